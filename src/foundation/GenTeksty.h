@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The program's translatable texts, looked up by numeric id.
+class GenTeksty
+{
+public:
+    GenTeksty() = default;
+    ~GenTeksty() = default;
+
+    static QString GetTekst(int id);
+
+    QString KodJezyka;
+};
