@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// An INI settings file with the semantics the program's settings files have
+// always had: sections and keys match without regard to letter case, a missing
+// key gives the caller's default, values are plain text (a value with commas
+// stays one value, nothing is unquoted). The file is read once when the object
+// is made and written back by UpdateFile() (atomically: temporary file, then
+// rename). Reading accepts UTF-8 with or without BOM, UTF-16LE with BOM, and
+// falls back to Windows-1250 for files written by older programs.
+class IniFile
+{
+public:
+    explicit IniFile(const QString& fileName);
+    ~IniFile();
+
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    QString FileName() const { return m_fileName; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    int ReadInteger(const QString& section, const QString& key, int def) const;
+    // "1"/"0" are written; on reading any integer other than 0 is true, and a
+    // value that is not an integer gives the default.
+    bool ReadBool(const QString& section, const QString& key, bool def) const;
+    double ReadFloat(const QString& section, const QString& key, double def) const;
+
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteInteger(const QString& section, const QString& key, int value);
+    void WriteBool(const QString& section, const QString& key, bool value);
+    void WriteFloat(const QString& section, const QString& key, double value);
+
+    // Keys of a section in file order.
+    QStringList ReadSection(const QString& section) const;
+    // Section names in file order.
+    QStringList ReadSections() const;
+    // "key=value" lines of a section in file order.
+    QStringList ReadSectionValues(const QString& section) const;
+    bool SectionExists(const QString& section) const;
+    bool ValueExists(const QString& section, const QString& key) const;
+    void EraseSection(const QString& section);
+    void DeleteKey(const QString& section, const QString& key);
+
+    // Writes pending changes to disk. False (and the old file untouched) when
+    // the file cannot be written. Called by the destructor when changes are pending.
+    bool UpdateFile();
+    bool IsModified() const { return m_modified; }
+
+private:
+    struct Entry {
+        QString key;
+        QString value;
+    };
+    struct Section {
+        QString name;
+        QVector<Entry> entries;
+    };
+
+    void load();
+    Section* findSection(const QString& name);
+    const Section* findSection(const QString& name) const;
+    const Entry* findEntry(const QString& section, const QString& key) const;
+
+    QString m_fileName;
+    QVector<Section> m_sections;
+    bool m_modified = false;
+};
