@@ -20,7 +20,7 @@ QHash<int, QString> loadTable()
 }
 } // namespace
 
-QString GenTeksty::GetTekst(int id)
+QString GetTekst(int id)
 {
     static const QHash<int, QString> table = loadTable();
     return table.value(id);

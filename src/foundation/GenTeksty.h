@@ -9,7 +9,7 @@ public:
     GenTeksty() = default;
     ~GenTeksty() = default;
 
-    static QString GetTekst(int id);
-
     QString KodJezyka;
 };
+
+QString GetTekst(int id);

@@ -4,6 +4,6 @@
 
 TEST(GenTeksty, LooksUpPolishText)
 {
-    EXPECT_EQ(GenTeksty::GetTekst(67), QStringLiteral("Dzieci"));
-    EXPECT_TRUE(GenTeksty::GetTekst(2000).isEmpty());
+    EXPECT_EQ(GetTekst(67), QStringLiteral("Dzieci"));
+    EXPECT_TRUE(GetTekst(2000).isEmpty());
 }

@@ -9,6 +9,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Ormadel"));
     // The main window arrives with the application shell; until then the
     // program only proves that the foundation and its text table are in place.
-    QMessageBox::information(nullptr, QStringLiteral("Ormadel"), GenTeksty::GetTekst(67));
+    QMessageBox::information(nullptr, QStringLiteral("Ormadel"), GetTekst(67));
     return 0;
 }
