@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The program's own yes/no question "Ostrzeżenie" with TAK and NIE, NIE being
+// the default, for confirmations that a stray Enter must not answer.
+class TFormPytanie : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFormPytanie(QWidget* parent = nullptr);
+    ~TFormPytanie() override;
+
+    // Shows text modally; true only after TAK. Closing the window answers no.
+    bool ZapytajTakNie(const QString& text);
+
+    // Answered from the message script when it is active (see Messages.h).
+    int exec() override;
+
+    QLabel* LabelTekstPytania = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QPushButton* ButtonTak = nullptr;
+    QPushButton* ButtonNie = nullptr;
+
+    bool Odpowiedz = false;
+
+public Q_SLOTS:
+    void ButtonTakClick();
+    void ButtonNieClick();
+    void FormActivate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The window created once at program start (null before).
+extern TFormPytanie* FormPytanie;
