@@ -11,7 +11,12 @@
 // stays one value, nothing is unquoted). The file is read once when the object
 // is made and written back by UpdateFile() (atomically: temporary file, then
 // rename). Reading accepts UTF-8 with or without BOM, UTF-16LE with BOM, and
-// falls back to Windows-1250 for files written by older programs.
+// falls back to Windows-1250 for files written by older programs; writing is
+// UTF-8 without BOM with LF line ends, and creates missing parent folders.
+// UpdateFile() applies the changes made through this object to the file as it
+// is on disk at that moment, so two objects open on one file do not undo each
+// other's changes. Line breaks in written names and values become spaces: a
+// value is one line and can never add keys or sections to the file.
 class IniFile
 {
 public:
@@ -55,18 +60,39 @@ private:
     struct Entry {
         QString key;
         QString value;
+        bool raw = false; // a comment or other line kept as it stands (text in `value`)
     };
     struct Section {
         QString name;
         QVector<Entry> entries;
     };
+    // One change made through this object. Changes are replayed on the file
+    // as it is on disk when it is written, so another IniFile that saved the
+    // same file meanwhile keeps its changes (as with a file written through
+    // key by key).
+    struct Change {
+        enum Kind { Write, Delete, Erase } kind;
+        QString section;
+        QString key;
+        QString value;
+    };
+    struct Content {
+        QStringList preamble; // lines before the first section
+        QVector<Section> sections;
+    };
 
     void load();
+    static Content parse(const QString& text);
+    static QByteArray serialize(const Content& content);
+    static void apply(Content& content, const Change& change);
+    static Section* findSection(Content& content, const QString& name);
     Section* findSection(const QString& name);
     const Section* findSection(const QString& name) const;
     const Entry* findEntry(const QString& section, const QString& key) const;
+    void change(Change c);
 
     QString m_fileName;
-    QVector<Section> m_sections;
+    Content m_content;
+    QVector<Change> m_pending;
     bool m_modified = false;
 };

@@ -1,0 +1,74 @@
+#include "platform/AtomicFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+namespace {
+
+void setError(QString* error, const QString& path, const QString& reason)
+{
+    if (error)
+        *error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+}
+
+// Name parts come from callers; keep them to one plain file name.
+QString plainNamePart(QString part)
+{
+    part.replace(QLatin1Char('/'), QLatin1Char('_'));
+    part.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    part.remove(QLatin1Char('\0'));
+    return part;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    if (path.isEmpty()) {
+        setError(error, path, QStringLiteral("no file name"));
+        return false;
+    }
+    if (QFileInfo(path).isDir()) {
+        setError(error, path, QStringLiteral("the name is that of a folder"));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, path, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        setError(error, path, file.errorString());
+        file.cancelWriting();
+        file.commit(); // discards the temporary file
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, path, file.errorString());
+        return false;
+    }
+    if (error)
+        error->clear();
+    return true;
+}
+
+QString CreateUniqueTempFile(const QString& extension, const QString& prefix, const QString& folder)
+{
+    QString ext = plainNamePart(extension);
+    while (ext.startsWith(QLatin1Char('.')))
+        ext.remove(0, 1);
+    QString name = plainNamePart(prefix);
+    if (name.isEmpty())
+        name = QStringLiteral("orma");
+    const QString dir = folder.isEmpty() ? QDir::tempPath() : folder;
+    QString pattern = QDir(dir).filePath(name + QStringLiteral("-XXXXXX"));
+    if (!ext.isEmpty())
+        pattern += QLatin1Char('.') + ext;
+    QTemporaryFile file(pattern);
+    file.setAutoRemove(false);
+    if (!file.open())
+        return QString();
+    return file.fileName();
+}

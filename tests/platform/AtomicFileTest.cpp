@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "FileSizeLimit.h"
+#include "platform/AtomicFile.h"
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(AtomicFile, CreatesAndReplacesWithNothingLeftBeside)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dane.txt"));
+    QString error = QStringLiteral("stale");
+    ASSERT_TRUE(WriteFileAtomically(path, "first", &error));
+    EXPECT_TRUE(error.isEmpty());
+    ASSERT_TRUE(WriteFileAtomically(path, "second"));
+    EXPECT_EQ(readAll(path), QByteArray("second"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("dane.txt")});
+}
+
+TEST(AtomicFile, FailureReportsAndLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString folderTarget = dir.filePath(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkpath(folderTarget + QStringLiteral("/inside")));
+    const QString fileAsParent = dir.filePath(QStringLiteral("plain"));
+    ASSERT_TRUE(WriteFileAtomically(fileAsParent, "old"));
+    const QString missingParent = dir.filePath(QStringLiteral("missing/x.txt"));
+
+    struct Case {
+        const char* name;
+        QString path;
+    };
+    const Case cases[] = {
+        {"target is a folder", folderTarget},
+        {"parent is a file", fileAsParent + QStringLiteral("/x.txt")},
+        {"parent is missing", missingParent},
+        {"empty name", QString()},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        EXPECT_FALSE(WriteFileAtomically(c.path, "new", &error)) << c.name;
+        EXPECT_FALSE(error.isEmpty()) << c.name;
+    }
+    EXPECT_TRUE(QFileInfo(folderTarget + QStringLiteral("/inside")).isDir());
+    EXPECT_EQ(readAll(fileAsParent), QByteArray("old"));
+    EXPECT_FALSE(QFileInfo::exists(missingParent));
+}
+
+TEST(AtomicFile, WriteErrorPartWayKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kv.kv"));
+    const QByteArray old(100, 'o');
+    ASSERT_TRUE(WriteFileAtomically(path, old));
+    QString error;
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(WriteFileAtomically(path, QByteArray(64 * 1024, 'n'), &error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kv.kv")});
+}
+
+TEST(AtomicFile, UniqueTempFilesKeepTheirTrueExtension)
+{
+    const QString a = CreateUniqueTempFile(QStringLiteral("jpg"));
+    const QString b = CreateUniqueTempFile(QStringLiteral(".jpg"));
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_FALSE(b.isEmpty());
+    EXPECT_NE(a, b);
+    for (const QString& path : {a, b}) {
+        const QFileInfo info(path);
+        EXPECT_TRUE(info.isFile()) << path.toStdString();
+        EXPECT_EQ(info.suffix(), QStringLiteral("jpg"));
+        EXPECT_FALSE(info.completeBaseName().contains(QLatin1Char('.')));
+        EXPECT_EQ(info.absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+        QFile::remove(path);
+    }
+
+    // A prefix or extension with folder separators stays a plain name in the folder.
+    QTemporaryDir dir;
+    const QString c = CreateUniqueTempFile(QStringLiteral("../x/pdf"), QStringLiteral("../../up"), dir.path());
+    ASSERT_FALSE(c.isEmpty());
+    EXPECT_EQ(QFileInfo(c).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+}
+
+} // namespace
