@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <ostream>
+
 namespace orma::test {
 
 // The temporary home folder of this test program (HOME and the XDG folders lie below it).
@@ -13,3 +15,9 @@ QString testDataPath(const QString& relative = {});
 QString sharedDataPath(const QString& relative = {});
 
 } // namespace orma::test
+
+// Readable QString values in failed test assertions.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
