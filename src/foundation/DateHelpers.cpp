@@ -1,0 +1,213 @@
+#include "foundation/DateHelpers.h"
+
+#include "foundation/Clock.h"
+#include "foundation/DayNumber.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace {
+
+QChar gDateSeparator = QLatin1Char('-');
+
+// Two-digit years fall within the 100 years around today (50 back, 49 ahead).
+constexpr int TwoDigitYearWindow = 50;
+
+int expandTwoDigitYear(int year)
+{
+    const int centuryBase = Clock::Today().year() - TwoDigitYearWindow;
+    year += centuryBase / 100 * 100;
+    if (year < centuryBase)
+        year += 100;
+    return year;
+}
+
+bool readNumber(const QString& s, int* value, int* digits)
+{
+    if (s.isEmpty() || s.size() > 4)
+        return false;
+    int v = 0;
+    for (QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    *value = v;
+    *digits = int(s.size());
+    return true;
+}
+
+// A point in time as date and milliseconds of the day, compared without any
+// time-zone arithmetic.
+struct Moment {
+    QDate date;
+    int msecs = 0;
+    bool notLaterThan(const Moment& other) const
+    {
+        return date < other.date || (date == other.date && msecs <= other.msecs);
+    }
+};
+
+QString twoDigits(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QChar DateSeparator()
+{
+    return gDateSeparator;
+}
+
+void SetDateSeparator(QChar separator)
+{
+    gDateSeparator = separator;
+}
+
+double ParseDateText(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('-'));
+    if (parts.size() != 2 && parts.size() != 3)
+        return 0;
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    int digits = 0;
+    if (!readNumber(parts[0], &day, &digits) || !readNumber(parts[1], &month, &digits))
+        return 0;
+    if (parts.size() == 3) {
+        if (!readNumber(parts[2], &year, &digits))
+            return 0;
+        if (digits <= 2)
+            year = expandTwoDigitYear(year);
+    } else {
+        year = Clock::Today().year();
+    }
+    if (year < 1)
+        return 0;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return 0;
+    return DateToDayNumber(date);
+}
+
+QString FormatDateTimeWith(const QDateTime& value, const QString& format)
+{
+    const QLocale locale;
+    const QDate date = value.date();
+    const QTime time = value.time();
+    QString out;
+    bool afterHour = false; // "m" right after an hour token means minutes
+    const qsizetype n = format.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = format[i];
+        const char16_t lower = c.toLower().unicode();
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const qsizetype close = format.indexOf(c, i + 1);
+            const qsizetype end = close < 0 ? n : close;
+            out += format.mid(i + 1, end - i - 1);
+            i = close < 0 ? n : close + 1;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < n && format[i + run].toLower().unicode() == lower)
+            ++run;
+        switch (lower) {
+        case u'd':
+            if (run == 1)
+                out += QString::number(date.day());
+            else if (run == 2)
+                out += twoDigits(date.day());
+            else if (run == 3)
+                out += locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+            else
+                out += locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
+            afterHour = false;
+            break;
+        case u'm':
+            if (afterHour && run <= 2) {
+                out += run == 1 ? QString::number(time.minute()) : twoDigits(time.minute());
+            } else if (run == 1) {
+                out += QString::number(date.month());
+            } else if (run == 2) {
+                out += twoDigits(date.month());
+            } else if (run == 3) {
+                out += locale.monthName(date.month(), QLocale::ShortFormat);
+            } else {
+                out += locale.monthName(date.month(), QLocale::LongFormat);
+            }
+            afterHour = false;
+            break;
+        case u'y':
+            if (run <= 2)
+                out += twoDigits(date.year() % 100);
+            else
+                out += QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+            afterHour = false;
+            break;
+        case u'h':
+            out += run == 1 ? QString::number(time.hour()) : twoDigits(time.hour());
+            afterHour = true;
+            break;
+        case u'n':
+            out += run == 1 ? QString::number(time.minute()) : twoDigits(time.minute());
+            afterHour = false;
+            break;
+        case u's':
+            out += run == 1 ? QString::number(time.second()) : twoDigits(time.second());
+            afterHour = false;
+            break;
+        case u'z':
+            out += run < 3 ? QString::number(time.msec())
+                           : QStringLiteral("%1").arg(time.msec(), 3, 10, QLatin1Char('0'));
+            afterHour = false;
+            break;
+        case u'/':
+            out += QString(run, gDateSeparator);
+            break;
+        default:
+            out += format.mid(i, run);
+            break;
+        }
+        i += run;
+    }
+    return out;
+}
+
+QString FormatDateTimeOrEmpty(double value, const QString& format)
+{
+    if (!(value >= 11.0)) // the whole part (toward zero) is 10 or less; NaN too
+        return QString();
+    const QDateTime dt = DayNumberToDateTime(value);
+    if (!dt.isValid())
+        return QString();
+    return FormatDateTimeWith(dt, format);
+}
+
+bool DateDifferenceYMD(double from, double to, int& years, int& months, int& days)
+{
+    years = 0;
+    months = 0;
+    days = 0;
+    const QDateTime a = DayNumberToDateTime(from);
+    const QDateTime b = DayNumberToDateTime(to);
+    if (!a.isValid() || !b.isValid())
+        return true;
+    const Moment start{a.date(), a.time().msecsSinceStartOfDay()};
+    const Moment end{b.date(), b.time().msecsSinceStartOfDay()};
+    auto passes = [&](QDate d) { return d.isValid() && Moment{d, start.msecs}.notLaterThan(end); };
+
+    while (years < 1001 && passes(start.date.addYears(years + 1)))
+        ++years;
+    // Months count from the start date itself: counting them from a 29 February
+    // already moved back to the 28th by the years would give "3 years and
+    // 12 months" instead of 3 years, 11 months and 30 days.
+    while (months < 21 && passes(start.date.addMonths(12 * years + months + 1)))
+        ++months;
+    const QDate afterMonths = start.date.addMonths(12 * years + months);
+    while (days < 51 && passes(afterMonths.addDays(days + 1)))
+        ++days;
+    return true;
+}

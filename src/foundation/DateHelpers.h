@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QChar>
+#include <QDateTime>
+#include <QString>
+
+// Date helpers over day numbers (foundation/DayNumber.h: days since
+// 30 December 1899, the fraction being the time of day).
+
+// The day number of a day-month-year text with "-" between the numbers
+// ("05-03-1921", as records store their insertion and update stamps; single
+// digits, a two-digit year and a missing year are read leniently); 0 when the
+// text is no such date.
+double ParseDateText(const QString& text);
+
+// The value formatted with the format (see FormatDateTimeWith); an empty text
+// when its whole day count is 10 or less, which stands for "no date set".
+QString FormatDateTimeOrEmpty(double value, const QString& format);
+
+// Formats with the program's date-time format language: d dd (day), ddd dddd
+// (day names), m mm (month; minutes right after an hour), mmm mmmm (month
+// names), yy yyyy (year), h hh (hour), n nn (minute), s ss (second), z zzz
+// (milliseconds), "/" the date separator, ":" the time separator, and text in
+// single or double quotes as it stands. Letters match in either case; names
+// follow the user's locale.
+QString FormatDateTimeWith(const QDateTime& value, const QString& format);
+
+// The date separator "/" stands for in formats ("-" unless the date-format
+// setting chose another).
+QChar DateSeparator();
+void SetDateSeparator(QChar separator);
+
+// Whole years, then months, then days from one date-time to another, each
+// step keeping the day of the month (or taking the last day of a shorter
+// month); 0, 0, 0 when "to" is earlier. Always true.
+bool DateDifferenceYMD(double from, double to, int& years, int& months, int& days);

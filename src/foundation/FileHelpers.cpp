@@ -1,0 +1,172 @@
+#include "foundation/FileHelpers.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+bool WriteTextFile(const QString& text, const QString& path, bool ansi)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(text.mid(start, i - start));
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    // A text ending with a line break has no further, empty line.
+    if (start < n)
+        lines.append(text.mid(start));
+
+    QString body;
+    for (const QString& line : std::as_const(lines)) {
+        body += line;
+        body += QLatin1String("\r\n");
+    }
+    QByteArray bytes;
+    if (ansi) {
+        bytes = ToAnsi(body);
+    } else {
+        bytes = QByteArray("\xEF\xBB\xBF");
+        bytes += body.toUtf8();
+    }
+    return WriteFileAtomically(NormalizePath(path), bytes);
+}
+
+bool CopyFileTo(const QString& source, const QString& target, bool failIfExists)
+{
+    const QString from = NormalizePath(source);
+    const QString to = NormalizePath(target);
+    if (!QFileInfo(from).isFile())
+        return false;
+    if (failIfExists && QFileInfo::exists(to))
+        return false;
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    while (true) {
+        const qint64 got = in.read(buffer.data(), buffer.size());
+        if (got < 0) {
+            out.cancelWriting();
+            break;
+        }
+        if (got == 0)
+            break;
+        if (out.write(buffer.constData(), got) != got) {
+            out.cancelWriting();
+            break;
+        }
+    }
+    return out.commit();
+}
+
+bool DeleteFileIfExists(const QString& path)
+{
+    const QString p = NormalizePath(path);
+    const QFileInfo info(p);
+    if (!(info.isFile() || info.isSymLink()) || info.isDir())
+        return false;
+    return QFile::remove(p);
+}
+
+namespace {
+
+QFileInfoList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Unsorted);
+}
+
+bool isRealFolder(const QFileInfo& info)
+{
+    return info.isDir() && !info.isSymLink();
+}
+
+bool matchWildcard(const QString& name, const QString& mask)
+{
+    qsizetype ni = 0;
+    qsizetype mi = 0;
+    // Iterative match with backtracking to the last "*".
+    qsizetype starMask = -1;
+    qsizetype starName = 0;
+    while (ni < name.size()) {
+        if (mi < mask.size() && mask[mi] == QLatin1Char('*')) {
+            starMask = mi++;
+            starName = ni;
+        } else if (mi < mask.size()
+                   && (mask[mi] == QLatin1Char('?')
+                       || mask[mi].toCaseFolded() == name[ni].toCaseFolded())) {
+            ++mi;
+            ++ni;
+        } else if (starMask >= 0) {
+            mi = starMask + 1;
+            ni = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (mi < mask.size() && mask[mi] == QLatin1Char('*'))
+        ++mi;
+    return mi == mask.size();
+}
+
+} // namespace
+
+bool MatchesFileMask(const QString& name, const QString& mask)
+{
+    if (matchWildcard(name, mask))
+        return true;
+    if (mask.endsWith(QLatin1String(".*")) && !name.contains(QLatin1Char('.')))
+        return matchWildcard(name, mask.left(mask.size() - 2));
+    return false;
+}
+
+void RemoveSubfolders(const QString& folder)
+{
+    const QString base = IncludeTrailingSlash(NormalizePath(folder));
+    if (base.isEmpty())
+        return;
+    for (const QFileInfo& info : entriesOf(base)) {
+        if (!isRealFolder(info))
+            continue;
+        const QString sub = base + info.fileName() + QLatin1Char('/');
+        RemoveSubfolders(sub);
+        QDir().rmdir(sub); // fails, unreported, while files remain
+    }
+}
+
+void FindFilesRecursive(const QString& folder, QStringList* list, const QString& mask, int& counter)
+{
+    const QString base = IncludeTrailingSlash(NormalizePath(folder));
+    if (base.isEmpty())
+        return;
+    const QFileInfoList entries = entriesOf(base);
+    int found = 0;
+    const QLocale locale;
+    for (const QFileInfo& info : entries) {
+        if (info.isDir() || !MatchesFileMask(info.fileName(), mask))
+            continue;
+        ++found;
+        if (list)
+            list->append(locale.toLower(base + info.fileName()));
+    }
+    counter += found;
+    for (const QFileInfo& info : entries) {
+        if (isRealFolder(info) && MatchesFileMask(info.fileName(), mask))
+            FindFilesRecursive(base + info.fileName() + QLatin1Char('/'), list, mask, counter);
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// File and folder helpers shared by the whole program. Folder arguments end
+// with "/" ("\" from files written on Windows is accepted). None of them
+// throws: failures come back through the result.
+
+// Writes the text as lines, each ended by CR LF (the text is split at CR LF,
+// LF or CR), replacing the file through a temporary file and a rename. With
+// the ANSI flag in the ANSI code page (Windows-1250) without a byte-order
+// mark, else in UTF-8 beginning with its byte-order mark. False, with the old
+// file untouched, when the file cannot be written.
+bool WriteTextFile(const QString& text, const QString& path, bool ansi);
+
+// Copies the file (through a temporary file beside the target and a rename);
+// with the flag an existing target makes the copy fail. True on success.
+bool CopyFileTo(const QString& source, const QString& target, bool failIfExists);
+
+// True only when the file existed and was deleted.
+bool DeleteFileIfExists(const QString& path);
+
+// Removes the folder's subfolders, deepest first. Files are never deleted, so
+// a subfolder that still holds files stays; links to folders are left alone.
+void RemoveSubfolders(const QString& folder);
+
+// Counts the entries of the folder that match the mask ("*.*", "*.rvf",
+// "os*.html"; letter case ignored) and are not folders, appending their full
+// paths, lower-cased, to the list when one is given; then searches the
+// subfolders whose names match the same mask (so "*.*" searches the whole
+// tree). Links to folders are not followed.
+void FindFilesRecursive(const QString& folder, QStringList* list, const QString& mask, int& counter);
+
+// The Windows file-mask match: "*" and "?" wildcards, letter case ignored; a
+// mask ending in ".*" also matches a name without a dot ("*.*" matches all).
+bool MatchesFileMask(const QString& name, const QString& mask);

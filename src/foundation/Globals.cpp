@@ -1,0 +1,28 @@
+#include "foundation/Globals.h"
+
+KVBaza* gBaza = nullptr;
+QList<ZestawParametrow*> ListaZestawowParametrow;
+QList<int> SzerokosciKolumnOsob;
+
+bool gWersjaMobilna = false;
+bool gTrybPrzypomnien = false;
+QString gNazwaProgramuWSciezkach = QStringLiteral("kv");
+int gRozmiarMiniaturHtml = 90;
+QString gJednostkaCm = QStringLiteral(" cm");
+bool gRysowanieWszystkichWPdf = false;
+bool gGenerowanieSerwisu = false;
+int gSerwisZyjaceJakZastrzezone = 0;
+bool gSerwisNazwyPlikowZId = false;
+QString gSerwisSzablonWideo;
+QString gFolderKolumn;
+QString gFolderFiltrow;
+QString gConfigFolder;
+QString gDataFilePath;
+
+QString EdytorPlik;
+QString EdytorFolder;
+QString EdytorTytul;
+QString EdytorPlikHtml;
+QString EdytorJezyk;
+int EdytorRodzaj = 0;
+bool EdytorBezZdjec = false;

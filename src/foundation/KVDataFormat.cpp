@@ -1,0 +1,361 @@
+#include "foundation/DateHelpers.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/KVData.h"
+
+#include <array>
+
+// Outward forms of the genealogical date: display text, qualifier words,
+// GEDCOM text, reading typed month names, and the date settings.
+
+namespace {
+
+constexpr char16_t LessSign = u'\u02C2';    // modifier letter left arrowhead
+constexpr char16_t GreaterSign = u'\u02C3'; // modifier letter right arrowhead
+
+// First three characters in upper case of each month's names in the default
+// locale (the program's date settings), for reading typed month names.
+struct MonthKeys
+{
+    std::array<QString, 13> shortName;
+    std::array<QString, 13> longName;
+    std::array<QString, 13> standaloneName;
+};
+
+MonthKeys monthKeys(const QLocale& locale)
+{
+    MonthKeys k;
+    for (int i = 1; i <= 12; ++i) {
+        k.shortName[i] = locale.monthName(i, QLocale::ShortFormat).left(3).toUpper();
+        k.longName[i] = locale.monthName(i, QLocale::LongFormat).left(3).toUpper();
+        k.standaloneName[i] = locale.standaloneMonthName(i, QLocale::LongFormat).left(3).toUpper();
+    }
+    return k;
+}
+
+const MonthKeys& currentMonthKeys()
+{
+    static QLocale cachedLocale;
+    static MonthKeys cached = monthKeys(cachedLocale);
+    const QLocale current;
+    if (!(current == cachedLocale)) {
+        cached = monthKeys(current);
+        cachedLocale = current;
+    }
+    return cached;
+}
+
+// Removes blanks and control characters at both ends.
+QString trimDisplay(const QString& s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s[b].unicode() <= 0x20)
+        ++b;
+    while (e > b && s[e - 1].unicode() <= 0x20)
+        --e;
+    return (b == 0 && e == s.size()) ? s : s.mid(b, e - b);
+}
+
+QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+QString lessSign()
+{
+    return KVData::PlainSigns ? QStringLiteral("<") : QString(QChar(LessSign));
+}
+
+QString greaterSign()
+{
+    return KVData::PlainSigns ? QStringLiteral(">") : QString(QChar(GreaterSign));
+}
+
+// The full-date format without its year and the separator next to it, for a
+// day and month stored without a year ("dd-MM-yyyy" → "dd-MM",
+// "MMM dd, yyyy" → "MMM dd", "yyyy-MM-dd" → "MM-dd").
+QString dayMonthFormat(const QString& format)
+{
+    qsizetype i = 0;
+    while (i < format.size() && format[i].toLower() != QLatin1Char('y'))
+        ++i;
+    if (i == format.size())
+        return format;
+    qsizetype j = i;
+    while (j < format.size() && format[j].toLower() == QLatin1Char('y'))
+        ++j;
+    if (i == 0) {
+        while (j < format.size() && !format[j].isLetter())
+            ++j;
+    } else {
+        while (i > 0 && !format[i - 1].isLetter())
+            --i;
+    }
+    QString out = format;
+    out.remove(i, j - i);
+    return out;
+}
+
+const char* gedcomMonth(int month)
+{
+    static constexpr std::array<const char*, 12> words = {
+        "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    return month >= 1 && month <= 12 ? words[month - 1] : "";
+}
+
+QString gedcomPart(const KVDataPart& part)
+{
+    QString t;
+    if (part.Day != 0)
+        t += QString::number(part.Day) + QLatin1Char(' ');
+    if (part.Month != 0)
+        t += QLatin1String(gedcomMonth(part.Month)) + QLatin1Char(' ');
+    if (part.Year != 0)
+        t += QString::number(part.Year).rightJustified(4, QLatin1Char('0'));
+    return t;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Typed month
+
+bool ParseMonthToken(QStringView token, int& month)
+{
+    if (token.isEmpty())
+        return false;
+    bool digits = true;
+    int n = 0;
+    for (QChar c : token) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            digits = false;
+            break;
+        }
+        n = qMin(n * 10 + (c.unicode() - u'0'), 1000);
+    }
+    if (digits) {
+        if (n < 1 || n > 12)
+            return false;
+        month = n;
+        return true;
+    }
+    static constexpr std::array<const char16_t*, 12> english = {
+        u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
+        u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
+    const QString head = token.first(qMin<qsizetype>(3, token.size())).toString().toUpper();
+    const MonthKeys& keys = currentMonthKeys();
+    for (int i = 1; i <= 12; ++i) {
+        if (head == keys.shortName[i] || head == keys.longName[i] || head == keys.standaloneName[i]
+            || head == QStringView(english[i - 1])) {
+            month = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Date-time format notation
+
+QString FormatDateTimeText(const QDateTime& dateTime, const QString& format)
+{
+    if (!dateTime.isValid())
+        return QString();
+    return FormatDateTimeWith(dateTime, format);
+}
+
+QString FormatDateTimeText(QDate date, const QString& format)
+{
+    if (!date.isValid())
+        return QString();
+    // Only the wall-clock fields are formatted; UTC spares a time-zone lookup.
+    return FormatDateTimeWith(QDateTime(date, QTime(0, 0), Qt::UTC), format);
+}
+
+// ---------------------------------------------------------------------------
+// Qualifier words, range separator
+
+QString KVData::GetQualifierText(bool polish, bool gedcom) const
+{
+    const auto pick = [&](const QString& pl, const char* ged, const QString& en) {
+        if (polish)
+            return pl;
+        if (gedcom)
+            return QString::fromLatin1(ged);
+        return en;
+    };
+    const bool signs = UseSigns;
+    const QString tilde = QStringLiteral("~");
+    switch (Qualifier) {
+    case QualifierBefore:
+        return pick(signs ? lessSign() : QStringLiteral("przed"), "BEF",
+                    signs ? lessSign() : QStringLiteral("before"));
+    case QualifierAfter:
+        return pick(signs ? greaterSign() : QStringLiteral("po"), "AFT",
+                    signs ? greaterSign() : QStringLiteral("after"));
+    case QualifierFrom:
+        return pick(QStringLiteral("od"), "FROM", QStringLiteral("from"));
+    case QualifierTo:
+        return pick(QStringLiteral("do"), "TO", QStringLiteral("to"));
+    case QualifierAboutAlt:
+    case QualifierAbout:
+        return pick(signs ? tilde : AboutWord, "ABT", signs ? tilde : QStringLiteral("about"));
+    // English keeps "about" in the words of 8, 0 and 9: plain "from" and "to"
+    // would read back as the exact qualifiers 4 and 5.
+    case QualifierFromAbout:
+    case QualifierFromAboutTo:
+        return pick(signs ? QStringLiteral("od ~") : QString(QLatin1String("od ") + AboutWord), "FROM",
+                    signs ? QStringLiteral("from ~") : QStringLiteral("from about"));
+    case QualifierToAbout:
+        return pick(signs ? QStringLiteral("do ~") : QString(QLatin1String("do ") + AboutWord), "TO",
+                    signs ? QStringLiteral("to ~") : QStringLiteral("to about"));
+    case QualifierUncertain:
+        return pick(QStringLiteral("?"), "ABT", QStringLiteral("?"));
+    default:
+        return QString();
+    }
+}
+
+QString KVData::GetRangeSeparator() const
+{
+    const bool polish = isPolish();
+    switch (Qualifier) {
+    case QualifierFrom:
+    case QualifierFromAboutTo:
+        return polish ? QStringLiteral(" do ") : QStringLiteral(" to ");
+    case QualifierFromAbout:
+        if (polish)
+            return UseSigns ? QStringLiteral(" do ~ ") : QString(QLatin1String(" do ") + AboutWord + QLatin1Char(' '));
+        return UseSigns ? QStringLiteral(" to ~ ") : QStringLiteral(" to about ");
+    default:
+        return QString();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Display text
+
+QString KVData::partDisplayText(const KVDataPart& part, bool leadingBlank, const QString& ending) const
+{
+    const QLatin1String lead(leadingBlank ? " " : "");
+    if (part.Day != 0 && part.Month != 0) {
+        if (part.Year != 0) {
+            const QDate d(part.Year, part.Month, part.Day);
+            if (d.isValid())
+                return lead + FormatDateTimeText(d, FormatText) + ending;
+        } else {
+            // A day and month kept without a year: shown in the order of the
+            // format (a leap year lets 29 February through).
+            const QDate d(2000, part.Month, part.Day);
+            if (d.isValid())
+                return lead + FormatDateTimeText(d, dayMonthFormat(FormatText));
+        }
+    }
+    const bool monthNames = FormatNumber == 3 || FormatNumber == 6;
+    QString out;
+    if (part.Month != 0)
+        out += lead + (monthNames ? QLocale().monthName(part.Month, QLocale::ShortFormat) : twoDigits(part.Month));
+    if (part.Year != 0) {
+        if (part.Month == 0)
+            out += lead;
+        else if (monthNames)
+            out += QLatin1Char(' ');
+        else
+            out += (FormatNumber == 2 || FormatNumber == 5) ? QLatin1Char('/') : QLatin1Char('-');
+        out += QString::number(part.Year) + ending;
+    }
+    return out;
+}
+
+QString KVData::ToDisplayText(bool yearOnly, bool ending) const
+{
+    const bool polish = isPolish();
+    const QString yearEnding =
+        (polish && ending && AddYearEnding) ? QStringLiteral("\u00A0r.") : QString();
+    if (Unknown)
+        return QString(UnknownText);
+    QString text = GetQualifierText(polish, false);
+    if (yearOnly) {
+        if (Part1.Year == 0)
+            return QString();
+        text += QLatin1Char(' ') + QString::number(Part1.Year) + yearEnding;
+        return trimDisplay(text);
+    }
+    text += partDisplayText(Part1, true, yearEnding);
+    if (!IsPartEmpty(Part2))
+        text += GetRangeSeparator() + partDisplayText(Part2, false, yearEnding);
+    return trimDisplay(text);
+}
+
+// ---------------------------------------------------------------------------
+// Part texts, GEDCOM
+
+QString KVData::GetYearText(const KVDataPart& part, bool plain, const QString& pad)
+{
+    const QString year = QString::number(part.Year);
+    if (plain)
+        return year;
+    const int pads = part.Year < 10 ? 3 : part.Year < 100 ? 2 : part.Year < 1000 ? 1 : 0;
+    return pad.repeated(pads) + year;
+}
+
+QString KVData::GetMonthText(const KVDataPart& part)
+{
+    return twoDigits(part.Month);
+}
+
+QString KVData::GetDayText(const KVDataPart& part)
+{
+    return twoDigits(part.Day);
+}
+
+QString KVData::ToGedcomText() const
+{
+    if (IsPartEmpty(Part1))
+        return QString();
+    QString t;
+    if (Qualifier != QualifierExact)
+        t += GetQualifierText(false, true) + QLatin1Char(' ');
+    t += gedcomPart(Part1);
+    if (!IsPartEmpty(Part2))
+        t += QLatin1String(" TO ") + gedcomPart(Part2);
+    return trimDisplay(t);
+}
+
+// ---------------------------------------------------------------------------
+// Date settings
+
+QString KVData::FormatTextOf(int number)
+{
+    static constexpr std::array<const char*, 9> formats = {
+        "dd-MM-yyyy", "dd/MM/yyyy", "dd MMM yyyy", "MM-dd-yyyy", "MM/dd/yyyy",
+        "MMM dd, yyyy", "yyyy-MM-dd", "yyyy/MM/dd", "dd.MM.yyyy"};
+    return number >= 1 && number <= 9 ? QString::fromLatin1(formats[number - 1]) : QString();
+}
+
+int KVData::ApplyFormatNumber(int number, const QLocale& systemLocale)
+{
+    if (number < 1 || number > 9) {
+        const bool unitedStates = systemLocale.language() == QLocale::English
+                                  && systemLocale.territory() == QLocale::UnitedStates;
+        number = unitedStates ? 6 : 1;
+    }
+    FormatNumber = number;
+    FormatText = FormatTextOf(number);
+    // "/" in a format text stands for the date separator, so the separator
+    // follows the format: the texts then show exactly as written.
+    SetDateSeparator((number == 2 || number == 5 || number == 8) ? QLatin1Char('/')
+                     : number == 9                                ? QLatin1Char('.')
+                                                                  : QLatin1Char('-'));
+    return number;
+}
+
+void KVData::InitLanguage(const QString& languageCode)
+{
+    Language = languageCode;
+    // Without text 730 the about word stays as it is: an empty word would
+    // make "od 1900" unreadable.
+    const QString about = GetTekst(730);
+    if (!about.isEmpty())
+        AboutWord = about;
+}

@@ -1,0 +1,188 @@
+#include "foundation/MediaPaths.h"
+
+#include "foundation/FileHelpers.h"
+#include "foundation/Globals.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+constexpr int kMaxNumberedNames = 30;
+
+QString kindSubfolder(int kind)
+{
+    switch (kind) {
+    case MediaKind::Zdjecie:
+        return QStringLiteral("zdjecia/");
+    case MediaKind::Inne:
+        return QStringLiteral("inne/");
+    case MediaKind::ZdjecieGrupowe:
+        return QStringLiteral("zdjeciagrupowe/");
+    case MediaKind::Download:
+        return QStringLiteral("download/");
+    case MediaKind::Zrodlo:
+        return QStringLiteral("zrodla/");
+    default:
+        return QString();
+    }
+}
+
+// A name that stays inside the folder it is put in: no separator, not "."
+// or "..".
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+// The extension of a file name with its dot ("" when the name has none).
+QString extensionOf(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : fileName.mid(dot);
+}
+
+QString fileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// "name.ext" → "name (n).ext"; a name without an extension gets the number
+// at its end.
+QString numberedName(const QString& fileName, int n)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString number = QStringLiteral(" (%1)").arg(n);
+    if (dot < 0)
+        return fileName + number;
+    return fileName.left(dot) + number + fileName.mid(dot);
+}
+
+// True only when both are readable files with the same bytes. Two files of
+// one size are not taken for one another: a different picture that happens
+// to have the size of an existing one must not be silently dropped.
+bool sameContent(const QString& a, const QString& b)
+{
+    const QFileInfo ia(a);
+    const QFileInfo ib(b);
+    if (!ia.isFile() || !ib.isFile() || ia.size() != ib.size())
+        return false;
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 chunk = 1 << 16;
+    while (true) {
+        const QByteArray ba = fa.read(chunk);
+        const QByteArray bb = fb.read(chunk);
+        if (ba != bb)
+            return false;
+        if (ba.isEmpty())
+            return !fa.error() && !fb.error() && fa.atEnd() && fb.atEnd();
+    }
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    const QString base = QDir::cleanPath(folder) + QLatin1Char('/');
+    return QDir::cleanPath(path).startsWith(base);
+}
+
+} // namespace
+
+QString ResolveMediaPath(const QString& stored, const QString& category)
+{
+    if (stored.isEmpty() || !gWersjaMobilna || !stored.startsWith(QLatin1String("[#]")))
+        return stored;
+    const QString relative = NormalizePath(TrimBlanksAndControls(stored.mid(3, 9999)));
+    if (category == QLatin1String("WWW"))
+        return IncludeTrailingSlash(NormalizePath(gConfigFolder)) + QLatin1String("WWW/") + relative;
+    return IncludeTrailingSlash(NormalizePath(UstawieniaGlobalne::PictureFolder)) + relative;
+}
+
+QString MakeMediaPathRelative(const QString& source, bool flat, const QString& newName, int kind)
+{
+    const QString src = NormalizePath(source);
+
+    QString target = newName;
+    if (target.isEmpty())
+        target = fileNameOf(src);
+    else if (extensionOf(target).isEmpty())
+        target += extensionOf(fileNameOf(src));
+    if (!isPlainName(target))
+        return QString();
+
+    QString relFolder;
+    if (UstawieniaGlobalne::WersjaMobilnaDzielPliki)
+        relFolder = kindSubfolder(kind);
+    if (UstawieniaGlobalne::WersjaMobilnaZachowajStruktureFolderow && !flat && kind != MediaKind::Monografia) {
+        // The source's folders below its drive or root; a "." or ".." that
+        // cleaning leaves (a relative source) would lead out of the folder.
+        const QStringList parts = QDir::cleanPath(src).split(QLatin1Char('/'));
+        for (qsizetype i = 1; i + 1 < parts.size(); ++i) {
+            if (isPlainName(parts[i]))
+                relFolder += parts[i] + QLatin1Char('/');
+        }
+    }
+
+    QString base;
+    if (kind == MediaKind::Monografia) {
+        const QString data = NormalizePath(gDataFilePath);
+        if (data.isEmpty())
+            return QString();
+        const qsizetype dot = data.lastIndexOf(QLatin1Char('.'));
+        const QString withoutExt = dot > data.lastIndexOf(QLatin1Char('/')) ? data.left(dot) : data;
+        base = withoutExt + QLatin1String("_monografie/");
+    } else {
+        base = IncludeTrailingSlash(NormalizePath(UstawieniaGlobalne::PictureFolder));
+    }
+    // Without a multimedia folder the file would land in the root folder.
+    if (base.isEmpty() || base == QLatin1String("/"))
+        return QString();
+
+    const QString folder = base + relFolder;
+    if (!isInside(folder + target, base) || !QDir().mkpath(folder))
+        return QString();
+
+    if (kind != MediaKind::Monografia && QFileInfo::exists(folder + target)) {
+        if (sameContent(src, folder + target))
+            return QLatin1String("[#] ") + relFolder + target;
+        QString numbered;
+        for (int n = 1; n <= kMaxNumberedNames; ++n) {
+            const QString candidate = numberedName(target, n);
+            if (!QFileInfo::exists(folder + candidate)) {
+                numbered = candidate;
+                break;
+            }
+            if (sameContent(src, folder + candidate))
+                return QLatin1String("[#] ") + relFolder + candidate;
+        }
+        if (numbered.isEmpty())
+            return QString();
+        target = numbered;
+    }
+
+    if (!CopyFileTo(src, folder + target, false))
+        return QString();
+    return QLatin1String("[#] ") + relFolder + target;
+}
+
+bool FileExistsEx(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    return QFileInfo(NormalizePath(path)).isFile();
+}
+
+QString GetAvatarPath(int plec)
+{
+    const QString name = plec == 1 ? QStringLiteral("m2.png") : plec == 0 ? QStringLiteral("k2.png")
+                                                                          : QStringLiteral("n2.png");
+    return ProgramFolder() + QLatin1String("RaportySzablony/") + name;
+}

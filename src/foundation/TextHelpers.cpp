@@ -1,0 +1,242 @@
+#include "foundation/TextHelpers.h"
+
+#include "foundation/PictureHelpers.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+bool isBlankOrControl(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
+
+} // namespace
+
+QString TrimBlanksAndControls(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlankOrControl(text[begin]))
+        ++begin;
+    while (end > begin && isBlankOrControl(text[end - 1]))
+        --end;
+    if (begin == 0 && end == text.size())
+        return text;
+    return text.mid(begin, end - begin);
+}
+
+bool IsBlankText(const QString& text)
+{
+    for (QChar c : text) {
+        if (!isBlankOrControl(c))
+            return false;
+    }
+    return true;
+}
+
+QString UpperAsciiLetters(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - u'a' + u'A');
+    }
+    return result;
+}
+
+QString SelectText(bool flag, const QString& a, const QString& b)
+{
+    return flag ? a : b;
+}
+
+QString UpperFirstLetter(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    // A letter outside the basic plane is two UTF-16 units.
+    const qsizetype first = (text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate()) ? 2 : 1;
+    return QLocale().toUpper(text.left(first)) + text.mid(first);
+}
+
+QString FoldPolishLetters(const QString& text, bool fold)
+{
+    if (!fold)
+        return text;
+    struct Fold {
+        char16_t from;
+        char16_t to;
+    };
+    static constexpr Fold folds[] = {
+        {u'Ą', u'A'}, {u'ą', u'a'}, {u'Ć', u'C'}, {u'ć', u'c'}, {u'Ę', u'E'}, {u'ę', u'e'}, {u'Ł', u'l'},
+        {u'ł', u'l'}, {u'Ń', u'n'}, {u'ń', u'n'}, {u'Ó', u'O'}, {u'ó', u'o'}, {u'Ś', u'S'}, {u'ś', u's'},
+        {u'Ź', u'Z'}, {u'ź', u'z'}, {u'Ż', u'Z'}, {u'ż', u'z'}, {u' ', u'_'},
+    };
+    QString result = text;
+    for (QChar& c : result) {
+        for (const Fold& f : folds) {
+            if (c.unicode() == f.from) {
+                c = QChar(f.to);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+QString TextToFileName(const QString& text)
+{
+    // The extension is only looked for after the last path separator, so that
+    // no part of the result can name another folder.
+    const qsizetype lastSeparator = std::max({text.lastIndexOf(QLatin1Char('\\')), text.lastIndexOf(QLatin1Char(':')),
+                                              text.lastIndexOf(QLatin1Char('/'))});
+    const qsizetype dot = text.lastIndexOf(QLatin1Char('.'));
+    QString base = text;
+    QString extension;
+    if (dot >= 0 && dot > lastSeparator) {
+        extension = TrimBlanksAndControls(text.mid(dot));
+        base = text.left(dot);
+    }
+    base.replace(QLatin1Char('.'), QLatin1Char('_'));
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    QString spaced;
+    spaced.reserve(base.size() + 8);
+    for (QChar c : base) {
+        if (forbidden.contains(c))
+            spaced += QLatin1String(" - ");
+        else
+            spaced += c;
+    }
+    const QString doubled = QStringLiteral(" -  - ");
+    while (spaced.contains(doubled))
+        spaced.replace(doubled, QStringLiteral(" - "));
+    return TrimBlanksAndControls(spaced) + extension;
+}
+
+QString TextToHtml(const QString& text)
+{
+    // Record texts become HTML here, so every character that could turn into
+    // markup or leave an attribute value is escaped; "&" first, so the
+    // entities added below stay intact.
+    QString result = text;
+    result.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    result.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    result.replace(QLatin1Char('\''), QLatin1String("&#39;"));
+    result.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    result.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    result.replace(QLatin1String("\r\n"), QLatin1String("<BR>"));
+    result.replace(QLatin1Char('\n'), QLatin1String("<BR>"));
+    return result;
+}
+
+QString ConvertNazwiskoForm(int plec, const QString& nazwisko, const QString& nazwiskoPorownawcze)
+{
+    struct Ending {
+        const char* from;
+        const char* to;
+    };
+    static constexpr Ending feminineToMasculine[] = {
+        {"ska", "ski"}, {"SKA", "SKI"}, {"cka", "cki"}, {"CKA", "CKI"}, {"DZKA", "DZKI"}, {"dzka", "dzki"},
+    };
+    static constexpr Ending masculineToFeminine[] = {
+        {"ski", "ska"}, {"SKI", "SKA"}, {"cki", "cka"}, {"CKI", "CKA"}, {"DZKI", "DZKA"}, {"dzki", "dzka"},
+    };
+
+    const Ending* table = nullptr;
+    if (plec == 0) {
+        if (!nazwiskoPorownawcze.isEmpty() && !nazwisko.isEmpty()
+            && nazwisko.compare(nazwiskoPorownawcze, Qt::CaseInsensitive) == 0)
+            return QString();
+        table = feminineToMasculine;
+    } else if (plec == 1) {
+        table = masculineToFeminine;
+    } else {
+        return nazwisko;
+    }
+    if (nazwisko.size() < 4)
+        return nazwisko;
+    for (int i = 0; i < 6; ++i) {
+        const QLatin1String from(table[i].from);
+        if (nazwisko.endsWith(from, Qt::CaseSensitive))
+            return nazwisko.left(nazwisko.size() - from.size()) + QLatin1String(table[i].to);
+    }
+    return nazwisko;
+}
+
+bool MatchesRodzinaList(const QString& wybraneRodziny, const QString& rodzinyRekordu, bool przeladuj)
+{
+    // Kept between calls: callers load it once, then test record after record.
+    static QStringList rodziny;
+    if (wybraneRodziny.isEmpty())
+        return true;
+    if (przeladuj) {
+        // An empty entry (";;" or a final ";") names no family.
+        rodziny = UpperAsciiLetters(wybraneRodziny).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    }
+    if (IsBlankText(rodzinyRekordu))
+        return false;
+    const QString rekord = QLatin1Char(';') + UpperAsciiLetters(rodzinyRekordu) + QLatin1Char(';');
+    for (const QString& r : std::as_const(rodziny)) {
+        if (rekord.contains(QLatin1Char(';') + r + QLatin1Char(';')))
+            return true;
+    }
+    return false;
+}
+
+bool IsPictureOrPdfFile(const QString& extension)
+{
+    static const QStringList known = {
+        QStringLiteral(".JPEG"), QStringLiteral(".JPG"), QStringLiteral(".PDF"),  QStringLiteral(".BMP"),
+        QStringLiteral(".PNG"),  QStringLiteral(".GIF"), QStringLiteral(".JFIF"),
+    };
+    return known.contains(UpperAsciiLetters(extension));
+}
+
+QString KolorHtml(int kolor)
+{
+    const QColor c = ColorFromValue(kolor);
+    return QStringLiteral("#%1%2%3")
+        .arg(c.red(), 2, 16, QLatin1Char('0'))
+        .arg(c.green(), 2, 16, QLatin1Char('0'))
+        .arg(c.blue(), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+namespace {
+
+QString join(const QString& first, const QString& separator, const QString& prefix, const QString& second,
+             bool secondEmpty)
+{
+    if (secondEmpty)
+        return first;
+    if (first.isEmpty())
+        return prefix + second;
+    return first + separator + prefix + second;
+}
+
+} // namespace
+
+QString JoinText(const QString& first, const QString& separator, const QString& second)
+{
+    return join(first, separator, QString(), second, second.isEmpty());
+}
+
+QString JoinTextTrim(const QString& first, const QString& separator, const QString& second)
+{
+    return join(first, separator, QString(), second, IsBlankText(second));
+}
+
+QString JoinTextPrefix(const QString& first, const QString& separator, const QString& prefix,
+                       const QString& second)
+{
+    return join(first, separator, prefix, second, second.isEmpty());
+}
+
+QString JoinTextPrefixTrim(const QString& first, const QString& separator, const QString& prefix,
+                           const QString& second)
+{
+    return join(first, separator, prefix, second, IsBlankText(second));
+}

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "foundation/FileHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+TEST(FileHelpers, WriteTextFileLinesAndEncodings)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.txt"));
+    const QByteArray bom("\xEF\xBB\xBF");
+    struct Case {
+        QString text;
+        bool ansi;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {QString(), true, QByteArray()},
+        {QString(), false, bom},
+        {QStringLiteral("a"), true, "a\r\n"},
+        {QStringLiteral("a"), false, bom + "a\r\n"},
+        {QStringLiteral("a\r\n"), true, "a\r\n"},
+        {QStringLiteral("a\nb\rc\r\nd"), true, "a\r\nb\r\nc\r\nd\r\n"},
+        {QStringLiteral("a\n\n"), true, "a\r\n\r\n"},
+        {QStringLiteral("\r\n"), true, "\r\n"},
+        {QStringLiteral("Łódź €"), true, "\xA3\xF3" "d\x9F \x80\r\n"},
+        {QStringLiteral("Łódź"), false, bom + QByteArray("\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n")},
+        {QStringLiteral("\u65E5x"), true, "?x\r\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(WriteTextFile(c.text, path, c.ansi));
+        EXPECT_EQ(readBytes(path), c.bytes) << c.text.toStdString() << " ansi " << c.ansi;
+    }
+}
+
+TEST(FileHelpers, WriteTextFileFailureLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(WriteTextFile(QStringLiteral("x"), dir.filePath(QStringLiteral("missing/out.txt")), false));
+    // A target that is a folder cannot be replaced.
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    QDir().mkpath(folder);
+    EXPECT_FALSE(WriteTextFile(QStringLiteral("x"), folder, false));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    // A parent that is a file: the old file stays as it was.
+    const QString file = dir.filePath(QStringLiteral("plik"));
+    ASSERT_TRUE(writeBytes(file, "old"));
+    EXPECT_FALSE(WriteTextFile(QStringLiteral("x"), file + QStringLiteral("/inner.txt"), true));
+    EXPECT_EQ(readBytes(file), QByteArray("old"));
+}
+
+TEST(FileHelpers, CopyFileTo)
+{
+    QTemporaryDir dir;
+    const QString src = dir.filePath(QStringLiteral("src.bin"));
+    const QString dst = dir.filePath(QStringLiteral("dst.bin"));
+    QByteArray content(3 * 1024 * 1024 + 7, '\0'); // more than one copy buffer
+    for (int i = 0; i < content.size(); ++i)
+        content[i] = char(i * 31);
+    ASSERT_TRUE(writeBytes(src, content));
+
+    EXPECT_TRUE(CopyFileTo(src, dst, true));
+    EXPECT_EQ(readBytes(dst), content);
+
+    ASSERT_TRUE(writeBytes(dst, "other"));
+    EXPECT_FALSE(CopyFileTo(src, dst, true)); // the target exists
+    EXPECT_EQ(readBytes(dst), QByteArray("other"));
+    EXPECT_TRUE(CopyFileTo(src, dst, false)); // replaced
+    EXPECT_EQ(readBytes(dst), content);
+
+    EXPECT_FALSE(CopyFileTo(dir.filePath(QStringLiteral("missing")), dst, false));
+    EXPECT_EQ(readBytes(dst), content);
+    EXPECT_FALSE(CopyFileTo(src, dir.filePath(QStringLiteral("no/such/folder/x")), false));
+    EXPECT_FALSE(CopyFileTo(dir.path(), dst, false)); // a folder is no file
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no temporary file left behind
+}
+
+TEST(FileHelpers, DeleteFileIfExists)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.txt"));
+    ASSERT_TRUE(writeBytes(file, "x"));
+    EXPECT_TRUE(DeleteFileIfExists(file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(DeleteFileIfExists(file));
+    const QString folder = dir.filePath(QStringLiteral("sub"));
+    QDir().mkpath(folder);
+    EXPECT_FALSE(DeleteFileIfExists(folder));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+TEST(FileHelpers, RemoveSubfoldersKeepsFilesAndTheirFolders)
+{
+    QTemporaryDir root;
+    const QString base = root.filePath(QStringLiteral("base")) + QLatin1Char('/');
+    const QString outside = root.filePath(QStringLiteral("outside")) + QLatin1Char('/');
+    QDir().mkpath(base + QStringLiteral("a/b/c"));
+    QDir().mkpath(base + QStringLiteral(".hidden/x"));
+    QDir().mkpath(outside + QStringLiteral("empty"));
+    ASSERT_TRUE(writeBytes(base + QStringLiteral("d/e/keep.txt"), "k"));
+    QDir().mkpath(base + QStringLiteral("d/f"));
+    ASSERT_TRUE(writeBytes(base + QStringLiteral("top.txt"), "t"));
+    ASSERT_TRUE(QFile::link(outside, base + QStringLiteral("link")));
+
+    RemoveSubfolders(base);
+
+    EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("a")));
+    EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral(".hidden")));
+    EXPECT_FALSE(QFileInfo::exists(base + QStringLiteral("d/f")));
+    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("d/e/keep.txt")));
+    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("top.txt")));
+    EXPECT_TRUE(QFileInfo(outside + QStringLiteral("empty")).isDir()); // links are not followed
+    EXPECT_TRUE(QFileInfo(base).isDir());
+}
+
+TEST(FileHelpers, FindFilesRecursive)
+{
+    QTemporaryDir root;
+    const QString base = root.filePath(QStringLiteral("Baza")) + QLatin1Char('/');
+    const QString outside = root.filePath(QStringLiteral("outside")) + QLatin1Char('/');
+    for (const char* f : {"A.PDF", "b.txt", "README", "sub/c.pdf", "sub/deep/d.rvf", "x.pdf/e.pdf", "x.pdf/f.txt"})
+        ASSERT_TRUE(writeBytes(base + QLatin1String(f), "x"));
+    ASSERT_TRUE(writeBytes(outside + QStringLiteral("o.pdf"), "x"));
+    ASSERT_TRUE(QFile::link(outside, base + QStringLiteral("link.pdf")));
+
+    struct Case {
+        const char* mask;
+        QStringList files; // relative to the base, as found (lower-cased)
+    };
+    const Case cases[] = {
+        {"*.*", {"a.pdf", "b.txt", "readme", "sub/c.pdf", "sub/deep/d.rvf", "x.pdf/e.pdf", "x.pdf/f.txt"}},
+        {"*", {"a.pdf", "b.txt", "readme", "sub/c.pdf", "sub/deep/d.rvf", "x.pdf/e.pdf", "x.pdf/f.txt"}},
+        {"*.pdf", {"a.pdf", "x.pdf/e.pdf"}}, // only folders whose names match are entered
+        {"*.rvf", {}},
+        {"?.txt", {"b.txt"}},
+        {"read*", {"readme"}},
+    };
+    const QString lowerBase = base.toLower();
+    for (const Case& c : cases) {
+        QStringList list;
+        int counter = 5;
+        FindFilesRecursive(base, &list, QString::fromLatin1(c.mask), counter);
+        QStringList expected;
+        for (const QString& f : c.files)
+            expected << lowerBase + f;
+        list.sort();
+        expected.sort();
+        EXPECT_EQ(list, expected) << c.mask;
+        EXPECT_EQ(counter, 5 + c.files.size()) << c.mask;
+
+        int countOnly = 0;
+        FindFilesRecursive(base, nullptr, QString::fromLatin1(c.mask), countOnly);
+        EXPECT_EQ(countOnly, c.files.size()) << c.mask;
+    }
+    int none = 0;
+    FindFilesRecursive(root.filePath(QStringLiteral("missing")), nullptr, QStringLiteral("*.*"), none);
+    EXPECT_EQ(none, 0);
+}
+
+TEST(FileHelpers, MatchesFileMask)
+{
+    struct Case {
+        const char* name;
+        const char* mask;
+        bool match;
+    };
+    const Case cases[] = {
+        {"a.txt", "*.*", true},   {"README", "*.*", true},  {"a.TXT", "*.txt", true},  {"a.txt", "*.pdf", false},
+        {"os12.html", "os*.html", true}, {"xos1.html", "os*.html", false}, {"ab", "a?", true},
+        {"a", "a?", false},       {"abc", "abc.*", true},  {"abc.d", "abc.*", true}, {"abcd", "abc.*", false},
+        {"a.b.c", "*.c", true},   {"", "*", true},         {"łódź.PDF", "ŁÓDŹ.pdf", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MatchesFileMask(QString::fromUtf8(c.name), QString::fromUtf8(c.mask)), c.match)
+            << c.name << " " << c.mask;
+}
