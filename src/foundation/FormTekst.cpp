@@ -1,4 +1,5 @@
 #include "foundation/FormTekst.h"
+#include "foundation/FormPosition.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,6 +16,8 @@ TFormTekst::TFormTekst(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Ostrzeżenie"));
+    // Opens centred on the screen; remembered positions store it so.
+    FormPosition::SetPositionRule(this, FormPosition::PositionRule::ScreenCenter);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
 

@@ -1,4 +1,5 @@
 #include "foundation/FormWczytywanieDanych.h"
+#include "foundation/FormPosition.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -54,6 +55,8 @@ TFormWczytywanieDanych::TFormWczytywanieDanych(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Wczytywanie danych"));
+    // Opens centred on the screen; remembered positions store it so.
+    FormPosition::SetPositionRule(this, FormPosition::PositionRule::ScreenCenter);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
 
     auto* grid = new QGridLayout(this);

@@ -1,7 +1,7 @@
 #include <QApplication>
-#include <QMessageBox>
 
 #include "foundation/GenTeksty.h"
+#include "foundation/Messages.h"
 
 int main(int argc, char* argv[])
 {
@@ -9,6 +9,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Ormadel"));
     // The main window arrives with the application shell; until then the
     // program only proves that the foundation and its text table are in place.
-    QMessageBox::information(nullptr, QStringLiteral("Ormadel"), GetTekst(67));
+    orma::showMessage(GetTekst(67), QStringLiteral("Ormadel"));
     return 0;
 }
