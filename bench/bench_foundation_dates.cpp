@@ -38,8 +38,12 @@ const std::vector<QString>& typedDates()
             const int year = 1500 + i % 500;
             const QString dd = QString::number(day).rightJustified(2, QLatin1Char('0'));
             const QString mm = QString::number(month).rightJustified(2, QLatin1Char('0'));
-            out.push_back(patterns[i % patterns.size()].arg(dd, mm, QString::number(year),
-                                                             QString::number(year + 10)));
+            // Plain replacement: the patterns use only some of the four values.
+            QString text = patterns[i % patterns.size()];
+            text.replace(QLatin1String("%1"), dd).replace(QLatin1String("%2"), mm);
+            text.replace(QLatin1String("%3"), QString::number(year));
+            text.replace(QLatin1String("%4"), QString::number(year + 10));
+            out.push_back(text);
         }
         return out;
     }();
