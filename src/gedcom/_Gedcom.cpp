@@ -1,0 +1,833 @@
+#include "gedcom/_Gedcom.h"
+
+#include <QDir>
+#include <QHash>
+#include <QFile>
+#include <QFileInfo>
+
+#include "foundation/MediaPaths.h"
+#include "foundation/ValueParsers.h"
+#include "gedcom/GedcomDate.h"
+#include "platform/Folders.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Indexes into Contexts of the structures that give citations a context.
+enum ContextIndex {
+    CtxMarriage = 0,
+    CtxEngagement,
+    CtxAnnulment,
+    CtxDivorce,
+    CtxBirth,
+    CtxBaptism,
+    CtxDeath,
+    CtxBurial,
+    CtxAdoption,
+};
+
+// a, CR LF, b; the CR LF left out while either side is empty.
+QString joinCrLf(const QString& a, const QString& b)
+{
+    if (a.isEmpty())
+        return b;
+    if (b.isEmpty())
+        return a;
+    return a + kCrLf + b;
+}
+
+// A CONT line's value appended to a text: a CONT without a value adds
+// nothing, and no CR LF opens a text.
+void appendCont(QString& text, const QString& value)
+{
+    if (value.isEmpty())
+        return;
+    if (!text.isEmpty())
+        text += kCrLf;
+    text += value;
+}
+
+// "Error GEDCOM! ", the person's NAME (nothing for a family), " line: " and
+// the line of the record's level-0 line.
+QString recordErrorText(const QString& name, int line)
+{
+    QString text = QStringLiteral("Error GEDCOM! ");
+    text += name;
+    text += QStringLiteral(" line: ");
+    text += QString::number(line);
+    return text;
+}
+
+bool is(const GedcomLine& line, QLatin1String tag) { return line.Tag == tag; }
+
+// The common walk of a record pass. Every line is reported to the progress;
+// a level-0 line whose value is the keyword opens a record whose body runs
+// to the next level-0 line. `opens` tells a record's line, `begin` starts a
+// record at its level-0 line, `body` reads one body line (false: the record
+// cannot be read), `end` completes the record before it is appended, and
+// `errorText` gives the message for a record that could not be read.
+template <typename Record, typename Opens, typename Begin, typename Body, typename End, typename ErrorText>
+void readRecords(_Gedcom& g, int stage, QList<Record>& list, Opens opens, Begin begin, Body body, End end,
+                 ErrorText errorText, const std::function<int(int)>& fileLine)
+{
+    Record rec{};
+    bool open = false;
+    bool failed = false;
+    int head = 0;
+    const auto close = [&](int next) {
+        if (open && !failed) {
+            rec.LastLine = next - 1;
+            end(rec);
+            list.append(rec);
+        }
+        rec = Record{};
+        open = false;
+    };
+    g.EnsureParsed();
+    const int n = int(g.Lines.size());
+    for (int i = 0; i < n; ++i) {
+        const GedcomLine& p = g.Line(i);
+        g.PostepGedcom(stage, i + 1);
+        if (p.Level == QLatin1String("0")) {
+            close(i);
+            if (opens(p)) {
+                open = true;
+                failed = false;
+                head = i;
+                rec.Xref = p.Tag;
+                rec.FirstLine = i + 1;
+                begin(i, rec);
+            }
+            continue;
+        }
+        if (!open || failed)
+            continue;
+        if (!body(i, rec)) {
+            // The record is dropped; the walk goes on with the next record.
+            g.Errors.append(GedcomError{fileLine(head), errorText(rec, fileLine(head))});
+            failed = true;
+            rec = Record{};
+        }
+    }
+    close(n);
+    g.PostepGedcom(stage, -10);
+}
+
+} // namespace
+
+bool IsGedcomXref(const QString& value)
+{
+    return value.size() >= 3 && value.startsWith(QLatin1Char('@')) && value.endsWith(QLatin1Char('@'))
+           && !value.contains(QLatin1Char(' '));
+}
+
+void _gedcom_events::UstawZdarzeniaGedcom()
+{
+    static const char* const rows[][2] = {
+        {"ADOP", "Adopcja"},
+        {"BARM", "Bar micwa"},
+        {"BASM", "Bat micwa"},
+        {"BLES", "Błogosławieństwo"},
+        {"CENS", "Spis ludności"},
+        {"CONF", "Bierzmowanie"},
+        {"EVEN", "Zadarzenie"},
+        {"EMIG", "Emigracja"},
+        {"GRAD", "Ukończenie szkoły"},
+        {"IMMI", "Imigracja"},
+        {"NATU", "Naturalizacja"},
+        {"ORDN", "Wyświęcenie"},
+        {"RETI", "Przejście na emeryturę"},
+        {"PROB", "Zatwierdzenie testamentu"},
+        {"WILL", "Testament"},
+        {"MARB", "Zapowiedzi"},
+        {"MARC", "Umowa małżeńska"},
+        {"MARL", "MARR LICENSE"},
+        {"MARS", "Intercyza"},
+    };
+    Items.clear();
+    for (const auto& row : rows)
+        Items.append(_gedcom_event{QString::fromLatin1(row[0]), QString::fromUtf8(row[1])});
+}
+
+_Gedcom::_Gedcom()
+{
+    EventTable.UstawZdarzeniaGedcom();
+    Contexts = {QStringLiteral("dot. małżeństwa"), QStringLiteral("dot. zaręczyn"),
+                QStringLiteral("dot. anulowania związku"), QStringLiteral("dot. rozwodu"),
+                QStringLiteral("dot. urodzenia"), QStringLiteral("dot. chrztu"),
+                QStringLiteral("dot. zgonu"), QStringLiteral("dot. pochówku"),
+                QStringLiteral("dot. adopcji")};
+}
+
+void _Gedcom::WyczyscGedcom()
+{
+    Persons.clear();
+    Families.clear();
+    Sources.clear();
+    Pictures.clear();
+    Notes.clear();
+    MediaCount = 0;
+    Errors.clear();
+}
+
+bool _Gedcom::CzyZdarzenieGedcom(const QString& tag) const
+{
+    for (const _gedcom_event& e : EventTable.Items)
+        if (e.Tag == tag)
+            return true;
+    return false;
+}
+
+QString _Gedcom::NazwaZdarzeniaGedcom(const QString& tag) const
+{
+    for (const _gedcom_event& e : EventTable.Items)
+        if (e.Tag == tag)
+            return e.Name;
+    return {};
+}
+
+namespace {
+
+// Position of the first record with the identifier: files with many records
+// and many references to them would make plain searches the bulk of the
+// work. The index is rebuilt whenever the list has changed size; a position
+// that no longer holds the identifier falls back to a plain search.
+template <typename Record>
+int findXref(const QList<Record>& list, const QString& xref, QHash<QString, int>& index, qsizetype& indexedSize)
+{
+    if (indexedSize != list.size()) {
+        index.clear();
+        for (int i = int(list.size()) - 1; i >= 0; --i)
+            index.insert(list[i].Xref, i);
+        indexedSize = list.size();
+    }
+    const int pos = index.value(xref, -1);
+    if (pos >= 0 && pos < list.size() && list[pos].Xref == xref)
+        return pos;
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].Xref == xref)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+int _Gedcom::IdZrodlaGedcom(const QString& xref) const
+{
+    const int i = findXref(Sources, xref, m_sourceIndex, m_sourceIndexSize);
+    return i < 0 ? -1 : Sources[i].Id;
+}
+
+QString _Gedcom::TekstNotatkiGedcom(const QString& xref) const
+{
+    const int i = findXref(Notes, xref, m_noteIndex, m_noteIndexSize);
+    return i < 0 ? QString() : Notes[i].Text;
+}
+
+const _PICTURE* _Gedcom::ZnajdzZdjecieGedcom(const QString& xref) const
+{
+    const int i = findXref(Pictures, xref, m_pictureIndex, m_pictureIndexSize);
+    return i < 0 ? nullptr : &Pictures[i];
+}
+
+// ---------------------------------------------------------------------------
+// Loading and line parsing
+
+bool _Gedcom::WczytajPlikGedcom(const QString& path, QString* error)
+{
+    FileName = path;
+    WczytajDaneGedcom(QByteArray());
+    QFile file(path);
+    if (QFileInfo(path).isDir()) {
+        if (error)
+            *error = QStringLiteral("Is a directory");
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    WczytajDaneGedcom(bytes);
+    return true;
+}
+
+void _Gedcom::WczytajDaneGedcom(const QByteArray& bytes)
+{
+    LineCount = 0;
+    Stage = 0;
+    CurrentLine = 0;
+    AgelongTreeMode = false;
+    m_parser.Reset();
+    m_parsed.clear();
+    GedcomText text = ReadGedcomText(bytes);
+    Lines = std::move(text.Lines);
+    LineNumbers = std::move(text.LineNumbers);
+    Charset = text.Charset;
+}
+
+GedcomLine _Gedcom::RozbierzLinieGedcom(const QString& line)
+{
+    GedcomLine r = m_parser.Parse(line);
+    if (m_parser.AgelongTreeMode)
+        AgelongTreeMode = true;
+    return r;
+}
+
+void _Gedcom::EnsureParsed()
+{
+    if (m_parsed.size() != Lines.size())
+        parseAllLines();
+}
+
+void _Gedcom::parseAllLines()
+{
+    m_parser.Reset();
+    m_parsed.clear();
+    m_parsed.reserve(Lines.size());
+    for (const QString& line : std::as_const(Lines))
+        m_parsed.append(RozbierzLinieGedcom(line));
+}
+
+int _Gedcom::fileLine(int index) const
+{
+    if (LineNumbers.size() == Lines.size() && index >= 0 && index < LineNumbers.size())
+        return LineNumbers[index];
+    return index + 1;
+}
+
+QString _Gedcom::ZnajdzWartoscGedcom(int start, const QString& tag, int level) const
+{
+    int citationLevel = -1; // inside a SOUR structure of this level
+    for (int i = std::max(0, start); i < count(); ++i) {
+        const GedcomLine& p = m_parsed[i];
+        if (citationLevel >= 0) {
+            if (p.LevelNumber > citationLevel)
+                continue;
+            citationLevel = -1;
+        }
+        if (p.Tag == tag)
+            return p.Value;
+        if (p.LevelNumber <= level)
+            return {};
+        if (p.Tag == QLatin1String("SOUR"))
+            citationLevel = p.LevelNumber;
+    }
+    return {};
+}
+
+QString _Gedcom::CzytajNotatkeGedcom(int start, int bound, int noteLevel) const
+{
+    int i = std::max(0, start);
+    for (; i < count(); ++i) {
+        const GedcomLine& p = m_parsed[i];
+        if (p.Tag == QLatin1String("NOTE") && p.IsLevel(noteLevel))
+            break;
+        if (p.LevelNumber <= bound)
+            return {};
+    }
+    if (i >= count())
+        return {};
+    QString text = m_parsed[i].Value;
+    for (++i; i < count(); ++i) {
+        const GedcomLine& p = m_parsed[i];
+        if (is(p, QLatin1String("CONC")))
+            text += p.Value;
+        else if (is(p, QLatin1String("CONT")))
+            appendCont(text, p.Value);
+        else
+            break;
+    }
+    return text;
+}
+
+QString _Gedcom::structureNote(int i) const
+{
+    const QString text = CzytajNotatkeGedcom(i + 1, 1, 2);
+    // A note kept as a NOTE record: its text, not its identifier.
+    return IsGedcomXref(text) ? TekstNotatkiGedcom(text) : text;
+}
+
+QString _Gedcom::recordNote(int i) const
+{
+    const QString& value = m_parsed[i].Value;
+    if (IsGedcomXref(value))
+        return TekstNotatkiGedcom(value);
+    // The note's text is on the line itself and its continuations.
+    return CzytajNotatkeGedcom(i, 1, 1);
+}
+
+QString _Gedcom::ZnajdzPlikGedcom(const QString& path) const
+{
+    if (path.isEmpty())
+        return {};
+    const QString normalized = NormalizePath(path);
+    if (QDir::isAbsolutePath(normalized) && FileExistsEx(normalized))
+        return path;
+    if (!FileName.isEmpty()) {
+        const QString joined =
+            QDir::cleanPath(QFileInfo(FileName).absolutePath() + QLatin1Char('/') + normalized);
+        if (FileExistsEx(joined))
+            return joined;
+    }
+    return path;
+}
+
+// ---------------------------------------------------------------------------
+// Passes
+
+void _Gedcom::PostepGedcom(int stage, int current)
+{
+    Stage = stage;
+    CurrentLine = current == -10 ? LineCount : current;
+    if (Progress)
+        Progress(Stage, CurrentLine, LineCount);
+}
+
+void _Gedcom::ParsujGedcom()
+{
+    parseAllLines();
+    LineCount = int(Lines.size());
+    PostepGedcom(1, 0);
+    PostepGedcom(2, 0);
+    PostepGedcom(3, 0);
+    CzytajNotatkiGedcom();
+    CzytajOsobyGedcom();
+    CzytajRodzinyGedcom();
+    CzytajZrodlaGedcom();
+    CzytajZdjeciaGedcom();
+}
+
+void _Gedcom::CzytajNotatkiGedcom()
+{
+    QString text;
+    bool collecting = true;
+    readRecords(
+        *this, 5, Notes,
+        // A NOTE record may carry the start of its text on its own line.
+        [](const GedcomLine& p) {
+            return p.Value == QLatin1String("NOTE") || p.Value.startsWith(QLatin1String("NOTE "));
+        },
+        [&](int i, _NOTE&) {
+            const QString& v = m_parsed[i].Value;
+            text = v.size() > 5 ? v.sliced(5).trimmed() : QString();
+            collecting = true;
+        },
+        [&](int i, _NOTE&) {
+            const GedcomLine& p = m_parsed[i];
+            if (!p.IsLevel(1))
+                collecting = false;
+            if (collecting) {
+                if (is(p, QLatin1String("CONC")))
+                    text += p.Value;
+                else if (is(p, QLatin1String("CONT")))
+                    appendCont(text, p.Value);
+            }
+            return true;
+        },
+        [&](_NOTE& rec) { rec.Text = text; }, [](const _NOTE&, int) { return QString(); },
+        [this](int i) { return fileLine(i); });
+}
+
+void _Gedcom::CzytajZrodlaGedcom()
+{
+    bool collecting = false;
+    readRecords(
+        *this, 4, Sources, [](const GedcomLine& p) { return p.Value == QLatin1String("SOUR"); },
+        [&](int, _SOURCE&) { collecting = false; },
+        [&](int i, _SOURCE& rec) {
+            const GedcomLine& p = m_parsed[i];
+            if (collecting && !p.IsLevel(2))
+                collecting = false;
+            if (p.IsLevel(1)) {
+                if (is(p, QLatin1String("TITL")))
+                    rec.Title = p.Value;
+                else if (is(p, QLatin1String("AUTH")))
+                    rec.Author = p.Value;
+                else if (is(p, QLatin1String("PUBL")))
+                    rec.Publication = p.Value;
+                else if (is(p, QLatin1String("ABBR")))
+                    rec.Abbreviation = p.Value;
+                else if (is(p, QLatin1String("REPO"))) {
+                    rec.CallNumber = ZnajdzWartoscGedcom(i + 1, QStringLiteral("CALN"), 1);
+                    rec.MediaType = ZnajdzWartoscGedcom(i + 1, QStringLiteral("MEDI"), 1);
+                } else if (is(p, QLatin1String("TEXT"))) {
+                    rec.Text = p.Value;
+                    collecting = true;
+                }
+            }
+            if (collecting && p.IsLevel(2)) {
+                if (is(p, QLatin1String("CONC")))
+                    rec.Text += p.Value;
+                else if (is(p, QLatin1String("CONT")))
+                    appendCont(rec.Text, p.Value);
+            }
+            return true;
+        },
+        [](_SOURCE&) {}, [](const _SOURCE&, int) { return QString(); },
+        [this](int i) { return fileLine(i); });
+}
+
+void _Gedcom::CzytajZdjeciaGedcom()
+{
+    readRecords(
+        *this, 3, Pictures, [](const GedcomLine& p) { return p.Value == QLatin1String("Picture"); },
+        [](int, _PICTURE&) {},
+        [&](int i, _PICTURE& rec) {
+            const GedcomLine& p = m_parsed[i];
+            if (p.IsLevel(1)) {
+                if (is(p, QLatin1String("PATH")))
+                    rec.Path = p.Value;
+                else if (is(p, QLatin1String("NAME")))
+                    rec.Name = p.Value;
+                else if (is(p, QLatin1String("DESCRIPTION")))
+                    rec.Description = p.Value;
+            }
+            return true;
+        },
+        [](_PICTURE&) {}, [](const _PICTURE&, int) { return QString(); },
+        [this](int i) { return fileLine(i); });
+}
+
+_Multimedia _Gedcom::readMultimedia(int i)
+{
+    _Multimedia m;
+    m.Form = ZnajdzWartoscGedcom(i + 1, QStringLiteral("FORM"), 1);
+    m.Title = ZnajdzWartoscGedcom(i + 1, QStringLiteral("TITL"), 1);
+    m.File = ZnajdzPlikGedcom(ZnajdzWartoscGedcom(i + 1, QStringLiteral("FILE"), 1));
+    m.Note = structureNote(i);
+    ++MediaCount;
+    return m;
+}
+
+bool _Gedcom::readCitation(int i, const QString& context, QList<_ODWOLANIE>& citations) const
+{
+    const GedcomLine& s = m_parsed[i];
+    const int level = s.LevelNumber;
+    _ODWOLANIE c;
+    c.Source = s.Value;
+    c.Context = context;
+    for (int j = i + 1;; ++j) {
+        if (j >= count())
+            return false; // the file ends inside the citation
+        const GedcomLine& p = m_parsed[j];
+        // The line that ends the citation belongs to another structure: an
+        // EVEN event after it must not become the citation's context.
+        if (p.LevelNumber <= level)
+            break;
+        if (is(p, QLatin1String("PAGE"))) {
+            c.Page = p.Value;
+        } else if (is(p, QLatin1String("EVEN"))) {
+            c.Context = p.Value;
+        } else if (is(p, QLatin1String("QUAY"))) {
+            int q = 0;
+            c.Quality = tryParseInt32(p.Value, &q) ? q : 0;
+        } else if (is(p, QLatin1String("DATE")) && p.IsLevel(level + 2)) {
+            c.Date = KonwertujDateGedcom(p.Value);
+        } else if (is(p, QLatin1String("TEXT")) && p.IsLevel(level + 2)) {
+            c.Text = p.Value;
+        } else if (is(p, QLatin1String("CONC")) && (p.IsLevel(level + 1) || p.IsLevel(level + 3))) {
+            c.Text += p.Value;
+        } else if (is(p, QLatin1String("CONT")) && (p.IsLevel(level + 1) || p.IsLevel(level + 3))) {
+            c.Text = joinCrLf(c.Text, p.Value);
+        }
+    }
+    citations.append(c);
+    return true;
+}
+
+void _Gedcom::CzytajOsobyGedcom()
+{
+    QString context;
+    QString nameType;
+    const auto zw = [this](int i, const char* tag) {
+        return ZnajdzWartoscGedcom(i + 1, QString::fromLatin1(tag), 1);
+    };
+    const auto ctx = [this](int k) { return Contexts.value(k); };
+
+    readRecords(
+        *this, 1, Persons, [](const GedcomLine& p) { return p.Value == QLatin1String("INDI"); },
+        [&](int, _Osoba&) {
+            context.clear();
+            nameType.clear();
+        },
+        [&](int i, _Osoba& rec) {
+            const GedcomLine& p = m_parsed[i];
+            const bool l1 = p.IsLevel(1);
+            const bool l2 = p.IsLevel(2);
+            if (l1)
+                context.clear();
+
+            if (l1 && is(p, QLatin1String("NAME"))) {
+                nameType = zw(i, "TYPE").trimmed();
+                if (nameType.toUpper() == QLatin1String("BIRTH"))
+                    nameType.clear();
+                if (nameType.isEmpty())
+                    rec.FullName = p.Value;
+                if (nameType == QLatin1String("MAIDEN") || nameType == QLatin1String("3"))
+                    rec.MaidenName = QString(p.Value).remove(QLatin1Char('/'));
+            }
+            if (l2 && nameType.isEmpty()) {
+                if (is(p, QLatin1String("GIVN")))
+                    rec.GivenNames = p.Value;
+                else if (is(p, QLatin1String("NPFX")))
+                    rec.Prefix = p.Value;
+                else if (is(p, QLatin1String("NSFX")))
+                    rec.Suffix = p.Value;
+                else if (is(p, QLatin1String("MIDDLE")))
+                    rec.GivenNames += QLatin1Char(' ') + p.Value;
+                else if (is(p, QLatin1String("_MARNM")) || is(p, QLatin1String("_MAR"))) {
+                    rec.MarriedName = p.Value;
+                    rec.HasMarriedName = true;
+                }
+            }
+            if (l2 && is(p, QLatin1String("SURN"))) {
+                if (nameType.isEmpty())
+                    rec.Surname = p.Value;
+                else if (nameType == QLatin1String("MAIDEN") || nameType == QLatin1String("3"))
+                    rec.MaidenName = p.Value;
+            }
+            if (!l1)
+                return l2 && is(p, QLatin1String("SOUR")) ? readCitation(i, context, rec.Citations) : true;
+
+            if (is(p, QLatin1String("SEX")))
+                rec.Sex = p.Value;
+            if (is(p, QLatin1String("BIRT"))) {
+                context = ctx(CtxBirth);
+                rec.BirthDate = zw(i, "DATE");
+                rec.BirthPlace = zw(i, "PLAC");
+                rec.BirthNote = structureNote(i);
+            }
+            if (CzyZdarzenieGedcom(p.Tag)) {
+                _event e;
+                e.Tag = p.Tag;
+                e.Date = zw(i, "DATE");
+                e.Place = zw(i, "PLAC");
+                e.Type = zw(i, "TYPE");
+                e.Name = NazwaZdarzeniaGedcom(p.Tag);
+                if (p.Tag == QLatin1String("EVEN") && !e.Type.isEmpty())
+                    e.Name = e.Type;
+                e.Note = structureNote(i);
+                rec.Events.append(e);
+            }
+            if (is(p, QLatin1String("BAPM")) || is(p, QLatin1String("BAPTISM")) || is(p, QLatin1String("CHR"))) {
+                context = ctx(CtxBaptism);
+                rec.BaptismDate = zw(i, "DATE");
+                rec.BaptismPlace = zw(i, "PLAC");
+                rec.Godparents = zw(i, "_GODP");
+                if (rec.Godparents.isEmpty()) {
+                    const QString father = zw(i, "GODFATHER");
+                    const QString mother = zw(i, "GODMOTHER");
+                    rec.Godparents = father.isEmpty() || mother.isEmpty()
+                                         ? QString(father + mother)
+                                         : QString(father + QLatin1Char(',') + mother);
+                }
+                rec.BaptismNote = structureNote(i);
+            }
+            if (is(p, QLatin1String("DEAT"))) {
+                context = ctx(CtxDeath);
+                rec.Deceased = true;
+                rec.DeathDate = zw(i, "DATE");
+                rec.DeathPlace = zw(i, "PLAC");
+                rec.DeathCause = zw(i, "CAUS");
+                rec.DeathNote = structureNote(i);
+            }
+            if (is(p, QLatin1String("BURI"))) {
+                context = ctx(CtxBurial);
+                rec.BurialDate = zw(i, "DATE");
+                rec.BurialPlace = zw(i, "PLAC");
+                rec.BurialNote = structureNote(i);
+            }
+            if (is(p, QLatin1String("OCCU")))
+                rec.Occupation = p.Value;
+            else if (is(p, QLatin1String("NICK")))
+                rec.Nickname = p.Value;
+            else if (is(p, QLatin1String("NATI")))
+                rec.Nationality = p.Value;
+            else if (is(p, QLatin1String("RELI")))
+                rec.Religion = p.Value;
+            if (is(p, QLatin1String("ADDR"))) {
+                rec.Address.City = zw(i, "CITY");
+                rec.Address.Street = zw(i, "ADDR");
+                const QString adr1 = zw(i, "ADR1");
+                if (!adr1.isEmpty())
+                    rec.Address.Street = adr1;
+                rec.Address.State = zw(i, "STAE");
+                rec.Address.PostalCode = zw(i, "POST");
+                rec.Address.Country = zw(i, "CTRY");
+                if (rec.Address.City.isEmpty())
+                    rec.Address.City = zw(i, "PLAC");
+            }
+            if (is(p, QLatin1String("ADOPT"))) {
+                context = ctx(CtxAdoption);
+                rec.AdoptionFamily = zw(i, "FAMC");
+            }
+            if (is(p, QLatin1String("NOTE")))
+                rec.Notes = joinCrLf(rec.Notes, recordNote(i));
+            if (is(p, QLatin1String("OBJE")))
+                rec.Media.append(readMultimedia(i));
+            if (is(p, QLatin1String("PICTURES"))) {
+                rec.PictureList = p.Value;
+                for (int j = i + 1;; ++j) {
+                    if (j >= count())
+                        return false; // the file ends inside the list
+                    const GedcomLine& q = m_parsed[j];
+                    if (is(q, QLatin1String("CONC")))
+                        rec.PictureList += q.Value;
+                    else if (is(q, QLatin1String("PRIMARY")))
+                        rec.PrimaryPicture = q.Value;
+                    if (q.LevelNumber <= p.LevelNumber)
+                        break;
+                }
+            }
+            if (is(p, QLatin1String("SOUR")))
+                return readCitation(i, QString(), rec.Citations);
+            return true;
+        },
+        [this](_Osoba& rec) {
+            UzupelnijNazwiskoGedcom(rec);
+            rec.BirthDate = KonwertujDateGedcom(rec.BirthDate);
+            rec.DeathDate = KonwertujDateGedcom(rec.DeathDate);
+            rec.BaptismDate = KonwertujDateGedcom(rec.BaptismDate);
+            rec.BurialDate = KonwertujDateGedcom(rec.BurialDate);
+        },
+        [](const _Osoba& rec, int line) {
+            return recordErrorText(rec.FullName, line);
+        },
+        [this](int i) { return fileLine(i); });
+}
+
+void _Gedcom::CzytajRodzinyGedcom()
+{
+    QString context;
+    const auto zw = [this](int i, const char* tag) {
+        return ZnajdzWartoscGedcom(i + 1, QString::fromLatin1(tag), 1);
+    };
+    const auto ctx = [this](int k) { return Contexts.value(k); };
+
+    readRecords(
+        *this, 2, Families, [](const GedcomLine& p) { return p.Value == QLatin1String("FAM"); },
+        [&](int, _Fam&) { context.clear(); },
+        [&](int i, _Fam& rec) {
+            const GedcomLine& p = m_parsed[i];
+            if (p.IsLevel(2))
+                return is(p, QLatin1String("SOUR")) ? readCitation(i, context, rec.Citations) : true;
+            if (!p.IsLevel(1))
+                return true;
+
+            if (is(p, QLatin1String("HUSB")))
+                rec.Husband = p.Value;
+            else if (is(p, QLatin1String("WIFE")))
+                rec.Wife = p.Value;
+            else if (is(p, QLatin1String("CHIL")))
+                rec.Children.append(p.Value);
+            context.clear();
+
+            if (is(p, QLatin1String("MARR"))) {
+                rec.Married = 1;
+                context = ctx(CtxMarriage);
+                rec.WeddingDate = zw(i, "DATE");
+                rec.WeddingPlace = zw(i, "PLAC");
+                rec.WeddingNote = structureNote(i);
+            }
+            if (is(p, QLatin1String("ENGA"))) {
+                context = ctx(CtxEngagement);
+                rec.Engaged = 1;
+                rec.EngagementDate = zw(i, "DATE");
+                rec.EngagementPlace = zw(i, "PLAC");
+                rec.EngagementNote = structureNote(i);
+            }
+            // "DIV N" is how some writers say that the couple did not divorce.
+            if ((is(p, QLatin1String("ANUL")) || is(p, QLatin1String("DIV"))) && p.Value != QLatin1String("N")) {
+                const bool divorce = is(p, QLatin1String("DIV"));
+                context = ctx(divorce ? CtxDivorce : CtxAnnulment);
+                rec.EndKind = divorce ? 2 : 1;
+                rec.EndDate = zw(i, "DATE");
+                rec.EndPlace = zw(i, "PLAC");
+                rec.EndNote = structureNote(i);
+            }
+            if (CzyZdarzenieGedcom(p.Tag)) {
+                _event e;
+                e.Tag = p.Tag;
+                e.Date = zw(i, "DATE");
+                e.Place = zw(i, "PLAC");
+                e.Type = zw(i, "TYPE");
+                e.Name = NazwaZdarzeniaGedcom(p.Tag);
+                if (p.Tag == QLatin1String("EVEN") && !e.Type.isEmpty())
+                    e.Name = e.Type;
+                e.Note = structureNote(i);
+                rec.Events.append(e);
+            }
+            if (is(p, QLatin1String("NOTE")))
+                rec.Notes = joinCrLf(rec.Notes, recordNote(i));
+            if (is(p, QLatin1String("OBJE")))
+                rec.Media.append(readMultimedia(i));
+            if (is(p, QLatin1String("SOUR")))
+                return readCitation(i, QString(), rec.Citations);
+            return true;
+        },
+        [](_Fam& rec) {
+            rec.WeddingDate = KonwertujDateGedcom(rec.WeddingDate);
+            rec.EngagementDate = KonwertujDateGedcom(rec.EngagementDate);
+            rec.EndDate = KonwertujDateGedcom(rec.EndDate);
+        },
+        [](const _Fam&, int line) {
+            return recordErrorText(QString(), line);
+        },
+        [this](int i) { return fileLine(i); });
+}
+
+void _Gedcom::UzupelnijNazwiskoGedcom(_Osoba& o) const
+{
+    const QChar slash = QLatin1Char('/');
+    if (o.Surname.isEmpty() && o.GivenNames.isEmpty() && !o.FullName.isEmpty()) {
+        const qsizetype s1 = o.FullName.indexOf(slash);
+        if (s1 < 0) {
+            o.GivenNames = o.FullName.trimmed();
+        } else {
+            o.GivenNames = o.FullName.first(s1).trimmed();
+            const QString rest = o.FullName.sliced(s1 + 1);
+            if (!rest.isEmpty()) {
+                const qsizetype s2 = rest.indexOf(slash);
+                if (s2 < 0) {
+                    o.Surname = rest.trimmed();
+                } else {
+                    o.Surname = rest.first(s2).trimmed();
+                    o.Suffix = rest.sliced(s2 + 1).trimmed();
+                }
+            }
+        }
+    }
+    if (o.MaidenName.isEmpty())
+        o.MaidenName = o.Surname;
+
+    if (AgelongTreeMode) {
+        // That program writes "given /surname (maiden)/".
+        const qsizetype s1 = o.FullName.indexOf(slash);
+        if (s1 >= 0 && o.FullName != QLatin1String("//")) {
+            o.GivenNames = o.FullName.first(s1).trimmed();
+            const QString rest = o.FullName.sliced(s1 + 1);
+            const qsizetype open = rest.indexOf(QLatin1Char('('));
+            if (open >= 0) {
+                o.Surname = rest.first(open).trimmed();
+                const qsizetype close = rest.indexOf(QLatin1Char(')'), open + 1);
+                o.MaidenName = close < 0 ? QString() : rest.sliced(open + 1, close - open - 1).trimmed();
+            } else {
+                o.MaidenName.clear();
+                const qsizetype s2 = rest.indexOf(slash);
+                o.Surname = s2 < 0 ? QString() : rest.first(s2).trimmed();
+            }
+        } else {
+            o.Surname.clear();
+            o.GivenNames.clear();
+            o.MaidenName.clear();
+        }
+    }
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "gedcom/GedcomLineParser.h"
+#include "gedcom/GedcomRecords.h"
+#include "gedcom/GedcomText.h"
+
+// The program's GEDCOM reader. It never touches the family database: it
+// turns the lines of one file into the plain records of GedcomRecords.h,
+// which the import then converts. One reader serves the whole run; an import
+// clears it (WyczyscGedcom), sets the citation contexts, loads a file and
+// parses it. Levels, tags and keywords are compared exactly as written
+// (letter case matters) except inside dates.
+//
+// Reading never fails on the content of a file: lines that fit no rule are
+// skipped, and a record that cannot be read (a citation or PICTURES list
+// running to the end of the file) is dropped with an entry in Errors.
+class _Gedcom
+{
+public:
+    // Progress of parsing: stage (1 persons, 2 families, 3 pictures,
+    // 4 sources, 5 notes), current line, line count.
+    using ProgressCallback = std::function<void(int stage, int current, int count)>;
+
+    _Gedcom();
+
+    _gedcom_events EventTable;
+    QString FileName;
+    ProgressCallback Progress;
+    // Context texts of citations inside a marriage, engagement, annulment,
+    // divorce, birth, baptism, death, burial and adoption structure.
+    QStringList Contexts;
+    int LineCount = 0;
+    int Stage = 0;
+    int CurrentLine = 0;
+    QList<_Osoba> Persons;
+    QList<_Fam> Families;
+    QList<_SOURCE> Sources;
+    QList<_PICTURE> Pictures;
+    QList<_NOTE> Notes;
+    int MediaCount = 0; // OBJE links read in INDI and FAM records
+    QStringList Lines;  // the cleaned lines of the file
+    // On while the file being read names AgelongTree as its source program,
+    // whose NAME lines carry the maiden name in parentheses.
+    bool AgelongTreeMode = false;
+
+    // The file line (from 1) of each of Lines, for messages.
+    QList<int> LineNumbers;
+    // The character set the file was read in.
+    GedcomCharset Charset = GedcomCharset::Utf8;
+    // Records that could not be read, in the order met.
+    QList<GedcomError> Errors;
+
+    // Empties the record lists, MediaCount and Errors; Lines, the event table
+    // and Contexts stay.
+    void WyczyscGedcom();
+
+    bool CzyZdarzenieGedcom(const QString& tag) const;
+    QString NazwaZdarzeniaGedcom(const QString& tag) const;
+    // Lookups by identifier (compared exactly); the first match wins.
+    int IdZrodlaGedcom(const QString& xref) const;
+    QString TekstNotatkiGedcom(const QString& xref) const;
+    const _PICTURE* ZnajdzZdjecieGedcom(const QString& xref) const;
+
+    // Loads the file into Lines. False, with the system's reason in `error`,
+    // when the file cannot be read; Lines are then left empty.
+    bool WczytajPlikGedcom(const QString& path, QString* error = nullptr);
+    // Loads a file's bytes (FileName is left as it is).
+    void WczytajDaneGedcom(const QByteArray& bytes);
+
+    // Splits one line, continuing from the line parsed last.
+    GedcomLine RozbierzLinieGedcom(const QString& line);
+    // The value of the first line with the tag inside the structure of a
+    // level-L line, searching from `start` to any depth; the line that ends
+    // the structure is looked at too. Lines of citations (SOUR structures)
+    // inside the structure are passed over: a citation's DATE is not the
+    // event's date.
+    QString ZnajdzWartoscGedcom(int start, const QString& tag, int level) const;
+    // The text of the first NOTE line of level `noteLevel` from `start` on,
+    // with its CONC and CONT lines; a line of level `bound` or less before it
+    // ends the search.
+    QString CzytajNotatkeGedcom(int start, int bound, int noteLevel) const;
+
+    // Fills the record lists from Lines: the NOTE, INDI, FAM, SOUR and
+    // Picture passes, with progress reports.
+    void ParsujGedcom();
+    void PostepGedcom(int stage, int current);
+
+    void CzytajNotatkiGedcom();
+    void CzytajOsobyGedcom();
+    void CzytajRodzinyGedcom();
+    void CzytajZrodlaGedcom();
+    void CzytajZdjeciaGedcom();
+
+    // A FILE path: an existing absolute path as it is, else the path taken
+    // relative to the GEDCOM file's folder when that file exists, else the
+    // path as written.
+    QString ZnajdzPlikGedcom(const QString& path) const;
+    // Completes given names, surname, suffix and maiden name from FullName.
+    void UzupelnijNazwiskoGedcom(_Osoba& osoba) const;
+
+    // Splits Lines once, in file order, unless that has been done for them.
+    // ParsujGedcom always splits them anew.
+    void EnsureParsed();
+    // The split line at an index of Lines (after EnsureParsed).
+    const GedcomLine& Line(int index) const { return m_parsed[index]; }
+
+private:
+    GedcomLineParser m_parser;
+    // Lines split once, in file order, so that a continuation line always
+    // follows the line before it in the file, whichever pass looks at it.
+    QList<GedcomLine> m_parsed;
+    // Identifier indexes of the lookups (see findXref).
+    mutable QHash<QString, int> m_sourceIndex;
+    mutable QHash<QString, int> m_noteIndex;
+    mutable QHash<QString, int> m_pictureIndex;
+    mutable qsizetype m_sourceIndexSize = -1;
+    mutable qsizetype m_noteIndexSize = -1;
+    mutable qsizetype m_pictureIndexSize = -1;
+
+    int count() const { return int(m_parsed.size()); }
+    int fileLine(int index) const;
+    void parseAllLines();
+    // Text of a level-2 NOTE inside the structure of the level-1 line at i.
+    QString structureNote(int i) const;
+    // Text of a level-1 NOTE line: its own text and continuations, or the
+    // NOTE record it points to.
+    QString recordNote(int i) const;
+    _Multimedia readMultimedia(int i);
+    bool readCitation(int i, const QString& context, QList<_ODWOLANIE>& citations) const;
+};
+
+// True for a value of the form "@...@", an identifier of a record.
+bool IsGedcomXref(const QString& value);

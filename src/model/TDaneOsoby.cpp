@@ -1,0 +1,288 @@
+#include "model/TDaneOsoby.h"
+
+#include "foundation/Clock.h"
+#include "foundation/DayNumber.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/KVBaza.h"
+
+namespace {
+
+double nowStamp()
+{
+    return DateTimeToDayNumber(Clock::Now());
+}
+
+} // namespace
+
+TDaneOsoby::TDaneOsoby()
+    : Plec(UstawieniaGlobalne::DomyslnaPlec)
+{
+}
+
+void TDaneOsoby::Clear()
+{
+    // Id and Nowa are the caller's; everything else starts over.
+    const int id = Id;
+    const bool nowa = Nowa;
+    *this = TDaneOsoby();
+    Id = id;
+    Nowa = nowa;
+    Datawstawienia = nowStamp();
+    Dataaktualizacji = Datawstawienia;
+}
+
+void TDaneOsoby::Assign(const TDaneOsoby& inna)
+{
+    if (&inna == this)
+        return;
+    // The copy keeps its own display flag, ordinal, import mark and spouse memory.
+    const bool ukryta = UkrytaWOpisie;
+    const int numerKolejny = NumerKolejny;
+    const bool znacznikGedcom = ZnacznikGedcom;
+    TDaneOsoby* const wspOsoba = WspOsoba;
+    TRodzina* const wspZwiazek = WspZwiazek;
+    const bool wspUstalony = WspUstalony;
+    *this = inna;
+    UkrytaWOpisie = ukryta;
+    NumerKolejny = numerKolejny;
+    ZnacznikGedcom = znacznikGedcom;
+    WspOsoba = wspOsoba;
+    WspZwiazek = wspZwiazek;
+    WspUstalony = wspUstalony;
+    // Derived values are computed again for the copy.
+    ImieOjca.clear();
+    ImieMatki.clear();
+    NazwiskoMatki.clear();
+    ZnakZodiaku.clear();
+    LiczbaMultimediow = -1;
+}
+
+void TDaneOsoby::CopyAsNew(const TDaneOsoby& inna)
+{
+    if (&inna != this) {
+        const bool ukryta = UkrytaWOpisie;
+        const int numerKolejny = NumerKolejny;
+        const bool znacznikGedcom = ZnacznikGedcom;
+        *this = inna;
+        UkrytaWOpisie = ukryta;
+        NumerKolejny = numerKolejny;
+        ZnacznikGedcom = znacznikGedcom;
+    }
+    ClearZwiazekInfo();
+    Nowa = true;
+    Widoczna = true;
+    Id = -1;
+    // What belongs to the other person alone is not copied.
+    for (QString* s : {&AtrName1, &AtrName2, &AtrName3, &AtrName4, &AtrValue1, &AtrValue2, &AtrValue3,
+                       &AtrValue4, &O1, &O2, &O3, &O4, &O5, &O6, &O7, &O1P, &O2P, &O3P, &O4P, &O5P,
+                       &O6P, &O7P, &O1Tekst, &O2Tekst, &O3Tekst, &O4Tekst, &O5Tekst, &O6Tekst, &O7Tekst,
+                       &Notatki, &MatkaCh, &OjciecCh, &ImieOjca, &ImieMatki, &NazwiskoMatki, &ZnakZodiaku})
+        s->clear();
+    Zdjecia.clear();
+    Zdarzenia.clear();
+    Odwolania.clear();
+    Zwiazki.clear();
+    IdZdjecieDomyslne = -1;
+    NumerZnacznika = -1;
+    IdMatkaCh = -1;
+    IdOjciecCh = -1;
+    MatkaChOsoba = nullptr;
+    OjciecChOsoba = nullptr;
+    LiczbaMultimediow = -1;
+}
+
+QString TDaneOsoby::GetImiona() const
+{
+    return JoinTextTrim(ImiePierwsze, QStringLiteral(" "), ImieDrugie);
+}
+
+QString TDaneOsoby::GetWiekLatText() const
+{
+    const int wiek = GetWiek();
+    return wiek == Nieznany ? QStringLiteral("?") : QString::number(wiek);
+}
+
+int TDaneOsoby::GetDokumentacjaCount() const
+{
+    int n = 0;
+    for (const QString* s : {&O1, &O2, &O3, &O4, &O5, &O6, &O7})
+        n += !s->isEmpty();
+    return n;
+}
+
+int TDaneOsoby::GetMultimediaCount(bool przelicz)
+{
+    if (LiczbaMultimediow == -1 || przelicz) {
+        int n = static_cast<int>(Zdjecia.size());
+        if (gBaza) {
+            n += gBaza->CountZdjeciaGrupoweForOsoba(Id, -1);
+            if (const TKartaGrobu* karta = gBaza->FindKartaGrobuForOsoba(Id))
+                n += static_cast<int>(karta->Zdjecia.size());
+        }
+        LiczbaMultimediow = n;
+    }
+    return LiczbaMultimediow;
+}
+
+bool TDaneOsoby::HasDaneDodatkowe() const
+{
+    for (const QString* s : {&Zawodwyuczony, &Zawodwykonywany, &Wyksztalcenie, &Nick, &Obecnystatus,
+                             &GrupaKrwi, &Zainteresowania, &Pole1, &Pole2, &Pole3, &Pole4, &AtrValue1,
+                             &AtrValue2, &AtrValue3, &AtrValue4, &OpisWidok}) {
+        if (!s->isEmpty())
+            return true;
+    }
+    // An untouched name-day box holds only the date separator.
+    return TrimBlanksAndControls(Dataimienin).size() > 1;
+}
+
+bool TDaneOsoby::HasDaneKontaktowe() const
+{
+    for (const QString* s : {&Miejscowosc, &Kod, &Panstwo, &Woj, &Ulica, &UlicaNumer, &Poczta, &Telefon,
+                             &Telefon2, &Email, &EMail2, &WWW}) {
+        if (!s->isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool TDaneOsoby::IsInKalendarz(bool pomijajZmarle, bool tylkoPamietane) const
+{
+    if (tylkoPamietane && Rocznice == 0)
+        return false;
+    if (pomijajZmarle && Zmarla)
+        return false;
+    return true;
+}
+
+void TDaneOsoby::AddZwiazek(int idZwiazku)
+{
+    Zwiazki.append(idZwiazku);
+    if (gBaza)
+        gBaza->MarkTreeDataChanged();
+}
+
+void TDaneOsoby::RemoveZwiazek(int idZwiazku)
+{
+    Zwiazki.removeAll(idZwiazku);
+    if (gBaza)
+        gBaza->MarkTreeDataChanged();
+}
+
+// ---- captions and field lists ------------------------------------------------
+
+QString TDaneOsoby::GetFieldName(int fieldId, bool wlasneNazwy, const TDaneOsoby* osoba)
+{
+    const auto atrybut = [](int n) -> QString { return GetTekst(608) + QStringLiteral(" #") + QString::number(n); };
+    switch (fieldId) {
+    case 1:
+    case 27:
+    case 28:
+    case 29: {
+        const QString& nazwa = fieldId == 1    ? UstawieniaGlobalne::Pole1
+                               : fieldId == 27 ? UstawieniaGlobalne::Pole2
+                               : fieldId == 28 ? UstawieniaGlobalne::Pole3
+                                               : UstawieniaGlobalne::Pole4;
+        return nazwa.isEmpty() ? GetTekst(4000 + fieldId) : nazwa;
+    }
+    case 410:
+    case 412:
+    case 414:
+    case 416:
+        return atrybut((fieldId - 410) / 2 + 1) + QStringLiteral(" (") + GetTekst(121) + QStringLiteral(")");
+    case 411:
+    case 413:
+    case 415:
+    case 417: {
+        const int n = (fieldId - 411) / 2 + 1;
+        if (wlasneNazwy && osoba)
+            return n == 1 ? osoba->AtrName1 : n == 2 ? osoba->AtrName2 : n == 3 ? osoba->AtrName3 : osoba->AtrName4;
+        return atrybut(n);
+    }
+    case 470:
+        return QStringLiteral("GQI [%]");
+    case 480:
+        return QStringLiteral("Numer znacznika");
+    case 99999:
+        return QStringLiteral("ID");
+    default:
+        return GetTekst(4000 + fieldId);
+    }
+}
+
+int TDaneOsoby::GetFieldAlignment(int fieldId)
+{
+    switch (fieldId) {
+    case 6:
+    case 8:
+    case 9:
+    case 470:
+        return 2;
+    case 7:
+    case 10:
+    case 16:
+    case 141:
+    case 300:
+    case 315:
+    case 316:
+    case 320:
+    case 321:
+    case 430:
+    case 480:
+    case 99999:
+    case -1:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+void TDaneOsoby::FillDefaultColumns(QList<RaportItem>& kolumny)
+{
+    static constexpr std::pair<int, int> columns[] = {
+        {101, 90},  {102, 100}, {420, 250}, {2, 150}, {3, 120},  {4, 100},  {110, 80}, {250, 80}, {310, 80},
+        {311, 80},  {312, 120}, {6, 40},    {7, 120}, {12, 120}, {8, 50},   {9, 90},   {10, 120}, {14, 120},
+    };
+    for (const auto& [id, width] : columns)
+        AddRaportItem(kolumny, GetFieldName(id), id, width, QString());
+}
+
+namespace {
+
+// A field list: the optional choose row, the fixed block, then the sorted part.
+void fillFieldList(FieldList& lista, bool bezWierszaWyboru, std::initializer_list<int> fixed,
+                   std::initializer_list<int> sortedIds)
+{
+    FieldList sorted;
+    for (int id : sortedIds)
+        InsertSortedUnique(sorted, {TDaneOsoby::GetFieldName(id), id});
+    lista.clear();
+    if (!bezWierszaWyboru)
+        lista.append({TDaneOsoby::GetFieldName(-2), -2});
+    for (int id : fixed)
+        lista.append({TDaneOsoby::GetFieldName(id), id});
+    lista.append(sorted);
+}
+
+} // namespace
+
+void TDaneOsoby::FillColumnList(FieldList& lista, bool bezWierszaWyboru)
+{
+    fillFieldList(lista, bezWierszaWyboru,
+                  {99999, 4, 5, 2, 3, 6, 7, 12, 500, 9, 10, 13, 510, 320, 14, 520, 321, 322, 530, 250, 310, 311,
+                   420, 450, 461, 460, 462, 315, 316, 470, 480},
+                  {330, 331, 100, 102, 8, 110, 312, 313, 35, 34, 43, 39, 40, 440, 441, 41, 332, 141, 430,
+                   15, 16, 17, 18, 19, 20, 21, 22, 23, 240, 1, 27, 28, 29, 30, 31, 32, 33, 36, 37, 38, 80,
+                   90, 306, 307, 300, 301, 302, 303, 333, 340, 341, 411, 413, 415, 417, 101, 222});
+}
+
+void TDaneOsoby::FillTextFieldList(FieldList& lista, bool bezWierszaWyboru)
+{
+    fillFieldList(lista, bezWierszaWyboru, {4, 5, 2, 3, 12, 13, 14, 250},
+                  {330, 331, 101, 102, 35, 43, 34, 39, 40, 41, 322, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                   240, 1, 27, 28, 29, 30, 31, 32, 33, 80, 90, 301, 307, 306, 36, 110, 340, 341, 333, 222,
+                   410, 411, 412, 413, 414, 415, 416, 417});
+}

@@ -1,0 +1,252 @@
+// The short texts a person is shown by: the one-line display name, the birth
+// and death texts, fixed formats for charts and forms, and the sex.
+
+#include "model/TDaneOsoby.h"
+
+#include "foundation/GenTeksty.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/PersonTexts.h"
+
+namespace {
+
+// Switches the date ending off for the life of a call and puts it back on
+// every way out.
+class YearEndingOff
+{
+public:
+    explicit YearEndingOff(bool off)
+        : m_saved(KVData::AddYearEnding)
+    {
+        if (off)
+            KVData::AddYearEnding = false;
+    }
+    ~YearEndingOff() { KVData::AddYearEnding = m_saved; }
+    YearEndingOff(const YearEndingOff&) = delete;
+    YearEndingOff& operator=(const YearEndingOff&) = delete;
+
+private:
+    bool m_saved;
+};
+
+QString dateWithStyle(const KVData& data, int styl)
+{
+    switch (styl) {
+    case KV_OpisOsoby::DataPelna:
+        return data.ToDisplayText(false, true);
+    case KV_OpisOsoby::DataRok:
+        return data.ToDisplayText(true, true);
+    default:
+        return QString();
+    }
+}
+
+QString join(const QString& a, const QString& separator, const QString& b)
+{
+    return JoinTextTrim(a, separator, b);
+}
+
+// The maiden name differs from the surname when the letters a to z of both
+// are put in capitals (other letters compare as they stand).
+bool maidenNameDiffers(const TDaneOsoby& p)
+{
+    return !p.Rodowe.isEmpty() && UpperAsciiLetters(p.Rodowe) != UpperAsciiLetters(p.Nazwisko);
+}
+
+const QString kHtmlIndent = QStringLiteral("<BR>&nbsp;&nbsp;&nbsp;&nbsp;");
+
+} // namespace
+
+QString TDaneOsoby::GetDisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat)
+{
+    const YearEndingOff endingGuard(bezKoncowkiDat);
+    UkrytaWOpisie = false;
+
+    const QString imiona = GetImiona();
+    const QString nazwisko = FormatNazwisko(Nazwisko, true);
+    QString n = opis.surnameFirst ? nazwisko + QLatin1Char(' ') + imiona : imiona + QLatin1Char(' ') + nazwisko;
+    if (opis.maidenName && maidenNameDiffers(*this))
+        n = QStringLiteral("%1 z d. %2").arg(n, GetRodoweText(*this));
+    if (opis.suffix && !Sufiks.isEmpty())
+        n += QLatin1Char(' ') + Sufiks;
+
+    if (!IsOsobaVisible(*this) && opis.hideRestricted) {
+        if (opis.restrictedShowsName)
+            return n + QStringLiteral(" [0\u00AC]");
+        UkrytaWOpisie = true;
+        return QLatin1Char('{') + GetTekst(329) + QLatin1Char('}');
+    }
+
+    QString b;
+    if (opis.birthDate || opis.birthPlace)
+        b = GetUrodzenieText(opis.birthDateLiving, opis.birthDateDeceased, opis.birthPlace, opis.hideRestricted,
+                             QStringLiteral("*"), QStringLiteral(" "));
+    QString d;
+    if (opis.deathDate || opis.deathPlace || opis.burialPlace) {
+        d = GetZgonText(opis.deathDateStyle, opis.deathPlace, opis.burialPlace, opis.hideRestricted,
+                        QStringLiteral("+"), QStringLiteral(" "));
+        if (Zmarla && d == UstawieniaGlobalne::PrefixDataZg)
+            d = UstawieniaGlobalne::PrefixDataZg + QLatin1Char('?');
+    }
+    const QString id = GetOsobaIdText(*this, opis.idWithPrefix);
+    const bool withId = opis.showId && !id.isEmpty();
+
+    QString line;
+    if (opis.birthDate || opis.deathDate || opis.birthPlace || opis.deathPlace || opis.burialPlace) {
+        QString p = join(TrimBlanksAndControls(b), QStringLiteral(", "), TrimBlanksAndControls(d));
+        if (!p.isEmpty())
+            p = QStringLiteral(" (") + p + QLatin1Char(')');
+        if (withId)
+            line = opis.idFirst ? join(join(id, QStringLiteral(" "), n), QStringLiteral(" "), p)
+                                : join(join(n, QStringLiteral(" "), p), QStringLiteral(" "), id);
+        else
+            line = join(n, QStringLiteral(" "), p);
+    } else if (withId) {
+        line = opis.idFirst ? join(id, QStringLiteral(" "), n) : join(n, QStringLiteral(" "), id);
+    } else {
+        line = n;
+    }
+
+    if (opis.fieldList) {
+        // The tagged form: every part behind the separator, some behind a marker.
+        const QString t = opis.separator;
+        line = t;
+        line = join(line, t, Obecnystatus);
+        line = join(line, t + QStringLiteral("i.") + t, ImiePierwsze);
+        line = join(line, t, ImieDrugie);
+        line = join(line, t, QString::number(Id));
+        line = join(line, t, Identyfikator);
+        line = join(line, t + QStringLiteral("n.") + t, Nazwisko);
+        line = join(line, t + QStringLiteral("r.") + t, Rodowe);
+        line = join(line, t, Miejsceur);
+        line = join(line, t, Miejscezg);
+        line = join(line, t, Miejscepochowku);
+        line = join(line, t, Dataur.ToDisplayText(false, true));
+        if (Zmarla) {
+            line = join(line, t, Datazg.ToDisplayText(false, true));
+            line = join(line, t, Datapoc.ToDisplayText(false, true));
+            line = join(line, t, Datapog.ToDisplayText(false, true));
+        }
+        line = join(line, t, Tytul);
+        line = join(line, t, Sufiks);
+    }
+
+    if (!opis.separator.isEmpty()) {
+        const QString& t = opis.separator;
+        line = TrimBlanksAndControls(line).replace(QLatin1Char(' '), t);
+        line = TrimBlanksAndControls(line).replace(QLatin1Char('-'), t);
+        line = TrimBlanksAndControls(line).replace(QLatin1Char('/'), t);
+        line += t;
+    }
+    return line;
+}
+
+QString TDaneOsoby::GetUrodzenieText(int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone,
+                                     const QString& symbol, const QString& separator)
+{
+    const QString prefix = symbol.isEmpty() ? QString() : UstawieniaGlobalne::PrefixDataUr;
+    if (ukryjZastrzezone && !IsOsobaVisible(*this))
+        return QString();
+    QString text = dateWithStyle(GetDataUrodzenia(), Zmarla ? stylZmarly : stylZyjacy);
+    if (miejsce && !Miejsceur.isEmpty())
+        text += separator + Miejsceur;
+    // No lone symbol for a person without birth data.
+    return text.isEmpty() ? QString() : prefix + text;
+}
+
+QString TDaneOsoby::GetZgonText(int styl, bool miejsceZgonu, bool miejscePochowku, bool ukryjZastrzezone,
+                                const QString& symbol, const QString& separator)
+{
+    const QString prefix = symbol.isEmpty() ? QString() : UstawieniaGlobalne::PrefixDataZg;
+    if (!Zmarla || (ukryjZastrzezone && !IsOsobaVisible(*this)))
+        return QString();
+    QString text = dateWithStyle(Datazg, styl);
+    if (miejsceZgonu && !Miejscezg.isEmpty())
+        text += separator + Miejscezg;
+    if (miejscePochowku && !Miejscepochowku.isEmpty())
+        text += QStringLiteral(" /") + Miejscepochowku + QLatin1Char('/');
+    return prefix + text;
+}
+
+QString TDaneOsoby::GetFormattedText(int kod, bool rodowe)
+{
+    const QString& b = UstawieniaGlobalne::PrefixDataUr;
+    const QString& z = UstawieniaGlobalne::PrefixDataZg;
+    const QString& f = ImiePierwsze;
+    const auto year = [](const KVData& d) -> QString {
+        const int y = d.GetYear();
+        return y == -1 ? QStringLiteral("?") : QString::number(y);
+    };
+    switch (kod) {
+    case 150: {
+        const QString death = Zmarla ? QString(z + year(Datazg)) : QString();
+        return QLatin1Char('(') + TrimBlanksAndControls(b + year(GetDataUrodzenia()) + QLatin1Char(' ') + death)
+               + QLatin1Char(')');
+    }
+    case 200:
+        if (rodowe && !Rodowe.isEmpty() && Nazwisko.toUpper() != Rodowe.toUpper())
+            return f + QLatin1Char(' ') + GetTekst(316) + QLatin1Char(' ') + GetRodoweText(*this);
+        return GetFormattedText(201, rodowe);
+    case 201:
+        return f + QLatin1Char(' ') + FormatNazwisko(Nazwisko, true);
+    case 500: {
+        // HTML lines: record texts are escaped, the line breaks are ours.
+        const QString t = join(TextToHtml(GetDataUrodzenia().ToDisplayText(false, true)), kHtmlIndent,
+                               TextToHtml(Miejsceur));
+        return t.isEmpty() ? t : TextToHtml(b) + QLatin1Char(' ') + t;
+    }
+    case 501: {
+        if (!Zmarla)
+            return QString();
+        QString t = TextToHtml(z) + QLatin1Char(' ') + TextToHtml(Datazg.ToDisplayText(false, true));
+        if (!Miejscezg.isEmpty())
+            t += kHtmlIndent + GetTekst(366) + QStringLiteral(": ") + TextToHtml(Miejscezg);
+        if (!Miejscepochowku.isEmpty())
+            t += kHtmlIndent + GetTekst(367) + QStringLiteral(": ") + TextToHtml(Miejscepochowku);
+        return t;
+    }
+    case 510:
+        return FormatNazwisko(Nazwisko, true) + QLatin1Char(' ') + f;
+    case 1000:
+        return TrimBlanksAndControls(f + QLatin1Char(' ') + Nazwisko);
+    default:
+        return QString();
+    }
+}
+
+QString TDaneOsoby::GetDataMiejsceText(int styl, const KVData& data, const QString& miejsce)
+{
+    return TrimBlanksAndControls(dateWithStyle(data, styl) + QLatin1Char(' ') + miejsce);
+}
+
+bool TDaneOsoby::MatchesKind(int rodzaj) const
+{
+    switch (rodzaj) {
+    case 1:
+        return !Zmarla;
+    case 2:
+        return Zmarla;
+    case 3:
+        return maidenNameDiffers(*this);
+    default:
+        return true;
+    }
+}
+
+QString TDaneOsoby::GetPlecText(bool krotki) const
+{
+    QString text;
+    switch (Plec) {
+    case 0:
+        text = GetTekst(430);
+        break;
+    case 1:
+        text = GetTekst(431);
+        break;
+    case 2:
+        return krotki ? QStringLiteral("?") : GetTekst(432);
+    default:
+        return QString();
+    }
+    return krotki ? text.left(1) : text;
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "foundation/KVData.h"
+#include "foundation/RaportItem.h"
+#include "model/FieldLists.h"
+#include "model/IdLists.h"
+#include "model/KVCommentList.h"
+#include "model/KV_OpisOsoby.h"
+
+class TDaneOsoby;
+
+// One child entry of a union.
+class TDziecko
+{
+public:
+    int IdOsoby = -1;
+    int Pozycja = 0;  // 1-based position as last renumbered
+    int Adopcja = 0;  // non-zero: adopted
+    int Watpliwe = 0; // non-zero: uncertain whether the child belonged to this family
+};
+
+// One ceremony of a union (number 1 or 2).
+class TCeremonial
+{
+public:
+    explicit TCeremonial(int numer = 1) { Reset(numer); }
+
+    void Reset(int numer);
+    bool HasData() const;
+    bool HasDateOrPlace() const;
+    QString GetName(bool pustaGdyBezNazwy) const;
+    // The date's display text and the place, joined by a blank and trimmed.
+    QString GetDataMiejsceText() const;
+
+    int NumerCeremonii = 1;
+    KVData DataCeremonii;
+    QString MiejsceCeremonii;
+    QString NazwaCeremonii;
+};
+
+// One union between a husband and a wife, with its children, ceremonies,
+// engagement, end, witnesses and links. The database owns every union of its
+// union list; the spouses are person ids, resolved into two cached links.
+class TRodzina
+{
+public:
+    static constexpr int Nieznany = -99999;
+
+    TRodzina();
+    ~TRodzina();
+    TRodzina(const TRodzina&) = delete;
+    TRodzina& operator=(const TRodzina&) = delete;
+
+    // ---- children (each change empties DzieciTekst) -------------------------
+    void AddDziecko(TDziecko* dziecko);
+    bool RemoveDziecko(TDziecko* dziecko);
+    void ExchangeDzieci(int i, int j);
+    void SortDzieci();
+    void RenumberDzieci();
+    int GetDzieckoCount() const { return static_cast<int>(Dzieci.size()); }
+    TDziecko* GetDzieckoItem(int index) const;
+    TDziecko* FindDziecko(int idOsoby) const;
+    bool HasDziecko(int idOsoby, bool zAdoptowanymi) const;
+    QString GetDzieciIds() const;
+
+    // ---- spouses --------------------------------------------------------------
+    // Resolves both spouse links from the ids in the given database (the
+    // database in use when none is given; a reader filling a fresh database
+    // passes that one).
+    void ResolveSpouses(const class KVBaza* baza = nullptr);
+    TDaneOsoby* GetPartner(int idOsoby) const;
+    bool IsNiepelny() const { return Maz == -1 || Zona == -1; }
+    int GetSpouseNumber(bool maz) const;
+    bool IsMazZmarly() const;
+    bool IsZonaZmarla() const;
+    bool IsAnySpouseLiving() const;
+    bool IsAnySpouseDeceased() const;
+    bool IsDaneZastrzezone() const { return DaneZa == 1; }
+
+    // ---- fields by id ---------------------------------------------------------
+    static void FillAttributeCatalog(AttributeCatalog& lista, bool wyczysc);
+    QString GetAttributeText(int fieldId) const;
+    void SetAttributeText(int fieldId, const QString& text);
+    static QString GetFieldName(int fieldId, bool zNazwamiZwiazku = false, const TRodzina* zwiazek = nullptr);
+
+    // ---- identifiers ------------------------------------------------------------
+    void AssignNextUserId();
+    QString GetIdText(bool zEtykieta) const;
+
+    // ---- derived data, texts and ordering ------------------------------------
+    bool ComputeDurationAndAges();
+    const TCeremonial& GetSlubCeremonial(int numer, bool wgUstawienia) const;
+    KVData GetDataSlubu() const;
+    QString GetMiejsceSlubu() const;
+    KVData GetDataZakonczenia() const;
+    QString GetMazName(const KV_OpisOsoby* opis) const;
+    QString GetZonaName(const KV_OpisOsoby* opis) const;
+    QString GetSpouseName(int idOsoby, const KV_OpisOsoby* opis) const;
+    QString GetSpouseFieldText(bool maz, int fieldId) const;
+    QString GetFieldText(int fieldId, bool zNazwamiAtrybutow);
+    QString GetTypText() const;
+    QString GetStatusText(int forma) const;
+    static void FillColumnList(FieldList& lista, bool bezWierszaWyboru);
+    static void FillEditableFieldList(FieldList& lista, bool bezWierszaWyboru);
+    static void FillDefaultColumns(QList<RaportItem>& kolumny);
+    int Compare(TRodzina& inny, int fieldId, bool malejaco);
+
+    // ---- data, in this order ---------------------------------------------------
+    std::vector<std::unique_ptr<TDziecko>> Dzieci;
+    int ID = -1;
+    int NumerKolejny = -1;
+    int SelectColor = 0;
+    QString DzieciTekst; // cached children's names; "!@!" built and empty
+    int Maz = -1;
+    int Zona = -1;
+    QString MON;
+    KVCommentList Komentarze;
+    TDaneOsoby* MazOsoba = nullptr;
+    TDaneOsoby* ZonaOsoba = nullptr;
+    QString USERID;
+    QString GRUPA;
+    int IdZdjecieDom = -1;
+    QString ZdjecieDom;
+    int DaneZa = 0;
+    int TYPE_F = 1;
+    int ENGA = 0;
+    KVData ENGA_D;
+    QString ENGA_P;
+    TCeremonial Ceremonia1{1};
+    TCeremonial Ceremonia2{2};
+    int END = 0;
+    KVData END_D;
+    QString END_P;
+    QString Opis;
+    QString Notatki;
+    int DaneKompletne = 0;
+    int BezCh = 0;
+    int SwMID = -1;
+    int SwZID = -1;
+    QString SwMTXT;
+    QString SwZTXT;
+    QString MName;
+    QString ZName;
+    QString Atr1N;
+    QString Atr2N;
+    QString Atr1V;
+    QString Atr2V;
+    double DataAktualizacji = 0; // days since 30 December 1899; 10 or less: no stamp
+    double DataWstawienia = 0;
+    int CzasTrwania = Nieznany;
+    int WiekMeza = Nieznany;
+    int WiekZony = Nieznany;
+    int RoznicaWieku = Nieznany;
+    IdList Zdjecia;
+    IdList Zdarzenia;
+    IdList Odwolania;
+    bool Widoczny = true;
+};
+
+// Order of two children by their birth dates (or the stand-in baptism dates),
+// the persons looked up in the database in use: -1, 0 or 1; 0 when either is
+// missing.
+int CompareDzieciByDataUr(int idOsoby1, int idOsoby2);

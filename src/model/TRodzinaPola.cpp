@@ -1,0 +1,707 @@
+// Field access of the union record by numeric field id (one table of stored
+// texts, display texts and comparisons), and what a union shows beyond its
+// stored fields: duration, ages at the wedding, the wedding ceremony, the end
+// date and the spouses' names.
+
+#include "model/TRodzina.h"
+
+#include "foundation/Clock.h"
+#include "foundation/DateHelpers.h"
+#include "foundation/DayNumber.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "foundation/ValueParsers.h"
+#include "model/FieldTable.h"
+#include "model/KVBaza.h"
+#include "model/TDaneOsoby.h"
+#include "model/TextOrder.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace {
+
+using R = TRodzina;
+
+struct Opcje
+{
+    bool zNazwamiAtrybutow = false;
+};
+
+using Rule = FieldRule<R, Opcje>;
+using Table = FieldTable<R, Opcje>;
+
+QString mark(bool set)
+{
+    return set ? QStringLiteral("+") : QString();
+}
+
+QString numberOrDash(qsizetype n)
+{
+    return IntToStrAbove(static_cast<int>(n), 0, QStringLiteral("-"));
+}
+
+QString dateText(const KVData& d)
+{
+    return d.ToDisplayText(false, false);
+}
+
+QString stampText(double value)
+{
+    return FormatDateTimeOrEmpty(value, QStringLiteral("dd-mm-yyyy"));
+}
+
+QString colourName(int colour)
+{
+    switch (colour) {
+    case 0:
+        return QStringLiteral("BLACK");
+    case 255:
+        return QStringLiteral("RED");
+    case 32768:
+        return QStringLiteral("GREEN");
+    case 65535:
+        return QStringLiteral("YELLOW");
+    case 16711680:
+        return QStringLiteral("BLUE");
+    default:
+        return QStringLiteral("INNY");
+    }
+}
+
+QString attributeValue(const QString& name, const QString& value, bool withNames)
+{
+    if (withNames && !name.isEmpty() && !value.isEmpty())
+        return name + QStringLiteral(": ") + value;
+    return value;
+}
+
+KV_OpisOsoby preset(int kind, bool surnameFirst)
+{
+    KV_OpisOsoby opis;
+    opis.InitByType(kind);
+    if (surnameFirst)
+        opis.surnameFirst = true;
+    return opis;
+}
+
+// Identifier texts order as numbers; a text that is no whole number counts 0.
+int idNumber(const QString& text)
+{
+    return parseIntBounded(text, 0);
+}
+
+int compareIdTexts(const QString& a, const QString& b, bool asNumbers)
+{
+    return asNumbers ? CompareNumbers(idNumber(a), idNumber(b)) : CompareText(a, b);
+}
+
+// ---- rule builders ---------------------------------------------------------------
+
+template <QString R::*M>
+QString getText(const R& r)
+{
+    return r.*M;
+}
+template <QString R::*M>
+void setText(R& r, const QString& t)
+{
+    r.*M = t;
+}
+template <QString R::*M>
+QString showText(R& r, const Opcje&)
+{
+    return r.*M;
+}
+template <QString R::*M>
+int cmpText(R& a, R& b)
+{
+    return CompareText(a.*M, b.*M);
+}
+template <QString R::*M>
+constexpr Rule text(int id, const char* attribute)
+{
+    return {id, attribute, &getText<M>, &setText<M>, &showText<M>, &cmpText<M>};
+}
+constexpr Rule noCompare(Rule r)
+{
+    r.compare = nullptr;
+    return r;
+}
+
+template <int R::*M>
+QString getNumber(const R& r)
+{
+    return QString::number(r.*M);
+}
+// Numbers read leniently: a blank text or one that is no whole number gives
+// the field's default.
+template <int R::*M, int Default>
+void setNumber(R& r, const QString& t)
+{
+    r.*M = parseIntBounded(t, Default);
+}
+// The same, and a yes-word sets 1.
+template <int R::*M>
+void setYesFlag(R& r, const QString& t)
+{
+    r.*M = parseIntBounded(t, 0);
+    if (parseBool(t))
+        r.*M = 1;
+}
+template <int R::*M>
+int cmpNumber(R& a, R& b)
+{
+    return CompareNumbers(a.*M, b.*M);
+}
+template <int R::*M>
+QString showMarkIfOne(R& r, const Opcje&)
+{
+    return mark(r.*M == 1);
+}
+template <int R::*M>
+QString showYears(R& r, const Opcje&)
+{
+    return YearsToText(r.*M, false);
+}
+
+template <KVData R::*M>
+QString getDate(const R& r)
+{
+    return (r.*M).ToStoredText();
+}
+template <KVData R::*M>
+void setDate(R& r, const QString& t)
+{
+    (r.*M).FromStoredText(t);
+}
+template <KVData R::*M>
+int cmpDateKey(R& a, R& b)
+{
+    return CompareNumbers((a.*M).GetSortKey(), (b.*M).GetSortKey());
+}
+
+template <double R::*M>
+QString getStamp(const R& r)
+{
+    return stampText(r.*M);
+}
+template <double R::*M>
+void setStamp(R& r, const QString& t)
+{
+    r.*M = ParseDateText(t);
+}
+template <double R::*M>
+QString showStamp(R& r, const Opcje&)
+{
+    return stampText(r.*M);
+}
+template <double R::*M>
+int cmpStamp(R& a, R& b)
+{
+    return CompareNumbers(a.*M, b.*M);
+}
+
+// Ceremony fields: the name, date and place of ceremony #1 or #2.
+template <TCeremonial R::*C>
+QString getCeremonyName(const R& r)
+{
+    return (r.*C).NazwaCeremonii;
+}
+template <TCeremonial R::*C>
+void setCeremonyName(R& r, const QString& t)
+{
+    (r.*C).NazwaCeremonii = t;
+}
+template <TCeremonial R::*C>
+int cmpCeremonyName(R& a, R& b)
+{
+    return CompareText((a.*C).GetName(false), (b.*C).GetName(false));
+}
+template <TCeremonial R::*C>
+QString getCeremonyDate(const R& r)
+{
+    return (r.*C).DataCeremonii.ToStoredText();
+}
+template <TCeremonial R::*C>
+void setCeremonyDate(R& r, const QString& t)
+{
+    (r.*C).DataCeremonii.FromStoredText(t);
+}
+template <TCeremonial R::*C>
+QString showCeremonyDate(R& r, const Opcje&)
+{
+    return dateText((r.*C).DataCeremonii);
+}
+template <TCeremonial R::*C>
+int cmpCeremonyDate(R& a, R& b)
+{
+    return CompareNumbers((a.*C).DataCeremonii.GetSortKey(), (b.*C).DataCeremonii.GetSortKey());
+}
+template <TCeremonial R::*C>
+QString getCeremonyPlace(const R& r)
+{
+    return (r.*C).MiejsceCeremonii;
+}
+template <TCeremonial R::*C>
+void setCeremonyPlace(R& r, const QString& t)
+{
+    (r.*C).MiejsceCeremonii = t;
+}
+template <TCeremonial R::*C>
+QString showCeremonyPlace(R& r, const Opcje&)
+{
+    return (r.*C).MiejsceCeremonii;
+}
+template <TCeremonial R::*C>
+int cmpCeremonyPlace(R& a, R& b)
+{
+    return CompareText((a.*C).MiejsceCeremonii, (b.*C).MiejsceCeremonii);
+}
+template <TCeremonial R::*C>
+constexpr Rule ceremonyName(int id, const char* attribute)
+{
+    return {id, attribute, &getCeremonyName<C>, &setCeremonyName<C>,
+            [](R& r, const Opcje&) { return (r.*C).NazwaCeremonii; }, &cmpCeremonyName<C>};
+}
+template <TCeremonial R::*C>
+constexpr Rule ceremonyDate(int id, const char* attribute)
+{
+    return {id, attribute, &getCeremonyDate<C>, &setCeremonyDate<C>, &showCeremonyDate<C>, &cmpCeremonyDate<C>};
+}
+template <TCeremonial R::*C>
+constexpr Rule ceremonyPlace(int id, const char* attribute)
+{
+    return {id, attribute, &getCeremonyPlace<C>, &setCeremonyPlace<C>, &showCeremonyPlace<C>,
+            &cmpCeremonyPlace<C>};
+}
+
+template <int Id>
+int cmpByDisplay(R& a, R& b)
+{
+    return CompareText(a.GetFieldText(Id, true), b.GetFieldText(Id, true));
+}
+
+template <bool Maz, int PersonField>
+QString showSpouseField(R& r, const Opcje&)
+{
+    return r.GetSpouseFieldText(Maz, PersonField);
+}
+
+// ---- the table ------------------------------------------------------------------------
+
+const Table& table()
+{
+    static const Table t{
+        // The catalogue, in the attribute order of the data file.
+        {1, "Maz", &getNumber<&R::Maz>, &setNumber<&R::Maz, -1>,
+         [](R& r, const Opcje&) { return r.GetMazName(&OpisOsobyRaportu); }, &cmpByDisplay<1>},
+        {2, "Zona", &getNumber<&R::Zona>, &setNumber<&R::Zona, -1>,
+         [](R& r, const Opcje&) { return r.GetZonaName(&OpisOsobyRaportu); }, &cmpByDisplay<2>},
+        text<&R::Opis>(7, "Opis"),
+        {101, "USERID", &getText<&R::USERID>, &setText<&R::USERID>, &showText<&R::USERID>,
+         [](R& a, R& b) { return compareIdTexts(a.USERID, b.USERID, UstawieniaGlobalne::IDJakoLiczba); }},
+        text<&R::GRUPA>(102, "GRUPA"),
+        {19, "TYPE_F", &getNumber<&R::TYPE_F>, &setNumber<&R::TYPE_F, 1>,
+         [](R& r, const Opcje&) { return r.GetTypText(); }, &cmpNumber<&R::TYPE_F>},
+        ceremonyName<&R::Ceremonia1>(20, "SK_N"),
+        ceremonyDate<&R::Ceremonia1>(21, "SK_D"),
+        ceremonyPlace<&R::Ceremonia1>(22, "SK_P"),
+        {30, "ENGA", &getNumber<&R::ENGA>, &setNumber<&R::ENGA, 0>, &showMarkIfOne<&R::ENGA>,
+         &cmpNumber<&R::ENGA>},
+        {31, "ENGA_D", &getDate<&R::ENGA_D>, &setDate<&R::ENGA_D>,
+         [](R& r, const Opcje&) { return r.ENGA == 1 ? dateText(r.ENGA_D) : QString(); }, &cmpDateKey<&R::ENGA_D>},
+        {32, "ENGA_P", &getText<&R::ENGA_P>, &setText<&R::ENGA_P>,
+         [](R& r, const Opcje&) { return r.ENGA == 1 ? r.ENGA_P : QString(); }, &cmpText<&R::ENGA_P>},
+        {40, "END", &getNumber<&R::END>, &setNumber<&R::END, 0>,
+         [](R& r, const Opcje&) { return r.GetStatusText(2); },
+         [](R& a, R& b) { return CompareText(a.GetStatusText(2), b.GetStatusText(2)); }},
+        {41, "END_D", &getDate<&R::END_D>, &setDate<&R::END_D>,
+         [](R& r, const Opcje&) {
+             const QString t = dateText(r.GetDataZakonczenia());
+             if (t.isEmpty() && (r.END != 0 || r.IsAnySpouseDeceased()))
+                 return QStringLiteral("?");
+             return t;
+         },
+         [](R& a, R& b) {
+             return CompareNumbers(a.GetDataZakonczenia().GetSortKey(), b.GetDataZakonczenia().GetSortKey());
+         }},
+        {42, "END_P", &getText<&R::END_P>, &setText<&R::END_P>,
+         [](R& r, const Opcje&) { return r.END != 0 ? r.END_P : QString(); }, &cmpText<&R::END_P>},
+        ceremonyName<&R::Ceremonia2>(50, "SC_N"),
+        ceremonyDate<&R::Ceremonia2>(51, "SC_D"),
+        ceremonyPlace<&R::Ceremonia2>(52, "SC_P"),
+        {10, "DaneKompletne", &getNumber<&R::DaneKompletne>, &setYesFlag<&R::DaneKompletne>,
+         &showMarkIfOne<&R::DaneKompletne>, &cmpNumber<&R::DaneKompletne>},
+        {11, "DataWstawienia", &getStamp<&R::DataWstawienia>, &setStamp<&R::DataWstawienia>,
+         &showStamp<&R::DataWstawienia>, &cmpStamp<&R::DataWstawienia>},
+        {12, "DataAktualizacji", &getStamp<&R::DataAktualizacji>, &setStamp<&R::DataAktualizacji>,
+         &showStamp<&R::DataAktualizacji>, &cmpStamp<&R::DataAktualizacji>},
+        {14, "IdZdjecieDom", &getNumber<&R::IdZdjecieDom>, &setNumber<&R::IdZdjecieDom, -1>, nullptr, nullptr},
+        text<&R::Notatki>(80, "Notatki"),
+        {120, "DaneZa", &getNumber<&R::DaneZa>, &setYesFlag<&R::DaneZa>, &showMarkIfOne<&R::DaneZa>,
+         &cmpNumber<&R::DaneZa>},
+        {130, "BezCh", &getNumber<&R::BezCh>, &setYesFlag<&R::BezCh>, &showMarkIfOne<&R::BezCh>,
+         &cmpNumber<&R::BezCh>},
+        {140, "SwMID", &getNumber<&R::SwMID>, &setNumber<&R::SwMID, -1>, nullptr, nullptr},
+        {141, "SwZID", &getNumber<&R::SwZID>, &setNumber<&R::SwZID, -1>, nullptr, nullptr},
+        text<&R::SwMTXT>(142, "SwMTXT"),
+        text<&R::SwZTXT>(143, "SwZTXT"),
+        {160, "MName", &getText<&R::MName>, &setText<&R::MName>,
+         [](R& r, const Opcje&) { return r.MName.isEmpty() ? r.GetSpouseFieldText(true, 2) : r.MName; },
+         &cmpByDisplay<160>},
+        {161, "ZName", &getText<&R::ZName>, &setText<&R::ZName>,
+         [](R& r, const Opcje&) { return r.ZName.isEmpty() ? r.GetSpouseFieldText(false, 2) : r.ZName; },
+         &cmpByDisplay<161>},
+        noCompare(text<&R::Atr1N>(180, "Atr1N")),
+        {181, "Atr1V", &getText<&R::Atr1V>, &setText<&R::Atr1V>,
+         [](R& r, const Opcje& o) { return attributeValue(r.Atr1N, r.Atr1V, o.zNazwamiAtrybutow); },
+         &cmpByDisplay<181>},
+        noCompare(text<&R::Atr2N>(182, "Atr2N")),
+        {183, "Atr2V", &getText<&R::Atr2V>, &setText<&R::Atr2V>,
+         [](R& r, const Opcje& o) { return attributeValue(r.Atr2N, r.Atr2V, o.zNazwamiAtrybutow); },
+         &cmpByDisplay<183>},
+        {1000, "SelectColor", &getNumber<&R::SelectColor>, &setNumber<&R::SelectColor, 0>,
+         [](R& r, const Opcje&) { return r.SelectColor != 0 ? QStringLiteral("SELECT") : QStringLiteral("BLACK"); },
+         nullptr},
+
+        // Values without an attribute.
+        {3, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return numberOrDash(r.GetDzieckoCount()); },
+         [](R& a, R& b) { return CompareNumbers(a.GetDzieckoCount(), b.GetDzieckoCount()); }},
+        {103, nullptr, nullptr, nullptr, &showSpouseField<true, 102>,
+         [](R& a, R& b) { return CompareText(a.GetSpouseFieldText(true, 102), b.GetSpouseFieldText(true, 102)); }},
+        {104, nullptr, nullptr, nullptr, &showSpouseField<false, 102>,
+         [](R& a, R& b) { return CompareText(a.GetSpouseFieldText(false, 102), b.GetSpouseFieldText(false, 102)); }},
+        {110, nullptr, nullptr, nullptr, &showYears<&R::CzasTrwania>, &cmpNumber<&R::CzasTrwania>},
+        {111, nullptr, nullptr, nullptr, &showYears<&R::WiekMeza>, &cmpNumber<&R::WiekMeza>},
+        {112, nullptr, nullptr, nullptr, &showYears<&R::WiekZony>, &cmpNumber<&R::WiekZony>},
+        {113, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return YearsToText(r.RoznicaWieku, true); },
+         &cmpNumber<&R::RoznicaWieku>},
+        {150, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return numberOrDash(r.Zdjecia.size()); },
+         [](R& a, R& b) { return CompareNumbers(a.Zdjecia.size(), b.Zdjecia.size()); }},
+        {170, nullptr, nullptr, nullptr, &showSpouseField<true, 10100>,
+         [](R& a, R& b) {
+             return compareIdTexts(a.GetSpouseFieldText(true, 10100), b.GetSpouseFieldText(true, 10100),
+                                   UstawieniaGlobalne::IDJakoLiczba || !UstawieniaGlobalne::ShowUserIDZamiastSystemID);
+         }},
+        {171, nullptr, nullptr, nullptr, &showSpouseField<false, 10100>,
+         [](R& a, R& b) {
+             return compareIdTexts(a.GetSpouseFieldText(false, 10100), b.GetSpouseFieldText(false, 10100),
+                                   UstawieniaGlobalne::IDJakoLiczba || !UstawieniaGlobalne::ShowUserIDZamiastSystemID);
+         }},
+        {1001, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return colourName(r.SelectColor); }, nullptr},
+        {1002, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return QString::number(r.SelectColor); },
+         nullptr},
+        {2151, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return dateText(r.GetDataSlubu()); },
+         [](R& a, R& b) { return CompareNumbers(a.GetDataSlubu().GetSortKey(), b.GetDataSlubu().GetSortKey()); }},
+        {10000, nullptr, nullptr, nullptr,
+         [](R& r, const Opcje&) {
+             const KV_OpisOsoby opis = preset(100, false);
+             return QString(r.GetMazName(&opis) + QLatin1Char(' ') + r.GetZonaName(&opis));
+         },
+         nullptr},
+        {10100, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return r.GetIdText(false); },
+         [](R& a, R& b) {
+             return compareIdTexts(a.GetIdText(false), b.GetIdText(false), UstawieniaGlobalne::IDJakoLiczba);
+         }},
+        {19999, nullptr, nullptr, nullptr,
+         [](R& r, const Opcje&) {
+             const KV_OpisOsoby opis = preset(10, true);
+             return r.GetMazName(&opis);
+         },
+         &cmpByDisplay<19999>},
+        {29999, nullptr, nullptr, nullptr,
+         [](R& r, const Opcje&) {
+             const KV_OpisOsoby opis = preset(10, true);
+             return r.GetZonaName(&opis);
+         },
+         &cmpByDisplay<29999>},
+        {99999, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return QString::number(r.ID); },
+         &cmpNumber<&R::ID>},
+    };
+    return t;
+}
+
+QDateTime today()
+{
+    return QDateTime(Clock::Today(), QTime(0, 0));
+}
+
+int wholeYears(const QDateTime& from, const QDateTime& to)
+{
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    DateDifferenceYMD(DateTimeToDayNumber(from), DateTimeToDayNumber(to), y, m, d);
+    return y;
+}
+
+} // namespace
+
+// ---- fields by id ------------------------------------------------------------------------
+
+void TRodzina::FillAttributeCatalog(AttributeCatalog& lista, bool wyczysc)
+{
+    if (wyczysc)
+        lista.Clear();
+    for (const Rule& r : table().Rules()) {
+        if (r.attribute)
+            lista.Add(QString::fromLatin1(r.attribute), r.id);
+    }
+}
+
+QString TRodzina::GetAttributeText(int fieldId) const
+{
+    return table().Stored(*this, fieldId);
+}
+
+void TRodzina::SetAttributeText(int fieldId, const QString& text)
+{
+    KVBaza* baza = gBaza;
+    const bool counting = baza && baza->LiczenieZmian;
+    const QString before = counting ? GetAttributeText(fieldId) : QString();
+    if (!table().Store(*this, fieldId, text))
+        return;
+    if (counting)
+        baza->CountChange(before, text);
+}
+
+QString TRodzina::GetFieldText(int fieldId, bool zNazwamiAtrybutow)
+{
+    return table().Display(*this, fieldId, Opcje{zNazwamiAtrybutow});
+}
+
+int TRodzina::Compare(TRodzina& inny, int fieldId, bool malejaco)
+{
+    return table().Compare(*this, inny, fieldId, malejaco);
+}
+
+// ---- wedding, end and names ---------------------------------------------------------------
+
+const TCeremonial& TRodzina::GetSlubCeremonial(int numer, bool wgUstawienia) const
+{
+    if (!wgUstawienia)
+        return numer == 1 ? Ceremonia1 : Ceremonia2;
+    switch (UstawieniaGlobalne::PokazOpisZwiazekSposob) {
+    case 1:
+        return Ceremonia2;
+    case 2:
+        return Ceremonia1.HasDateOrPlace() ? Ceremonia1 : Ceremonia2;
+    case 3:
+        return Ceremonia2.HasDateOrPlace() ? Ceremonia2 : Ceremonia1;
+    case 4: {
+        const bool empty1 = Ceremonia1.DataCeremonii.IsEmpty();
+        const bool empty2 = Ceremonia2.DataCeremonii.IsEmpty();
+        if (empty1 && empty2)
+            return Ceremonia1;
+        if (empty1)
+            return Ceremonia2;
+        if (empty2)
+            return Ceremonia1;
+        return Ceremonia2.DataCeremonii.GetSortKey() < Ceremonia1.DataCeremonii.GetSortKey() ? Ceremonia2
+                                                                                             : Ceremonia1;
+    }
+    default:
+        return Ceremonia1;
+    }
+}
+
+KVData TRodzina::GetDataSlubu() const
+{
+    return GetSlubCeremonial(0, true).DataCeremonii;
+}
+
+QString TRodzina::GetMiejsceSlubu() const
+{
+    return GetSlubCeremonial(0, true).MiejsceCeremonii;
+}
+
+KVData TRodzina::GetDataZakonczenia() const
+{
+    if (END != 0)
+        return END_D;
+    if (IsMazZmarly()) {
+        if (IsZonaZmarla() && ZonaOsoba->Datazg.GetSortKey() < MazOsoba->Datazg.GetSortKey())
+            return ZonaOsoba->Datazg;
+        return MazOsoba->Datazg;
+    }
+    if (IsZonaZmarla())
+        return ZonaOsoba->Datazg;
+    return KVData();
+}
+
+QString TRodzina::GetMazName(const KV_OpisOsoby* opis) const
+{
+    if (!MazOsoba)
+        return QStringLiteral("N.N");
+    return opis ? MazOsoba->GetDisplayName(*opis) : QStringLiteral("N.N.");
+}
+
+QString TRodzina::GetZonaName(const KV_OpisOsoby* opis) const
+{
+    if (!ZonaOsoba)
+        return QStringLiteral("N.N");
+    return opis ? ZonaOsoba->GetDisplayName(*opis) : QStringLiteral("N.N.");
+}
+
+QString TRodzina::GetSpouseName(int idOsoby, const KV_OpisOsoby* opis) const
+{
+    if (idOsoby == -1)
+        return QStringLiteral("N.N.");
+    if (idOsoby == Maz)
+        return GetMazName(opis);
+    if (idOsoby == Zona)
+        return GetZonaName(opis);
+    return QStringLiteral("N.N.");
+}
+
+QString TRodzina::GetSpouseFieldText(bool maz, int fieldId) const
+{
+    TDaneOsoby* osoba = maz ? MazOsoba : ZonaOsoba;
+    return osoba ? TDaneOsoby::GetFieldText(osoba, fieldId, true, false) : QString();
+}
+
+QString TRodzina::GetTypText() const
+{
+    static constexpr int texts[] = {637, 135, 421, 422};
+    return TYPE_F >= 0 && TYPE_F <= 3 ? GetTekst(texts[TYPE_F]) : QString();
+}
+
+QString TRodzina::GetStatusText(int forma) const
+{
+    if (forma == 2) {
+        if (END != 0)
+            return GetStatusText(1);
+        QString t = QStringLiteral("Trwa");
+        if (IsMazZmarly())
+            t = GetTekst(508);
+        if (IsZonaZmarla())
+            t = GetTekst(296);
+        return t;
+    }
+    static constexpr int texts[] = {128, 129, 1510, 1511, 1512};
+    return END >= 1 && END <= 5 ? GetTekst(texts[END - 1]) : QString();
+}
+
+// ---- duration and ages ---------------------------------------------------------------------
+
+bool TRodzina::ComputeDurationAndAges()
+{
+    CzasTrwania = WiekMeza = WiekZony = RoznicaWieku = Nieznany;
+    const KVData slub = GetDataSlubu();
+    QDateTime start;
+    if (slub.IsEmpty() || !slub.GetEarliestDateTime(start))
+        return false;
+    bool exact = slub.IsFullDate();
+
+    // The end of the union: its own end, today for a living couple, or the
+    // (earlier) death of a spouse.
+    QDateTime end;
+    bool hasEnd = false;
+    const bool both = MazOsoba && ZonaOsoba;
+    const auto earliest = [&end, &hasEnd](const KVData& d) {
+        hasEnd = d.GetEarliestDateTime(end);
+    };
+    if (END != 0) {
+        if (!END_D.IsEmpty()) {
+            earliest(END_D);
+            exact = exact && END_D.IsFullDate();
+        }
+    } else if (both && !MazOsoba->Zmarla && !ZonaOsoba->Zmarla) {
+        end = today();
+        hasEnd = true;
+    } else if (both && MazOsoba->Zmarla && ZonaOsoba->Zmarla && !MazOsoba->Datazg.IsEmpty()
+               && !ZonaOsoba->Datazg.IsEmpty()) {
+        earliest(MazOsoba->Datazg);
+        exact = exact && MazOsoba->Datazg.IsFullDate();
+        QDateTime zona;
+        if (ZonaOsoba->Datazg.GetEarliestDateTime(zona) && (!hasEnd || zona < end)) {
+            end = zona;
+            hasEnd = true;
+            exact = exact && ZonaOsoba->Datazg.IsFullDate();
+        }
+    } else if (both && MazOsoba->Zmarla && !MazOsoba->Datazg.IsEmpty() && !ZonaOsoba->Zmarla) {
+        earliest(MazOsoba->Datazg);
+        exact = exact && MazOsoba->Datazg.IsFullDate();
+    } else if (both && ZonaOsoba->Zmarla && !ZonaOsoba->Datazg.IsEmpty() && !MazOsoba->Zmarla) {
+        earliest(ZonaOsoba->Datazg);
+        exact = exact && ZonaOsoba->Datazg.IsFullDate();
+    }
+
+    // Ages on the wedding day; year differences unless every date is exact.
+    const double dzienSlubu = DateTimeToDayNumber(start);
+    if (MazOsoba)
+        WiekMeza = MazOsoba->GetWiekNaDzien(dzienSlubu, !exact);
+    if (ZonaOsoba)
+        WiekZony = ZonaOsoba->GetWiekNaDzien(dzienSlubu, !exact);
+
+    if (both) {
+        // The spouses' birth dates as a span: a scratch person born at the
+        // earlier birth and "deceased" at the later one.
+        const KVData urMaz = MazOsoba->GetDataUrodzenia();
+        const KVData urZona = ZonaOsoba->GetDataUrodzenia();
+        TDaneOsoby span;
+        span.Zmarla = true;
+        int sign = 1;
+        if (urMaz.GetSortKey() <= urZona.GetSortKey()) {
+            span.Dataur = MazOsoba->Dataur;
+            span.DataChrztu = MazOsoba->DataChrztu;
+            span.Datazg = urZona;
+        } else {
+            span.Dataur = urZona;
+            span.Datazg = urMaz;
+            sign = -1;
+        }
+        const int years = span.GetWiek();
+        if (years >= 0)
+            RoznicaWieku = years * sign;
+        if (WiekMeza != Nieznany && WiekZony != Nieznany)
+            RoznicaWieku = WiekMeza - WiekZony;
+    }
+
+    if (hasEnd)
+        CzasTrwania = exact ? wholeYears(start, end) : end.date().year() - start.date().year();
+
+    return CzasTrwania != Nieznany || WiekMeza != Nieznany || WiekZony != Nieznany || RoznicaWieku != Nieznany;
+}
+
+// ---- field lists -------------------------------------------------------------------------
+
+void TRodzina::FillColumnList(FieldList& lista, bool bezWierszaWyboru)
+{
+    FieldList sorted;
+    for (int id : {102, 103, 104, 7, 150, 10, 11, 12, 110, 111, 112, 113, 30, 31, 32, 50, 51, 52, 80, 120, 130,
+                   142, 143, 160, 161, 170, 171, 181, 183, 101})
+        sorted.append({id == 150 ? GetTekst(414) : GetFieldName(id), id});
+    std::stable_sort(sorted.begin(), sorted.end(), [](const FieldListEntry& a, const FieldListEntry& b) {
+        return CompareTextNoCase(a.caption, b.caption) < 0;
+    });
+    lista.clear();
+    if (!bezWierszaWyboru)
+        lista.append({GetFieldName(-2), -2});
+    for (int id : {99999, 1, 2, 3, 19, 20, 21, 22, 40, 41, 42})
+        lista.append({GetFieldName(id), id});
+    lista.append(sorted);
+}
+
+void TRodzina::FillEditableFieldList(FieldList& lista, bool bezWierszaWyboru)
+{
+    lista.clear();
+    if (!bezWierszaWyboru)
+        lista.append({GetFieldName(-2), -2});
+    for (int id : {101, 102, 7, 20, 22, 32, 42, 50, 52, 80, 10, 130, 120, 180, 181, 182, 183})
+        lista.append({GetFieldName(id), id});
+}
+
+void TRodzina::FillDefaultColumns(QList<RaportItem>& kolumny)
+{
+    static constexpr std::pair<int, int> columns[] = {
+        {101, 90}, {1, 250}, {2, 250}, {102, 70}, {19, 100}, {20, 100}, {3, 70},
+        {21, 100}, {22, 100}, {40, 120}, {41, 130}, {42, 130}, {7, 100},
+    };
+    for (const auto& [id, width] : columns)
+        AddRaportItem(kolumny, GetFieldName(id), id, width, QString());
+}

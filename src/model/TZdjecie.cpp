@@ -1,0 +1,359 @@
+// The multimedia record: its file paths, field access by numeric field id
+// (one table of stored texts, display texts and comparisons), its captions
+// and field lists, and its evaluation against the multimedia list filter.
+
+#include "model/TZdjecie.h"
+
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/MediaPaths.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "foundation/ValueParsers.h"
+#include "model/FieldTable.h"
+#include "model/KVBaza.h"
+#include "model/KVFiltr.h"
+#include "model/KVFiltrConditions.h"
+#include "model/TextOrder.h"
+#include "model/ViewerPaths.h"
+#include "platform/Folders.h"
+
+namespace {
+
+using R = TZdjecie;
+
+struct Opcje
+{
+};
+
+using Rule = FieldRule<R, Opcje>;
+using Table = FieldTable<R, Opcje>;
+
+// What the quick search looks for in field -140 to find items without a category.
+const QString kBezKategorii = QStringLiteral("@!@!@!@@!@@@!@#@#");
+
+QString mark(bool set)
+{
+    return set ? QStringLiteral("+") : QString();
+}
+
+QString plusMinus(bool set)
+{
+    return set ? QStringLiteral("+") : QStringLiteral("-");
+}
+
+template <QString R::*M>
+QString getText(const R& r)
+{
+    return r.*M;
+}
+template <QString R::*M>
+void setText(R& r, const QString& t)
+{
+    r.*M = t;
+}
+template <QString R::*M>
+QString showText(R& r, const Opcje&)
+{
+    return r.*M;
+}
+template <QString R::*M>
+int cmpText(R& a, R& b)
+{
+    return CompareText(a.*M, b.*M);
+}
+template <QString R::*M>
+constexpr Rule text(int id, const char* attribute)
+{
+    return {id, attribute, &getText<M>, &setText<M>, &showText<M>, &cmpText<M>};
+}
+
+// A derived text: shown and compared, never stored.
+template <QString R::*M>
+constexpr Rule derivedText(int id)
+{
+    return {id, nullptr, nullptr, nullptr, &showText<M>, &cmpText<M>};
+}
+
+template <int R::*M>
+QString showNumber(R& r, const Opcje&)
+{
+    return QString::number(r.*M);
+}
+template <int R::*M>
+int cmpNumber(R& a, R& b)
+{
+    return CompareNumbers(a.*M, b.*M);
+}
+// A derived number: shown in decimal, compared as a number, never stored.
+template <int R::*M>
+constexpr Rule derivedNumber(int id)
+{
+    return {id, nullptr, nullptr, nullptr, &showNumber<M>, &cmpNumber<M>};
+}
+constexpr Rule shown(int id, QString (*display)(R&, const Opcje&))
+{
+    return {id, nullptr, nullptr, nullptr, display, nullptr};
+}
+
+const Table& table()
+{
+    static const Table t{
+        // The catalogue, in the attribute order of the data file.
+        text<&R::Nazwa>(1, "Nazwa"),
+        {2, "Data", [](const R& r) { return r.Data.ToStoredText(); },
+         [](R& r, const QString& t) { r.Data.FromStoredText(t); },
+         [](R& r, const Opcje&) { return r.Data.ToDisplayText(false, true); },
+         [](R& a, R& b) { return CompareNumbers(a.Data.GetSortKey(), b.Data.GetSortKey()); }},
+        text<&R::Opis>(3, "Opis"),
+        // Lists show the stored path; sorting orders the paths as used, so
+        // "[#]" items sort by where their files really are.
+        {4, "Plik", &getText<&R::Plik>, &setText<&R::Plik>, &showText<&R::Plik>,
+         [](R& a, R& b) { return CompareText(a.GetFilePath(false), b.GetFilePath(false)); }},
+        {5, "Prywatne", [](const R& r) { return QString::number(r.Prywatne); },
+         [](R& r, const QString& t) { r.Prywatne = parseIntBounded(t, StatusPubliczny); },
+         [](R& r, const Opcje&) { return mark(r.IsPrywatne()); }, &cmpNumber<&R::Prywatne>},
+        {10, "Typ", [](const R& r) { return QString::number(r.Typ); },
+         [](R& r, const QString& t) { r.Typ = parseIntBounded(t, R::TypZdjecie); },
+         [](R& r, const Opcje&) { return R::GetTypName(r.Typ, false); },
+         [](R& a, R& b) { return CompareText(R::GetTypName(a.Typ, false), R::GetTypName(b.Typ, false)); }},
+        // Derived at load from the owners: neither written nor read.
+        {11, "Domyslne", nullptr, nullptr, nullptr, nullptr},
+        text<&R::Kategoria>(20, "Kategoria"),
+        {25, "Hash", &getText<&R::Hash>, &setText<&R::Hash>, nullptr, nullptr},
+
+        // Values without an attribute.
+        {6, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return mark(r.Domyslne); },
+         [](R& a, R& b) { return CompareNumbers(a.Domyslne, b.Domyslne); }},
+        derivedText<&R::Dotyczy>(50),
+        derivedText<&R::DotyczyOpis>(60),
+        derivedNumber<&R::DotyczyId>(70),
+        derivedNumber<&R::ID>(99999),
+
+        // Codes of the multimedia quick search.
+        shown(-100, &showNumber<&R::WWWTYP>),
+        shown(-101,
+              [](R& r, const Opcje&) {
+                  if (r.WWWTYP == 1 && gBaza) {
+                      if (const TDaneOsoby* o = gBaza->FindOsoba(r.DotyczyId))
+                          return o->Zmarla ? QStringLiteral("9") : QStringLiteral("8");
+                  }
+                  return QStringLiteral("-");
+              }),
+        shown(-110, &showNumber<&R::Typ>),
+        shown(-120, [](R& r, const Opcje&) { return r.Domyslne ? QStringLiteral("1") : QStringLiteral("0"); }),
+        shown(-130, [](R& r, const Opcje&) { return plusMinus(r.IsPrywatne()); }),
+        shown(-140, [](R& r, const Opcje&) { return r.Kategoria.isEmpty() ? kBezKategorii : r.Kategoria; }),
+    };
+    return t;
+}
+
+// A field against a filter value, one rule per field id; ids without a rule
+// compare equal.
+struct TextComparison
+{
+    int id;
+    int (*compare)(const R&, const QString&);
+};
+
+int compareNumberText(int value, const QString& text)
+{
+    return CompareNumbers(value, parseIntBounded(text, 0));
+}
+
+constexpr TextComparison textComparisons[] = {
+    {1, [](const R& r, const QString& v) { return CompareText(r.Nazwa, v); }},
+    {2, [](const R& r, const QString& v) { return r.Data.CompareWithText(v); }},
+    {3, [](const R& r, const QString& v) { return CompareText(r.Opis, v); }},
+    {4, [](const R& r, const QString& v) { return CompareText(r.Plik, v); }},
+    {5, [](const R& r, const QString& v) { return CompareText(plusMinus(r.IsPrywatne()), v); }},
+    {6, [](const R& r, const QString& v) { return CompareText(plusMinus(r.Domyslne), v); }},
+    {10, [](const R& r, const QString& v) { return CompareText(R::GetTypName(r.Typ, false), v); }},
+    {20, [](const R& r, const QString& v) { return CompareText(r.Kategoria, v); }},
+    {50, [](const R& r, const QString& v) { return CompareText(r.Dotyczy, v); }},
+    {60, [](const R& r, const QString& v) { return CompareText(r.DotyczyOpis, v); }},
+    {70, [](const R& r, const QString& v) { return compareNumberText(r.DotyczyId, v); }},
+    {99999, [](const R& r, const QString& v) { return compareNumberText(r.ID, v); }},
+};
+
+void fillFieldList(FieldList& lista, bool bezWierszaWyboru, std::initializer_list<int> ids)
+{
+    lista.clear();
+    if (!bezWierszaWyboru)
+        lista.append({TZdjecie::GetFieldName(-2), -2});
+    for (int id : ids)
+        lista.append({TZdjecie::GetFieldName(id), id});
+}
+
+} // namespace
+
+TZdjecie::TZdjecie()
+    : Prywatne(UstawieniaGlobalne::ZdjeciaPubliczne ? StatusPubliczny : 0)
+{
+}
+
+// ---- file ------------------------------------------------------------------------------
+
+QString TZdjecie::GetFilePath(bool stored) const
+{
+    return stored ? Plik : ResolveMediaPath(Plik);
+}
+
+void TZdjecie::ApplyViewerPath()
+{
+    ApplyViewerPath(EditionName() == QLatin1String("KVVIEW"), ProgramFolder());
+}
+
+void TZdjecie::ApplyViewerPath(bool viewerEdition, const QString& programFolder)
+{
+    // The viewer package keeps the media below its own folder and names them
+    // relative to it; a web page keeps its address.
+    if (viewerEdition && Typ != TypStronaWWW)
+        Plik = ViewerEditionPath(Plik, programFolder);
+}
+
+void TZdjecie::SetPlik(const QString& plik)
+{
+    Plik = plik;
+    if (gBaza)
+        gBaza->ZmianyMultimediow = true;
+}
+
+void TZdjecie::SetNazwa(const QString& nazwa)
+{
+    Nazwa = nazwa;
+    if (gBaza)
+        gBaza->ZmianyMultimediow = true;
+}
+
+// ---- fields by id ------------------------------------------------------------------------
+
+void TZdjecie::FillAttributeCatalog(AttributeCatalog& lista, bool wyczysc)
+{
+    if (wyczysc)
+        lista.Clear();
+    for (const Rule& r : table().Rules()) {
+        if (r.attribute)
+            lista.Add(QString::fromLatin1(r.attribute), r.id);
+    }
+}
+
+QString TZdjecie::GetAttributeText(int fieldId) const
+{
+    return table().Stored(*this, fieldId);
+}
+
+void TZdjecie::SetAttributeText(int fieldId, const QString& text)
+{
+    KVBaza* baza = gBaza;
+    const bool counting = baza && baza->LiczenieZmian;
+    const QString before = counting ? GetAttributeText(fieldId) : QString();
+    if (!table().Store(*this, fieldId, text))
+        return;
+    if (counting)
+        baza->CountChange(before, text);
+}
+
+QString TZdjecie::GetFieldName(int fieldId)
+{
+    return fieldId == 99999 ? QStringLiteral("ID") : GetTekst(6000 + fieldId);
+}
+
+QString TZdjecie::GetTypName(int typ, bool mnoga)
+{
+    switch (typ) {
+    case TypZdjecie:
+        return GetTekst(mnoga ? 460 : 465);
+    case TypAudioWideo:
+    case TypAudioWideoNowe:
+        return GetTekst(mnoga ? 462 : 467);
+    case TypStronaWWW:
+        return GetTekst(mnoga ? 463 : 468);
+    case TypDokument:
+        return GetTekst(mnoga ? 464 : 469);
+    default:
+        return QString();
+    }
+}
+
+QString TZdjecie::GetFieldText(int fieldId) const
+{
+    // The display rules only read the item.
+    return table().Display(const_cast<TZdjecie&>(*this), fieldId, Opcje{});
+}
+
+void TZdjecie::FillColumnList(FieldList& lista, bool bezWierszaWyboru)
+{
+    fillFieldList(lista, bezWierszaWyboru, {1, 2, 20, 3, 4, 5, 6, 10, 70, 50, 60, 99999});
+}
+
+void TZdjecie::FillEditableFieldList(FieldList& lista, bool bezWierszaWyboru)
+{
+    fillFieldList(lista, bezWierszaWyboru, {1, 3, 4, 20});
+}
+
+void TZdjecie::FillDefaultColumns(QList<RaportItem>& kolumny)
+{
+    static constexpr std::pair<int, int> columns[] = {
+        {1, 200}, {2, 100}, {20, 100}, {5, 100}, {6, 100}, {10, 100}, {50, 90}, {60, 250}, {4, 300},
+    };
+    for (const auto& [id, width] : columns)
+        AddRaportItem(kolumny, GetFieldName(id), id, width, QString());
+}
+
+int TZdjecie::GetFieldAlignment(int fieldId)
+{
+    switch (fieldId) {
+    case 2:
+    case 99999:
+    case -1:
+        return 3;
+    case 5:
+    case 6:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+// ---- ordering and filters -------------------------------------------------------------------
+
+int TZdjecie::Compare(const TZdjecie& a, const TZdjecie& b, int fieldId, bool malejaco)
+{
+    // The comparisons only read the items.
+    return table().Compare(const_cast<TZdjecie&>(a), const_cast<TZdjecie&>(b), fieldId, malejaco);
+}
+
+int TZdjecie::CompareWithText(int fieldId, const QString& wartosc) const
+{
+    for (const TextComparison& c : textComparisons) {
+        if (c.id == fieldId)
+            return c.compare(*this, wartosc);
+    }
+    return 0;
+}
+
+bool TZdjecie::MatchesFiltr(const KVFiltr& filtr) const
+{
+    bool pass = true;
+    if (filtr.Prywatne == 1)
+        pass = IsPrywatne();
+    else if (filtr.Prywatne == 2)
+        pass = !IsPrywatne();
+
+    if (filtr.BrakPowiazaniaZPlikiem > 0) {
+        if (Typ == TypStronaWWW) {
+            pass = false;
+        } else {
+            const bool exists = FileExistsEx(GetFilePath(false));
+            if (filtr.BrakPowiazaniaZPlikiem == 1)
+                pass = pass && !exists;
+            else if (filtr.BrakPowiazaniaZPlikiem == 2)
+                pass = pass && exists;
+        }
+    }
+
+    return pass
+           && MatchesFiltrConditions(
+               filtr, [this](int id, const QString& v) { return CompareWithText(id, v); },
+               [this](int id) { return GetFieldText(id); });
+}

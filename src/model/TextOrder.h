@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCollator;
+
+// Order of texts in lists and sorts: the interface language's collation
+// (Polish, or English when the English interface is in force).
+// Case-sensitive: "a" and "A" differ, as the lists have always sorted them.
+int CompareText(const QString& a, const QString& b);
+// The same collation ignoring letter case (field lists, sorted name lists).
+int CompareTextNoCase(const QString& a, const QString& b);
+// The collator behind CompareText, for callers that build sort keys once per sort.
+const QCollator& TextCollator();
+
+// A sorted list of texts without repeats, compared without regard to letter
+// case (the family names of a file, the colour marks in use, the website's
+// file names).
+class SortedStringList
+{
+public:
+    // Inserts unless an equal text (ignoring case) is present; true when inserted.
+    bool Add(const QString& text);
+    // Position of the text (ignoring case), or -1.
+    int IndexOf(const QString& text) const;
+    void Clear() { m_items.clear(); }
+    int Count() const { return static_cast<int>(m_items.size()); }
+    const QString& At(int index) const { return m_items.at(index); }
+    const QStringList& Items() const { return m_items; }
+
+private:
+    QStringList m_items;
+};

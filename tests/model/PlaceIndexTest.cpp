@@ -1,0 +1,254 @@
+// The place index: registering uses of place names, rebuilding every use
+// from the persons, unions and events, and renaming a place in every record.
+
+#include "ModelTestSupport.h"
+
+#include "model/MiejscaIndex.h"
+
+#include <set>
+#include <tuple>
+
+using namespace orma::test;
+
+namespace {
+
+using Use = std::tuple<int, int, int>; // kind, owner id, second id
+
+std::multiset<Use> usesOf(const TMiejsce* m)
+{
+    std::multiset<Use> out;
+    for (int i = 0; m && i < m->GetOdwCount(); ++i) {
+        const TMiejsceOdw o = m->GetOdw(i);
+        out.insert({o.Rodzaj, o.IdObiektu, o.IdDrugie});
+    }
+    return out;
+}
+
+} // namespace
+
+class PlaceIndexTest : public ModelTest
+{
+protected:
+    TZdarzenie* zdarzenie(int id, int dotyczy, int idDotyczy, const QString& miejsce)
+    {
+        auto* e = new TZdarzenie;
+        e->ID = id;
+        e->Dotyczy = dotyczy;
+        e->IDDotyczy = idDotyczy;
+        e->Miejsce = miejsce;
+        baza.AddZdarzenie(e);
+        return e;
+    }
+
+    // A person and a union naming places in every place field, and events of
+    // every owner kind.
+    void fillFixture()
+    {
+        osoba(10001, [](TDaneOsoby& o) {
+            o.Miejsceur = QStringLiteral("Kraków");
+            o.Miejscezg = QStringLiteral("Wieliczka");
+            o.Miejscepochowku = QStringLiteral("Kraków");
+            o.Miejscepog = QStringLiteral("Bochnia");
+            o.MiejsceChrztu = QStringLiteral("Kraków");
+            o.Miejscowosc = QStringLiteral("Tarnów");
+        });
+        osoba(10002, [](TDaneOsoby& o) { o.Miejsceur = QStringLiteral("Bochnia"); });
+        zwiazek(10010, 10001, 10002, [](TRodzina& z) {
+            z.Ceremonia1.MiejsceCeremonii = QStringLiteral("Kraków");
+            z.Ceremonia2.MiejsceCeremonii = QStringLiteral("Wieliczka");
+            z.ENGA_P = QStringLiteral("Tarnów");
+            z.END_P = QStringLiteral("Bochnia");
+        });
+        zdarzenie(10020, TZdarzenie::DotyczyOsoba, 10001, QStringLiteral("Kraków"));
+        zdarzenie(10021, TZdarzenie::DotyczyZwiazek, 10010, QStringLiteral("Tarnów"));
+        zdarzenie(10022, TZdarzenie::DotyczyHistoria, -1, QStringLiteral("Kraków"));
+        zdarzenie(10023, 3, 10001, QStringLiteral("Kraków")); // no owner the program knows
+        zdarzenie(10024, TZdarzenie::DotyczyOsoba, 10002, QString());
+    }
+};
+
+TEST_F(PlaceIndexTest, RebuildRegistersEveryPlaceFieldOnce)
+{
+    fillFixture();
+    auto* stary = new TMiejsce;
+    stary->ID = 500;
+    stary->Nazwa = QStringLiteral("Niepotrzebny");
+    stary->AddOdw(1, 1, -1);
+    RegisterMiejsce(baza, stary, QString(), 0, 0, 0);
+    baza.ID = 20000;
+    baza.SetModified(false);
+    baza.MiejscaNieaktualne = true;
+
+    RebuildMiejscaIndex(baza);
+
+    EXPECT_FALSE(baza.MiejscaNieaktualne);
+    EXPECT_TRUE(baza.NoweMiejsca);
+    EXPECT_TRUE(baza.IsModified());
+    // New names enter the dictionary in order of first use, with the next ids.
+    ASSERT_EQ(baza.GetMiejsceCount(false), 5);
+    const char* names[] = {"Niepotrzebny", "Kraków", "Wieliczka", "Bochnia", "Tarnów"};
+    for (int i = 0; i < 5; ++i) {
+        const TMiejsce* m = baza.GetMiejsceItem(i, false);
+        EXPECT_EQ(m->Nazwa, QString::fromUtf8(names[i]));
+        EXPECT_EQ(m->ID, i == 0 ? 500 : 20000 + i);
+        if (i > 0) {
+            EXPECT_EQ(m->Miejscowosc, m->Nazwa);
+        }
+    }
+    EXPECT_EQ(baza.ID, 20004);
+
+    // A name nobody uses keeps its entry with no uses, shown as "-".
+    EXPECT_EQ(stary->GetOdwCount(), 0);
+    EXPECT_EQ(stary->GetFieldText(18), QStringLiteral("-"));
+
+    const std::multiset<Use> krakow{{1, 10001, -1},     {3, 10001, -1},    {5, 10001, -1},
+                                    {11, 10010, -2},    {21, 10020, 10001}, {23, 10022, 10022}};
+    EXPECT_EQ(usesOf(baza.FindMiejsceByName(QStringLiteral("Kraków"))), krakow);
+    EXPECT_EQ(usesOf(baza.FindMiejsceByName(QStringLiteral("Wieliczka"))),
+              (std::multiset<Use>{{2, 10001, -1}, {12, 10010, -2}}));
+    EXPECT_EQ(usesOf(baza.FindMiejsceByName(QStringLiteral("Bochnia"))),
+              (std::multiset<Use>{{4, 10001, -1}, {1, 10002, -1}, {14, 10010, -2}}));
+    EXPECT_EQ(usesOf(baza.FindMiejsceByName(QStringLiteral("Tarnów"))),
+              (std::multiset<Use>{{6, 10001, -1}, {13, 10010, -2}, {22, 10021, 10010}}));
+
+    // A second rebuild gives the same uses and no new places.
+    baza.NoweMiejsca = false;
+    RebuildMiejscaIndex(baza);
+    EXPECT_FALSE(baza.NoweMiejsca);
+    EXPECT_EQ(baza.GetMiejsceCount(false), 5);
+    EXPECT_EQ(usesOf(baza.FindMiejsceByName(QStringLiteral("Kraków"))), krakow);
+}
+
+TEST_F(PlaceIndexTest, RegisteringAUseTwiceCountsTwice)
+{
+    TDaneOsoby* jan = osoba(10001, [](TDaneOsoby& o) { o.Miejsceur = QStringLiteral("Gdańsk"); });
+    baza.SetModified(false);
+    RegisterMiejscaOsoby(baza, *jan);
+    EXPECT_TRUE(baza.IsModified());
+    RegisterMiejscaOsoby(baza, *jan);
+    const TMiejsce* m = baza.FindMiejsceByName(QStringLiteral("Gdańsk"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->GetReferenceCount(-2), 2);
+    EXPECT_EQ(m->GetReferenceCount(1), 2);
+    EXPECT_EQ(baza.GetMiejsceCount(false), 1);
+}
+
+TEST_F(PlaceIndexTest, NamesDifferingInCaseOrDiacriticsAreDifferentPlaces)
+{
+    for (const char* name : {"Łódź", "łódź", "Lodz", "Łódź"})
+        RegisterMiejsce(baza, nullptr, QString::fromUtf8(name), 1, 10001, -1);
+    ASSERT_EQ(baza.GetMiejsceCount(false), 3);
+    EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("Łódź"))->GetOdwCount(), 2);
+    EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("łódź"))->GetOdwCount(), 1);
+    EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("Lodz"))->GetOdwCount(), 1);
+    EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("LODZ")), nullptr);
+}
+
+TEST_F(PlaceIndexTest, RegisteringWithoutANameOrWithAPlace)
+{
+    baza.SetModified(false);
+    RegisterMiejsce(baza, nullptr, QString(), 1, 10001, -1);
+    EXPECT_EQ(baza.GetMiejsceCount(false), 0);
+    EXPECT_FALSE(baza.IsModified());
+
+    // An editor's new place: appended as it is, without uses or marking, and
+    // given the next id when it has none yet.
+    baza.ID = 30000;
+    auto* nowe = new TMiejsce;
+    nowe->Nazwa = QStringLiteral("Sopot");
+    RegisterMiejsce(baza, nowe, QStringLiteral("Gdynia"), 1, 10001, -1);
+    auto* drugie = new TMiejsce;
+    drugie->Nazwa = QStringLiteral("Puck");
+    RegisterMiejsce(baza, drugie, QString(), 0, 0, 0);
+    auto* zPliku = new TMiejsce;
+    zPliku->ID = 1;
+    RegisterMiejsce(baza, zPliku, QString(), 0, 0, 0);
+
+    EXPECT_EQ(baza.GetMiejsceCount(false), 3);
+    EXPECT_EQ(nowe->ID, 30001);
+    EXPECT_EQ(drugie->ID, 30002);
+    EXPECT_EQ(zPliku->ID, 1); // ids read from a file are kept
+    EXPECT_EQ(baza.FindMiejsce(30001), nowe);
+    EXPECT_EQ(nowe->GetOdwCount(), 0);
+    EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("Gdynia")), nullptr);
+    EXPECT_FALSE(baza.IsModified());
+    EXPECT_FALSE(baza.NoweMiejsca);
+}
+
+TEST_F(PlaceIndexTest, EventsRegisterByOwnerKind)
+{
+    const struct
+    {
+        int dotyczy;
+        int idDotyczy;
+        int count;
+        Use use;
+    } cases[] = {
+        {TZdarzenie::DotyczyOsoba, 10001, 1, {21, 700, 10001}},
+        {TZdarzenie::DotyczyZwiazek, 10010, 1, {22, 700, 10010}},
+        {TZdarzenie::DotyczyHistoria, -1, 1, {23, 700, 700}},
+        {0, 10001, 0, {}},
+        {3, 10001, 0, {}},
+    };
+    for (const auto& c : cases) {
+        KVBaza inna;
+        TZdarzenie e;
+        e.ID = 700;
+        e.Dotyczy = c.dotyczy;
+        e.IDDotyczy = c.idDotyczy;
+        e.Miejsce = QStringLiteral("Hel");
+        RegisterMiejsceZdarzenia(inna, e);
+        ASSERT_EQ(inna.GetMiejsceCount(false), c.count) << c.dotyczy;
+        if (c.count) {
+            EXPECT_EQ(usesOf(inna.GetMiejsceItem(0, false)), std::multiset<Use>{c.use}) << c.dotyczy;
+        }
+    }
+}
+
+TEST_F(PlaceIndexTest, RenameChangesEveryExactUse)
+{
+    fillFixture();
+    osoba(10003, [](TDaneOsoby& o) {
+        o.Miejsceur = QStringLiteral("kraków");
+        o.Miejscezg = QStringLiteral("Kraków ");
+    });
+    RebuildMiejscaIndex(baza);
+
+    RenameMiejsce(baza, QString(), QStringLiteral("Nic"));
+    EXPECT_EQ(baza.FindOsoba(10002)->MiejsceChrztu, QString()); // empty texts are not "renamed"
+
+    baza.SetModified(false);
+    RenameMiejsce(baza, QStringLiteral("Kraków"), QStringLiteral("Kraków-Podgórze"));
+    EXPECT_FALSE(baza.IsModified()); // the caller marks and rebuilds
+
+    const TDaneOsoby* jan = baza.FindOsoba(10001);
+    EXPECT_EQ(jan->Miejsceur, QStringLiteral("Kraków-Podgórze"));
+    EXPECT_EQ(jan->Miejscepochowku, QStringLiteral("Kraków-Podgórze"));
+    EXPECT_EQ(jan->MiejsceChrztu, QStringLiteral("Kraków-Podgórze"));
+    EXPECT_EQ(jan->Miejscezg, QStringLiteral("Wieliczka"));
+    EXPECT_EQ(baza.FindZwiazek(10010)->Ceremonia1.MiejsceCeremonii, QStringLiteral("Kraków-Podgórze"));
+    EXPECT_EQ(baza.FindZdarzenie(10020)->Miejsce, QStringLiteral("Kraków-Podgórze"));
+    EXPECT_EQ(baza.FindZdarzenie(10022)->Miejsce, QStringLiteral("Kraków-Podgórze"));
+    EXPECT_EQ(baza.FindZdarzenie(10023)->Miejsce, QStringLiteral("Kraków-Podgórze"));
+    // Other letter case or a trailing blank is another name.
+    EXPECT_EQ(baza.FindOsoba(10003)->Miejsceur, QStringLiteral("kraków"));
+    EXPECT_EQ(baza.FindOsoba(10003)->Miejscezg, QStringLiteral("Kraków "));
+    // The dictionary is the caller's: the old entry stays until the rebuild,
+    // which leaves it without uses and gives the new name its entry.
+    ASSERT_NE(baza.FindMiejsceByName(QStringLiteral("Kraków")), nullptr);
+    RebuildMiejscaIndex(baza);
+    EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("Kraków"))->GetOdwCount(), 0);
+    EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("Kraków-Podgórze"))->GetOdwCount(), 6);
+
+    // Clearing every use of a place (the new name empty), then merging two
+    // places (the second's name replaced by the first's).
+    RenameMiejsce(baza, QStringLiteral("Wieliczka"), QString());
+    RenameMiejsce(baza, QStringLiteral("Tarnów"), QStringLiteral("Bochnia"));
+    RebuildMiejscaIndex(baza);
+    EXPECT_EQ(jan->Miejscezg, QString());
+    EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("Wieliczka"))->GetOdwCount(), 0);
+    EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("Tarnów"))->GetOdwCount(), 0);
+    EXPECT_EQ(usesOf(baza.FindMiejsceByName(QStringLiteral("Bochnia"))),
+              (std::multiset<Use>{{4, 10001, -1}, {6, 10001, -1}, {1, 10002, -1}, {13, 10010, -2},
+                                  {14, 10010, -2}, {22, 10021, 10010}}));
+}
