@@ -17,8 +17,8 @@ class ZestawParametrow;
 extern KVBaza* gBaza;
 
 // Tree-view parameter sets, filled from "zestawy.xml" when the settings are read.
-// The chart library owns the sets: it creates them and frees them; this list
-// only holds the pointers.
+// The reader of the parameter-set file creates the sets and frees them when
+// the list is refilled or the program ends; this list only holds the pointers.
 extern QList<ZestawParametrow*> ListaZestawowParametrow;
 
 // Column widths of the tree window's person list: empty at start, filled with

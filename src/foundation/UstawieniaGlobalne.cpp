@@ -11,6 +11,7 @@ namespace UstawieniaGlobalne {
 
 // [Ustawienia]
 int LiczbaGrupa = 100;
+int gFormatDatyImienin = 3;
 bool Aktualizacja = true;
 QString BackupFolder;
 QString ViewPath;
@@ -183,6 +184,7 @@ QList<SettingBinding> makeTable()
     constexpr const char16_t* R = u"RD";
     return {
         bind(U, u"LiczbaGrupa", LiczbaGrupa),
+        bind(U, u"gFormatDatyImienin", gFormatDatyImienin),
         bind(U, u"Aktualizacja", Aktualizacja),
         bind(U, u"BackupFolder", BackupFolder),
         bind(U, u"ViewPath", ViewPath),

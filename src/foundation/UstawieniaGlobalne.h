@@ -16,6 +16,7 @@ namespace UstawieniaGlobalne {
 
 // [Ustawienia]
 extern int LiczbaGrupa;                        // list group size; -1 no grouping
+extern int gFormatDatyImienin;                 // name-day form: 1 "d-MM", 2 "d MMM", 3 "d MMMM"; other: none
 extern bool Aktualizacja;                      // check for a new version at start
 extern QString BackupFolder;
 extern QString ViewPath;                       // folder of the viewer package

@@ -12,11 +12,6 @@
 
 class TRodzina;
 
-// The setting [Ustawienia] gFormatDatyImienin: the form in which name days are
-// shown, 1 "d-MM", 2 "d MMM", 3 "d MMMM" (the default); any other value shows
-// none. The settings reader of the program fills it.
-extern int gFormatDatyImienin;
-
 // One person of the family database. The database owns every person of its
 // person list; editors work on a copy (Assign) and copy it back. Fields are
 // reached by numeric field id through one table per record kind: the stored

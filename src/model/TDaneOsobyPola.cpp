@@ -18,8 +18,6 @@
 #include <QDate>
 #include <QLocale>
 
-int gFormatDatyImienin = 3;
-
 namespace {
 
 using P = TDaneOsoby;
@@ -76,7 +74,7 @@ QString nameDayText(const QString& stored)
     const QDate date(2000, month, day); // a leap year: 29 February is a name day too
     if (!date.isValid())
         return stored;
-    switch (gFormatDatyImienin) {
+    switch (UstawieniaGlobalne::gFormatDatyImienin) {
     case 1:
         return QLocale().toString(date, QStringLiteral("d-MM"));
     case 2:

@@ -18,7 +18,9 @@ QString TWidok::GetTypText() const
 {
     const QString potomkow = GetTekst(97);
     const QString przodkow = GetTekst(104);
-    const auto bracketed = [](const QString& a, const QString& b) -> QString { return a + QStringLiteral(" [") + b + QLatin1Char(']'); };
+    const auto bracketed = [](const QString& a, const QString& b) -> QString {
+        return a + QStringLiteral(" [") + b + QLatin1Char(']');
+    };
     if (TypZob == 1) {
         switch (Ustawienia.Tryb) {
         case 1:

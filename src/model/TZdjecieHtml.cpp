@@ -92,6 +92,32 @@ int photoHeight(const QString& path, int height)
     return qRound(GetReportPhotoHeight(path, height));
 }
 
+// The website's page of one picture ("zdjecia/zdjecie_<id>.html" below the
+// website's folder, UTF-8 with a byte-order mark), from the page template.
+// `plik` is where the page finds the picture.
+void writePicturePage(const TZdjecie& z, const QString& strona, const QString& plik)
+{
+    const WebMediaContext& ctx = gWebMediaContext;
+    if (ctx.websiteFolder.isEmpty())
+        return;
+    QString opis;
+    if (!z.Data.IsEmpty())
+        opis += GetTekst(299) + HtmlEscape(z.Data.ToDisplayText(false, true)) + QStringLiteral("<BR>");
+    if (!z.Kategoria.isEmpty())
+        opis += GetTekst(300) + HtmlEscape(z.Kategoria) + QStringLiteral("<BR>");
+    if (!opis.isEmpty())
+        opis += QStringLiteral("<BR>");
+    opis += TextToHtml(z.Opis);
+    const QString page = fillTemplate(ctx.pictureTemplate, {{QStringLiteral("#ZDJECIE_NAZWA"), HtmlEscape(z.Nazwa)},
+                                                            {QStringLiteral("#ZDJECIE_OPIS"), opis},
+                                                            {QStringLiteral("#ZDJECIE_PLIK"), HtmlEscape(plik)}});
+    const QString folder = IncludeTrailingSlash(NormalizePath(ctx.websiteFolder));
+    QDir().mkpath(folder + QStringLiteral("zdjecia"));
+    // A page that cannot be written leaves its link dead; the rest of the
+    // website is still worth having.
+    WriteTextFile(page, folder + strona, false);
+}
+
 } // namespace
 
 QString TZdjecie::GetHtmlThumbnail(bool zLinkiem, int wysokosc) const
@@ -150,26 +176,7 @@ QString TZdjecie::GetWebHtml(bool zLinkiem, int wysokosc, bool skopiowane) const
 
         if (serwis) {
             const QString strona = QStringLiteral("zdjecia/zdjecie_") + QString::number(ID) + QStringLiteral(".html");
-            if (!ctx.websiteFolder.isEmpty()) {
-                QString opis;
-                if (!Data.IsEmpty())
-                    opis += GetTekst(299) + HtmlEscape(Data.ToDisplayText(false, true)) + QStringLiteral("<BR>");
-                if (!Kategoria.isEmpty())
-                    opis += GetTekst(300) + HtmlEscape(Kategoria) + QStringLiteral("<BR>");
-                if (!opis.isEmpty())
-                    opis += QStringLiteral("<BR>");
-                opis += TextToHtml(Opis);
-                const QString plik = skopiowane ? QStringLiteral("../media/") + n + lowerExtension(p) : fileUrl(b);
-                const QString page = fillTemplate(ctx.pictureTemplate,
-                                                  {{QStringLiteral("#ZDJECIE_NAZWA"), HtmlEscape(Nazwa)},
-                                                   {QStringLiteral("#ZDJECIE_OPIS"), opis},
-                                                   {QStringLiteral("#ZDJECIE_PLIK"), HtmlEscape(plik)}});
-                const QString folder = IncludeTrailingSlash(NormalizePath(ctx.websiteFolder));
-                QDir().mkpath(folder + QStringLiteral("zdjecia"));
-                // A page that cannot be written leaves its link dead; the
-                // rest of the website is still worth having.
-                WriteTextFile(page, folder + strona, false);
-            }
+            writePicturePage(*this, strona, skopiowane ? QStringLiteral("../media/") + n + lowerExtension(p) : fileUrl(b));
             c = (ctx.placesMap ? QString() : QStringLiteral("../")) + strona;
             return QStringLiteral("<a onclick=\"tt_show('") + HtmlEscape(c)
                    + QStringLiteral("')\" href=\"javascript:void(0);\"><img src=\"") + HtmlEscape(bUrl)

@@ -42,7 +42,10 @@ public:
     ZestawParametrow();
 
     // The style of a box kind; callers pass only kinds 0 to 10.
-    const TUstawieniaElementu& GetUstawieniaElementu(int kind) const { return Ustawienia.at(static_cast<size_t>(kind)); }
+    const TUstawieniaElementu& GetUstawieniaElementu(int kind) const
+    {
+        return Ustawienia.at(static_cast<size_t>(kind));
+    }
 
     int ID = -1;
     QString Nazwa;

@@ -38,7 +38,7 @@ public:
         m_date = {KVData::FormatNumber, KVData::FormatText, KVData::Language, KVData::UseSigns,
                   KVData::PlainSigns, KVData::AddYearEnding, KVData::AboutWord};
         m_opis = OpisOsobyRaportu;
-        m_formatImienin = gFormatDatyImienin;
+        m_formatImienin = UstawieniaGlobalne::gFormatDatyImienin;
         m_web = {gGenerowanieSerwisu, gSerwisZyjaceJakZastrzezone, gSerwisNazwyPlikowZId};
     }
     ~SettingsSnapshot()
@@ -54,7 +54,7 @@ public:
         KVData::AddYearEnding = m_date.addYearEnding;
         KVData::AboutWord = m_date.aboutWord;
         OpisOsobyRaportu = m_opis;
-        gFormatDatyImienin = m_formatImienin;
+        UstawieniaGlobalne::gFormatDatyImienin = m_formatImienin;
         gGenerowanieSerwisu = m_web.generowanie;
         gSerwisZyjaceJakZastrzezone = m_web.zyjace;
         gSerwisNazwyPlikowZId = m_web.nazwyZId;

@@ -255,7 +255,7 @@ TEST_F(PersonFieldsTest, NameDayForms)
                                              {3, QStringLiteral("5 marca")},
                                              {7, QString()}};
     for (const auto& [form, expected] : forms) {
-        gFormatDatyImienin = form;
+        UstawieniaGlobalne::gFormatDatyImienin = form;
         EXPECT_EQ(text(p, 16), expected) << form;
     }
 }

@@ -441,7 +441,9 @@ TEST_F(TreeViewTest, CompletionStepDerivesWhatOlderFilesLack)
         Attrs attrs;
         int opisZw, picture, type, unionPicture;
     };
-    const auto a = [](const char* k, const char* v) { return std::pair{QString::fromLatin1(k), QString::fromLatin1(v)}; };
+    const auto a = [](const char* k, const char* v) {
+        return std::pair{QString::fromLatin1(k), QString::fromLatin1(v)};
+    };
     const Case cases[] = {
         {"no sets", false, -1, {}, 2, 125, 1, 0},
         {"own set", true, -1, {a("IDZestaw", "5")}, 0, 125, 2, 1},
