@@ -1,5 +1,7 @@
 #include "foundation/DateHelpers.h"
 
+#include <algorithm>
+
 #include "foundation/Clock.h"
 #include "foundation/DayNumber.h"
 
@@ -199,15 +201,22 @@ bool DateDifferenceYMD(double from, double to, int& years, int& months, int& day
     const Moment end{b.date(), b.time().msecsSinceStartOfDay()};
     auto passes = [&](QDate d) { return d.isValid() && Moment{d, start.msecs}.notLaterThan(end); };
 
-    while (years < 1001 && passes(start.date.addYears(years + 1)))
-        ++years;
+    // Each count starts from an estimate from the calendar fields and steps
+    // back while it overshoots, so ages of long lives cost a few steps, not
+    // one step per year (age columns compute this for every person).
+    years = std::clamp(end.date.year() - start.date.year(), 0, 1001);
+    while (years > 0 && !passes(start.date.addYears(years)))
+        --years;
     // Months count from the start date itself: counting them from a 29 February
     // already moved back to the 28th by the years would give "3 years and
     // 12 months" instead of 3 years, 11 months and 30 days.
-    while (months < 21 && passes(start.date.addMonths(12 * years + months + 1)))
-        ++months;
+    const int monthSpan = (end.date.year() - start.date.year()) * 12 + end.date.month() - start.date.month();
+    months = std::clamp(monthSpan - 12 * years, 0, 21);
+    while (months > 0 && !passes(start.date.addMonths(12 * years + months)))
+        --months;
     const QDate afterMonths = start.date.addMonths(12 * years + months);
-    while (days < 51 && passes(afterMonths.addDays(days + 1)))
-        ++days;
+    days = static_cast<int>(std::clamp<qint64>(afterMonths.daysTo(end.date), 0, 51));
+    while (days > 0 && !passes(afterMonths.addDays(days)))
+        --days;
     return true;
 }

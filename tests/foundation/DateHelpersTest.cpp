@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "foundation/Clock.h"
 #include "foundation/DateHelpers.h"
 #include "foundation/DayNumber.h"
@@ -121,4 +123,41 @@ TEST(DateHelpers, DateDifferenceYMD)
         EXPECT_EQ(m, c.months) << c.from << " " << c.to;
         EXPECT_EQ(d, c.days) << c.from << " " << c.to;
     }
+}
+
+// The difference counts by stepping whole years, months and days from the
+// start; the fast estimate must agree with that walk for every kind of pair
+// (month ends, 29 February, times of day, reversed and equal dates).
+TEST(DateHelpers, DateDifferenceYMDAgreesWithStepping)
+{
+    auto stepped = [](const QDateTime& a, const QDateTime& b, int& y, int& m, int& d) {
+        y = m = d = 0;
+        auto passes = [&](QDate date) { return date.isValid() && QDateTime(date, a.time()) <= b; };
+        while (y < 1001 && passes(a.date().addYears(y + 1)))
+            ++y;
+        while (m < 21 && passes(a.date().addMonths(12 * y + m + 1)))
+            ++m;
+        const QDate after = a.date().addMonths(12 * y + m);
+        while (d < 51 && passes(after.addDays(d + 1)))
+            ++d;
+    };
+    const QDate starts[] = {QDate(1900, 1, 31), QDate(1904, 2, 29), QDate(1950, 12, 31), QDate(1999, 3, 1),
+                            QDate(2000, 2, 29), QDate(1880, 6, 15)};
+    const QTime times[] = {QTime(0, 0), QTime(18, 30)};
+    int checked = 0;
+    for (const QDate& s : starts) {
+        for (const QTime& ts : times) {
+            for (int offset = -40; offset < 40000; offset += 389) {
+                const QDateTime a(s, ts);
+                const QDateTime b(s.addDays(offset), times[(offset / 389) % 2 == 0 ? 0 : 1]);
+                int y = 0, m = 0, d = 0, ey = 0, em = 0, ed = 0;
+                ASSERT_TRUE(DateDifferenceYMD(DateTimeToDayNumber(a), DateTimeToDayNumber(b), y, m, d));
+                stepped(a, b, ey, em, ed);
+                ASSERT_EQ(std::make_tuple(y, m, d), std::make_tuple(ey, em, ed))
+                    << a.toString(Qt::ISODate).toStdString() << " -> " << b.toString(Qt::ISODate).toStdString();
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
