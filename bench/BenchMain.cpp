@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 
+#include "platform/ProcessSetup.h"
+
 int main(int argc, char** argv)
 {
+    InitProcessEnvironment();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -193,12 +193,10 @@ bool DateDifferenceYMD(double from, double to, int& years, int& months, int& day
     years = 0;
     months = 0;
     days = 0;
-    const QDateTime a = DayNumberToDateTime(from);
-    const QDateTime b = DayNumberToDateTime(to);
-    if (!a.isValid() || !b.isValid())
+    Moment start;
+    Moment end;
+    if (!SplitDayNumber(from, start.date, start.msecs) || !SplitDayNumber(to, end.date, end.msecs))
         return true;
-    const Moment start{a.date(), a.time().msecsSinceStartOfDay()};
-    const Moment end{b.date(), b.time().msecsSinceStartOfDay()};
     auto passes = [&](QDate d) { return d.isValid() && Moment{d, start.msecs}.notLaterThan(end); };
 
     // Each count starts from an estimate from the calendar fields and steps

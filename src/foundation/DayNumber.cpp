@@ -23,13 +23,13 @@ double DateTimeToDayNumber(const QDateTime& dateTime)
     return days >= 0 ? days + fraction : days - fraction;
 }
 
-QDateTime DayNumberToDateTime(double dayNumber)
+bool SplitDayNumber(double dayNumber, QDate& date, int& msecsOfDay)
 {
     if (!std::isfinite(dayNumber))
-        return QDateTime();
+        return false;
     const double whole = std::trunc(dayNumber);
     if (whole < FirstDay || whole > LastDay)
-        return QDateTime();
+        return false;
     qint64 msecs = qRound64(std::fabs(dayNumber - whole) * MsecsPerDay);
     qint64 days = qint64(whole);
     if (msecs >= qint64(MsecsPerDay)) {
@@ -38,10 +38,18 @@ QDateTime DayNumberToDateTime(double dayNumber)
         msecs -= qint64(MsecsPerDay);
         days += 1;
     }
-    const QDate date = DayNumberEpoch().addDays(days);
-    if (!date.isValid())
+    date = DayNumberEpoch().addDays(days);
+    msecsOfDay = int(msecs);
+    return date.isValid();
+}
+
+QDateTime DayNumberToDateTime(double dayNumber)
+{
+    QDate date;
+    int msecs = 0;
+    if (!SplitDayNumber(dayNumber, date, msecs))
         return QDateTime();
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(msecs)));
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(msecs));
 }
 
 double DateToDayNumber(QDate date)

@@ -17,6 +17,9 @@ QDate DayNumberEpoch();
 
 // An invalid date-time gives 0.
 double DateTimeToDayNumber(const QDateTime& dateTime);
+// The calendar day and the time of day of a day number, without building a
+// local date-time (which costs a time-zone lookup); false when out of range.
+bool SplitDayNumber(double dayNumber, QDate& date, int& msecsOfDay);
 // A value that is not finite or lies outside the years 1 to 9999 gives an
 // invalid QDateTime. The time of day is rounded to the millisecond.
 QDateTime DayNumberToDateTime(double dayNumber);

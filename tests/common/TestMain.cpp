@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "TestSupport.h"
+#include "platform/ProcessSetup.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ std::string makeTemporaryHome()
 
 int main(int argc, char** argv)
 {
+    InitProcessEnvironment();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string home = makeTemporaryHome();
     orma::test::setTestHome(QString::fromStdString(home));

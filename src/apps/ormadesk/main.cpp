@@ -2,9 +2,11 @@
 
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
+#include "platform/ProcessSetup.h"
 
 int main(int argc, char* argv[])
 {
+    InitProcessEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ormadel"));
     // The main window arrives with the application shell; until then the
