@@ -28,15 +28,43 @@ QString afterKeyword(const QString& s, qsizetype from)
     return s.mid(from, kMaxPart);
 }
 
+struct MonthPatterns
+{
+    QString inner[12];       // " JAN "
+    QString innerNumber[12]; // "-01-"
+    QString leading[12];     // "JAN "
+    QString leadingNumber[12]; // "01-"
+};
+
+const MonthPatterns& monthPatterns()
+{
+    static const MonthPatterns p = [] {
+        MonthPatterns m;
+        for (int i = 0; i < 12; ++i) {
+            const QString number = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+            m.inner[i] = QLatin1Char(' ') + QLatin1String(kMonths[i]) + QLatin1Char(' ');
+            m.innerNumber[i] = QLatin1Char('-') + number + QLatin1Char('-');
+            m.leading[i] = QLatin1String(kMonths[i]) + QLatin1Char(' ');
+            m.leadingNumber[i] = number + QLatin1Char('-');
+        }
+        return m;
+    }();
+    return p;
+}
+
 QString monthsToNumbers(QString date)
 {
-    for (int m = 0; m < 12; ++m)
-        date.replace(QLatin1Char(' ') + QLatin1String(kMonths[m]) + QLatin1Char(' '),
-                     QLatin1Char('-') + QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0'))
-                         + QLatin1Char('-'));
-    for (int m = 0; m < 12; ++m)
-        date.replace(QLatin1String(kMonths[m]) + QLatin1Char(' '),
-                     QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0')) + QLatin1Char('-'));
+    // Every month word holds a letter A to Z; most dates hold none but a year.
+    bool letters = false;
+    for (const QChar c : std::as_const(date))
+        letters = letters || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    if (letters) {
+        const MonthPatterns& m = monthPatterns();
+        for (int i = 0; i < 12; ++i)
+            date.replace(m.inner[i], m.innerNumber[i]);
+        for (int i = 0; i < 12; ++i)
+            date.replace(m.leading[i], m.leadingNumber[i]);
+    }
     // A one-digit day.
     if (date.size() == 9)
         date.prepend(QLatin1Char('0'));

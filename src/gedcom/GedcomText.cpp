@@ -56,34 +56,44 @@ QChar cleanChar(QChar c)
     return c;
 }
 
+QStringView trimmedView(QStringView s)
+{
+    // Blanks and control characters (a TAB counts as a blank).
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && s[b].unicode() <= 0x20)
+        ++b;
+    while (e > b && s[e - 1].unicode() <= 0x20)
+        --e;
+    return s.sliced(b, e - b);
+}
+
 void addLine(QStringView raw, int number, QStringList& lines, QList<int>& lineNumbers)
 {
-    // Trim blanks and control characters (a TAB counts as a blank).
-    qsizetype b = 0;
-    qsizetype e = raw.size();
-    while (b < e && raw[b].unicode() <= 0x20)
-        ++b;
-    while (e > b && raw[e - 1].unicode() <= 0x20)
-        --e;
-    if (b == e)
+    QStringView part = trimmedView(raw);
+    if (part.isEmpty())
         return;
-    const QStringView part = raw.sliced(b, e - b);
     bool clean = true;
     for (const QChar c : part)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
             clean = false;
             break;
         }
+    QString line;
     if (clean) {
-        lines.append(part.toString());
+        line = part.toString();
     } else {
         QString s;
         s.reserve(part.size());
         for (const QChar c : part)
             if (c.unicode() != 0x7F)
                 s += cleanChar(c);
-        lines.append(s);
+        // A dropped DEL may have uncovered a blank at either end.
+        line = trimmedView(s).toString();
+        if (line.isEmpty())
+            return;
     }
+    lines.append(line);
     lineNumbers.append(number);
 }
 

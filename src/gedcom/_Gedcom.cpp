@@ -79,7 +79,7 @@ void readRecords(_Gedcom& g, int stage, QList<Record>& list, Opens opens, Begin 
         if (open && !failed) {
             rec.LastLine = next - 1;
             end(rec);
-            list.append(rec);
+            list.append(std::move(rec));
         }
         rec = Record{};
         open = false;

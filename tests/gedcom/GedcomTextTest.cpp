@@ -45,6 +45,8 @@ TEST(GedcomText, BytesBecomeCleanLines)
          {u("1 NOTE 5 €"), u("12 CONC !")}},
         // Without a line break between them the bytes are not joined.
         {"no line break, no repair", "1 X a\xC5 b\x82" "c", {u("1 X a bc")}},
+        // A dropped DEL must not leave a blank at the end of a line.
+        {"DEL in the ANSI code page", "0 HEAD\r\n1 CHAR ANSI\r\n \x7F 1 X \x7F\r\n", {"0 HEAD", "1 CHAR ANSI", "1 X"}},
         {"long line kept whole", QByteArray("1 NOTE ") + longValue.toLatin1(), {"1 NOTE " + longValue}},
     };
     for (const LinesCase& c : cases) {

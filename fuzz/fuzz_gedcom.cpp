@@ -1,0 +1,72 @@
+// Arbitrary bytes as a GEDCOM file read from memory: nothing may crash or
+// hang, the lines must come out clean, and the records must point into them.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "gedcom/GedcomDate.h"
+#include "gedcom/_Gedcom.h"
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+template <typename Record>
+void checkBodies(const QList<Record>& records, int lineCount)
+{
+    for (const Record& r : records) {
+        check(r.FirstLine >= 1 && r.FirstLine <= lineCount);
+        check(r.LastLine >= r.FirstLine - 1 && r.LastLine < lineCount);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+
+    _Gedcom g;
+    g.WczytajDaneGedcom(bytes);
+    check(g.LineNumbers.size() == g.Lines.size());
+    int previous = 0;
+    for (qsizetype i = 0; i < g.Lines.size(); ++i) {
+        const QString& line = g.Lines[i];
+        check(!line.isEmpty());
+        check(line.front().unicode() > 0x20 && line.back().unicode() > 0x20);
+        for (const QChar c : line)
+            check(c.unicode() >= 0x20 && c.unicode() != 0x7F);
+        check(g.LineNumbers[i] > previous);
+        previous = g.LineNumbers[i];
+    }
+
+    g.ParsujGedcom();
+    const int n = int(g.Lines.size());
+    checkBodies(g.Persons, n);
+    checkBodies(g.Families, n);
+    checkBodies(g.Sources, n);
+    checkBodies(g.Notes, n);
+    checkBodies(g.Pictures, n);
+    for (const GedcomError& e : g.Errors)
+        check(e.Line >= 1 && e.Line <= previous);
+
+    // Parsing the same lines again gives the same records.
+    const qsizetype persons = g.Persons.size();
+    const qsizetype families = g.Families.size();
+    g.WyczyscGedcom();
+    g.ParsujGedcom();
+    check(g.Persons.size() == persons && g.Families.size() == families);
+
+    (void)GedcomDateToKVData(QString::fromUtf8(bytes.left(200)));
+    for (const QString& line : std::as_const(g.Lines).first(std::min<qsizetype>(g.Lines.size(), 50)))
+        (void)GedcomDateToKVData(line);
+    return 0;
+}

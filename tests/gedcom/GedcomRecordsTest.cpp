@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "GedcomTestSupport.h"
+#include "TestSupport.h"
+
+using gedtest::crlf;
+using gedtest::u;
+
+TEST(GedcomRecords, EventTable)
+{
+    _Gedcom g;
+    EXPECT_EQ(g.EventTable.Items.size(), 19);
+    EXPECT_TRUE(g.CzyZdarzenieGedcom(QStringLiteral("CENS")));
+    EXPECT_FALSE(g.CzyZdarzenieGedcom(QStringLiteral("cens"))); // letter case matters
+    EXPECT_FALSE(g.CzyZdarzenieGedcom(QStringLiteral("BIRT"))); // a field of its own
+    EXPECT_EQ(g.NazwaZdarzeniaGedcom(QStringLiteral("EVEN")), u("Zadarzenie"));
+    EXPECT_EQ(g.NazwaZdarzeniaGedcom(QStringLiteral("MARL")), u("MARR LICENSE"));
+    EXPECT_EQ(g.NazwaZdarzeniaGedcom(QStringLiteral("MARS")), u("Intercyza"));
+    EXPECT_EQ(g.NazwaZdarzeniaGedcom(QStringLiteral("XYZ")), QString());
+    ASSERT_EQ(g.Contexts.size(), 9);
+    EXPECT_EQ(g.Contexts[0], u("dot. małżeństwa"));
+    EXPECT_EQ(g.Contexts[8], u("dot. adopcji"));
+}
+
+TEST(GedcomRecords, Families)
+{
+    _Gedcom g;
+    gedtest::parse(g, crlf({
+                          "0 HEAD",
+                          "0 @F1@ FAM",
+                          "1 HUSB @I1@",
+                          "1 WIFE @I2@",
+                          "1 CHIL @I3@",
+                          "1 CHIL @I9@",
+                          "1 MARR",
+                          "2 DATE 10 FEB 1840",
+                          "2 PLAC Kraków",
+                          "2 NOTE ślub",
+                          "2 SOUR @S1@",
+                          "1 ENGA",
+                          "2 DATE 1839",
+                          "1 DIV",
+                          "2 DATE BET 1850 AND 1855",
+                          "2 SOUR @S2@",
+                          "1 ANUL",
+                          "2 PLAC Rzym",
+                          "1 MARB",
+                          "2 DATE 1 JAN 1840",
+                          "1 NOTE Rodzina",
+                          "1 SOUR @S3@",
+                          "0 @F2@ FAM",
+                          "1 HUSB @I5@",
+                          "1 DIV N",
+                          "0 @F3@ FAM",
+                          "1 DIV Y",
+                          "0 TRLR",
+                      }));
+    ASSERT_EQ(g.Families.size(), 3);
+    const _Fam& f = g.Families[0];
+    EXPECT_EQ(f.Xref, u("@F1@"));
+    EXPECT_EQ(f.Husband, u("@I1@"));
+    EXPECT_EQ(f.Wife, u("@I2@"));
+    EXPECT_EQ(f.Children, (QStringList{"@I3@", "@I9@"}));
+    EXPECT_EQ(f.Married, 1);
+    EXPECT_EQ(f.WeddingDate, u("10-02-1840"));
+    EXPECT_EQ(f.WeddingPlace, u("Kraków"));
+    EXPECT_EQ(f.WeddingNote, u("ślub"));
+    EXPECT_EQ(f.Engaged, 1);
+    EXPECT_EQ(f.EngagementDate, u("1839"));
+    // The later ANUL replaces the DIV.
+    EXPECT_EQ(f.EndKind, 1);
+    EXPECT_EQ(f.EndDate, QString());
+    EXPECT_EQ(f.EndPlace, u("Rzym"));
+    ASSERT_EQ(f.Events.size(), 1);
+    EXPECT_EQ(f.Events[0].Name, u("Zapowiedzi"));
+    EXPECT_EQ(f.Notes, u("Rodzina"));
+    ASSERT_EQ(f.Citations.size(), 3);
+    EXPECT_EQ(f.Citations[0].Context, u("dot. małżeństwa"));
+    EXPECT_EQ(f.Citations[1].Context, u("dot. rozwodu"));
+    EXPECT_EQ(f.Citations[2].Context, QString());
+    EXPECT_EQ(f.FirstLine, 2);
+    EXPECT_EQ(f.LastLine, 21);
+    // "DIV N" says there was no divorce.
+    EXPECT_EQ(g.Families[1].EndKind, 0);
+    EXPECT_EQ(g.Families[2].EndKind, 2);
+}
+
+TEST(GedcomRecords, SourcesAndNotes)
+{
+    _Gedcom g;
+    gedtest::parse(g, crlf({
+                          "0 HEAD",
+                          "0 @S1@ SOUR",
+                          "1 TITL Księga metrykalna",
+                          "1 AUTH Parafia",
+                          "1 PUBL Kraków",
+                          "2 CONC  1900",
+                          "1 ABBR KM",
+                          "1 REPO @R1@",
+                          "2 CALN 12/34",
+                          "3 MEDI book",
+                          "1 TEXT Początek",
+                          "2 CONC  tekstu",
+                          "2 CONT druga",
+                          "1 NOTE uwaga",
+                          "2 CONC nie do tekstu",
+                          "0 @S1@ SOUR",
+                          "1 TITL Duplikat",
+                          "0 @N1@ NOTE",
+                          "1 CONT",
+                          "1 CONT słowo",
+                          "2 CONC pominięte",
+                          "1 CONC dalej",
+                          "0 @N2@ NOTE Początek",
+                          "1 CONC  notatki",
+                          "0 @N3@ NOTES",
+                          "0 TRLR",
+                      }));
+    ASSERT_EQ(g.Sources.size(), 2);
+    const _SOURCE& s = g.Sources[0];
+    EXPECT_EQ(s.Title, u("Księga metrykalna"));
+    EXPECT_EQ(s.Author, u("Parafia"));
+    EXPECT_EQ(s.Publication, u("Kraków")); // continuations of PUBL are not read
+    EXPECT_EQ(s.Abbreviation, u("KM"));
+    EXPECT_EQ(s.CallNumber, u("12/34"));
+    EXPECT_EQ(s.MediaType, u("book"));
+    EXPECT_EQ(s.Text, u("Początektekstu\r\ndruga"));
+    EXPECT_EQ(g.IdZrodlaGedcom(QStringLiteral("@S1@")), -1);
+    g.Sources[0].Id = 7;
+    g.Sources[1].Id = 8;
+    EXPECT_EQ(g.IdZrodlaGedcom(QStringLiteral("@S1@")), 7); // the first of two
+    EXPECT_EQ(g.IdZrodlaGedcom(QStringLiteral("@S9@")), -1);
+
+    ASSERT_EQ(g.Notes.size(), 2);
+    // Collecting stops at the first line that is not of level 1.
+    EXPECT_EQ(g.TekstNotatkiGedcom(QStringLiteral("@N1@")), u("słowo"));
+    EXPECT_EQ(g.TekstNotatkiGedcom(QStringLiteral("@N2@")), u("Począteknotatki"));
+    EXPECT_EQ(g.TekstNotatkiGedcom(QStringLiteral("@N3@")), QString());
+}
+
+TEST(GedcomRecords, ProgressAndRepeatedImports)
+{
+    _Gedcom g;
+    QList<std::array<int, 3>> reports;
+    g.Progress = [&](int stage, int current, int count) { reports.append({stage, current, count}); };
+    const QByteArray file = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "0 @F1@ FAM", "0 TRLR"});
+    gedtest::parse(g, file);
+    ASSERT_EQ(reports.size(), 3 + 5 * 6);
+    EXPECT_EQ(reports[0], (std::array<int, 3>{1, 0, 5}));
+    EXPECT_EQ(reports[2], (std::array<int, 3>{3, 0, 5}));
+    // Passes in the order notes, persons, families, sources, pictures, each
+    // reporting every line and then its end.
+    const int stages[] = {5, 1, 2, 4, 3};
+    for (int k = 0; k < 5; ++k) {
+        for (int line = 1; line <= 5; ++line)
+            EXPECT_EQ(reports[3 + k * 6 + line - 1], (std::array<int, 3>{stages[k], line, 5}));
+        EXPECT_EQ(reports[3 + k * 6 + 5], (std::array<int, 3>{stages[k], 5, 5}));
+    }
+    EXPECT_EQ(g.Stage, 3);
+    EXPECT_EQ(g.CurrentLine, 5);
+
+    // A second import starts from empty lists; the loaded lines stay until
+    // the next load.
+    g.Progress = nullptr;
+    g.Contexts[4] = QStringLiteral("urodzenia");
+    g.WyczyscGedcom();
+    EXPECT_TRUE(g.Persons.isEmpty());
+    EXPECT_TRUE(g.Families.isEmpty());
+    EXPECT_EQ(g.Lines.size(), 5);
+    gedtest::parse(g, file);
+    EXPECT_EQ(g.Persons.size(), 1);
+    EXPECT_EQ(g.Families.size(), 1);
+    EXPECT_EQ(g.Contexts[4], u("urodzenia"));
+}
+
+TEST(GedcomRecords, KeywordMustBeTheWholeValue)
+{
+    _Gedcom g;
+    gedtest::parse(g, crlf({"0 HEAD", "0 @I1@ INDI extra", "1 NAME A /B/", "00 @I2@ INDI", "1 NAME C /D/",
+                            "0 @I3@ INDI", "0 TRLR"}));
+    ASSERT_EQ(g.Persons.size(), 1);
+    EXPECT_EQ(g.Persons[0].Xref, u("@I3@"));
+    EXPECT_EQ(g.Persons[0].FirstLine, 6);
+    EXPECT_EQ(g.Persons[0].LastLine, 5);
+}
+
+TEST(GedcomRecords, DamagedFiles)
+{
+    struct Case {
+        const char* file;
+        int persons;
+        int families;
+        QList<GedcomError> errors;
+    };
+    const Case cases[] = {
+        // The file ends inside a citation: that person alone is lost. The
+        // line is the file's, blank lines counted.
+        {"citation_at_end.ged", 1, 0, {{6, u("Error GEDCOM! Anna /Urwana/ line: 6")}}},
+        {"family_citation_at_end.ged", 1, 1, {{6, u("Error GEDCOM!  line: 6")}}},
+        {"pictures_at_end.ged", 0, 0, {{2, u("Error GEDCOM! Ola /Nowa/ line: 2")}}},
+        // Cut in the middle of a line but outside a citation: read as far as it goes.
+        {"truncated.ged", 2, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        _Gedcom g;
+        QString error;
+        ASSERT_TRUE(g.WczytajPlikGedcom(orma::test::testDataPath(QStringLiteral("gedcom/") + u(c.file)), &error));
+        g.ParsujGedcom();
+        EXPECT_EQ(g.Persons.size(), c.persons);
+        EXPECT_EQ(g.Families.size(), c.families);
+        ASSERT_EQ(g.Errors.size(), c.errors.size());
+        for (int i = 0; i < c.errors.size(); ++i) {
+            EXPECT_EQ(g.Errors[i].Line, c.errors[i].Line);
+            EXPECT_EQ(g.Errors[i].Message, c.errors[i].Message);
+        }
+    }
+}
+
+TEST(GedcomRecords, FilesThatCannotBeRead)
+{
+    QTemporaryDir dir;
+    _Gedcom g;
+    QString error;
+    EXPECT_FALSE(g.WczytajPlikGedcom(dir.filePath(QStringLiteral("brak.ged")), &error));
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(g.WczytajPlikGedcom(dir.path(), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(g.Lines.isEmpty());
+    g.ParsujGedcom();
+    EXPECT_TRUE(g.Persons.isEmpty());
+}
+
+TEST(GedcomRecords, BinaryBytesGiveNoRecordsAndNoCrash)
+{
+    QRandomGenerator random(10);
+    for (int round = 0; round < 20; ++round) {
+        QByteArray bytes(4096, '\0');
+        for (char& b : bytes)
+            b = char(random.bounded(256));
+        if (round % 2)
+            bytes.prepend("0 HEAD\r\n0 @I1@ INDI\r\n1 NAME X /Y/\r\n2 SOUR @S1@\r\n");
+        _Gedcom g;
+        gedtest::parse(g, bytes);
+        for (const QString& line : g.Lines) {
+            ASSERT_FALSE(line.isEmpty());
+            EXPECT_GT(line.front().unicode(), 0x20);
+            EXPECT_GT(line.back().unicode(), 0x20);
+        }
+        EXPECT_LE(g.Persons.size(), 1);
+    }
+}
