@@ -1,4 +1,5 @@
 #include "foundation/DuplicatItem.h"
+#include "foundation/TextOrder.h"
 
 #include "foundation/KVData.h"
 #include "foundation/TextHelpers.h"
@@ -73,10 +74,7 @@ QString GetDuplicatOpis(DuplicatItem& item)
 void SortDuplicatItems(DuplicatItemList& list)
 {
     // The interface language's collation, letter case counting, as the lists sort.
-    QCollator collator(KVData::Language == QLatin1String("EN") ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                                : QLocale(QLocale::Polish, QLocale::Poland));
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    std::stable_sort(list.begin(), list.end(), [&collator](const DuplicatItem& a, const DuplicatItem& b) {
-        return collator.compare(a.description, b.description) < 0;
+    std::stable_sort(list.begin(), list.end(), [](const DuplicatItem& a, const DuplicatItem& b) {
+        return CompareText(a.description, b.description) < 0;
     });
 }

@@ -3,16 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class QCollator;
-
-// Order of texts in lists and sorts: the interface language's collation
-// (Polish, or English when the English interface is in force).
-// Case-sensitive: "a" and "A" differ, as the lists have always sorted them.
-int CompareText(const QString& a, const QString& b);
-// The same collation ignoring letter case (field lists, sorted name lists).
-int CompareTextNoCase(const QString& a, const QString& b);
-// The collator behind CompareText, for callers that build sort keys once per sort.
-const QCollator& TextCollator();
+#include "foundation/TextOrder.h"
 
 // A sorted list of texts without repeats, compared without regard to letter
 // case (the family names of a file, the colour marks in use, the website's
