@@ -116,17 +116,26 @@ QString TextToFileName(const QString& text)
     return TrimBlanksAndControls(spaced) + extension;
 }
 
+QString HtmlEscape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\'': out += QLatin1String("&#39;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
 QString TextToHtml(const QString& text)
 {
-    // Record texts become HTML here, so every character that could turn into
-    // markup or leave an attribute value is escaped; "&" first, so the
-    // entities added below stay intact.
-    QString result = text;
-    result.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    result.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    result.replace(QLatin1Char('\''), QLatin1String("&#39;"));
-    result.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    result.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    QString result = HtmlEscape(text);
     result.replace(QLatin1String("\r\n"), QLatin1String("<BR>"));
     result.replace(QLatin1Char('\n'), QLatin1String("<BR>"));
     return result;

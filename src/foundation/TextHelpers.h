@@ -29,8 +29,12 @@ QString FoldPolishLetters(const QString& text, bool fold);
 // of \ / : * ? " < > | in the base becomes " - ".
 QString TextToFileName(const QString& text);
 
-// & < > " ' escaped, CR LF and then lone LF turned into "<BR>"; lone CRs are
-// kept. Safe for element content and for quoted attribute values.
+// A record text made safe inside HTML element content and attribute values:
+// & < > " ' become character references. Markup the program builds itself
+// stays outside it.
+QString HtmlEscape(const QString& text);
+
+// HtmlEscape, then CR LF and lone LF turned into "<BR>"; lone CRs are kept.
 QString TextToHtml(const QString& text);
 
 // The surname in the form for the other sex: sex 0 (a woman's surname) gives

@@ -13,7 +13,7 @@
 #include "foundation/Globals.h"
 #include "foundation/PictureHelpers.h"
 #include "foundation/TextHelpers.h"
-#include "model/HtmlEscape.h"
+#include "foundation/TextHelpers.h"
 #include "model/KVBaza.h"
 #include "model/WebMediaContext.h"
 #include "platform/Folders.h"

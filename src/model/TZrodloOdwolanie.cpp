@@ -8,7 +8,7 @@
 #include "foundation/MediaPaths.h"
 #include "foundation/TextHelpers.h"
 #include "model/FieldTable.h"
-#include "model/HtmlEscape.h"
+#include "foundation/TextHelpers.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 
