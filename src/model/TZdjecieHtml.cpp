@@ -13,7 +13,6 @@
 #include "foundation/Globals.h"
 #include "foundation/PictureHelpers.h"
 #include "foundation/TextHelpers.h"
-#include "foundation/TextHelpers.h"
 #include "model/KVBaza.h"
 #include "model/WebMediaContext.h"
 #include "platform/Folders.h"

@@ -8,7 +8,6 @@
 #include "foundation/MediaPaths.h"
 #include "foundation/TextHelpers.h"
 #include "model/FieldTable.h"
-#include "foundation/TextHelpers.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 
