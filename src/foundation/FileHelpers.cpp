@@ -1,5 +1,7 @@
 #include "foundation/FileHelpers.h"
 
+#include "foundation/Wildcard.h"
+
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
@@ -96,42 +98,14 @@ bool isRealFolder(const QFileInfo& info)
     return info.isDir() && !info.isSymLink();
 }
 
-bool matchWildcard(const QString& name, const QString& mask)
-{
-    qsizetype ni = 0;
-    qsizetype mi = 0;
-    // Iterative match with backtracking to the last "*".
-    qsizetype starMask = -1;
-    qsizetype starName = 0;
-    while (ni < name.size()) {
-        if (mi < mask.size() && mask[mi] == QLatin1Char('*')) {
-            starMask = mi++;
-            starName = ni;
-        } else if (mi < mask.size()
-                   && (mask[mi] == QLatin1Char('?')
-                       || mask[mi].toCaseFolded() == name[ni].toCaseFolded())) {
-            ++mi;
-            ++ni;
-        } else if (starMask >= 0) {
-            mi = starMask + 1;
-            ni = ++starName;
-        } else {
-            return false;
-        }
-    }
-    while (mi < mask.size() && mask[mi] == QLatin1Char('*'))
-        ++mi;
-    return mi == mask.size();
-}
-
 } // namespace
 
 bool MatchesFileMask(const QString& name, const QString& mask)
 {
-    if (matchWildcard(name, mask))
+    if (MatchesWildcardPattern(name, mask))
         return true;
     if (mask.endsWith(QLatin1String(".*")) && !name.contains(QLatin1Char('.')))
-        return matchWildcard(name, mask.left(mask.size() - 2));
+        return MatchesWildcardPattern(name, QStringView(mask).left(mask.size() - 2));
     return false;
 }
 
@@ -156,13 +130,14 @@ void FindFilesRecursive(const QString& folder, QStringList* list, const QString&
         return;
     const QFileInfoList entries = entriesOf(base);
     int found = 0;
-    const QLocale locale;
     for (const QFileInfo& info : entries) {
         if (info.isDir() || !MatchesFileMask(info.fileName(), mask))
             continue;
         ++found;
+        // Real names: file names are case-sensitive here, so a lower-cased
+        // path could name another file or none. Callers compare as they need.
         if (list)
-            list->append(locale.toLower(base + info.fileName()));
+            list->append(base + info.fileName());
     }
     counter += found;
     for (const QFileInfo& info : entries) {

@@ -27,11 +27,12 @@ void RemoveSubfolders(const QString& folder);
 
 // Counts the entries of the folder that match the mask ("*.*", "*.rvf",
 // "os*.html"; letter case ignored) and are not folders, appending their full
-// paths, lower-cased, to the list when one is given; then searches the
+// paths (with their real letter case) to the list when one is given; then searches the
 // subfolders whose names match the same mask (so "*.*" searches the whole
 // tree). Links to folders are not followed.
 void FindFilesRecursive(const QString& folder, QStringList* list, const QString& mask, int& counter);
 
-// The Windows file-mask match: "*" and "?" wildcards, letter case ignored; a
-// mask ending in ".*" also matches a name without a dot ("*.*" matches all).
+// The Windows file-mask match: the wildcard match of foundation/Wildcard.h,
+// except that a mask ending in ".*" also matches a name without a dot ("*.*"
+// matches all).
 bool MatchesFileMask(const QString& name, const QString& mask);

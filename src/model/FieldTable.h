@@ -4,8 +4,12 @@
 #include <QtGlobal>
 #include <QString>
 
+#include <cstddef>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
+
+#include "model/SortKey.h"
 
 // Field access by numeric field id for one record kind, as one table: every
 // field id the kind answers has one rule with
@@ -14,9 +18,36 @@
 //    of the data file),
 //  - the stored-text getter and setter (catalogue fields only),
 //  - the display-text rule,
-//  - the comparison used by the list sorts (ascending; the caller reverses it).
+//  - the order used by the list sorts (ascending; the caller reverses it).
 // An id without a rule has the empty stored and display texts, compares equal
 // and is ignored by the setter.
+
+// The order of one field: either the record's sort key (preferred: a list
+// sort computes it once per record) or a comparison of two records. A rule
+// takes either kind of function, or nullptr for a field without an order.
+template <class Record>
+struct FieldOrder
+{
+    using Comparison = int (*)(Record&, Record&);
+    using Key = SortKey (*)(Record&);
+
+    Comparison compare = nullptr;
+    Key key = nullptr;
+
+    constexpr FieldOrder() = default;
+    constexpr FieldOrder(std::nullptr_t) {}
+    template <class F>
+    constexpr FieldOrder(F f)
+    {
+        if constexpr (std::is_convertible_v<F, Key>)
+            key = f;
+        else
+            compare = f;
+    }
+
+    constexpr explicit operator bool() const { return compare || key; }
+};
+
 template <class Record, class Options>
 struct FieldRule
 {
@@ -25,7 +56,7 @@ struct FieldRule
     QString (*stored)(const Record&) = nullptr;
     void (*store)(Record&, const QString&) = nullptr;
     QString (*display)(Record&, const Options&) = nullptr;
-    int (*compare)(Record&, Record&) = nullptr;
+    FieldOrder<Record> compare;
 };
 
 template <class Record, class Options>
@@ -77,10 +108,21 @@ public:
         const Rule* rule = Find(id);
         if (!rule || !rule->compare)
             return 0;
-        const int c = rule->compare(a, b);
+        const int c = rule->compare.key ? SortKey::Compare(rule->compare.key(a), rule->compare.key(b))
+                                        : rule->compare.compare(a, b);
         if (!descending)
             return c;
         return c > 0 ? -1 : (c < 0 ? 1 : 0);
+    }
+    // The record's sort key of the field; false when the field is ordered by
+    // comparing two records (or not at all).
+    bool Key(Record& r, int id, SortKey& key) const
+    {
+        const Rule* rule = Find(id);
+        if (!rule || !rule->compare.key)
+            return false;
+        key = rule->compare.key(r);
+        return true;
     }
 
 private:

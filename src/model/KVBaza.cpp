@@ -4,6 +4,8 @@
 #include "foundation/Messages.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "model/MiejscaIndex.h"
+#include "model/PrevVisible.h"
 
 void (*KVBaza::CaptionRefresh)(KVBaza& baza) = nullptr;
 void (*KVBaza::SaveSortSettings)(const KVBaza& baza) = nullptr;
@@ -364,6 +366,14 @@ void KVBaza::AddOsoba(TDaneOsoby* osoba)
     MarkModified();
 }
 
+void KVBaza::AddOsobaSorted(TDaneOsoby* osoba)
+{
+    if (!osoba)
+        return;
+    AddOsoba(osoba);
+    SortOsoby();
+}
+
 void KVBaza::AddZwiazek(TRodzina* zwiazek)
 {
     if (!zwiazek)
@@ -409,6 +419,53 @@ void KVBaza::AddZdjecieGrupowe(ZG_Zdjecie* zdjecie)
 {
     if (ZdjeciaGrupowe.Append(zdjecie))
         MarkModified();
+}
+
+// ---- place index and list neighbours (MiejscaIndex.h, PrevVisible.h) ------------------------
+
+void KVBaza::RegisterMiejsce(TMiejsce* miejsce, const QString& nazwa, int rodzaj, int idObiektu, int idDrugie)
+{
+    ::RegisterMiejsce(*this, miejsce, nazwa, rodzaj, idObiektu, idDrugie);
+}
+
+void KVBaza::RegisterMiejscaOsoby(const TDaneOsoby& osoba)
+{
+    ::RegisterMiejscaOsoby(*this, osoba);
+}
+
+void KVBaza::RegisterMiejscaZwiazku(const TRodzina& zwiazek)
+{
+    ::RegisterMiejscaZwiazku(*this, zwiazek);
+}
+
+void KVBaza::RegisterMiejsceZdarzenia(const TZdarzenie& zdarzenie)
+{
+    ::RegisterMiejsceZdarzenia(*this, zdarzenie);
+}
+
+void KVBaza::RebuildMiejscaIndex()
+{
+    ::RebuildMiejscaIndex(*this);
+}
+
+void KVBaza::RenameMiejsce(const QString& stary, const QString& nowy)
+{
+    ::RenameMiejsce(*this, stary, nowy);
+}
+
+int KVBaza::FindPrevVisibleZrodlo(const TZrodlo* zrodlo) const
+{
+    return ::FindPrevVisibleZrodlo(*this, zrodlo);
+}
+
+int KVBaza::FindPrevVisibleZdjecieGrupowe(const ZG_Zdjecie* zdjecie) const
+{
+    return ::FindPrevVisibleZdjecieGrupowe(*this, zdjecie);
+}
+
+int KVBaza::FindPrevVisibleKartaGrobu(const TKartaGrobu* karta) const
+{
+    return ::FindPrevVisibleKartaGrobu(*this, karta);
 }
 
 // ---- ids and change flags --------------------------------------------------------------------

@@ -103,6 +103,9 @@ public:
     // The record is handed over to the database, its id already set. Persons
     // and unions enter the id map unless their id is -1 or taken already.
     void AddOsoba(TDaneOsoby* osoba);
+    // Adds the person, then puts the person list in its sort order (nothing
+    // moves while sorting is off).
+    void AddOsobaSorted(TDaneOsoby* osoba);
     void AddZwiazek(TRodzina* zwiazek);
     void AddZdjecie(TZdjecie* zdjecie);
     void AddZdarzenie(TZdarzenie* zdarzenie);
@@ -110,6 +113,91 @@ public:
     void AddOdwolanie(TZrodloOdwolanie* odwolanie);
     void AddKartaGrobu(TKartaGrobu* karta);
     void AddZdjecieGrupowe(ZG_Zdjecie* zdjecie);
+
+    // ---- deleting (KVBazaDelete.cpp) ----------------------------------------
+    // Each delete takes a record of the database (null does nothing; one that
+    // was never added is freed all the same), takes it out of its list and id
+    // map and frees it together with what belongs to it alone: its multimedia
+    // items, its events (with theirs) and its citations. Every id and cached
+    // link that the remaining records keep of what went is cleared in the
+    // same step: id lists, default pictures, godparents, witnesses, grave
+    // cards, group-photo markers, place uses, to-do items, tree-view roots and
+    // hidden branches, the family history and the id scope. Two kinds of link
+    // are left to the callers, who settle them first (as the Parts' callers
+    // always did): the unions a person belongs to (DeleteOsobaZwiazki) and the
+    // citations of a source (DeleteZrodloOdwolania).
+    //
+    // A silent person delete leaves the modified flag alone (the editors use it
+    // for a spouse record they made and throw away); the tree data still count
+    // as changed.
+    void DeleteOsoba(TDaneOsoby* osoba, bool cichy = false);
+    void DeleteZwiazek(TRodzina* zwiazek);
+    void DeleteZdjecie(TZdjecie* zdjecie);
+    void DeleteZdarzenie(TZdarzenie* zdarzenie);
+    void DeleteZrodlo(TZrodlo* zrodlo);
+    void DeleteOdwolanie(TZrodloOdwolanie* odwolanie);
+    void DeleteKartaGrobu(TKartaGrobu* karta);
+    void DeleteMiejsce(TMiejsce* miejsce);
+    void DeleteWidok(TWidok* widok);
+    void DeleteZdjecieGrupowe(ZG_Zdjecie* zdjecie);
+    // By id; an id that finds nothing does nothing.
+    void DeleteWidokById(int id);
+    void DeleteZrodloById(int id);
+    void DeleteKartaGrobuById(int id);
+
+    // Many records in one pass over the database, each deleted as its callers
+    // delete it one at a time: a person taken out of its unions first
+    // (DeleteOsobaZwiazki), a source's citations deleted with it
+    // (DeleteZrodloOdwolania). One delete walks the whole database to clear
+    // what refers to it; deleting a thousand records one by one walks it a
+    // thousand times, this walks it once.
+    struct DeleteSet
+    {
+        QList<TDaneOsoby*> persons;
+        QList<TRodzina*> unions;
+        QList<TZdjecie*> media;
+        QList<TZdarzenie*> events;
+        QList<TZrodlo*> sources;
+        QList<TZrodloOdwolanie*> citations;
+        QList<TKartaGrobu*> graveCards;
+        QList<TMiejsce*> places;
+        QList<TWidok*> views;
+        QList<ZG_Zdjecie*> groupPhotos;
+        bool silent = false; // the persons' own deletes leave the modified flag alone
+    };
+    void DeleteRecords(const DeleteSet& zbior);
+
+    // ---- links and detaching -----------------------------------------------
+    // Takes the multimedia id out of the first record (persons, unions,
+    // events, grave cards, places, sources, in this order) whose list holds it,
+    // every occurrence; false when none does. Nothing is marked modified.
+    bool DetachZdjecie(int idZdjecia);
+    // Takes the person out of every union: out of the children, and out of the
+    // husband's or wife's place (id -1); a union left with neither is deleted.
+    void DeleteOsobaZwiazki(int idOsoby);
+    // Deletes the source's citations, each taken out of its person or union.
+    void DeleteZrodloOdwolania(TZrodlo* zrodlo);
+    // Appends the citation to the source's list (a repeat too) and marks the
+    // database modified; nothing when the source does not exist.
+    void AttachOdwolanieToZrodlo(int idOdwolania, int idZrodla);
+    // Removes every occurrence of the citation from the source's list, or from
+    // its person's or union's list (TypObiektu 1 or 2). Nothing is marked.
+    void DetachOdwolanieFromZrodlo(int idOdwolania, int idZrodla);
+    void DetachOdwolanieFromObject(const TZrodloOdwolanie* odwolanie);
+    // Swaps two group photos of the list (the move up and down commands);
+    // nothing when either is not in the list.
+    void ExchangeZdjeciaGrupowe(ZG_Zdjecie* a, ZG_Zdjecie* b);
+
+    // ---- place index (MiejscaIndex.h) and list neighbours (PrevVisible.h) -----
+    void RegisterMiejsce(TMiejsce* miejsce, const QString& nazwa, int rodzaj, int idObiektu, int idDrugie);
+    void RegisterMiejscaOsoby(const TDaneOsoby& osoba);
+    void RegisterMiejscaZwiazku(const TRodzina& zwiazek);
+    void RegisterMiejsceZdarzenia(const TZdarzenie& zdarzenie);
+    void RebuildMiejscaIndex();
+    void RenameMiejsce(const QString& stary, const QString& nowy);
+    int FindPrevVisibleZrodlo(const TZrodlo* zrodlo) const;
+    int FindPrevVisibleZdjecieGrupowe(const ZG_Zdjecie* zdjecie) const;
+    int FindPrevVisibleKartaGrobu(const TKartaGrobu* karta) const;
 
     // ---- ids and change flags ----------------------------------------------
     int NextId();
@@ -149,6 +237,66 @@ public:
     };
     static const std::array<SortSettingsName, 8>& SortSettingsTable();
 
+    // --- filter: lookups of the list filters ---
+    // The first union (list order) whose children name the person, adopted
+    // children counted only when asked; null for the id -1.
+    TRodzina* FindRodzinaByDziecko(int idOsoby, bool zAdoptowanymi) const;
+    // A monograph is registered for the object id (any record kind).
+    bool HasMonografia(int idObiektu) const;
+    // --- end filter ---
+
+    // --- sort: list order, quick searches and list filters (KVBazaSort.cpp) ---
+    // Each sort puts its list in the order of its sort settings: those of the
+    // database in use (gBaza), so a temporary copy is ordered as the open file
+    // is. Nothing moves while the settings are not active; records that
+    // compare equal keep their order. Sorting places by the reference count
+    // (field 18) makes the name (field 5) its second key for good.
+    void SortOsoby();
+    void SortZwiazki();
+    void SortZdjecia();
+    void SortZdjeciaGrupowe();
+    void SortWidoki();
+    void SortZrodla();
+    void SortKartyGrobow();
+    void SortMiejsca();
+
+    // Quick searches. With reset every record of the list is made visible
+    // first; then only the visible records are looked at and those that do
+    // not match are hidden, so a search without reset narrows an earlier
+    // search or filter. A record matches when its field's display text
+    // matches the text as a wildcard pattern (MatchWildcard), letter case
+    // ignored. Words mode (persons and unions, on the tagged name text of
+    // field 10000) splits the text at blanks into words that must all match
+    // the beginning of a name part ("n.", "i.", "r." in front: of the
+    // surname, first given name, maiden name; "-" in front: must not match;
+    // zawiera: anywhere). On the person age (field 8) ">=30", "<5" and the
+    // like compare numbers.
+    void FilterOsoby(bool trybSlow, int fieldId, const QString& tekst, bool reset, bool zawiera);
+    void FilterZwiazki(bool trybSlow, int fieldId, const QString& tekst, bool reset, bool zawiera);
+    // The field id MaskaTypow makes the text a mask of eight "1"/other
+    // characters: kinds (pictures, audio and video, documents, web pages),
+    // default mark set / clear, private / public.
+    static constexpr int MaskaTypow = -1000;
+    void FilterZdjecia(int fieldId, const QString& tekst, bool reset);
+    void FilterZdjeciaGrupowe(int fieldId, const QString& tekst, bool reset);
+    void FilterWidoki(int fieldId, const QString& tekst, bool reset);
+    void FilterKartyGrobow(int fieldId, const QString& tekst, bool reset);
+    // Field ids from 1000 (but 99999) search the citations: a source stays
+    // visible when one of its citations matches, and shows only those.
+    void FilterZrodla(int fieldId, const QString& tekst, bool reset);
+    // Places: the field text begins with (or, with zawiera, contains) the
+    // text, letter case ignored, no wildcards; a kind above 0 also asks for
+    // at least one use of that kind. The kind is kept in RodzajMiejsc.
+    void FilterMiejsca(int fieldId, const QString& tekst, bool reset, int rodzaj, bool zawiera);
+
+    // The person, union and multimedia filters (FiltrOsob, FiltrZwiazkow,
+    // FiltrZdjec) applied to their whole list: every record visible exactly
+    // when it passes.
+    void ApplyFiltr();
+    void ApplyFiltrZwiazkow();
+    void ApplyFiltrZdjec();
+    // --- end sort ---
+
     // ---- hooks set by the layers above ---------------------------------------
     // Refreshes the main window's caption whenever a database is marked modified.
     static void (*CaptionRefresh)(KVBaza& baza);
@@ -180,7 +328,7 @@ public:
     bool JestSekcjaMonografii = false;
     bool ZmianyMonografii = false;
     KVCommentList Komentarze;
-    OwnedList<KVTodoItem> Zadania;
+    KVTodoItemList Zadania;
     bool ToDoListOldVersionLoaded = false;
     bool LiczenieZmian = false;
     int LiczbaZmian = 0;

@@ -2,17 +2,31 @@
 
 #include <QString>
 
+class FilterLookups;
+class TDaneOsoby;
+
 // A saved list filter: up to four field conditions joined by AND or OR, plus
 // yes/no switches and three-way choices (0 no restriction, 1 yes, 2 no). The
-// database holds one for persons, one for unions and one for multimedia items.
-// Only the data and its reset are here yet; the evaluation comes with the
-// list filters.
+// database holds one for persons, one for unions and one for multimedia items;
+// each list reads its own fields of it. The person evaluation is here; unions
+// (TRodzina::MatchesFiltr) and multimedia items (TZdjecie::MatchesFiltr)
+// evaluate themselves with the same conditions (KVFiltrConditions.h).
 class KVFiltr
 {
 public:
     KVFiltr();
     // Every field but Name back to its reset value; a new preset identity.
     void Reset();
+
+    // The person passes the filter. RodzicChrzestny and Single are left to
+    // the applying of the filter to the whole list, which knows every union
+    // and godparent at once. Lookups answer the questions about the rest of
+    // the database (the database in use when none is given).
+    static bool Matches(TDaneOsoby& osoba, const KVFiltr& filtr, FilterLookups* lookups = nullptr);
+    // The person's field against a condition value: negative, 0 or positive
+    // as the person's value sorts below, equal to or above it; -100 when the
+    // field's date cannot be compared; 0 for a field without a rule.
+    static int MatchesCondition(TDaneOsoby& osoba, int fieldId, const QString& wartosc);
 
     QString Sekcja; // preset identity: the section of the preset file
     QString Name;

@@ -2,14 +2,8 @@
 
 #include <QString>
 
+#include "foundation/Wildcard.h" // MatchWildcard, the match of "contains" conditions
 #include "model/KVFiltr.h"
-
-// The wildcard match of the list filters and quick searches: "*" any run of
-// characters, "?" any one character, letters compared without regard to
-// case, the whole text must match. A pattern of exactly "?", "?*" or "*?*"
-// (a "contains" condition with the value "?") matches only the text "?", so
-// such a condition finds the texts that are exactly "?" instead of every text.
-bool MatchWildcard(const QString& text, const QString& pattern);
 
 // Whether one filter condition holds. Operators: 0 ">", 1 "<", 2 "=",
 // 3 ">=", 4 "<=" on the comparison c of the field with the value (c = -100,

@@ -10,6 +10,7 @@
 #include "model/KVCommentList.h"
 #include "model/KV_OpisOsoby.h"
 
+class SortKey;
 class TRodzina;
 
 // One person of the family database. The database owns every person of its
@@ -85,6 +86,10 @@ public:
     QString GetPrzyczynaZgonuText() const;
     // Negative, 0 or positive as a sorts before, with or after b by the field.
     static int Compare(TDaneOsoby* a, TDaneOsoby* b, int fieldId, bool malejaco);
+    // The person's value of the field as a sort key, in the order of Compare;
+    // false for a field without an order (and a null person). The list sort
+    // computes it once per person.
+    static bool GetSortKey(TDaneOsoby* osoba, int fieldId, SortKey& key);
     void AssignNextUserId();
 
     // ---- data, in this order ---------------------------------------------------

@@ -196,9 +196,24 @@ int identifierNumber(const QString& text)
     return parseIntBounded(text, 0);
 }
 
-int compareDisplay(P& a, P& b, int fieldId)
+SortKey textKey(const QString& text)
 {
-    return CompareText(P::GetFieldText(&a, fieldId, true, false), P::GetFieldText(&b, fieldId, true, false));
+    SortKey k;
+    k.Add(text);
+    return k;
+}
+
+SortKey numberKey(double value)
+{
+    SortKey k;
+    k.Add(value);
+    return k;
+}
+
+// Identifier texts order as numbers when the setting says so.
+SortKey identifierKey(const QString& text)
+{
+    return UstawieniaGlobalne::IDJakoLiczba ? numberKey(identifierNumber(text)) : textKey(text);
 }
 
 // ---- rule builders ---------------------------------------------------------------
@@ -219,16 +234,16 @@ QString showText(P& p, const Opcje&)
     return p.*M;
 }
 template <QString P::*M>
-int cmpText(P& a, P& b)
+SortKey keyText(P& p)
 {
-    return CompareText(a.*M, b.*M);
+    return textKey(p.*M);
 }
 
 // A text field: stored as it stands, shown as it stands, ordered as text.
 template <QString P::*M>
 constexpr Rule text(int id, const char* attribute)
 {
-    return {id, attribute, &getText<M>, &setText<M>, &showText<M>, &cmpText<M>};
+    return {id, attribute, &getText<M>, &setText<M>, &showText<M>, &keyText<M>};
 }
 // A text field the lists do not show and the sorts do not order by.
 template <QString P::*M>
@@ -253,9 +268,9 @@ void setNumber(P& p, const QString& t)
     p.*M = parseIntBounded(t, Default);
 }
 template <int P::*M>
-int cmpNumber(P& a, P& b)
+SortKey keyNumber(P& p)
 {
-    return CompareNumbers(a.*M, b.*M);
+    return numberKey(p.*M);
 }
 template <int P::*M>
 QString showMark(P& p, const Opcje&)
@@ -292,9 +307,9 @@ QString showDate(P& p, const Opcje&)
     return dateText(p.*M);
 }
 template <KVData P::*M>
-int cmpDeathKey(P& a, P& b)
+SortKey keyDeath(P& p)
 {
-    return CompareNumbers(deathKey(a, a.*M), deathKey(b, b.*M));
+    return numberKey(deathKey(p, p.*M));
 }
 
 template <double P::*M>
@@ -313,9 +328,9 @@ QString showStamp(P& p, const Opcje&)
     return stampText(p.*M);
 }
 template <double P::*M>
-int cmpStamp(P& a, P& b)
+SortKey keyStamp(P& p)
 {
-    return CompareNumbers(a.*M, b.*M);
+    return numberKey(p.*M);
 }
 
 template <QString P::*M>
@@ -325,16 +340,19 @@ QString showPlace(P& p, const Opcje& o)
 }
 
 template <int Id>
-int cmpByDisplay(P& a, P& b)
+SortKey keyByDisplay(P& p)
 {
-    return compareDisplay(a, b, Id);
+    return textKey(P::GetFieldText(&p, Id, true, false));
 }
 
 template <int DateId, int PlaceId>
-int cmpDateThenPlace(P& a, P& b)
+SortKey keyDateThenPlace(P& p)
 {
-    const int c = P::Compare(&a, &b, DateId, false);
-    return c != 0 ? c : P::Compare(&a, &b, PlaceId, false);
+    SortKey k;
+    P::GetSortKey(&p, DateId, k);
+    SortKey place;
+    P::GetSortKey(&p, PlaceId, place);
+    return k.Append(place);
 }
 
 template <int Id>
@@ -343,13 +361,6 @@ QString showDateAndPlace(P& p, const Opcje& o)
     return dateAndPlace(p, Id, o.miejsceJakoMiejscowosc);
 }
 
-// The user identifier orders as a number when the setting says so.
-int compareIdentyfikator(P& a, P& b)
-{
-    if (UstawieniaGlobalne::IDJakoLiczba)
-        return CompareNumbers(identifierNumber(a.Identyfikator), identifierNumber(b.Identyfikator));
-    return CompareText(a.Identyfikator, b.Identyfikator);
-}
 
 // ---- the table ------------------------------------------------------------------------
 
@@ -359,40 +370,38 @@ const Table& table()
         // The catalogue, in the attribute order of the data file.
         text<&P::Pole1>(1, "Pole1"),
         {101, "Identyfikator", &getText<&P::Identyfikator>, &setText<&P::Identyfikator>,
-         &showText<&P::Identyfikator>, &compareIdentyfikator},
+         &showText<&P::Identyfikator>, [](P& p) { return identifierKey(p.Identyfikator); }},
         text<&P::Grupa>(102, "Grupa"),
         {2, "Nazwisko", &getText<&P::Nazwisko>,
          [](P& p, const QString& t) { p.SetNazwisko(t); },
          [](P& p, const Opcje&) { return FormatNazwisko(p.Nazwisko, true); },
-         &cmpText<&P::Nazwisko>},
+         &keyText<&P::Nazwisko>},
         {3, "Rodowe", &getText<&P::Rodowe>, &setText<&P::Rodowe>,
-         [](P& p, const Opcje&) { return GetRodoweText(p); }, &cmpText<&P::Rodowe>},
+         [](P& p, const Opcje&) { return GetRodoweText(p); }, &keyText<&P::Rodowe>},
         text<&P::ImiePierwsze>(4, "ImiePierwsze"),
         text<&P::ImieDrugie>(5, "ImieDrugie"),
         {6, "Plec", &getNumber<&P::Plec>, &setNumber<&P::Plec, 2>,
-         [](P& p, const Opcje&) { return p.GetPlecText(true); }, &cmpNumber<&P::Plec>},
+         [](P& p, const Opcje&) { return p.GetPlecText(true); }, &keyNumber<&P::Plec>},
         {7, "Dataur", &getDate<&P::Dataur>, &setDate<&P::Dataur>,
          [](P& p, const Opcje&) { return dateText(p.GetDataUrodzenia()); },
-         [](P& a, P& b) { return CompareNumbers(dateKey(a.GetDataUrodzenia()), dateKey(b.GetDataUrodzenia())); }},
+         [](P& p) { return numberKey(dateKey(p.GetDataUrodzenia())); }},
         text<&P::Tytul>(330, "Tytul"),
         text<&P::Sufiks>(331, "Sufiks"),
         {9, "Zmarla", [](const P& p) { return p.Zmarla ? QStringLiteral("1") : QStringLiteral("0"); },
          [](P& p, const QString& t) { p.Zmarla = parseIntBounded(t, 0) != 0; },
          [](P& p, const Opcje&) { return mark(p.Zmarla); },
-         [](P& a, P& b) { return CompareNumbers(int(a.Zmarla), int(b.Zmarla)); }},
-        {10, "Datazg", &getDate<&P::Datazg>, &setDate<&P::Datazg>, &showDate<&P::Datazg>, &cmpDeathKey<&P::Datazg>},
+         [](P& p) { return numberKey(p.Zmarla ? 1 : 0); }},
+        {10, "Datazg", &getDate<&P::Datazg>, &setDate<&P::Datazg>, &showDate<&P::Datazg>, &keyDeath<&P::Datazg>},
         {321, "Datapog", &getDate<&P::Datapog>, &setDate<&P::Datapog>, &showDate<&P::Datapog>,
-         &cmpDeathKey<&P::Datapog>},
+         &keyDeath<&P::Datapog>},
         {320, "Datapoc", &getDate<&P::Datapoc>, &setDate<&P::Datapoc>, &showDate<&P::Datapoc>,
-         &cmpDeathKey<&P::Datapoc>},
+         &keyDeath<&P::Datapoc>},
         {332, "FormaPoch", &getNumber<&P::FormaPoch>, &setNumber<&P::FormaPoch, 0>,
          [](P& p, const Opcje&) { return GetRodzajCeremoniiText(2, p.FormaPoch); },
-         [](P& a, P& b) {
-             return CompareText(GetRodzajCeremoniiText(2, a.FormaPoch), GetRodzajCeremoniiText(2, b.FormaPoch));
-         }},
+         [](P& p) { return textKey(GetRodzajCeremoniiText(2, p.FormaPoch)); }},
         {110, "Publikacja", [](const P& p) { return mark(!p.Publikacja.isEmpty()); },
          [](P& p, const QString& t) { p.Publikacja = mark(parseBool(t)); },
-         [](P& p, const Opcje&) { return mark(IsOsobaHidden(p)); }, &cmpText<&P::Publikacja>},
+         [](P& p, const Opcje&) { return mark(IsOsobaHidden(p)); }, &keyText<&P::Publikacja>},
         text<&P::Woj>(43, "Woj"),
         text<&P::Panstwo>(34, "Panstwo"),
         text<&P::Miejscowosc>(35, "Miejscowosc"),
@@ -401,16 +410,16 @@ const Table& table()
         text<&P::UlicaNumer>(440, "UlicaNumer"),
         noCompare(text<&P::Poczta>(41, "Poczta")),
         {12, "Miejsceur", &getText<&P::Miejsceur>, &setText<&P::Miejsceur>, &showPlace<&P::Miejsceur>,
-         &cmpText<&P::Miejsceur>},
+         &keyText<&P::Miejsceur>},
         {13, "Miejscezg", &getText<&P::Miejscezg>, &setText<&P::Miejscezg>, &showPlace<&P::Miejscezg>,
-         &cmpText<&P::Miejscezg>},
+         &keyText<&P::Miejscezg>},
         {14, "Miejscepochowku", &getText<&P::Miejscepochowku>, &setText<&P::Miejscepochowku>,
-         &showPlace<&P::Miejscepochowku>, &cmpText<&P::Miejscepochowku>},
+         &showPlace<&P::Miejscepochowku>, &keyText<&P::Miejscepochowku>},
         {322, "Miejscepog", &getText<&P::Miejscepog>, &setText<&P::Miejscepog>, &showPlace<&P::Miejscepog>,
-         &cmpText<&P::Miejscepog>},
+         &keyText<&P::Miejscepog>},
         text<&P::Telefon>(15, "Telefon"),
         {16, "Dataimienin", &getText<&P::Dataimienin>, &setText<&P::Dataimienin>,
-         [](P& p, const Opcje&) { return nameDayText(p.Dataimienin); }, &cmpText<&P::Dataimienin>},
+         [](P& p, const Opcje&) { return nameDayText(p.Dataimienin); }, &keyText<&P::Dataimienin>},
         text<&P::Email>(17, "Email"),
         text<&P::WWW>(18, "WWW"),
         text<&P::Zawodwyuczony>(19, "Zawodwyuczony"),
@@ -429,16 +438,16 @@ const Table& table()
              p.Przyczynazgonu = p.GetPrzyczynaZgonuText();
          },
          [](P& p, const Opcje&) { return p.Zmarla ? p.Przyczynazgonu : QString(); },
-         &cmpText<&P::Przyczynazgonu>},
+         &keyText<&P::Przyczynazgonu>},
         text<&P::Telefon2>(32, "Telefon2"),
         text<&P::EMail2>(33, "EMail2"),
         text<&P::Nick>(222, "Nick"),
         {36, "Danekompletne", &getFlag<&P::Danekompletne>, &setYesFlag<&P::Danekompletne>,
-         &showMark<&P::Danekompletne>, &cmpNumber<&P::Danekompletne>},
+         &showMark<&P::Danekompletne>, &keyNumber<&P::Danekompletne>},
         {37, "Datawstawienia.", &getStamp<&P::Datawstawienia>, &setStamp<&P::Datawstawienia>,
-         &showStamp<&P::Datawstawienia>, &cmpStamp<&P::Datawstawienia>},
+         &showStamp<&P::Datawstawienia>, &keyStamp<&P::Datawstawienia>},
         {38, "Dataaktualizacji", &getStamp<&P::Dataaktualizacji>, &setStamp<&P::Dataaktualizacji>,
-         &showStamp<&P::Dataaktualizacji>, &cmpStamp<&P::Dataaktualizacji>},
+         &showStamp<&P::Dataaktualizacji>, &keyStamp<&P::Dataaktualizacji>},
         {42, "IdZdjecieDomyslne", &getNumber<&P::IdZdjecieDomyslne>, &setNumber<&P::IdZdjecieDomyslne, -1>,
          [](P& p, const Opcje&) { return QString::number(p.IdZdjecieDomyslne); }, nullptr},
         hiddenText<&P::O1>(51, "O1"),
@@ -468,7 +477,7 @@ const Table& table()
         text<&P::Rel>(306, "Rel"),
         text<&P::RelC>(307, "RelC"),
         {300, "DataChrztu", &getDate<&P::DataChrztu>, &setDate<&P::DataChrztu>, &showDate<&P::DataChrztu>,
-         [](P& a, P& b) { return CompareNumbers(dateKey(a.DataChrztu), dateKey(b.DataChrztu)); }},
+         [](P& p) { return numberKey(dateKey(p.DataChrztu)); }},
         text<&P::MiejsceChrztu>(301, "MiejsceChrztu"),
         {302, "IdMatkaCh", &getNumber<&P::IdMatkaCh>,
          [](P& p, const QString& t) {
@@ -476,42 +485,37 @@ const Table& table()
              p.MatkaChOsoba = nullptr; // looked up again with the new id
          },
          [](P& p, const Opcje&) { return p.GetMatkaChrzestnaLink(OpisOsobyRaportu); },
-         [](P& a, P& b) {
-             return CompareText(a.GetMatkaChrzestnaLink(OpisOsobyRaportu), b.GetMatkaChrzestnaLink(OpisOsobyRaportu));
-         }},
+         [](P& p) { return textKey(p.GetMatkaChrzestnaLink(OpisOsobyRaportu)); }},
         {303, "IdOjciecCh", &getNumber<&P::IdOjciecCh>,
          [](P& p, const QString& t) {
              p.IdOjciecCh = parseIntBounded(t, -1);
              p.OjciecChOsoba = nullptr;
          },
          [](P& p, const Opcje&) { return p.GetOjciecChrzestnyLink(OpisOsobyRaportu); },
-         [](P& a, P& b) {
-             return CompareText(a.GetOjciecChrzestnyLink(OpisOsobyRaportu),
-                                b.GetOjciecChrzestnyLink(OpisOsobyRaportu));
-         }},
+         [](P& p) { return textKey(p.GetOjciecChrzestnyLink(OpisOsobyRaportu)); }},
         hiddenText<&P::MatkaCh>(304, "MatkaCh"),
         hiddenText<&P::OjciecCh>(305, "OjciecCh"),
         {333, "Rocznice", &getNumber<&P::Rocznice>, &setYesFlag<&P::Rocznice>, &showMark<&P::Rocznice>,
-         &cmpNumber<&P::Rocznice>},
-        {340, "BezCh", &getFlag<&P::BezCh>, &setYesFlag<&P::BezCh>, &showMark<&P::BezCh>, &cmpNumber<&P::BezCh>},
+         &keyNumber<&P::Rocznice>},
+        {340, "BezCh", &getFlag<&P::BezCh>, &setYesFlag<&P::BezCh>, &showMark<&P::BezCh>, &keyNumber<&P::BezCh>},
         {341, "BezWsp", &getFlag<&P::BezWsp>, &setYesFlag<&P::BezWsp>, &showMark<&P::BezWsp>,
-         &cmpNumber<&P::BezWsp>},
+         &keyNumber<&P::BezWsp>},
         noCompare(text<&P::AtrName1>(410, "AtrName1")),
         {411, "AtrValue1", &getText<&P::AtrValue1>, &setText<&P::AtrValue1>,
          [](P& p, const Opcje& o) { return attributeValue(p.AtrName1, p.AtrValue1, o.zNazwamiAtrybutow); },
-         &cmpByDisplay<411>},
+         &keyByDisplay<411>},
         noCompare(text<&P::AtrName2>(412, "AtrName2")),
         {413, "AtrValue2", &getText<&P::AtrValue2>, &setText<&P::AtrValue2>,
          [](P& p, const Opcje& o) { return attributeValue(p.AtrName2, p.AtrValue2, o.zNazwamiAtrybutow); },
-         &cmpByDisplay<413>},
+         &keyByDisplay<413>},
         noCompare(text<&P::AtrName3>(414, "AtrName3")),
         {415, "AtrValue3", &getText<&P::AtrValue3>, &setText<&P::AtrValue3>,
          [](P& p, const Opcje& o) { return attributeValue(p.AtrName3, p.AtrValue3, o.zNazwamiAtrybutow); },
-         &cmpByDisplay<415>},
+         &keyByDisplay<415>},
         noCompare(text<&P::AtrName4>(416, "AtrName4")),
         {417, "AtrValue4", &getText<&P::AtrValue4>, &setText<&P::AtrValue4>,
          [](P& p, const Opcje& o) { return attributeValue(p.AtrName4, p.AtrValue4, o.zNazwamiAtrybutow); },
-         &cmpByDisplay<417>},
+         &keyByDisplay<417>},
         {1000, "SelectColor", &getNumber<&P::SelectColor>, &setNumber<&P::SelectColor, 0>,
          [](P& p, const Opcje&) { return p.SelectColor != 0 ? QStringLiteral("SELECT") : QStringLiteral("BLACK"); },
          nullptr},
@@ -522,79 +526,62 @@ const Table& table()
              const int wiek = p.GetWiek();
              return wiek == P::Nieznany ? QString() : QString::number(wiek);
          },
-         [](P& a, P& b) { return CompareNumbers(a.GetWiek(), b.GetWiek()); }},
+         [](P& p) { return numberKey(p.GetWiek()); }},
         {100, nullptr, nullptr, nullptr,
          [](P& p, const Opcje&) { return soundex(TrimBlanksAndControls(FormatNazwisko(p.Nazwisko, true))); },
-         [](P& a, P& b) {
-             return CompareText(soundex(TrimBlanksAndControls(a.Nazwisko)), soundex(TrimBlanksAndControls(b.Nazwisko)));
-         }},
+         [](P& p) { return textKey(soundex(TrimBlanksAndControls(p.Nazwisko))); }},
         {141, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return countText(int(p.Zwiazki.size())); },
-         [](P& a, P& b) { return CompareNumbers(a.Zwiazki.size(), b.Zwiazki.size()); }},
-        {310, nullptr, nullptr, nullptr, &showText<&P::ImieOjca>, &cmpText<&P::ImieOjca>},
-        {311, nullptr, nullptr, nullptr, &showText<&P::ImieMatki>, &cmpText<&P::ImieMatki>},
-        {312, nullptr, nullptr, nullptr, &showText<&P::NazwiskoMatki>, &cmpText<&P::NazwiskoMatki>},
-        {313, nullptr, nullptr, nullptr, &showText<&P::ZnakZodiaku>, &cmpText<&P::ZnakZodiaku>},
+         [](P& p) { return numberKey(p.Zwiazki.size()); }},
+        {310, nullptr, nullptr, nullptr, &showText<&P::ImieOjca>, &keyText<&P::ImieOjca>},
+        {311, nullptr, nullptr, nullptr, &showText<&P::ImieMatki>, &keyText<&P::ImieMatki>},
+        {312, nullptr, nullptr, nullptr, &showText<&P::NazwiskoMatki>, &keyText<&P::NazwiskoMatki>},
+        {313, nullptr, nullptr, nullptr, &showText<&P::ZnakZodiaku>, &keyText<&P::ZnakZodiaku>},
         {315, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return countText(p.LiczbaPrzodkow); },
-         &cmpNumber<&P::LiczbaPrzodkow>},
+         &keyNumber<&P::LiczbaPrzodkow>},
         {316, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return countText(p.LiczbaPotomkow); },
-         &cmpNumber<&P::LiczbaPotomkow>},
+         &keyNumber<&P::LiczbaPotomkow>},
         {420, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return p.GetDisplayName(OpisOsobyRaportu); },
-         &cmpByDisplay<420>},
+         &keyByDisplay<420>},
         {430, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return countText(p.GetMultimediaCount(false)); },
-         [](P& a, P& b) { return CompareNumbers(a.GetMultimediaCount(false), b.GetMultimediaCount(false)); }},
+         [](P& p) { return numberKey(p.GetMultimediaCount(false)); }},
         {441, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return GetUlicaText(p, 3); },
-         [](P& a, P& b) { return CompareText(GetUlicaText(a, 3), GetUlicaText(b, 3)); }},
+         [](P& p) { return textKey(GetUlicaText(p, 3)); }},
         {450, nullptr, nullptr, nullptr,
          [](P& p, const Opcje&) {
              return IdListToCommaText(p.Zwiazki, true).replace(QLatin1Char(','), QStringLiteral(" | "));
          },
-         [](P& a, P& b) {
-             return CompareNumbers(a.Zwiazki.isEmpty() ? -1 : a.Zwiazki.first(),
-                                   b.Zwiazki.isEmpty() ? -1 : b.Zwiazki.first());
-         }},
+         [](P& p) { return numberKey(p.Zwiazki.isEmpty() ? -1 : p.Zwiazki.first()); }},
         {460, nullptr, nullptr, nullptr,
          [](P& p, const Opcje&) { return p.GetWspolmalzonekText(2, OpisOsobyRaportu); },
-         [](P& a, P& b) {
-             return CompareText(a.GetWspolmalzonekText(2, OpisOsobyRaportu), b.GetWspolmalzonekText(2, OpisOsobyRaportu));
-         }},
+         [](P& p) { return textKey(p.GetWspolmalzonekText(2, OpisOsobyRaportu)); }},
         {461, nullptr, nullptr, nullptr,
          [](P& p, const Opcje&) { return p.GetWspolmalzonekText(1, OpisOsobyRaportu); },
-         [](P& a, P& b) {
-             return CompareText(a.GetWspolmalzonekText(1, OpisOsobyRaportu), b.GetWspolmalzonekText(1, OpisOsobyRaportu));
-         }},
+         [](P& p) { return textKey(p.GetWspolmalzonekText(1, OpisOsobyRaportu)); }},
         {462, nullptr, nullptr, nullptr,
          [](P& p, const Opcje&) { return p.GetWspolmalzonekText(3, OpisOsobyRaportu); },
-         [](P& a, P& b) {
-             return CompareText(a.GetWspolmalzonekText(3, OpisOsobyRaportu), b.GetWspolmalzonekText(3, OpisOsobyRaportu));
-         }},
+         [](P& p) { return textKey(p.GetWspolmalzonekText(3, OpisOsobyRaportu)); }},
         {470, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return GetGQIText(p, false, false); },
-         [](P& a, P& b) { return CompareNumbers(ComputeGQI(a), ComputeGQI(b)); }},
+         [](P& p) { return numberKey(ComputeGQI(p)); }},
         {480, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return countText(p.NumerZnacznika); },
-         &cmpNumber<&P::NumerZnacznika>},
-        {500, nullptr, nullptr, nullptr, &showDateAndPlace<500>, &cmpDateThenPlace<7, 12>},
-        {510, nullptr, nullptr, nullptr, &showDateAndPlace<510>, &cmpDateThenPlace<10, 13>},
-        {520, nullptr, nullptr, nullptr, &showDateAndPlace<520>, &cmpDateThenPlace<320, 14>},
-        {530, nullptr, nullptr, nullptr, &showDateAndPlace<530>, &cmpDateThenPlace<321, 322>},
+         &keyNumber<&P::NumerZnacznika>},
+        {500, nullptr, nullptr, nullptr, &showDateAndPlace<500>, &keyDateThenPlace<7, 12>},
+        {510, nullptr, nullptr, nullptr, &showDateAndPlace<510>, &keyDateThenPlace<10, 13>},
+        {520, nullptr, nullptr, nullptr, &showDateAndPlace<520>, &keyDateThenPlace<320, 14>},
+        {530, nullptr, nullptr, nullptr, &showDateAndPlace<530>, &keyDateThenPlace<321, 322>},
         {1001, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return colourName(p.SelectColor); }, nullptr},
         {1002, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return QString::number(p.SelectColor); },
          nullptr},
         {2000, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return p.GetDisplayName(preset(2)); },
-         &cmpByDisplay<2000>},
+         &keyByDisplay<2000>},
         {10000, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return p.GetDisplayName(preset(100)); },
          nullptr},
         {10100, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return GetOsobaIdText(p, false); },
-         [](P& a, P& b) {
-             const QString ta = GetOsobaIdText(a, false);
-             const QString tb = GetOsobaIdText(b, false);
-             if (UstawieniaGlobalne::IDJakoLiczba)
-                 return CompareNumbers(identifierNumber(ta), identifierNumber(tb));
-             return CompareText(ta, tb);
-         }},
+         [](P& p) { return identifierKey(GetOsobaIdText(p, false)); }},
         {99999, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return QString::number(p.Id); },
-         &cmpNumber<&P::Id>},
+         &keyNumber<&P::Id>},
         {310311, nullptr, nullptr, nullptr,
          [](P& p, const Opcje&) { return JoinTextTrim(p.ImieOjca, QStringLiteral(", "), p.ImieMatki); },
-         &cmpByDisplay<310311>},
+         &keyByDisplay<310311>},
     };
     return t;
 }
@@ -639,4 +626,9 @@ int TDaneOsoby::Compare(TDaneOsoby* a, TDaneOsoby* b, int fieldId, bool malejaco
     if (!a || !b)
         return 0;
     return table().Compare(*a, *b, fieldId, malejaco);
+}
+
+bool TDaneOsoby::GetSortKey(TDaneOsoby* osoba, int fieldId, SortKey& key)
+{
+    return osoba && table().Key(*osoba, fieldId, key);
 }

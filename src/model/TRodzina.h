@@ -110,6 +110,40 @@ public:
     static void FillEditableFieldList(FieldList& lista, bool bezWierszaWyboru);
     static void FillDefaultColumns(QList<RaportItem>& kolumny);
     int Compare(TRodzina& inny, int fieldId, bool malejaco);
+    // The union's value of the field as a sort key, in the order of Compare;
+    // false for a field without an order. The list sort computes it once per union.
+    bool GetSortKey(int fieldId, class SortKey& key);
+
+    // --- filter: union descriptions, filter matching and spouse check ---
+    // The children's first given names in list order, joined by ", "; children
+    // missing from the database in use add nothing. Kept in DzieciTekst until
+    // the child list changes.
+    QString GetDzieciText();
+    // The wedding line and the end-of-union line. Layouts: 0 plain, 2 HTML
+    // (record texts escaped), 4 (wedding) and 3 (end) the sign forms. Date
+    // modes: 0 none, 1 full, 2 the year alone, 3 the year alone while a
+    // spouse lives. With checkRestricted a restricted union gives "".
+    QString GetSlubText(int uklad, int trybDaty, bool zMiejscem, bool sprawdzZastrzezenie,
+                        bool miejsceJakoMiejscowosc);
+    QString GetZakonczenieText(int uklad, int trybDaty, bool zMiejscem, bool sprawdzZastrzezenie,
+                               bool miejsceJakoMiejscowosc);
+    // One labelled section of the union (0, 1 the ceremonies, 2 the
+    // engagement, 3 the end, 4, 5 the names borne in the union, 6, 7 the free
+    // attributes, 110 to 113 the derived values) as a plain line (layout 1)
+    // or an HTML table row (layout 2, record texts escaped); "" when the
+    // section has nothing to show. The label (with its separator) and the
+    // value of a present section go to etykieta and wartosc as plain texts.
+    QString GetSectionHtml(int sekcja, int uklad, int trybDaty, bool zMiejscem, bool sprawdzZastrzezenie,
+                           QString* etykieta, QString* wartosc, bool pustaGdyBezNazwy);
+    // The union passes the union list filter. Lookups answer the questions
+    // about the rest of the database (the database in use when none given).
+    bool MatchesFiltr(const class KVFiltr& filtr, class FilterLookups* lookups = nullptr);
+    // The field against a filter value: negative, 0 or positive; -100 when a
+    // date field cannot be compared.
+    int CompareWithText(int fieldId, const QString& wartosc);
+    // The spouses make a plausible couple; otherwise false with the reason.
+    bool CheckMalzonkowie(QString& komunikat) const;
+    // --- end filter ---
 
     // ---- data, in this order ---------------------------------------------------
     std::vector<std::unique_ptr<TDziecko>> Dzieci;

@@ -94,9 +94,23 @@ int idNumber(const QString& text)
     return parseIntBounded(text, 0);
 }
 
-int compareIdTexts(const QString& a, const QString& b, bool asNumbers)
+SortKey textKey(const QString& text)
 {
-    return asNumbers ? CompareNumbers(idNumber(a), idNumber(b)) : CompareText(a, b);
+    SortKey k;
+    k.Add(text);
+    return k;
+}
+
+SortKey numberKey(double value)
+{
+    SortKey k;
+    k.Add(value);
+    return k;
+}
+
+SortKey idTextKey(const QString& text, bool asNumber)
+{
+    return asNumber ? numberKey(idNumber(text)) : textKey(text);
 }
 
 // ---- rule builders ---------------------------------------------------------------
@@ -117,14 +131,14 @@ QString showText(R& r, const Opcje&)
     return r.*M;
 }
 template <QString R::*M>
-int cmpText(R& a, R& b)
+SortKey keyText(R& r)
 {
-    return CompareText(a.*M, b.*M);
+    return textKey(r.*M);
 }
 template <QString R::*M>
 constexpr Rule text(int id, const char* attribute)
 {
-    return {id, attribute, &getText<M>, &setText<M>, &showText<M>, &cmpText<M>};
+    return {id, attribute, &getText<M>, &setText<M>, &showText<M>, &keyText<M>};
 }
 constexpr Rule noCompare(Rule r)
 {
@@ -153,9 +167,9 @@ void setYesFlag(R& r, const QString& t)
         r.*M = 1;
 }
 template <int R::*M>
-int cmpNumber(R& a, R& b)
+SortKey keyNumber(R& r)
 {
-    return CompareNumbers(a.*M, b.*M);
+    return numberKey(r.*M);
 }
 template <int R::*M>
 QString showMarkIfOne(R& r, const Opcje&)
@@ -179,9 +193,9 @@ void setDate(R& r, const QString& t)
     (r.*M).FromStoredText(t);
 }
 template <KVData R::*M>
-int cmpDateKey(R& a, R& b)
+SortKey keyDate(R& r)
 {
-    return CompareNumbers((a.*M).GetSortKey(), (b.*M).GetSortKey());
+    return numberKey((r.*M).GetSortKey());
 }
 
 template <double R::*M>
@@ -200,9 +214,9 @@ QString showStamp(R& r, const Opcje&)
     return stampText(r.*M);
 }
 template <double R::*M>
-int cmpStamp(R& a, R& b)
+SortKey keyStamp(R& r)
 {
-    return CompareNumbers(a.*M, b.*M);
+    return numberKey(r.*M);
 }
 
 // Ceremony fields: the name, date and place of ceremony #1 or #2.
@@ -217,9 +231,9 @@ void setCeremonyName(R& r, const QString& t)
     (r.*C).NazwaCeremonii = t;
 }
 template <TCeremonial R::*C>
-int cmpCeremonyName(R& a, R& b)
+SortKey keyCeremonyName(R& r)
 {
-    return CompareText((a.*C).GetName(false), (b.*C).GetName(false));
+    return textKey((r.*C).GetName(false));
 }
 template <TCeremonial R::*C>
 QString getCeremonyDate(const R& r)
@@ -237,9 +251,9 @@ QString showCeremonyDate(R& r, const Opcje&)
     return dateText((r.*C).DataCeremonii);
 }
 template <TCeremonial R::*C>
-int cmpCeremonyDate(R& a, R& b)
+SortKey keyCeremonyDate(R& r)
 {
-    return CompareNumbers((a.*C).DataCeremonii.GetSortKey(), (b.*C).DataCeremonii.GetSortKey());
+    return numberKey((r.*C).DataCeremonii.GetSortKey());
 }
 template <TCeremonial R::*C>
 QString getCeremonyPlace(const R& r)
@@ -257,32 +271,32 @@ QString showCeremonyPlace(R& r, const Opcje&)
     return (r.*C).MiejsceCeremonii;
 }
 template <TCeremonial R::*C>
-int cmpCeremonyPlace(R& a, R& b)
+SortKey keyCeremonyPlace(R& r)
 {
-    return CompareText((a.*C).MiejsceCeremonii, (b.*C).MiejsceCeremonii);
+    return textKey((r.*C).MiejsceCeremonii);
 }
 template <TCeremonial R::*C>
 constexpr Rule ceremonyName(int id, const char* attribute)
 {
     return {id, attribute, &getCeremonyName<C>, &setCeremonyName<C>,
-            [](R& r, const Opcje&) { return (r.*C).NazwaCeremonii; }, &cmpCeremonyName<C>};
+            [](R& r, const Opcje&) { return (r.*C).NazwaCeremonii; }, &keyCeremonyName<C>};
 }
 template <TCeremonial R::*C>
 constexpr Rule ceremonyDate(int id, const char* attribute)
 {
-    return {id, attribute, &getCeremonyDate<C>, &setCeremonyDate<C>, &showCeremonyDate<C>, &cmpCeremonyDate<C>};
+    return {id, attribute, &getCeremonyDate<C>, &setCeremonyDate<C>, &showCeremonyDate<C>, &keyCeremonyDate<C>};
 }
 template <TCeremonial R::*C>
 constexpr Rule ceremonyPlace(int id, const char* attribute)
 {
     return {id, attribute, &getCeremonyPlace<C>, &setCeremonyPlace<C>, &showCeremonyPlace<C>,
-            &cmpCeremonyPlace<C>};
+            &keyCeremonyPlace<C>};
 }
 
 template <int Id>
-int cmpByDisplay(R& a, R& b)
+SortKey keyByDisplay(R& r)
 {
-    return CompareText(a.GetFieldText(Id, true), b.GetFieldText(Id, true));
+    return textKey(r.GetFieldText(Id, true));
 }
 
 template <bool Maz, int PersonField>
@@ -298,27 +312,27 @@ const Table& table()
     static const Table t{
         // The catalogue, in the attribute order of the data file.
         {1, "Maz", &getNumber<&R::Maz>, &setNumber<&R::Maz, -1>,
-         [](R& r, const Opcje&) { return r.GetMazName(&OpisOsobyRaportu); }, &cmpByDisplay<1>},
+         [](R& r, const Opcje&) { return r.GetMazName(&OpisOsobyRaportu); }, &keyByDisplay<1>},
         {2, "Zona", &getNumber<&R::Zona>, &setNumber<&R::Zona, -1>,
-         [](R& r, const Opcje&) { return r.GetZonaName(&OpisOsobyRaportu); }, &cmpByDisplay<2>},
+         [](R& r, const Opcje&) { return r.GetZonaName(&OpisOsobyRaportu); }, &keyByDisplay<2>},
         text<&R::Opis>(7, "Opis"),
         {101, "USERID", &getText<&R::USERID>, &setText<&R::USERID>, &showText<&R::USERID>,
-         [](R& a, R& b) { return compareIdTexts(a.USERID, b.USERID, UstawieniaGlobalne::IDJakoLiczba); }},
+         [](R& r) { return idTextKey(r.USERID, UstawieniaGlobalne::IDJakoLiczba); }},
         text<&R::GRUPA>(102, "GRUPA"),
         {19, "TYPE_F", &getNumber<&R::TYPE_F>, &setNumber<&R::TYPE_F, 1>,
-         [](R& r, const Opcje&) { return r.GetTypText(); }, &cmpNumber<&R::TYPE_F>},
+         [](R& r, const Opcje&) { return r.GetTypText(); }, &keyNumber<&R::TYPE_F>},
         ceremonyName<&R::Ceremonia1>(20, "SK_N"),
         ceremonyDate<&R::Ceremonia1>(21, "SK_D"),
         ceremonyPlace<&R::Ceremonia1>(22, "SK_P"),
         {30, "ENGA", &getNumber<&R::ENGA>, &setNumber<&R::ENGA, 0>, &showMarkIfOne<&R::ENGA>,
-         &cmpNumber<&R::ENGA>},
+         &keyNumber<&R::ENGA>},
         {31, "ENGA_D", &getDate<&R::ENGA_D>, &setDate<&R::ENGA_D>,
-         [](R& r, const Opcje&) { return r.ENGA == 1 ? dateText(r.ENGA_D) : QString(); }, &cmpDateKey<&R::ENGA_D>},
+         [](R& r, const Opcje&) { return r.ENGA == 1 ? dateText(r.ENGA_D) : QString(); }, &keyDate<&R::ENGA_D>},
         {32, "ENGA_P", &getText<&R::ENGA_P>, &setText<&R::ENGA_P>,
-         [](R& r, const Opcje&) { return r.ENGA == 1 ? r.ENGA_P : QString(); }, &cmpText<&R::ENGA_P>},
+         [](R& r, const Opcje&) { return r.ENGA == 1 ? r.ENGA_P : QString(); }, &keyText<&R::ENGA_P>},
         {40, "END", &getNumber<&R::END>, &setNumber<&R::END, 0>,
          [](R& r, const Opcje&) { return r.GetStatusText(2); },
-         [](R& a, R& b) { return CompareText(a.GetStatusText(2), b.GetStatusText(2)); }},
+         [](R& r) { return textKey(r.GetStatusText(2)); }},
         {41, "END_D", &getDate<&R::END_D>, &setDate<&R::END_D>,
          [](R& r, const Opcje&) {
              const QString t = dateText(r.GetDataZakonczenia());
@@ -326,77 +340,75 @@ const Table& table()
                  return QStringLiteral("?");
              return t;
          },
-         [](R& a, R& b) {
-             return CompareNumbers(a.GetDataZakonczenia().GetSortKey(), b.GetDataZakonczenia().GetSortKey());
-         }},
+         [](R& r) { return numberKey(r.GetDataZakonczenia().GetSortKey()); }},
         {42, "END_P", &getText<&R::END_P>, &setText<&R::END_P>,
-         [](R& r, const Opcje&) { return r.END != 0 ? r.END_P : QString(); }, &cmpText<&R::END_P>},
+         [](R& r, const Opcje&) { return r.END != 0 ? r.END_P : QString(); }, &keyText<&R::END_P>},
         ceremonyName<&R::Ceremonia2>(50, "SC_N"),
         ceremonyDate<&R::Ceremonia2>(51, "SC_D"),
         ceremonyPlace<&R::Ceremonia2>(52, "SC_P"),
         {10, "DaneKompletne", &getNumber<&R::DaneKompletne>, &setYesFlag<&R::DaneKompletne>,
-         &showMarkIfOne<&R::DaneKompletne>, &cmpNumber<&R::DaneKompletne>},
+         &showMarkIfOne<&R::DaneKompletne>, &keyNumber<&R::DaneKompletne>},
         {11, "DataWstawienia", &getStamp<&R::DataWstawienia>, &setStamp<&R::DataWstawienia>,
-         &showStamp<&R::DataWstawienia>, &cmpStamp<&R::DataWstawienia>},
+         &showStamp<&R::DataWstawienia>, &keyStamp<&R::DataWstawienia>},
         {12, "DataAktualizacji", &getStamp<&R::DataAktualizacji>, &setStamp<&R::DataAktualizacji>,
-         &showStamp<&R::DataAktualizacji>, &cmpStamp<&R::DataAktualizacji>},
+         &showStamp<&R::DataAktualizacji>, &keyStamp<&R::DataAktualizacji>},
         {14, "IdZdjecieDom", &getNumber<&R::IdZdjecieDom>, &setNumber<&R::IdZdjecieDom, -1>, nullptr, nullptr},
         text<&R::Notatki>(80, "Notatki"),
         {120, "DaneZa", &getNumber<&R::DaneZa>, &setYesFlag<&R::DaneZa>, &showMarkIfOne<&R::DaneZa>,
-         &cmpNumber<&R::DaneZa>},
+         &keyNumber<&R::DaneZa>},
         {130, "BezCh", &getNumber<&R::BezCh>, &setYesFlag<&R::BezCh>, &showMarkIfOne<&R::BezCh>,
-         &cmpNumber<&R::BezCh>},
+         &keyNumber<&R::BezCh>},
         {140, "SwMID", &getNumber<&R::SwMID>, &setNumber<&R::SwMID, -1>, nullptr, nullptr},
         {141, "SwZID", &getNumber<&R::SwZID>, &setNumber<&R::SwZID, -1>, nullptr, nullptr},
         text<&R::SwMTXT>(142, "SwMTXT"),
         text<&R::SwZTXT>(143, "SwZTXT"),
         {160, "MName", &getText<&R::MName>, &setText<&R::MName>,
          [](R& r, const Opcje&) { return r.MName.isEmpty() ? r.GetSpouseFieldText(true, 2) : r.MName; },
-         &cmpByDisplay<160>},
+         &keyByDisplay<160>},
         {161, "ZName", &getText<&R::ZName>, &setText<&R::ZName>,
          [](R& r, const Opcje&) { return r.ZName.isEmpty() ? r.GetSpouseFieldText(false, 2) : r.ZName; },
-         &cmpByDisplay<161>},
+         &keyByDisplay<161>},
         noCompare(text<&R::Atr1N>(180, "Atr1N")),
         {181, "Atr1V", &getText<&R::Atr1V>, &setText<&R::Atr1V>,
          [](R& r, const Opcje& o) { return attributeValue(r.Atr1N, r.Atr1V, o.zNazwamiAtrybutow); },
-         &cmpByDisplay<181>},
+         &keyByDisplay<181>},
         noCompare(text<&R::Atr2N>(182, "Atr2N")),
         {183, "Atr2V", &getText<&R::Atr2V>, &setText<&R::Atr2V>,
          [](R& r, const Opcje& o) { return attributeValue(r.Atr2N, r.Atr2V, o.zNazwamiAtrybutow); },
-         &cmpByDisplay<183>},
+         &keyByDisplay<183>},
         {1000, "SelectColor", &getNumber<&R::SelectColor>, &setNumber<&R::SelectColor, 0>,
          [](R& r, const Opcje&) { return r.SelectColor != 0 ? QStringLiteral("SELECT") : QStringLiteral("BLACK"); },
          nullptr},
 
         // Values without an attribute.
         {3, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return numberOrDash(r.GetDzieckoCount()); },
-         [](R& a, R& b) { return CompareNumbers(a.GetDzieckoCount(), b.GetDzieckoCount()); }},
+         [](R& r) { return numberKey(r.GetDzieckoCount()); }},
         {103, nullptr, nullptr, nullptr, &showSpouseField<true, 102>,
-         [](R& a, R& b) { return CompareText(a.GetSpouseFieldText(true, 102), b.GetSpouseFieldText(true, 102)); }},
+         [](R& r) { return textKey(r.GetSpouseFieldText(true, 102)); }},
         {104, nullptr, nullptr, nullptr, &showSpouseField<false, 102>,
-         [](R& a, R& b) { return CompareText(a.GetSpouseFieldText(false, 102), b.GetSpouseFieldText(false, 102)); }},
-        {110, nullptr, nullptr, nullptr, &showYears<&R::CzasTrwania>, &cmpNumber<&R::CzasTrwania>},
-        {111, nullptr, nullptr, nullptr, &showYears<&R::WiekMeza>, &cmpNumber<&R::WiekMeza>},
-        {112, nullptr, nullptr, nullptr, &showYears<&R::WiekZony>, &cmpNumber<&R::WiekZony>},
+         [](R& r) { return textKey(r.GetSpouseFieldText(false, 102)); }},
+        {110, nullptr, nullptr, nullptr, &showYears<&R::CzasTrwania>, &keyNumber<&R::CzasTrwania>},
+        {111, nullptr, nullptr, nullptr, &showYears<&R::WiekMeza>, &keyNumber<&R::WiekMeza>},
+        {112, nullptr, nullptr, nullptr, &showYears<&R::WiekZony>, &keyNumber<&R::WiekZony>},
         {113, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return YearsToText(r.RoznicaWieku, true); },
-         &cmpNumber<&R::RoznicaWieku>},
+         &keyNumber<&R::RoznicaWieku>},
         {150, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return numberOrDash(r.Zdjecia.size()); },
-         [](R& a, R& b) { return CompareNumbers(a.Zdjecia.size(), b.Zdjecia.size()); }},
+         [](R& r) { return numberKey(r.Zdjecia.size()); }},
         {170, nullptr, nullptr, nullptr, &showSpouseField<true, 10100>,
-         [](R& a, R& b) {
-             return compareIdTexts(a.GetSpouseFieldText(true, 10100), b.GetSpouseFieldText(true, 10100),
-                                   UstawieniaGlobalne::IDJakoLiczba || !UstawieniaGlobalne::ShowUserIDZamiastSystemID);
+         [](R& r) {
+             return idTextKey(r.GetSpouseFieldText(true, 10100),
+                              UstawieniaGlobalne::IDJakoLiczba || !UstawieniaGlobalne::ShowUserIDZamiastSystemID);
          }},
         {171, nullptr, nullptr, nullptr, &showSpouseField<false, 10100>,
-         [](R& a, R& b) {
-             return compareIdTexts(a.GetSpouseFieldText(false, 10100), b.GetSpouseFieldText(false, 10100),
-                                   UstawieniaGlobalne::IDJakoLiczba || !UstawieniaGlobalne::ShowUserIDZamiastSystemID);
+         [](R& r) {
+             return idTextKey(r.GetSpouseFieldText(false, 10100),
+                              UstawieniaGlobalne::IDJakoLiczba || !UstawieniaGlobalne::ShowUserIDZamiastSystemID);
          }},
         {1001, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return colourName(r.SelectColor); }, nullptr},
         {1002, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return QString::number(r.SelectColor); },
          nullptr},
         {2151, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return dateText(r.GetDataSlubu()); },
-         [](R& a, R& b) { return CompareNumbers(a.GetDataSlubu().GetSortKey(), b.GetDataSlubu().GetSortKey()); }},
+         [](R& r) { return numberKey(r.GetDataSlubu().GetSortKey()); }},
         {10000, nullptr, nullptr, nullptr,
          [](R& r, const Opcje&) {
              const KV_OpisOsoby opis = preset(100, false);
@@ -404,23 +416,21 @@ const Table& table()
          },
          nullptr},
         {10100, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return r.GetIdText(false); },
-         [](R& a, R& b) {
-             return compareIdTexts(a.GetIdText(false), b.GetIdText(false), UstawieniaGlobalne::IDJakoLiczba);
-         }},
+         [](R& r) { return idTextKey(r.GetIdText(false), UstawieniaGlobalne::IDJakoLiczba); }},
         {19999, nullptr, nullptr, nullptr,
          [](R& r, const Opcje&) {
              const KV_OpisOsoby opis = preset(10, true);
              return r.GetMazName(&opis);
          },
-         &cmpByDisplay<19999>},
+         &keyByDisplay<19999>},
         {29999, nullptr, nullptr, nullptr,
          [](R& r, const Opcje&) {
              const KV_OpisOsoby opis = preset(10, true);
              return r.GetZonaName(&opis);
          },
-         &cmpByDisplay<29999>},
+         &keyByDisplay<29999>},
         {99999, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return QString::number(r.ID); },
-         &cmpNumber<&R::ID>},
+         &keyNumber<&R::ID>},
     };
     return t;
 }
@@ -477,6 +487,11 @@ QString TRodzina::GetFieldText(int fieldId, bool zNazwamiAtrybutow)
 int TRodzina::Compare(TRodzina& inny, int fieldId, bool malejaco)
 {
     return table().Compare(*this, inny, fieldId, malejaco);
+}
+
+bool TRodzina::GetSortKey(int fieldId, SortKey& key)
+{
+    return table().Key(*this, fieldId, key);
 }
 
 // ---- wedding, end and names ---------------------------------------------------------------

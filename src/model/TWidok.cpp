@@ -89,6 +89,26 @@ void TWidok::FillMissingParametry()
     }
 }
 
+bool TWidok::ApplyZestawParametrow(int idZestawu)
+{
+    TUstawiniaWidoku& u = Ustawienia;
+    u.IDZestaw = idZestawu;
+    const ZestawParametrow* zestaw = FindZestawParametrow(ListaZestawowParametrow, idZestawu);
+    if (!zestaw) {
+        u.IDZestaw = -1;
+        zestaw = FindZestawParametrow(ListaZestawowParametrow, -1);
+        if (!zestaw)
+            return false;
+    }
+    u.Zestaw = *zestaw;
+    if (zestaw->frameKind < 0) {
+        u.MarginesDrzewaXOrg = std::max(u.MarginesDrzewaXOrg, 50);
+        u.MarginesDrzewaYOrgTop = std::max(u.MarginesDrzewaYOrgTop, 50);
+        u.MarginesDrzewaYOrgBot = std::max(u.MarginesDrzewaYOrgBot, 50);
+    }
+    return true;
+}
+
 QString GetNazwaKolumnyWidoku(int id)
 {
     if (id == 99999)

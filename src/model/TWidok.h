@@ -54,6 +54,14 @@ public:
     // (name, text) of every parameter whose text is not empty, in catalogue order.
     QList<std::pair<QString, QString>> StoredParametry() const;
 
+    // ---- parameter set ------------------------------------------------------------
+    // Makes the set with that id the view's set (the default set, id -1, when
+    // no set has that id): IDZestaw and the working copy Zestaw. A set whose
+    // frame kind is below 0 widens the three stored margins to at least 50.
+    // False, with IDZestaw -1 and the working copy unchanged, when neither set
+    // exists. The chart engine then restyles the boxes of a built chart.
+    bool ApplyZestawParametrow(int idZestawu);
+
     // ---- list of saved trees ---------------------------------------------------
     // Display text of a parameter or display id (see ParametrWidokuTekst).
     QString GetFieldText(int fieldId);

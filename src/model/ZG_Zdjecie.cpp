@@ -145,23 +145,23 @@ int ZG_Zdjecie::AddElement(ZG_Element element)
     element.IdZnacznika = id;
     if (element.Kod.isEmpty())
         element.Kod = QString::number(id);
-    Elementy.append(std::move(element));
+    Znaczniki.append(std::move(element));
     return id;
 }
 
 const ZG_Element* ZG_Zdjecie::GetElement(int index) const
 {
-    return index >= 0 && index < GetElementCount() ? &Elementy[index] : nullptr;
+    return index >= 0 && index < GetElementCount() ? &Znaczniki[index] : nullptr;
 }
 
 ZG_Element* ZG_Zdjecie::GetElement(int index)
 {
-    return index >= 0 && index < GetElementCount() ? &Elementy[index] : nullptr;
+    return index >= 0 && index < GetElementCount() ? &Znaczniki[index] : nullptr;
 }
 
 const ZG_Element* ZG_Zdjecie::FindElement(int idZnacznika) const
 {
-    for (const ZG_Element& e : Elementy) {
+    for (const ZG_Element& e : Znaczniki) {
         if (e.IdZnacznika == idZnacznika)
             return &e;
     }
@@ -177,7 +177,7 @@ const ZG_Element* ZG_Zdjecie::FindElementByOsoba(int idOsoby) const
 {
     if (idOsoby == -1)
         return nullptr;
-    for (const ZG_Element& e : Elementy) {
+    for (const ZG_Element& e : Znaczniki) {
         if (e.IdOsoby == idOsoby)
             return &e;
     }
@@ -186,9 +186,9 @@ const ZG_Element* ZG_Zdjecie::FindElementByOsoba(int idOsoby) const
 
 bool ZG_Zdjecie::DeleteElement(int idZnacznika)
 {
-    for (qsizetype i = 0; i < Elementy.size(); ++i) {
-        if (Elementy[i].IdZnacznika == idZnacznika) {
-            Elementy.removeAt(i);
+    for (qsizetype i = 0; i < Znaczniki.size(); ++i) {
+        if (Znaczniki[i].IdZnacznika == idZnacznika) {
+            Znaczniki.removeAt(i);
             return true;
         }
     }
@@ -197,20 +197,20 @@ bool ZG_Zdjecie::DeleteElement(int idZnacznika)
 
 void ZG_Zdjecie::SelectElement(int idZnacznika)
 {
-    for (ZG_Element& e : Elementy)
+    for (ZG_Element& e : Znaczniki)
         e.Zaznaczony = idZnacznika != -1 && e.IdZnacznika == idZnacznika;
     SaveElementRects();
 }
 
 void ZG_Zdjecie::SaveElementRects()
 {
-    for (ZG_Element& e : Elementy)
+    for (ZG_Element& e : Znaczniki)
         e.ZapisanyProstokat = {e.X2, e.Y2, e.W, e.H};
 }
 
 ZG_Element* ZG_Zdjecie::GetSelectedElement()
 {
-    for (ZG_Element& e : Elementy) {
+    for (ZG_Element& e : Znaczniki) {
         if (e.Zaznaczony)
             return &e;
     }
@@ -224,7 +224,7 @@ ZG_Element* ZG_Zdjecie::FindElementAt(int x, int y)
     };
     if (ZG_Element* selected = GetSelectedElement(); selected && contains(*selected))
         return selected;
-    for (ZG_Element& e : Elementy) {
+    for (ZG_Element& e : Znaczniki) {
         if (contains(e))
             return &e;
     }
@@ -243,7 +243,7 @@ void renumberMarkers(ZG_Zdjecie& zdjecie)
         int second = 0;
         qsizetype position = 0;
     };
-    QList<ZG_Element>& markers = zdjecie.Elementy;
+    QList<ZG_Element>& markers = zdjecie.Znaczniki;
     std::vector<Key> keys;
     keys.reserve(static_cast<size_t>(markers.size()));
     for (qsizetype i = 0; i < markers.size(); ++i) {

@@ -122,7 +122,7 @@ public:
     // empty), appends it and returns the id. Ids are never reused while the
     // photo lives.
     int AddElement(ZG_Element element);
-    int GetElementCount() const { return static_cast<int>(Elementy.size()); }
+    int GetElementCount() const { return static_cast<int>(Znaczniki.size()); }
     // The marker at the position, or null outside the list.
     const ZG_Element* GetElement(int index) const;
     ZG_Element* GetElement(int index);
@@ -182,7 +182,7 @@ public:
     KVData Data;
     int SzerokoscEksport = DomyslnaSzerokoscEksport; // picture width in the HTML page
     int KolorLinii = DomyslnyKolorLinii;  // colour of marker frames and label lines
-    QList<ZG_Element> Elementy;           // the markers, in shown-number order after renumbering
+    QList<ZG_Element> Znaczniki;          // the markers, in shown-number order after renumbering
     QList<int> LinkPersonIds;             // persons the HTML page may link (set by the website)
     bool LinkPersonIdsOnly = false;       // link only the persons of LinkPersonIds
 };

@@ -1,6 +1,9 @@
 #include "model/ZestawParametrow.h"
 
 #include "foundation/GenTeksty.h"
+#include "foundation/TextOrder.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -64,6 +67,12 @@ ZestawParametrow::ZestawParametrow()
     LinieOpisu[3] = {QString(), QString(), 20, QString(), -2};
 }
 
+void ZestawParametrow::ResetLinieOpisu()
+{
+    for (DescriptionLine& linia : LinieOpisu)
+        linia = {QString(), QString(), -2, QString(), -2};
+}
+
 ZestawParametrow* FindZestawParametrow(const QList<ZestawParametrow*>& lista, int id)
 {
     for (ZestawParametrow* z : lista) {
@@ -80,4 +89,33 @@ QString GetNazwaZestawu(const QList<ZestawParametrow*>& lista, int id)
     if (const ZestawParametrow* z = FindZestawParametrow(lista, -1))
         return z->Nazwa;
     return QStringLiteral("?");
+}
+
+void SortujZestawyParametrow(QList<ZestawParametrow*>& lista)
+{
+    std::sort(lista.begin(), lista.end(), [](const ZestawParametrow* a, const ZestawParametrow* b) {
+        return CompareTextNoCase(a->Nazwa, b->Nazwa) < 0;
+    });
+}
+
+QString PodajFormatTytulu(int indeks)
+{
+    static const char* const formaty[LiczbaFormatowTytulu] = {
+        "[Imię]",
+        "[Imię] [Nazwisko]",
+        "[Imię] [Nazwisko rodowe]",
+        "[Imię] [Nazwisko] [Nazwisko rodowe]",
+        "[Nazwisko]",
+        "[Nazwisko] [Imię]",
+        "[Nazwisko rodowe] [Imię]",
+        "[Nazwisko] [Imię] [Nazwisko rodowe]",
+        "[Nazwisko rodowe]",
+        "[Imię] [Nazwisko] / [Nazwisko rodowe]",
+        "[Imię] NL [Nazwisko]",
+        "[Imię] NL [Nazwisko rodowe]",
+        "[Imię] NL [Nazwisko] / [Nazwisko rodowe]",
+    };
+    if (indeks < 0 || indeks >= LiczbaFormatowTytulu)
+        return QString();
+    return QString::fromUtf8(formaty[indeks]);
 }

@@ -47,13 +47,18 @@ public:
         return Ustawienia.at(static_cast<size_t>(kind));
     }
 
+    // Empties the four description lines: every text empty and both
+    // attributes -2, so that only what a caller (or the sets file) gives
+    // afterwards is shown.
+    void ResetLinieOpisu();
+
     int ID = -1;
     QString Nazwa;
     std::vector<TUstawieniaElementu> Ustawienia;  // indexed by box kind
     int KolorDzieci = 0x000080;                   // child lines from the first union
     int KolorDzieci2 = 0x000080;                  // from the second union
     int KolorDzieci3 = 0x000080;                  // from the third and further unions
-    int KolorDzieciNN = 0x000080;                 // from unions with an unknown partner (not stored)
+    int KolorDzieciNN = 0x000080;                 // from unions with an unknown partner
     int KolorZwiazki = 0x000000;
     int KolorPrzodki = 0x008000;
     int DzieciKolorWatpliwe = 0x0000FF;
@@ -122,3 +127,10 @@ public:
 ZestawParametrow* FindZestawParametrow(const QList<ZestawParametrow*>& lista, int id);
 // The name of the set with that id; else of the default set (id -1); else "?".
 QString GetNazwaZestawu(const QList<ZestawParametrow*>& lista, int id);
+// The number of box-title formats and the text of one as the format lists
+// show it ("[Imię] [Nazwisko]"); empty for an index outside 0 to 12.
+constexpr int LiczbaFormatowTytulu = 13;
+QString PodajFormatTytulu(int indeks);
+// Orders the sets by name, letter case ignored, in the interface language's
+// collation; sets of equal names keep no particular order.
+void SortujZestawyParametrow(QList<ZestawParametrow*>& lista);

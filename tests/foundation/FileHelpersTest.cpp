@@ -145,24 +145,23 @@ TEST(FileHelpers, FindFilesRecursive)
 
     struct Case {
         const char* mask;
-        QStringList files; // relative to the base, as found (lower-cased)
+        QStringList files; // relative to the base, with their real letter case
     };
     const Case cases[] = {
-        {"*.*", {"a.pdf", "b.txt", "readme", "sub/c.pdf", "sub/deep/d.rvf", "x.pdf/e.pdf", "x.pdf/f.txt"}},
-        {"*", {"a.pdf", "b.txt", "readme", "sub/c.pdf", "sub/deep/d.rvf", "x.pdf/e.pdf", "x.pdf/f.txt"}},
-        {"*.pdf", {"a.pdf", "x.pdf/e.pdf"}}, // only folders whose names match are entered
+        {"*.*", {"A.PDF", "b.txt", "README", "sub/c.pdf", "sub/deep/d.rvf", "x.pdf/e.pdf", "x.pdf/f.txt"}},
+        {"*", {"A.PDF", "b.txt", "README", "sub/c.pdf", "sub/deep/d.rvf", "x.pdf/e.pdf", "x.pdf/f.txt"}},
+        {"*.pdf", {"A.PDF", "x.pdf/e.pdf"}}, // only folders whose names match are entered
         {"*.rvf", {}},
         {"?.txt", {"b.txt"}},
-        {"read*", {"readme"}},
+        {"read*", {"README"}},
     };
-    const QString lowerBase = base.toLower();
     for (const Case& c : cases) {
         QStringList list;
         int counter = 5;
         FindFilesRecursive(base, &list, QString::fromLatin1(c.mask), counter);
         QStringList expected;
         for (const QString& f : c.files)
-            expected << lowerBase + f;
+            expected << base + f; // real names: on this system a lower-cased path names another file
         list.sort();
         expected.sort();
         EXPECT_EQ(list, expected) << c.mask;

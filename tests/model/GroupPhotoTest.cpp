@@ -26,7 +26,7 @@ ZG_Element marker(const char* tytul, int attachTo, int x2, int y2, int w = 20, i
 QStringList titles(const ZG_Zdjecie& z)
 {
     QStringList t;
-    for (const ZG_Element& e : z.Elementy)
+    for (const ZG_Element& e : z.Znaczniki)
         t << e.Tytul;
     return t;
 }
@@ -34,7 +34,7 @@ QStringList titles(const ZG_Zdjecie& z)
 QStringList codes(const ZG_Zdjecie& z)
 {
     QStringList t;
-    for (const ZG_Element& e : z.Elementy)
+    for (const ZG_Element& e : z.Znaczniki)
         t << e.Kod;
     return t;
 }

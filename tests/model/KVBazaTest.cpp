@@ -252,7 +252,7 @@ TEST_F(KVBazaTest, GraveCardsAndGroupPhotosOfAPerson)
     for (const IdList& marked : {IdList{1, 2}, IdList{1}, IdList{2}, IdList{3}}) {
         auto* z = new ZG_Zdjecie;
         for (int id : marked)
-            z->Elementy.append(marker(id));
+            z->Znaczniki.append(marker(id));
         baza.AddZdjecieGrupowe(z);
     }
     EXPECT_EQ(baza.CountZdjeciaGrupoweForOsoba(1, 2), 3);

@@ -249,7 +249,7 @@ TEST_F(PersonAgesTest, MediaCountTakesGroupPhotosAndTheGraveCard)
 {
     TDaneOsoby* p = osoba(10001, [](TDaneOsoby& o) { o.Zdjecia = {1, 2}; });
     auto* zdjecie = new ZG_Zdjecie;
-    zdjecie->Elementy = {marker(10003), marker(10001)};
+    zdjecie->Znaczniki = {marker(10003), marker(10001)};
     baza.AddZdjecieGrupowe(zdjecie);
     auto* karta = new TKartaGrobu;
     karta->Osoby = {10001};

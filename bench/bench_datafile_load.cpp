@@ -1,0 +1,282 @@
+// Loading and saving the database file: a generated family database of
+// 100,000 persons and 40,000 unions with events, multimedia, sources and
+// citations, loaded and saved by the data module, next to the time the XML
+// library alone needs to parse that same file and to write it.
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <random>
+
+#include "datafile/TDM.h"
+#include "foundation/Globals.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/KVBaza.h"
+
+namespace {
+
+constexpr int OsobyCount = 100000;
+constexpr int ZwiazkiCount = 40000;
+constexpr int ZrodlaCount = 500;
+
+const QStringList kImionaM = {QStringLiteral("Jan"), QStringLiteral("Piotr"), QStringLiteral("Józef"),
+                              QStringLiteral("Stanisław"), QStringLiteral("Andrzej"), QStringLiteral("Tadeusz")};
+const QStringList kImionaK = {QStringLiteral("Anna"), QStringLiteral("Maria"), QStringLiteral("Zofia"),
+                              QStringLiteral("Katarzyna"), QStringLiteral("Jadwiga"), QStringLiteral("Ewa")};
+const QStringList kNazwiska = {QStringLiteral("Nowak"), QStringLiteral("Kowalski"), QStringLiteral("Wiśniewski"),
+                               QStringLiteral("Wójcik"), QStringLiteral("Kamiński"), QStringLiteral("Lewandowski"),
+                               QStringLiteral("Zieliński"), QStringLiteral("Szymański")};
+
+QString storedDate(std::mt19937& rng, int yearFrom, int yearTo)
+{
+    std::uniform_int_distribution<int> year(yearFrom, yearTo);
+    std::uniform_int_distribution<int> month(1, 12);
+    std::uniform_int_distribution<int> day(1, 28);
+    std::uniform_int_distribution<int> kind(0, 9);
+    const int k = kind(rng);
+    const int y = year(rng);
+    if (k == 0)
+        return QString();
+    if (k == 1)
+        return QStringLiteral("#70000%1").arg(y, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("#1%1%2%3")
+        .arg(day(rng), 2, 10, QLatin1Char('0'))
+        .arg(month(rng), 2, 10, QLatin1Char('0'))
+        .arg(y, 4, 10, QLatin1Char('0'));
+}
+
+// Ids: persons 1.., unions 200001.., events 300001.., media 400001..,
+// sources 500001.., citations 600001...
+void generate(KVBaza& baza)
+{
+    std::mt19937 rng(4242);
+    std::uniform_int_distribution<int> percent(0, 99);
+    int nextEvent = 300001;
+    int nextMedia = 400001;
+    int nextCitation = 600001;
+    const auto addEvent = [&](int dotyczy, int owner, const QString& nazwa) {
+        auto* e = new TZdarzenie;
+        e->ID = nextEvent++;
+        e->Nazwa = nazwa;
+        e->Dotyczy = dotyczy;
+        e->IDDotyczy = owner;
+        e->Data.FromStoredText(storedDate(rng, 1850, 2020));
+        e->Miejsce = QStringLiteral("Miejscowość %1").arg(e->ID % 2000);
+        baza.AddZdarzenie(e);
+        return e->ID;
+    };
+    const auto addMedia = [&](const QString& folder) {
+        auto* z = new TZdjecie;
+        z->ID = nextMedia++;
+        z->Plik = QStringLiteral("/home/jan/Genealogia/%1/skan_%2.jpg").arg(folder).arg(z->ID);
+        z->Nazwa = QStringLiteral("Skan %1").arg(z->ID);
+        z->Typ = percent(rng) < 90 ? TZdjecie::TypZdjecie : TZdjecie::TypDokument;
+        z->Prywatne = 10;
+        baza.AddZdjecie(z);
+        return z->ID;
+    };
+    const auto addCitation = [&](int owner, int typ) {
+        auto* c = new TZrodloOdwolanie;
+        c->ID = nextCitation++;
+        c->IdObiektu = owner;
+        c->TypObiektu = typ;
+        c->IdZrodla = 500001 + static_cast<int>(rng() % ZrodlaCount);
+        c->Strona = QStringLiteral("k. %1").arg(rng() % 300);
+        c->NumerAktu = QStringLiteral("%1/%2").arg(rng() % 200).arg(1850 + rng() % 150);
+        c->Typ = QStringLiteral("Akt urodzenia");
+        c->WpisTekst = QStringLiteral("Działo się we wsi, dnia ... stawił się ...");
+        baza.AddOdwolanie(c);
+        baza.Zrodla.At(c->IdZrodla - 500001)->Odwolania.append(c->ID);
+        return c->ID;
+    };
+
+    for (int i = 0; i < ZrodlaCount; ++i) {
+        auto* z = new TZrodlo;
+        z->ID = 500001 + i;
+        z->Nazwa = QStringLiteral("Księgi metrykalne parafii %1").arg(i);
+        z->Autor = QStringLiteral("Parafia rzymskokatolicka");
+        z->Numer = QStringLiteral("sygn. %1").arg(1000 + i);
+        baza.AddZrodlo(z);
+    }
+    for (int i = 0; i < OsobyCount; ++i) {
+        auto* o = new TDaneOsoby;
+        o->Id = i + 1;
+        const bool mezczyzna = (i % 2) == 0;
+        o->Plec = mezczyzna ? 1 : 0;
+        o->ImiePierwsze = (mezczyzna ? kImionaM : kImionaK).at(i % 6);
+        o->ImieDrugie = (mezczyzna ? kImionaM : kImionaK).at((i / 6) % 6);
+        o->Nazwisko = kNazwiska.at((i / 7) % kNazwiska.size());
+        if (!mezczyzna)
+            o->Rodowe = kNazwiska.at((i / 11) % kNazwiska.size());
+        o->Dataur.FromStoredText(storedDate(rng, 1800, 2020));
+        o->Miejsceur = QStringLiteral("Miejscowość %1").arg(i % 2000);
+        if (percent(rng) < 60) {
+            o->Zmarla = true;
+            o->Datazg.FromStoredText(storedDate(rng, 1850, 2023));
+            o->Miejscezg = QStringLiteral("Miejscowość %1").arg((i * 7) % 2000);
+        }
+        o->Zawodwykonywany = percent(rng) < 30 ? QStringLiteral("rolnik") : QString();
+        o->Notatki = percent(rng) < 20 ? QStringLiteral("Notatka o osobie numer %1.").arg(i) : QString();
+        o->Datawstawienia = 44000 + i % 1000;
+        o->Dataaktualizacji = 45000 + i % 1000;
+        o->Zdarzenia.append(addEvent(1, o->Id, QStringLiteral("Bierzmowanie")));
+        if (percent(rng) < 20) {
+            o->Zdjecia.append(addMedia(QStringLiteral("osoby")));
+            o->IdZdjecieDomyslne = o->Zdjecia.first();
+        }
+        if (percent(rng) < 50)
+            o->Odwolania.append(addCitation(o->Id, 1));
+        if (percent(rng) < 5)
+            o->Komentarze.Add(QStringLiteral("Uwaga"), QStringLiteral("Do sprawdzenia w archiwum."));
+        baza.AddOsoba(o);
+    }
+    std::uniform_int_distribution<int> pick(0, OsobyCount / 2 - 1);
+    for (int i = 0; i < ZwiazkiCount; ++i) {
+        auto* r = new TRodzina;
+        r->ID = 200001 + i;
+        r->Maz = 1 + 2 * pick(rng);
+        r->Zona = 2 + 2 * pick(rng);
+        r->Ceremonia1.NazwaCeremonii = QStringLiteral("Ślub cywilny");
+        r->Ceremonia1.DataCeremonii.FromStoredText(storedDate(rng, 1850, 2020));
+        r->Ceremonia1.MiejsceCeremonii = QStringLiteral("Miejscowość %1").arg(i % 2000);
+        for (int k = 0, n = static_cast<int>(rng() % 4); k < n; ++k) {
+            auto* d = new TDziecko;
+            d->IdOsoby = 1 + static_cast<int>(rng() % OsobyCount);
+            d->Pozycja = k + 1;
+            r->Dzieci.emplace_back(d);
+        }
+        r->Zdarzenia.append(addEvent(2, r->ID, QStringLiteral("Rocznica")));
+        if (percent(rng) < 20)
+            r->Zdjecia.append(addMedia(QStringLiteral("zwiazki")));
+        if (percent(rng) < 50)
+            r->Odwolania.append(addCitation(r->ID, 2));
+        baza.AddZwiazek(r);
+        r->ResolveSpouses(&baza);
+        baza.FindOsoba(r->Maz)->Zwiazki.append(r->ID);
+        baza.FindOsoba(r->Zona)->Zwiazki.append(r->ID);
+    }
+    for (int i = 0; i < 200; ++i)
+        baza.Historia.append(addEvent(-1, -1, QStringLiteral("Wydarzenie rodzinne %1").arg(i)));
+    baza.ID = 700000;
+    baza.Nazwa = QStringLiteral("Rodzina testowa");
+    baza.GUID = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
+}
+
+// The generated file, written once per run.
+struct Fixture
+{
+    Fixture()
+    {
+        UstawieniaGlobalne::UkryjOknoWczytywania = true;
+        KVBaza baza;
+        gBaza = &baza;
+        generate(baza);
+        file = dir.filePath(QStringLiteral("rodzina.kv"));
+        if (!DataModule().ZapiszBaze(baza, file, false, false, false))
+            std::abort();
+        gBaza = nullptr;
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            std::abort();
+        bytes = f.readAll();
+    }
+    QTemporaryDir dir;
+    QString file;
+    QByteArray bytes;
+};
+
+const Fixture& fixture()
+{
+    static const Fixture f;
+    return f;
+}
+
+class ByteWriter : public pugi::xml_writer
+{
+public:
+    void write(const void* data, size_t size) override
+    {
+        bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+    QByteArray bytes;
+};
+
+void BM_BareParse(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        pugi::xml_document doc;
+        benchmark::DoNotOptimize(doc.load_buffer(f.bytes.constData(), static_cast<size_t>(f.bytes.size())));
+    }
+    state.counters["MB"] = static_cast<double>(f.bytes.size()) / 1e6;
+}
+
+// state.range(0): 1 with the rebuild of the derived data that every open
+// runs after reading (derived person data, ancestors and descendants, the
+// place index, the multimedia owners), 0 reading alone.
+void BM_Load(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        auto baza = std::make_unique<KVBaza>();
+        gBaza = baza.get();
+        if (!DataModule().WczytajBaze(*baza, f.file, state.range(0) != 0))
+            state.SkipWithError("load failed");
+        state.PauseTiming();
+        gBaza = nullptr;
+        baza.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_BareWrite(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    pugi::xml_document doc;
+    doc.load_buffer(f.bytes.constData(), static_cast<size_t>(f.bytes.size()));
+    const std::string out = QDir(f.dir.path()).filePath(QStringLiteral("bare.kv")).toStdString();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.save_file(out.c_str(), "", pugi::format_raw | pugi::format_no_declaration));
+}
+
+void BM_BareWriteToMemory(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    pugi::xml_document doc;
+    doc.load_buffer(f.bytes.constData(), static_cast<size_t>(f.bytes.size()));
+    for (auto _ : state) {
+        ByteWriter writer;
+        doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration);
+        benchmark::DoNotOptimize(writer.bytes.size());
+    }
+}
+
+void BM_Save(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    KVBaza baza;
+    gBaza = &baza;
+    DataModule().WczytajBaze(baza, f.file, true);
+    const QString out = QDir(f.dir.path()).filePath(QStringLiteral("zapis.kv"));
+    for (auto _ : state) {
+        if (!DataModule().ZapiszBaze(baza, out, false, false, false))
+            state.SkipWithError("save failed");
+    }
+    gBaza = nullptr;
+}
+
+} // namespace
+
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->ArgName("rebuild")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWriteToMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);

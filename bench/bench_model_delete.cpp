@@ -1,0 +1,212 @@
+// Deleting persons with their cascades from a database of 100,000 persons
+// and 40,000 unions, in which persons own multimedia items, events and
+// citations, stand on grave cards and group photos, are godparents, tree
+// roots and subjects of tasks, and name places of the place index.
+//
+// BM_DeletePersons deletes 1,000 persons spread over the list in one
+// DeleteRecords call (the way a command deleting many selected persons
+// should). BM_DeletePersonsOneByOne deletes persons with the pair
+// DeleteOsobaZwiazki + DeleteOsoba, one at a time: each delete walks the
+// database once, so this shows what a single delete costs on a large file.
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include <memory>
+
+#include "foundation/Globals.h"
+#include "model/KVBaza.h"
+
+namespace {
+
+constexpr int OsobyCount = 100000;
+constexpr int ZwiazkiCount = 40000;
+constexpr int FirstOsoba = 10001;
+constexpr int FirstZwiazek = FirstOsoba + OsobyCount;
+
+QString placeName(int i)
+{
+    return QStringLiteral("Miejscowość %1").arg(i % 2000);
+}
+
+// Ids above the persons and unions for everything else.
+class Ids
+{
+public:
+    int next() { return m_next++; }
+
+private:
+    int m_next = FirstZwiazek + ZwiazkiCount;
+};
+
+void fill(KVBaza& baza)
+{
+    Ids ids;
+    const auto media = [&baza, &ids](IdList& owner) {
+        auto* z = new TZdjecie;
+        z->ID = ids.next();
+        baza.AddZdjecie(z);
+        owner.append(z->ID);
+    };
+    auto* zrodlo = new TZrodlo;
+    zrodlo->ID = ids.next();
+    baza.AddZrodlo(zrodlo);
+    const auto cite = [&baza, &ids, zrodlo](IdList& owner, int typ, int idObiektu) {
+        auto* c = new TZrodloOdwolanie;
+        c->ID = ids.next();
+        c->TypObiektu = typ;
+        c->IdObiektu = idObiektu;
+        c->IdZrodla = zrodlo->ID;
+        baza.AddOdwolanie(c);
+        zrodlo->Odwolania.append(c->ID);
+        owner.append(c->ID);
+    };
+
+    for (int i = 0; i < OsobyCount; ++i) {
+        auto* p = new TDaneOsoby;
+        p->Id = FirstOsoba + i;
+        p->Nazwisko = QStringLiteral("Nowak");
+        p->Miejsceur = placeName(i);
+        if (i % 3 == 0)
+            p->Miejscezg = placeName(i + 11);
+        if (i % 50 == 7)
+            p->IdMatkaCh = FirstOsoba + (i + 500) % OsobyCount;
+        if (i % 5 == 0)
+            media(p->Zdjecia);
+        if (i % 10 == 0) {
+            auto* e = new TZdarzenie;
+            e->ID = ids.next();
+            e->Dotyczy = TZdarzenie::DotyczyOsoba;
+            e->IDDotyczy = p->Id;
+            e->Miejsce = placeName(i + 5);
+            media(e->Zdjecia);
+            baza.AddZdarzenie(e);
+            p->Zdarzenia.append(e->ID);
+        }
+        if (i % 10 == 3)
+            cite(p->Odwolania, TZrodloOdwolanie::TypOsoba, p->Id);
+        baza.AddOsoba(p);
+    }
+    for (int i = 0; i < ZwiazkiCount; ++i) {
+        auto* z = new TRodzina;
+        z->ID = FirstZwiazek + i;
+        z->Maz = FirstOsoba + 2 * i;
+        z->Zona = i % 8 == 0 ? -1 : z->Maz + 1; // some unions without a wife
+        z->Ceremonia1.MiejsceCeremonii = placeName(i + 3);
+        for (int c = 0; c < 2; ++c) {
+            auto* d = new TDziecko;
+            d->IdOsoby = FirstOsoba + 2 * ZwiazkiCount + (2 * i + c) % (OsobyCount - 2 * ZwiazkiCount);
+            z->Dzieci.emplace_back(d);
+        }
+        if (i % 4 == 0)
+            media(z->Zdjecia);
+        if (i % 10 == 1)
+            cite(z->Odwolania, TZrodloOdwolanie::TypZwiazek, z->ID);
+        baza.AddZwiazek(z);
+        for (int id : {z->Maz, z->Zona}) {
+            if (TDaneOsoby* o = baza.FindOsoba(id))
+                o->Zwiazki.append(z->ID);
+        }
+    }
+    for (const auto& z : baza.Zwiazki)
+        z->ResolveSpouses(&baza);
+    for (int i = 0; i < 2000; ++i) {
+        auto* k = new TKartaGrobu;
+        k->ID = ids.next();
+        k->Osoby = {FirstOsoba + 37 * i, FirstOsoba + 37 * i + 1};
+        media(k->Zdjecia);
+        baza.AddKartaGrobu(k);
+    }
+    for (int i = 0; i < 500; ++i) {
+        auto* g = new ZG_Zdjecie;
+        g->ID = ids.next();
+        for (int m = 0; m < 5; ++m) {
+            ZG_Element e;
+            e.IdOsoby = FirstOsoba + (i * 197 + m * 13) % OsobyCount;
+            g->AddElement(e);
+        }
+        baza.AddZdjecieGrupowe(g);
+    }
+    for (int i = 0; i < 100; ++i) {
+        auto* w = new TWidok;
+        w->ID = ids.next();
+        w->cIdOsoby = FirstOsoba + i * 1000;
+        baza.Widoki.Append(w);
+    }
+    for (int i = 0; i < 1000; ++i) {
+        KVTodoItem t;
+        t.ID = ids.next();
+        t.DotyczyTyp = KVTodoItem::DotyczyOsoba;
+        t.DotyczyID = FirstOsoba + i * 100;
+        AppendTodoItem(baza, t);
+    }
+    baza.ID = ids.next();
+    baza.RebuildMiejscaIndex();
+}
+
+// A fresh database for every run: the deletes empty what they measure.
+std::unique_ptr<KVBaza> freshDatabase()
+{
+    auto baza = std::make_unique<KVBaza>();
+    gBaza = baza.get();
+    fill(*baza);
+    return baza;
+}
+
+// count persons spread evenly over the list.
+QList<TDaneOsoby*> spread(KVBaza& baza, int count)
+{
+    QList<TDaneOsoby*> out;
+    for (int i = 0; i < count; ++i)
+        out.append(baza.FindOsoba(FirstOsoba + i * (OsobyCount / count) + 1));
+    return out;
+}
+
+void BM_DeletePersons(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto baza = freshDatabase();
+        KVBaza::DeleteSet set;
+        set.persons = spread(*baza, count);
+        state.ResumeTiming();
+
+        baza->DeleteRecords(set);
+
+        state.PauseTiming();
+        if (baza->GetOsobaCount(false) != OsobyCount - count)
+            state.SkipWithError("persons not deleted");
+        gBaza = nullptr;
+        baza.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DeletePersons)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DeletePersonsOneByOne(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto baza = freshDatabase();
+        const QList<TDaneOsoby*> osoby = spread(*baza, count);
+        state.ResumeTiming();
+
+        for (TDaneOsoby* o : osoby) {
+            baza->DeleteOsobaZwiazki(o->Id);
+            baza->DeleteOsoba(o);
+        }
+
+        state.PauseTiming();
+        gBaza = nullptr;
+        baza.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DeletePersonsOneByOne)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

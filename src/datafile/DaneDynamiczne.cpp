@@ -1,0 +1,212 @@
+#include "datafile/DaneDynamiczne.h"
+
+#include "model/KVBaza.h"
+#include "model/PersonTexts.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxPass = 50; // another pass follows only up to this pass number
+
+// The parents' union of every person: the first union in list order that
+// lists the person as a child not marked adopted. Built once per count, so a
+// pass costs one look-up per person instead of a scan of the union list.
+std::unordered_map<int, TRodzina*> parentsIndex(const KVBaza& baza)
+{
+    std::unordered_map<int, TRodzina*> index;
+    index.reserve(static_cast<size_t>(baza.Osoby.Count()));
+    for (const auto& z : baza.Zwiazki) {
+        for (const auto& d : z->Dzieci) {
+            if (d->Adopcja == 0)
+                index.try_emplace(d->IdOsoby, z.get());
+        }
+    }
+    return index;
+}
+
+// A side of the parents' union is ready when it has no spouse id, or when
+// the spouse is known and already counted.
+bool sideReady(int id, const TDaneOsoby* osoba)
+{
+    return id == -1 || (osoba && osoba->LiczbaPrzodkow != -1);
+}
+
+} // namespace
+
+void ResetZwiazekCache(KVBaza& baza, TRodzina* zwiazek, bool wypelnij, bool przelicz)
+{
+    if (!zwiazek)
+        return;
+    if (przelicz)
+        zwiazek->ComputeDurationAndAges();
+    if (zwiazek->ZonaOsoba)
+        zwiazek->ZonaOsoba->ClearZwiazekInfo();
+    if (zwiazek->MazOsoba)
+        zwiazek->MazOsoba->ClearZwiazekInfo();
+    for (const auto& d : zwiazek->Dzieci) {
+        if (d->Adopcja != 0)
+            continue;
+        TDaneOsoby* dziecko = baza.FindOsoba(d->IdOsoby);
+        if (!dziecko)
+            continue;
+        dziecko->ImieOjca.clear();
+        dziecko->ImieMatki.clear();
+        dziecko->NazwiskoMatki.clear();
+        if (!wypelnij)
+            continue;
+        if (const TDaneOsoby* matka = zwiazek->ZonaOsoba) {
+            dziecko->ImieMatki = matka->ImiePierwsze;
+            dziecko->NazwiskoMatki = matka->Rodowe;
+        }
+        if (const TDaneOsoby* ojciec = zwiazek->MazOsoba)
+            dziecko->ImieOjca = ojciec->ImiePierwsze;
+    }
+}
+
+void ResetZwiazekCacheById(KVBaza& baza, int idZwiazku, bool wypelnij, bool przelicz)
+{
+    ResetZwiazekCache(baza, baza.FindZwiazek(idZwiazku), wypelnij, przelicz);
+}
+
+void RefreshMalzonkowie(KVBaza& baza, int idOsoby)
+{
+    TDaneOsoby* osoba = baza.FindOsoba(idOsoby);
+    if (!osoba)
+        return;
+    for (const int id : osoba->Zwiazki) {
+        TRodzina* z = baza.FindZwiazek(id);
+        if (!z)
+            continue;
+        if (z->Maz == idOsoby)
+            z->ZonaOsoba = baza.FindOsoba(z->Zona);
+        else if (z->Zona == idOsoby)
+            z->MazOsoba = baza.FindOsoba(z->Maz);
+    }
+}
+
+void ComputeDaneDynamiczne(KVBaza& baza, bool osobyTez, int tryb)
+{
+    if (osobyTez) {
+        for (const auto& p : baza.Osoby) {
+            if (tryb == 1) {
+                p->ImieOjca.clear();
+                p->ImieMatki.clear();
+                p->NazwiskoMatki.clear();
+                p->LiczbaMultimediow = -1;
+                GetZnakZodiaku(*p); // clears the sign first
+            } else if (tryb == 2) {
+                p->ClearZwiazekInfo();
+            }
+        }
+    }
+    for (const auto& z : baza.Zwiazki)
+        ResetZwiazekCache(baza, z.get(), true, true);
+}
+
+int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset)
+{
+    for (const auto& p : baza.Osoby)
+        p->LiczbaPrzodkow = -1;
+    if (tylkoReset)
+        return 0;
+
+    // The parents' union of each person in list order, looked up once.
+    const auto index = parentsIndex(baza);
+    std::vector<const TRodzina*> rodzice;
+    rodzice.reserve(static_cast<size_t>(baza.Osoby.Count()));
+    for (const auto& p : baza.Osoby) {
+        const auto it = index.find(p->Id);
+        rodzice.push_back(it == index.end() ? nullptr : it->second);
+    }
+
+    // Each pass walks the persons still unknown, in list order.
+    std::vector<size_t> pending(rodzice.size());
+    for (size_t i = 0; i < pending.size(); ++i)
+        pending[i] = i;
+    int pass = 0;
+    bool praca = true;
+    while (praca && pass <= kMaxPass) {
+        ++pass;
+        praca = false;
+        size_t kept = 0;
+        for (const size_t i : pending) {
+            TDaneOsoby* p = baza.Osoby[static_cast<int>(i)];
+            const TRodzina* u = rodzice[i];
+            if (!u) {
+                p->LiczbaPrzodkow = 0;
+                continue;
+            }
+            if (sideReady(u->Zona, u->ZonaOsoba) && sideReady(u->Maz, u->MazOsoba)) {
+                int n = 0;
+                if (u->ZonaOsoba)
+                    n += u->ZonaOsoba->LiczbaPrzodkow + 1;
+                if (u->MazOsoba)
+                    n += u->MazOsoba->LiczbaPrzodkow + 1;
+                p->LiczbaPrzodkow = n;
+            } else {
+                pending[kept++] = i;
+            }
+            praca = true;
+        }
+        pending.resize(kept);
+    }
+    return pass;
+}
+
+int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset)
+{
+    for (const auto& p : baza.Osoby)
+        p->LiczbaPotomkow = -1;
+    if (tylkoReset)
+        return 0;
+
+    // The children of each person's unions (adopted ones included, repeats
+    // kept, ids naming nobody left out), in the order the passes read them:
+    // resolved once instead of in every pass.
+    std::vector<std::vector<const TDaneOsoby*>> dzieci(static_cast<size_t>(baza.Osoby.Count()));
+    size_t i = 0;
+    for (const auto& p : baza.Osoby) {
+        std::vector<const TDaneOsoby*>& lista = dzieci[i++];
+        for (const int idZwiazku : p->Zwiazki) {
+            const TRodzina* z = baza.FindZwiazek(idZwiazku);
+            if (!z)
+                continue;
+            for (const auto& d : z->Dzieci) {
+                if (const TDaneOsoby* dziecko = baza.FindOsoba(d->IdOsoby))
+                    lista.push_back(dziecko);
+            }
+        }
+    }
+
+    std::vector<size_t> pending(dzieci.size());
+    for (size_t k = 0; k < pending.size(); ++k)
+        pending[k] = k;
+    int pass = 0;
+    bool niedokonczone = true;
+    while (niedokonczone && pass <= kMaxPass) {
+        ++pass;
+        niedokonczone = false;
+        size_t kept = 0;
+        for (const size_t k : pending) {
+            int suma = 0;
+            bool wstrzymana = false;
+            for (const TDaneOsoby* dziecko : dzieci[k]) {
+                if (dziecko->LiczbaPotomkow == -1) {
+                    wstrzymana = true;
+                    break;
+                }
+                suma += dziecko->LiczbaPotomkow + 1;
+            }
+            if (wstrzymana) {
+                niedokonczone = true;
+                pending[kept++] = k;
+            } else {
+                baza.Osoby[static_cast<int>(k)]->LiczbaPotomkow = suma;
+            }
+        }
+        pending.resize(kept);
+    }
+    return pass;
+}

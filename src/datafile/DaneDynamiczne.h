@@ -1,0 +1,38 @@
+#pragma once
+
+class KVBaza;
+class TRodzina;
+
+// The derived person and union data that nothing stores in the data file:
+// the parents' names of every child, the zodiac sign, the cached media
+// count, the union durations and ages, and the numbers of ancestors and
+// descendants. The loader computes them after every load (ComputeDaneDynamiczne,
+// then the two counts); editors refresh the parents' names piecewise.
+// They work on the database they are given (the open one or a copy filled
+// by the loader).
+
+// Recomputes the derived data of one union and its children: the union's
+// duration and ages when asked (recompute), the spouses' remembered union
+// texts cleared, and the parents' names of every child that is not adopted
+// emptied and, when asked (fill), taken from the spouses. Null does nothing.
+void ResetZwiazekCache(KVBaza& baza, TRodzina* zwiazek, bool wypelnij, bool przelicz);
+void ResetZwiazekCacheById(KVBaza& baza, int idZwiazku, bool wypelnij, bool przelicz);
+
+// Looks up again, in every union of the person, the link to the other spouse.
+void RefreshMalzonkowie(KVBaza& baza, int idOsoby);
+
+// With persons too, every person first: mode 1 empties the parents' names
+// and the zodiac sign, forgets the media count and computes the sign anew;
+// mode 2 clears the remembered union texts. Then, always, every union gets
+// ResetZwiazekCache with fill and recompute.
+void ComputeDaneDynamiczne(KVBaza& baza, bool osobyTez, int tryb);
+
+// Every person's number of ancestor positions (an ancestor reached through
+// two lines counts twice), in passes over the person list until nothing is
+// left to do or 51 passes were made. Persons whose ancestry cannot be
+// completed (a parent id naming nobody, a loop) stay at -1. With reset only
+// every count becomes -1 and 0 is returned; otherwise the number of passes.
+int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset);
+// The same for descendants: the children of every union of the person
+// (adopted ones included) and their descendants.
+int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset);

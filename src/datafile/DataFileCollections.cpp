@@ -1,0 +1,122 @@
+#include "datafile/DataFileCollections.h"
+
+#include "foundation/FormWczytywanieDanych.h"
+#include "model/KVBaza.h"
+
+#include <cstring>
+#include <iterator>
+
+namespace datafile {
+
+void ReadContext::Progress(int family, int index, int count) const
+{
+    if (progress)
+        progress->PokazPostep(family, index, count);
+}
+
+int ReadContext::ProgressCount(const pugi::xml_node& collection) const
+{
+    if (!progress)
+        return 0;
+    const auto children = collection.children();
+    return static_cast<int>(std::distance(children.begin(), children.end()));
+}
+
+WriteContext::WriteContext(KVBaza& source, bool exportMode_, bool relinkMode_, bool graveCardIdMode_)
+    : baza(source)
+    , exportMode(exportMode_)
+    , relinkMode(relinkMode_)
+    , graveCardIdMode(graveCardIdMode_)
+    , opis(OpisOsobyRaportu)
+{
+    opis.InitByType(1);
+}
+
+TZdjecie* WriteContext::FindZdjecie(int id)
+{
+    if (!m_zdjeciaBuilt) {
+        m_zdjeciaBuilt = true;
+        m_zdjecia.reserve(baza.Zdjecia.Count());
+        for (const auto& z : baza.Zdjecia) {
+            if (!m_zdjecia.contains(z->ID)) // the first item of an id, as a search of the list finds it
+                m_zdjecia.insert(z->ID, z.get());
+        }
+    }
+    return m_zdjecia.value(id, nullptr);
+}
+
+TRodzina* WriteContext::FindRodzinaByDziecko(int idOsoby)
+{
+    if (!m_rodzinyBuilt) {
+        m_rodzinyBuilt = true;
+        for (const auto& r : baza.Zwiazki) {
+            for (const auto& d : r->Dzieci) {
+                if (d->Adopcja == 0 && d->IdOsoby != -1 && !m_rodzinyDzieci.contains(d->IdOsoby))
+                    m_rodzinyDzieci.insert(d->IdOsoby, r.get());
+            }
+        }
+    }
+    return m_rodzinyDzieci.value(idOsoby, nullptr);
+}
+
+TKartaGrobu* WriteContext::FindKartaGrobuForOsoba(int idOsoby)
+{
+    if (!m_kartyBuilt) {
+        m_kartyBuilt = true;
+        for (const auto& k : baza.KartyGrobow) {
+            for (int id : k->Osoby) {
+                if (!m_karty.contains(id))
+                    m_karty.insert(id, k.get());
+            }
+        }
+    }
+    return m_karty.value(idOsoby, nullptr);
+}
+
+void WriteContext::AddToZakres(int id)
+{
+    // Same result as the scope's own add; the set spares a search of the
+    // scope for every multimedia id of every event.
+    if (!m_zakresBuilt) {
+        m_zakresBuilt = true;
+        for (int z : baza.Zakres)
+            m_zakres.insert(z);
+    }
+    if (id == -1 || m_zakres.contains(id))
+        return;
+    m_zakres.insert(id);
+    baza.Zakres.append(id);
+}
+
+const std::array<CollectionIo, 13>& Collections()
+{
+    // Places, grave cards, tree views, group photos and to-do items are not
+    // read or written yet: their elements are written empty.
+    static const std::array<CollectionIo, 13> table{{
+        {"Historia", 0, &ReadHistoria, &WriteHistoria},
+        {"Monografie", 0, &ReadMonografie, &WriteMonografie},
+        {"Osoby", 1, &ReadOsoby, &WriteOsoby},
+        {"Rodziny", 2, &ReadRodziny, &WriteRodziny},
+        {"Zdarzenia", 3, &ReadZdarzenia, &WriteZdarzenia},
+        {"Zdjecia", 4, &ReadZdjecia, &WriteZdjecia},
+        {"Zrodla", 7, &ReadZrodla, &WriteZrodla},
+        {"Miejsca", 9, nullptr, nullptr},
+        {"KartyG", 8, nullptr, nullptr},
+        {"Widoki", 6, nullptr, nullptr},
+        {"ZdjeciaGrupowe", 5, nullptr, nullptr},
+        {"Odwolania", 0, &ReadOdwolania, &WriteOdwolania},
+        {"ToDo", 0, nullptr, nullptr},
+    }};
+    return table;
+}
+
+const CollectionIo* FindCollection(const char* element)
+{
+    for (const CollectionIo& c : Collections()) {
+        if (std::strcmp(c.element, element) == 0)
+            return &c;
+    }
+    return nullptr;
+}
+
+} // namespace datafile

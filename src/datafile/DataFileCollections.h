@@ -1,0 +1,162 @@
+#pragma once
+
+// The collections of the database file: one reader and one writer per
+// collection element, called by the data module's load and save in their
+// orders. Internal to the data module.
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <array>
+#include <climits>
+
+#include "datafile/DataFileIo.h"
+#include "model/KV_OpisOsoby.h"
+
+class KVBaza;
+class TFormWczytywanieDanych;
+class TDaneOsoby;
+class TKartaGrobu;
+class TRodzina;
+class TZdjecie;
+
+namespace datafile {
+
+// What the readers of one load share.
+struct ReadContext
+{
+    explicit ReadContext(KVBaza& target)
+        : baza(target)
+    {
+    }
+
+    // The fresh database the file is read into.
+    KVBaza& baza;
+    // The root carries "UserAtr": a file of the current program, whose unions
+    // need no legacy conversion.
+    bool currentFile = false;
+    // The loading-progress window, when the load shows one.
+    TFormWczytywanieDanych* progress = nullptr;
+    // The largest record id read so far; the id counter is raised to it.
+    int largestId = INT_MIN;
+    // Set when a record had to be given a fresh id (the data module's
+    // ids-assigned flag).
+    bool idsAssigned = false;
+    // Scratch space for the attributes of one element at a time.
+    ElementAttributes attributes;
+    // The persons read, by id (the first of an id, as the database's id map
+    // keeps it): the unions read after them find their partners here.
+    QHash<int, TDaneOsoby*> osoby;
+
+    void NoteId(int id)
+    {
+        if (id > largestId)
+            largestId = id;
+    }
+    // Advances the progress window's row of a record family, when there is a window.
+    void Progress(int family, int index, int count) const;
+    // The number of children of a collection element (the progress maximum);
+    // 0 without a window, where nobody needs it.
+    int ProgressCount(const pugi::xml_node& collection) const;
+};
+
+// What the writers of one save share.
+class WriteContext
+{
+public:
+    WriteContext(KVBaza& source, bool exportMode, bool relinkMode, bool graveCardIdMode);
+
+    KVBaza& baza;
+    const bool exportMode;
+    const bool relinkMode;
+    const bool graveCardIdMode;
+    // The description format of the names the export writes: that of the
+    // display-scope dialog reset to preset 1.
+    KV_OpisOsoby opis;
+
+    // Lookups of the save, each built on first use: a save of a large file
+    // asks them for every record.
+    TZdjecie* FindZdjecie(int id);
+    // The first union in list order that lists the person as a child, adopted entries not counted.
+    TRodzina* FindRodzinaByDziecko(int idOsoby);
+    // The first grave card in list order that lists the person.
+    TKartaGrobu* FindKartaGrobuForOsoba(int idOsoby);
+    // Adds the id to the database's export id scope unless it is -1 or already there.
+    void AddToZakres(int id);
+
+private:
+    bool m_zdjeciaBuilt = false;
+    QHash<int, TZdjecie*> m_zdjecia;
+    bool m_rodzinyBuilt = false;
+    QHash<int, TRodzina*> m_rodzinyDzieci;
+    bool m_kartyBuilt = false;
+    QHash<int, TKartaGrobu*> m_karty;
+    bool m_zakresBuilt = false;
+    QSet<int> m_zakres;
+};
+
+using CollectionReader = void (*)(ReadContext&, const pugi::xml_node&);
+using CollectionWriter = void (*)(WriteContext&, pugi::xml_node&);
+
+// One collection element of the root. A collection without a reader is
+// skipped on reading; one without a writer is written as an empty element.
+struct CollectionIo
+{
+    const char* element;
+    int family; // row of the loading-progress window (0: none)
+    CollectionReader read;
+    CollectionWriter write;
+};
+
+// Every collection, in the order the writer adds them to the root.
+const std::array<CollectionIo, 13>& Collections();
+// The collection of that element name, or null.
+const CollectionIo* FindCollection(const char* element);
+// The order in which the reader takes the collections after "Historia" and the
+// loading-progress window: persons first, unions after them (they link their
+// partners), and multimedia before the final steps that pick the events'
+// default pictures.
+inline constexpr std::array<const char*, 12> ReadOrder{
+    "Osoby", "Monografie", "Rodziny", "Zdarzenia", "Zdjecia", "Widoki",
+    "Miejsca", "Zrodla", "KartyG", "ZdjeciaGrupowe", "Odwolania", "ToDo"};
+
+// ---- the readers and writers ----------------------------------------------------------------
+
+void ReadHistoria(ReadContext& ctx, const pugi::xml_node& collection);
+void WriteHistoria(WriteContext& ctx, pugi::xml_node& collection);
+void ReadMonografie(ReadContext& ctx, const pugi::xml_node& collection);
+void WriteMonografie(WriteContext& ctx, pugi::xml_node& collection);
+void ReadOsoby(ReadContext& ctx, const pugi::xml_node& collection);
+void WriteOsoby(WriteContext& ctx, pugi::xml_node& collection);
+void ReadRodziny(ReadContext& ctx, const pugi::xml_node& collection);
+void WriteRodziny(WriteContext& ctx, pugi::xml_node& collection);
+void ReadZdarzenia(ReadContext& ctx, const pugi::xml_node& collection);
+void WriteZdarzenia(WriteContext& ctx, pugi::xml_node& collection);
+void ReadZdjecia(ReadContext& ctx, const pugi::xml_node& collection);
+void WriteZdjecia(WriteContext& ctx, pugi::xml_node& collection);
+void ReadZrodla(ReadContext& ctx, const pugi::xml_node& collection);
+void WriteZrodla(WriteContext& ctx, pugi::xml_node& collection);
+void ReadOdwolania(ReadContext& ctx, const pugi::xml_node& collection);
+void WriteOdwolania(WriteContext& ctx, pugi::xml_node& collection);
+
+// Final step of the reader for events: an event whose file gave no default
+// picture gets the first photo it lists.
+void PickDefaultPicturesOfEvents(KVBaza& baza);
+
+// ---- root and header --------------------------------------------------------------------------
+
+// The root's header, comments and the legacy list of private monographs into
+// the fresh database. The names of the user fields are handed back rather
+// than set, so that a load that fails later leaves the program's names alone.
+struct UserFieldNames
+{
+    bool present = false; // the root has "UserAtr"
+    QString names[4];
+};
+UserFieldNames ReadRoot(ReadContext& ctx, const pugi::xml_node& root);
+void WriteRoot(WriteContext& ctx, pugi::xml_node& root);
+
+} // namespace datafile

@@ -1,0 +1,382 @@
+#include "datafile/DataFileIo.h"
+
+#include "foundation/ValueParsers.h"
+#include "model/KVCommentList.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <tuple>
+
+namespace datafile {
+
+namespace {
+
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Plain decimal text, the form the program writes: an optional "-" and digits.
+bool parsePlainDecimal(const char* text, int* value)
+{
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    if (!isAsciiDigit(*p))
+        return false;
+    long long v = 0;
+    for (; isAsciiDigit(*p); ++p) {
+        v = v * 10 + (*p - '0');
+        if (v > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+            return false;
+    }
+    if (*p != '\0')
+        return false;
+    if (negative)
+        v = -v;
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+// "ZDA_12" -> base "ZDA", position 12; "DZI_3_ADOP" -> base "DZI", 3, "_ADOP".
+// The position is written without leading zeros, as a lookup by the exact
+// name "ZDA_" + number would require.
+bool splitNumbered(std::string_view name, std::string_view* base, int* position, std::string_view* suffix)
+{
+    // Find the last "_<digits>" whose digits are followed by the end or by "_".
+    for (size_t i = name.size(); i-- > 0;) {
+        if (name[i] != '_' || i == 0 || i + 1 >= name.size() || !isAsciiDigit(name[i + 1]))
+            continue;
+        size_t j = i + 1;
+        while (j < name.size() && isAsciiDigit(name[j]))
+            ++j;
+        if (j < name.size() && name[j] != '_')
+            continue;
+        if (name[i + 1] == '0' || j - (i + 1) > 9)
+            return false;
+        int n = 0;
+        for (size_t k = i + 1; k < j; ++k)
+            n = n * 10 + (name[k] - '0');
+        *base = name.substr(0, i);
+        *position = n;
+        *suffix = name.substr(j);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString DescribeElement(const pugi::xml_node& element)
+{
+    QString text = QStringLiteral("\"") + Text(element.name()) + QStringLiteral("\"");
+    const pugi::xml_node parent = element.parent();
+    if (parent && parent.type() == pugi::node_element && parent.parent()
+        && parent.parent().type() == pugi::node_element)
+        text = QStringLiteral("\"") + Text(parent.name()) + QStringLiteral("/") + Text(element.name())
+               + QStringLiteral("\"");
+    if (const pugi::xml_attribute id = element.attribute("ID"))
+        text += QStringLiteral(" ID=\"") + Text(id.value()) + QStringLiteral("\"");
+    return text;
+}
+
+void Fail(const pugi::xml_node& element, const char* attribute, const QString& problem)
+{
+    QString message = QStringLiteral("Element ") + DescribeElement(element);
+    if (attribute)
+        message += QStringLiteral(", attribute \"") + Text(attribute) + QStringLiteral("\"");
+    throw ReadFailure{message + QStringLiteral(": ") + problem};
+}
+
+void FailNumbered(const pugi::xml_node& element, std::string_view base, int position, const QString& problem,
+                  std::string_view suffix)
+{
+    const QByteArray name = QByteArray(base.data(), static_cast<qsizetype>(base.size())) + '_'
+                            + QByteArray::number(position)
+                            + QByteArray(suffix.data(), static_cast<qsizetype>(suffix.size()));
+    Fail(element, name.constData(), problem);
+}
+
+bool ParseInt(const char* text, int* value)
+{
+    if (parsePlainDecimal(text, value))
+        return true;
+    return tryParseInt32(Text(text), value);
+}
+
+int RequireInt(const pugi::xml_node& element, const char* name, const char* value)
+{
+    int v = 0;
+    if (!ParseInt(value, &v))
+        Fail(element, name, QStringLiteral("\"") + Text(value) + QStringLiteral("\" is not a valid integer value"));
+    return v;
+}
+
+int RequireNumberedInt(const pugi::xml_node& element, std::string_view base, int position, const char* value)
+{
+    int v = 0;
+    if (!ParseInt(value, &v))
+        FailNumbered(element, base, position,
+                     QStringLiteral("\"") + Text(value) + QStringLiteral("\" is not a valid integer value"));
+    return v;
+}
+
+IdList RequireIdList(const pugi::xml_node& element, const char* name, const char* value)
+{
+    IdList ids;
+    if (*value == '\0')
+        return ids;
+    const QStringList items = SplitCommaText(Text(value));
+    ids.reserve(items.size());
+    for (const QString& item : items) {
+        int v = 0;
+        if (!tryParseInt32(item, &v))
+            Fail(element, name, QStringLiteral("\"") + item + QStringLiteral("\" is not a valid integer value"));
+        ids.append(v);
+    }
+    return ids;
+}
+
+// ---- catalogue names ------------------------------------------------------------------
+
+namespace {
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+size_t CatalogueNames::AsciiNoCaseHash::operator()(std::string_view s) const
+{
+    size_t h = 14695981039346656037ull;
+    for (const char c : s)
+        h = (h ^ static_cast<unsigned char>(asciiLower(c))) * 1099511628211ull;
+    return h;
+}
+
+bool CatalogueNames::AsciiNoCaseEqual::operator()(std::string_view a, std::string_view b) const
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+CatalogueNames::CatalogueNames(const AttributeCatalog& catalogue)
+    : m_catalogue(catalogue)
+{
+    m_names.reserve(static_cast<size_t>(catalogue.Count()));
+    for (int i = 0; i < catalogue.Count(); ++i) {
+        m_names.push_back(catalogue.Name(i).toUtf8());
+        m_ids.push_back(catalogue.Id(i));
+    }
+    for (size_t i = 0; i < m_names.size(); ++i) {
+        const std::string_view name(m_names[i].constData(), static_cast<size_t>(m_names[i].size()));
+        m_index.emplace(name, static_cast<int>(i)); // the first entry of a name wins
+    }
+}
+
+int CatalogueNames::IndexOf(std::string_view name) const
+{
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            // Beyond ASCII the catalogue's own case folding decides.
+            const int id = m_catalogue.FindId(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), -1);
+            if (id < 0)
+                return -1;
+            const auto it = std::find(m_ids.begin(), m_ids.end(), id);
+            return static_cast<int>(it - m_ids.begin());
+        }
+    }
+    const auto it = m_index.find(name);
+    return it == m_index.end() ? -1 : it->second;
+}
+
+int CatalogueNames::Find(const char* name) const
+{
+    const int i = IndexOf(name);
+    return i < 0 ? -1 : m_ids[static_cast<size_t>(i)];
+}
+
+int CatalogueNames::Find(const char* name, int& cursor) const
+{
+    if (cursor < Count() && std::strcmp(m_names[static_cast<size_t>(cursor)].constData(), name) == 0)
+        return m_ids[static_cast<size_t>(cursor++)];
+    const int i = IndexOf(name);
+    if (i < 0)
+        return -1;
+    cursor = i + 1;
+    return m_ids[static_cast<size_t>(i)];
+}
+
+// ---- attributes outside the catalogue ---------------------------------------------------
+
+void ElementAttributes::Collect(const pugi::xml_attribute& attribute)
+{
+    const std::string_view name(attribute.name());
+    Entry e;
+    if (splitNumbered(name, &e.base, &e.position, &e.suffix)) {
+        e.value = attribute.value();
+        e.order = static_cast<int>(m_numbered.size());
+        m_numbered.push_back(e);
+    } else {
+        m_plain.emplace_back(name, attribute.value());
+    }
+}
+
+void ElementAttributes::Finish()
+{
+    // Sorted for lookups; among repeats of one name the first stays first.
+    std::sort(m_numbered.begin(), m_numbered.end(), [](const Entry& a, const Entry& b) {
+        if (a.base != b.base)
+            return a.base < b.base;
+        if (a.suffix != b.suffix)
+            return a.suffix < b.suffix;
+        if (a.position != b.position)
+            return a.position < b.position;
+        return a.order < b.order;
+    });
+}
+
+const char* ElementAttributes::Plain(std::string_view name) const
+{
+    for (const auto& [n, v] : m_plain) {
+        if (n == name)
+            return v;
+    }
+    return nullptr;
+}
+
+const char* ElementAttributes::Numbered(std::string_view base, int position, std::string_view suffix) const
+{
+    const auto it = std::lower_bound(m_numbered.begin(), m_numbered.end(), std::make_tuple(base, suffix, position),
+                                     [](const Entry& e, const std::tuple<std::string_view, std::string_view, int>& key) {
+                                         return std::make_tuple(e.base, e.suffix, e.position) < key;
+                                     });
+    if (it == m_numbered.end() || it->base != base || it->suffix != suffix || it->position != position)
+        return nullptr;
+    return it->value;
+}
+
+std::vector<std::pair<int, const char*>> ElementAttributes::Entries(std::string_view base) const
+{
+    std::vector<std::pair<int, const char*>> entries;
+    for (const Entry& e : m_numbered) {
+        if (e.base == base && e.suffix.empty() && (entries.empty() || entries.back().first != e.position))
+            entries.emplace_back(e.position, e.value);
+    }
+    return entries;
+}
+
+IdList ReadCountedList(const pugi::xml_node& element, const ElementAttributes& attributes, const char* base,
+                       bool skipMissing)
+{
+    IdList ids;
+    const char* countText = attributes.Plain(base);
+    if (!countText)
+        return ids;
+    const int count = RequireInt(element, base, countText);
+    if (skipMissing) {
+        // Only the numbered names present can give an entry, so a huge count
+        // costs nothing.
+        for (const auto& [position, value] : attributes.Entries(base)) {
+            if (position > count)
+                break;
+            ids.append(RequireNumberedInt(element, base, position, value));
+        }
+        return ids;
+    }
+    for (int k = 1; k <= count; ++k) {
+        const char* value = attributes.Numbered(base, k);
+        if (!value)
+            FailNumbered(element, base, k, QStringLiteral("missing; \"%1\" counts %2 entries").arg(Text(base)).arg(count));
+        ids.append(RequireNumberedInt(element, base, k, value));
+    }
+    return ids;
+}
+
+void ReadComments(KVCommentList& list, const pugi::xml_node& element, const ElementAttributes& attributes)
+{
+    list.Clear();
+    const char* countText = attributes.Plain("CM");
+    if (!countText)
+        return;
+    const int count = RequireInt(element, "CM", countText);
+    for (int i = 1; i <= count; ++i) {
+        const char* nazwa = attributes.Numbered("CM_N", i);
+        const char* wartosc = attributes.Numbered("CM_V", i);
+        if (!nazwa || !wartosc)
+            FailNumbered(element, nazwa ? "CM_V" : "CM_N", i, QStringLiteral("missing; \"CM\" counts %1 comments").arg(count));
+        list.Add(Text(nazwa), Text(wartosc));
+    }
+}
+
+// ---- writing ------------------------------------------------------------------------------
+
+void SetAttr(pugi::xml_node& element, const char* name, const QString& value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    element.append_attribute(name).set_value(utf8.constData(), static_cast<size_t>(utf8.size()));
+}
+
+void SetAttr(pugi::xml_node& element, const char* name, int value)
+{
+    element.append_attribute(name).set_value(value);
+}
+
+void SetNumberedAttr(pugi::xml_node& element, const char* base, int position, int value)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "%s_%d", base, position);
+    element.append_attribute(name).set_value(value);
+}
+
+void SetNumberedAttr(pugi::xml_node& element, const char* base, int position, const QString& value)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "%s_%d", base, position);
+    SetAttr(element, name, value);
+}
+
+void WriteCountedList(pugi::xml_node& element, const char* base, const IdList& ids)
+{
+    int k = 0;
+    for (int id : ids)
+        SetNumberedAttr(element, base, ++k, id);
+    SetAttr(element, base, static_cast<int>(ids.size()));
+}
+
+void WriteComments(pugi::xml_node& element, const KVCommentList& list)
+{
+    if (list.Count() == 0)
+        return;
+    for (int i = 0; i < list.Count(); ++i) {
+        SetNumberedAttr(element, "CM_N", i + 1, list.GetItem(i).Nazwa);
+        SetNumberedAttr(element, "CM_V", i + 1, list.GetItem(i).Wartosc);
+    }
+    SetAttr(element, "CM", list.Count());
+}
+
+QString PathExtension(const QString& path)
+{
+    for (qsizetype i = path.size(); i-- > 0;) {
+        const QChar c = path.at(i);
+        if (c == QLatin1Char('.'))
+            return path.mid(i);
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':'))
+            break;
+    }
+    return QString();
+}
+
+} // namespace datafile

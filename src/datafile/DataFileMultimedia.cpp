@@ -1,0 +1,276 @@
+// The multimedia, source and citation collections of the database file:
+// "Zdjecia" with one "Zdjecie" per item, "Zrodla" with one "Zrodlo" per
+// source and "Odwolania" with one "Odwolanie" per citation.
+
+#include "datafile/DataFileCollections.h"
+#include "foundation/MediaPaths.h"
+#include "model/KVBaza.h"
+#include "platform/Folders.h"
+
+#include <cstring>
+#include <memory>
+
+namespace datafile {
+
+namespace {
+
+constexpr int PolePlik = 4; // "Plik" of the multimedia catalogue
+
+const CatalogueNames& zdjecieNames()
+{
+    static const CatalogueNames names = [] {
+        AttributeCatalog catalogue;
+        TZdjecie::FillAttributeCatalog(catalogue, true);
+        return CatalogueNames(catalogue);
+    }();
+    return names;
+}
+
+const CatalogueNames& zrodloNames()
+{
+    static const CatalogueNames names = [] {
+        AttributeCatalog catalogue;
+        TZrodlo::FillAttributeCatalog(catalogue);
+        return CatalogueNames(catalogue);
+    }();
+    return names;
+}
+
+bool viewerEdition()
+{
+    return EditionName() == QLatin1String("KVVIEW");
+}
+
+// The viewer package keeps the scans below the program's folder: a stored
+// name that names a file there is taken with that folder in front.
+QString viewerCitationFile(const QString& stored)
+{
+    if (stored.isEmpty())
+        return stored;
+    const QString inProgramFolder = ProgramFolder() + NormalizePath(stored);
+    return FileExistsEx(inProgramFolder) ? inProgramFolder : stored;
+}
+
+// "Plik" or "Plik2" of a citation as the writer's mode wants it.
+QString citationFileText(const WriteContext& ctx, const TZrodloOdwolanie& odwolanie, int numer)
+{
+    const QString& nowa = numer == 1 ? odwolanie.NowaSciezka1 : odwolanie.NowaSciezka2;
+    if (ctx.relinkMode && !nowa.isEmpty())
+        return nowa;
+    const QString stored = odwolanie.GetPlik(numer, true);
+    if (ctx.exportMode && !stored.isEmpty() && FileExistsEx(odwolanie.GetPlik(numer, false)))
+        return QString::number(odwolanie.ID) + (numer == 1 ? QStringLiteral("_1") : QStringLiteral("_2"))
+               + PathExtension(stored);
+    return stored;
+}
+
+} // namespace
+
+// ---- multimedia --------------------------------------------------------------------------------
+
+void ReadZdjecia(ReadContext& ctx, const pugi::xml_node& collection)
+{
+    const CatalogueNames& names = zdjecieNames();
+    KVBaza& baza = ctx.baza;
+    const int n = ctx.ProgressCount(collection);
+    ctx.Progress(4, 0, n);
+    int i = 0;
+    for (const pugi::xml_node& child : collection.children()) {
+        ctx.Progress(4, ++i, n);
+        if (std::strcmp(child.name(), "Zdjecie") != 0)
+            continue;
+        const pugi::xml_attribute idAttribute = child.attribute("ID");
+        if (!idAttribute)
+            continue;
+        auto zdjecie = std::make_unique<TZdjecie>();
+        zdjecie->ID = RequireInt(child, "ID", idAttribute.value());
+        ctx.NoteId(zdjecie->ID);
+        ElementAttributes& attributes = ctx.attributes;
+        attributes.Clear();
+        ReadCatalogue(child, names, *zdjecie, attributes);
+        zdjecie->ApplyViewerPath();
+        // Audio and video are kept as one kind in the file.
+        if (zdjecie->Typ == TZdjecie::TypAudioWideoNowe)
+            zdjecie->Typ = TZdjecie::TypAudioWideo;
+        baza.AddZdjecie(zdjecie.release());
+    }
+}
+
+void WriteZdjecia(WriteContext& ctx, pugi::xml_node& collection)
+{
+    const CatalogueNames& names = zdjecieNames();
+    int written = 0;
+    for (const auto& zdjecie : ctx.baza.Zdjecia) {
+        pugi::xml_node el = collection.append_child("Zdjecie");
+        SetAttr(el, "ID", zdjecie->ID);
+        if (ctx.exportMode) {
+            SetAttr(el, "WWWTYP", zdjecie->WWWTYP);
+            SetAttr(el, "WWWID", zdjecie->WWWID);
+            SetAttr(el, "WWWOPIS", zdjecie->WWWOPIS);
+        }
+        const TZdjecie& z = *zdjecie;
+        WriteCatalogue(el, names, [&ctx, &z](int id) {
+            QString text = z.GetAttributeText(id);
+            if (id == PolePlik && z.Typ != TZdjecie::TypStronaWWW) {
+                // The publication names its copy of the file by the item's id.
+                if (ctx.exportMode)
+                    text = QString::number(z.ID) + PathExtension(z.GetFilePath(false));
+                if (ctx.relinkMode && !z.NowaSciezka.isEmpty())
+                    text = z.NowaSciezka;
+            }
+            return text;
+        });
+        ++written;
+    }
+    SetAttr(collection, "Liczba", written);
+}
+
+// ---- sources -------------------------------------------------------------------------------------
+
+void ReadZrodla(ReadContext& ctx, const pugi::xml_node& collection)
+{
+    const CatalogueNames& names = zrodloNames();
+    KVBaza& baza = ctx.baza;
+    const int n = ctx.ProgressCount(collection);
+    ctx.Progress(7, 0, n);
+    int i = 0;
+    for (const pugi::xml_node& child : collection.children()) {
+        ctx.Progress(7, ++i, n);
+        if (std::strcmp(child.name(), "Zrodlo") != 0)
+            continue;
+        const pugi::xml_attribute idAttribute = child.attribute("ID");
+        if (!idAttribute)
+            continue;
+        auto zrodlo = std::make_unique<TZrodlo>();
+        // The id stands as read, also above the root's counter (the counter
+        // is raised after the load): citations and persons refer to it.
+        zrodlo->ID = RequireInt(child, "ID", idAttribute.value());
+        ctx.NoteId(zrodlo->ID);
+        ElementAttributes& attributes = ctx.attributes;
+        attributes.Clear();
+        ReadCatalogue(child, names, *zrodlo, attributes);
+        if (const char* v = attributes.Plain("Odwolania"))
+            zrodlo->Odwolania = RequireIdList(child, "Odwolania", v);
+        if (const char* v = attributes.Plain("Zdjecia"))
+            zrodlo->Zdjecia = RequireIdList(child, "Zdjecia", v);
+        baza.AddZrodlo(zrodlo.release());
+    }
+}
+
+void WriteZrodla(WriteContext& ctx, pugi::xml_node& collection)
+{
+    const CatalogueNames& names = zrodloNames();
+    for (const auto& zrodlo : ctx.baza.Zrodla) {
+        pugi::xml_node el = collection.append_child("Zrodlo");
+        SetAttr(el, "ID", zrodlo->ID);
+        WriteCatalogue(el, names, [&zrodlo](int id) { return zrodlo->GetAttributeText(id); });
+        if (ctx.exportMode)
+            SetAttr(el, "LICZBA_ODWOLAN", static_cast<int>(zrodlo->Odwolania.size()));
+        SetAttr(el, "Odwolania", IdListToCommaText(zrodlo->Odwolania, true));
+        SetAttr(el, "Zdjecia", IdListToCommaText(zrodlo->Zdjecia, true));
+        if (ctx.exportMode) {
+            if (const TZdjecie* z = ctx.FindZdjecie(zrodlo->IdDomyslne))
+                SetAttr(el, "ZdjecieDom", QString::number(z->ID) + PathExtension(z->GetFilePath(false)));
+        }
+    }
+}
+
+// ---- citations -------------------------------------------------------------------------------
+
+void ReadOdwolania(ReadContext& ctx, const pugi::xml_node& collection)
+{
+    KVBaza& baza = ctx.baza;
+    const bool viewer = viewerEdition();
+    for (const pugi::xml_node& child : collection.children()) {
+        if (std::strcmp(child.name(), "Odwolanie") != 0)
+            continue;
+        const pugi::xml_attribute idAttribute = child.attribute("ID");
+        if (!idAttribute)
+            continue;
+        auto o = std::make_unique<TZrodloOdwolanie>();
+        o->ID = RequireInt(child, "ID", idAttribute.value());
+        ctx.NoteId(o->ID);
+        // Without "TypObiektu" the citation names no kind of object.
+        o->TypObiektu = 0;
+
+        struct Number
+        {
+            const char* name;
+            int TZrodloOdwolanie::*field;
+        };
+        static constexpr Number numbers[] = {
+            {"IdObiektu", &TZrodloOdwolanie::IdObiektu},   {"IdZrodla", &TZrodloOdwolanie::IdZrodla},
+            {"TypObiektu", &TZrodloOdwolanie::TypObiektu}, {"Prywatne", &TZrodloOdwolanie::Prywatne},
+            {"Wiarygodnosc", &TZrodloOdwolanie::Wiarygodnosc},
+        };
+        for (const Number& number : numbers) {
+            if (const pugi::xml_attribute a = child.attribute(number.name))
+                (*o).*number.field = RequireInt(child, number.name, a.value());
+        }
+        struct Tekst
+        {
+            const char* name;
+            QString TZrodloOdwolanie::*field;
+        };
+        static const Tekst texts[] = {
+            {"Strona", &TZrodloOdwolanie::Strona},       {"NumerAktu", &TZrodloOdwolanie::NumerAktu},
+            {"Typ", &TZrodloOdwolanie::Typ},             {"WpisTekst", &TZrodloOdwolanie::WpisTekst},
+            {"WpisUwagi", &TZrodloOdwolanie::WpisUwagi}, {"PlikHash1", &TZrodloOdwolanie::PlikHash1},
+            {"PlikHash2", &TZrodloOdwolanie::PlikHash2},
+        };
+        for (const Tekst& t : texts) {
+            if (const pugi::xml_attribute a = child.attribute(t.name))
+                (*o).*t.field = Text(a.value());
+        }
+        if (const pugi::xml_attribute a = child.attribute("WpisData"))
+            o->WpisData.FromStoredText(Text(a.value()));
+        if (const pugi::xml_attribute a = child.attribute("Plik"))
+            o->SetPlik(1, Text(a.value()));
+        if (const pugi::xml_attribute a = child.attribute("Plik2"))
+            o->SetPlik(2, Text(a.value()));
+        if (viewer) {
+            o->SetPlik(1, viewerCitationFile(o->GetPlik(1, true)));
+            o->SetPlik(2, viewerCitationFile(o->GetPlik(2, true)));
+        }
+        baza.AddOdwolanie(o.release());
+    }
+}
+
+void WriteOdwolania(WriteContext& ctx, pugi::xml_node& collection)
+{
+    KVBaza& baza = ctx.baza;
+    for (const auto& odwolanie : baza.Odwolania) {
+        const TZrodloOdwolanie& o = *odwolanie;
+        pugi::xml_node el = collection.append_child("Odwolanie");
+        SetAttr(el, "ID", o.ID);
+        SetAttr(el, "IdObiektu", o.IdObiektu);
+        SetAttr(el, "IdZrodla", o.IdZrodla);
+        SetAttr(el, "Strona", o.Strona);
+        SetAttr(el, "NumerAktu", o.NumerAktu);
+        SetAttr(el, "Typ", o.Typ);
+        SetAttr(el, "TypObiektu", o.TypObiektu);
+        SetAttr(el, "Prywatne", o.Prywatne);
+        SetAttr(el, "Wiarygodnosc", o.Wiarygodnosc);
+        SetAttr(el, "WpisTekst", o.WpisTekst);
+        SetAttr(el, "WpisUwagi", o.WpisUwagi);
+        SetAttr(el, "WpisData", o.WpisData.ToStoredText());
+        SetAttr(el, "PlikHash1", o.PlikHash1);
+        SetAttr(el, "PlikHash2", o.PlikHash2);
+        if (ctx.exportMode) {
+            if (const TZrodlo* zrodlo = baza.FindZrodlo(o.IdZrodla))
+                SetAttr(el, "NAZWA_ZRODLA", zrodlo->Nazwa.isEmpty() ? zrodlo->Tytul : zrodlo->Nazwa);
+            if (o.TypObiektu == TZrodloOdwolanie::TypOsoba) {
+                if (TDaneOsoby* osoba = baza.FindOsoba(o.IdObiektu))
+                    SetAttr(el, "NAZWA_OBJ", osoba->GetDisplayName(ctx.opis));
+            } else if (o.TypObiektu == TZrodloOdwolanie::TypZwiazek) {
+                if (const TRodzina* zwiazek = baza.FindZwiazek(o.IdObiektu))
+                    SetAttr(el, "NAZWA_OBJ", zwiazek->GetMazName(&ctx.opis) + QLatin1Char(' ')
+                                                 + zwiazek->GetZonaName(&ctx.opis));
+            }
+        }
+        SetAttr(el, "Plik", citationFileText(ctx, o, 1));
+        SetAttr(el, "Plik2", citationFileText(ctx, o, 2));
+    }
+}
+
+} // namespace datafile

@@ -1,0 +1,114 @@
+// The person collection of the database file: "Osoby" with one "Osoba" per person.
+
+#include "datafile/DataFileCollections.h"
+#include "model/KVBaza.h"
+
+#include <cstring>
+#include <memory>
+
+namespace datafile {
+
+namespace {
+
+const CatalogueNames& osobaNames()
+{
+    static const CatalogueNames names = [] {
+        AttributeCatalog catalogue;
+        TDaneOsoby::FillAttributeCatalog(catalogue, true);
+        return CatalogueNames(catalogue);
+    }();
+    return names;
+}
+
+} // namespace
+
+void ReadOsoby(ReadContext& ctx, const pugi::xml_node& collection)
+{
+    const CatalogueNames& names = osobaNames();
+    KVBaza& baza = ctx.baza;
+    const int n = ctx.ProgressCount(collection);
+    ctx.Progress(1, 0, n);
+    int i = 0;
+    for (const pugi::xml_node& child : collection.children()) {
+        ctx.Progress(1, ++i, n);
+        if (std::strcmp(child.name(), "Osoba") != 0)
+            continue;
+        const pugi::xml_attribute idAttribute = child.attribute("ID");
+        if (!idAttribute)
+            continue;
+        auto osoba = std::make_unique<TDaneOsoby>();
+        osoba->Id = RequireInt(child, "ID", idAttribute.value());
+        ctx.NoteId(osoba->Id);
+
+        ElementAttributes& attributes = ctx.attributes;
+        attributes.Clear();
+        ReadCatalogue(child, names, *osoba, attributes);
+
+        if (const char* v = attributes.Plain("Odwolania"))
+            osoba->Odwolania = RequireIdList(child, "Odwolania", v);
+        osoba->Zdarzenia = ReadCountedList(child, attributes, "ZDA", false);
+        osoba->Zdjecia = ReadCountedList(child, attributes, "ZDJ", false);
+        // The default picture must be one of the person's own items.
+        if (!osoba->Zdjecia.contains(osoba->IdZdjecieDomyslne))
+            osoba->IdZdjecieDomyslne = -1;
+        // The unions straight into the list: the person is not in any
+        // database yet, and the open database must not be marked changed by
+        // a load that may still fail.
+        osoba->Zwiazki = ReadCountedList(child, attributes, "ROD", true);
+        ReadComments(osoba->Komentarze, child, attributes);
+
+        const bool dokumentacja = osoba->GetDokumentacjaCount() > 0;
+        if (osoba->Id != -1 && !ctx.osoby.contains(osoba->Id))
+            ctx.osoby.insert(osoba->Id, osoba.get());
+        baza.AddOsoba(osoba.release());
+        if (dokumentacja)
+            baza.JestDokumentacja = true;
+    }
+}
+
+void WriteOsoby(WriteContext& ctx, pugi::xml_node& collection)
+{
+    const CatalogueNames& names = osobaNames();
+    KVBaza& baza = ctx.baza;
+    int written = 0;
+    for (const auto& osoba : baza.Osoby) {
+        pugi::xml_node el = collection.append_child("Osoba");
+        SetAttr(el, "ID", osoba->Id);
+        // The person's published-monograph name ("MON") is written in export
+        // mode when not empty; persons carry none in this program.
+        if (ctx.graveCardIdMode) {
+            if (const TKartaGrobu* karta = ctx.FindKartaGrobuForOsoba(osoba->Id))
+                SetAttr(el, "KG_ID", karta->ID);
+        }
+        WriteCatalogue(el, names, [&osoba](int id) { return osoba->GetAttributeText(id); });
+        SetAttr(el, "Odwolania", IdListToCommaText(osoba->Odwolania, true));
+        if (ctx.exportMode) {
+            if (const TRodzina* rodzice = ctx.FindRodzinaByDziecko(osoba->Id)) {
+                SetAttr(el, "Rodzice", rodzice->ID);
+                SetAttr(el, "RodziceO", rodzice->Maz);
+                SetAttr(el, "RodziceM", rodzice->Zona);
+            }
+            // The person's picture in the publication: only the publishing
+            // program names one.
+            SetAttr(el, "ZdjecieDom", QString());
+        }
+        WriteCountedList(el, "ZDJ", osoba->Zdjecia);
+        WriteCountedList(el, "ZDA", osoba->Zdarzenia);
+        int k = 0;
+        for (int idZwiazku : osoba->Zwiazki) {
+            SetNumberedAttr(el, "ROD", ++k, idZwiazku);
+            if (!ctx.exportMode)
+                continue;
+            if (const TRodzina* zwiazek = baza.FindZwiazek(idZwiazku)) {
+                SetNumberedAttr(el, "MAL", k, zwiazek->Maz != osoba->Id ? zwiazek->Maz : zwiazek->Zona);
+                SetNumberedAttr(el, "DZI", k, zwiazek->GetDzieciIds());
+            }
+        }
+        SetAttr(el, "ROD", static_cast<int>(osoba->Zwiazki.size()));
+        WriteComments(el, osoba->Komentarze);
+        ++written;
+    }
+    SetAttr(collection, "Liczba", written);
+}
+
+} // namespace datafile

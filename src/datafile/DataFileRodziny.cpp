@@ -1,0 +1,258 @@
+// The union and event collections of the database file: "Rodziny" with one
+// "Rodzina" per union (its children and ceremonies included) and "Zdarzenia"
+// with one "Zdarzenie" per event.
+
+#include "datafile/DataFileCollections.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/ValueParsers.h"
+#include "model/KVBaza.h"
+#include "model/PersonTexts.h"
+
+#include <QHash>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace datafile {
+
+namespace {
+
+// An event's default picture that the file did not give; replaced by the
+// event's first photo once the multimedia are read.
+constexpr int BrakDomyslnego = -100;
+
+template <class Record>
+const CatalogueNames& namesOf()
+{
+    static const CatalogueNames names = [] {
+        AttributeCatalog catalogue;
+        Record::FillAttributeCatalog(catalogue, true);
+        return CatalogueNames(catalogue);
+    }();
+    return names;
+}
+
+// The partner data the export adds to a union: prefix "M_" for the husband, "Z_" for the wife.
+void writePartner(pugi::xml_node& el, const char* prefix, const TDaneOsoby& osoba)
+{
+    const auto name = [prefix](const char* what) { return QByteArray(QByteArray(prefix) + what); };
+    SetAttr(el, name("IMIE").constData(), TrimBlanksAndControls(osoba.GetImiona()));
+    SetAttr(el, name("NAZWISKO").constData(), FormatNazwisko(osoba.Nazwisko, false));
+    SetAttr(el, name("NAZWISKO_R").constData(), osoba.Rodowe);
+    SetAttr(el, name("DATA_UR").constData(), osoba.Dataur.ToStoredText());
+    SetAttr(el, name("ZMARL").constData(), osoba.Zmarla ? 1 : 0);
+    SetAttr(el, name("DATA_ZG").constData(), osoba.Datazg.ToStoredText());
+    // The partner's picture in the publication: only the publishing program names one.
+    SetAttr(el, name("ZDJECIE").constData(), QString());
+}
+
+} // namespace
+
+// ---- unions -----------------------------------------------------------------------------------
+
+void ReadRodziny(ReadContext& ctx, const pugi::xml_node& collection)
+{
+    const CatalogueNames& names = namesOf<TRodzina>();
+    KVBaza& baza = ctx.baza;
+    const int n = ctx.ProgressCount(collection);
+    ctx.Progress(2, 0, n);
+    int i = 0;
+    for (const pugi::xml_node& child : collection.children()) {
+        ctx.Progress(2, ++i, n);
+        if (std::strcmp(child.name(), "Rodzina") != 0)
+            continue;
+        const pugi::xml_attribute idAttribute = child.attribute("ID");
+        if (!idAttribute)
+            continue;
+        auto zwiazek = std::make_unique<TRodzina>();
+        zwiazek->ID = RequireInt(child, "ID", idAttribute.value());
+        ctx.NoteId(zwiazek->ID);
+
+        ElementAttributes& attributes = ctx.attributes;
+        attributes.Clear();
+        ReadCatalogue(child, names, *zwiazek, attributes);
+
+        // Files of older program versions marked a ceremony by a flag alone;
+        // such a ceremony gets its usual name.
+        if (!ctx.currentFile) {
+            if (const char* sk = attributes.Plain("SK"); sk && RequireInt(child, "SK", sk) != 0 && !child.attribute("SK_N"))
+                zwiazek->Ceremonia1.NazwaCeremonii = GetTekst(5020);
+            if (const char* sc = attributes.Plain("SC"); sc && RequireInt(child, "SC", sc) != 0 && !child.attribute("SC_N"))
+                zwiazek->Ceremonia2.NazwaCeremonii = GetTekst(5050);
+        }
+        // Before "TYPE_F" the type and the first ceremony's date and place had names of their own.
+        if (!child.attribute("TYPE_F")) {
+            if (const char* v = attributes.Plain("MARRY"))
+                zwiazek->TYPE_F = RequireInt(child, "MARRY", v);
+            if (const char* v = attributes.Plain("MARRY_D"))
+                zwiazek->Ceremonia1.DataCeremonii.FromStoredText(Text(v));
+            if (const char* v = attributes.Plain("MARRY_P"))
+                zwiazek->Ceremonia1.MiejsceCeremonii = Text(v);
+        }
+
+        if (const char* v = attributes.Plain("Odwolania"))
+            zwiazek->Odwolania = RequireIdList(child, "Odwolania", v);
+        zwiazek->Zdarzenia = ReadCountedList(child, attributes, "ZDA", false);
+        zwiazek->Zdjecia = ReadCountedList(child, attributes, "ZDJ", false);
+        if (!zwiazek->Zdjecia.contains(zwiazek->IdZdjecieDom))
+            zwiazek->IdZdjecieDom = -1;
+
+        if (const char* v = attributes.Plain("DZI")) {
+            const int count = RequireInt(child, "DZI", v);
+            for (int k = 1; k <= count; ++k) {
+                const char* id = attributes.Numbered("DZI", k);
+                if (!id)
+                    FailNumbered(child, "DZI", k, QStringLiteral("missing; \"DZI\" counts %1 children").arg(count));
+                auto dziecko = std::make_unique<TDziecko>();
+                dziecko->IdOsoby = RequireNumberedInt(child, "DZI", k, id);
+                dziecko->Pozycja = k;
+                dziecko->Adopcja = attributes.Numbered("DZI", k, "_ADOP") ? 1 : 0;
+                dziecko->Watpliwe = attributes.Numbered("DZI", k, "_WATP") ? 1 : 0;
+                // Straight into the list, as for the persons' unions: nothing
+                // of the open database changes during a load.
+                zwiazek->Dzieci.push_back(std::move(dziecko));
+            }
+        }
+        ReadComments(zwiazek->Komentarze, child, attributes);
+        // The persons are read already: the partners are linked to them as
+        // ResolveSpouses links them, by the persons read (a search of the
+        // database's id map for every partner costs a load of a large file
+        // more than all the rest of the union).
+        zwiazek->MazOsoba = zwiazek->Maz == -1 ? nullptr : ctx.osoby.value(zwiazek->Maz, nullptr);
+        zwiazek->ZonaOsoba = zwiazek->Zona == -1 ? nullptr : ctx.osoby.value(zwiazek->Zona, nullptr);
+        baza.AddZwiazek(zwiazek.release());
+    }
+}
+
+void WriteRodziny(WriteContext& ctx, pugi::xml_node& collection)
+{
+    const CatalogueNames& names = namesOf<TRodzina>();
+    KVBaza& baza = ctx.baza;
+    int written = 0;
+    for (const auto& zwiazek : baza.Zwiazki) {
+        pugi::xml_node el = collection.append_child("Rodzina");
+        SetAttr(el, "ID", zwiazek->ID);
+        if (ctx.exportMode && !zwiazek->MON.isEmpty())
+            SetAttr(el, "MON", zwiazek->MON);
+        SetAttr(el, "ZdjecieDom", zwiazek->ZdjecieDom);
+        if (ctx.exportMode) {
+            if (const TDaneOsoby* maz = baza.FindOsoba(zwiazek->Maz))
+                writePartner(el, "M_", *maz);
+            if (const TDaneOsoby* zona = baza.FindOsoba(zwiazek->Zona))
+                writePartner(el, "Z_", *zona);
+        }
+        WriteCatalogue(el, names, [&zwiazek](int id) { return zwiazek->GetAttributeText(id); });
+        if (zwiazek->Ceremonia1.HasData())
+            SetAttr(el, "SK", 1);
+        if (zwiazek->Ceremonia2.HasData())
+            SetAttr(el, "SC", 1);
+        SetAttr(el, "MARRY", zwiazek->TYPE_F);
+        if (const QString d = zwiazek->Ceremonia1.DataCeremonii.ToStoredText(); !d.isEmpty())
+            SetAttr(el, "MARRY_D", d);
+        if (!zwiazek->Ceremonia1.MiejsceCeremonii.isEmpty())
+            SetAttr(el, "MARRY_P", zwiazek->Ceremonia1.MiejsceCeremonii);
+        SetAttr(el, "Odwolania", IdListToCommaText(zwiazek->Odwolania, true));
+        int k = 0;
+        for (const auto& dziecko : zwiazek->Dzieci) {
+            SetNumberedAttr(el, "DZI", ++k, dziecko->IdOsoby);
+            char name[64];
+            if (dziecko->Adopcja != 0) {
+                std::snprintf(name, sizeof name, "DZI_%d_ADOP", k);
+                SetAttr(el, name, 1);
+            }
+            if (dziecko->Watpliwe != 0) {
+                std::snprintf(name, sizeof name, "DZI_%d_WATP", k);
+                SetAttr(el, name, 1);
+            }
+        }
+        SetAttr(el, "DZI", k);
+        WriteCountedList(el, "ZDJ", zwiazek->Zdjecia);
+        WriteCountedList(el, "ZDA", zwiazek->Zdarzenia);
+        WriteComments(el, zwiazek->Komentarze);
+        ++written;
+    }
+    SetAttr(collection, "Liczba", written);
+}
+
+// ---- events ----------------------------------------------------------------------------------
+
+void ReadZdarzenia(ReadContext& ctx, const pugi::xml_node& collection)
+{
+    const CatalogueNames& names = namesOf<TZdarzenie>();
+    KVBaza& baza = ctx.baza;
+    // The progress maximum is the collection's own count.
+    const int n = ctx.progress ? parseIntBounded(Text(collection.attribute("Liczba").value()), 0) : 0;
+    ctx.Progress(3, 0, n);
+    int i = 0;
+    for (const pugi::xml_node& child : collection.children()) {
+        ctx.Progress(3, ++i, n);
+        if (std::strcmp(child.name(), "Zdarzenie") != 0)
+            continue;
+        const pugi::xml_attribute idAttribute = child.attribute("ID");
+        if (!idAttribute)
+            continue;
+        auto zdarzenie = std::make_unique<TZdarzenie>();
+        zdarzenie->ID = RequireInt(child, "ID", idAttribute.value());
+        ctx.NoteId(zdarzenie->ID);
+        zdarzenie->ZdjDom = BrakDomyslnego;
+
+        ElementAttributes& attributes = ctx.attributes;
+        attributes.Clear();
+        ReadCatalogue(child, names, *zdarzenie, attributes);
+        zdarzenie->Zdjecia = ReadCountedList(child, attributes, "ZDJ", false);
+        baza.AddZdarzenie(zdarzenie.release());
+    }
+}
+
+void WriteZdarzenia(WriteContext& ctx, pugi::xml_node& collection)
+{
+    const CatalogueNames& names = namesOf<TZdarzenie>();
+    int written = 0;
+    for (const auto& zdarzenie : ctx.baza.Zdarzenia) {
+        pugi::xml_node el = collection.append_child("Zdarzenie");
+        SetAttr(el, "ID", zdarzenie->ID);
+        if (ctx.exportMode) {
+            if (!zdarzenie->MON.isEmpty())
+                SetAttr(el, "MON", zdarzenie->MON);
+            if (const TZdjecie* z = ctx.FindZdjecie(zdarzenie->ZdjDom))
+                SetAttr(el, "ZdjecieDom", QString::number(z->ID) + PathExtension(z->GetFilePath(true)));
+        }
+        WriteCatalogue(el, names, [&zdarzenie](int id) { return zdarzenie->GetAttributeText(id); });
+        // The export takes along the multimedia of every event it writes.
+        int k = 0;
+        for (int id : zdarzenie->Zdjecia) {
+            ctx.AddToZakres(id);
+            SetNumberedAttr(el, "ZDJ", ++k, id);
+        }
+        SetAttr(el, "ZDJ", k);
+        ++written;
+    }
+    SetAttr(collection, "Liczba", written);
+}
+
+void PickDefaultPicturesOfEvents(KVBaza& baza)
+{
+    QHash<int, TZdjecie*> zdjecia;
+    zdjecia.reserve(baza.Zdjecia.Count());
+    for (const auto& z : baza.Zdjecia) {
+        if (!zdjecia.contains(z->ID))
+            zdjecia.insert(z->ID, z.get());
+    }
+    for (const auto& zdarzenie : baza.Zdarzenia) {
+        if (zdarzenie->ZdjDom != BrakDomyslnego)
+            continue;
+        zdarzenie->ZdjDom = -1;
+        for (int id : zdarzenie->Zdjecia) {
+            TZdjecie* z = zdjecia.value(id, nullptr);
+            if (z && z->Typ == TZdjecie::TypZdjecie) {
+                zdarzenie->ZdjDom = id;
+                z->Domyslne = true;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace datafile

@@ -1,0 +1,59 @@
+#include "datafile/DatabaseSwap.h"
+
+#include "model/KVBaza.h"
+
+#include <utility>
+
+void TakeLoadedContent(KVBaza& target, KVBaza& loaded)
+{
+    target.Clear();
+
+    using std::swap;
+    swap(target.Osoby, loaded.Osoby);
+    swap(target.Zwiazki, loaded.Zwiazki);
+    swap(target.Zdjecia, loaded.Zdjecia);
+    swap(target.Zdarzenia, loaded.Zdarzenia);
+    swap(target.ZdjeciaGrupowe, loaded.ZdjeciaGrupowe);
+    swap(target.Zrodla, loaded.Zrodla);
+    swap(target.Odwolania, loaded.Odwolania);
+    swap(target.KartyGrobow, loaded.KartyGrobow);
+    swap(target.Miejsca, loaded.Miejsca);
+    swap(target.Widoki, loaded.Widoki);
+    swap(target.MapaOsob, loaded.MapaOsob);
+    swap(target.MapaZwiazkow, loaded.MapaZwiazkow);
+    swap(target.Historia, loaded.Historia);
+    swap(target.MonografiePrywatne, loaded.MonografiePrywatne);
+    swap(target.Monografie, loaded.Monografie);
+    swap(target.Komentarze, loaded.Komentarze);
+    swap(target.Zadania, loaded.Zadania);
+    swap(target.Rodziny, loaded.Rodziny);
+
+    target.JestDokumentacja = loaded.JestDokumentacja;
+    target.JestSekcjaMonografii = loaded.JestSekcjaMonografii;
+    target.ZmianyMonografii = loaded.ZmianyMonografii;
+    target.ToDoListOldVersionLoaded = loaded.ToDoListOldVersionLoaded;
+    target.MiejscaNieaktualne = loaded.MiejscaNieaktualne;
+    target.NoweMiejsca = loaded.NoweMiejsca;
+    target.ID = loaded.ID;
+    target.Data = loaded.Data;
+    target.Nazwa = loaded.Nazwa;
+    target.Autor = loaded.Autor;
+    target.Kontakt = loaded.Kontakt;
+    target.Uwagi = loaded.Uwagi;
+    target.NazwaBackup = loaded.NazwaBackup;
+    target.GUID = loaded.GUID;
+    target.PlikDanych = loaded.PlikDanych;
+
+    if (loaded.IsTreeDataChanged())
+        target.MarkTreeDataChanged();
+    if (loaded.IsModified())
+        target.MarkModified();
+    if (loaded.IsPulpitDirty())
+        target.SetPulpitDirty(true);
+}
+
+void CopyUseSettings(const KVBaza& from, KVBaza& to)
+{
+    for (const KVBaza::SortSettingsName& entry : KVBaza::SortSettingsTable())
+        to.*entry.settings = from.*entry.settings;
+}

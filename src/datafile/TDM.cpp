@@ -1,0 +1,439 @@
+#include "datafile/TDM.h"
+
+#include "datafile/DaneDynamiczne.h"
+#include "datafile/DataFileCollections.h"
+#include "datafile/DatabaseSwap.h"
+#include "datafile/MonografieRegistry.h"
+#include "datafile/ZdjeciaOwners.h"
+#include "foundation/FormWczytywanieDanych.h"
+#include "foundation/Messages.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/KVBaza.h"
+#include "model/MiejscaIndex.h"
+#include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QElapsedTimer>
+#include <cstdio>
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+using datafile::ReadContext;
+using datafile::ReadFailure;
+
+namespace {
+
+constexpr int DomyslnyLicznikId = 11000; // the id counter of a root without "ID"
+constexpr int IdWidokuDomyslnego = -100; // the stored default settings of new tree views
+
+// Raises a flag of the database for the lifetime of the guard.
+class FlagGuard
+{
+public:
+    explicit FlagGuard(bool& flag)
+        : m_flag(flag)
+    {
+        m_flag = true;
+    }
+    ~FlagGuard() { m_flag = false; }
+    FlagGuard(const FlagGuard&) = delete;
+    FlagGuard& operator=(const FlagGuard&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+class ByteArrayWriter : public pugi::xml_writer
+{
+public:
+    explicit ByteArrayWriter(QByteArray& bytes)
+        : m_bytes(bytes)
+    {
+    }
+    void write(const void* data, size_t size) override
+    {
+        m_bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+
+private:
+    QByteArray& m_bytes;
+};
+
+// Line and column (from 1) of a byte offset, for the parser's messages.
+QString placeInText(const QByteArray& bytes, qsizetype offset)
+{
+    offset = qBound<qsizetype>(0, offset, bytes.size());
+    int line = 1;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (bytes.at(i) == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return QStringLiteral("line %1, column %2").arg(line).arg(offset - lineStart + 1);
+}
+
+// The encoding an XML declaration names, lower-cased; empty without one.
+QByteArray declaredEncoding(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("<?xml"))
+        return {};
+    const qsizetype end = bytes.indexOf("?>");
+    if (end < 0)
+        return {};
+    const QByteArray declaration = bytes.left(end);
+    const qsizetype at = declaration.indexOf("encoding");
+    if (at < 0)
+        return {};
+    qsizetype i = declaration.indexOf('=', at);
+    if (i < 0)
+        return {};
+    ++i;
+    while (i < declaration.size() && (declaration.at(i) == ' ' || declaration.at(i) == '\t'))
+        ++i;
+    if (i >= declaration.size() || (declaration.at(i) != '"' && declaration.at(i) != '\''))
+        return {};
+    const char quote = declaration.at(i);
+    const qsizetype close = declaration.indexOf(quote, i + 1);
+    if (close < 0)
+        return {};
+    return declaration.mid(i + 1, close - i - 1).toLower();
+}
+
+QString withoutExtension(const QString& path)
+{
+    return path.left(path.size() - datafile::PathExtension(path).size());
+}
+
+// The loading-progress window of a load that shows one: the program's window
+// when there is one already, else a new one that stays after the load for
+// the caller to free.
+TFormWczytywanieDanych* openProgressWindow()
+{
+    if (UstawieniaGlobalne::UkryjOknoWczytywania || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    if (!FormWczytywanieDanych)
+        FormWczytywanieDanych = new TFormWczytywanieDanych;
+    FormWczytywanieDanych->show();
+    FormWczytywanieDanych->ResetPostep();
+    return FormWczytywanieDanych;
+}
+
+// The data derived from what was read, in the phases the loading-progress
+// window names.
+void rebuildDerivedData(KVBaza& baza, bool showPhases)
+{
+    TFormWczytywanieDanych* okno = showPhases ? FormWczytywanieDanych : nullptr;
+    const auto phase = [okno](int code) {
+        if (okno)
+            okno->PokazPostep(code, 0, 0);
+    };
+    phase(20);
+    ComputeDaneDynamiczne(baza, true, 1);
+    phase(21);
+    ComputeLiczbaPrzodkow(baza, false);
+    phase(22);
+    ComputeLiczbaPotomkow(baza, false);
+    phase(23);
+    RebuildMiejscaIndex(baza);
+    phase(24);
+    RebuildZdjeciaOwners(baza);
+    phase(30);
+}
+
+} // namespace
+
+TDM& DataModule()
+{
+    static TDM dm;
+    return dm;
+}
+
+// ---- loading ------------------------------------------------------------------------------
+
+// The bytes of a data file as the parser takes them: a file that names a
+// Central European code page in its declaration is turned into UTF-8 (the
+// parser knows the Unicode forms and Latin-1 by itself). False with the
+// reason when the file cannot be read.
+bool TDM::ReadFileBytes(const QString& plik, QByteArray& bytes, int& encoding)
+{
+    QFile file(plik);
+    if (!file.open(QIODevice::ReadOnly)) {
+        LastError = QDir::toNativeSeparators(plik) + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        LastError = QDir::toNativeSeparators(plik) + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    encoding = pugi::encoding_auto;
+    const QByteArray declared = declaredEncoding(bytes);
+    if (declared == "windows-1250" || declared == "cp1250") {
+        bytes = DecodeWindows1250(bytes).toUtf8();
+        encoding = pugi::encoding_utf8;
+    } else if (declared == "iso-8859-2" || declared == "latin2") {
+        bytes = DecodeIso88592(bytes).toUtf8();
+        encoding = pugi::encoding_utf8;
+    }
+    return true;
+}
+
+bool TDM::ParseFile(const QString& plik)
+{
+    int encoding = pugi::encoding_auto;
+    if (!ReadFileBytes(plik, m_buffer, encoding))
+        return false;
+    // Parsed in place: the document's texts point into the buffer, which
+    // lives as long as the document.
+    const pugi::xml_parse_result result =
+        XMLDocument.load_buffer_inplace(m_buffer.data(), static_cast<size_t>(m_buffer.size()), pugi::parse_default,
+                                        static_cast<pugi::xml_encoding>(encoding));
+    if (!result) {
+        // Parsing in place changed the bytes: the place is counted in a fresh copy.
+        QByteArray original;
+        ReadFileBytes(plik, original, encoding);
+        LastError = QDir::toNativeSeparators(plik) + QStringLiteral(": ") + QString::fromUtf8(result.description())
+                    + QStringLiteral(" (") + placeInText(original, result.offset) + QStringLiteral(")");
+        ReleaseDocument();
+        return false;
+    }
+    return true;
+}
+
+void TDM::ReleaseDocument()
+{
+    XMLDocument.reset();
+    m_buffer = QByteArray();
+}
+
+bool TDM::WczytajBaze(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
+{
+    FlagGuard loading(baza.Wczytywanie);
+    LastError.clear();
+    if (blad)
+        blad->clear();
+    IdsAssigned = false;
+
+    QElapsedTimer T0; T0.start();
+    if (!ParseFile(plik)) {
+        orma::showError(LastError);
+        return false;
+    }
+    fprintf(stderr, "parse %lld\n", (long long)T0.restart());
+
+    pugi::xml_node root = XMLDocument.child("BazaKV8");
+    if (!root)
+        root = XMLDocument.child("BazaKVKorvex");
+    if (!root) {
+        LastError = QDir::toNativeSeparators(plik) + QStringLiteral(": not a family database file");
+        ReleaseDocument();
+        return false;
+    }
+
+    // Read into a database of its own; the target takes it only when all of
+    // the file was read.
+    auto wczytana = std::make_unique<KVBaza>();
+    CopyUseSettings(baza, *wczytana);
+    wczytana->Data = baza.Data; // a header date the file does not give stays as it was
+    ReadContext ctx(*wczytana);
+    datafile::UserFieldNames names;
+    try {
+        const pugi::xml_attribute id = root.attribute("ID");
+        wczytana->ID = id ? datafile::RequireInt(root, "ID", id.value()) : DomyslnyLicznikId;
+        const pugi::xml_attribute wersja = root.attribute("Wersja");
+        const int version = wersja ? datafile::RequireInt(root, "Wersja", wersja.value()) : 1;
+        wczytana->ToDoListOldVersionLoaded = static_cast<bool>(root.attribute("ToDoListOldVersionLoaded"));
+        if (version == 1)
+            WczytajWersja1(ctx);
+        else if (version == 2)
+            WczytajWersja2(ctx, root, plik, names);
+        else
+            throw ReadFailure{QStringLiteral("The file is of version %1, which this program cannot read.").arg(version)};
+    } catch (const ReadFailure& failure) {
+        LastError = failure.message;
+    } catch (const std::bad_alloc&) {
+        LastError = QStringLiteral("Not enough memory to read the file.");
+    } catch (const std::exception& e) {
+        LastError = QString::fromLocal8Bit(e.what());
+    }
+    ReleaseDocument();
+    if (!LastError.isEmpty()) {
+        if (blad)
+            *blad = LastError;
+        return false;
+    }
+
+    fprintf(stderr, "read %lld\n", (long long)T0.restart());
+    // Records may carry ids above the root's counter; a new record must never
+    // get an id one of them has.
+    if (ctx.largestId > wczytana->ID)
+        wczytana->ID = ctx.largestId;
+    TakeLoadedContent(baza, *wczytana);
+    if (names.present) {
+        UstawieniaGlobalne::Pole1 = names.names[0];
+        UstawieniaGlobalne::Pole2 = names.names[1];
+        UstawieniaGlobalne::Pole3 = names.names[2];
+        UstawieniaGlobalne::Pole4 = names.names[3];
+    }
+    IdsAssigned = ctx.idsAssigned;
+    if (przebuduj)
+        rebuildDerivedData(baza, ctx.progress != nullptr);
+    return true;
+}
+
+void TDM::WczytajWersja1(ReadContext& ctx)
+{
+    // The first file version holds nothing this program reads.
+    (void)ctx;
+}
+
+void TDM::WczytajWersja2(ReadContext& ctx, const pugi::xml_node& root, const QString& plik,
+                         datafile::UserFieldNames& names)
+{
+    KVBaza& baza = ctx.baza;
+    baza.PlikDanych = plik;
+    names = datafile::ReadRoot(ctx, root);
+
+    if (const pugi::xml_node historia = root.child("Historia"))
+        datafile::ReadHistoria(ctx, historia);
+
+    ctx.progress = openProgressWindow();
+
+    for (const char* name : datafile::ReadOrder) {
+        const datafile::CollectionIo* collection = datafile::FindCollection(name);
+        if (!collection || !collection->read)
+            continue;
+        QElapsedTimer T; T.start();
+        if (const pugi::xml_node element = root.child(name))
+            collection->read(ctx, element);
+        fprintf(stderr, "  %s %lld\n", name, (long long)T.restart());
+    }
+
+    // Final steps.
+    if (baza.Historia.isEmpty()) {
+        // Without a history of its own the family history is every event
+        // that concerns no person or union.
+        for (const auto& z : baza.Zdarzenia) {
+            if (z->Dotyczy == TZdarzenie::DotyczyHistoria)
+                baza.Historia.append(z->ID);
+        }
+    }
+    datafile::PickDefaultPicturesOfEvents(baza);
+    if (!root.child("Monografie"))
+        WczytajMonografie(baza, plik);
+    baza.ZmianyMonografii = false;
+}
+
+void TDM::WczytajMonografie(KVBaza& baza, const QString& plik)
+{
+    const QDir folder(withoutExtension(plik) + QStringLiteral("_monografie/"));
+    if (!folder.exists())
+        return;
+    QSet<QString> pliki;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        pliki.insert(name);
+    if (pliki.isEmpty())
+        return;
+    const auto register_ = [&](int id, int dotyczy) {
+        if (pliki.contains(QString::number(id) + QStringLiteral(".rvf")))
+            AddMonografia(baza, id, dotyczy, -1);
+    };
+    for (const auto& o : baza.Osoby)
+        register_(o->Id, 1);
+    for (const auto& r : baza.Zwiazki)
+        register_(r->ID, 2);
+    for (const auto& w : baza.Widoki) {
+        if (w->ID != IdWidokuDomyslnego)
+            register_(w->ID, 3);
+    }
+    for (int id : baza.Historia) {
+        if (const TZdarzenie* z = baza.FindZdarzenie(id))
+            register_(z->ID, 4);
+    }
+    for (const auto& m : baza.Miejsca)
+        register_(m->ID, 5);
+}
+
+// ---- comments ---------------------------------------------------------------------------------
+
+void TDM::ZapiszKomentarze(const KVCommentList& komentarze, pugi::xml_node& element)
+{
+    datafile::WriteComments(element, komentarze);
+}
+
+bool TDM::WczytajKomentarze(KVCommentList& komentarze, const pugi::xml_node& element, QString* blad)
+{
+    datafile::ElementAttributes attributes;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute())
+        attributes.Collect(a);
+    attributes.Finish();
+    try {
+        datafile::ReadComments(komentarze, element, attributes);
+    } catch (const ReadFailure& failure) {
+        komentarze.Clear();
+        if (blad)
+            *blad = failure.message;
+        return false;
+    }
+    return true;
+}
+
+void TDM::DodajKomentarz(KVCommentList& komentarze, const QString& nazwa, const QString& tekst)
+{
+    komentarze.Add(nazwa, tekst);
+}
+
+// ---- saving ------------------------------------------------------------------------------------
+
+bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przelinkowanie, bool idKartGrobow,
+                     QString* blad)
+{
+    FlagGuard saving(baza.Zapisywanie);
+    LastError.clear();
+    if (blad)
+        blad->clear();
+
+    QByteArray bytes;
+    try {
+        XMLDocument.reset();
+        datafile::WriteContext ctx(baza, eksport, przelinkowanie, idKartGrobow);
+        pugi::xml_node root = XMLDocument.append_child("BazaKVKorvex");
+        datafile::WriteRoot(ctx, root);
+        for (const datafile::CollectionIo& collection : datafile::Collections()) {
+            pugi::xml_node element = root.append_child(collection.element);
+            if (collection.write)
+                collection.write(ctx, element);
+        }
+        // No declaration and no indentation: UTF-8 text as the document stands.
+        ByteArrayWriter writer(bytes);
+        XMLDocument.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    } catch (const std::bad_alloc&) {
+        LastError = QStringLiteral("Not enough memory to write the file.");
+    } catch (const std::exception& e) {
+        LastError = QString::fromLocal8Bit(e.what());
+    }
+    ReleaseDocument();
+
+    if (LastError.isEmpty()) {
+        QString error;
+        if (!WriteFileAtomically(plik, bytes, &error))
+            LastError = error;
+    }
+    if (!LastError.isEmpty()) {
+        if (blad)
+            *blad = LastError;
+        orma::showError(LastError);
+        return false;
+    }
+    if (!przelinkowanie)
+        baza.SetModified(false);
+    return true;
+}

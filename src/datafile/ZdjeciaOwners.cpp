@@ -1,0 +1,214 @@
+#include "datafile/ZdjeciaOwners.h"
+
+#include "foundation/GenTeksty.h"
+#include "model/KVBaza.h"
+#include "model/KV_OpisOsoby.h"
+#include "platform/Folders.h"
+
+#include <QHash>
+
+#include <optional>
+
+namespace {
+
+constexpr int RodzajOsoba = 1;
+constexpr int RodzajZwiazek = 2;
+constexpr int RodzajZdarzenie = 3;
+constexpr int RodzajKartaGrobu = 4;
+constexpr int RodzajMiejsce = 5;
+constexpr int RodzajZrodlo = 6;
+
+// The multimedia list and the default-picture id of one owner record.
+struct Owner
+{
+    IdList* zdjecia = nullptr;
+    int* domyslne = nullptr;
+};
+
+QString nazwaZdarzenia(const TZdarzenie& z)
+{
+    return z.Grupa.isEmpty() ? z.Nazwa : z.Nazwa + QStringLiteral(" /") + z.Grupa + QLatin1Char('/');
+}
+
+QString nazwaZwiazku(const TRodzina& r)
+{
+    return r.GetMazName(&OpisOsobyRaportu) + QLatin1Char(' ') + r.GetZonaName(&OpisOsobyRaportu);
+}
+
+template <class T>
+T* findIn(const OwnedList<T>& list, int id)
+{
+    for (const auto& r : list) {
+        if (r->ID == id)
+            return r.get();
+    }
+    return nullptr;
+}
+
+std::optional<Owner> findOwner(const KVBaza& baza, int rodzaj, int id)
+{
+    switch (rodzaj) {
+    case RodzajOsoba:
+        if (TDaneOsoby* o = baza.FindOsoba(id))
+            return Owner{&o->Zdjecia, &o->IdZdjecieDomyslne};
+        break;
+    case RodzajZwiazek:
+        if (TRodzina* r = baza.FindZwiazek(id))
+            return Owner{&r->Zdjecia, &r->IdZdjecieDom};
+        break;
+    case RodzajZdarzenie:
+        if (TZdarzenie* z = findIn(baza.Zdarzenia, id))
+            return Owner{&z->Zdjecia, &z->ZdjDom};
+        break;
+    case RodzajKartaGrobu:
+        if (TKartaGrobu* k = findIn(baza.KartyGrobow, id))
+            return Owner{&k->Zdjecia, &k->IdDomyslne};
+        break;
+    case RodzajMiejsce:
+        if (TMiejsce* m = findIn(baza.Miejsca, id))
+            return Owner{&m->Zdjecia, &m->IdZdjecieDom};
+        break;
+    case RodzajZrodlo:
+        if (TZrodlo* z = findIn(baza.Zrodla, id))
+            return Owner{&z->Zdjecia, &z->IdDomyslne};
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+// The owners of one kind visited in list order during the rebuild.
+class OwnerRebuild
+{
+public:
+    explicit OwnerRebuild(KVBaza& baza)
+    {
+        m_zdjecia.reserve(baza.Zdjecia.Count());
+        for (const auto& z : baza.Zdjecia) {
+            z->WWWTYP = -1;
+            z->DotyczyTyp = -1;
+            z->Domyslne = false;
+            z->DotyczyId = -1;
+            z->DotyczyOpis.clear();
+            z->Dotyczy.clear();
+            if (!m_zdjecia.contains(z->ID)) // the first item of an id, as a search of the list finds it
+                m_zdjecia.insert(z->ID, z.get());
+        }
+    }
+
+    // `name` is asked only when the owner lists an existing item.
+    template <class Name>
+    void Visit(int rodzaj, int id, const IdList& zdjecia, int& domyslne, Name name)
+    {
+        std::optional<QString> nazwa;
+        const QString caption = GetDotyczyCaption(rodzaj);
+        for (int idZdjecia : zdjecia) {
+            TZdjecie* z = m_zdjecia.value(idZdjecia, nullptr);
+            if (!z)
+                continue;
+            z->WWWTYP = rodzaj;
+            z->DotyczyTyp = rodzaj;
+            // Only a picture can be shown as the record's picture.
+            if (z->ID == domyslne && z->Typ != TZdjecie::TypZdjecie)
+                domyslne = -1;
+            z->Domyslne = z->ID == domyslne;
+            z->DotyczyId = id;
+            if (!nazwa)
+                nazwa = name();
+            z->DotyczyOpis = *nazwa;
+            z->Dotyczy = caption;
+        }
+    }
+
+private:
+    QHash<int, TZdjecie*> m_zdjecia;
+};
+
+} // namespace
+
+QString GetDotyczyCaption(int rodzaj)
+{
+    switch (rodzaj) {
+    case RodzajOsoba:
+        return GetTekst(89);
+    case RodzajZwiazek:
+        return GetTekst(190);
+    case RodzajZdarzenie:
+        return GetTekst(1750);
+    case RodzajKartaGrobu:
+        return GetTekst(292);
+    case RodzajMiejsce:
+        return GetTekst(210);
+    case RodzajZrodlo:
+        return GetTekst(353);
+    default:
+        return QString();
+    }
+}
+
+void RebuildZdjeciaOwners(KVBaza& baza)
+{
+    OwnerRebuild rebuild(baza);
+    for (const auto& z : baza.Zdarzenia)
+        rebuild.Visit(RodzajZdarzenie, z->ID, z->Zdjecia, z->ZdjDom, [&z] { return nazwaZdarzenia(*z); });
+    for (const auto& o : baza.Osoby)
+        rebuild.Visit(RodzajOsoba, o->Id, o->Zdjecia, o->IdZdjecieDomyslne,
+                      [&o] { return o->GetDisplayName(OpisOsobyRaportu); });
+    for (const auto& r : baza.Zwiazki)
+        rebuild.Visit(RodzajZwiazek, r->ID, r->Zdjecia, r->IdZdjecieDom, [&r] { return nazwaZwiazku(*r); });
+    for (const auto& k : baza.KartyGrobow)
+        rebuild.Visit(RodzajKartaGrobu, k->ID, k->Zdjecia, k->IdDomyslne, [&k] { return k->Nazwa; });
+    for (const auto& m : baza.Miejsca)
+        rebuild.Visit(RodzajMiejsce, m->ID, m->Zdjecia, m->IdZdjecieDom, [&m] { return m->Nazwa; });
+    for (const auto& z : baza.Zrodla)
+        rebuild.Visit(RodzajZrodlo, z->ID, z->Zdjecia, z->IdDomyslne, [&z] { return z->Nazwa; });
+}
+
+void UpdateZdjeciaOwner(KVBaza& baza, int rodzaj, int idObiektu, const QString& nazwa, const IdList& zdjecia,
+                        int idDomyslne)
+{
+    if (EditionName() == QLatin1String("KVVIEW"))
+        return;
+    const QString caption = GetDotyczyCaption(rodzaj);
+    for (int id : zdjecia) {
+        TZdjecie* z = baza.FindZdjecie(id);
+        if (!z)
+            continue;
+        z->DotyczyTyp = rodzaj;
+        z->DotyczyId = idObiektu;
+        z->DotyczyOpis = nazwa;
+        z->Domyslne = z->ID == idDomyslne;
+        if (!caption.isEmpty())
+            z->Dotyczy = caption;
+    }
+}
+
+bool SetDomyslneZdjecie(KVBaza& baza, int idObiektu, int rodzaj, int idZdjecia)
+{
+    const std::optional<Owner> owner = findOwner(baza, rodzaj, idObiektu);
+    if (!owner)
+        return false;
+    const int poprzedni = *owner->domyslne;
+    *owner->domyslne = idZdjecia;
+    if (poprzedni != -1) {
+        if (TZdjecie* z = baza.FindZdjecie(poprzedni))
+            z->Domyslne = false;
+    }
+    return true;
+}
+
+IdList GetZdjeciaObiektu(const KVBaza& baza, int idObiektu, int rodzaj)
+{
+    IdList ids;
+    if (idObiektu == -1)
+        return ids;
+    const std::optional<Owner> owner = findOwner(baza, rodzaj, idObiektu);
+    if (!owner)
+        return ids;
+    for (int id : *owner->zdjecia) {
+        if (const TZdjecie* z = baza.FindZdjecie(id); z && z->Typ == TZdjecie::TypZdjecie)
+            ids.append(id);
+    }
+    return ids;
+}

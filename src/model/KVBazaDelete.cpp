@@ -1,0 +1,795 @@
+// Deleting records from the database with everything that belongs to them,
+// and the link operations the callers run around a delete.
+//
+// Every delete goes through one engine (Deletion): it gathers the records
+// that go (the one asked for and what belongs to it alone), walks the
+// database once to clear every id and cached link the remaining records keep
+// of them, takes them out of their lists and frees them. One walk serves a
+// single delete and a thousand alike, so deleting many records at once costs
+// one walk, not one per record.
+
+#include "model/KVBaza.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+int recordId(const TDaneOsoby& o)
+{
+    return o.Id;
+}
+
+template <class T>
+int recordId(const T& r)
+{
+    return r.ID;
+}
+
+// Ids of the records of one kind that go. -1 stands for "none" in every id
+// field, so it is never one of them. Every field of the database is asked
+// about, so a single delete compares plainly and many look up a hash.
+class IdSet
+{
+public:
+    void insert(int id)
+    {
+        if (id == -1 || contains(id))
+            return;
+        if (m_count < Small) {
+            m_small[m_count] = id;
+        } else {
+            if (m_count == Small)
+                m_large = QSet<int>(m_small, m_small + Small);
+            m_large.insert(id);
+        }
+        ++m_count;
+        m_min = std::min(m_min, id);
+        m_max = std::max(m_max, id);
+    }
+    bool isEmpty() const { return m_count == 0; }
+    bool contains(int id) const
+    {
+        if (id < m_min || id > m_max)
+            return false; // the empty set too
+        if (m_count > Small)
+            return m_large.contains(id);
+        return std::find(m_small, m_small + m_count, id) != m_small + m_count;
+    }
+    // Takes every id of the set out of the list; true when one went.
+    bool scrub(IdList& ids) const
+    {
+        if (isEmpty() || ids.isEmpty())
+            return false;
+        return ids.removeIf([this](int id) { return contains(id); }) > 0;
+    }
+    // Sets an id field that names one of the set to -1; true when it did.
+    bool reset(int& id) const
+    {
+        if (!contains(id))
+            return false;
+        id = -1;
+        return true;
+    }
+
+private:
+    static constexpr int Small = 4;
+    int m_small[Small] = {};
+    QSet<int> m_large;
+    int m_count = 0;
+    int m_min = std::numeric_limits<int>::max();
+    int m_max = std::numeric_limits<int>::min();
+};
+
+// The records of one kind that go, each once, in the order they were named.
+template <class T>
+class Doomed
+{
+public:
+    bool add(T* record)
+    {
+        if (!record || m_set.contains(record))
+            return false;
+        m_set.insert(record);
+        m_order.push_back(record);
+        ids.insert(recordId(*record));
+        return true;
+    }
+    bool isEmpty() const { return m_order.empty(); }
+    bool contains(const T* record) const { return record && !m_set.isEmpty() && m_set.contains(record); }
+    // By index: the list grows while cascades add to it.
+    int count() const { return static_cast<int>(m_order.size()); }
+    T* at(int i) const { return m_order[static_cast<size_t>(i)]; }
+
+    // Takes the records out of the list and hands them back, with those that
+    // were never in it, for freeing. The other records keep their order.
+    std::vector<std::unique_ptr<T>> takeFrom(OwnedList<T>& list) const
+    {
+        std::vector<std::unique_ptr<T>> out;
+        out.reserve(m_order.size());
+        if (m_order.empty())
+            return out;
+        QSet<const T*> found;
+        if (m_order.size() == 1) {
+            if (auto p = list.Take(m_order.front())) {
+                found.insert(p.get());
+                out.push_back(std::move(p));
+            }
+        } else {
+            // Moves the records that go behind the others, keeping the order
+            // of the others, then takes them from the end.
+            const int n = list.Count();
+            int kept = 0;
+            for (int i = 0; i < n; ++i) {
+                if (!m_set.contains(list.At(i))) {
+                    if (kept != i)
+                        list.Swap(kept, i);
+                    ++kept;
+                }
+            }
+            for (int i = n - 1; i >= kept; --i) {
+                auto p = list.Take(list.At(i));
+                found.insert(p.get());
+                out.push_back(std::move(p));
+            }
+        }
+        for (T* r : m_order) {
+            if (!found.contains(r))
+                out.emplace_back(r); // never added: ours to free all the same
+        }
+        return out;
+    }
+
+    IdSet ids;
+
+private:
+    QSet<const T*> m_set;
+    std::vector<T*> m_order;
+};
+
+// Finds a record by id as the database's finds do (the first of the list
+// with the id). A few lookups walk the list; more build an index once.
+template <class T>
+class IdLookup
+{
+public:
+    explicit IdLookup(const OwnedList<T>& list)
+        : m_list(list)
+    {
+    }
+    T* find(int id)
+    {
+        if (id == -1)
+            return nullptr;
+        if (!m_indexed && ++m_walks > WalksBeforeIndex) {
+            m_index.reserve(m_list.Count());
+            for (const auto& r : m_list) {
+                if (!m_index.contains(recordId(*r)))
+                    m_index.insert(recordId(*r), r.get());
+            }
+            m_indexed = true;
+        }
+        if (m_indexed)
+            return m_index.value(id, nullptr);
+        for (const auto& r : m_list) {
+            if (recordId(*r) == id)
+                return r.get();
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr int WalksBeforeIndex = 8;
+    const OwnedList<T>& m_list;
+    QHash<int, T*> m_index;
+    int m_walks = 0;
+    bool m_indexed = false;
+};
+
+// The hidden-branch list of a tree view (",12,34,") without the ids of the
+// sets; false when it names none of them.
+bool scrubHiddenIds(QString& ukryte, const IdSet& a, const IdSet& b)
+{
+    if (ukryte.isEmpty() || (a.isEmpty() && b.isEmpty()))
+        return false;
+    const QStringList parts = ukryte.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList kept;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int id = part.trimmed().toInt(&ok);
+        if (!ok || (!a.contains(id) && !b.contains(id)))
+            kept.append(part);
+    }
+    if (kept.size() == parts.size())
+        return false;
+    ukryte = kept.isEmpty() ? QString()
+                            : QLatin1Char(',') + kept.join(QLatin1Char(',')) + QLatin1Char(',');
+    return true;
+}
+
+// One delete, of one record or of many: gather, clear the links, free.
+class Deletion
+{
+public:
+    explicit Deletion(KVBaza& baza)
+        : m_baza(baza)
+        , m_findZdjecie(baza.Zdjecia)
+        , m_findZdarzenie(baza.Zdarzenia)
+        , m_findOdwolanie(baza.Odwolania)
+    {
+    }
+    Deletion(const Deletion&) = delete;
+    Deletion& operator=(const Deletion&) = delete;
+
+    void addOsoba(TDaneOsoby* o) { m_osoby.add(o); }
+    void addZwiazek(TRodzina* z) { m_zwiazki.add(z); }
+    void addZdjecie(TZdjecie* z) { m_zdjecia.add(z); }
+    void addZdarzenie(TZdarzenie* z) { m_zdarzenia.add(z); }
+    void addZrodlo(TZrodlo* z) { m_zrodla.add(z); }
+    void addOdwolanie(TZrodloOdwolanie* o) { m_odwolania.add(o); }
+    void addKartaGrobu(TKartaGrobu* k) { m_karty.add(k); }
+    void addMiejsce(TMiejsce* m) { m_miejsca.add(m); }
+    void addWidok(TWidok* w) { m_widoki.add(w); }
+    void addZdjecieGrupowe(ZG_Zdjecie* z) { m_grupowe.add(z); }
+    // The citations the source lists that exist (what DeleteZrodloOdwolania deletes).
+    void addOdwolaniaZrodla(const TZrodlo& zrodlo)
+    {
+        for (int id : zrodlo.Odwolania)
+            m_odwolania.add(m_findOdwolanie.find(id));
+    }
+    // The person leaves every union it is a child, husband or wife in.
+    void takeOutOfZwiazki(int idOsoby)
+    {
+        if (idOsoby != -1) // -1 is every missing spouse, not a person
+            m_wyjmowane.insert(idOsoby);
+    }
+
+    // silent: the persons' own deletes leave the modified flag alone.
+    void run(bool silent)
+    {
+        takeOutOfUnions();
+        gatherDependents();
+        clearLinks();
+        const bool osoby = !m_osoby.isEmpty();
+        const bool zwiazki = !m_zwiazki.isEmpty();
+        const bool zdjecia = !m_zdjecia.isEmpty();
+        const bool inne = zwiazki || zdjecia || !m_zdarzenia.isEmpty() || !m_zrodla.isEmpty()
+                          || !m_odwolania.isEmpty() || !m_karty.isEmpty() || !m_miejsca.isEmpty()
+                          || !m_widoki.isEmpty() || !m_grupowe.isEmpty();
+        free();
+        if (osoby || zwiazki || m_zwiazkiZmienione)
+            m_baza.MarkTreeDataChanged();
+        if (zdjecia)
+            m_baza.ZmianyMultimediow = true;
+        if ((osoby && !silent) || inne)
+            m_baza.MarkModified();
+    }
+
+private:
+    // Children entries go; a spouse's place becomes -1, and a union left with
+    // neither spouse goes with what belongs to it. The person's own list of
+    // unions loses the unions it left as a spouse.
+    void takeOutOfUnions()
+    {
+        if (m_wyjmowane.isEmpty())
+            return;
+        for (const auto& zp : m_baza.Zwiazki) {
+            TRodzina& z = *zp;
+            const size_t dzieci = z.Dzieci.size();
+            std::erase_if(z.Dzieci, [this](const std::unique_ptr<TDziecko>& d) {
+                return m_wyjmowane.contains(d->IdOsoby);
+            });
+            if (z.Dzieci.size() != dzieci) {
+                z.DzieciTekst.clear();
+                m_zwiazkiZmienione = true;
+            }
+            const bool maz = m_wyjmowane.contains(z.Maz);
+            const bool zona = m_wyjmowane.contains(z.Zona);
+            if (!maz && !zona)
+                continue;
+            if (maz)
+                leaveAsSpouse(z, z.Maz, z.MazOsoba, z.ZonaOsoba);
+            if (zona)
+                leaveAsSpouse(z, z.Zona, z.ZonaOsoba, z.MazOsoba);
+            if (z.Maz == -1 && z.Zona == -1)
+                m_zwiazki.add(&z);
+        }
+    }
+
+    void leaveAsSpouse(TRodzina& z, int& id, TDaneOsoby*& link, TDaneOsoby* partner)
+    {
+        TDaneOsoby* osoba = link ? link : m_baza.FindOsoba(id);
+        if (osoba && osoba->Zwiazki.removeAll(z.ID) > 0)
+            osoba->ClearZwiazekInfo();
+        id = -1;
+        link = nullptr;
+        if (partner)
+            partner->ClearZwiazekInfo();
+        m_zwiazkiZmienione = true;
+    }
+
+    // Multimedia items, events and citations of what goes; events, sources,
+    // grave cards and places take their multimedia items with them.
+    void gatherDependents()
+    {
+        const auto owned = [this](const IdList& zdjecia, const IdList& zdarzenia, const IdList& odwolania) {
+            for (int id : zdjecia)
+                m_zdjecia.add(m_findZdjecie.find(id));
+            for (int id : zdarzenia)
+                m_zdarzenia.add(m_findZdarzenie.find(id));
+            for (int id : odwolania)
+                m_odwolania.add(m_findOdwolanie.find(id));
+        };
+        for (int i = 0; i < m_osoby.count(); ++i) {
+            const TDaneOsoby& o = *m_osoby.at(i);
+            owned(o.Zdjecia, o.Zdarzenia, o.Odwolania);
+        }
+        for (int i = 0; i < m_zwiazki.count(); ++i) {
+            const TRodzina& z = *m_zwiazki.at(i);
+            owned(z.Zdjecia, z.Zdarzenia, z.Odwolania);
+        }
+        const IdList none;
+        for (int i = 0; i < m_zdarzenia.count(); ++i)
+            owned(m_zdarzenia.at(i)->Zdjecia, none, none);
+        for (int i = 0; i < m_zrodla.count(); ++i)
+            owned(m_zrodla.at(i)->Zdjecia, none, none);
+        for (int i = 0; i < m_karty.count(); ++i)
+            owned(m_karty.at(i)->Zdjecia, none, none);
+        for (int i = 0; i < m_miejsca.count(); ++i)
+            owned(m_miejsca.at(i)->Zdjecia, none, none);
+    }
+
+    // One walk over every list: every id and cached link of what goes is
+    // cleared from the records that stay. A field is read only when some
+    // record it could name goes: on a large file the walk is the cost of a
+    // delete, and most of it is reading records.
+    void clearLinks()
+    {
+        const IdSet& osoby = m_osoby.ids;
+        const IdSet& zwiazki = m_zwiazki.ids;
+        const IdSet& zdjecia = m_zdjecia.ids;
+        const IdSet& zdarzenia = m_zdarzenia.ids;
+        const IdSet& odwolania = m_odwolania.ids;
+        const bool personsGo = !m_osoby.isEmpty();
+        const bool unionsGo = !m_zwiazki.isEmpty();
+        const bool mediaGo = !zdjecia.isEmpty();
+        const bool eventsGo = !zdarzenia.isEmpty();
+        const bool citationsGo = !odwolania.isEmpty();
+        IdList przeliczMultimedia; // persons whose media count changes
+
+        if (personsGo || unionsGo || mediaGo || eventsGo || citationsGo) {
+            for (const auto& op : m_baza.Osoby) {
+                TDaneOsoby& o = *op;
+                if (personsGo) {
+                    if (osoby.reset(o.IdMatkaCh) || m_osoby.contains(o.MatkaChOsoba))
+                        o.MatkaChOsoba = nullptr;
+                    if (osoby.reset(o.IdOjciecCh) || m_osoby.contains(o.OjciecChOsoba))
+                        o.OjciecChOsoba = nullptr;
+                }
+                if ((personsGo && m_osoby.contains(o.WspOsoba)) || (unionsGo && m_zwiazki.contains(o.WspZwiazek)))
+                    o.ClearZwiazekInfo();
+                if (unionsGo)
+                    zwiazki.scrub(o.Zwiazki);
+                if (mediaGo) {
+                    if (zdjecia.scrub(o.Zdjecia))
+                        o.LiczbaMultimediow = -1;
+                    zdjecia.reset(o.IdZdjecieDomyslne);
+                }
+                if (eventsGo)
+                    zdarzenia.scrub(o.Zdarzenia);
+                if (citationsGo)
+                    odwolania.scrub(o.Odwolania);
+            }
+        }
+        if (personsGo || mediaGo || eventsGo || citationsGo) {
+            for (const auto& zp : m_baza.Zwiazki) {
+                TRodzina& z = *zp;
+                if (personsGo) {
+                    if (m_osoby.contains(z.MazOsoba))
+                        z.MazOsoba = nullptr;
+                    if (m_osoby.contains(z.ZonaOsoba))
+                        z.ZonaOsoba = nullptr;
+                    osoby.reset(z.SwMID);
+                    osoby.reset(z.SwZID);
+                }
+                if (mediaGo) {
+                    zdjecia.scrub(z.Zdjecia);
+                    zdjecia.reset(z.IdZdjecieDom);
+                }
+                if (eventsGo)
+                    zdarzenia.scrub(z.Zdarzenia);
+                if (citationsGo)
+                    odwolania.scrub(z.Odwolania);
+            }
+        }
+        if (mediaGo) {
+            for (const auto& e : m_baza.Zdarzenia) {
+                zdjecia.scrub(e->Zdjecia);
+                zdjecia.reset(e->ZdjDom);
+            }
+            for (const auto& m : m_baza.Miejsca) {
+                zdjecia.scrub(m->Zdjecia);
+                zdjecia.reset(m->IdZdjecieDom);
+            }
+        }
+        if (mediaGo || citationsGo) {
+            for (const auto& zr : m_baza.Zrodla) {
+                zdjecia.scrub(zr->Zdjecia);
+                zdjecia.reset(zr->IdDomyslne);
+                odwolania.scrub(zr->Odwolania);
+            }
+        }
+        if (personsGo || mediaGo || !m_karty.isEmpty()) {
+            for (const auto& k : m_baza.KartyGrobow) {
+                if (m_karty.contains(k.get())) {
+                    przeliczMultimedia.append(k->Osoby);
+                    continue;
+                }
+                osoby.scrub(k->Osoby);
+                if (zdjecia.scrub(k->Zdjecia))
+                    przeliczMultimedia.append(k->Osoby);
+                zdjecia.reset(k->IdDomyslne);
+            }
+        }
+        if (personsGo || !m_grupowe.isEmpty()) {
+            for (const auto& g : m_baza.ZdjeciaGrupowe) {
+                if (m_grupowe.contains(g.get())) {
+                    for (const ZG_Element& e : g->Znaczniki)
+                        przeliczMultimedia.append(e.IdOsoby);
+                    continue;
+                }
+                for (ZG_Element& e : g->Znaczniki)
+                    osoby.reset(e.IdOsoby);
+                osoby.scrub(g->LinkPersonIds);
+            }
+        }
+        if (personsGo || unionsGo || eventsGo) {
+            for (const auto& m : m_baza.Miejsca)
+                m->Odwolania.removeIf([this](const TMiejsceOdw& u) { return placeUseGoes(u); });
+        }
+        if (personsGo || unionsGo) {
+            for (const auto& w : m_baza.Widoki) {
+                osoby.reset(w->cIdOsoby);
+                scrubHiddenIds(w->Ukryte, osoby, zwiazki);
+            }
+            for (const auto& t : m_baza.Zadania) {
+                const bool osobaIdzie = t->DotyczyTyp == KVTodoItem::DotyczyOsoba && osoby.contains(t->DotyczyID);
+                const bool zwiazekIdzie =
+                    t->DotyczyTyp == KVTodoItem::DotyczyZwiazek && zwiazki.contains(t->DotyczyID);
+                if (osobaIdzie || zwiazekIdzie) {
+                    // The task stays; it concerns nothing now.
+                    t->DotyczyTyp = KVTodoItem::DotyczyNic;
+                    t->DotyczyID = -1;
+                }
+            }
+        }
+        zdarzenia.scrub(m_baza.Historia);
+        osoby.scrub(m_baza.Zakres);
+
+        for (int id : przeliczMultimedia) {
+            if (TDaneOsoby* o = m_baza.FindOsoba(id))
+                o->LiczbaMultimediow = -1;
+        }
+    }
+
+    // A place use names a record that goes: its owner, or the person or union
+    // whose event it is.
+    bool placeUseGoes(const TMiejsceOdw& u) const
+    {
+        if (u.Rodzaj < 10)
+            return m_osoby.ids.contains(u.IdObiektu);
+        if (u.Rodzaj < 20)
+            return m_zwiazki.ids.contains(u.IdObiektu);
+        if (m_zdarzenia.ids.contains(u.IdObiektu))
+            return true;
+        if (u.Rodzaj == 21)
+            return m_osoby.ids.contains(u.IdDrugie);
+        if (u.Rodzaj == 22)
+            return m_zwiazki.ids.contains(u.IdDrugie);
+        return false;
+    }
+
+    // Out of the lists and id maps, then freed.
+    void free()
+    {
+        for (int i = 0; i < m_osoby.count(); ++i)
+            eraseFromMap(m_baza.MapaOsob, m_osoby.at(i), m_osoby.at(i)->Id);
+        for (int i = 0; i < m_zwiazki.count(); ++i)
+            eraseFromMap(m_baza.MapaZwiazkow, m_zwiazki.at(i), m_zwiazki.at(i)->ID);
+        // Unions first: their cached links point into the person list.
+        m_zwiazki.takeFrom(m_baza.Zwiazki);
+        m_osoby.takeFrom(m_baza.Osoby);
+        m_zdarzenia.takeFrom(m_baza.Zdarzenia);
+        m_zdjecia.takeFrom(m_baza.Zdjecia);
+        m_widoki.takeFrom(m_baza.Widoki);
+        m_grupowe.takeFrom(m_baza.ZdjeciaGrupowe);
+        m_zrodla.takeFrom(m_baza.Zrodla);
+        m_odwolania.takeFrom(m_baza.Odwolania);
+        m_karty.takeFrom(m_baza.KartyGrobow);
+        m_miejsca.takeFrom(m_baza.Miejsca);
+    }
+
+    // The map entry goes when it is this record's; when two records share an
+    // id, deleting the one not in the map leaves the other findable.
+    template <class T>
+    static void eraseFromMap(std::map<int, T*>& mapa, const T* record, int id)
+    {
+        const auto it = mapa.find(id);
+        if (it != mapa.end() && it->second == record) {
+            mapa.erase(it);
+            return;
+        }
+        // A record whose id changed after it was added is still under its old id.
+        std::erase_if(mapa, [record](const auto& entry) { return entry.second == record; });
+    }
+
+    KVBaza& m_baza;
+    IdLookup<TZdjecie> m_findZdjecie;
+    IdLookup<TZdarzenie> m_findZdarzenie;
+    IdLookup<TZrodloOdwolanie> m_findOdwolanie;
+    IdSet m_wyjmowane; // persons taken out of their unions
+    bool m_zwiazkiZmienione = false;
+    Doomed<TDaneOsoby> m_osoby;
+    Doomed<TRodzina> m_zwiazki;
+    Doomed<TZdjecie> m_zdjecia;
+    Doomed<TZdarzenie> m_zdarzenia;
+    Doomed<TZrodlo> m_zrodla;
+    Doomed<TZrodloOdwolanie> m_odwolania;
+    Doomed<TKartaGrobu> m_karty;
+    Doomed<TMiejsce> m_miejsca;
+    Doomed<TWidok> m_widoki;
+    Doomed<ZG_Zdjecie> m_grupowe;
+};
+
+} // namespace
+
+// ---- deleting -------------------------------------------------------------------------------
+
+void KVBaza::DeleteOsoba(TDaneOsoby* osoba, bool cichy)
+{
+    if (!osoba)
+        return;
+    Deletion d(*this);
+    d.addOsoba(osoba);
+    d.run(cichy);
+}
+
+void KVBaza::DeleteZwiazek(TRodzina* zwiazek)
+{
+    if (!zwiazek)
+        return;
+    Deletion d(*this);
+    d.addZwiazek(zwiazek);
+    d.run(false);
+}
+
+void KVBaza::DeleteZdjecie(TZdjecie* zdjecie)
+{
+    if (!zdjecie)
+        return;
+    Deletion d(*this);
+    d.addZdjecie(zdjecie);
+    d.run(false);
+}
+
+void KVBaza::DeleteZdarzenie(TZdarzenie* zdarzenie)
+{
+    if (!zdarzenie)
+        return;
+    Deletion d(*this);
+    d.addZdarzenie(zdarzenie);
+    d.run(false);
+}
+
+void KVBaza::DeleteZrodlo(TZrodlo* zrodlo)
+{
+    if (!zrodlo)
+        return;
+    Deletion d(*this);
+    d.addZrodlo(zrodlo);
+    d.run(false);
+}
+
+void KVBaza::DeleteOdwolanie(TZrodloOdwolanie* odwolanie)
+{
+    if (!odwolanie)
+        return;
+    Deletion d(*this);
+    d.addOdwolanie(odwolanie);
+    d.run(false);
+}
+
+void KVBaza::DeleteKartaGrobu(TKartaGrobu* karta)
+{
+    if (!karta)
+        return;
+    Deletion d(*this);
+    d.addKartaGrobu(karta);
+    d.run(false);
+}
+
+void KVBaza::DeleteMiejsce(TMiejsce* miejsce)
+{
+    if (!miejsce)
+        return;
+    Deletion d(*this);
+    d.addMiejsce(miejsce);
+    d.run(false);
+}
+
+void KVBaza::DeleteWidok(TWidok* widok)
+{
+    if (!widok)
+        return;
+    Deletion d(*this);
+    d.addWidok(widok);
+    d.run(false);
+}
+
+void KVBaza::DeleteZdjecieGrupowe(ZG_Zdjecie* zdjecie)
+{
+    if (!zdjecie)
+        return;
+    Deletion d(*this);
+    d.addZdjecieGrupowe(zdjecie);
+    d.run(false);
+}
+
+void KVBaza::DeleteWidokById(int id)
+{
+    DeleteWidok(FindWidok(id));
+}
+
+void KVBaza::DeleteZrodloById(int id)
+{
+    DeleteZrodlo(FindZrodlo(id));
+}
+
+void KVBaza::DeleteKartaGrobuById(int id)
+{
+    DeleteKartaGrobu(FindKartaGrobu(id));
+}
+
+void KVBaza::DeleteRecords(const DeleteSet& zbior)
+{
+    Deletion d(*this);
+    for (TDaneOsoby* o : zbior.persons) {
+        if (o) {
+            d.takeOutOfZwiazki(o->Id);
+            d.addOsoba(o);
+        }
+    }
+    for (TRodzina* z : zbior.unions)
+        d.addZwiazek(z);
+    for (TZdjecie* z : zbior.media)
+        d.addZdjecie(z);
+    for (TZdarzenie* z : zbior.events)
+        d.addZdarzenie(z);
+    for (TZrodlo* z : zbior.sources) {
+        if (z) {
+            d.addOdwolaniaZrodla(*z);
+            d.addZrodlo(z);
+        }
+    }
+    for (TZrodloOdwolanie* o : zbior.citations)
+        d.addOdwolanie(o);
+    for (TKartaGrobu* k : zbior.graveCards)
+        d.addKartaGrobu(k);
+    for (TMiejsce* m : zbior.places)
+        d.addMiejsce(m);
+    for (TWidok* w : zbior.views)
+        d.addWidok(w);
+    for (ZG_Zdjecie* z : zbior.groupPhotos)
+        d.addZdjecieGrupowe(z);
+    d.run(zbior.silent);
+}
+
+// ---- links and detaching ----------------------------------------------------------------------
+
+namespace {
+
+// The first record of the list whose multimedia list holds the id.
+template <class T>
+T* firstListing(const OwnedList<T>& list, int idZdjecia)
+{
+    for (const auto& r : list) {
+        if (r->Zdjecia.contains(idZdjecia))
+            return r.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool KVBaza::DetachZdjecie(int idZdjecia)
+{
+    if (TDaneOsoby* o = firstListing(Osoby, idZdjecia)) {
+        o->Zdjecia.removeAll(idZdjecia);
+        o->LiczbaMultimediow = -1;
+        return true;
+    }
+    if (TRodzina* z = firstListing(Zwiazki, idZdjecia)) {
+        z->Zdjecia.removeAll(idZdjecia);
+        return true;
+    }
+    if (TZdarzenie* e = firstListing(Zdarzenia, idZdjecia)) {
+        e->Zdjecia.removeAll(idZdjecia);
+        return true;
+    }
+    if (TKartaGrobu* k = firstListing(KartyGrobow, idZdjecia)) {
+        k->Zdjecia.removeAll(idZdjecia);
+        for (int id : k->Osoby) {
+            if (TDaneOsoby* o = FindOsoba(id))
+                o->LiczbaMultimediow = -1;
+        }
+        return true;
+    }
+    if (TMiejsce* m = firstListing(Miejsca, idZdjecia)) {
+        m->Zdjecia.removeAll(idZdjecia);
+        return true;
+    }
+    if (TZrodlo* zr = firstListing(Zrodla, idZdjecia)) {
+        zr->Zdjecia.removeAll(idZdjecia);
+        return true;
+    }
+    return false;
+}
+
+void KVBaza::DeleteOsobaZwiazki(int idOsoby)
+{
+    Deletion d(*this);
+    d.takeOutOfZwiazki(idOsoby);
+    d.run(false);
+}
+
+void KVBaza::DeleteZrodloOdwolania(TZrodlo* zrodlo)
+{
+    if (!zrodlo)
+        return;
+    Deletion d(*this);
+    d.addOdwolaniaZrodla(*zrodlo);
+    d.run(false);
+}
+
+void KVBaza::AttachOdwolanieToZrodlo(int idOdwolania, int idZrodla)
+{
+    if (TZrodlo* zrodlo = FindZrodlo(idZrodla)) {
+        zrodlo->Odwolania.append(idOdwolania);
+        MarkModified();
+    }
+}
+
+void KVBaza::DetachOdwolanieFromZrodlo(int idOdwolania, int idZrodla)
+{
+    if (TZrodlo* zrodlo = FindZrodlo(idZrodla))
+        zrodlo->Odwolania.removeAll(idOdwolania);
+}
+
+void KVBaza::DetachOdwolanieFromObject(const TZrodloOdwolanie* odwolanie)
+{
+    if (!odwolanie)
+        return;
+    if (odwolanie->TypObiektu == TZrodloOdwolanie::TypOsoba) {
+        if (TDaneOsoby* o = FindOsoba(odwolanie->IdObiektu))
+            o->Odwolania.removeAll(odwolanie->ID);
+    } else if (odwolanie->TypObiektu == TZrodloOdwolanie::TypZwiazek) {
+        if (TRodzina* z = FindZwiazek(odwolanie->IdObiektu))
+            z->Odwolania.removeAll(odwolanie->ID);
+    }
+}
+
+void KVBaza::ExchangeZdjeciaGrupowe(ZG_Zdjecie* a, ZG_Zdjecie* b)
+{
+    const int i = a ? ZdjeciaGrupowe.IndexOf(a) : -1;
+    const int j = b ? ZdjeciaGrupowe.IndexOf(b) : -1;
+    if (i < 0 || j < 0)
+        return;
+    ZdjeciaGrupowe.Swap(i, j);
+    MarkModified();
+}

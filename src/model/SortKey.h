@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QCollatorSortKey>
+#include <QHash>
+#include <QString>
+#include <QVarLengthArray>
+
+#include <optional>
+
+class SortKeyCollation;
+
+// The value of one record by one field as the list sorts order it: a short
+// run of numbers and texts compared part by part, numbers by value and texts
+// in the order of the lists (CompareText); the first part that differs
+// decides. A sort computes each record's key once instead of working the
+// field out again for every comparison.
+class SortKey
+{
+public:
+    SortKey& Add(double number);
+    SortKey& Add(const QString& text);
+    // The other key's parts after this one's: ordered by this key first.
+    SortKey& Append(const SortKey& other);
+
+    bool IsEmpty() const { return m_parts.isEmpty(); }
+
+    // Negative, 0 or positive as a sorts before, with or after b. A key
+    // with fewer parts that equals the beginning of the other sorts first.
+    static int Compare(const SortKey& a, const SortKey& b);
+
+    // Gives each text its collation key, after which comparing two collated
+    // keys compares bytes instead of collating; the order stays the same.
+    void Collate(SortKeyCollation& collation);
+
+private:
+    struct Part
+    {
+        bool isText = false;
+        double number = 0;
+        QString text;
+        std::optional<QCollatorSortKey> collated;
+    };
+    static int compareParts(const Part& a, const Part& b);
+
+    QVarLengthArray<Part, 2> m_parts;
+};
+
+// The collation keys of one sort: a text that many records share (a surname,
+// a place) is collated once.
+class SortKeyCollation
+{
+public:
+    const QCollatorSortKey& KeyOf(const QString& text);
+
+private:
+    QHash<QString, QCollatorSortKey> m_keys;
+};

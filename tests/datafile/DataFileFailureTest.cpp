@@ -1,0 +1,197 @@
+// Damaged files: every kind of damage gives false and the right report, and
+// leaves the open database, its flags and the program's user-field names as
+// they were. A save that cannot be written leaves the old file.
+
+#include "DataFileTestSupport.h"
+
+#include "../platform/FileSizeLimit.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+using namespace orma::test;
+
+namespace {
+
+QString kv(const char* body, const char* root = "ID=\"1\" Wersja=\"2\" UserAtr=\"Yes\" Pole1=\"z pliku\"")
+{
+    return QStringLiteral("<BazaKVKorvex ") + QString::fromUtf8(root) + QLatin1Char('>') + QString::fromUtf8(body)
+           + QStringLiteral("</BazaKVKorvex>");
+}
+
+} // namespace
+
+class DataFileFailure : public DataFileTest
+{
+protected:
+    void SetUp() override
+    {
+        DataFileTest::SetUp();
+        buildFixture(baza);
+        baza.PlikDanych = QStringLiteral("/dane/otwarty.kv");
+        baza.SetModified(false);
+        baza.ClearTreeDataChanged();
+        UstawieniaGlobalne::Pole1 = QStringLiteral("program");
+        m_before = describe(baza);
+        m_counter = baza.ID;
+    }
+
+    // The open database, its flags and the user-field names are untouched.
+    void expectUntouched()
+    {
+        EXPECT_EQ(describe(baza), m_before);
+        EXPECT_EQ(baza.ID, m_counter);
+        EXPECT_EQ(baza.PlikDanych, QStringLiteral("/dane/otwarty.kv"));
+        EXPECT_FALSE(baza.IsModified());
+        EXPECT_FALSE(baza.IsTreeDataChanged());
+        EXPECT_FALSE(baza.Wczytywanie);
+        EXPECT_EQ(UstawieniaGlobalne::Pole1, QStringLiteral("program"));
+        ASSERT_NE(baza.FindZwiazek(901), nullptr);
+        EXPECT_EQ(baza.FindZwiazek(901)->MazOsoba, baza.FindOsoba(1));
+    }
+
+    QStringList m_before;
+    int m_counter = 0;
+};
+
+TEST_F(DataFileFailure, DamagedFilesLeaveTheOpenDatabase)
+{
+    enum class Report { Shown, ForCaller, None };
+    struct Case
+    {
+        const char* name;
+        QString text;
+        Report report;
+        const char* mentions; // in the failure's text
+    };
+    const Case cases[] = {
+        {"not XML", QStringLiteral("To nie jest plik danych."), Report::Shown, "line 1"},
+        {"empty file", QString(), Report::Shown, "t.kv"},
+        {"truncated", kv("<Osoby><Osoba ID=\"1\" Nazwisko=\"Kowal").left(60), Report::Shown, "line 1, column"},
+        {"unclosed elements", QStringLiteral("<BazaKVKorvex Wersja=\"2\">\n<Osoby>\n<Osoba ID=\"1\">"), Report::Shown,
+         "line 3"},
+        {"another root", QStringLiteral("<UstawieniaKV8 ID=\"1\"/>"), Report::None, "not a family database"},
+        {"non-numeric person id", kv("<Osoby><Osoba ID=\"1\"/><Osoba ID=\"1a\"/></Osoby>"), Report::ForCaller,
+         "\"Osoby/Osoba\" ID=\"1a\", attribute \"ID\""},
+        {"non-numeric list entry", kv("<Osoby><Osoba ID=\"1\" ZDA_1=\"7a\" ZDA=\"1\"/></Osoby>"), Report::ForCaller,
+         "\"ZDA_1\": \"7a\""},
+        {"count beyond its entries", kv("<Osoby><Osoba ID=\"1\" ZDA_1=\"7\" ZDA_3=\"8\" ZDA=\"3\"/></Osoby>"),
+         Report::ForCaller, "\"ZDA_2\": missing"},
+        {"non-numeric count", kv("<Osoby><Osoba ID=\"1\" ZDJ=\"dwa\"/></Osoby>"), Report::ForCaller, "\"ZDJ\""},
+        {"comma list entry", kv("<Zrodla><Zrodlo ID=\"6\" Zdjecia=\"1,x,3\"/></Zrodla>"), Report::ForCaller,
+         "\"Zdjecia\": \"x\""},
+        {"missing child", kv("<Rodziny><Rodzina ID=\"9\" DZI_1=\"4\" DZI=\"2\"/></Rodziny>"), Report::ForCaller,
+         "\"DZI_2\": missing"},
+        {"citation number empty", kv("<Odwolania><Odwolanie ID=\"8\" IdZrodla=\"\"/></Odwolania>"), Report::ForCaller,
+         "\"IdZrodla\""},
+        {"history entry missing", kv("<Historia ZDA=\"1\"/>"), Report::ForCaller, "\"ZDA_1\": missing"},
+        {"monograph number", kv("<Monografie><Monografia ID=\"1\" PRIVATE=\"tak\"/></Monografie>"),
+         Report::ForCaller, "\"PRIVATE\""},
+        {"comment missing", kv("<Rodziny><Rodzina ID=\"9\" CM_N_1=\"a\" CM=\"1\"/></Rodziny>"), Report::ForCaller,
+         "\"CM_V_1\": missing"},
+        {"legacy ceremony flag", kv("<Rodziny><Rodzina ID=\"9\" SK=\"tak\"/></Rodziny>", "ID=\"1\" Wersja=\"2\""),
+         Report::ForCaller, "\"SK\""},
+        {"private monographs list", kv("", "ID=\"1\" Wersja=\"2\" MonografiePrywatne=\"1,a\""), Report::ForCaller,
+         "MonografiePrywatne"},
+        {"root counter", kv("", "ID=\"dużo\" Wersja=\"2\""), Report::ForCaller, "\"ID\""},
+        {"unknown version", kv("<Osoby><Osoba ID=\"1\"/></Osoby>", "ID=\"1\" Wersja=\"3\" UserAtr=\"Yes\""),
+         Report::ForCaller, "version 3"},
+        {"a huge count with its entries missing",
+         kv("<Osoby><Osoba ID=\"1\" ROD=\"2000000000\" ZDA=\"2000000000\"/></Osoby>"), Report::ForCaller,
+         "\"ZDA_1\": missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        orma::MessageScript::reset();
+        QString blad = QStringLiteral("-");
+        EXPECT_FALSE(load(file(QStringLiteral("t.kv"), c.text), &blad));
+        expectUntouched();
+        const QString mentions = QString::fromUtf8(c.mentions);
+        EXPECT_TRUE(dm.LastError.contains(mentions)) << dm.LastError.toStdString();
+        const QStringList shown = orma::MessageScript::texts();
+        switch (c.report) {
+        case Report::Shown:
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_EQ(shown.first(), dm.LastError);
+            EXPECT_TRUE(blad.isEmpty());
+            break;
+        case Report::ForCaller:
+            EXPECT_TRUE(shown.isEmpty());
+            EXPECT_EQ(blad, dm.LastError);
+            break;
+        case Report::None:
+            EXPECT_TRUE(shown.isEmpty());
+            EXPECT_TRUE(blad.isEmpty());
+            break;
+        }
+    }
+
+    // A file that is not there.
+    orma::MessageScript::reset();
+    EXPECT_FALSE(load(path(QStringLiteral("brak.kv"))));
+    expectUntouched();
+    EXPECT_EQ(orma::MessageScript::texts().size(), 1);
+}
+
+TEST_F(DataFileFailure, NoDamagedFileEverBringsTheReaderDown)
+{
+    // Cut a real file at many places and spoil bytes at random (a fixed seed):
+    // every load either succeeds or leaves the open database as it was.
+    const QString p = path(QStringLiteral("dobry.kv"));
+    ASSERT_TRUE(dm.ZapiszBaze(baza, p, false, false, false));
+    baza.SetModified(false);
+    const QByteArray good = readBytes(p);
+    const QString damaged = path(QStringLiteral("zly.kv"));
+    for (qsizetype cut = 0; cut < good.size(); cut += 97) {
+        ASSERT_TRUE(writeBytes(damaged, good.left(cut)));
+        EXPECT_FALSE(dm.WczytajBaze(baza, damaged, true)) << cut;
+        expectUntouched();
+    }
+    QRandomGenerator random(20240615);
+    static constexpr char spoilers[] = {'<', '>', '"', '=', '/', '&', 'x', '9', '-', ' ', '\0', '\xff'};
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes = good;
+        for (int k = 0; k < 3; ++k)
+            bytes[random.bounded(static_cast<int>(bytes.size()))] = spoilers[random.bounded(static_cast<int>(sizeof spoilers))];
+        ASSERT_TRUE(writeBytes(damaged, bytes));
+        KVBaza copy;
+        if (!dm.WczytajBaze(copy, damaged, true))
+            EXPECT_EQ(copy.Osoby.Count(), 0) << round;
+    }
+}
+
+TEST_F(DataFileFailure, ASaveThatCannotBeWrittenLeavesTheOldFile)
+{
+    baza.MarkModified();
+    // A folder in the way and a folder that is a file.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("katalog.kv")));
+    ASSERT_TRUE(writeBytes(path(QStringLiteral("plik")), "x"));
+    for (const QString& target : {path(QStringLiteral("katalog.kv")), path(QStringLiteral("plik/rodzina.kv"))}) {
+        SCOPED_TRACE(target.toStdString());
+        orma::MessageScript::reset();
+        QString blad;
+        EXPECT_FALSE(dm.ZapiszBaze(baza, target, false, false, false, &blad));
+        EXPECT_FALSE(blad.isEmpty());
+        EXPECT_EQ(orma::MessageScript::texts(), QStringList{blad});
+        EXPECT_TRUE(baza.IsModified());
+        EXPECT_FALSE(baza.Zapisywanie);
+    }
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("katalog.kv"))).isDir());
+
+    // A write that fails half-way (the disk is full) leaves the old file and nothing beside it.
+    const QString target = path(QStringLiteral("rodzina.kv"));
+    ASSERT_TRUE(writeBytes(target, "stary plik"));
+    {
+        FileSizeLimit limit(256);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(dm.ZapiszBaze(baza, target, false, false, false));
+    }
+    EXPECT_EQ(readBytes(target), QByteArray("stary plik"));
+    EXPECT_TRUE(baza.IsModified());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{QStringLiteral("plik"), QStringLiteral("rodzina.kv")}));
+
+    // Once it can be written, the file is replaced and the database saved.
+    EXPECT_TRUE(dm.ZapiszBaze(baza, target, false, false, false));
+    EXPECT_TRUE(readBytes(target).startsWith("<BazaKVKorvex "));
+    EXPECT_FALSE(baza.IsModified());
+}

@@ -1,0 +1,182 @@
+// Derived person and union data: parents' names, zodiac sign, media count,
+// union durations, and the numbers of ancestors and descendants.
+
+#include "../model/ModelTestSupport.h"
+
+#include "datafile/DaneDynamiczne.h"
+
+using namespace orma::test;
+
+namespace {
+
+void named(TDaneOsoby& o, const char* imie, const char* rodowe, int plec)
+{
+    o.ImiePierwsze = QString::fromUtf8(imie);
+    o.Rodowe = QString::fromUtf8(rodowe);
+    o.Plec = plec;
+}
+
+TDziecko* child(TRodzina& z, int idOsoby, bool adopted = false)
+{
+    auto* d = new TDziecko;
+    d->IdOsoby = idOsoby;
+    d->Adopcja = adopted ? 1 : 0;
+    z.AddDziecko(d);
+    return d;
+}
+
+} // namespace
+
+class DerivedDataTest : public ModelTest
+{
+protected:
+    // Counts of every person, in list order, as "ancestors/descendants".
+    QStringList counts() const
+    {
+        QStringList out;
+        for (const auto& p : baza.Osoby)
+            out.append(QString::number(p->LiczbaPrzodkow) + QLatin1Char('/') + QString::number(p->LiczbaPotomkow));
+        return out;
+    }
+};
+
+TEST_F(DerivedDataTest, ParentsNamesZodiacAndUnionData)
+{
+    osoba(1, [](TDaneOsoby& o) { named(o, "Jan", "", 1); });
+    osoba(2, [](TDaneOsoby& o) { named(o, "Anna", "Lis", 0); });
+    TDaneOsoby* syn = osoba(3, [](TDaneOsoby& o) {
+        named(o, "Piotr", "", 1);
+        o.Dataur = typed(QStringLiteral("20-04-1950"));
+        o.ImieOjca = QStringLiteral("stare");
+        o.LiczbaMultimediow = 7;
+    });
+    TDaneOsoby* adopted = osoba(4, [](TDaneOsoby& o) {
+        named(o, "Ewa", "", 0);
+        o.ImieOjca = QStringLiteral("zostaje");
+    });
+    TDaneOsoby* orphan = osoba(5, [](TDaneOsoby& o) {
+        o.ImieMatki = QStringLiteral("stara");
+        o.ZnakZodiaku = QStringLiteral("Baran");
+    });
+    TRodzina* z = zwiazek(10, 1, 2, [](TRodzina& r) {
+        r.Ceremonia1.DataCeremonii = typed(QStringLiteral("01-06-1940"));
+    });
+    child(*z, 3);
+    child(*z, 4, true);
+    child(*z, 77); // names nobody
+
+    ComputeDaneDynamiczne(baza, true, 1);
+    EXPECT_EQ(syn->ImieOjca, QStringLiteral("Jan"));
+    EXPECT_EQ(syn->ImieMatki, QStringLiteral("Anna"));
+    EXPECT_EQ(syn->NazwiskoMatki, QStringLiteral("Lis"));
+    EXPECT_EQ(syn->ZnakZodiaku, QStringLiteral("Byk"));
+    EXPECT_EQ(syn->LiczbaMultimediow, -1);
+    // An adopted child is neither cleared nor filled by its union.
+    EXPECT_EQ(adopted->ImieOjca, QString());
+    EXPECT_EQ(orphan->ImieMatki, QString());
+    EXPECT_EQ(orphan->ZnakZodiaku, QString());
+    // The union's own derived data: 84 years to the pinned "today" (2024).
+    EXPECT_EQ(z->CzasTrwania, 84);
+
+    adopted->ImieOjca = QStringLiteral("zostaje");
+    ResetZwiazekCache(baza, z, false, false); // clear only
+    EXPECT_EQ(syn->ImieOjca, QString());
+    EXPECT_EQ(adopted->ImieOjca, QStringLiteral("zostaje"));
+    ResetZwiazekCacheById(baza, 10, true, false);
+    EXPECT_EQ(syn->ImieMatki, QStringLiteral("Anna"));
+    ResetZwiazekCacheById(baza, 999, true, true); // no union: nothing
+    ResetZwiazekCache(baza, nullptr, true, true);
+
+    // A mother without a link: the father's name only.
+    z->ZonaOsoba = nullptr;
+    ResetZwiazekCache(baza, z, true, false);
+    EXPECT_EQ(syn->ImieOjca, QStringLiteral("Jan"));
+    EXPECT_EQ(syn->ImieMatki, QString());
+    RefreshMalzonkowie(baza, 1);
+    EXPECT_EQ(z->ZonaOsoba, baza.FindOsoba(2));
+}
+
+TEST_F(DerivedDataTest, ModeTwoClearsRememberedSpouses)
+{
+    TDaneOsoby* p = osoba(1, [](TDaneOsoby& o) {
+        o.WspUstalony = true;
+        o.ZnakZodiaku = QStringLiteral("Baran");
+    });
+    ComputeDaneDynamiczne(baza, true, 2);
+    EXPECT_FALSE(p->WspUstalony);
+    EXPECT_EQ(p->ZnakZodiaku, QStringLiteral("Baran")); // mode 2 leaves the sign
+}
+
+TEST_F(DerivedDataTest, AncestorsAndDescendants)
+{
+    // 1 x 2 -> 3, 4 (4 adopted); 3 x 5 -> 6; 7 x -1 -> 5 (unknown mother)
+    // 8 has two unions (with 9 and 10), one child in each (11, 12): 2 descendants.
+    // Adopted 4 counts as a descendant of 1 and 2, not as their descendant's ancestor.
+    for (int id = 1; id <= 12; ++id)
+        osoba(id);
+    TRodzina* a = zwiazek(101, 1, 2);
+    child(*a, 3);
+    child(*a, 4, true);
+    TRodzina* b = zwiazek(102, 3, 5);
+    child(*b, 6);
+    TRodzina* c = zwiazek(103, 7, -1);
+    child(*c, 5);
+    child(*zwiazek(104, 8, 9), 11);
+    child(*zwiazek(105, 8, 10), 12);
+
+    const int passesUp = ComputeLiczbaPrzodkow(baza, false);
+    const int passesDown = ComputeLiczbaPotomkow(baza, false);
+    EXPECT_GE(passesUp, 2);
+    EXPECT_LE(passesUp, 51);
+    EXPECT_GE(passesDown, 1);
+    EXPECT_EQ(counts(), (QStringList{"0/3", "0/3", "2/1", "0/0", "1/1", "5/0", "0/2", "0/2", "0/1", "0/1",
+                                     "2/0", "2/0"}));
+
+    EXPECT_EQ(ComputeLiczbaPrzodkow(baza, true), 0);
+    EXPECT_EQ(ComputeLiczbaPotomkow(baza, true), 0);
+    EXPECT_EQ(counts().join(QLatin1Char(',')).count(QStringLiteral("-1/-1")), 12);
+}
+
+TEST_F(DerivedDataTest, ParentWithoutItsOwnAncestorsCountsOne)
+{
+    // The wife id is -1, the husband has three counted ancestors: the child has 4.
+    for (int id = 1; id <= 5; ++id)
+        osoba(id);
+    child(*zwiazek(101, 2, 3), 1);  // 1's parents: 2 and 3
+    child(*zwiazek(102, 4, -1), 2); // 2's father: 4
+    child(*zwiazek(103, 1, -1), 5); // 5's father: 1 (1 has 2 + 1 + ... )
+    ComputeLiczbaPrzodkow(baza, false);
+    EXPECT_EQ(baza.FindOsoba(1)->LiczbaPrzodkow, 3);
+    EXPECT_EQ(baza.FindOsoba(5)->LiczbaPrzodkow, 4);
+}
+
+TEST_F(DerivedDataTest, UnresolvedParentAndLoopsStayUnknown)
+{
+    // 1's father id names no person: never ready, and 2 below stays unknown too.
+    osoba(1);
+    osoba(2);
+    TRodzina* z = zwiazek(101, 999, -1);
+    child(*z, 1);
+    child(*zwiazek(102, 1, -1), 2);
+    // 3 and 4 are each other's parents.
+    osoba(3);
+    osoba(4);
+    child(*zwiazek(103, 3, -1), 4);
+    child(*zwiazek(104, 4, -1), 3);
+
+    EXPECT_EQ(ComputeLiczbaPrzodkow(baza, false), 51);
+    EXPECT_EQ(ComputeLiczbaPotomkow(baza, false), 51);
+    EXPECT_EQ(counts(), (QStringList{"-1/1", "-1/0", "-1/-1", "-1/-1"}));
+}
+
+TEST_F(DerivedDataTest, PersonReachedTwiceCountsTwice)
+{
+    // 3 is the child of 1 x 2 and again of 1 x 2 in a second union of the couple.
+    for (int id = 1; id <= 3; ++id)
+        osoba(id);
+    child(*zwiazek(101, 1, 2), 3);
+    child(*zwiazek(102, 1, 2), 3);
+    ComputeLiczbaPrzodkow(baza, false);
+    ComputeLiczbaPotomkow(baza, false);
+    EXPECT_EQ(counts(), (QStringList{"0/2", "0/2", "2/0"}));
+}

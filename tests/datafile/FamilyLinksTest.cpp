@@ -1,0 +1,258 @@
+// Family lookups, the relationship tests and the consistency checks the
+// editors run before they link persons.
+
+#include "ServiceTestSupport.h"
+
+#include "datafile/FamilyLinks.h"
+#include "foundation/Messages.h"
+
+using namespace orma::test;
+
+namespace {
+
+void child(TRodzina& z, int idOsoby, bool adopted = false)
+{
+    auto* d = new TDziecko;
+    d->IdOsoby = idOsoby;
+    d->Adopcja = adopted ? 1 : 0;
+    z.AddDziecko(d);
+}
+
+} // namespace
+
+// Three generations:
+//   Jerzy 8 + Zofia 9 (102): Anna 2          Stefan 12 + Halina 13 (104): Maria 6, Marek 16
+//   Jan 1 + Anna 2 (100): Piotr 3, Ewa 4, Adam 5 (adopted)
+//   Jan 1 + Krystyna 10 (103): Karol 11
+//   Piotr 3 + Maria 6 (101): Tomasz 7         Piotr 3 + Lena 17 (107): Olek 18
+//   Wit 19 + Maria 6 (108): Iza 22            Adam 5 + Beata 14 (106): Kuba 15
+//   unrelated: Ola 30 (woman), Kim 31 and Alex 32 (sex not given)
+class FamilyLinksTest : public ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        const std::pair<int, int> people[] = {{1, 1},  {2, 0},  {3, 1},  {4, 0},  {5, 1},  {6, 0},  {7, 1},
+                                              {8, 1},  {9, 0},  {10, 0}, {11, 1}, {12, 1}, {13, 0}, {14, 0},
+                                              {15, 1}, {16, 1}, {17, 0}, {18, 1}, {19, 1}, {22, 0}, {30, 0},
+                                              {31, 2}, {32, 2}};
+        for (const auto& [id, plec] : people)
+            osoba(id, [plec = plec](TDaneOsoby& o) { o.Plec = plec; });
+        auto* z100 = zwiazek(100, 1, 2);
+        child(*z100, 3);
+        child(*z100, 4);
+        child(*z100, 5, true);
+        child(*zwiazek(101, 3, 6), 7);
+        child(*zwiazek(102, 8, 9), 2);
+        child(*zwiazek(103, 1, 10), 11);
+        auto* z104 = zwiazek(104, 12, 13);
+        child(*z104, 6);
+        child(*z104, 16);
+        child(*zwiazek(106, 5, 14), 15);
+        child(*zwiazek(107, 3, 17), 18);
+        child(*zwiazek(108, 19, 6), 22);
+        UstawieniaGlobalne::gCheckBoxZwiazkiTejSamejPlciDozwolone = false;
+    }
+
+    orma::MessageScriptScope messages;
+};
+
+TEST_F(FamilyLinksTest, UnionsOfAPerson)
+{
+    int pozycja = 0;
+    EXPECT_EQ(FindNextZwiazekOsoby(baza, pozycja, 1)->ID, 100);
+    EXPECT_EQ(pozycja, 1);
+    EXPECT_EQ(FindNextZwiazekOsoby(baza, pozycja, 1)->ID, 103);
+    EXPECT_EQ(pozycja, 4);
+    EXPECT_EQ(FindNextZwiazekOsoby(baza, pozycja, 1), nullptr);
+    EXPECT_EQ(pozycja, 4);
+    pozycja = 0;
+    EXPECT_EQ(FindNextZwiazekOsoby(baza, pozycja, -1), nullptr);
+    EXPECT_EQ(pozycja, 0);
+
+    // Half-siblings: two unions with the same husband find each other.
+    pozycja = 0;
+    EXPECT_EQ(FindNextZwiazekRodzica(baza, pozycja, baza.FindZwiazek(100))->ID, 103);
+    pozycja = 0;
+    EXPECT_EQ(FindNextZwiazekRodzica(baza, pozycja, baza.FindZwiazek(103))->ID, 100);
+    EXPECT_EQ(FindNextZwiazekRodzica(baza, pozycja, baza.FindZwiazek(103)), nullptr);
+    // The same wife, the husbands differing.
+    pozycja = 0;
+    EXPECT_EQ(FindNextZwiazekRodzica(baza, pozycja, baza.FindZwiazek(108))->ID, 101);
+    EXPECT_EQ(FindNextZwiazekRodzica(baza, pozycja, nullptr), nullptr);
+
+    EXPECT_TRUE(HasZwiazekPary(baza, 1, 2));
+    EXPECT_TRUE(HasZwiazekPary(baza, 2, 1));
+    EXPECT_FALSE(HasZwiazekPary(baza, 1, 6));
+}
+
+TEST_F(FamilyLinksTest, SiblingsAndSex)
+{
+    const std::pair<int, int> siblings[] = {{3, 2}, {5, 0}, {7, 0}, {1, 0}, {16, 1}};
+    for (const auto& [id, n] : siblings)
+        EXPECT_EQ(GetLiczbaRodzenstwa(baza, baza.FindOsoba(id)), n) << id;
+    EXPECT_EQ(GetLiczbaRodzenstwa(baza, nullptr), 0);
+
+    EXPECT_TRUE(IsTejSamejPlci(baza, 2, 4));
+    EXPECT_TRUE(IsTejSamejPlci(baza, 1, 3));
+    EXPECT_FALSE(IsTejSamejPlci(baza, 1, 2));
+    EXPECT_FALSE(IsTejSamejPlci(baza, 31, 32)); // sex not given on both sides
+    EXPECT_FALSE(IsTejSamejPlci(baza, 2, 999));
+}
+
+TEST_F(FamilyLinksTest, RelationshipTests)
+{
+    struct Case
+    {
+        int a, b;
+        bool ancestor, descendant, descendantWithPartners;
+    } cases[] = {
+        {7, 1, true, false, false},  // grandfather
+        {7, 9, true, false, false},  // the mother's mother
+        {7, 6, true, false, false},  // mother
+        {7, 10, false, false, false}, // the grandfather's second wife
+        {5, 1, false, false, false}, // an adopted child has no ancestors
+        {3, 3, true, true, true},    // the person itself
+        {1, 7, false, true, true},
+        {8, 7, false, true, true},
+        {1, 5, false, true, true},   // an adopted child is shown ...
+        {1, 15, false, false, false}, // ... but not followed
+        {1, 6, false, false, true},  // a descendant's partner
+        {1, 10, false, false, true}, // a partner of the root
+        {1, 22, false, false, false}, // the child of a descendant's partner with another man
+        {1, -1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " / " + std::to_string(c.b));
+        EXPECT_EQ(IsPrzodkiem(baza, c.a, c.b, true), c.ancestor);
+        EXPECT_EQ(IsPotomkiem(baza, c.a, c.b, false), c.descendant);
+        EXPECT_EQ(IsPotomkiem(baza, c.a, c.b, true), c.descendantWithPartners);
+    }
+}
+
+TEST_F(FamilyLinksTest, LoopsInTheDataEnd)
+{
+    // 40 is the child of 41 and 41 the child of 40.
+    osoba(40);
+    osoba(41);
+    child(*zwiazek(110, 40, -1), 41);
+    child(*zwiazek(111, 41, -1), 40);
+    EXPECT_FALSE(IsPrzodkiem(baza, 40, 1, true));
+    EXPECT_TRUE(IsPrzodkiem(baza, 40, 41, true));
+    EXPECT_FALSE(IsPotomkiem(baza, 40, 1, true));
+    EXPECT_TRUE(IsPotomkiem(baza, 41, 40, true));
+}
+
+TEST_F(FamilyLinksTest, ChildOfAUnion)
+{
+    const TRodzina* z101 = baza.FindZwiazek(101); // Piotr 3 + Maria 6
+    struct Case
+    {
+        int x;
+        int message; // text id, 0 for yes
+    } cases[] = {
+        {7, 182},  // already its child
+        {3, 183},  // the husband
+        {4, 230},  // the husband's sister
+        {16, 229}, // the wife's brother
+        {1, 185},  // the husband's father
+        {9, 185},  // the husband's grandmother
+        {17, 186}, // the husband's other wife
+        {18, 186}, // the husband's son of another union
+        {12, 187}, // the wife's father
+        {22, 188}, // the wife's daughter of another union
+        {30, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        QString message = QStringLiteral("before");
+        EXPECT_EQ(CheckDzieckoZwiazku(baza, z101, c.x, message), c.message == 0);
+        EXPECT_EQ(message, c.message == 0 ? QStringLiteral("before") : GetTekst(c.message));
+    }
+    // The wife's brother is found before any tree would be built.
+    EXPECT_EQ(GetTekst(229), QStringLiteral("Osoba jest rodzeństwem żony"));
+}
+
+TEST_F(FamilyLinksTest, ParentsByDates)
+{
+    baza.FindOsoba(3)->Dataur = data(QStringLiteral("1950"));
+    baza.FindOsoba(6)->Dataur = data(QStringLiteral("1952"));
+    TDaneOsoby* dziecko = baza.FindOsoba(30);
+    dziecko->Dataur = data(QStringLiteral("1940"));
+    QString message;
+    EXPECT_FALSE(CanBeRodzice(baza, baza.FindZwiazek(101), dziecko, message));
+    EXPECT_TRUE(message.startsWith(GetTekst(172))) << message.toStdString();
+
+    dziecko->Dataur = data(QStringLiteral("1975"));
+    message.clear();
+    EXPECT_TRUE(CanBeRodzice(baza, baza.FindZwiazek(101), dziecko, message));
+    // A spouse id that names nobody is skipped.
+    TRodzina* z = zwiazek(120, 999, 6);
+    dziecko->Dataur = data(QStringLiteral("1951"));
+    EXPECT_FALSE(CanBeRodzice(baza, z, dziecko, message));
+    z->Zona = -1;
+    EXPECT_TRUE(CanBeRodzice(baza, z, dziecko, message));
+}
+
+TEST_F(FamilyLinksTest, TwoPersonsAsACouple)
+{
+    struct Case
+    {
+        int a, b;
+        bool sameSexAllowed;
+        int message; // text id, 0 for yes
+    } cases[] = {
+        {1, 1, false, 223},
+        {2, 4, false, 224}, // two women, although Ewa is also Anna's daughter
+        {2, 4, true, 228},
+        {3, 4, false, 226},  // brother and sister
+        {4, 5, false, 226},  // a sister and the adopted brother
+        {7, 9, false, 227},  // the grandmother
+        {2, 7, false, 228},  // the grandson
+        {1, 6, false, 228},  // the daughter-in-law
+        {11, 30, false, 0},
+        {31, 32, false, 0},  // sex not given never fails the sex test
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " / " + std::to_string(c.b));
+        UstawieniaGlobalne::gCheckBoxZwiazkiTejSamejPlciDozwolone = c.sameSexAllowed;
+        QString message;
+        EXPECT_EQ(CanBeMalzonkami(baza, c.a, c.b, message), c.message == 0);
+        EXPECT_EQ(message, c.message == 0 ? QString() : GetTekst(c.message));
+    }
+    EXPECT_TRUE(orma::MessageScript::records().isEmpty()); // nobody was asked
+}
+
+TEST_F(FamilyLinksTest, CoupleThatExistsAlreadyAsksTheUser)
+{
+    struct Case
+    {
+        QMessageBox::StandardButton answer;
+        bool result;
+    } cases[] = {{QMessageBox::Yes, true}, {QMessageBox::No, false}, {QMessageBox::Cancel, false}};
+    for (const Case& c : cases) {
+        orma::MessageScript::reset();
+        orma::MessageScript::push(c.answer);
+        QString message = QStringLiteral("before");
+        EXPECT_EQ(CanBeMalzonkami(baza, 2, 1, message), c.result);
+        EXPECT_EQ(message, QString());
+        ASSERT_EQ(orma::MessageScript::records().size(), 1);
+        EXPECT_EQ(orma::MessageScript::records()[0].text, GetTekst(225));
+        EXPECT_TRUE(orma::MessageScript::failures().isEmpty());
+    }
+}
+
+TEST_F(FamilyLinksTest, CompletingAUnion)
+{
+    QString message;
+    // The missing husband of Anna's union: her son.
+    TRodzina* onlyWife = zwiazek(130, -1, 2);
+    EXPECT_FALSE(CanJoinZwiazek(baza, onlyWife, 3, message));
+    EXPECT_EQ(message, GetTekst(228));
+    // The missing wife of Piotr's union: his sister.
+    TRodzina* onlyHusband = zwiazek(131, 3, -1);
+    EXPECT_FALSE(CanJoinZwiazek(baza, onlyHusband, 4, message));
+    EXPECT_EQ(message, GetTekst(226));
+    EXPECT_TRUE(CanJoinZwiazek(baza, onlyHusband, 30, message));
+}

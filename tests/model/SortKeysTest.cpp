@@ -1,0 +1,145 @@
+// Sort keys and the list sort that uses them: keys order as the field
+// comparisons do, are computed once per record and sort, and mix with
+// fields compared pair by pair.
+
+#include "ModelTestSupport.h"
+
+#include "model/FieldTable.h"
+#include "model/ListSort.h"
+#include "model/SortKey.h"
+#include "model/TextOrder.h"
+
+#include <map>
+
+using namespace orma::test;
+
+TEST(SortKeys, TextsOrderAsTheLists)
+{
+    const QStringList texts = {"Łódź",  "Lodz",  "lódź", "Żak",   "Zak",  "ŻAK",  "Ćma",   "Cma",
+                               "Nowak", "nowak", "",     "Nowak ", "Ąb",  "Ab",   "10",    "9"};
+    SortKeyCollation collation;
+    for (const QString& a : texts) {
+        for (const QString& b : texts) {
+            SortKey ka;
+            ka.Add(a);
+            SortKey kb;
+            kb.Add(b);
+            const int plain = sign(SortKey::Compare(ka, kb));
+            EXPECT_EQ(plain, sign(CompareText(a, b))) << a.toStdString() << " / " << b.toStdString();
+            ka.Collate(collation);
+            kb.Collate(collation);
+            EXPECT_EQ(sign(SortKey::Compare(ka, kb)), plain) << a.toStdString() << " / " << b.toStdString() << " collated";
+        }
+    }
+}
+
+TEST(SortKeys, PartsAndNumbers)
+{
+    const auto key = [](double n, const char* t) {
+        SortKey k;
+        k.Add(n).Add(QString::fromUtf8(t));
+        return k;
+    };
+    struct Case
+    {
+        SortKey a;
+        SortKey b;
+        int expected;
+    };
+    const Case cases[] = {
+        {key(1900, "Warszawa"), key(1900, "Kraków"), 1}, // the first equal part passes the decision on
+        {key(1890, "Warszawa"), key(1900, "Kraków"), -1},
+        {key(-2, ""), key(-1, ""), -1},
+        {key(45373.5, "a"), key(45373.25, "a"), 1},
+        {key(7, "b"), key(7, "b"), 0},
+        {SortKey().Add(7), key(7, "b"), -1},             // a shorter key first
+        {SortKey(), SortKey(), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sign(SortKey::Compare(c.a, c.b)), c.expected);
+}
+
+namespace {
+
+struct Rec
+{
+    int id;
+    QString name;
+    int year;
+};
+
+// Field 1 (name) and 2 (year) have keys; field 3 (id) is compared pair by pair.
+struct Kind
+{
+    std::map<int, int> keyCalls;
+    int pairCalls = 0;
+
+    bool keyOf(Rec& r, int field, SortKey& key)
+    {
+        ++keyCalls[field];
+        if (field == 1)
+            key.Add(r.name);
+        else if (field == 2)
+            key.Add(r.year);
+        return field == 1 || field == 2;
+    }
+    int compare(Rec& a, Rec& b, int field, bool descending)
+    {
+        ++pairCalls;
+        const int c = field == 3 ? CompareNumbers(a.id, b.id) : 0;
+        return descending ? -c : c;
+    }
+};
+
+} // namespace
+
+TEST(SortKeys, ListSortWithKeysAndPairs)
+{
+    const Rec rows[] = {{1, "Nowak", 1900}, {2, "Kowalski", 1950}, {3, "Nowak", 1890},
+                        {4, "Kowalski", 1920}, {5, "Żak", 1920},     {6, "Kowalski", 1920}};
+    struct Case
+    {
+        int k1, d1, k2, d2, k3, d3;
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        {1, 0, -1, 0, -1, 0, {2, 4, 6, 1, 3, 5}},
+        {1, 1, -1, 0, -1, 0, {5, 1, 3, 2, 4, 6}},
+        {1, 0, 2, 0, -1, 0, {4, 6, 2, 3, 1, 5}},
+        {1, 0, 2, 1, 3, 1, {2, 6, 4, 1, 3, 5}},
+        {2, 0, 3, 1, -1, 0, {3, 1, 6, 5, 4, 2}},
+        {3, 1, -1, 0, -1, 0, {6, 5, 4, 3, 2, 1}},
+        {2, 1, -1, 0, 3, 1, {2, 4, 5, 6, 1, 3}}, // no second key: the third is not used
+    };
+    for (const Case& c : cases) {
+        OwnedList<Rec> list;
+        for (const Rec& r : rows)
+            list.Append(new Rec(r));
+        KVSortSettings s;
+        s.Set(c.k1, c.d1, c.k2, c.d2, c.k3, c.d3);
+        Kind kind;
+        SortListByColumns(
+            list, s, [&kind](Rec& a, Rec& b, int f, bool d) { return kind.compare(a, b, f, d); },
+            [&kind](Rec& r, int f, SortKey& k) { return kind.keyOf(r, f, k); });
+        QList<int> ids;
+        for (const auto& r : list)
+            ids.append(r->id);
+        EXPECT_EQ(ids, c.expected) << c.k1 << "/" << c.d1 << " " << c.k2 << "/" << c.d2 << " " << c.k3;
+        // Keys once per record and keyed field; the pair comparison only for field 3.
+        for (int f : {1, 2})
+            EXPECT_LE(kind.keyCalls[f], 6);
+        const bool pairs = c.k1 == 3 || (c.k2 == 3) || (c.k2 != -1 && c.k3 == 3);
+        EXPECT_EQ(kind.pairCalls > 0, pairs);
+    }
+}
+
+TEST(SortKeys, ApplyListOrder)
+{
+    OwnedList<Rec> list;
+    for (int id = 0; id < 7; ++id)
+        list.Append(new Rec{id, QString(), 0});
+    const std::vector<int> order = {3, 6, 0, 1, 5, 2, 4};
+    ApplyListOrder(list, order);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(list.At(k)->id, order[static_cast<size_t>(k)]);
+}
