@@ -71,7 +71,8 @@ void ZbierzPrzodka(ChartBuildContext& dialog, int idOsoby, int pokolenie)
 bool CzyOsobaZebrana(const ChartBuildContext& dialog, int idOsoby)
 {
     const auto has = [idOsoby](const QList<QPair<int, int>>& lista) {
-        return std::any_of(lista.begin(), lista.end(), [idOsoby](const QPair<int, int>& p) { return p.first == idOsoby; });
+        return std::any_of(lista.begin(), lista.end(),
+                           [idOsoby](const QPair<int, int>& p) { return p.first == idOsoby; });
     };
     return has(dialog.Przodkowie1) || has(dialog.Przodkowie2);
 }
