@@ -88,10 +88,20 @@ void WriteContext::AddToZakres(int id)
     baza.Zakres.append(id);
 }
 
+// Places, grave cards, tree views, group photos and to-do items.
+void ReadMiejsca(ReadContext& ctx, const pugi::xml_node& collection);
+void WriteMiejsca(WriteContext& ctx, pugi::xml_node& collection);
+void ReadKartyGrobu(ReadContext& ctx, const pugi::xml_node& collection);
+void WriteKartyGrobu(WriteContext& ctx, pugi::xml_node& collection);
+void ReadWidoki(ReadContext& ctx, const pugi::xml_node& collection);
+void WriteWidoki(WriteContext& ctx, pugi::xml_node& collection);
+void ReadZdjeciaGrupowe(ReadContext& ctx, const pugi::xml_node& collection);
+void WriteZdjeciaGrupowe(WriteContext& ctx, pugi::xml_node& collection);
+void ReadZadania(ReadContext& ctx, const pugi::xml_node& collection);
+void WriteZadania(WriteContext& ctx, pugi::xml_node& collection);
+
 const std::array<CollectionIo, 13>& Collections()
 {
-    // Places, grave cards, tree views, group photos and to-do items are not
-    // read or written yet: their elements are written empty.
     static const std::array<CollectionIo, 13> table{{
         {"Historia", 0, &ReadHistoria, &WriteHistoria},
         {"Monografie", 0, &ReadMonografie, &WriteMonografie},
@@ -100,12 +110,12 @@ const std::array<CollectionIo, 13>& Collections()
         {"Zdarzenia", 3, &ReadZdarzenia, &WriteZdarzenia},
         {"Zdjecia", 4, &ReadZdjecia, &WriteZdjecia},
         {"Zrodla", 7, &ReadZrodla, &WriteZrodla},
-        {"Miejsca", 9, nullptr, nullptr},
-        {"KartyG", 8, nullptr, nullptr},
-        {"Widoki", 6, nullptr, nullptr},
-        {"ZdjeciaGrupowe", 5, nullptr, nullptr},
+        {"Miejsca", 9, &ReadMiejsca, &WriteMiejsca},
+        {"KartyG", 8, &ReadKartyGrobu, &WriteKartyGrobu},
+        {"Widoki", 6, &ReadWidoki, &WriteWidoki},
+        {"ZdjeciaGrupowe", 5, &ReadZdjeciaGrupowe, &WriteZdjeciaGrupowe},
         {"Odwolania", 0, &ReadOdwolania, &WriteOdwolania},
-        {"ToDo", 0, nullptr, nullptr},
+        {"ToDo", 0, &ReadZadania, &WriteZadania},
     }};
     return table;
 }

@@ -182,7 +182,8 @@ CatalogueNames::CatalogueNames(const AttributeCatalog& catalogue)
     }
     for (size_t i = 0; i < m_names.size(); ++i) {
         const std::string_view name(m_names[i].constData(), static_cast<size_t>(m_names[i].size()));
-        m_index.emplace(name, static_cast<int>(i)); // the first entry of a name wins
+        m_first.push_back(m_index.emplace(name, static_cast<int>(i)).second ? 1 : 0); // the first entry of a name wins
+        m_initials.push_back(name.empty() ? '\0' : name.front());
     }
 }
 
@@ -210,13 +211,37 @@ int CatalogueNames::Find(const char* name) const
 
 int CatalogueNames::Find(const char* name, int& cursor) const
 {
-    if (cursor < Count() && std::strcmp(m_names[static_cast<size_t>(cursor)].constData(), name) == 0)
-        return m_ids[static_cast<size_t>(cursor++)];
+    const char* initials = m_initials.data();
+    const int n = Count();
+    for (int i = cursor; i < n;) {
+        const void* at = std::memchr(initials + i, name[0], static_cast<size_t>(n - i));
+        if (!at)
+            break;
+        i = static_cast<int>(static_cast<const char*>(at) - initials);
+        if (m_first[static_cast<size_t>(i)] && std::strcmp(m_names[static_cast<size_t>(i)].constData(), name) == 0) {
+            cursor = i + 1;
+            return m_ids[static_cast<size_t>(i)];
+        }
+        ++i;
+    }
     const int i = IndexOf(name);
     if (i < 0)
         return -1;
     cursor = i + 1;
     return m_ids[static_cast<size_t>(i)];
+}
+
+int FixedNames::Find(const char* name, int& cursor) const
+{
+    const int n = static_cast<int>(m_names.size());
+    for (int k = 0; k < n; ++k) {
+        const int i = (cursor + k) % n;
+        if (m_names[static_cast<size_t>(i)][0] == name[0] && std::strcmp(m_names[static_cast<size_t>(i)], name) == 0) {
+            cursor = i + 1;
+            return i;
+        }
+    }
+    return -1;
 }
 
 // ---- attributes outside the catalogue ---------------------------------------------------

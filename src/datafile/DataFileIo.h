@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -70,8 +71,9 @@ public:
     // Field id of the name, or -1 when the catalogue does not hold it.
     int Find(const char* name) const;
     // The same, for the attributes of one element in document order: a file
-    // the program wrote holds them in catalogue order, so the entry after
-    // the last one found is tried first. Start each element with cursor 0.
+    // the program wrote holds them in catalogue order (leaving out the empty
+    // ones), so the entries after the last one found are tried first. Start
+    // each element with cursor 0.
     int Find(const char* name, int& cursor) const;
 
     int Count() const { return static_cast<int>(m_names.size()); }
@@ -94,7 +96,27 @@ private:
     AttributeCatalog m_catalogue;
     std::vector<QByteArray> m_names;
     std::vector<int> m_ids;
+    std::vector<char> m_first;        // the entry is the first of its name
+    std::vector<char> m_initials;     // the first byte of each name, for a quick scan
     std::unordered_map<std::string_view, int, AsciiNoCaseHash, AsciiNoCaseEqual> m_index; // name -> position
+};
+
+// Fixed attribute names of an element without a catalogue, matched exactly
+// (letter case included). Find gives the name's position in the list, or -1.
+class FixedNames
+{
+public:
+    FixedNames(std::initializer_list<const char*> names)
+        : m_names(names)
+    {
+    }
+    // For the attributes of one element in document order: the names after
+    // the last one found are tried first. Start each element with cursor 0.
+    int Find(const char* name, int& cursor) const;
+    const char* Name(int index) const { return m_names[static_cast<size_t>(index)]; }
+
+private:
+    std::vector<const char*> m_names;
 };
 
 // The attributes of one element that lie outside its catalogue, sorted in one

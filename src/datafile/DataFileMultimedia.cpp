@@ -7,6 +7,7 @@
 #include "model/KVBaza.h"
 #include "platform/Folders.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -193,41 +194,46 @@ void ReadOdwolania(ReadContext& ctx, const pugi::xml_node& collection)
         // Without "TypObiektu" the citation names no kind of object.
         o->TypObiektu = 0;
 
-        struct Number
-        {
-            const char* name;
-            int TZrodloOdwolanie::*field;
-        };
-        static constexpr Number numbers[] = {
-            {"IdObiektu", &TZrodloOdwolanie::IdObiektu},   {"IdZrodla", &TZrodloOdwolanie::IdZrodla},
-            {"TypObiektu", &TZrodloOdwolanie::TypObiektu}, {"Prywatne", &TZrodloOdwolanie::Prywatne},
-            {"Wiarygodnosc", &TZrodloOdwolanie::Wiarygodnosc},
-        };
-        for (const Number& number : numbers) {
-            if (const pugi::xml_attribute a = child.attribute(number.name))
-                (*o).*number.field = RequireInt(child, number.name, a.value());
+        // One pass over the attributes; as with a lookup by name, the first
+        // attribute of a name counts.
+        enum Name { IdObiektu, IdZrodla, TypObiektu, Prywatne, Wiarygodnosc, Strona, NumerAktu, Typ, WpisTekst,
+                    WpisUwagi, PlikHash1, PlikHash2, WpisData, Plik, Plik2, NameCount };
+        static const FixedNames names{"IdObiektu", "IdZrodla",  "TypObiektu", "Prywatne",  "Wiarygodnosc",
+                                      "Strona",    "NumerAktu", "Typ",        "WpisTekst", "WpisUwagi",
+                                      "PlikHash1", "PlikHash2", "WpisData",   "Plik",      "Plik2"};
+        std::array<const char*, NameCount> values{};
+        int cursor = 0;
+        for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute()) {
+            const int i = names.Find(a.name(), cursor);
+            if (i >= 0 && !values[static_cast<size_t>(i)])
+                values[static_cast<size_t>(i)] = a.value();
         }
-        struct Tekst
-        {
-            const char* name;
-            QString TZrodloOdwolanie::*field;
+        const auto number = [&](Name name, int& field) {
+            if (const char* v = values[name])
+                field = RequireInt(child, names.Name(name), v);
         };
-        static const Tekst texts[] = {
-            {"Strona", &TZrodloOdwolanie::Strona},       {"NumerAktu", &TZrodloOdwolanie::NumerAktu},
-            {"Typ", &TZrodloOdwolanie::Typ},             {"WpisTekst", &TZrodloOdwolanie::WpisTekst},
-            {"WpisUwagi", &TZrodloOdwolanie::WpisUwagi}, {"PlikHash1", &TZrodloOdwolanie::PlikHash1},
-            {"PlikHash2", &TZrodloOdwolanie::PlikHash2},
+        number(IdObiektu, o->IdObiektu);
+        number(IdZrodla, o->IdZrodla);
+        number(TypObiektu, o->TypObiektu);
+        number(Prywatne, o->Prywatne);
+        number(Wiarygodnosc, o->Wiarygodnosc);
+        const auto text = [&](Name name, QString& field) {
+            if (const char* v = values[name])
+                field = Text(v);
         };
-        for (const Tekst& t : texts) {
-            if (const pugi::xml_attribute a = child.attribute(t.name))
-                (*o).*t.field = Text(a.value());
-        }
-        if (const pugi::xml_attribute a = child.attribute("WpisData"))
-            o->WpisData.FromStoredText(Text(a.value()));
-        if (const pugi::xml_attribute a = child.attribute("Plik"))
-            o->SetPlik(1, Text(a.value()));
-        if (const pugi::xml_attribute a = child.attribute("Plik2"))
-            o->SetPlik(2, Text(a.value()));
+        text(Strona, o->Strona);
+        text(NumerAktu, o->NumerAktu);
+        text(Typ, o->Typ);
+        text(WpisTekst, o->WpisTekst);
+        text(WpisUwagi, o->WpisUwagi);
+        text(PlikHash1, o->PlikHash1);
+        text(PlikHash2, o->PlikHash2);
+        if (values[WpisData])
+            o->WpisData.FromStoredText(Text(values[WpisData]));
+        if (values[Plik])
+            o->SetPlik(1, Text(values[Plik]));
+        if (values[Plik2])
+            o->SetPlik(2, Text(values[Plik2]));
         if (viewer) {
             o->SetPlik(1, viewerCitationFile(o->GetPlik(1, true)));
             o->SetPlik(2, viewerCitationFile(o->GetPlik(2, true)));

@@ -17,8 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
-#include <QElapsedTimer>
-#include <cstdio>
 
 #include <cstring>
 #include <memory>
@@ -222,12 +220,10 @@ bool TDM::WczytajBaze(KVBaza& baza, const QString& plik, bool przebuduj, QString
         blad->clear();
     IdsAssigned = false;
 
-    QElapsedTimer T0; T0.start();
     if (!ParseFile(plik)) {
         orma::showError(LastError);
         return false;
     }
-    fprintf(stderr, "parse %lld\n", (long long)T0.restart());
 
     pugi::xml_node root = XMLDocument.child("BazaKV8");
     if (!root)
@@ -271,7 +267,6 @@ bool TDM::WczytajBaze(KVBaza& baza, const QString& plik, bool przebuduj, QString
         return false;
     }
 
-    fprintf(stderr, "read %lld\n", (long long)T0.restart());
     // Records may carry ids above the root's counter; a new record must never
     // get an id one of them has.
     if (ctx.largestId > wczytana->ID)
@@ -311,10 +306,8 @@ void TDM::WczytajWersja2(ReadContext& ctx, const pugi::xml_node& root, const QSt
         const datafile::CollectionIo* collection = datafile::FindCollection(name);
         if (!collection || !collection->read)
             continue;
-        QElapsedTimer T; T.start();
         if (const pugi::xml_node element = root.child(name))
             collection->read(ctx, element);
-        fprintf(stderr, "  %s %lld\n", name, (long long)T.restart());
     }
 
     // Final steps.

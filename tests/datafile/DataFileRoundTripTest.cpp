@@ -45,22 +45,27 @@ TEST_F(DataFileRoundTrip, EveryAttributeComesBack)
 
 TEST_F(DataFileRoundTrip, SecondSaveIsByteIdentical)
 {
+    // The first load registers the place names of the records as places, so
+    // the file written after it is the program's own: it must come back
+    // unchanged through a load and a second save.
     buildFixture(baza);
     const QString first = path(QStringLiteral("a.kv"));
     const QString second = path(QStringLiteral("b.kv"));
+    const QString third = path(QStringLiteral("c.kv"));
     ASSERT_TRUE(save(first));
     ASSERT_TRUE(load(first));
     ASSERT_TRUE(save(second));
-    const QByteArray a = readBytes(first);
+    ASSERT_TRUE(load(second));
+    ASSERT_TRUE(save(third));
     const QByteArray b = readBytes(second);
-    ASSERT_FALSE(a.isEmpty());
-    EXPECT_EQ(withoutRootId(b), withoutRootId(a));
+    ASSERT_FALSE(b.isEmpty());
+    EXPECT_EQ(QString::fromUtf8(readBytes(third)), QString::fromUtf8(b));
 
     // Written as the library writes a document built without declaration or
     // indentation: UTF-8, one line.
-    EXPECT_TRUE(a.startsWith("<BazaKVKorvex ID=\""));
-    EXPECT_FALSE(a.contains('\n'));
-    EXPECT_TRUE(a.contains("Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87")); // "Zażółć" in UTF-8
+    EXPECT_TRUE(b.startsWith("<BazaKVKorvex ID=\""));
+    EXPECT_FALSE(b.contains('\n'));
+    EXPECT_TRUE(b.contains("Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87")); // "Zażółć" in UTF-8
 }
 
 TEST_F(DataFileRoundTrip, CollectionsInWriterOrderAlsoWhenEmpty)

@@ -30,16 +30,6 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-// The file's text with the root's id counter taken out. Each load registers
-// the place names of the records as places with fresh ids, and places are
-// not yet kept in the file, so the counter of a file grows with every load
-// and save; the rest must come out the same.
-inline QByteArray withoutRootId(QByteArray bytes)
-{
-    static const QRegularExpression rootId(QStringLiteral("^(<BazaKVKorvex) ID=\"-?\\d+\""));
-    return QString::fromUtf8(bytes).replace(rootId, QStringLiteral("\\1")).toUtf8();
-}
-
 template <class Record>
 QStringList catalogueTexts(const Record& r)
 {
@@ -72,7 +62,7 @@ inline QString comments(const KVCommentList& list)
 
 // Everything of a database that the file carries for the kinds built so far,
 // one line per record, for comparing two databases. The id counter is left
-// out (see withoutRootId).
+// out: a load gives the place names of the records new places with new ids.
 inline QStringList describe(const KVBaza& b)
 {
     QStringList out;
