@@ -4,7 +4,7 @@
 #include "model/KVCommentList.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <tuple>
@@ -348,10 +348,63 @@ void ReadComments(KVCommentList& list, const pugi::xml_node& element, const Elem
 
 // ---- writing ------------------------------------------------------------------------------
 
+namespace {
+
+// The UTF-8 form of a text into a buffer used again for every attribute: a
+// large file has millions of them, and a new byte array for each costs more
+// than the conversion. A lone surrogate becomes U+FFFD, as Qt writes it.
+const std::string& utf8(const QString& text)
+{
+    thread_local std::string buffer;
+    buffer.clear();
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = p + text.size();
+    while (p < end) {
+        char32_t c = *p++;
+        if (c < 0x80) {
+            buffer.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            if (c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF)
+                c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
+            else
+                c = 0xFFFD;
+        }
+        if (c < 0x800) {
+            buffer.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        } else if (c < 0x10000) {
+            buffer.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            buffer.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        } else {
+            buffer.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            buffer.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            buffer.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        }
+        buffer.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+    return buffer;
+}
+
+// base + "_" + position (+ suffix) into the buffer; the name of a numbered attribute.
+const char* numberedName(char (&buffer)[64], const char* base, int position, const char* suffix = "")
+{
+    const size_t baseLength = std::strlen(base);
+    std::memcpy(buffer, base, baseLength);
+    char* p = buffer + baseLength;
+    *p++ = '_';
+    p = std::to_chars(p, buffer + 40, position).ptr;
+    const size_t suffixLength = std::strlen(suffix);
+    std::memcpy(p, suffix, suffixLength + 1);
+    return buffer;
+}
+
+} // namespace
+
 void SetAttr(pugi::xml_node& element, const char* name, const QString& value)
 {
-    const QByteArray utf8 = value.toUtf8();
-    element.append_attribute(name).set_value(utf8.constData(), static_cast<size_t>(utf8.size()));
+    const std::string& bytes = utf8(value);
+    element.append_attribute(name).set_value(bytes.data(), bytes.size());
 }
 
 void SetAttr(pugi::xml_node& element, const char* name, int value)
@@ -362,15 +415,19 @@ void SetAttr(pugi::xml_node& element, const char* name, int value)
 void SetNumberedAttr(pugi::xml_node& element, const char* base, int position, int value)
 {
     char name[64];
-    std::snprintf(name, sizeof name, "%s_%d", base, position);
-    element.append_attribute(name).set_value(value);
+    element.append_attribute(numberedName(name, base, position)).set_value(value);
 }
 
 void SetNumberedAttr(pugi::xml_node& element, const char* base, int position, const QString& value)
 {
     char name[64];
-    std::snprintf(name, sizeof name, "%s_%d", base, position);
-    SetAttr(element, name, value);
+    SetAttr(element, numberedName(name, base, position), value);
+}
+
+void SetNumberedAttr(pugi::xml_node& element, const char* base, int position, const char* suffix, int value)
+{
+    char name[64];
+    element.append_attribute(numberedName(name, base, position, suffix)).set_value(value);
 }
 
 void WriteCountedList(pugi::xml_node& element, const char* base, const IdList& ids)

@@ -173,6 +173,8 @@ void SetAttr(pugi::xml_node& element, const char* name, int value);
 // base + "_" + position
 void SetNumberedAttr(pugi::xml_node& element, const char* base, int position, int value);
 void SetNumberedAttr(pugi::xml_node& element, const char* base, int position, const QString& value);
+// base + "_" + position + suffix ("DZI_3_ADOP")
+void SetNumberedAttr(pugi::xml_node& element, const char* base, int position, const char* suffix, int value);
 // The numbered entries first, then the count (also "0" for an empty list).
 void WriteCountedList(pugi::xml_node& element, const char* base, const IdList& ids);
 // Nothing for an empty list; else the name and text of each comment, then "CM".

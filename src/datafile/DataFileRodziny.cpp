@@ -11,7 +11,6 @@
 
 #include <QHash>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -157,15 +156,10 @@ void WriteRodziny(WriteContext& ctx, pugi::xml_node& collection)
         int k = 0;
         for (const auto& dziecko : zwiazek->Dzieci) {
             SetNumberedAttr(el, "DZI", ++k, dziecko->IdOsoby);
-            char name[64];
-            if (dziecko->Adopcja != 0) {
-                std::snprintf(name, sizeof name, "DZI_%d_ADOP", k);
-                SetAttr(el, name, 1);
-            }
-            if (dziecko->Watpliwe != 0) {
-                std::snprintf(name, sizeof name, "DZI_%d_WATP", k);
-                SetAttr(el, name, 1);
-            }
+            if (dziecko->Adopcja != 0)
+                SetNumberedAttr(el, "DZI", k, "_ADOP", 1);
+            if (dziecko->Watpliwe != 0)
+                SetNumberedAttr(el, "DZI", k, "_WATP", 1);
         }
         SetAttr(el, "DZI", k);
         WriteCountedList(el, "ZDJ", zwiazek->Zdjecia);

@@ -90,6 +90,16 @@ bool ZawszeWyswietlajZdjecia = false;
 bool DolaczKategorie = true;
 bool ShowMissingFilesInRed = true;
 bool UkryjOknoWczytywania = false;
+QString KronikaPath;
+QString SeparatorCSV = QStringLiteral(";");
+QString KodowanieCSV = QStringLiteral("Ansi");
+int MaksymalnaLiczbaPokolen = 15;
+int MaxOdwolanDoMiejsca = 500;
+bool ProponujPlec = false;
+bool SetKolorCzcionkiXP = false;
+bool DolaczDomyslneWyksztalcenie = true;
+int PodgladSzczegolowZwiazkiWidth = 10;
+int PodgladSzczegolowOsobyWidth = 10;
 QString LIQAPIKEY;
 
 // [Etykiety]
@@ -108,6 +118,15 @@ bool RaportStopkaDataAdd = false;
 // [Kalendarz]
 bool gCheckBoxZwiazkiTejSamejPlciDozwolone = false;
 bool gDolaczOznaczenieDzieciRodzenstwa = true;
+bool CheckBoxroczinceTylkoDlaZyjacych = false;
+bool CheckBoxImieninyDlaZyjacych = true;
+bool CheckBoxRoczniceZDlaZyjacych = true;
+bool CheckBoxOkragleRocznice = true;
+bool CheckBoxTylkoZWlaczonaOpcja = false;
+bool KalendarzPokazUr = true;
+bool KalendarzPokazZr = true;
+bool KalendarzPokazRz = true;
+bool KalendarzPokazIm = true;
 
 // [Ogolne]
 int OstatnieSpr = 0;
@@ -197,9 +216,9 @@ QList<SettingBinding> makeTable()
         bind(U, u"AutoSaveValue", AutoSaveValue),
         bind(U, u"DomyslnaSzerokoscRamekOsob", DomyslnaSzerokoscRamekOsob),
         bind(U, u"DomyslnaSzerokoscRamekOsobZdjecia", DomyslnaSzerokoscRamekOsobZdjecia),
-        bind(U, u"gDomyslnaSzerokoscRamekOsobNag", gDomyslnaSzerokoscRamekOsobNag),
-        bind(U, u"gDomyslnaSzerokoscRamekOsobWiersz", gDomyslnaSzerokoscRamekOsobWiersz),
-        bind(U, u"gDomyslnaSzerokoscRamekOpisZwiazkuWiersz", gDomyslnaSzerokoscRamekOpisZwiazkuWiersz),
+        readOnly(bind(U, u"gDomyslnaSzerokoscRamekOsobNag", gDomyslnaSzerokoscRamekOsobNag)),
+        readOnly(bind(U, u"gDomyslnaSzerokoscRamekOsobWiersz", gDomyslnaSzerokoscRamekOsobWiersz)),
+        readOnly(bind(U, u"gDomyslnaSzerokoscRamekOpisZwiazkuWiersz", gDomyslnaSzerokoscRamekOpisZwiazkuWiersz)),
         bind(U, u"ZdjeciaGrupoweShowLabelsMode", ZdjeciaGrupoweShowLabelsMode),
         bind(U, u"ZdjeciaGrupoweOptionDisplayMode", ZdjeciaGrupoweOptionDisplayMode),
         bind(U, u"UkryjDaneZwiazku", UkryjDaneZwiazku),
@@ -263,6 +282,16 @@ QList<SettingBinding> makeTable()
         bind(U, u"DolaczKategorie", DolaczKategorie),
         bind(U, u"ShowMissingFilesInRed", ShowMissingFilesInRed),
         bind(U, u"UkryjOknoWczytywania", UkryjOknoWczytywania),
+        bind(U, u"KronikaPath", KronikaPath),
+        bind(U, u"SeparatorCSV", SeparatorCSV),
+        bind(U, u"KodowanieCSV", KodowanieCSV),
+        readOnly(bind(U, u"MaksymalnaLiczbaPokolen", MaksymalnaLiczbaPokolen)),
+        readOnly(bind(U, u"MaxOdwolanDoMiejsca", MaxOdwolanDoMiejsca)),
+        bind(U, u"ProponujPlec", ProponujPlec),
+        bind(U, u"SetKolorCzcionkiXP", SetKolorCzcionkiXP),
+        bind(U, u"DolaczDomyslneWyksztalcenie", DolaczDomyslneWyksztalcenie),
+        bind(U, u"PodgladSzczegolowZwiazkiWidth", PodgladSzczegolowZwiazkiWidth),
+        bind(U, u"PodgladSzczegolowOsobyWidth", PodgladSzczegolowOsobyWidth),
         secret(bind(U, u"LIQAPIKEY", LIQAPIKEY)),
 
         // The user-field labels belong to the open data file, which carries
@@ -282,6 +311,15 @@ QList<SettingBinding> makeTable()
 
         bind(K, u"gCheckBoxZwiazkiTejSamejPlciDozwolone", gCheckBoxZwiazkiTejSamejPlciDozwolone),
         bind(K, u"gDolaczOznaczenieDzieciRodzenstwa", gDolaczOznaczenieDzieciRodzenstwa),
+        bind(K, u"CheckBoxroczinceTylkoDlaZyjacych", CheckBoxroczinceTylkoDlaZyjacych),
+        bind(K, u"CheckBoxImieninyDlaZyjacych", CheckBoxImieninyDlaZyjacych),
+        bind(K, u"CheckBoxRoczniceZDlaZyjacych", CheckBoxRoczniceZDlaZyjacych),
+        bind(K, u"CheckBoxOkragleRocznice", CheckBoxOkragleRocznice),
+        bind(K, u"CheckBoxTylkoZWlaczonaOpcja", CheckBoxTylkoZWlaczonaOpcja),
+        bind(K, u"KalendarzPokazUr", KalendarzPokazUr),
+        bind(K, u"KalendarzPokazZr", KalendarzPokazZr),
+        bind(K, u"KalendarzPokazRz", KalendarzPokazRz),
+        bind(K, u"KalendarzPokazIm", KalendarzPokazIm),
 
         bind(O, u"OstatnieSpr", OstatnieSpr),
         bind(O, u"Animacja", Animacja),
@@ -364,5 +402,7 @@ void ZapiszUstawieniaProgramu(IniFile& ini)
             ini.WriteBool(b.section, b.key, *flag == &PokazPorady ? false : **flag);
         }
     }
+    // The reader always turns the language flag on, whatever the file holds.
+    ini.WriteBool(QStringLiteral("Ustawienia"), QStringLiteral("Jezyk"), true);
     KVData::WriteDateSettings(ini);
 }

@@ -96,6 +96,16 @@ extern bool ZawszeWyswietlajZdjecia;
 extern bool DolaczKategorie;
 extern bool ShowMissingFilesInRed;
 extern bool UkryjOknoWczytywania;
+extern QString KronikaPath;                    // root folder of family chronicles
+extern QString SeparatorCSV;                   // ";" or ","
+extern QString KodowanieCSV;                   // "UTF-8" or "Ansi"
+extern int MaksymalnaLiczbaPokolen;            // largest number of generations; read only
+extern int MaxOdwolanDoMiejsca;                // rows listed as references of one place; read only
+extern bool ProponujPlec;                      // propose the sex of a new person from the first name
+extern bool SetKolorCzcionkiXP;                // selected list rows in the highlight text colour
+extern bool DolaczDomyslneWyksztalcenie;       // education list includes the default entries
+extern int PodgladSzczegolowZwiazkiWidth;      // width of the union detail pane
+extern int PodgladSzczegolowOsobyWidth;        // width of the person detail pane
 // The user's key of the geocoding service. Kept in the settings file only in
 // protected form, so the plain reader and writer below leave it alone.
 extern QString LIQAPIKEY;
@@ -115,7 +125,19 @@ extern bool RaportStopkaDataAdd;
 
 // [Kalendarz]
 extern bool gCheckBoxZwiazkiTejSamejPlciDozwolone;
+// Both the reader and the writer keep this one in [Kalendarz], so the choice
+// survives a restart.
 extern bool gDolaczOznaczenieDzieciRodzenstwa;
+// The calendar's options of the main window.
+extern bool CheckBoxroczinceTylkoDlaZyjacych;  // birthdays of the living only
+extern bool CheckBoxImieninyDlaZyjacych;       // name days of the living only
+extern bool CheckBoxRoczniceZDlaZyjacych;      // wedding anniversaries of the living only
+extern bool CheckBoxOkragleRocznice;           // round anniversaries
+extern bool CheckBoxTylkoZWlaczonaOpcja;       // persons with the reminder option only
+extern bool KalendarzPokazUr;
+extern bool KalendarzPokazZr;
+extern bool KalendarzPokazRz;
+extern bool KalendarzPokazIm;
 
 // [Ogolne]
 extern int OstatnieSpr;
@@ -179,6 +201,7 @@ void WczytajUstawieniaProgramu(const IniFile& ini);
 
 // Writes every settings holder (except the protected ones and those that are
 // only read) under the same sections and keys: blanks of the two date symbols
-// as "#SPACE#", PokazPorady always off. Also writes the date display settings.
+// as "#SPACE#", PokazPorady always off, [Ustawienia] Jezyk always on. Also
+// writes the date display settings.
 // Changes the IniFile in memory; the caller writes the file.
 void ZapiszUstawieniaProgramu(IniFile& ini);

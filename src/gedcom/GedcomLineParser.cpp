@@ -35,7 +35,7 @@ GedcomLine GedcomLineParser::Parse(const QString& line)
         const qsizetype b2 = rest.indexOf(QLatin1Char(' '));
         if (b2 >= 0) {
             r.Tag = rest.first(b2).trimmed();
-            r.Value = rest.sliced(b2 + 1).trimmed();
+            r.Value = rest.sliced(b2 + 1).trimmed().replace(QLatin1String("@@"), QLatin1String("@")); // "@@" stands for one at-sign
         } else {
             r.Tag = rest;
         }

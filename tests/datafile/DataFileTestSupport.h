@@ -115,7 +115,7 @@ inline QStringList describe(const KVBaza& b)
 // characters, quotes, a tab and line breaks.
 inline QString sampleText(const QString& name)
 {
-    return name + QStringLiteral(" – Zażółć \"gęślą\" <jaźń> & 'co' \tdalej\nwiersz");
+    return name + QStringLiteral(" – Zażółć \"gęślą\" <jaźń> & 'co' \tdalej\nwiersz 😀");
 }
 
 // Sets every catalogue field of the record: the fields with a form of their

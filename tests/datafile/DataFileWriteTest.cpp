@@ -100,6 +100,19 @@ TEST_F(DataFileWrite, RecordsWithoutDataWriteTheirFixedAttributes)
     EXPECT_STREQ(root.child("Zdjecia").attribute("Liczba").value(), "1");
 }
 
+TEST_F(DataFileWrite, TextsAreWrittenAsUtf8)
+{
+    osoba(5, [](TDaneOsoby& o) {
+        o.Nazwisko = QStringLiteral("Łęcki ") + QChar(0xD800) + QStringLiteral(" 𝄞€");
+        o.Notatki = QStringLiteral("a\r\nb\tc");
+    });
+    const pugi::xml_node el = record(saved(false, false, false), "Osoby", "Osoba", 5);
+    // A lone surrogate has no UTF-8 form: it is written as U+FFFD.
+    EXPECT_EQ(QString::fromUtf8(el.attribute("Nazwisko").value()), QStringLiteral("Łęcki \uFFFD 𝄞€"));
+    EXPECT_EQ(QString::fromUtf8(el.attribute("Notatki").value()), QStringLiteral("a\r\nb\tc"));
+    EXPECT_TRUE(readBytes(path(QStringLiteral("zapis.kv"))).contains("Nazwisko=\"\xC5\x81\xC4\x99\x63ki \xEF\xBF\xBD \xF0\x9D\x84\x9E\xE2\x82\xAC\""));
+}
+
 TEST_F(DataFileWrite, UnionsCarryTheirLegacyCompanions)
 {
     family();

@@ -1,16 +1,50 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
+#include <exception>
+
+#include "datafile/TDM.h"
+#include "foundation/FontSetup.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "platform/ProcessSetup.h"
+#include "shell/TFormKonfiguratorNarzedzi.h"
+#include "shell/LanguageOverride.h"
+#include "shell/TFormSlownikDrzew.h"
+#include "shell/TSelectFunkcja.h"
 
 int main(int argc, char* argv[])
 {
     InitProcessEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ormadel"));
-    // The main window arrives with the application shell; until then the
-    // program only proves that the foundation and its text table are in place.
-    orma::showMessage(GetTekst(67), QStringLiteral("Ormadel"));
-    return 0;
+
+    // The interface is Polish unless the language menu chose English for this
+    // program; the English module beside the program then supplies the texts.
+    ApplyLanguageOverride(QCoreApplication::applicationFilePath());
+    QTranslator qtTranslator;
+    if (LanguageCodeFromText67() == QLatin1String("PL") &&
+        qtTranslator.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+    RegisterSubstituteFonts();
+
+    int result = 0;
+    try {
+        // The data module first, then the main window (its constructor reads
+        // the settings), then the windows made once for the whole run.
+        DataModule();
+        TFormSlownikDrzew mainWindow;
+        TFormKonfiguratorNarzedzi konfiguratorNarzedzi(&mainWindow);
+        TSelectFunkcja selectFunkcja(&mainWindow);
+        if (mainWindow.Konczenie())
+            return 0;
+        mainWindow.show();
+        result = app.exec();
+    } catch (const std::exception& e) {
+        orma::showError(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        orma::showError(QString());
+    }
+    return result;
 }

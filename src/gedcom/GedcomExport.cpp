@@ -1,0 +1,525 @@
+#include "gedcom/GedcomExport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include "datafile/EditorLookups.h"
+#include "datafile/MediaFiles.h"
+#include "foundation/Clock.h"
+#include "foundation/DayNumber.h"
+#include "foundation/KVData.h"
+#include "foundation/PictureHelpers.h"
+#include "model/KVBaza.h"
+#include "model/KV_OpisOsoby.h"
+#include "model/PersonTexts.h"
+#include "model/TDaneOsoby.h"
+#include "model/TMiejsce.h"
+#include "model/TRodzina.h"
+#include "model/TZdarzenie.h"
+#include "model/TZdjecie.h"
+#include "platform/AtomicFile.h"
+#include "platform/Folders.h"
+
+namespace {
+
+QString id(char kind, int n)
+{
+    return QLatin1Char('@') + QLatin1Char(kind) + QString::number(n) + QLatin1Char('@');
+}
+
+QString gedDate(const KVData& d)
+{
+    return d.ToGedcomText();
+}
+
+bool blankAt(const QString& s, qsizetype i)
+{
+    return i >= 0 && i < s.size() && s.at(i).isSpace();
+}
+
+} // namespace
+
+KVData GetAnonymizedCopy(const KVData& data)
+{
+    QRandomGenerator* r = QRandomGenerator::global();
+    const int year = std::max(0, data.GetYear()) + 1 + int(r->bounded(2));
+    const int month = 1 + int(r->bounded(11));
+    const int day = 1 + int(r->bounded(27));
+    KVData d;
+    d.FromPlainText(QStringLiteral("%1-%2-%3")
+                        .arg(day, 2, 10, QLatin1Char('0'))
+                        .arg(month, 2, 10, QLatin1Char('0'))
+                        .arg(year, 4, 10, QLatin1Char('0')));
+    d.Qualifier = KVData::QualifierExact;
+    KVData::ClearPart(d.Part2);
+    d.Unknown = data.Unknown;
+    return d;
+}
+
+QString cleanGedcomText(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    s.replace(QLatin1Char('@'), QLatin1String("@@"));
+    return s;
+}
+
+QStringList SplitGedcomPieces(const QString& line, int width)
+{
+    QStringList pieces;
+    qsizetype pos = 0;
+    const qsizetype n = line.size();
+    while (true) {
+        if (n - pos <= width) {
+            pieces.append(line.mid(pos));
+            break;
+        }
+        const auto good = [&](qsizetype cut) {
+            return !line.at(cut).isLowSurrogate() && !blankAt(line, cut - 1) && !blankAt(line, cut);
+        };
+        qsizetype cut = pos + width;
+        while (cut > pos + 1 && !good(cut))
+            --cut;
+        if (cut <= pos + 1) {
+            // no place to cut inside the piece: take a longer one
+            cut = pos + width + 1;
+            while (cut < n && !good(cut))
+                ++cut;
+            if (cut >= n) {
+                pieces.append(line.mid(pos));
+                break;
+            }
+        }
+        pieces.append(line.mid(pos, cut - pos));
+        pos = cut;
+    }
+    return pieces;
+}
+
+GedcomExport::GedcomExport(KVBaza& baza, GedcomExportOptions opcje)
+    : m_baza(baza)
+    , m_opt(std::move(opcje))
+{
+}
+
+QString GedcomExport::randomPlace() const
+{
+    const int n = m_baza.GetMiejsceCount(false);
+    if (n <= 10)
+        return QString();
+    const int i = 1 + int(QRandomGenerator::global()->bounded(n - 3));
+    const TMiejsce* m = m_baza.GetMiejsceItem(i, false);
+    return m ? m->Nazwa : QString();
+}
+
+bool GedcomExport::inScope(int id) const
+{
+    return !m_opt.Zakres || m_opt.Zakres->contains(id);
+}
+
+void GedcomExport::WriteAll()
+{
+    Lines.clear();
+    m_adopcje.clear();
+    for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
+        const TRodzina* z = m_baza.GetZwiazekItem(i, false);
+        for (const auto& d : z->Dzieci)
+            if (d->Adopcja != 0)
+                m_adopcje.append({d->IdOsoby, z->ID});
+    }
+    writeGedcomHeader();
+    for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
+        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+        if (inScope(o->Id))
+            writeGedcomIndi(*o);
+    }
+    for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
+        TRodzina* z = m_baza.GetZwiazekItem(i, false);
+        if (inScope(z->ID))
+            writeGedcomFam(*z);
+    }
+    add(QStringLiteral("0 TRLR"));
+}
+
+void GedcomExport::writeGedcomHeader()
+{
+    const QDateTime now = Clock::Now();
+    KVData dzis;
+    dzis.FromPlainText(now.date().toString(QStringLiteral("dd-MM-yyyy")));
+    const auto row = [this](int i) { return cleanGedcomText(m_opt.Nadawca.value(i)); };
+    add(QStringLiteral("0 HEAD"));
+    add(QStringLiteral("1 SOUR KV"));
+    add(QStringLiteral("2 NAME Ormadel"));
+    add(QStringLiteral("2 VERS ") + m_opt.WersjaProgramu);
+    add(QStringLiteral("2 CORP KV"));
+    add(QStringLiteral("3 ADDR ") + cleanGedcomText(m_opt.AdresProducenta1));
+    add(QStringLiteral("4 CONT ") + cleanGedcomText(m_opt.AdresProducenta2));
+    add(QStringLiteral("1 DEST KV"));
+    add(QStringLiteral("1 DATE ") + gedDate(dzis));
+    add(QStringLiteral("2 TIME ") + now.time().toString(QStringLiteral("HH:mm:ss")));
+    add(QStringLiteral("1 FILE ") + cleanGedcomText(QFileInfo(m_opt.PlikGedcom).fileName()));
+    add(QStringLiteral("1 GEDC"));
+    add(QStringLiteral("2 VERS 5.5"));
+    add(QStringLiteral("2 FORM LINEAGE-LINKED"));
+    add(QStringLiteral("1 CHAR UTF-8"));
+    add(QStringLiteral("1 LANG Polish"));
+    add(QStringLiteral("1 SUBM @SUB1@"));
+    add(QStringLiteral("0 @SUB1@ SUBM"));
+    add(QStringLiteral("1 NAME ") + row(0));
+    add(QStringLiteral("1 ADDR ") + row(1));
+    add(QStringLiteral("2 CONT ") + row(2));
+    add(QStringLiteral("2 CONT ") + row(3));
+    add(QStringLiteral("1 CTRY ") + row(4));
+    add(QStringLiteral("1 PHON ") + row(5));
+    add(QStringLiteral("1 _EMAIL ") + row(6));
+    add(QStringLiteral("1 NOTE ") + row(7));
+    add(QStringLiteral("2 CONT ") + row(8));
+    add(QStringLiteral("2 CONT ") + row(9));
+}
+
+void GedcomExport::writeGedcomLongText(int level, const QString& tag, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    QStringList lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                            .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                            .split(QLatin1Char('\n'));
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    const QString first = QString::number(level) + QLatin1Char(' ') + tag + QLatin1Char(' ');
+    const QString cont = QString::number(level + 1) + QStringLiteral(" CONT ");
+    const QString conc = QString::number(level + 1) + QStringLiteral(" CONC ");
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList pieces = SplitGedcomPieces(lines[i]);
+        for (int k = 0; k < pieces.size(); ++k)
+            add((k > 0 ? conc : i == 0 ? first : cont) + cleanGedcomText(pieces[k]));
+    }
+}
+
+void GedcomExport::writeGedcomEven(const QString& nazwa, const QString& typ, const QString& data,
+                                   const QString& miejsce, const QString& opis)
+{
+    add(nazwa.isEmpty() ? QStringLiteral("1 EVEN") : QStringLiteral("1 EVEN ") + cleanGedcomText(nazwa));
+    if (!typ.isEmpty())
+        add(QStringLiteral("2 TYPE ") + cleanGedcomText(typ));
+    if (!data.isEmpty())
+        add(QStringLiteral("2 DATE ") + data);
+    if (!miejsce.isEmpty())
+        add(QStringLiteral("2 PLAC ") + cleanGedcomText(miejsce));
+    writeGedcomLongText(2, QStringLiteral("NOTE"), opis);
+}
+
+void GedcomExport::writeGedcomFact(const QString& etykieta, const QString& wartosc)
+{
+    if (etykieta.trimmed().isEmpty() || wartosc.trimmed().isEmpty())
+        return;
+    add(QStringLiteral("1 FACT ") + cleanGedcomText(wartosc));
+    add(QStringLiteral("2 TYPE ") + cleanGedcomText(etykieta));
+}
+
+void GedcomExport::writeGedcomObje(int idMultimediow, int idDomyslnego, int rodzajAvatara)
+{
+    if (idMultimediow == -100) {
+        static const char* const avatary[] = {"z2.png", "k2.png", "m2.png", "n2.png"}; // kinds -1 to 2
+        if (!m_opt.Avatary || m_opt.KopiowaniePlikow != 1 || rodzajAvatara < -1 || rodzajAvatara > 2)
+            return;
+        const QString plik = IncludeTrailingSlash(ProgramFolder()) + QStringLiteral("RaportySzablony/")
+                             + QLatin1String(avatary[rodzajAvatara + 1]);
+        if (!QFileInfo(plik).isFile())
+            return;
+        const QString c = AddPlikMultimedialny(plik, true, -1, 0, m_opt.FolderMultimediow, QString(), false);
+        if (c.isEmpty())
+            return;
+        add(QStringLiteral("1 OBJE"));
+        add(QStringLiteral("2 FORM PNG"));
+        add(QStringLiteral("2 FILE ") + cleanGedcomText(c));
+        return;
+    }
+    const TZdjecie* z = m_baza.FindZdjecie(idMultimediow);
+    if (!z || z->Typ == TZdjecie::TypStronaWWW)
+        return;
+    if ((m_opt.FiltrMultimediow == 1 && z->Prywatne != 10)
+        || (m_opt.FiltrMultimediow == 2 && z->ID != idDomyslnego))
+        return;
+    add(QStringLiteral("1 OBJE"));
+    if (!z->Nazwa.isEmpty())
+        add(QStringLiteral("2 TITL ") + cleanGedcomText(z->Nazwa));
+    const QString f = z->GetFilePath(false);
+    add(QStringLiteral("2 FORM ") + QFileInfo(f).suffix().toUpper());
+    QString plik = f;
+    if (m_opt.KopiowaniePlikow == 1 && !CzyAdresUrl(f) && QFileInfo(f).isFile()) {
+        const QString c = AddPlikMultimedialny(f, true, -1, 0, m_opt.FolderMultimediow, QString(), false);
+        if (!c.isEmpty())
+            plik = m_opt.WzglednaSciezka
+                       ? QStringLiteral("./") + QFileInfo(m_opt.PlikGedcom).absoluteDir().relativeFilePath(c)
+                       : c;
+    }
+    add(QStringLiteral("2 FILE ") + cleanGedcomText(plik));
+    writeGedcomLongText(2, QStringLiteral("NOTE"), z->Opis);
+}
+
+void GedcomExport::writeStamp(const char* tag, double dayNumber)
+{
+    if (!(qRound(dayNumber) > 10))
+        return;
+    KVData d;
+    d.Parse(DayNumberToDate(dayNumber).toString(QStringLiteral("dd-MM-yyyy")));
+    add(QStringLiteral("1 ") + QLatin1String(tag));
+    add(QStringLiteral("2 DATE ") + gedDate(d));
+}
+
+void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
+{
+    add(QStringLiteral("0 ") + id('I', o.Id) + QStringLiteral(" INDI"));
+    const bool anon = m_opt.Anonimizacja;
+    QString g = o.GetImiona().trimmed();
+    QString s = o.Nazwisko.trimmed();
+    QString m = o.Rodowe.trimmed();
+    QString sufiks = o.Sufiks;
+    if (anon) {
+        const bool kobieta = o.Plec == 0;
+        g = GetPrzykladoweNazwisko(m_baza, 4, kobieta);
+        const QString noweS = GetPrzykladoweNazwisko(m_baza, 2, kobieta);
+        if (o.Plec == 1)
+            m = noweS;
+        else if (!m.isEmpty())
+            m = o.Rodowe == o.Nazwisko ? noweS : GetPrzykladoweNazwisko(m_baza, 3, kobieta);
+        s = noweS;
+        sufiks = QString::number(o.Id);
+    }
+    if (o.Plec == 1 && m.isEmpty())
+        m = s;
+    if (o.Plec == 0 && m.isEmpty() && o.Zwiazki.isEmpty())
+        m = s;
+    const bool d = m != s;
+    const QString slashName = m_opt.NazwiskoRodowe ? m : s;
+    add(QStringLiteral("1 NAME ") + (g.isEmpty() ? QString() : cleanGedcomText(g) + QLatin1Char(' '))
+        + QLatin1Char('/') + cleanGedcomText(slashName) + QLatin1Char('/'));
+    if (!g.isEmpty())
+        add(QStringLiteral("2 GIVN ") + cleanGedcomText(g));
+    add(QStringLiteral("2 SURN ") + cleanGedcomText(slashName));
+    if (!sufiks.isEmpty())
+        add(QStringLiteral("2 NSFX ") + cleanGedcomText(sufiks));
+    if (!o.Tytul.isEmpty())
+        add(QStringLiteral("2 NPFX ") + cleanGedcomText(o.Tytul));
+    if (m_opt.NazwiskoRodowe) {
+        if (d && !s.isEmpty())
+            add(QStringLiteral("2 _MARNM ") + cleanGedcomText(s));
+    } else if (d && !m.isEmpty()) {
+        add(QStringLiteral("1 NAME ") + cleanGedcomText(m));
+        add(QStringLiteral("2 TYPE MAIDEN"));
+    }
+    if (o.Plec >= 0 && o.Plec <= 2)
+        add(QStringLiteral("1 SEX ") + QStringLiteral("FMU").at(o.Plec));
+
+    if (o.Zmarla && anon) {
+        add(QStringLiteral("1 DEAT Y"));
+        if (!o.Datazg.IsEmpty()) {
+            add(QStringLiteral("2 DATE ") + gedDate(GetAnonymizedCopy(o.Datazg)));
+            if (const QString p = randomPlace(); !p.isEmpty())
+                add(QStringLiteral("2 PLAC ") + cleanGedcomText(p));
+        }
+    } else if (o.Zmarla) {
+        add(QStringLiteral("1 DEAT Y"));
+        if (!o.Datazg.IsEmpty())
+            add(QStringLiteral("2 DATE ") + gedDate(o.Datazg));
+        if (!o.Miejscezg.isEmpty())
+            add(QStringLiteral("2 PLAC ") + cleanGedcomText(o.Miejscezg));
+        if (!o.Przyczynazgonu.isEmpty())
+            add(QStringLiteral("2 CAUS ") + cleanGedcomText(o.Przyczynazgonu));
+        writeGedcomLongText(2, QStringLiteral("NOTE"), o.Opiszgonu);
+        const auto buri = [this](const QString& miejsce, const KVData& data) {
+            add(QStringLiteral("1 BURI"));
+            add(QStringLiteral("2 PLAC ") + cleanGedcomText(miejsce));
+            if (!data.IsEmpty())
+                add(QStringLiteral("2 DATE ") + gedDate(data));
+        };
+        if (!o.Miejscepochowku.isEmpty() || !o.Datapoc.IsEmpty())
+            buri(o.Miejscepochowku, o.Datapoc);
+        else if (!o.Miejscepog.isEmpty() || !o.Datapog.IsEmpty())
+            buri(o.Miejscepog, o.Datapog);
+    }
+    if (!o.Dataur.IsEmpty() || !o.Miejsceur.isEmpty()) {
+        add(QStringLiteral("1 BIRT"));
+        if (!o.Dataur.IsEmpty())
+            add(QStringLiteral("2 DATE ") + gedDate(anon ? GetAnonymizedCopy(o.Dataur) : o.Dataur));
+        if (anon) {
+            if (const QString p = randomPlace(); !p.isEmpty())
+                add(QStringLiteral("2 PLAC ") + cleanGedcomText(p));
+        } else if (!o.Miejsceur.isEmpty()) {
+            add(QStringLiteral("2 PLAC ") + cleanGedcomText(o.Miejsceur));
+        }
+    }
+    if (anon) {
+        writeLinks(o);
+        return;
+    }
+    if (!o.DataChrztu.IsEmpty() || !o.MiejsceChrztu.isEmpty()) {
+        add(QStringLiteral("1 CHR"));
+        if (!o.DataChrztu.IsEmpty())
+            add(QStringLiteral("2 DATE ") + gedDate(o.DataChrztu));
+        if (!o.MiejsceChrztu.isEmpty())
+            add(QStringLiteral("2 PLAC ") + cleanGedcomText(o.MiejsceChrztu));
+        const KV_OpisOsoby opis;
+        const QString matka = o.GetMatkaChrzestnaLink(opis);
+        const QString ojciec = o.GetOjciecChrzestnyLink(opis);
+        if (!matka.isEmpty())
+            add(QStringLiteral("2 GODMOTHER ") + cleanGedcomText(matka));
+        if (!ojciec.isEmpty())
+            add(QStringLiteral("2 GODFATHER ") + cleanGedcomText(ojciec));
+    }
+    for (int ev : o.Zdarzenia)
+        if (const TZdarzenie* e = m_baza.FindZdarzenie(ev))
+            writeGedcomEven(e->Nazwa, e->Grupa, gedDate(e->Data), e->Miejsce, e->Opis);
+    const std::pair<const char*, const QString*> facts[] = {
+        {"1 OCCU ", &o.Zawodwykonywany}, {"1 _FAMILY ", &o.Grupa}, {"1 NATI ", &o.Nar},
+        {"1 RELI ", &o.Rel},             {"1 EDUC ", &o.Wyksztalcenie}, {"1 NICK ", &o.Nick},
+    };
+    for (const auto& [prefix, value] : facts)
+        if (!value->isEmpty())
+            add(QLatin1String(prefix) + cleanGedcomText(*value));
+
+    const QString ulica = GetUlicaText(o, 0).trimmed();
+    const QString a = QString(o.Kod + QLatin1Char(' ') + o.Miejscowosc + QLatin1Char(' ') + ulica + QLatin1Char(' ')
+                       + o.Panstwo)
+                          .trimmed();
+    if (!a.isEmpty()) {
+        const auto parts = [&](const QString& lvl) {
+            const std::pair<const char*, QString> rows[] = {
+                {"ADR1 ", ulica}, {"CITY ", o.Miejscowosc}, {"POST ", o.Kod}, {"CTRY ", o.Panstwo}, {"STAE ", o.Woj}};
+            for (const auto& [tag, value] : rows)
+                if (!value.isEmpty())
+                    add(lvl + QLatin1Char(' ') + QLatin1String(tag) + cleanGedcomText(value));
+        };
+        if (m_opt.AdresJakoADDR) {
+            add(QStringLiteral("1 ADDR ") + cleanGedcomText(a));
+            parts(QStringLiteral("2"));
+        }
+        if (m_opt.AdresJakoRESI) {
+            add(QStringLiteral("1 RESI"));
+            add(QStringLiteral("2 ADDR ") + cleanGedcomText(a));
+            parts(QStringLiteral("3"));
+        }
+    }
+    const auto either = [this](const char* prefix, const QString& x, const QString& y) {
+        const QString v = x.isEmpty() ? y : x;
+        if (!v.isEmpty())
+            add(QLatin1String(prefix) + cleanGedcomText(v));
+    };
+    either("1 PHON ", o.Telefon, o.Telefon2);
+    either("1 EMAIL ", o.Email, o.EMail2);
+    either("1 WWW ", o.WWW, QString());
+
+    writeLinks(o);
+    if (m_opt.Multimedia) {
+        const int d = o.IdZdjecieDomyslne == -1 ? -100 : o.IdZdjecieDomyslne;
+        writeGedcomObje(d, d, o.Plec);
+        for (int mm : o.Zdjecia)
+            if (mm != o.IdZdjecieDomyslne)
+                writeGedcomObje(mm, o.IdZdjecieDomyslne);
+    }
+    writeGedcomLongText(1, QStringLiteral("NOTE"), o.Notatki);
+    const std::pair<const QString*, const QString*> docs[] = {
+        {&o.O1, &o.O1Tekst}, {&o.O2, &o.O2Tekst}, {&o.O3, &o.O3Tekst}, {&o.O4, &o.O4Tekst},
+        {&o.O5, &o.O5Tekst}, {&o.O6, &o.O6Tekst}, {&o.O7, &o.O7Tekst}};
+    for (const auto& [name, text] : docs)
+        writeGedcomLongText(1, QStringLiteral("NOTE"), *name + QStringLiteral("\r\n") + *text);
+    constexpr int factIds[] = {19, 21, 16, 23, 240, 1, 27, 28, 29, 411, 413, 415, 417};
+    for (int f : factIds)
+        writeGedcomFact(TDaneOsoby::GetFieldName(f, true, &o), TDaneOsoby::GetFieldText(&o, f, false, false));
+    writeStamp("CHAN", o.Dataaktualizacji);
+    writeStamp("_CRE", o.Datawstawienia);
+}
+
+void GedcomExport::writeLinks(const TDaneOsoby& o)
+{
+    for (int z : o.Zwiazki)
+        if (inScope(z))
+            add(QStringLiteral("1 FAMS ") + id('F', z));
+    if (const TRodzina* r = m_baza.FindRodzinaByDziecko(o.Id, false); r && inScope(r->ID))
+        add(QStringLiteral("1 FAMC ") + id('F', r->ID));
+    for (const auto& [dziecko, zwiazek] : m_adopcje)
+        if (dziecko == o.Id && inScope(zwiazek)) {
+            add(QStringLiteral("1 ADOPT"));
+            add(QStringLiteral("2 FAMC ") + id('F', zwiazek));
+        }
+}
+
+void GedcomExport::writeGedcomFam(TRodzina& z)
+{
+    add(QStringLiteral("0 ") + id('F', z.ID) + QStringLiteral(" FAM"));
+    if (z.Maz != -1 && inScope(z.Maz))
+        add(QStringLiteral("1 HUSB ") + id('I', z.Maz));
+    if (z.Zona != -1 && inScope(z.Zona))
+        add(QStringLiteral("1 WIFE ") + id('I', z.Zona));
+    for (const auto& d : z.Dzieci)
+        if (d->IdOsoby != -1 && inScope(d->IdOsoby))
+            add(QStringLiteral("1 CHIL ") + id('I', d->IdOsoby));
+    if (m_opt.Anonimizacja)
+        return;
+    if (z.TYPE_F == 1) {
+        const TCeremonial* c = z.Ceremonia1.HasData() ? &z.Ceremonia1
+                               : z.Ceremonia2.HasData() ? &z.Ceremonia2
+                                                        : nullptr;
+        if (c) {
+            if (c->DataCeremonii.IsEmpty() && c->MiejsceCeremonii.isEmpty()) {
+                add(QStringLiteral("1 MARR Y"));
+            } else {
+                add(QStringLiteral("1 MARR"));
+                if (!c->DataCeremonii.IsEmpty())
+                    add(QStringLiteral("2 DATE ") + gedDate(c->DataCeremonii));
+                if (!c->MiejsceCeremonii.isEmpty())
+                    add(QStringLiteral("2 PLAC ") + cleanGedcomText(c->MiejsceCeremonii));
+            }
+            if (c == &z.Ceremonia1 && z.Ceremonia2.HasData()) {
+                const QString n = z.Ceremonia2.GetName(false);
+                writeGedcomEven(n, n, gedDate(z.Ceremonia2.DataCeremonii), z.Ceremonia2.MiejsceCeremonii, QString());
+            }
+        }
+    }
+    if (z.ENGA != 0 && (!z.ENGA_D.IsEmpty() || !z.ENGA_P.isEmpty())) {
+        add(QStringLiteral("1 ENGA"));
+        if (!z.ENGA_D.IsEmpty())
+            add(QStringLiteral("2 DATE ") + gedDate(z.ENGA_D));
+        if (!z.ENGA_P.isEmpty())
+            add(QStringLiteral("2 PLAC ") + cleanGedcomText(z.ENGA_P));
+    }
+    if (z.END != 0) {
+        add(z.END == 1 ? QStringLiteral("1 ANUL") : QStringLiteral("1 DIV"));
+        if (!z.END_D.IsEmpty())
+            add(QStringLiteral("2 DATE ") + gedDate(z.END_D));
+        if (!z.END_P.isEmpty())
+            add(QStringLiteral("2 PLAC ") + cleanGedcomText(z.END_P));
+    }
+    for (int ev : z.Zdarzenia)
+        if (const TZdarzenie* e = m_baza.FindZdarzenie(ev))
+            writeGedcomEven(e->Nazwa, e->Grupa, gedDate(e->Data), e->Miejsce, e->Opis);
+    if (m_opt.Multimedia) {
+        if (z.IdZdjecieDom != -1)
+            writeGedcomObje(z.IdZdjecieDom, z.IdZdjecieDom, -100);
+        else
+            writeGedcomObje(-100, -100, -1);
+        for (int mm : z.Zdjecia)
+            if (mm != z.IdZdjecieDom)
+                writeGedcomObje(mm, z.IdZdjecieDom);
+    }
+    if (!z.GRUPA.isEmpty())
+        add(QStringLiteral("1 _FAMILY ") + cleanGedcomText(z.GRUPA));
+    writeGedcomLongText(1, QStringLiteral("NOTE"), z.Opis);
+    writeGedcomLongText(1, QStringLiteral("NOTE"), z.Notatki);
+    writeStamp("CHAN", z.DataAktualizacji);
+    writeStamp("_CRE", z.DataWstawienia);
+}
+
+bool GedcomExport::Save(const QString& path, QString* error) const
+{
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString& l : Lines) {
+        bytes += l.toUtf8();
+        bytes += "\r\n";
+    }
+    return WriteFileAtomically(path, bytes, error);
+}

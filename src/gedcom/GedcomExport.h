@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "foundation/KVData.h"
+
+class KVBaza;
+class TDaneOsoby;
+class TRodzina;
+
+// Choices of the export window that the GEDCOM writers read.
+struct GedcomExportOptions
+{
+    // Persons keep only names (replaced by random ones), sex, birth, death and
+    // links; unions keep only their links.
+    bool Anonimizacja = false;
+    bool Multimedia = true;
+    int FiltrMultimediow = 1;     // 0 everything, 1 only public items, 2 only the default picture
+    int KopiowaniePlikow = 1;     // 0 files where they are, 1 copied into the multimedia folder
+    bool WzglednaSciezka = false; // FILE lines of copies relative to the GEDCOM file's folder
+    bool Avatary = false;         // a placeholder picture for a record without a default picture (only when copying)
+    bool NazwiskoRodowe = true;   // the maiden name stands between the slashes of NAME
+    bool AdresJakoADDR = true;
+    bool AdresJakoRESI = false;
+    QStringList Nadawca;          // submitter rows 1 to 10
+    QString FolderMultimediow;    // destination of copied files
+    QString PlikGedcom;           // the GEDCOM file being written
+    QString WersjaProgramu = QStringLiteral("1.0");
+    QString AdresProducenta1;     // maker's address, two lines
+    QString AdresProducenta2;
+    // Persons and unions to write; none: every person and union.
+    std::optional<QSet<int>> Zakres;
+};
+
+// Builds a GEDCOM 5.5 lineage-linked file (UTF-8) from the persons and unions
+// of a database as a list of lines; Save writes them in one go.
+class GedcomExport
+{
+public:
+    GedcomExport(KVBaza& baza, GedcomExportOptions opcje);
+
+    // The whole file: header, persons, unions and trailer.
+    void WriteAll();
+
+    void writeGedcomHeader();
+    void writeGedcomIndi(TDaneOsoby& osoba);
+    void writeGedcomFam(TRodzina& zwiazek);
+    void writeGedcomEven(const QString& nazwa, const QString& typ, const QString& data, const QString& miejsce,
+                         const QString& opis);
+    void writeGedcomFact(const QString& etykieta, const QString& wartosc);
+    // One OBJE block for a multimedia item; for -100 (no default picture) the
+    // avatar of the kind (0 woman, 1 man, 2 undetermined, -1 union) when asked for.
+    void writeGedcomObje(int idMultimediow, int idDomyslnego, int rodzajAvatara = -100);
+    // A multi-line text as one line of the level and tag followed by CONT
+    // lines for its further lines and CONC lines for pieces beyond 200
+    // characters; a piece never ends or starts with a blank (readers trim
+    // values) and never splits a surrogate pair.
+    void writeGedcomLongText(int level, const QString& tag, const QString& text);
+
+    // Writes the lines (CR LF, byte-order mark) atomically; false with the
+    // reason in *error when the file could not be written.
+    bool Save(const QString& path, QString* error = nullptr) const;
+
+    QStringList Lines;
+
+private:
+    KVBaza& m_baza;
+    GedcomExportOptions m_opt;
+    QList<QPair<int, int>> m_adopcje; // (child, union)
+
+    bool inScope(int id) const;
+    void add(const QString& line) { Lines.append(line); }
+    void writeStamp(const char* tag, double dayNumber);
+    // A random place name of the place dictionary; empty when it holds 10 entries or fewer.
+    QString randomPlace() const;
+    // FAMS, FAMC and ADOPT lines of a person.
+    void writeLinks(const TDaneOsoby& o);
+};
+
+// A changed copy of a date for anonymised output: an exact date one or two
+// years later, with a random month 1 to 11 and day 1 to 27 (a date without a
+// year becomes year 1 or 2); the undetermined flag is kept.
+KVData GetAnonymizedCopy(const KVData& data);
+
+// CR and LF become blanks and every "@" is doubled; nothing else changes.
+QString cleanGedcomText(const QString& text);
+
+// One line cut into CONC pieces of at most `width` characters, each cut
+// between whole characters and away from blanks (longer only when the line
+// offers no such place within the width).
+QStringList SplitGedcomPieces(const QString& line, int width = 200);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+#include "gedcom/GedcomRecords.h"
+
+class KVBaza;
+class _Gedcom;
+
+// Choices of the import window that the conversion reads.
+struct GedcomImportOptions
+{
+    bool Oznacz = false;           // mark the new persons and unions
+    int KolorOznaczenia = 0;       // the mark colour
+    bool ZmienNazwiskaKobiet = false; // give wives the feminine form of the husband's surname
+};
+
+// What one conversion added, for the window and the multimedia phase.
+struct GedcomImportResult
+{
+    int Osoby = 0;
+    int Zwiazki = 0;
+    int Zrodla = 0;
+    int Odwolania = 0;
+    int Zdarzenia = 0;
+    int Multimedia = 0;
+    int PierwszeNoweId = 0;       // every record the import created has an id from here on
+    QHash<int, QString> IdImportu; // person id -> identifier of the INDI record it came from
+    QSet<int> ZNazwiskiemPoMezu;  // persons whose record gave a married name
+};
+
+// Converts the records the reader holds (after ParsujGedcom) into new records
+// of the database: sources, persons with their events, multimedia items and
+// citations, and unions with their children. Existing records are never
+// matched: an import always adds. The records are first built in a database
+// of their own and only then handed over, so the open database is touched
+// only by a conversion that has run to its end. The married-surname step
+// only ever changes persons this import created.
+GedcomImportResult importGedcomFamilies(_Gedcom& gedcom, KVBaza& baza, const GedcomImportOptions& opcje);
+
+// The outcome of one import run.
+struct GedcomImportRun
+{
+    bool Ok = false;
+    QString Blad;              // the message to show when the run failed
+    GedcomImportResult Wynik;
+    QList<GedcomError> BledyCzytnika; // records the reader could not read
+};
+
+// One import of a GEDCOM file into the open database: loads and parses the
+// file with the reader, converts it, and only then (when asked) empties the
+// database before the converted records are added. A file that cannot be
+// read, holds no GEDCOM, ends without its trailer or has records the reader
+// could not read leaves the database exactly as it was.
+GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& plik, bool usunPrzed,
+                                 const GedcomImportOptions& opcje);
+
+// Decides what to do with a multimedia file the import would copy but that
+// does not lie under the GEDCOM file's folder or is no picture, audio, video
+// or document file: true copies it anyway. Without a decider such files stay
+// where they are.
+using GedcomCopyDecider = std::function<bool(const QString& path)>;
+
+// The path to store for one multimedia item of an import: a file found under
+// the GEDCOM file's folder (no ".." escapes, no absolute paths elsewhere) and
+// of a known media kind is copied into the destination folder and the copy's
+// stored path returned; anything else (web addresses, missing files, files
+// elsewhere that the decider does not allow) keeps its path.
+QString copyGedcomMediaFile(const QString& path, const QString& gedcomFolder, const QString& destFolder,
+                            const GedcomCopyDecider& decider = {});
+
+// The multimedia phase: copies the files of the multimedia items whose ids
+// are at least firstNewId into the destination folder and stores their
+// hashes (of the resolved path). Returns the number of items whose file was
+// copied. `stop`, when given, is asked before each file. `duplikaty`, when
+// given, receives the new items whose owner already has an item with the same
+// file content (both items stay; the window tells the user).
+int copyGedcomMediaFiles(KVBaza& baza, int firstNewId, const QString& gedcomFolder, const QString& destFolder,
+                         const GedcomCopyDecider& decider = {}, const std::function<bool()>& stop = {},
+                         QList<int>* duplikaty = nullptr);

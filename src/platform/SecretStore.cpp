@@ -1,0 +1,164 @@
+#include "platform/SecretStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kKeySize = 32;
+constexpr int kNonceSize = 12;
+constexpr int kTagSize = 16;
+const QString kPrefix = QStringLiteral("enc:v1:");
+// Binds the ciphertext to its format version.
+const QByteArray kAad = QByteArrayLiteral("enc:v1");
+
+struct CipherCtxFree {
+    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
+
+// Writes the key to a fresh file created with mode 0600 beside the target and
+// renames it over the target, so the key is never readable by others, not even
+// for a moment, and a half-written key file never appears.
+bool writeKeyFile(const QString& path, const QByteArray& key)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    QByteArray tmpl = QFile::encodeName(path + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(tmpl.data()); // mkstemp creates the file with mode 0600
+    if (fd < 0)
+        return false;
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    bool ok = ::write(fd, key.constData(), static_cast<size_t>(key.size())) == key.size();
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (ok)
+        ok = ::rename(tmpl.constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok)
+        ::unlink(tmpl.constData());
+    return ok;
+}
+
+} // namespace
+
+SecretStore::SecretStore(const QString& keyFilePath)
+    : m_keyFilePath(keyFilePath)
+{
+}
+
+bool SecretStore::IsProtected(const QString& stored)
+{
+    return stored.startsWith(QStringLiteral("enc:"));
+}
+
+QByteArray SecretStore::loadKey(bool create) const
+{
+    if (m_keyFilePath.isEmpty())
+        return {};
+    QFile f(m_keyFilePath);
+    if (f.exists()) {
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray key = f.read(kKeySize + 1);
+        // A key file of the wrong size is damaged; it is never replaced here,
+        // as that would make every value sealed with it unreadable for good.
+        return key.size() == kKeySize ? key : QByteArray();
+    }
+    if (!create)
+        return {};
+    QByteArray key(kKeySize, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), kKeySize) != 1)
+        return {};
+    if (!writeKeyFile(m_keyFilePath, key))
+        return {};
+    return key;
+}
+
+QString SecretStore::Protect(const QString& plain) const
+{
+    if (plain.isEmpty())
+        return {};
+    const QByteArray key = loadKey(true);
+    if (key.isEmpty())
+        return {};
+
+    const QByteArray in = plain.toUtf8();
+    QByteArray nonce(kNonceSize, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(nonce.data()), kNonceSize) != 1)
+        return {};
+    QByteArray out(in.size(), '\0');
+    QByteArray tag(kTagSize, '\0');
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    int len = 0;
+    int total = 0;
+    const auto* k = reinterpret_cast<const unsigned char*>(key.constData());
+    const auto* n = reinterpret_cast<const unsigned char*>(nonce.constData());
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1
+        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, k, n) != 1
+        || EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(kAad.constData()),
+                             int(kAad.size())) != 1
+        || EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len,
+                             reinterpret_cast<const unsigned char*>(in.constData()), int(in.size())) != 1)
+        return {};
+    total = len;
+    if (EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + total, &len) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) != 1)
+        return {};
+    total += len;
+    out.truncate(total);
+    const QByteArray blob = QByteArray(nonce).append(out).append(tag);
+    return kPrefix + QString::fromLatin1(blob.toBase64());
+}
+
+QString SecretStore::Unprotect(const QString& stored) const
+{
+    if (!IsProtected(stored))
+        return stored;
+    if (!stored.startsWith(kPrefix))
+        return {};
+    const QByteArray blob = QByteArray::fromBase64Encoding(stored.mid(kPrefix.size()).toLatin1(),
+                                                           QByteArray::AbortOnBase64DecodingErrors)
+                                .decoded;
+    if (blob.size() < kNonceSize + kTagSize)
+        return {};
+    const QByteArray key = loadKey(false);
+    if (key.isEmpty())
+        return {};
+
+    const QByteArray nonce = blob.left(kNonceSize);
+    const QByteArray ct = blob.mid(kNonceSize, blob.size() - kNonceSize - kTagSize);
+    QByteArray tag = blob.right(kTagSize);
+    QByteArray out(ct.size(), '\0');
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    int len = 0;
+    int total = 0;
+    const auto* k = reinterpret_cast<const unsigned char*>(key.constData());
+    const auto* n = reinterpret_cast<const unsigned char*>(nonce.constData());
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1
+        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, k, n) != 1
+        || EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(kAad.constData()),
+                             int(kAad.size())) != 1
+        || EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len,
+                             reinterpret_cast<const unsigned char*>(ct.constData()), int(ct.size())) != 1)
+        return {};
+    total = len;
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1
+        || EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + total, &len) != 1)
+        return {}; // the tag does not match: damaged or sealed under another key
+    total += len;
+    out.truncate(total);
+    return QString::fromUtf8(out);
+}

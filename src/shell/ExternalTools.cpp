@@ -1,0 +1,132 @@
+#include "shell/ExternalTools.h"
+
+#include "platform/Folders.h"
+#include "platform/Registry.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QSet>
+#include <QUrl>
+
+namespace {
+
+const QString kKey = QStringLiteral("Tools");
+const QString kLiczba = QStringLiteral("Liczba");
+
+QString nameKey(int n)
+{
+    return QStringLiteral("TN_%1").arg(n);
+}
+
+QString pathKey(int n)
+{
+    return QStringLiteral("TP_%1").arg(n);
+}
+
+// Files that open in a viewer or player of their own and run nothing.
+bool isDocument(const QString& path)
+{
+    static const QSet<QString> kinds = {
+        QStringLiteral("pdf"),  QStringLiteral("txt"),  QStringLiteral("rtf"),  QStringLiteral("doc"),
+        QStringLiteral("docx"), QStringLiteral("odt"),  QStringLiteral("ods"),  QStringLiteral("xls"),
+        QStringLiteral("xlsx"), QStringLiteral("csv"),  QStringLiteral("htm"),  QStringLiteral("html"),
+        QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),  QStringLiteral("gif"),
+        QStringLiteral("bmp"),  QStringLiteral("tif"),  QStringLiteral("tiff"), QStringLiteral("svg"),
+        QStringLiteral("mp3"),  QStringLiteral("wav"),  QStringLiteral("ogg"),  QStringLiteral("flac"),
+        QStringLiteral("mp4"),  QStringLiteral("avi"),  QStringLiteral("mkv"),  QStringLiteral("mov"),
+        QStringLiteral("webm"),
+    };
+    return kinds.contains(QFileInfo(path).suffix().toLower());
+}
+
+} // namespace
+
+QList<Narzedzie> WczytajNarzedzia()
+{
+    QList<Narzedzie> result;
+    Registry reg;
+    if (!reg.OpenKey(kKey, true))
+        return result;
+    bool ok = false;
+    const int liczba = reg.ReadInteger(kLiczba, 0, &ok);
+    if (!ok)
+        return result;
+    for (int n = 1; n <= liczba; ++n)
+        result.append({reg.ReadString(nameKey(n)), reg.ReadString(pathKey(n))});
+    return result;
+}
+
+void ZapiszNarzedzia(const QList<Narzedzie>& narzedzia)
+{
+    Registry reg;
+    if (!reg.OpenKey(kKey, true))
+        return;
+    reg.WriteInteger(kLiczba, int(narzedzia.size()));
+    for (int n = 1; n <= narzedzia.size(); ++n) {
+        reg.WriteString(nameKey(n), narzedzia[n - 1].Nazwa);
+        reg.WriteString(pathKey(n), narzedzia[n - 1].Sciezka);
+    }
+    reg.CloseKey();
+}
+
+ToolLaunch PlanToolLaunch(const QString& path)
+{
+    const QString text = path.trimmed();
+    if (text.isEmpty())
+        return {};
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"mailto")
+        return url.isValid() ? ToolLaunch{ToolLaunch::Url, text} : ToolLaunch{};
+    // A path written on Windows ("C:\...") has a one-letter "scheme"; any
+    // longer one (file:, javascript:, ...) is not started.
+    if (scheme.size() > 1 && !text.startsWith(u'/'))
+        return {};
+
+    const QString local = NormalizePath(text);
+    const QFileInfo info(local);
+    if (!info.isFile())
+        return {};
+    if (isDocument(local))
+        return {ToolLaunch::Document, info.absoluteFilePath()};
+    if (info.isExecutable())
+        return {ToolLaunch::Program, info.absoluteFilePath()};
+    return {};
+}
+
+bool UruchomNarzedzie(const QString& path)
+{
+    const ToolLaunch plan = PlanToolLaunch(path);
+    switch (plan.kind) {
+    case ToolLaunch::Url:
+        return QDesktopServices::openUrl(QUrl(plan.target));
+    case ToolLaunch::Document:
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(plan.target));
+    case ToolLaunch::Program:
+        return QProcess::startDetached(plan.target, {}, QString());
+    case ToolLaunch::None:
+        break;
+    }
+    return false;
+}
+
+void BuildToolsMenu(QMenu* menu, const QList<Narzedzie>& narzedzia, std::function<void(int)> onChoose)
+{
+    if (!menu)
+        return;
+    menu->clear();
+    for (int i = 0; i < narzedzia.size(); ++i) {
+        QAction* action = menu->addAction(narzedzia[i].Nazwa);
+        action->setData(i);
+        const QString path = narzedzia[i].Sciezka;
+        QObject::connect(action, &QAction::triggered, menu, [onChoose, i, path] {
+            if (onChoose)
+                onChoose(i);
+            else
+                UruchomNarzedzie(path);
+        });
+    }
+}

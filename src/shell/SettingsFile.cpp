@@ -1,0 +1,115 @@
+#include "shell/SettingsFile.h"
+
+#include "datafile/KV_ColumnsSettings.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "platform/SecretStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kUstawienia = QStringLiteral("Ustawienia");
+const QString kKolumny = QStringLiteral("Kolumny");
+const QString kRaportyFolder = QStringLiteral("RaportyFolder");
+constexpr int kListCount = 8;
+
+QString columnsKey(int list)
+{
+    return GetListName(list) + QStringLiteral("_Kolumny");
+}
+
+} // namespace
+
+QString SettingsFilePath(SettingsEdition edition, const QString& programFolder, const QString& appDataFolder,
+                         const QString& portableBase)
+{
+    const QString name = QStringLiteral("kv8.ini");
+    switch (edition) {
+    case SettingsEdition::Viewer:
+        return IncludeTrailingSlash(programFolder) + QStringLiteral("kvview.ini");
+    case SettingsEdition::Portable:
+        return IncludeTrailingSlash(portableBase) + QStringLiteral("KV-CONFIG/") + name;
+    case SettingsEdition::Desktop:
+        break;
+    }
+    const QString local = IncludeTrailingSlash(programFolder) + QStringLiteral("korvex/kv/") + name;
+    if (!programFolder.isEmpty() && QFileInfo(local).isFile())
+        return local;
+    return IncludeTrailingSlash(appDataFolder) + QStringLiteral("korvex/kv/") + name;
+}
+
+QString SecretKeyFilePath(const QString& settingsFile)
+{
+    return QFileInfo(settingsFile).absolutePath() + QStringLiteral("/kv8.key");
+}
+
+void ReadSecretSettings(const IniFile& ini, const SecretStore& store)
+{
+    for (const SettingBinding& b : SettingsTable()) {
+        if (!b.secret)
+            continue;
+        if (auto* text = std::get_if<QString*>(&b.holder))
+            **text = store.Unprotect(ini.ReadString(b.section, b.key, std::get<QString>(b.defaultValue)));
+    }
+}
+
+void WriteSecretSettings(IniFile& ini, const SecretStore& store)
+{
+    for (const SettingBinding& b : SettingsTable()) {
+        if (!b.secret || !b.written)
+            continue;
+        auto* text = std::get_if<QString*>(&b.holder);
+        if (!text)
+            continue;
+        if ((*text)->isEmpty()) {
+            ini.WriteString(b.section, b.key, QString());
+            continue;
+        }
+        const QString sealed = store.Protect(**text);
+        // Without a key the value cannot be sealed; the file keeps what it had
+        // rather than receive the secret in the clear.
+        if (!sealed.isEmpty())
+            ini.WriteString(b.section, b.key, sealed);
+    }
+}
+
+void ReadSettingsFile(const QString& path, QString& workFolder, KV_ColumnsSettings* columns)
+{
+    const IniFile ini(path);
+
+    const QString raporty = NormalizePath(ini.ReadString(kUstawienia, kRaportyFolder, workFolder));
+    if (!raporty.isEmpty() && QFileInfo(raporty).isDir()) {
+        QString folder = IncludeTrailingSlash(raporty);
+        while (folder.contains(QStringLiteral("//")))
+            folder.replace(QStringLiteral("//"), QStringLiteral("/"));
+        workFolder = folder;
+    }
+
+    if (columns) {
+        for (int list = 1; list <= kListCount; ++list)
+            columns->SetColumn(list, ini.ReadString(kKolumny, columnsKey(list), QStringLiteral("*")));
+    }
+
+    WczytajUstawieniaProgramu(ini);
+    ReadSecretSettings(ini, SecretStore(SecretKeyFilePath(path)));
+}
+
+bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFolder,
+                       const KV_ColumnsSettings* columns)
+{
+    if (viewer || !QFileInfo(path).isFile())
+        return true;
+    IniFile ini(path);
+    ini.WriteString(kUstawienia, kRaportyFolder, workFolder);
+    ZapiszUstawieniaProgramu(ini);
+    WriteSecretSettings(ini, SecretStore(SecretKeyFilePath(path)));
+    if (columns) {
+        for (int list = 1; list <= kListCount; ++list)
+            ini.WriteString(kKolumny, columnsKey(list), columns->GetColumn(list).Nazwa);
+    }
+    return ini.UpdateFile();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+class IniFile;
+class KV_ColumnsSettings;
+class SecretStore;
+
+// The program settings file kv8.ini: where it lies, reading it once at start
+// and writing the main set back when the program closes. The values live in
+// the holders of foundation/UstawieniaGlobalne; the reader and the writer walk
+// its one table, and add what only the shell knows: the work folder, the
+// column sets chosen for the lists, and the protected secrets.
+
+enum class SettingsEdition { Desktop, Portable, Viewer };
+
+// The settings file of an edition (every folder ends with "/"):
+// desktop <application data>korvex/kv/kv8.ini, or <program folder>korvex/kv/kv8.ini
+// when that file exists; portable <base>KV-CONFIG/kv8.ini; viewer
+// <program folder>kvview.ini.
+QString SettingsFilePath(SettingsEdition edition, const QString& programFolder, const QString& appDataFolder,
+                         const QString& portableBase);
+
+// The user's key file that seals the secrets of the settings file, beside it.
+QString SecretKeyFilePath(const QString& settingsFile);
+
+// Reads the protected settings ([RD] Pass, [Ustawienia] LIQAPIKEY): a sealed
+// value is opened, a plain value from an older file is taken as it is, a value
+// that cannot be opened gives empty text.
+void ReadSecretSettings(const IniFile& ini, const SecretStore& store);
+// Writes them sealed, never in the clear; an empty value is written empty. When
+// no key can be had the stored values are left as they are.
+void WriteSecretSettings(IniFile& ini, const SecretStore& store);
+
+// Reads the whole settings file at start. A missing or unreadable file gives
+// every default. workFolder: the work folder in force; [Ustawienia]
+// RaportyFolder replaces it when that folder exists. columns, when given,
+// receives the column set chosen for each of the eight lists ([Kolumny]).
+void ReadSettingsFile(const QString& path, QString& workFolder, KV_ColumnsSettings* columns);
+
+// Writes the main set at closing: every written key of the settings table, the
+// secrets sealed, RaportyFolder as the work folder and the chosen column sets.
+// Nothing is written in the viewer edition or when the file does not exist
+// (true). False when the file cannot be written; the file then keeps what it
+// held, and the caller tells the user (text 370).
+bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFolder,
+                       const KV_ColumnsSettings* columns);

@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "GedcomTestSupport.h"
+#include "TestSupport.h"
+#include "gedcom/GedcomExport.h"
+#include "gedcom/GedcomImport.h"
+#include "gedcom/_Gedcom.h"
+#include "model/KVBaza.h"
+#include "model/TDaneOsoby.h"
+#include "model/TRodzina.h"
+
+using gedtest::u;
+
+namespace {
+
+QByteArray toBytes(const QStringList& lines)
+{
+    QByteArray b;
+    for (const QString& l : lines)
+        b += l.toUtf8() + "\r\n";
+    return b;
+}
+
+QString normalizedNotes(const QString& s)
+{
+    QStringList lines = QString(s).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+    for (QString& l : lines)
+        l = l.trimmed();
+    return lines.join(QLatin1Char('\n')).trimmed();
+}
+
+TDaneOsoby* newPerson(KVBaza& b, int plec, const char* imie, const char* nazwisko, const char* rodowe)
+{
+    auto* o = new TDaneOsoby;
+    o->Id = b.NextId();
+    o->Plec = plec;
+    o->ImiePierwsze = u(imie);
+    o->Nazwisko = u(nazwisko);
+    o->Rodowe = u(rodowe);
+    b.AddOsoba(o);
+    return o;
+}
+
+QStringList linesOf(const QStringList& all, const QString& recordStart)
+{
+    QStringList out;
+    bool in = false;
+    for (const QString& l : all) {
+        if (l.startsWith(QLatin1String("0 ")))
+            in = l == recordStart;
+        if (in)
+            out << l;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(GedcomExport, RealFilesRoundTrip)
+{
+    const char* files[] = {"royal92.ged", "pres2020.ged", "bach.ged", "kennedy/kennedy.ged"};
+    QTemporaryDir dir;
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        _Gedcom g;
+        ASSERT_TRUE(g.WczytajPlikGedcom(orma::test::sharedDataPath(QStringLiteral("gedcom/") + u(file))));
+        g.ParsujGedcom();
+        KVBaza b;
+        importGedcomFamilies(g, b, {});
+
+        GedcomExportOptions opt;
+        opt.KopiowaniePlikow = 0;
+        opt.FiltrMultimediow = 0;
+        opt.PlikGedcom = dir.filePath(QStringLiteral("out.ged"));
+        GedcomExport ex(b, opt);
+        ex.WriteAll();
+        ASSERT_TRUE(ex.Save(opt.PlikGedcom));
+        EXPECT_EQ(ex.Lines.last(), u("0 TRLR"));
+        {
+            QFile f(opt.PlikGedcom);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "0 HEAD\r\n"));
+            EXPECT_TRUE(bytes.endsWith("\r\n0 TRLR\r\n"));
+            EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
+        }
+
+        _Gedcom g2;
+        ASSERT_TRUE(g2.WczytajPlikGedcom(opt.PlikGedcom));
+        EXPECT_EQ(g2.Charset, GedcomCharset::Utf8);
+        g2.ParsujGedcom();
+        EXPECT_TRUE(g2.Errors.isEmpty());
+        KVBaza b2;
+        importGedcomFamilies(g2, b2, {});
+        ASSERT_EQ(b2.GetOsobaCount(false), b.GetOsobaCount(false));
+        ASSERT_EQ(b2.GetZwiazekCount(false), b.GetZwiazekCount(false));
+        EXPECT_EQ(b2.GetZdarzenieCount(), b.GetZdarzenieCount());
+        int mismatches = 0;
+        for (int i = 0; i < b.GetOsobaCount(false) && mismatches < 5; ++i) {
+            const TDaneOsoby* a = b.GetOsobaItem(i, false);
+            const TDaneOsoby* c = b2.GetOsobaItem(i, false);
+            const bool same = a->ImiePierwsze == c->ImiePierwsze && a->ImieDrugie == c->ImieDrugie
+                              && a->Nazwisko.trimmed() == c->Nazwisko && a->Plec == c->Plec
+                              && a->Dataur.ToGedcomText() == c->Dataur.ToGedcomText()
+                              && a->Miejsceur == c->Miejsceur && a->Zmarla == c->Zmarla
+                              && a->Datazg.ToGedcomText() == c->Datazg.ToGedcomText()
+                              && a->Miejscezg == c->Miejscezg
+                              // burial data of a person not marked deceased is not exported
+                              && (!a->Zmarla || a->Miejscepochowku == c->Miejscepochowku)
+                              && a->Zawodwykonywany == c->Zawodwykonywany
+                              && a->Zdjecia.size() == c->Zdjecia.size()
+                              && normalizedNotes(a->Notatki) == normalizedNotes(c->Notatki);
+            if (!same) {
+                ++mismatches;
+                ADD_FAILURE() << "person " << i << ": " << a->ImiePierwsze.toStdString() << " "
+                              << a->Nazwisko.toStdString() << " / " << c->ImiePierwsze.toStdString() << " "
+                              << c->Nazwisko.toStdString() << " | " << a->Dataur.ToGedcomText().toStdString() << "/" << c->Dataur.ToGedcomText().toStdString() << " " << a->Miejsceur.toStdString() << "/" << c->Miejsceur.toStdString() << " " << a->Datazg.ToGedcomText().toStdString() << "/" << c->Datazg.ToGedcomText().toStdString() << " " << a->Miejscezg.toStdString() << "/" << c->Miejscezg.toStdString() << " " << a->Miejscepochowku.toStdString() << "/" << c->Miejscepochowku.toStdString() << " z" << a->Zdjecia.size() << "/" << c->Zdjecia.size() << " " << a->Zmarla << c->Zmarla << "\n notes: " << a->Notatki.left(300).toStdString()
+                              << "\n back:  " << c->Notatki.left(300).toStdString();
+            }
+        }
+        for (int i = 0; i < b.GetZwiazekCount(false); ++i) {
+            const TRodzina* a = b.GetZwiazekItem(i, false);
+            const TRodzina* c = b2.GetZwiazekItem(i, false);
+            EXPECT_EQ(a->Maz == -1, c->Maz == -1);
+            EXPECT_EQ(a->Dzieci.size(), c->Dzieci.size());
+            EXPECT_EQ(a->Ceremonia1.DataCeremonii.ToGedcomText(), c->Ceremonia1.DataCeremonii.ToGedcomText());
+            EXPECT_EQ(a->Ceremonia1.MiejsceCeremonii, c->Ceremonia1.MiejsceCeremonii);
+            EXPECT_EQ(a->END, c->END);
+        }
+    }
+}
+
+TEST(GedcomExport, LongTextSplitting)
+{
+    struct Case {
+        QString text;
+        QStringList lines;
+    };
+    const QString a200(200, QLatin1Char('a'));
+    const QString b200(200, QLatin1Char('b'));
+    const QString c50(50, QLatin1Char('c'));
+    const Case cases[] = {
+        {a200 + b200 + c50, {u("1 NOTE ") + a200, u("2 CONC ") + b200, u("2 CONC ") + c50}},
+        {a200, {u("1 NOTE ") + a200}},
+        {u("one\r\n\r\ntwo\n"), {u("1 NOTE one"), u("2 CONT "), u("2 CONT two")}},
+        {u("  \r\n \n"), {}},
+        {u("mail a@b"), {u("1 NOTE mail a@@b")}},
+    };
+    for (const Case& c : cases) {
+        KVBaza b;
+        GedcomExport ex(b, {});
+        ex.writeGedcomLongText(1, u("NOTE"), c.text);
+        EXPECT_EQ(ex.Lines, c.lines);
+    }
+}
+
+TEST(GedcomExport, PiecesNeverCutNextToBlanksOrInsidePairs)
+{
+    // words with blanks right at the 200th character, and characters beyond U+FFFF
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString texts[] = {
+        QString(199, QLatin1Char('x')) + u(" ") + QString(300, QLatin1Char('y')),
+        QString(200, QLatin1Char('x')) + u(" tail"),
+        QString(199, QLatin1Char('x')) + emoji + QString(10, QLatin1Char('z')),
+        u("word ").repeated(120),
+    };
+    for (const QString& t : texts) {
+        const QStringList pieces = SplitGedcomPieces(t);
+        EXPECT_EQ(pieces.join(QString()), t);
+        for (const QString& p : pieces) {
+            EXPECT_FALSE(p.isEmpty());
+            EXPECT_FALSE(p.front().isLowSurrogate());
+            EXPECT_FALSE(p.back().isHighSurrogate());
+        }
+        for (int i = 0; i + 1 < pieces.size(); ++i) {
+            EXPECT_FALSE(pieces[i].back().isSpace());
+            EXPECT_FALSE(pieces[i + 1].front().isSpace());
+        }
+        // and the reader joins them back to the same text
+        KVBaza b;
+        GedcomExport ex(b, {});
+        ex.Lines << u("0 @I1@ INDI") << u("1 NAME /X/");
+        ex.writeGedcomLongText(1, u("NOTE"), t.trimmed());
+        _Gedcom g;
+        gedtest::parse(g, toBytes(QStringList{u("0 HEAD"), u("1 CHAR UTF-8")} + ex.Lines + QStringList{u("0 TRLR")}));
+        ASSERT_EQ(g.Persons.size(), 1);
+        EXPECT_EQ(g.Persons[0].Notes, t.trimmed());
+    }
+}
+
+TEST(GedcomExport, NameLines)
+{
+    KVBaza b;
+    TDaneOsoby* married = newPerson(b, 0, "Anna", "Kowalska", "");
+    married->Zwiazki.append(99);
+    TDaneOsoby* single = newPerson(b, 0, "Ewa", "Nowak", "");
+    TDaneOsoby* maiden = newPerson(b, 0, "Ola", "Kowalska", "Zielińska");
+    TDaneOsoby* nameless = newPerson(b, 1, "", "", "");
+    struct Case {
+        TDaneOsoby* osoba;
+        bool rodowe;
+        QStringList expected; // lines of the record after the INDI line, up to SEX
+    };
+    const Case cases[] = {
+        {married, true, {u("1 NAME Anna //"), u("2 GIVN Anna"), u("2 SURN "), u("2 _MARNM Kowalska")}},
+        {single, true, {u("1 NAME Ewa /Nowak/"), u("2 GIVN Ewa"), u("2 SURN Nowak")}},
+        {maiden, false,
+         {u("1 NAME Ola /Kowalska/"), u("2 GIVN Ola"), u("2 SURN Kowalska"), u("1 NAME Zielińska"),
+          u("2 TYPE MAIDEN")}},
+        {nameless, true, {u("1 NAME //"), u("2 SURN ")}},
+    };
+    for (const Case& c : cases) {
+        GedcomExportOptions opt;
+        opt.NazwiskoRodowe = c.rodowe;
+        GedcomExport ex(b, opt);
+        ex.writeGedcomIndi(*c.osoba);
+        QStringList got = ex.Lines.mid(1);
+        while (!got.isEmpty() && !got.last().startsWith(u("1 SEX")))
+            got.removeLast();
+        got.removeLast();
+        EXPECT_EQ(got, c.expected) << c.osoba->ImiePierwsze.toStdString();
+    }
+}
+
+TEST(GedcomExport, BurialDeathAndCeremonies)
+{
+    KVBaza b;
+    TDaneOsoby* living = newPerson(b, 1, "Jan", "A", "");
+    living->Miejscepochowku = u("Rakowice");
+    TDaneOsoby* dead = newPerson(b, 1, "Piotr", "B", "");
+    dead->Zmarla = true;
+    dead->Datapoc.FromPlainText(u("03-04-1950"));
+    TDaneOsoby* funeral = newPerson(b, 1, "Adam", "C", "");
+    funeral->Zmarla = true;
+    funeral->Miejscepog = u("Kościół");
+
+    auto* z = new TRodzina;
+    z->ID = b.NextId();
+    z->Ceremonia1.NazwaCeremonii = u("Ślub");
+    z->Ceremonia2.DataCeremonii.FromPlainText(u("1920"));
+    z->END = 3;
+    b.AddZwiazek(z);
+    auto* z2 = new TRodzina;
+    z2->ID = b.NextId();
+    z2->TYPE_F = 2;
+    z2->Ceremonia1.MiejsceCeremonii = u("Kraków");
+    z2->END = 1;
+    b.AddZwiazek(z2);
+
+    GedcomExport ex(b, {});
+    ex.WriteAll();
+    const QStringList& all = ex.Lines;
+    const auto rec = [&](char k, int id) { return linesOf(all, u("0 @") + QLatin1Char(k) + QString::number(id) + u("@ ") + (k == 'I' ? u("INDI") : u("FAM"))); };
+    EXPECT_FALSE(rec('I', living->Id).contains(u("1 BURI")));
+    EXPECT_FALSE(rec('I', living->Id).contains(u("1 DEAT Y")));
+    const QStringList d = rec('I', dead->Id);
+    const int at = int(d.indexOf(u("1 BURI")));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(d.mid(at, 3), (QStringList{u("1 BURI"), u("2 PLAC "), u("2 DATE 3 APR 1950")}));
+    const QStringList f = rec('I', funeral->Id);
+    EXPECT_TRUE(f.contains(u("2 PLAC Kościół")));
+    const QStringList fam = rec('F', z->ID);
+    EXPECT_TRUE(fam.contains(u("1 MARR Y")));
+    EXPECT_TRUE(fam.contains(u("1 EVEN Ceremonia #2")));
+    EXPECT_TRUE(fam.contains(u("2 TYPE Ceremonia #2")));
+    EXPECT_TRUE(fam.contains(u("2 DATE 1920")));
+    EXPECT_TRUE(fam.contains(u("1 DIV")));
+    const QStringList fam2 = rec('F', z2->ID);
+    EXPECT_FALSE(fam2.join(u("|")).contains(u("MARR")));
+    EXPECT_TRUE(fam2.contains(u("1 ANUL")));
+}
+
+TEST(GedcomExport, ScopeLimitsRecordsAndLinks)
+{
+    KVBaza b;
+    TDaneOsoby* m = newPerson(b, 1, "Jan", "A", "");
+    TDaneOsoby* k = newPerson(b, 0, "Ewa", "A", "B");
+    auto* z = new TRodzina;
+    z->ID = b.NextId();
+    z->Maz = m->Id;
+    z->Zona = k->Id;
+    m->Zwiazki.append(z->ID);
+    k->Zwiazki.append(z->ID);
+    b.AddZwiazek(z);
+    GedcomExportOptions opt;
+    opt.Zakres = QSet<int>{m->Id, z->ID};
+    GedcomExport ex(b, opt);
+    ex.WriteAll();
+    const QString all = ex.Lines.join(u("\n"));
+    EXPECT_TRUE(all.contains(u("0 @I") + QString::number(m->Id) + u("@ INDI")));
+    EXPECT_FALSE(all.contains(u("0 @I") + QString::number(k->Id) + u("@ INDI")));
+    EXPECT_TRUE(all.contains(u("1 HUSB @I") + QString::number(m->Id) + u("@")));
+    EXPECT_FALSE(all.contains(u("1 WIFE")));
+}
+
+TEST(GedcomExport, AnonymizedCopyOfDates)
+{
+    struct Case {
+        const char* plain;
+        int year;
+    };
+    const Case cases[] = {{"12-03-1900", 1900}, {"1850", 1850}, {"przed 05-1700", 1700}, {"1800 - 1810", 1800}};
+    for (const Case& c : cases) {
+        KVData d;
+        d.FromPlainText(u(c.plain));
+        for (int i = 0; i < 100; ++i) {
+            const KVData a = GetAnonymizedCopy(d);
+            EXPECT_EQ(a.Qualifier, KVData::QualifierExact);
+            EXPECT_TRUE(KVData::IsPartEmpty(a.Part2));
+            const int y = a.GetYear();
+            EXPECT_TRUE(y == c.year + 1 || y == c.year + 2) << c.plain << " " << y;
+            EXPECT_GE(a.GetPart(2), 1);
+            EXPECT_LE(a.GetPart(2), 11);
+            EXPECT_GE(a.GetPart(1), 1);
+            EXPECT_LE(a.GetPart(1), 27);
+        }
+    }
+}
+
+TEST(GedcomExport, AnonymizedRecordsKeepOnlyNamesSexBirthDeathAndLinks)
+{
+    KVBaza b;
+    TDaneOsoby* m = newPerson(b, 1, "Jan", "Kowalski", "");
+    m->Dataur.FromPlainText(u("12-03-1900"));
+    m->Miejsceur = u("Kraków");
+    m->Zawodwykonywany = u("stolarz");
+    m->Notatki = u("secret");
+    m->Zmarla = true;
+    m->Datazg.FromPlainText(u("1950"));
+    m->Miejscepochowku = u("Rakowice");
+    TDaneOsoby* k = newPerson(b, 0, "Ewa", "Kowalska", "Nowak");
+    auto* z = new TRodzina;
+    z->ID = b.NextId();
+    z->Maz = m->Id;
+    z->Zona = k->Id;
+    z->Ceremonia1.MiejsceCeremonii = u("Kraków");
+    z->Notatki = u("secret");
+    m->Zwiazki.append(z->ID);
+    k->Zwiazki.append(z->ID);
+    b.AddZwiazek(z);
+
+    GedcomExportOptions opt;
+    opt.Anonimizacja = true;
+    GedcomExport ex(b, opt);
+    ex.WriteAll();
+    const QString all = ex.Lines.mid(28).join(u("\n")); // the records after the header
+    for (const char* gone : {"secret", "stolarz", "Kraków", "Rakowice", "1 BURI", "1 OCCU", "1 MARR", "1 NOTE",
+                             "1900", "Jan", "Kowalski"})
+        EXPECT_FALSE(all.contains(u(gone))) << gone;
+    const QStringList indi = linesOf(ex.Lines, u("0 @I") + QString::number(m->Id) + u("@ INDI"));
+    EXPECT_TRUE(indi.contains(u("2 NSFX ") + QString::number(m->Id)));
+    EXPECT_TRUE(indi.contains(u("1 SEX M")));
+    EXPECT_TRUE(indi.contains(u("1 BIRT")));
+    EXPECT_TRUE(indi.contains(u("1 DEAT Y")));
+    EXPECT_TRUE(indi.contains(u("1 FAMS @F") + QString::number(z->ID) + u("@")));
+    EXPECT_FALSE(indi.join(u("|")).contains(u("PLAC"))); // ten places or fewer: no place at all
+    const QStringList fam = linesOf(ex.Lines, u("0 @F") + QString::number(z->ID) + u("@ FAM"));
+    EXPECT_EQ(fam.size(), 3);
+    // the header does not change
+    GedcomExport plain(b, {});
+    plain.WriteAll();
+    EXPECT_EQ(ex.Lines.mid(0, 28), plain.Lines.mid(0, 28));
+}
+
+TEST(GedcomExport, MultimediaCopiedWithRelativePaths)
+{
+    _Gedcom g;
+    ASSERT_TRUE(g.WczytajPlikGedcom(orma::test::sharedDataPath(QStringLiteral("gedcom/kennedy/kennedy.ged"))));
+    g.ParsujGedcom();
+    KVBaza b;
+    importGedcomFamilies(g, b, {});
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(u("media"));
+    GedcomExportOptions opt;
+    opt.FiltrMultimediow = 0;
+    opt.KopiowaniePlikow = 1;
+    opt.WzglednaSciezka = true;
+    opt.FolderMultimediow = dir.filePath(u("media/"));
+    opt.PlikGedcom = dir.filePath(u("out.ged"));
+    GedcomExport ex(b, opt);
+    ex.WriteAll();
+    EXPECT_TRUE(ex.Lines.contains(u("2 FILE ./media/joseph_patrick_kennedy.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(u("media/joseph_patrick_kennedy.jpg"))));
+    EXPECT_TRUE(ex.Lines.contains(u("2 FORM JPG")));
+}

@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "GedcomTestSupport.h"
+#include "TestSupport.h"
+#include "datafile/TDM.h"
+#include "gedcom/GedcomImport.h"
+#include "gedcom/_Gedcom.h"
+#include "model/KVBaza.h"
+#include "model/TDaneOsoby.h"
+#include "model/TRodzina.h"
+#include "model/TZdarzenie.h"
+#include "model/TZdjecie.h"
+#include "model/TZrodlo.h"
+#include "model/TZrodloOdwolanie.h"
+
+using gedtest::crlf;
+using gedtest::u;
+
+namespace {
+
+bool readShared(_Gedcom& g, const QString& relative)
+{
+    QString error;
+    if (!g.WczytajPlikGedcom(orma::test::sharedDataPath(QStringLiteral("gedcom/") + relative), &error)) {
+        ADD_FAILURE() << relative.toStdString() << ": " << error.toStdString();
+        return false;
+    }
+    g.ParsujGedcom();
+    return true;
+}
+
+TDaneOsoby* byName(const KVBaza& b, const char* given, const char* surname)
+{
+    for (int i = 0; i < b.GetOsobaCount(false); ++i) {
+        TDaneOsoby* o = b.GetOsobaItem(i, false);
+        if (o->ImiePierwsze == u(given) && o->Nazwisko == u(surname))
+            return o;
+    }
+    ADD_FAILURE() << "no person " << given << " " << surname;
+    return nullptr;
+}
+
+// Imports a small file given as lines into a fresh database.
+GedcomImportResult importLines(KVBaza& b, std::initializer_list<const char*> lines,
+                               GedcomImportOptions opt = {})
+{
+    _Gedcom g;
+    gedtest::parse(g, crlf(lines));
+    return importGedcomFamilies(g, b, opt);
+}
+
+} // namespace
+
+TEST(GedcomImport, RealFilesArriveAndSaveAsDataFile)
+{
+    struct Case {
+        const char* file;
+        int persons;
+        int families;
+        int sources;
+    };
+    const Case cases[] = {
+        {"royal92.ged", 3010, 1422, 0},
+        {"pres2020.ged", 2322, 1115, 91},
+        {"bach.ged", 33, 14, 0},
+        {"kennedy/kennedy.ged", 208, 75, 78},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        _Gedcom g;
+        ASSERT_TRUE(readShared(g, u(c.file)));
+        KVBaza b;
+        const GedcomImportResult r = importGedcomFamilies(g, b, {});
+        EXPECT_EQ(b.GetOsobaCount(false), c.persons);
+        EXPECT_EQ(b.GetZwiazekCount(false), c.families);
+        EXPECT_EQ(b.GetZrodloCount(false), c.sources);
+        EXPECT_EQ(r.Osoby, c.persons);
+
+        const QString path = dir.filePath(QFileInfo(u(c.file)).baseName() + QStringLiteral(".kv"));
+        TDM dm;
+        ASSERT_TRUE(dm.ZapiszBaze(b, path, false, false, false));
+        KVBaza back;
+        ASSERT_TRUE(dm.WczytajBaze(back, path, true));
+        EXPECT_EQ(back.GetOsobaCount(false), c.persons);
+        EXPECT_EQ(back.GetZwiazekCount(false), c.families);
+        EXPECT_EQ(back.GetZrodloCount(false), c.sources);
+        EXPECT_EQ(back.GetOdwolanieCount(), b.GetOdwolanieCount());
+        EXPECT_EQ(back.GetZdarzenieCount(), b.GetZdarzenieCount());
+    }
+}
+
+TEST(GedcomImport, Royal92Samples)
+{
+    _Gedcom g;
+    ASSERT_TRUE(readShared(g, QStringLiteral("royal92.ged")));
+    KVBaza b;
+    importGedcomFamilies(g, b, {});
+    TDaneOsoby* v = byName(b, "Victoria", "Hanover");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Plec, 0);
+    EXPECT_EQ(v->Dataur.ToGedcomText(), u("24 MAY 1819"));
+    EXPECT_EQ(v->Miejsceur, u("Kensington,Palace,London,England"));
+    EXPECT_TRUE(v->Zmarla);
+    EXPECT_EQ(v->Datazg.ToGedcomText(), u("22 JAN 1901"));
+    EXPECT_EQ(v->Miejscepochowku, u("Royal Mausoleum,Frogmore,Berkshire,England"));
+    ASSERT_FALSE(v->Zwiazki.isEmpty());
+    TRodzina* z = b.FindZwiazek(v->Zwiazki.first());
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->Zona, v->Id);
+    TDaneOsoby* albert = b.FindOsoba(z->Maz);
+    ASSERT_TRUE(albert);
+    EXPECT_EQ(albert->Plec, 1);
+    EXPECT_EQ(z->Dzieci.size(), 9u);
+    EXPECT_EQ(z->Ceremonia1.NazwaCeremonii, u("Ślub"));
+    EXPECT_EQ(z->Ceremonia1.DataCeremonii.ToGedcomText(), u("10 FEB 1840"));
+    EXPECT_EQ(z->Ceremonia1.MiejsceCeremonii, u("Chapel Royal,St. James Palace,England"));
+}
+
+TEST(GedcomImport, Pres2020Samples)
+{
+    _Gedcom g;
+    ASSERT_TRUE(readShared(g, QStringLiteral("pres2020.ged")));
+    KVBaza b;
+    const GedcomImportResult r = importGedcomFamilies(g, b, {});
+    TDaneOsoby* c = byName(b, "William", "Clinton");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->ImieDrugie, u("Jefferson"));
+    EXPECT_EQ(c->Zawodwykonywany, u("US President No. 42, Democratic"));
+    EXPECT_TRUE(c->Notatki.startsWith(u("Bill Clinton was born William Jefferson Blythe IV.")));
+    EXPECT_EQ(r.Odwolania, b.GetOdwolanieCount());
+    EXPECT_GT(r.Odwolania, 0);
+    // every citation points at an existing source that lists it
+    for (int i = 0; i < b.GetOdwolanieCount(); ++i) {
+        const TZrodloOdwolanie* o = b.GetOdwolanieItem(i);
+        const TZrodlo* s = b.FindZrodlo(o->IdZrodla);
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->Odwolania.contains(o->ID));
+    }
+    EXPECT_EQ(b.GetZrodloItem(0, false)->Autor, u("Ancestry.com"));
+}
+
+TEST(GedcomImport, KennedyPhotosLinkedAndCopied)
+{
+    _Gedcom g;
+    ASSERT_TRUE(readShared(g, QStringLiteral("kennedy/kennedy.ged")));
+    KVBaza b;
+    const GedcomImportResult r = importGedcomFamilies(g, b, {});
+    ASSERT_GT(r.Multimedia, 0);
+    TDaneOsoby* joseph = nullptr;
+    for (int i = 0; i < b.GetOsobaCount(false); ++i) {
+        TDaneOsoby* o = b.GetOsobaItem(i, false);
+        if (o->IdZdjecieDomyslne != -1 && b.FindZdjecie(o->IdZdjecieDomyslne)->Nazwa == u("Joseph KENNEDY"))
+            joseph = o;
+    }
+    ASSERT_TRUE(joseph);
+    const TZdjecie* photo = b.FindZdjecie(joseph->IdZdjecieDomyslne);
+    EXPECT_EQ(photo->Prywatne, 10);
+    EXPECT_TRUE(photo->Plik.endsWith(u("photos/Joseph_Patrick_Kennedy.jpg")));
+
+    QTemporaryDir media;
+    const QString gedFolder = orma::test::sharedDataPath(QStringLiteral("gedcom/kennedy"));
+    QList<int> duplikaty;
+    const int copied = copyGedcomMediaFiles(b, r.PierwszeNoweId, gedFolder, media.path() + QLatin1Char('/'), {},
+                                            {}, &duplikaty);
+    EXPECT_TRUE(duplikaty.isEmpty());
+    EXPECT_GT(copied, 0);
+    EXPECT_TRUE(QFileInfo::exists(media.filePath(QStringLiteral("joseph_patrick_kennedy.jpg"))));
+    const TZdjecie* after = b.FindZdjecie(joseph->IdZdjecieDomyslne);
+    EXPECT_TRUE(after->Plik.startsWith(media.path()));
+    EXPECT_FALSE(after->Hash.isEmpty());
+}
+
+TEST(GedcomImport, MediaOutsideTheGedcomFolderIsNotCopied)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("ged"));
+    QDir(root.path()).mkpath(QStringLiteral("media"));
+    const QString inside = root.filePath(QStringLiteral("ged/a.jpg"));
+    const QString outside = root.filePath(QStringLiteral("secret.jpg"));
+    const QString script = root.filePath(QStringLiteral("ged/run.sh"));
+    for (const QString& p : {inside, outside, script}) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    const QString ged = root.filePath(QStringLiteral("ged"));
+    const QString dest = root.filePath(QStringLiteral("media/"));
+    struct Case {
+        QString path;
+        bool copied;
+    };
+    const Case cases[] = {
+        {inside, true},
+        {outside, false},
+        {root.filePath(QStringLiteral("ged/../secret.jpg")), false},
+        {script, false},
+        {QStringLiteral("https://example.org/a.jpg"), false},
+        {root.filePath(QStringLiteral("ged/missing.jpg")), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString r = copyGedcomMediaFile(c.path, ged, dest);
+        EXPECT_EQ(r != c.path, c.copied);
+    }
+    // the decider may let a file from elsewhere through
+    EXPECT_NE(copyGedcomMediaFile(outside, ged, dest, [](const QString&) { return true; }), outside);
+}
+
+TEST(GedcomImport, NamesGodparentsNotesAndCeremonies)
+{
+    KVBaza b;
+    importLines(b, {"0 HEAD", "1 CHAR UTF-8",
+                    "0 @I1@ INDI", "1 NAME Jan Maria Józef /Kowalski/", "1 SEX M",
+                    "1 BIRT", "2 DATE 12 MAR 1900", "2 PLAC Kraków", "2 NOTE urodzony w domu",
+                    "1 BURI", "2 PLAC Rakowice", "2 DATE 3 APR 1950",
+                    "1 DEAT Y",
+                    "1 EVEN", "2 TYPE Matura", "2 DATE 12 MAR 1900",
+                    "1 SOUR plain source text", "2 DATA", "3 TEXT quoted",
+                    "0 @I2@ INDI", "1 NAME Anna /Nowak/", "2 _MARNM Kowalska", "1 SEX F",
+                    "0 @I3@ INDI", "1 NAME Ewa /Zielińska/", "1 SEX F",
+                    "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @X9@", "1 CHIL @I3@",
+                    "1 MARR", "2 DATE 1 JUN 1925", "2 PLAC Warszawa",
+                    "1 DIV", "2 DATE 1930",
+                    "0 @F2@ FAM", "1 HUSB @NOBODY@", "1 WIFE @I3@",
+                    "0 TRLR"});
+    ASSERT_EQ(b.GetOsobaCount(false), 3);
+    TDaneOsoby* jan = byName(b, "Jan", "Kowalski");
+    ASSERT_TRUE(jan);
+    EXPECT_EQ(jan->ImieDrugie, u("Maria Józef"));
+    EXPECT_EQ(jan->Dataur.ToGedcomText(), u("12 MAR 1900"));
+    EXPECT_TRUE(jan->Zmarla);
+    EXPECT_EQ(jan->Miejscepochowku, u("Rakowice"));
+    EXPECT_EQ(jan->Datapoc.ToGedcomText(), u("3 APR 1950"));
+    EXPECT_EQ(jan->Notatki, u("Urodziny: urodzony w domu\r\nplain source text\r\nquoted"));
+    EXPECT_EQ(b.GetOdwolanieCount(), 0);
+    ASSERT_EQ(jan->Zdarzenia.size(), 1);
+    const TZdarzenie* e = b.FindZdarzenie(jan->Zdarzenia.first());
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Data.ToGedcomText(), u("12 MAR 1900"));
+    EXPECT_EQ(e->Grupa, u("EVEN"));
+    EXPECT_EQ(e->IDDotyczy, jan->Id);
+
+    TDaneOsoby* anna = byName(b, "Anna", "Kowalska");
+    ASSERT_TRUE(anna);
+    EXPECT_EQ(anna->Rodowe, u("Nowak"));
+
+    TRodzina* f1 = b.FindZwiazek(jan->Zwiazki.value(0, -1));
+    ASSERT_TRUE(f1);
+    EXPECT_EQ(f1->Zona, anna->Id);
+    ASSERT_EQ(f1->Dzieci.size(), 1u);
+    EXPECT_EQ(f1->Dzieci[0]->Pozycja, 2);
+    EXPECT_EQ(f1->Ceremonia1.NazwaCeremonii, u("Ślub"));
+    EXPECT_EQ(f1->Ceremonia1.MiejsceCeremonii, u("Warszawa"));
+    EXPECT_EQ(f1->END, 2);
+
+    TDaneOsoby* ewa = byName(b, "Ewa", "Zielińska");
+    ASSERT_TRUE(ewa);
+    TRodzina* f2 = b.FindZwiazek(ewa->Zwiazki.value(0, -1));
+    ASSERT_TRUE(f2);
+    EXPECT_EQ(f2->Maz, -1);
+    EXPECT_EQ(f2->Zona, ewa->Id);
+}
+
+TEST(GedcomImport, ImportAddsAndLeavesExistingPersonsAlone)
+{
+    KVBaza b;
+    auto* before = new TDaneOsoby;
+    before->Id = b.NextId();
+    before->Identyfikator = QStringLiteral("7");
+    before->Plec = 0;
+    before->Nazwisko = before->Rodowe = QStringLiteral("Nowak");
+    b.AddOsoba(before);
+    const std::initializer_list<const char*> file = {
+        "0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 SEX M",
+        "0 @I2@ INDI", "1 NAME Anna /Nowak/", "1 SEX F",
+        "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "0 TRLR"};
+    GedcomImportOptions opt;
+    opt.ZmienNazwiskaKobiet = true;
+    const GedcomImportResult r = importLines(b, file, opt);
+    EXPECT_EQ(b.GetOsobaCount(false), 3);
+    EXPECT_GT(r.PierwszeNoweId, before->Id);
+    EXPECT_EQ(before->Nazwisko, u("Nowak"));
+    TDaneOsoby* anna = b.GetOsobaItem(2, false);
+    EXPECT_EQ(anna->Identyfikator, u("9"));
+    EXPECT_EQ(anna->Nazwisko, u("Kowalska"));
+    EXPECT_EQ(anna->Rodowe, u("Nowak"));
+
+    importLines(b, file);
+    EXPECT_EQ(b.GetOsobaCount(false), 5);
+    EXPECT_EQ(b.GetZwiazekCount(false), 2);
+}
+
+TEST(GedcomImport, DamagedFilesLeaveTheDatabaseAsItWas)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString p = dir.filePath(u(name));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return p;
+    };
+    const QByteArray good = crlf({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Jan /Kowalski/",
+                                  "0 @F1@ FAM", "1 HUSB @I1@", "0 TRLR"});
+    QByteArray binary;
+    for (int i = 0; i < 512; ++i)
+        binary.append(char((i * 37) & 0xFF));
+    struct Case {
+        const char* name;
+        QString path;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"no file chosen", QString(), false},
+        {"missing", dir.filePath(u("missing.ged")), false},
+        {"binary", write("binary.ged", binary), false},
+        {"plain text", write("text.ged", "hello\nworld\n"), false},
+        {"truncated", write("cut.ged", good.left(good.indexOf("0 @F1@"))), false},
+        {"record without a trailer of its own",
+         write("mid.ged", crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "1 SOUR @S1@", "2 PAGE 1", "0 TRLR"})),
+         true},
+        {"good", write("good.ged", good), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KVBaza b;
+        auto* keep = new TDaneOsoby;
+        keep->Id = b.NextId();
+        b.AddOsoba(keep);
+        const int keepId = keep->Id;
+        const int idBefore = b.ID;
+        _Gedcom g;
+        const GedcomImportRun run = importGedcomFile(g, b, c.path, /*usunPrzed=*/true, {});
+        EXPECT_EQ(run.Ok, c.ok) << run.Blad.toStdString();
+        if (c.ok) {
+            EXPECT_EQ(b.FindOsoba(keepId), nullptr); // emptied first, as asked
+            EXPECT_GE(b.GetOsobaCount(false), 1);
+        } else {
+            EXPECT_FALSE(run.Blad.isEmpty());
+            ASSERT_EQ(b.GetOsobaCount(false), 1);
+            EXPECT_EQ(b.GetOsobaItem(0, false), keep);
+            EXPECT_EQ(b.ID, idBefore);
+        }
+    }
+}
+
+TEST(GedcomImport, TwoItemsOfOnePersonWithTheSameFileAreReported)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(u("ged"));
+    QDir(dir.path()).mkpath(u("media"));
+    QFile f(dir.filePath(u("ged/a.jpg")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("picture");
+    f.close();
+    const QString file = dir.filePath(u("ged/a.jpg"));
+    KVBaza b;
+    _Gedcom g;
+    const QByteArray bytes = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/"}) + "1 OBJE\r\n2 FILE " + file.toUtf8()
+                             + "\r\n1 OBJE\r\n2 FILE " + file.toUtf8() + "\r\n0 TRLR\r\n";
+    gedtest::parse(g, bytes);
+    const GedcomImportResult r = importGedcomFamilies(g, b, {});
+    ASSERT_EQ(r.Multimedia, 2);
+    QList<int> duplikaty;
+    copyGedcomMediaFiles(b, r.PierwszeNoweId, dir.filePath(u("ged")), dir.filePath(u("media/")), {}, {}, &duplikaty);
+    ASSERT_EQ(duplikaty.size(), 1);
+    EXPECT_EQ(duplikaty[0], b.GetZdjecieItem(1, false)->ID);
+    EXPECT_EQ(b.GetZdjecieCount(false), 2);
+}
+
+TEST(GedcomImport, DefaultPictureIsTheFirstPicture)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> media;
+        int defaultIndex; // -1: none
+    };
+    const Case cases[] = {
+        {"pdf then jpg", {"1 OBJE", "2 FILE a.pdf", "1 OBJE", "2 FILE b.JPG"}, 1},
+        {"by form", {"1 OBJE", "2 FORM image/png", "2 FILE noext"}, 0},
+        {"two pictures", {"1 OBJE", "2 FILE a.png", "1 OBJE", "2 FILE b.gif"}, 0},
+        {"no picture", {"1 OBJE", "2 FILE a.mp3"}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<const char*> lines = {"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/"};
+        lines.append(QList<const char*>(c.media));
+        lines.append("0 TRLR");
+        QByteArray bytes;
+        for (const char* l : lines)
+            bytes += QByteArray(l) + "\r\n";
+        _Gedcom g;
+        gedtest::parse(g, bytes);
+        KVBaza b;
+        importGedcomFamilies(g, b, {});
+        const TDaneOsoby* o = b.GetOsobaItem(0, false);
+        ASSERT_TRUE(o);
+        if (c.defaultIndex < 0) {
+            EXPECT_EQ(o->IdZdjecieDomyslne, -1);
+        } else {
+            ASSERT_GT(o->Zdjecia.size(), c.defaultIndex);
+            EXPECT_EQ(o->IdZdjecieDomyslne, o->Zdjecia[c.defaultIndex]);
+            EXPECT_EQ(b.FindZdjecie(o->IdZdjecieDomyslne)->Prywatne, 10);
+        }
+    }
+}
