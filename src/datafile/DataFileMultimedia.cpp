@@ -44,11 +44,11 @@ bool viewerEdition()
 
 // The viewer package keeps the scans below the program's folder: a stored
 // name that names a file there is taken with that folder in front.
-QString viewerCitationFile(const QString& stored)
+QString viewerCitationFile(const QString& stored, const QString& programFolder)
 {
     if (stored.isEmpty())
         return stored;
-    const QString inProgramFolder = ProgramFolder() + NormalizePath(stored);
+    const QString inProgramFolder = programFolder + NormalizePath(stored);
     return FileExistsEx(inProgramFolder) ? inProgramFolder : stored;
 }
 
@@ -73,6 +73,8 @@ void ReadZdjecia(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = zdjecieNames();
     KVBaza& baza = ctx.baza;
+    const bool viewer = viewerEdition();
+    const QString programFolder = viewer ? ProgramFolder() : QString();
     const int n = ctx.ProgressCount(collection);
     ctx.Progress(4, 0, n);
     int i = 0;
@@ -89,7 +91,7 @@ void ReadZdjecia(ReadContext& ctx, const pugi::xml_node& collection)
         ElementAttributes& attributes = ctx.attributes;
         attributes.Clear();
         ReadCatalogue(child, names, *zdjecie, attributes);
-        zdjecie->ApplyViewerPath();
+        zdjecie->ApplyViewerPath(viewer, programFolder);
         // Audio and video are kept as one kind in the file.
         if (zdjecie->Typ == TZdjecie::TypAudioWideoNowe)
             zdjecie->Typ = TZdjecie::TypAudioWideo;
@@ -182,6 +184,7 @@ void ReadOdwolania(ReadContext& ctx, const pugi::xml_node& collection)
 {
     KVBaza& baza = ctx.baza;
     const bool viewer = viewerEdition();
+    const QString programFolder = viewer ? ProgramFolder() : QString();
     for (const pugi::xml_node& child : collection.children()) {
         if (std::strcmp(child.name(), "Odwolanie") != 0)
             continue;
@@ -235,8 +238,8 @@ void ReadOdwolania(ReadContext& ctx, const pugi::xml_node& collection)
         if (values[Plik2])
             o->SetPlik(2, Text(values[Plik2]));
         if (viewer) {
-            o->SetPlik(1, viewerCitationFile(o->GetPlik(1, true)));
-            o->SetPlik(2, viewerCitationFile(o->GetPlik(2, true)));
+            o->SetPlik(1, viewerCitationFile(o->GetPlik(1, true), programFolder));
+            o->SetPlik(2, viewerCitationFile(o->GetPlik(2, true), programFolder));
         }
         baza.AddOdwolanie(o.release());
     }

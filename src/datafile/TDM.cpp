@@ -219,7 +219,20 @@ bool TDM::WczytajBaze(KVBaza& baza, const QString& plik, bool przebuduj, QString
     if (blad)
         blad->clear();
     IdsAssigned = false;
+    try {
+        return Load(baza, plik, przebuduj, blad);
+    } catch (const std::exception&) {
+        // Memory ran out outside the reading of the records.
+        ReleaseDocument();
+        LastError = QStringLiteral("Not enough memory to read the file.");
+        if (blad)
+            *blad = LastError;
+        return false;
+    }
+}
 
+bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
+{
     if (!ParseFile(plik)) {
         orma::showError(LastError);
         return false;

@@ -87,6 +87,7 @@ private:
     void WczytajWersja1(datafile::ReadContext& ctx);
     void WczytajWersja2(datafile::ReadContext& ctx, const pugi::xml_node& root, const QString& plik,
                         datafile::UserFieldNames& names);
+    bool Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad);
     // Reads and parses the file into XMLDocument; false with LastError set.
     bool ParseFile(const QString& plik);
     bool ReadFileBytes(const QString& plik, QByteArray& bytes, int& encoding);

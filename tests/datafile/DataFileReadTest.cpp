@@ -5,6 +5,9 @@
 #include "DataFileTestSupport.h"
 
 #include "datafile/MonografieRegistry.h"
+#include "foundation/FormWczytywanieDanych.h"
+
+#include <QLabel>
 
 #include <QDir>
 
@@ -219,6 +222,19 @@ TEST_F(DataFileRead, MultimediaSourcesAndCitations)
     EXPECT_EQ(baza.FindZdjecie(2)->Prywatne, 0);                   // absent: as new items are
     EXPECT_EQ(baza.FindZdjecie(2)->Nazwa, QStringLiteral("Mała"));
 
+    // Audio and video read from a file pass the list's audio-and-video mask
+    // like items the multimedia commands make (type 3).
+    auto* nowe = new TZdjecie;
+    nowe->ID = 9;
+    nowe->Typ = TZdjecie::TypAudioWideoNowe;
+    nowe->Prywatne = 10;
+    baza.AddZdjecie(nowe);
+    baza.FindZdjecie(1)->Prywatne = 10;
+    baza.FilterZdjecia(KVBaza::MaskaTypow, QStringLiteral("01001111"), true);
+    EXPECT_TRUE(baza.FindZdjecie(1)->Widoczne);
+    EXPECT_TRUE(baza.FindZdjecie(9)->Widoczne);
+    EXPECT_FALSE(baza.FindZdjecie(2)->Widoczne);
+
     ASSERT_EQ(baza.Zrodla.Count(), 2);
     EXPECT_EQ(baza.FindZrodlo(6)->IdDomyslne, -1);
     EXPECT_TRUE(baza.FindZrodlo(7)->Odwolania.isEmpty());
@@ -311,4 +327,24 @@ TEST_F(DataFileRead, OpensUnchangedExceptForTheAddsOfTheLoad)
     EXPECT_TRUE(baza.IsModified());
     EXPECT_FALSE(dm.IdsAssigned);
     EXPECT_FALSE(baza.Wczytywanie);
+}
+
+TEST_F(DataFileRead, TheLoadingWindowUnlessTheSettingHidesIt)
+{
+    ASSERT_EQ(FormWczytywanieDanych, nullptr);
+    const QString text = kv(QStringLiteral("<Osoby><Osoba ID=\"1\"/><Osoba ID=\"2\"/><Inna/></Osoby>"
+                                           "<Zdarzenia Liczba=\"7\"><Zdarzenie ID=\"3\"/></Zdarzenia>"));
+    ASSERT_TRUE(loadText(text));
+    EXPECT_EQ(FormWczytywanieDanych, nullptr);
+
+    UstawieniaGlobalne::UkryjOknoWczytywania = false;
+    ASSERT_TRUE(loadText(text));
+    ASSERT_NE(FormWczytywanieDanych, nullptr);
+    // The window stays for the caller, with the families' counts and the last phase.
+    EXPECT_TRUE(FormWczytywanieDanych->isVisible());
+    EXPECT_EQ(FormWczytywanieDanych->familyMaximum(1), 3); // every child of "Osoby"
+    EXPECT_EQ(FormWczytywanieDanych->familyMaximum(3), 7); // the count the file gives
+    EXPECT_TRUE(FormWczytywanieDanych->LabelAkcja->text().isEmpty());
+    delete FormWczytywanieDanych;
+    FormWczytywanieDanych = nullptr;
 }

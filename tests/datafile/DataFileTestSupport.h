@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared pieces of the data-file tests: a fixture database with every
+// Shared helpers of the data-file tests: a fixture database with every
 // attribute of persons, unions, events, multimedia, sources and citations, a
 // text picture of a database for comparisons, and a test base with a data
 // module, a temporary folder and scripted messages.
