@@ -124,6 +124,7 @@ void GedcomExport::WriteAll()
 {
     Lines.clear();
     m_adopcje.clear();
+    m_indeksy = false;
     for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
         const TRodzina* z = m_baza.GetZwiazekItem(i, false);
         for (const auto& d : z->Dzieci)
@@ -439,13 +440,30 @@ void GedcomExport::writeLinks(const TDaneOsoby& o)
     for (int z : o.Zwiazki)
         if (inScope(z))
             add(QStringLiteral("1 FAMS ") + id('F', z));
-    if (const TRodzina* r = m_baza.FindRodzinaByDziecko(o.Id, false); r && inScope(r->ID))
-        add(QStringLiteral("1 FAMC ") + id('F', r->ID));
-    for (const auto& [dziecko, zwiazek] : m_adopcje)
-        if (dziecko == o.Id && inScope(zwiazek)) {
+    if (!m_indeksy)
+        buildLinkIndexes();
+    if (const auto r = m_rodzinaDziecka.constFind(o.Id); r != m_rodzinaDziecka.constEnd() && inScope(*r))
+        add(QStringLiteral("1 FAMC ") + id('F', *r));
+    for (int zwiazek : m_adopcjeOsoby.value(o.Id))
+        if (inScope(zwiazek)) {
             add(QStringLiteral("1 ADOPT"));
             add(QStringLiteral("2 FAMC ") + id('F', zwiazek));
         }
+}
+
+void GedcomExport::buildLinkIndexes()
+{
+    m_rodzinaDziecka.clear();
+    m_adopcjeOsoby.clear();
+    for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
+        const TRodzina* z = m_baza.GetZwiazekItem(i, false);
+        for (const auto& d : z->Dzieci)
+            if (d->Adopcja == 0 && d->IdOsoby != -1 && !m_rodzinaDziecka.contains(d->IdOsoby))
+                m_rodzinaDziecka.insert(d->IdOsoby, z->ID);
+    }
+    for (const auto& [dziecko, zwiazek] : m_adopcje)
+        m_adopcjeOsoby[dziecko].append(zwiazek);
+    m_indeksy = true;
 }
 
 void GedcomExport::writeGedcomFam(TRodzina& z)

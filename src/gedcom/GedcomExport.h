@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,13 @@ private:
     KVBaza& m_baza;
     GedcomExportOptions m_opt;
     QList<QPair<int, int>> m_adopcje; // (child, union)
+    // Looked up once per run instead of walking every union for every person:
+    // the first union (list order) naming the person as a born child, and the
+    // unions that adopted the person, in the order of m_adopcje.
+    QHash<int, int> m_rodzinaDziecka;
+    QHash<int, QList<int>> m_adopcjeOsoby;
+    bool m_indeksy = false;
+    void buildLinkIndexes();
 
     bool inScope(int id) const;
     void add(const QString& line) { Lines.append(line); }

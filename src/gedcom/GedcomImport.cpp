@@ -392,33 +392,33 @@ private:
         TRodzina* added = z.release();
         db.AddZwiazek(added);
         ++res.Zwiazki;
-        if (opt.ZmienNazwiskaKobiet)
-            changeWomenNames();
+        if (opt.ZmienNazwiskaKobiet && k)
+            changeWifeName(*k);
     }
 
-    // Only persons of this import live in the scratch database, so persons
-    // that were in the open database before are never renamed.
-    void changeWomenNames()
+    // The married-surname step runs after every union that is added. Only
+    // the new union's wife can have changed since the step last ran (her last
+    // union is now this one; husbands' surnames are never touched), so only
+    // she is looked at: the same outcome as walking every woman again,
+    // without a walk per union. Only persons of this import live in the
+    // scratch database, so persons that were in the open database before are
+    // never renamed.
+    void changeWifeName(TDaneOsoby& o)
     {
-        for (int i = 0; i < db.GetOsobaCount(false); ++i) {
-            TDaneOsoby* o = db.GetOsobaItem(i, false);
-            if (!o->IsKobieta() || o->Zwiazki.size() == 0 || res.ZNazwiskiemPoMezu.contains(o->Id)
-                || !equalsAsciiNoCase(o->Nazwisko, o->Rodowe))
-                continue;
-            TRodzina* z = db.FindZwiazek(o->Zwiazki.last());
-            if (z && z->Zona == o->Id)
-                SuggestNazwiskoZony(db, *z, false);
-        }
+        if (!o.IsKobieta() || o.Zwiazki.size() == 0 || res.ZNazwiskiemPoMezu.contains(o.Id)
+            || !equalsAsciiNoCase(o.Nazwisko, o.Rodowe))
+            return;
+        TRodzina* z = db.FindZwiazek(o.Zwiazki.last());
+        if (z && z->Zona == o.Id)
+            SuggestNazwiskoZony(db, *z, false);
     }
 };
 
 template <class T>
 void moveAll(OwnedList<T>& from, KVBaza& to, void (KVBaza::*add)(T*))
 {
-    while (!from.IsEmpty()) {
-        std::unique_ptr<T> p = from.Take(from.At(0));
+    for (std::unique_ptr<T>& p : from.TakeAll())
         (to.*add)(p.release());
-    }
 }
 
 } // namespace

@@ -53,6 +53,10 @@ public:
         return p;
     }
 
+    // Hands every record back to the caller, in list order, and leaves the
+    // list empty.
+    Storage TakeAll() { return std::exchange(m_items, Storage()); }
+
     void Swap(int i, int j)
     {
         if (At(i) && At(j))
