@@ -453,7 +453,7 @@ GedcomImportResult importGedcomFamilies(_Gedcom& gedcom, KVBaza& baza, const Ged
 }
 
 GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& plik, bool usunPrzed,
-                                 const GedcomImportOptions& opcje)
+                                 const GedcomImportOptions& opcje, const std::function<bool()>& potwierdzUsuniecie)
 {
     GedcomImportRun run;
     if (plik.trimmed().isEmpty()) {
@@ -495,8 +495,13 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
         run.Blad = teksty.join(QLatin1Char('\n'));
         return run;
     }
-    if (usunPrzed)
+    if (usunPrzed) {
+        if (potwierdzUsuniecie && !potwierdzUsuniecie()) {
+            run.Anulowano = true;
+            return run;
+        }
         baza.Clear();
+    }
     run.Wynik = importGedcomFamilies(gedcom, baza, opcje);
     run.Ok = true;
     return run;

@@ -47,6 +47,7 @@ struct GedcomImportRun
 {
     bool Ok = false;
     QString Blad;              // the message to show when the run failed
+    bool Anulowano = false;    // the user did not confirm emptying the database; nothing changed
     GedcomImportResult Wynik;
     QList<GedcomError> BledyCzytnika; // records the reader could not read
 };
@@ -56,8 +57,12 @@ struct GedcomImportRun
 // database before the converted records are added. A file that cannot be
 // read, holds no GEDCOM, ends without its trailer or has records the reader
 // could not read leaves the database exactly as it was.
+// `potwierdzUsuniecie`, when given, is asked once the file has been read,
+// just before the database would be emptied; false ends the run with
+// Anulowano set and the database untouched.
 GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& plik, bool usunPrzed,
-                                 const GedcomImportOptions& opcje);
+                                 const GedcomImportOptions& opcje,
+                                 const std::function<bool()>& potwierdzUsuniecie = {});
 
 // Decides what to do with a multimedia file the import would copy but that
 // does not lie under the GEDCOM file's folder or is no picture, audio, video

@@ -1,9 +1,12 @@
 #include "shell/TFormSlownikDrzew.h"
 
+#include "datafile/DaneDynamiczne.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/SortFilterStorage.h"
 #include "datafile/TDM.h"
+#include "datafile/ZdjeciaOwners.h"
 #include "datafile/ZestawyFile.h"
+#include "foundation/FormKalendarz.h"
 #include "foundation/FormPosition.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
@@ -11,6 +14,8 @@
 #include "foundation/Messages.h"
 #include "foundation/MiniaturyUnit.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "gedcom/TFormGedcomEksport.h"
+#include "gedcom/TFormGedcomImport.h"
 #include "model/KVBaza.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
@@ -31,8 +36,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -60,6 +67,7 @@ struct MenuEntry {
     const char* menu; // title of the top-level menu
     const char* caption;
     unsigned flags;
+    const char* parent = nullptr; // caption of the submenu (listed earlier) that holds the entry
 };
 
 // The menus in order. The caption is also the command's name for Akcja().
@@ -78,8 +86,10 @@ constexpr MenuEntry kMenu[] = {
     {"&Plik", "Wczytaj multimedia z kopii Online ...", HideViewer},
     {"&Plik", "Importuj brakujące multimedia z kopii Online ...", HideViewer},
     {"&Plik", "", Separator},
-    {"&Plik", "Eksportuj dane", HideViewer},
-    {"&Plik", "Importuj dane", HideViewer},
+    {"&Plik", "Eksportuj dane", Enabled | Submenu | HideViewer},
+    {"&Plik", "do pliku GEDCOM (*.ged) ... ", Enabled, "Eksportuj dane"},
+    {"&Plik", "Importuj dane", Enabled | Submenu | HideViewer},
+    {"&Plik", "z pliku GEDCOM (*.ged) ...", Enabled, "Importuj dane"},
     {"&Plik", "Wczytaj", HideViewer},
     {"&Plik", "dane z wersji stacjonarnej (dane + multimedia)", HideViewer | OnlyPortable},
     {"&Plik", "", Separator},
@@ -200,6 +210,12 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
 
     BuildMenus();
     BuildTabs();
+    // The window opens maximized; this is the size it returns to when the
+    // user restores it (and what a desktop without maximizing shows).
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableSize() * 3 / 4);
+    // Keys that work in every window of the program (F7) pass through here first.
+    qApp->installEventFilter(this);
 
     // Defaults before the settings are read.
     gNazwaProgramuWSciezkach = QStringLiteral("kv");
@@ -263,10 +279,17 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
     if (ListaZestawowParametrow.isEmpty())
         WczytajZestawyProgramu(QString(), f.ProgramFolder); // adds the default set
     KorvexApps().BuildList(f.CompanionFolder);
+
+    // The GEDCOM windows live for the whole run.
+    m_formGedcomImport = new TFormGedcomImport(this);
+    m_formGedcomEksport = new TFormGedcomEksport(this);
+    m_formGedcomEksport->WorkFolder = [] { return Foldery().WorkFolder; };
+    m_formGedcomEksport->WersjaProgramu = QLatin1String(WersjaProgramu);
 }
 
 TFormSlownikDrzew::~TFormSlownikDrzew()
 {
+    qApp->removeEventFilter(this);
     if (FormSlownikDrzew == this)
         FormSlownikDrzew = nullptr;
     if (KVBaza::CaptionRefresh == &RefreshCaption)
@@ -284,20 +307,27 @@ void TFormSlownikDrzew::BuildMenus()
             menu->setObjectName(title);
             m_akcje.insert(title, menu->menuAction());
         }
+        QMenu* target = menu;
+        if (e.parent) {
+            QAction* holder = Akcja(QString::fromUtf8(e.parent));
+            Q_ASSERT(holder && holder->menu());
+            if (holder && holder->menu())
+                target = holder->menu();
+        }
         if (e.flags & Separator) {
-            menu->addSeparator();
+            target->addSeparator();
             continue;
         }
         const QString caption = QString::fromUtf8(e.caption);
         QAction* action = nullptr;
         if (e.flags & Submenu) {
-            QMenu* sub = menu->addMenu(caption);
+            QMenu* sub = target->addMenu(caption);
             sub->setObjectName(caption);
             action = sub->menuAction();
             if (caption == QStringLiteral("Ostatnio używane pliki"))
                 m_menuOstatnie = sub;
         } else {
-            action = menu->addAction(caption);
+            action = target->addAction(caption);
         }
         action->setObjectName(caption);
         action->setEnabled(e.flags & Enabled);
@@ -311,6 +341,10 @@ void TFormSlownikDrzew::BuildMenus()
     connect(Akcja(QStringLiteral("Częściowa kopia danych (tylko plik danych) - Lokalna (na dysku)")),
             &QAction::triggered, this, [this] { Twrzkopizapasowpliku1Click(true); });
     connect(Akcja(QStringLiteral("Z&amknij")), &QAction::triggered, this, [this] { close(); });
+    connect(Akcja(QStringLiteral("z pliku GEDCOM (*.ged) ...")), &QAction::triggered, this,
+            [this] { Import1Click(); });
+    connect(Akcja(QStringLiteral("do pliku GEDCOM (*.ged) ... ")), &QAction::triggered, this,
+            [this] { Export1Click(); });
     Akcja(QStringLiteral("Zapisz"))->setShortcut(QKeySequence::Save);
     connect(m_menuOstatnie, &QMenu::triggered, this, [this](QAction* a) { ZmianastaryKatalog(a); });
 }
@@ -1006,4 +1040,79 @@ void TFormSlownikDrzew::closeEvent(QCloseEvent* event)
     if (gZapamietajPolozenieOkien)
         gPolozenieOkien.SaveAll(QApplication::topLevelWidgets(), this);
     event->accept();
+}
+
+// ---- GEDCOM exchange -------------------------------------------------------------
+
+void TFormSlownikDrzew::Import1Click()
+{
+    TFormGedcomImport& okno = *m_formGedcomImport;
+    okno.Baza = &ProgramDatabase();
+    okno.Zaimportowano = false;
+    okno.ResetOnActivate = true;
+    orma::execModal(okno);
+    if (!okno.Zaimportowano)
+        return;
+    KVBaza& baza = ProgramDatabase();
+    baza.MiejscaNieaktualne = true;
+    RebuildZdjeciaOwners(baza);
+    ComputeLiczbaPrzodkow(baza, false);
+    ComputeLiczbaPotomkow(baza, false);
+    ComputeDaneDynamiczne(baza, true, 1);
+    baza.MarkModified();
+    baza.MarkTreeDataChanged();
+    baza.SetPulpitDirty(true);
+    UstawTytulOkna();
+}
+
+void TFormSlownikDrzew::Export1Click()
+{
+    TFormGedcomEksport& okno = *m_formGedcomEksport;
+    okno.Baza = &ProgramDatabase();
+    okno.IdWidoku = -1;
+    if (okno.isVisible())
+        okno.PrzygotujOkno();
+    okno.show();
+    okno.raise();
+    okno.activateWindow();
+}
+
+// ---- application-wide keys ---------------------------------------------------------
+
+bool TFormSlownikDrzew::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        ApplicationEvents1ShortCut(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TFormSlownikDrzew::ApplicationEvents1ShortCut(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F7 && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            PokazKalkulatorDat();
+        return true;
+    }
+    return false;
+}
+
+void TFormSlownikDrzew::PokazKalkulatorDat()
+{
+    if (FormKalendarz && FormKalendarz->isVisible()) {
+        // The key may have come from inside the old window: free it once the
+        // event is done with it.
+        TFormKalendarz* stary = FormKalendarz;
+        FormKalendarz = nullptr;
+        stary->hide();
+        stary->deleteLater();
+    }
+    if (!FormKalendarz) {
+        // Over a modal window the calculator belongs to it, or it could not be used.
+        QWidget* wlasciciel = QApplication::activeModalWidget();
+        FormKalendarz = new TFormKalendarz(wlasciciel ? wlasciciel : this);
+    }
+    FormKalendarz->show();
+    FormKalendarz->raise();
+    FormKalendarz->activateWindow();
 }

@@ -7,11 +7,14 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QTabWidget;
 class QTimer;
 class QWidget;
 class KVBaza;
+class TFormGedcomEksport;
+class TFormGedcomImport;
 
 // What the main window takes from the process at start. Empty values come from
 // the running program; tests hand their own so every edition can start.
@@ -69,6 +72,23 @@ public:
     static QByteArray PustaBaza();
     static bool UtworzPustyPlikDanych(const QString& plik);
 
+    // ---- GEDCOM exchange ------------------------------------------------------
+    // Shows the import window modally; after an import marks the database
+    // changed, recomputes the derived data and refreshes.
+    void Import1Click();
+    // Shows the export window (not modally) for all data.
+    void Export1Click();
+    TFormGedcomImport* GedcomImportWindow() const { return m_formGedcomImport; }
+    TFormGedcomEksport* GedcomEksportWindow() const { return m_formGedcomEksport; }
+
+    // ---- application-wide keys ------------------------------------------------
+    // Keys the program handles in every one of its windows before the windows
+    // themselves; true when the key was consumed. F7 shows the date calculator.
+    bool ApplicationEvents1ShortCut(QKeyEvent* event);
+    // Shows the date calculator without blocking; a visible one is closed and
+    // freed and a fresh one shown instead.
+    void PokazKalkulatorDat();
+
     // ---- settings -------------------------------------------------------------
     void WczytajUstawienia();
     void ZapiszUstawienia();
@@ -103,6 +123,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -131,6 +152,8 @@ private:
     // Selected record id per list (-1 none).
     int m_idOsoby = -1, m_idZdjecia = -1, m_idWidoku = -1, m_idZwiazku = -1, m_idZG = -1, m_idZrodla = -1,
         m_idMonografii = -1, m_idKG = -1, m_idMiejsca = -1;
+    TFormGedcomImport* m_formGedcomImport = nullptr;
+    TFormGedcomEksport* m_formGedcomEksport = nullptr;
     FileChooser m_fileChooser;
     std::function<void()> m_settingsDialog;
     std::function<void()> m_terminate;

@@ -1,11 +1,16 @@
+#include "TestSupport.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/TDM.h"
 #include "foundation/GenTeksty.h"
+#include "foundation/FormKalendarz.h"
 #include "foundation/Globals.h"
 #include "foundation/KVData.h"
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "gedcom/TFormGedcomEksport.h"
+#include "gedcom/TFormGedcomImport.h"
 #include "model/KVBaza.h"
+#include "model/TDaneOsoby.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "shell/ProgramFolders.h"
@@ -13,9 +18,13 @@
 #include "shell/TSelectFunkcja.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QMenu>
@@ -539,4 +548,119 @@ TEST_F(ShellTest, LanguageFollowsTheTextTable)
         gTeksty->KodJezyka = QStringLiteral("PL");
         KVData::InitLanguage(QStringLiteral("PL"));
     }
+}
+
+TEST_F(ShellTest, GedcomMenuItemsInTheirSubmenus)
+{
+    struct Case {
+        const char* edition;
+        bool viewer;
+    } editions[] = {{"ORMADESK", false}, {"KVVIEW", true}};
+    for (const Case& e : editions) {
+        SCOPED_TRACE(e.edition);
+        if (e.viewer)
+            WriteAll(Path(QStringLiteral("prog/bin/dane/dane.xml")), "<x/>");
+        TFormSlownikDrzew& w = Start(QString::fromLatin1(e.edition));
+        const std::pair<const char*, const char*> items[] = {
+            {"Eksportuj dane", "do pliku GEDCOM (*.ged) ... "},
+            {"Importuj dane", "z pliku GEDCOM (*.ged) ..."},
+        };
+        for (const auto& [submenu, item] : items) {
+            QAction* sub = w.Akcja(QString::fromUtf8(submenu));
+            QAction* command = w.Akcja(QString::fromUtf8(item));
+            ASSERT_TRUE(sub && sub->menu() && command);
+            EXPECT_EQ(sub->isVisible(), !e.viewer); // a hidden action also reads as disabled
+            EXPECT_EQ(sub->isEnabled(), !e.viewer);
+            EXPECT_TRUE(command->isEnabled());
+            EXPECT_TRUE(sub->menu()->actions().contains(command));
+        }
+        m_window.reset();
+    }
+}
+
+TEST_F(ShellTest, GedcomExportShowsTheWindowForAllData)
+{
+    TFormSlownikDrzew& w = Start();
+    TFormGedcomEksport* okno = w.GedcomEksportWindow();
+    ASSERT_TRUE(okno);
+    okno->IdWidoku = 7;
+    w.Akcja(QStringLiteral("do pliku GEDCOM (*.ged) ... "))->trigger();
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_FALSE(okno->isModal());
+    EXPECT_EQ(okno->IdWidoku, -1);
+    EXPECT_EQ(okno->WybranyWidok(), -1);
+}
+
+TEST_F(ShellTest, GedcomImportMarksTheDatabaseChangedAndComputesDerivedData)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = Start();
+    KVBaza& baza = ProgramDatabase();
+    const QString plik = orma::test::testDataPath(QStringLiteral("gedcom/window_family.ged"));
+
+    // Closed without a run: nothing changes.
+    orma::MessageScript::push(orma::MessageAnswer{QMessageBox::Cancel, std::nullopt, [](QDialog& d) {
+                                                      d.show();
+                                                      dynamic_cast<TFormGedcomImport&>(d).BitBtn2Click();
+                                                  }});
+    w.Akcja(QStringLiteral("z pliku GEDCOM (*.ged) ..."))->trigger();
+    EXPECT_EQ(baza.GetOsobaCount(false), 0);
+    EXPECT_FALSE(baza.IsModified());
+
+    orma::MessageScript::push(orma::MessageAnswer{QMessageBox::Ok, std::nullopt, [&plik](QDialog& d) {
+                                                      auto& okno = dynamic_cast<TFormGedcomImport&>(d);
+                                                      okno.show();
+                                                      okno.AdvFileNameEditProgram->setText(plik);
+                                                      okno.BitBtn1Click();
+                                                  }});
+    w.Akcja(QStringLiteral("z pliku GEDCOM (*.ged) ..."))->trigger();
+    EXPECT_TRUE(w.GedcomImportWindow()->Zaimportowano);
+    ASSERT_EQ(baza.GetOsobaCount(false), 3);
+    EXPECT_TRUE(baza.IsModified());
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("* ]")));
+    const TDaneOsoby* jan = nullptr;
+    const TDaneOsoby* piotr = nullptr;
+    for (int i = 0; i < baza.GetOsobaCount(false); ++i) {
+        const TDaneOsoby* o = baza.GetOsobaItem(i, false);
+        if (o->ImiePierwsze == QStringLiteral("Jan"))
+            jan = o;
+        else if (o->ImiePierwsze == QStringLiteral("Piotr"))
+            piotr = o;
+    }
+    ASSERT_TRUE(jan && piotr);
+    EXPECT_EQ(piotr->ImieOjca, QStringLiteral("Jan"));
+    EXPECT_EQ(jan->LiczbaPotomkow, 1);
+    EXPECT_EQ(orma::MessageScript::texts().last(), GetTekst(43));
+    EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
+}
+
+TEST_F(ShellTest, F7ShowsAFreshDateCalculator)
+{
+    TFormSlownikDrzew& w = Start();
+    w.show();
+    auto pressF7 = [](QWidget* target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        return press.isAccepted();
+    };
+    ASSERT_EQ(FormKalendarz, nullptr);
+    pressF7(&w);
+    QPointer<TFormKalendarz> first = FormKalendarz;
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowModality(), Qt::NonModal);
+
+    // F7 from inside the calculator itself (any window of the program): the
+    // shown one goes and a new one comes.
+    pressF7(first->EditStart);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_TRUE(FormKalendarz);
+    EXPECT_TRUE(FormKalendarz->isVisible());
+
+    // Other keys pass on.
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    EXPECT_FALSE(w.ApplicationEvents1ShortCut(&other));
+    m_window.reset();
+    EXPECT_EQ(FormKalendarz, nullptr);
 }

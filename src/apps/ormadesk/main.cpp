@@ -40,6 +40,9 @@ int main(int argc, char* argv[])
         if (mainWindow.Konczenie())
             return 0;
         mainWindow.show();
+        // The deferred start waits for the first activation; ask for it, so a
+        // desktop that does not activate new windows by itself still starts.
+        mainWindow.activateWindow();
         result = app.exec();
     } catch (const std::exception& e) {
         orma::showError(QString::fromLocal8Bit(e.what()));
