@@ -292,44 +292,38 @@ void TFormKalendarz::SpeedButton3Click()
 
 void TFormKalendarz::WyliczDateKonca()
 {
-    LabelDays->clear();
-    LabelMonths->clear();
-    const std::optional<QDate> start = readDate(EditStart, TextBadStart);
-    if (!start)
-        return;
-    qint64 years = 0;
-    qint64 months = 0;
-    qint64 days = 0;
-    if (!readDifference(years, months, days))
-        return;
-    const std::optional<QDate> end = shiftDate(*start, years, months, days);
-    if (!end) {
-        // Beyond the years the boxes and the calendar hold: nothing to show.
-        orma::showMessage(GetTekst(TextEndNotShown));
-        return;
-    }
-    showDate(EditEnd, MonthCalendarEnd, *end);
+    shiftByDifference(true);
 }
 
 void TFormKalendarz::ObliczDatePoczatku()
 {
+    shiftByDifference(false);
+}
+
+void TFormKalendarz::shiftByDifference(bool forwards)
+{
     LabelDays->clear();
     LabelMonths->clear();
-    const std::optional<QDate> end = readDate(EditEnd, TextBadEnd);
-    if (!end)
+    const std::optional<QDate> from = forwards ? readDate(EditStart, TextBadStart) : readDate(EditEnd, TextBadEnd);
+    if (!from)
         return;
     qint64 years = 0;
     qint64 months = 0;
     qint64 days = 0;
     if (!readDifference(years, months, days))
         return;
-    const std::optional<QDate> start = shiftDate(*end, -years, -months, -days);
-    if (!start) {
-        // A start before year 1 (or after 9999) is no date the window can hold.
-        orma::showMessage(GetTekst(TextBadStart));
+    const qint64 sign = forwards ? 1 : -1;
+    const std::optional<QDate> to = shiftDate(*from, sign * years, sign * months, sign * days);
+    if (!to) {
+        // Beyond the years the boxes and the calendars hold: an end there is
+        // not shown, and a start there is no date the window can hold.
+        orma::showMessage(GetTekst(forwards ? TextEndNotShown : TextBadStart));
         return;
     }
-    showDate(EditStart, MonthCalendarStart, *start);
+    if (forwards)
+        showDate(EditEnd, MonthCalendarEnd, *to);
+    else
+        showDate(EditStart, MonthCalendarStart, *to);
 }
 
 void TFormKalendarz::BitBtn2Click()

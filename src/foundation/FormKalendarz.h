@@ -70,6 +70,9 @@ private:
     // box that is not a whole number.
     bool readDifference(qint64& years, qint64& months, qint64& days);
     void showDate(QLineEdit* edit, QCalendarWidget* calendar, QDate date);
+    // The start date moved forwards by the difference into the end box, or
+    // the end date moved backwards into the start box.
+    void shiftByDifference(bool forwards);
 };
 
 // The window shown by F7 (null before it is first created).

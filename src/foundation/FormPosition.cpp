@@ -137,28 +137,32 @@ void FormPosition::endRun()
 
 bool FormPosition::SaveAll(const QList<QWidget*>& windows, const QWidget* mainWindow)
 {
-    beginRun();
-    bool ok = true;
-    for (QWidget* w : windows) {
-        if (w == mainWindow || !isRememberedWindow(w))
-            continue;
-        if (!saveOne(w)) {
-            ok = false;
-            break;
-        }
-    }
-    endRun();
-    return ok;
+    return runAll(windows, mainWindow, &FormPosition::saveOne);
 }
 
 bool FormPosition::RestoreAll(const QList<QWidget*>& windows, const QWidget* mainWindow)
 {
+    return runAll(windows, mainWindow, &FormPosition::restoreOne);
+}
+
+bool FormPosition::Save(QWidget* window)
+{
+    return runOne(window, &FormPosition::saveOne);
+}
+
+bool FormPosition::Restore(QWidget* window)
+{
+    return runOne(window, &FormPosition::restoreOne);
+}
+
+bool FormPosition::runAll(const QList<QWidget*>& windows, const QWidget* mainWindow, Step step)
+{
     beginRun();
     bool ok = true;
     for (QWidget* w : windows) {
         if (w == mainWindow || !isRememberedWindow(w))
             continue;
-        if (!restoreOne(w)) {
+        if (!(this->*step)(w)) {
             ok = false;
             break;
         }
@@ -167,22 +171,12 @@ bool FormPosition::RestoreAll(const QList<QWidget*>& windows, const QWidget* mai
     return ok;
 }
 
-bool FormPosition::Save(QWidget* window)
+bool FormPosition::runOne(QWidget* window, Step step)
 {
     if (m_inRun)
-        return saveOne(window);
+        return (this->*step)(window);
     beginRun();
-    const bool ok = saveOne(window);
-    endRun();
-    return ok;
-}
-
-bool FormPosition::Restore(QWidget* window)
-{
-    if (m_inRun)
-        return restoreOne(window);
-    beginRun();
-    const bool ok = restoreOne(window);
+    const bool ok = (this->*step)(window);
     endRun();
     return ok;
 }

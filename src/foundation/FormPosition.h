@@ -49,6 +49,10 @@ private:
     void endRun();
     bool saveOne(QWidget* window);
     bool restoreOne(QWidget* window);
+    // Saving and restoring differ only in the step taken for each window.
+    using Step = bool (FormPosition::*)(QWidget*);
+    bool runAll(const QList<QWidget*>& windows, const QWidget* mainWindow, Step step);
+    bool runOne(QWidget* window, Step step);
 
     // Open only during a save or restore run of the desktop edition.
     std::unique_ptr<Registry> m_registry;

@@ -1,5 +1,4 @@
 #include "foundation/FormPytanie.h"
-#include "foundation/FormPosition.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,14 +12,8 @@
 TFormPytanie* FormPytanie = nullptr;
 
 TFormPytanie::TFormPytanie(QWidget* parent)
-    : QDialog(parent)
+    : AnswerDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Ostrzeżenie"));
-    // Opens centred on the screen; remembered positions store it so.
-    FormPosition::SetPositionRule(this, FormPosition::PositionRule::ScreenCenter);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-
     LabelTekstPytania = new QLabel(this);
     LabelTekstPytania->setObjectName(QStringLiteral("LabelTekstPytania"));
     LabelTekstPytania->setAlignment(Qt::AlignCenter);
@@ -33,10 +26,7 @@ TFormPytanie::TFormPytanie(QWidget* parent)
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
-    ButtonTak = new QPushButton(QStringLiteral("TAK"), this);
-    ButtonTak->setObjectName(QStringLiteral("ButtonTak"));
-    ButtonNie = new QPushButton(QStringLiteral("NIE"), this);
-    ButtonNie->setObjectName(QStringLiteral("ButtonNie"));
+    makeAnswerButtons(QStringLiteral("TAK"), QStringLiteral("NIE"));
     // Enter presses NIE unless the user moved the focus to TAK.
     ButtonNie->setDefault(true);
 
@@ -51,9 +41,6 @@ TFormPytanie::TFormPytanie(QWidget* parent)
     layout->addWidget(LabelTekstPytania, 1);
     layout->addWidget(Bevel1);
     layout->addLayout(buttons);
-
-    connect(ButtonTak, &QPushButton::clicked, this, &TFormPytanie::ButtonTakClick);
-    connect(ButtonNie, &QPushButton::clicked, this, &TFormPytanie::ButtonNieClick);
 }
 
 TFormPytanie::~TFormPytanie()
@@ -84,27 +71,9 @@ int TFormPytanie::exec()
     return QDialog::exec();
 }
 
-void TFormPytanie::ButtonTakClick()
-{
-    Odpowiedz = true;
-    accept();
-}
-
-void TFormPytanie::ButtonNieClick()
-{
-    Odpowiedz = false;
-    reject();
-}
-
 void TFormPytanie::FormActivate()
 {
     ButtonNie->setFocus();
-}
-
-void TFormPytanie::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
 }
 
 void TFormPytanie::keyPressEvent(QKeyEvent* event)

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/AnswerDialog.h"
 
 class QFrame;
 class QLabel;
-class QPushButton;
 
 // The program's own yes/no question "Ostrzeżenie" with TAK and NIE, NIE being
 // the default, for confirmations that a stray Enter must not answer.
-class TFormPytanie : public QDialog
+class TFormPytanie : public AnswerDialog
 {
     Q_OBJECT
 
@@ -24,18 +23,11 @@ public:
 
     QLabel* LabelTekstPytania = nullptr;
     QFrame* Bevel1 = nullptr;
-    QPushButton* ButtonTak = nullptr;
-    QPushButton* ButtonNie = nullptr;
-
-    bool Odpowiedz = false;
 
 public Q_SLOTS:
-    void ButtonTakClick();
-    void ButtonNieClick();
-    void FormActivate();
+    void FormActivate() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -1,5 +1,4 @@
 #include "foundation/FormTekst.h"
-#include "foundation/FormPosition.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,14 +12,8 @@
 TFormTekst* FormTekst = nullptr;
 
 TFormTekst::TFormTekst(QWidget* parent)
-    : QDialog(parent)
+    : AnswerDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Ostrzeżenie"));
-    // Opens centred on the screen; remembered positions store it so.
-    FormPosition::SetPositionRule(this, FormPosition::PositionRule::ScreenCenter);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-
     LabelCaption = new QLabel(QStringLiteral("Tekst"), this);
     LabelCaption->setObjectName(QStringLiteral("LabelCaption"));
     LabelCaption->setTextFormat(Qt::PlainText);
@@ -30,10 +23,7 @@ TFormTekst::TFormTekst(QWidget* parent)
     LabelCaption->setBuddy(AdvEdit1);
     AdvEdit1->installEventFilter(this);
 
-    ButtonTak = new QPushButton(QStringLiteral("Zapisz"), this);
-    ButtonTak->setObjectName(QStringLiteral("ButtonTak"));
-    ButtonNie = new QPushButton(QStringLiteral("Anuluj"), this);
-    ButtonNie->setObjectName(QStringLiteral("ButtonNie"));
+    makeAnswerButtons(QStringLiteral("Zapisz"), QStringLiteral("Anuluj"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -45,9 +35,6 @@ TFormTekst::TFormTekst(QWidget* parent)
     layout->addWidget(AdvEdit1);
     layout->addSpacing(8);
     layout->addLayout(buttons);
-
-    connect(ButtonTak, &QPushButton::clicked, this, &TFormTekst::ButtonTakClick);
-    connect(ButtonNie, &QPushButton::clicked, this, &TFormTekst::ButtonNieClick);
 }
 
 TFormTekst::~TFormTekst()
@@ -85,18 +72,6 @@ int TFormTekst::exec()
     return QDialog::exec();
 }
 
-void TFormTekst::ButtonTakClick()
-{
-    Odpowiedz = true;
-    accept();
-}
-
-void TFormTekst::ButtonNieClick()
-{
-    Odpowiedz = false;
-    reject();
-}
-
 void TFormTekst::FormActivate()
 {
     AdvEdit1->setFocus();
@@ -118,12 +93,6 @@ bool TFormTekst::FormKeyDown(QKeyEvent* event)
         return true;
     }
     return false;
-}
-
-void TFormTekst::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
 }
 
 void TFormTekst::keyPressEvent(QKeyEvent* event)

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/AnswerDialog.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // One-line text prompt with "Zapisz" and "Anuluj" (names of parameter sets,
 // report layouts, a union's text description).
-class TFormTekst : public QDialog
+class TFormTekst : public AnswerDialog
 {
     Q_OBJECT
 
@@ -26,15 +25,9 @@ public:
 
     QLabel* LabelCaption = nullptr;
     QLineEdit* AdvEdit1 = nullptr;
-    QPushButton* ButtonTak = nullptr;
-    QPushButton* ButtonNie = nullptr;
-
-    bool Odpowiedz = false;
 
 public Q_SLOTS:
-    void ButtonTakClick();
-    void ButtonNieClick();
-    void FormActivate();
+    void FormActivate() override;
 
 public:
     // Enter in the edit acts as "Zapisz"; true when the key was taken.
@@ -43,7 +36,6 @@ public:
     bool FormKeyDown(QKeyEvent* event);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -1,5 +1,7 @@
 #include "foundation/KVData.h"
 
+#include "foundation/TextHelpers.h"
+
 #include <array>
 
 // Value, typed text, stored and plain text, sort keys and comparisons of the
@@ -36,19 +38,6 @@ bool isSeparator(QChar c)
     default:
         return false;
     }
-}
-
-// Trim as the stored and plain forms have always done: every character up to
-// and including the blank counts as white space.
-QStringView trimmed(QStringView s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s[b].unicode() <= 0x20)
-        ++b;
-    while (e > b && s[e - 1].unicode() <= 0x20)
-        --e;
-    return s.sliced(b, e - b);
 }
 
 // Finds the first token from index 1 on that equals one of the words
@@ -121,6 +110,36 @@ int compareDateTimes(const QDateTime& a, const QDateTime& b)
 QDateTime atMidnight(QDate d)
 {
     return QDateTime(d, QTime(0, 0));
+}
+
+// The first (latest false) or last moment a date part can mean: a full date
+// is that day at midnight either way; a month runs from its first day at
+// midnight to the last millisecond of its last day; a year alone runs from
+// 1 January to 31 December, both at midnight. False when the part names no
+// calendar day, month or year (a day or month without a year included).
+bool partBound(const KVDataPart& part, bool latest, QDateTime& result)
+{
+    if (part.Month == 0 && part.Year == 0)
+        return false;
+    QDate day;
+    QTime time(0, 0);
+    if (part.Day != 0 && part.Month != 0 && part.Year != 0) {
+        day = QDate(part.Year, part.Month, part.Day);
+    } else if (!latest) {
+        day = QDate(part.Year, part.Month == 0 ? 1 : part.Month, 1);
+    } else if (part.Month == 0) {
+        day = QDate(part.Year, 12, 31);
+    } else {
+        const QDate first(part.Year, part.Month, 1);
+        if (first.isValid()) {
+            day = QDate(part.Year, part.Month, first.daysInMonth());
+            time = QTime(23, 59, 59, 999);
+        }
+    }
+    if (!day.isValid())
+        return false;
+    result = QDateTime(day, time);
+    return true;
 }
 
 } // namespace
@@ -494,19 +513,19 @@ int KVData::FromPlainText(const QString& text)
     const qsizetype dash = s.indexOf(u" - ");
     if (dash >= 0) {
         Qualifier = QualifierFrom;
-        ParseNumericDate(Part1, trimmed(s.first(dash)));
-        ParseNumericDate(Part2, trimmed(s.sliced(dash + 3)));
+        ParseNumericDate(Part1, TrimBlanksAndControls(s.first(dash)));
+        ParseNumericDate(Part2, TrimBlanksAndControls(s.sliced(dash + 3)));
         return 1;
     }
     const qsizetype blank = s.indexOf(QLatin1Char(' '));
     if (blank >= 0) {
         char code = QualifierExact;
-        if (ParseQualifierWord(trimmed(s.first(blank)), code))
+        if (ParseQualifierWord(TrimBlanksAndControls(s.first(blank)), code))
             Qualifier = code;
-        ParseNumericDate(Part1, trimmed(s.sliced(blank + 1)));
+        ParseNumericDate(Part1, TrimBlanksAndControls(s.sliced(blank + 1)));
         return 1;
     }
-    ParseNumericDate(Part1, trimmed(s));
+    ParseNumericDate(Part1, TrimBlanksAndControls(s));
     return 1;
 }
 
@@ -541,49 +560,12 @@ int KVData::GetSortKey() const
 
 bool KVData::GetEarliestDateTime(QDateTime& result) const
 {
-    if (Unknown || IsPartEmpty(Part1))
-        return false;
-    if (IsFullDate()) {
-        const QDate d(Part1.Year, Part1.Month, Part1.Day);
-        if (!d.isValid())
-            return false;
-        result = atMidnight(d);
-        return true;
-    }
-    if (Part1.Month == 0 && Part1.Year == 0)
-        return false;
-    const QDate d(Part1.Year, Part1.Month == 0 ? 1 : Part1.Month, 1);
-    if (!d.isValid())
-        return false;
-    result = atMidnight(d);
-    return true;
+    return !Unknown && partBound(Part1, false, result);
 }
 
 bool KVData::GetLatestDateTime(QDateTime& result) const
 {
-    if (Unknown || IsPartEmpty(Part1))
-        return false;
-    if (IsFullDate()) {
-        const QDate d(Part1.Year, Part1.Month, Part1.Day);
-        if (!d.isValid())
-            return false;
-        result = atMidnight(d);
-        return true;
-    }
-    if (Part1.Month == 0 && Part1.Year == 0)
-        return false;
-    if (Part1.Month == 0) {
-        const QDate d(Part1.Year, 12, 31);
-        if (!d.isValid())
-            return false;
-        result = atMidnight(d);
-        return true;
-    }
-    const QDate first(Part1.Year, Part1.Month, 1);
-    if (!first.isValid())
-        return false;
-    result = QDateTime(QDate(Part1.Year, Part1.Month, first.daysInMonth()), QTime(23, 59, 59, 999));
-    return true;
+    return !Unknown && partBound(Part1, true, result);
 }
 
 bool DateTimeLessOrEqual(const QDateTime& a, const QDateTime& b)

@@ -1,6 +1,7 @@
 #include "foundation/DateHelpers.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
+#include "foundation/TextHelpers.h"
 
 #include <array>
 
@@ -42,18 +43,6 @@ const MonthKeys& currentMonthKeys()
         cachedLocale = current;
     }
     return cached;
-}
-
-// Removes blanks and control characters at both ends.
-QString trimDisplay(const QString& s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s[b].unicode() <= 0x20)
-        ++b;
-    while (e > b && s[e - 1].unicode() <= 0x20)
-        --e;
-    return (b == 0 && e == s.size()) ? s : s.mid(b, e - b);
 }
 
 QString twoDigits(int n)
@@ -279,12 +268,12 @@ QString KVData::ToDisplayText(bool yearOnly, bool ending) const
         if (Part1.Year == 0)
             return QString();
         text += QLatin1Char(' ') + QString::number(Part1.Year) + yearEnding;
-        return trimDisplay(text);
+        return TrimBlanksAndControls(text);
     }
     text += partDisplayText(Part1, true, yearEnding);
     if (!IsPartEmpty(Part2))
         text += GetRangeSeparator() + partDisplayText(Part2, false, yearEnding);
-    return trimDisplay(text);
+    return TrimBlanksAndControls(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -319,7 +308,7 @@ QString KVData::ToGedcomText() const
     t += gedcomPart(Part1);
     if (!IsPartEmpty(Part2))
         t += QLatin1String(" TO ") + gedcomPart(Part2);
-    return trimDisplay(t);
+    return TrimBlanksAndControls(t);
 }
 
 // ---------------------------------------------------------------------------

@@ -227,38 +227,33 @@ bool ZapiszZdjecieWKsztalcie(const QString& path, double width, double height, i
         QRectF frame(0, 0, w - 1, h - 1);
         const QPen grey(QColor(128, 128, 128), 1);
         const QPen white(Qt::white, 1);
-        if (shape == 2) {
-            QPainterPath ellipse;
-            ellipse.addEllipse(frame);
-            p.setClipPath(ellipse);
-            if (!picture.isNull())
-                p.drawImage(frame, picture);
-            p.setClipping(false);
-            p.setBrush(Qt::NoBrush);
+        // Shape 2 is an ellipse, every other shape a rectangle; the picture,
+        // the frame and the inner frames follow the same outline.
+        const bool ellipse = shape == 2;
+        const auto outline = [&p, ellipse](const QRectF& r) {
+            if (ellipse)
+                p.drawEllipse(r);
+            else
+                p.drawRect(r);
+        };
+        if (ellipse) {
+            QPainterPath clip;
+            clip.addEllipse(frame);
+            p.setClipPath(clip);
+        }
+        if (!picture.isNull())
+            p.drawImage(frame, picture);
+        p.setClipping(false);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(grey);
+        outline(frame);
+        if (doubleFrame) {
+            frame.adjust(1, 1, -1, -1);
+            p.setPen(white);
+            outline(frame);
+            frame.adjust(1, 1, -1, -1);
             p.setPen(grey);
-            p.drawEllipse(frame);
-            if (doubleFrame) {
-                frame.adjust(1, 1, -1, -1);
-                p.setPen(white);
-                p.drawEllipse(frame);
-                frame.adjust(1, 1, -1, -1);
-                p.setPen(grey);
-                p.drawEllipse(frame);
-            }
-        } else {
-            if (!picture.isNull())
-                p.drawImage(frame, picture);
-            p.setBrush(Qt::NoBrush);
-            p.setPen(grey);
-            p.drawRect(frame);
-            if (doubleFrame) {
-                frame.adjust(1, 1, -1, -1);
-                p.setPen(white);
-                p.drawRect(frame);
-                frame.adjust(1, 1, -1, -1);
-                p.setPen(grey);
-                p.drawRect(frame);
-            }
+            outline(frame);
         }
     }
     return SavePicture(bitmap, path, "PNG");

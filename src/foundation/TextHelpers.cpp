@@ -16,7 +16,7 @@ bool isBlankOrControl(QChar c)
 
 } // namespace
 
-QString TrimBlanksAndControls(const QString& text)
+QStringView TrimBlanksAndControls(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -24,9 +24,14 @@ QString TrimBlanksAndControls(const QString& text)
         ++begin;
     while (end > begin && isBlankOrControl(text[end - 1]))
         --end;
-    if (begin == 0 && end == text.size())
-        return text;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
+}
+
+QString TrimBlanksAndControls(const QString& text)
+{
+    const QStringView trimmed = TrimBlanksAndControls(QStringView(text));
+    // An untrimmed text is handed back as it is, without a copy.
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 bool IsBlankText(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Text and name helpers shared by the whole program: choosing and joining
 // texts, file-name-safe texts, HTML line breaks, folding Polish letters,
@@ -9,6 +10,7 @@
 // The text without leading and trailing blanks and control characters
 // (everything up to U+0020), the trimming stored texts have always had.
 QString TrimBlanksAndControls(const QString& text);
+QStringView TrimBlanksAndControls(QStringView text);
 // True when the text is empty or holds only blanks and control characters.
 bool IsBlankText(const QString& text);
 // The text with the letters a to z upper-cased and every other character kept.

@@ -1,9 +1,11 @@
 #include "foundation/UstawieniaGlobalne.h"
 
 #include "foundation/KVData.h"
+#include "foundation/Utilities.h"
 #include "platform/IniFile.h"
 
 #include <algorithm>
+#include <type_traits>
 
 // The initial value of each holder is its default: the settings table below
 // takes the defaults from these definitions, so each default is written once.
@@ -345,6 +347,20 @@ QList<SettingBinding> makeTable()
 // whatever the program has made of it since.
 const QList<SettingBinding> kTable = makeTable();
 
+// The one walk of the reader and the writer, so that they agree on what the
+// plain file keeps and in which type: every holder but the protected ones
+// (the secret store's), and for the writer none of those that are only read.
+// The visitor gets the binding and the holder's variable.
+template <typename Visit>
+void forEachPlainSetting(bool writing, Visit&& visit)
+{
+    for (const SettingBinding& b : kTable) {
+        if (b.secret || (writing && !b.written))
+            continue;
+        std::visit([&](auto* holder) { visit(b, *holder); }, b.holder);
+    }
+}
+
 bool isInteger(const QString& text)
 {
     bool ok = false;
@@ -361,16 +377,10 @@ const QList<SettingBinding>& SettingsTable()
 
 void WczytajUstawieniaProgramu(const IniFile& ini)
 {
-    for (const SettingBinding& b : kTable) {
-        if (b.secret)
-            continue;
-        if (auto* text = std::get_if<QString*>(&b.holder))
-            **text = ini.ReadString(b.section, b.key, std::get<QString>(b.defaultValue));
-        else if (auto* number = std::get_if<int*>(&b.holder))
-            **number = ini.ReadInteger(b.section, b.key, std::get<int>(b.defaultValue));
-        else if (auto* flag = std::get_if<bool*>(&b.holder))
-            **flag = ini.ReadBool(b.section, b.key, std::get<bool>(b.defaultValue));
-    }
+    forEachPlainSetting(false, [&ini](const SettingBinding& b, auto& holder) {
+        using T = std::remove_reference_t<decltype(holder)>;
+        holder = IniReadValue(ini, b.section, b.key, std::get<T>(b.defaultValue));
+    });
 
     PrefixDataUr.replace(kSpaceMarker, QStringLiteral(" "));
     PrefixDataZg.replace(kSpaceMarker, QStringLiteral(" "));
@@ -387,21 +397,18 @@ void WczytajUstawieniaProgramu(const IniFile& ini)
 
 void ZapiszUstawieniaProgramu(IniFile& ini)
 {
-    for (const SettingBinding& b : kTable) {
-        if (b.secret || !b.written)
-            continue;
-        if (auto* text = std::get_if<QString*>(&b.holder)) {
-            QString value = **text;
-            if (*text == &PrefixDataUr || *text == &PrefixDataZg)
+    forEachPlainSetting(true, [&ini](const SettingBinding& b, const auto& holder) {
+        auto value = holder;
+        if constexpr (std::is_same_v<decltype(value), QString>) {
+            if (&holder == &PrefixDataUr || &holder == &PrefixDataZg)
                 value.replace(QStringLiteral(" "), kSpaceMarker);
-            ini.WriteString(b.section, b.key, value);
-        } else if (auto* number = std::get_if<int*>(&b.holder)) {
-            ini.WriteInteger(b.section, b.key, **number);
-        } else if (auto* flag = std::get_if<bool*>(&b.holder)) {
+        } else if constexpr (std::is_same_v<decltype(value), bool>) {
             // Nothing uses PokazPorady any more; it is kept off in the file.
-            ini.WriteBool(b.section, b.key, *flag == &PokazPorady ? false : **flag);
+            if (&holder == &PokazPorady)
+                value = false;
         }
-    }
+        IniWriteValue(ini, b.section, b.key, value);
+    });
     // The reader always turns the language flag on, whatever the file holds.
     ini.WriteBool(QStringLiteral("Ustawienia"), QStringLiteral("Jezyk"), true);
     KVData::WriteDateSettings(ini);

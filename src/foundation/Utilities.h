@@ -3,42 +3,68 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <type_traits>
+
 // Small utilities shared by several subsystems: settings exchange, tolerant
 // number reading and formatting, locating moved files, identifiers, safe file
 // names, file sizes and random texts.
 
-// Exchange of one setting with a settings store (an IniFile, or anything that
-// reads and writes strings, integers and booleans by section and key). With
-// the read flag the variable takes the stored value, its current content being
-// the default; without it the variable is written. Always true.
+// One setting of a settings store (an IniFile, or anything that reads and
+// writes strings, integers and booleans by section and key) in the value's
+// own type: QString, int or bool.
+template <class Store, class T>
+T IniReadValue(Store& store, const QString& section, const QString& key, const T& def)
+{
+    static_assert(std::is_same_v<T, QString> || std::is_same_v<T, int> || std::is_same_v<T, bool>);
+    if constexpr (std::is_same_v<T, QString>)
+        return store.ReadString(section, key, def);
+    else if constexpr (std::is_same_v<T, int>)
+        return store.ReadInteger(section, key, def);
+    else
+        return store.ReadBool(section, key, def);
+}
+
+template <class Store, class T>
+void IniWriteValue(Store& store, const QString& section, const QString& key, const T& value)
+{
+    static_assert(std::is_same_v<T, QString> || std::is_same_v<T, int> || std::is_same_v<T, bool>);
+    if constexpr (std::is_same_v<T, QString>)
+        store.WriteString(section, key, value);
+    else if constexpr (std::is_same_v<T, int>)
+        store.WriteInteger(section, key, value);
+    else
+        store.WriteBool(section, key, value);
+}
+
+// Exchange of one setting with a settings store. With the read flag the
+// variable takes the stored value, its current content being the default;
+// without it the variable is written. Always true.
+template <class Store, class T>
+bool IniExchange(bool read, Store& store, const QString& section, const QString& key, T& value)
+{
+    if (read)
+        value = IniReadValue(store, section, key, value);
+    else
+        IniWriteValue(store, section, key, value);
+    return true;
+}
+
 template <class Store>
 bool IniExchangeString(bool read, Store& store, const QString& section, const QString& key, QString& value)
 {
-    if (read)
-        value = store.ReadString(section, key, value);
-    else
-        store.WriteString(section, key, value);
-    return true;
+    return IniExchange(read, store, section, key, value);
 }
 
 template <class Store>
 bool IniExchangeInteger(bool read, Store& store, const QString& section, const QString& key, int& value)
 {
-    if (read)
-        value = store.ReadInteger(section, key, value);
-    else
-        store.WriteInteger(section, key, value);
-    return true;
+    return IniExchange(read, store, section, key, value);
 }
 
 template <class Store>
 bool IniExchangeBool(bool read, Store& store, const QString& section, const QString& key, bool& value)
 {
-    if (read)
-        value = store.ReadBool(section, key, value);
-    else
-        store.WriteBool(section, key, value);
-    return true;
+    return IniExchange(read, store, section, key, value);
 }
 
 // The number rounded half away from zero to the count of decimals and written

@@ -8,13 +8,20 @@ namespace {
 constexpr const char* kWindows1250 = "windows-1250";
 constexpr const char* kIso88592 = "ISO-8859-2";
 
-// Number of characters (code points) of a UTF-16 text; an unpaired surrogate
-// counts as one, as the single-byte encoders treat it.
+// True when a surrogate pair starts at i: the two units are one character.
+// An unpaired surrogate counts as a character of its own, as the single-byte
+// encoders treat it.
+bool pairAt(const QString& text, qsizetype i)
+{
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+}
+
+// Number of characters (code points) of a UTF-16 text.
 qsizetype codePointCount(const QString& text)
 {
     qsizetype count = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        if (pairAt(text, i))
             ++i;
         ++count;
     }
@@ -38,9 +45,7 @@ QByteArray encodeSingleByte(const QString& text, const char* codePage)
         QByteArray out;
         out.reserve(text.size());
         for (qsizetype i = 0; i < text.size(); ++i) {
-            qsizetype len = 1;
-            if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-                len = 2;
+            const qsizetype len = pairAt(text, i) ? 2 : 1;
             const QString one = text.mid(i, len);
             const QByteArray b = encoder.encode(one);
             out += (b.size() == 1 && (b.at(0) != '\x1A' || one.at(0) == QChar(0x1A))) ? b : QByteArray("?");
@@ -50,7 +55,7 @@ QByteArray encodeSingleByte(const QString& text, const char* codePage)
     }
     qsizetype pos = 0;
     for (qsizetype i = 0; i < text.size(); ++i, ++pos) {
-        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const bool pair = pairAt(text, i);
         if (bytes.at(pos) == '\x1A' && (pair || text.at(i) != QChar(0x1A)))
             bytes[pos] = '?';
         if (pair)

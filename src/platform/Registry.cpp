@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <iterator>
+
 namespace {
 
 constexpr const char* kOrganization = "Korvex";
@@ -42,22 +44,31 @@ QStringList splitKeyPath(const QString& path, bool* ok)
 }
 
 // Value names may hold "/" and "\" (the settings file would take them for
-// key separators): they are stored escaped.
+// key separators): they are stored escaped. "%" is escaped first and restored
+// last, so decoding walks the table backwards.
+struct NameEscape {
+    QLatin1String plain;
+    QLatin1String coded;
+};
+constexpr NameEscape kNameEscapes[] = {
+    {QLatin1String("%"), QLatin1String("%25")},
+    {QLatin1String("/"), QLatin1String("%2F")},
+    {QLatin1String("\\"), QLatin1String("%5C")},
+};
+
 QString encodeValueName(const QString& name)
 {
     QString s = name;
-    s.replace(QLatin1Char('%'), QLatin1String("%25"));
-    s.replace(QLatin1Char('/'), QLatin1String("%2F"));
-    s.replace(QLatin1Char('\\'), QLatin1String("%5C"));
+    for (const NameEscape& e : kNameEscapes)
+        s.replace(e.plain, e.coded);
     return s;
 }
 
 QString decodeValueName(const QString& stored)
 {
     QString s = stored;
-    s.replace(QLatin1String("%2F"), QLatin1String("/"));
-    s.replace(QLatin1String("%5C"), QLatin1String("\\"));
-    s.replace(QLatin1String("%25"), QLatin1String("%"));
+    for (auto e = std::rbegin(kNameEscapes); e != std::rend(kNameEscapes); ++e)
+        s.replace(e->coded, e->plain);
     return s;
 }
 
@@ -239,16 +250,15 @@ bool Registry::ReadBool(const QString& name, bool def, bool* ok) const
 
 bool Registry::WriteString(const QString& name, const QString& value)
 {
-    if (name.isEmpty())
-        return false;
-    QString actual = actualValueName(name);
-    if (actual.isEmpty())
-        actual = encodeValueName(name);
-    m_settings->setValue(valueKey(actual), value);
-    return true;
+    return writeValue(name, value);
 }
 
 bool Registry::WriteInteger(const QString& name, int value)
+{
+    return writeValue(name, value);
+}
+
+bool Registry::writeValue(const QString& name, const QVariant& value)
 {
     if (name.isEmpty())
         return false;

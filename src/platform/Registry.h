@@ -6,6 +6,7 @@
 #include <memory>
 
 class QSettings;
+class QVariant;
 
 // The current user's settings key of the program (Software\Korvex\Ormalin),
 // kept in the user's configuration folder. Keys are paths below that key with
@@ -68,6 +69,9 @@ private:
     bool resolveKey(const QString& path, bool create, QString* actual) const;
     QString actualValueName(const QString& name) const;
     QString valueKey(const QString& actualName) const;
+    // Writes under the stored letter case of an existing value; false for an
+    // empty name.
+    bool writeValue(const QString& name, const QVariant& value);
 
     std::unique_ptr<QSettings> m_settings;
     QString m_current; // actual path of the open key, "" for the program key

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -48,6 +49,37 @@ bool writeKeyFile(const QString& path, const QByteArray& key)
     if (!ok)
         ::unlink(tmpl.constData());
     return ok;
+}
+
+// AES-256-GCM over the bytes with the format version as associated data:
+// sealing (seal true) fills tag, opening checks the tag it is given. nullopt
+// on any failure; when opening, that includes a tag that does not match
+// (damaged data, or data sealed under another key).
+std::optional<QByteArray> runGcm(bool seal, const QByteArray& key, const QByteArray& nonce, const QByteArray& in,
+                                 QByteArray& tag)
+{
+    const auto bytes = [](const QByteArray& a) { return reinterpret_cast<const unsigned char*>(a.constData()); };
+    const int enc = seal ? 1 : 0;
+    QByteArray out(in.size(), '\0');
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    int len = 0;
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, enc) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1
+        || EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce), enc) != 1
+        || EVP_CipherUpdate(ctx.get(), nullptr, &len, bytes(kAad), int(kAad.size())) != 1
+        || EVP_CipherUpdate(ctx.get(), o, &len, bytes(in), int(in.size())) != 1)
+        return std::nullopt;
+    int total = len;
+    if (!seal && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1)
+        return std::nullopt;
+    if (EVP_CipherFinal_ex(ctx.get(), o + total, &len) != 1)
+        return std::nullopt;
+    if (seal && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) != 1)
+        return std::nullopt;
+    total += len;
+    out.truncate(total);
+    return out;
 }
 
 } // namespace
@@ -93,32 +125,14 @@ QString SecretStore::Protect(const QString& plain) const
     if (key.isEmpty())
         return {};
 
-    const QByteArray in = plain.toUtf8();
     QByteArray nonce(kNonceSize, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(nonce.data()), kNonceSize) != 1)
         return {};
-    QByteArray out(in.size(), '\0');
     QByteArray tag(kTagSize, '\0');
-    CipherCtx ctx(EVP_CIPHER_CTX_new());
-    int len = 0;
-    int total = 0;
-    const auto* k = reinterpret_cast<const unsigned char*>(key.constData());
-    const auto* n = reinterpret_cast<const unsigned char*>(nonce.constData());
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1
-        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, k, n) != 1
-        || EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(kAad.constData()),
-                             int(kAad.size())) != 1
-        || EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len,
-                             reinterpret_cast<const unsigned char*>(in.constData()), int(in.size())) != 1)
+    const std::optional<QByteArray> sealed = runGcm(true, key, nonce, plain.toUtf8(), tag);
+    if (!sealed)
         return {};
-    total = len;
-    if (EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + total, &len) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag.data()) != 1)
-        return {};
-    total += len;
-    out.truncate(total);
-    const QByteArray blob = QByteArray(nonce).append(out).append(tag);
+    const QByteArray blob = QByteArray(nonce).append(*sealed).append(tag);
     return kPrefix + QString::fromLatin1(blob.toBase64());
 }
 
@@ -140,25 +154,8 @@ QString SecretStore::Unprotect(const QString& stored) const
     const QByteArray nonce = blob.left(kNonceSize);
     const QByteArray ct = blob.mid(kNonceSize, blob.size() - kNonceSize - kTagSize);
     QByteArray tag = blob.right(kTagSize);
-    QByteArray out(ct.size(), '\0');
-    CipherCtx ctx(EVP_CIPHER_CTX_new());
-    int len = 0;
-    int total = 0;
-    const auto* k = reinterpret_cast<const unsigned char*>(key.constData());
-    const auto* n = reinterpret_cast<const unsigned char*>(nonce.constData());
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1
-        || EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, k, n) != 1
-        || EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(kAad.constData()),
-                             int(kAad.size())) != 1
-        || EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len,
-                             reinterpret_cast<const unsigned char*>(ct.constData()), int(ct.size())) != 1)
+    const std::optional<QByteArray> out = runGcm(false, key, nonce, ct, tag);
+    if (!out)
         return {};
-    total = len;
-    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag.data()) != 1
-        || EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + total, &len) != 1)
-        return {}; // the tag does not match: damaged or sealed under another key
-    total += len;
-    out.truncate(total);
-    return QString::fromUtf8(out);
+    return QString::fromUtf8(*out);
 }

@@ -184,6 +184,9 @@ TEST(TextHelpers, SmallTextHelpers)
     EXPECT_EQ(SelectText(false, QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("b"));
 
     EXPECT_EQ(TrimBlanksAndControls(QStringLiteral("\x01 a b \t\r\n")), QStringLiteral("a b"));
+    // The view form (the date readers trim parts of a text with it) trims alike.
+    EXPECT_EQ(TrimBlanksAndControls(QStringView(u"\x01 a b \t\r\n")).toString(), QStringLiteral("a b"));
+    EXPECT_TRUE(TrimBlanksAndControls(QStringView(u" \t\x1f")).isEmpty());
     EXPECT_TRUE(IsBlankText(QStringLiteral(" \t\x1f")));
     EXPECT_FALSE(IsBlankText(QStringLiteral(" x ")));
     EXPECT_EQ(UpperAsciiLetters(QStringLiteral("abc-ąz")), QStringLiteral("ABC-ąZ"));
