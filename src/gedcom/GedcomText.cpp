@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/TextHelpers.h"
 #include "gedcom/Ansel.h"
 #include "platform/CodePage.h"
 
@@ -56,21 +57,10 @@ QChar cleanChar(QChar c)
     return c;
 }
 
-QStringView trimmedView(QStringView s)
-{
-    // Blanks and control characters (a TAB counts as a blank).
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s[b].unicode() <= 0x20)
-        ++b;
-    while (e > b && s[e - 1].unicode() <= 0x20)
-        --e;
-    return s.sliced(b, e - b);
-}
-
 void addLine(QStringView raw, int number, QStringList& lines, QList<int>& lineNumbers)
 {
-    QStringView part = trimmedView(raw);
+    // Blanks and control characters at either end go (a TAB counts as a blank).
+    QStringView part = TrimBlanksAndControls(raw);
     if (part.isEmpty())
         return;
     bool clean = true;
@@ -89,7 +79,7 @@ void addLine(QStringView raw, int number, QStringList& lines, QList<int>& lineNu
             if (c.unicode() != 0x7F)
                 s += cleanChar(c);
         // A dropped DEL may have uncovered a blank at either end.
-        line = trimmedView(s).toString();
+        line = TrimBlanksAndControls(QStringView(s)).toString();
         if (line.isEmpty())
             return;
     }
