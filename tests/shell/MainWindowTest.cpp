@@ -420,8 +420,9 @@ TEST_F(ShellTest, StartWithBadArguments)
         const QStringList texts = orma::MessageScript::texts();
         for (const QString& e : c.expected)
             EXPECT_TRUE(texts.contains(e)) << texts.join('|').toStdString();
-        if (c.name == QLatin1String("zepsuty.kv"))
+        if (c.name == QLatin1String("zepsuty.kv")) {
             EXPECT_TRUE(texts.contains(GetTekst(7) + " : [" + plik + "]")) << texts.join('|').toStdString();
+        }
         EXPECT_EQ(orma::MessageScript::pending(), 0);
         m_window.reset();
     }
@@ -536,8 +537,9 @@ TEST_F(ShellTest, LanguageFollowsTheTextTable)
     } cases[] = {{false, "PL", "_Kolumny.ini"}, {true, "EN", "_Kolumny_en.ini"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        if (c.english)
+        if (c.english) {
             ASSERT_TRUE(LoadLanguageModule(QStringLiteral(ORMA_BIN_DIR "/ormadesk_en.txt")));
+        }
         TFormSlownikDrzew& w = Start();
         EXPECT_EQ(gTeksty->KodJezyka, QString::fromLatin1(c.code));
         EXPECT_EQ(ProgramColumnsSettings().Sufiks, QString::fromLatin1(c.suffix));
