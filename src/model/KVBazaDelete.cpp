@@ -547,98 +547,69 @@ private:
     Doomed<ZG_Zdjecie> m_grupowe;
 };
 
+// One record (none for null) with what belongs to it alone.
+template <class T>
+void deleteRecord(KVBaza& baza, T* record, void (Deletion::*add)(T*), bool silent = false)
+{
+    if (!record)
+        return;
+    Deletion d(baza);
+    (d.*add)(record);
+    d.run(silent);
+}
+
 } // namespace
 
 // ---- deleting -------------------------------------------------------------------------------
 
 void KVBaza::DeleteOsoba(TDaneOsoby* osoba, bool cichy)
 {
-    if (!osoba)
-        return;
-    Deletion d(*this);
-    d.addOsoba(osoba);
-    d.run(cichy);
+    deleteRecord(*this, osoba, &Deletion::addOsoba, cichy);
 }
 
 void KVBaza::DeleteZwiazek(TRodzina* zwiazek)
 {
-    if (!zwiazek)
-        return;
-    Deletion d(*this);
-    d.addZwiazek(zwiazek);
-    d.run(false);
+    deleteRecord(*this, zwiazek, &Deletion::addZwiazek);
 }
 
 void KVBaza::DeleteZdjecie(TZdjecie* zdjecie)
 {
-    if (!zdjecie)
-        return;
-    Deletion d(*this);
-    d.addZdjecie(zdjecie);
-    d.run(false);
+    deleteRecord(*this, zdjecie, &Deletion::addZdjecie);
 }
 
 void KVBaza::DeleteZdarzenie(TZdarzenie* zdarzenie)
 {
-    if (!zdarzenie)
-        return;
-    Deletion d(*this);
-    d.addZdarzenie(zdarzenie);
-    d.run(false);
+    deleteRecord(*this, zdarzenie, &Deletion::addZdarzenie);
 }
 
 void KVBaza::DeleteZrodlo(TZrodlo* zrodlo)
 {
-    if (!zrodlo)
-        return;
-    Deletion d(*this);
-    d.addZrodlo(zrodlo);
-    d.run(false);
+    deleteRecord(*this, zrodlo, &Deletion::addZrodlo);
 }
 
 void KVBaza::DeleteOdwolanie(TZrodloOdwolanie* odwolanie)
 {
-    if (!odwolanie)
-        return;
-    Deletion d(*this);
-    d.addOdwolanie(odwolanie);
-    d.run(false);
+    deleteRecord(*this, odwolanie, &Deletion::addOdwolanie);
 }
 
 void KVBaza::DeleteKartaGrobu(TKartaGrobu* karta)
 {
-    if (!karta)
-        return;
-    Deletion d(*this);
-    d.addKartaGrobu(karta);
-    d.run(false);
+    deleteRecord(*this, karta, &Deletion::addKartaGrobu);
 }
 
 void KVBaza::DeleteMiejsce(TMiejsce* miejsce)
 {
-    if (!miejsce)
-        return;
-    Deletion d(*this);
-    d.addMiejsce(miejsce);
-    d.run(false);
+    deleteRecord(*this, miejsce, &Deletion::addMiejsce);
 }
 
 void KVBaza::DeleteWidok(TWidok* widok)
 {
-    if (!widok)
-        return;
-    Deletion d(*this);
-    d.addWidok(widok);
-    d.run(false);
+    deleteRecord(*this, widok, &Deletion::addWidok);
 }
 
 void KVBaza::DeleteZdjecieGrupowe(ZG_Zdjecie* zdjecie)
 {
-    if (!zdjecie)
-        return;
-    Deletion d(*this);
-    d.addZdjecieGrupowe(zdjecie);
-    d.run(false);
+    deleteRecord(*this, zdjecie, &Deletion::addZdjecieGrupowe);
 }
 
 void KVBaza::DeleteWidokById(int id)
@@ -694,13 +665,16 @@ void KVBaza::DeleteRecords(const DeleteSet& zbior)
 
 namespace {
 
-// The first record of the list whose multimedia list holds the id.
+// Takes the id out of the multimedia list of the first record of the list
+// that holds it; that record, or null.
 template <class T>
-T* firstListing(const OwnedList<T>& list, int idZdjecia)
+T* detachFirst(OwnedList<T>& list, int idZdjecia)
 {
     for (const auto& r : list) {
-        if (r->Zdjecia.contains(idZdjecia))
+        if (r->Zdjecia.contains(idZdjecia)) {
+            r->Zdjecia.removeAll(idZdjecia);
             return r.get();
+        }
     }
     return nullptr;
 }
@@ -709,36 +683,20 @@ T* firstListing(const OwnedList<T>& list, int idZdjecia)
 
 bool KVBaza::DetachZdjecie(int idZdjecia)
 {
-    if (TDaneOsoby* o = firstListing(Osoby, idZdjecia)) {
-        o->Zdjecia.removeAll(idZdjecia);
+    if (TDaneOsoby* o = detachFirst(Osoby, idZdjecia)) {
         o->LiczbaMultimediow = -1;
         return true;
     }
-    if (TRodzina* z = firstListing(Zwiazki, idZdjecia)) {
-        z->Zdjecia.removeAll(idZdjecia);
+    if (detachFirst(Zwiazki, idZdjecia) || detachFirst(Zdarzenia, idZdjecia))
         return true;
-    }
-    if (TZdarzenie* e = firstListing(Zdarzenia, idZdjecia)) {
-        e->Zdjecia.removeAll(idZdjecia);
-        return true;
-    }
-    if (TKartaGrobu* k = firstListing(KartyGrobow, idZdjecia)) {
-        k->Zdjecia.removeAll(idZdjecia);
+    if (TKartaGrobu* k = detachFirst(KartyGrobow, idZdjecia)) {
         for (int id : k->Osoby) {
             if (TDaneOsoby* o = FindOsoba(id))
                 o->LiczbaMultimediow = -1;
         }
         return true;
     }
-    if (TMiejsce* m = firstListing(Miejsca, idZdjecia)) {
-        m->Zdjecia.removeAll(idZdjecia);
-        return true;
-    }
-    if (TZrodlo* zr = firstListing(Zrodla, idZdjecia)) {
-        zr->Zdjecia.removeAll(idZdjecia);
-        return true;
-    }
-    return false;
+    return detachFirst(Miejsca, idZdjecia) || detachFirst(Zrodla, idZdjecia);
 }
 
 void KVBaza::DeleteOsobaZwiazki(int idOsoby)

@@ -4,7 +4,6 @@
 
 #include "model/TDaneOsoby.h"
 
-#include "foundation/DateHelpers.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/TextHelpers.h"
@@ -28,29 +27,16 @@ struct Opcje
     bool miejsceJakoMiejscowosc = false;
 };
 
-using Rule = FieldRule<P, Opcje>;
-using Table = FieldTable<P, Opcje>;
+// Persons are sorted by sort keys: a sort computes each person's key once.
+using F = FieldRules<P, Opcje, FieldOrdering::Key>;
+using Rule = F::Rule;
+using Table = F::Table;
 
 // ---- value texts ----------------------------------------------------------------
-
-QString mark(bool set)
-{
-    return set ? QStringLiteral("+") : QString();
-}
-
-QString countText(int n)
-{
-    return IntToStrAbove(n, 0, QStringLiteral("-"));
-}
 
 QString dateText(const KVData& d)
 {
     return d.ToDisplayText(false, true);
-}
-
-QString stampText(double value)
-{
-    return FormatDateTimeOrEmpty(value, QStringLiteral("dd-mm-yyyy"));
 }
 
 QString placeText(const QString& stored, bool asTown)
@@ -164,13 +150,6 @@ QString dateAndPlace(const P& p, int fieldId, bool asTown)
     }
 }
 
-QString attributeValue(const QString& name, const QString& value, bool withNames)
-{
-    if (withNames && !name.isEmpty() && !value.isEmpty())
-        return name + QStringLiteral(": ") + value;
-    return value;
-}
-
 KV_OpisOsoby preset(int kind)
 {
     KV_OpisOsoby opis;
@@ -196,141 +175,26 @@ int identifierNumber(const QString& text)
     return parseIntBounded(text, 0);
 }
 
-SortKey textKey(const QString& text)
-{
-    SortKey k;
-    k.Add(text);
-    return k;
-}
-
-SortKey numberKey(double value)
-{
-    SortKey k;
-    k.Add(value);
-    return k;
-}
-
 // Identifier texts order as numbers when the setting says so.
 SortKey identifierKey(const QString& text)
 {
-    return UstawieniaGlobalne::IDJakoLiczba ? numberKey(identifierNumber(text)) : textKey(text);
+    return UstawieniaGlobalne::IDJakoLiczba ? NumberKey(identifierNumber(text)) : TextKey(text);
 }
 
 // ---- rule builders ---------------------------------------------------------------
 
-template <QString P::*M>
-QString getText(const P& p)
-{
-    return p.*M;
-}
-template <QString P::*M>
-void setText(P& p, const QString& t)
-{
-    p.*M = t;
-}
-template <QString P::*M>
-QString showText(P& p, const Opcje&)
-{
-    return p.*M;
-}
-template <QString P::*M>
-SortKey keyText(P& p)
-{
-    return textKey(p.*M);
-}
-
-// A text field: stored as it stands, shown as it stands, ordered as text.
-template <QString P::*M>
-constexpr Rule text(int id, const char* attribute)
-{
-    return {id, attribute, &getText<M>, &setText<M>, &showText<M>, &keyText<M>};
-}
-// A text field the lists do not show and the sorts do not order by.
-template <QString P::*M>
-constexpr Rule hiddenText(int id, const char* attribute)
-{
-    return {id, attribute, &getText<M>, &setText<M>, nullptr, nullptr};
-}
-constexpr Rule noCompare(Rule r)
-{
-    r.compare = nullptr;
-    return r;
-}
-
-template <int P::*M>
-QString getNumber(const P& p)
-{
-    return QString::number(p.*M);
-}
-template <int P::*M, int Default>
-void setNumber(P& p, const QString& t)
-{
-    p.*M = parseIntBounded(t, Default);
-}
-template <int P::*M>
-SortKey keyNumber(P& p)
-{
-    return numberKey(p.*M);
-}
-template <int P::*M>
-QString showMark(P& p, const Opcje&)
-{
-    return mark(p.*M != 0);
-}
-template <int P::*M>
-QString getFlag(const P& p)
-{
-    return p.*M != 0 ? QStringLiteral("1") : QStringLiteral("0");
-}
-// A number that a yes-word also sets (the data-complete and similar marks).
-template <int P::*M>
-void setYesFlag(P& p, const QString& t)
-{
-    p.*M = parseIntBounded(t, 0);
-    if (parseBool(t))
-        p.*M = 1;
-}
-
-template <KVData P::*M>
-QString getDate(const P& p)
-{
-    return (p.*M).ToStoredText();
-}
-template <KVData P::*M>
-void setDate(P& p, const QString& t)
-{
-    (p.*M).FromStoredText(t);
-}
-template <KVData P::*M>
-QString showDate(P& p, const Opcje&)
-{
-    return dateText(p.*M);
-}
 template <KVData P::*M>
 SortKey keyDeath(P& p)
 {
-    return numberKey(deathKey(p, p.*M));
+    return NumberKey(deathKey(p, p.*M));
 }
-
-template <double P::*M>
-QString getStamp(const P& p)
+// A date of death or after it: ordered with the living first.
+template <KVData P::*M>
+constexpr Rule deathDate(int id, const char* attribute)
 {
-    return stampText(p.*M);
-}
-template <double P::*M>
-void setStamp(P& p, const QString& t)
-{
-    p.*M = ParseDateText(t);
-}
-template <double P::*M>
-QString showStamp(P& p, const Opcje&)
-{
-    return stampText(p.*M);
-}
-template <double P::*M>
-SortKey keyStamp(P& p)
-{
-    return numberKey(p.*M);
+    Rule r = F::date<M>(id, attribute);
+    r.compare = &keyDeath<M>;
+    return r;
 }
 
 template <QString P::*M>
@@ -342,7 +206,7 @@ QString showPlace(P& p, const Opcje& o)
 template <int Id>
 SortKey keyByDisplay(P& p)
 {
-    return textKey(P::GetFieldText(&p, Id, true, false));
+    return TextKey(P::GetFieldText(&p, Id, true, false));
 }
 
 template <int DateId, int PlaceId>
@@ -368,155 +232,148 @@ const Table& table()
 {
     static const Table t{
         // The catalogue, in the attribute order of the data file.
-        text<&P::Pole1>(1, "Pole1"),
-        {101, "Identyfikator", &getText<&P::Identyfikator>, &setText<&P::Identyfikator>,
-         &showText<&P::Identyfikator>, [](P& p) { return identifierKey(p.Identyfikator); }},
-        text<&P::Grupa>(102, "Grupa"),
-        {2, "Nazwisko", &getText<&P::Nazwisko>,
+        F::text<&P::Pole1>(1, "Pole1"),
+        {101, "Identyfikator", &F::getText<&P::Identyfikator>, &F::setText<&P::Identyfikator>,
+         &F::showText<&P::Identyfikator>, [](P& p) { return identifierKey(p.Identyfikator); }},
+        F::text<&P::Grupa>(102, "Grupa"),
+        {2, "Nazwisko", &F::getText<&P::Nazwisko>,
          [](P& p, const QString& t) { p.SetNazwisko(t); },
          [](P& p, const Opcje&) { return FormatNazwisko(p.Nazwisko, true); },
-         &keyText<&P::Nazwisko>},
-        {3, "Rodowe", &getText<&P::Rodowe>, &setText<&P::Rodowe>,
-         [](P& p, const Opcje&) { return GetRodoweText(p); }, &keyText<&P::Rodowe>},
-        text<&P::ImiePierwsze>(4, "ImiePierwsze"),
-        text<&P::ImieDrugie>(5, "ImieDrugie"),
-        {6, "Plec", &getNumber<&P::Plec>, &setNumber<&P::Plec, 2>,
-         [](P& p, const Opcje&) { return p.GetPlecText(true); }, &keyNumber<&P::Plec>},
-        {7, "Dataur", &getDate<&P::Dataur>, &setDate<&P::Dataur>,
+         &F::keyText<&P::Nazwisko>},
+        {3, "Rodowe", &F::getText<&P::Rodowe>, &F::setText<&P::Rodowe>,
+         [](P& p, const Opcje&) { return GetRodoweText(p); }, &F::keyText<&P::Rodowe>},
+        F::text<&P::ImiePierwsze>(4, "ImiePierwsze"),
+        F::text<&P::ImieDrugie>(5, "ImieDrugie"),
+        {6, "Plec", &F::getNumber<&P::Plec>, &F::setNumber<&P::Plec, 2>,
+         [](P& p, const Opcje&) { return p.GetPlecText(true); }, &F::keyNumber<&P::Plec>},
+        {7, "Dataur", &F::getDate<&P::Dataur>, &F::setDate<&P::Dataur>,
          [](P& p, const Opcje&) { return dateText(p.GetDataUrodzenia()); },
-         [](P& p) { return numberKey(dateKey(p.GetDataUrodzenia())); }},
-        text<&P::Tytul>(330, "Tytul"),
-        text<&P::Sufiks>(331, "Sufiks"),
-        {9, "Zmarla", [](const P& p) { return p.Zmarla ? QStringLiteral("1") : QStringLiteral("0"); },
-         [](P& p, const QString& t) { p.Zmarla = parseIntBounded(t, 0) != 0; },
-         [](P& p, const Opcje&) { return mark(p.Zmarla); },
-         [](P& p) { return numberKey(p.Zmarla ? 1 : 0); }},
-        {10, "Datazg", &getDate<&P::Datazg>, &setDate<&P::Datazg>, &showDate<&P::Datazg>, &keyDeath<&P::Datazg>},
-        {321, "Datapog", &getDate<&P::Datapog>, &setDate<&P::Datapog>, &showDate<&P::Datapog>,
-         &keyDeath<&P::Datapog>},
-        {320, "Datapoc", &getDate<&P::Datapoc>, &setDate<&P::Datapoc>, &showDate<&P::Datapoc>,
-         &keyDeath<&P::Datapoc>},
-        {332, "FormaPoch", &getNumber<&P::FormaPoch>, &setNumber<&P::FormaPoch, 0>,
+         [](P& p) { return NumberKey(dateKey(p.GetDataUrodzenia())); }},
+        F::text<&P::Tytul>(330, "Tytul"),
+        F::text<&P::Sufiks>(331, "Sufiks"),
+        {9, "Zmarla", &F::getFlag<&P::Zmarla>, [](P& p, const QString& t) { p.Zmarla = parseIntBounded(t, 0) != 0; },
+         &F::showMark<&P::Zmarla>, &F::keyNumber<&P::Zmarla>},
+        deathDate<&P::Datazg>(10, "Datazg"),
+        deathDate<&P::Datapog>(321, "Datapog"),
+        deathDate<&P::Datapoc>(320, "Datapoc"),
+        {332, "FormaPoch", &F::getNumber<&P::FormaPoch>, &F::setNumber<&P::FormaPoch, 0>,
          [](P& p, const Opcje&) { return GetRodzajCeremoniiText(2, p.FormaPoch); },
-         [](P& p) { return textKey(GetRodzajCeremoniiText(2, p.FormaPoch)); }},
-        {110, "Publikacja", [](const P& p) { return mark(!p.Publikacja.isEmpty()); },
-         [](P& p, const QString& t) { p.Publikacja = mark(parseBool(t)); },
-         [](P& p, const Opcje&) { return mark(IsOsobaHidden(p)); }, &keyText<&P::Publikacja>},
-        text<&P::Woj>(43, "Woj"),
-        text<&P::Panstwo>(34, "Panstwo"),
-        text<&P::Miejscowosc>(35, "Miejscowosc"),
-        text<&P::Kod>(39, "Kod"),
-        text<&P::Ulica>(40, "Ulica"),
-        text<&P::UlicaNumer>(440, "UlicaNumer"),
-        noCompare(text<&P::Poczta>(41, "Poczta")),
-        {12, "Miejsceur", &getText<&P::Miejsceur>, &setText<&P::Miejsceur>, &showPlace<&P::Miejsceur>,
-         &keyText<&P::Miejsceur>},
-        {13, "Miejscezg", &getText<&P::Miejscezg>, &setText<&P::Miejscezg>, &showPlace<&P::Miejscezg>,
-         &keyText<&P::Miejscezg>},
-        {14, "Miejscepochowku", &getText<&P::Miejscepochowku>, &setText<&P::Miejscepochowku>,
-         &showPlace<&P::Miejscepochowku>, &keyText<&P::Miejscepochowku>},
-        {322, "Miejscepog", &getText<&P::Miejscepog>, &setText<&P::Miejscepog>, &showPlace<&P::Miejscepog>,
-         &keyText<&P::Miejscepog>},
-        text<&P::Telefon>(15, "Telefon"),
-        {16, "Dataimienin", &getText<&P::Dataimienin>, &setText<&P::Dataimienin>,
-         [](P& p, const Opcje&) { return nameDayText(p.Dataimienin); }, &keyText<&P::Dataimienin>},
-        text<&P::Email>(17, "Email"),
-        text<&P::WWW>(18, "WWW"),
-        text<&P::Zawodwyuczony>(19, "Zawodwyuczony"),
-        text<&P::Zawodwykonywany>(20, "Zawodwykonywany"),
-        text<&P::Obecnystatus>(21, "Obecnystatus"),
-        text<&P::Wyksztalcenie>(22, "Wyksztalcenie"),
-        text<&P::GrupaKrwi>(23, "GrupaKrwi"),
-        text<&P::Zainteresowania>(240, "Zainteresowania"),
-        text<&P::Pole2>(27, "Pole2"),
-        text<&P::Pole3>(28, "Pole3"),
-        text<&P::Pole4>(29, "Pole4"),
-        text<&P::Opiszgonu>(30, "Opiszgonu"),
-        {31, "Przyczynazgonu", &getText<&P::Przyczynazgonu>,
+         [](P& p) { return TextKey(GetRodzajCeremoniiText(2, p.FormaPoch)); }},
+        {110, "Publikacja", [](const P& p) { return MarkText(!p.Publikacja.isEmpty()); },
+         [](P& p, const QString& t) { p.Publikacja = MarkText(parseBool(t)); },
+         [](P& p, const Opcje&) { return MarkText(IsOsobaHidden(p)); }, &F::keyText<&P::Publikacja>},
+        F::text<&P::Woj>(43, "Woj"),
+        F::text<&P::Panstwo>(34, "Panstwo"),
+        F::text<&P::Miejscowosc>(35, "Miejscowosc"),
+        F::text<&P::Kod>(39, "Kod"),
+        F::text<&P::Ulica>(40, "Ulica"),
+        F::text<&P::UlicaNumer>(440, "UlicaNumer"),
+        F::unordered(F::text<&P::Poczta>(41, "Poczta")),
+        {12, "Miejsceur", &F::getText<&P::Miejsceur>, &F::setText<&P::Miejsceur>, &showPlace<&P::Miejsceur>,
+         &F::keyText<&P::Miejsceur>},
+        {13, "Miejscezg", &F::getText<&P::Miejscezg>, &F::setText<&P::Miejscezg>, &showPlace<&P::Miejscezg>,
+         &F::keyText<&P::Miejscezg>},
+        {14, "Miejscepochowku", &F::getText<&P::Miejscepochowku>, &F::setText<&P::Miejscepochowku>,
+         &showPlace<&P::Miejscepochowku>, &F::keyText<&P::Miejscepochowku>},
+        {322, "Miejscepog", &F::getText<&P::Miejscepog>, &F::setText<&P::Miejscepog>, &showPlace<&P::Miejscepog>,
+         &F::keyText<&P::Miejscepog>},
+        F::text<&P::Telefon>(15, "Telefon"),
+        {16, "Dataimienin", &F::getText<&P::Dataimienin>, &F::setText<&P::Dataimienin>,
+         [](P& p, const Opcje&) { return nameDayText(p.Dataimienin); }, &F::keyText<&P::Dataimienin>},
+        F::text<&P::Email>(17, "Email"),
+        F::text<&P::WWW>(18, "WWW"),
+        F::text<&P::Zawodwyuczony>(19, "Zawodwyuczony"),
+        F::text<&P::Zawodwykonywany>(20, "Zawodwykonywany"),
+        F::text<&P::Obecnystatus>(21, "Obecnystatus"),
+        F::text<&P::Wyksztalcenie>(22, "Wyksztalcenie"),
+        F::text<&P::GrupaKrwi>(23, "GrupaKrwi"),
+        F::text<&P::Zainteresowania>(240, "Zainteresowania"),
+        F::text<&P::Pole2>(27, "Pole2"),
+        F::text<&P::Pole3>(28, "Pole3"),
+        F::text<&P::Pole4>(29, "Pole4"),
+        F::text<&P::Opiszgonu>(30, "Opiszgonu"),
+        {31, "Przyczynazgonu", &F::getText<&P::Przyczynazgonu>,
          [](P& p, const QString& t) {
              p.Przyczynazgonu = t;
              p.Przyczynazgonu = p.GetPrzyczynaZgonuText();
          },
          [](P& p, const Opcje&) { return p.Zmarla ? p.Przyczynazgonu : QString(); },
-         &keyText<&P::Przyczynazgonu>},
-        text<&P::Telefon2>(32, "Telefon2"),
-        text<&P::EMail2>(33, "EMail2"),
-        text<&P::Nick>(222, "Nick"),
-        {36, "Danekompletne", &getFlag<&P::Danekompletne>, &setYesFlag<&P::Danekompletne>,
-         &showMark<&P::Danekompletne>, &keyNumber<&P::Danekompletne>},
-        {37, "Datawstawienia.", &getStamp<&P::Datawstawienia>, &setStamp<&P::Datawstawienia>,
-         &showStamp<&P::Datawstawienia>, &keyStamp<&P::Datawstawienia>},
-        {38, "Dataaktualizacji", &getStamp<&P::Dataaktualizacji>, &setStamp<&P::Dataaktualizacji>,
-         &showStamp<&P::Dataaktualizacji>, &keyStamp<&P::Dataaktualizacji>},
-        {42, "IdZdjecieDomyslne", &getNumber<&P::IdZdjecieDomyslne>, &setNumber<&P::IdZdjecieDomyslne, -1>,
-         [](P& p, const Opcje&) { return QString::number(p.IdZdjecieDomyslne); }, nullptr},
-        hiddenText<&P::O1>(51, "O1"),
-        hiddenText<&P::O2>(52, "O2"),
-        hiddenText<&P::O3>(53, "O3"),
-        hiddenText<&P::O4>(54, "O4"),
-        hiddenText<&P::O5>(55, "O5"),
-        hiddenText<&P::O6>(56, "O6"),
-        hiddenText<&P::O7>(57, "O7"),
-        hiddenText<&P::O1P>(61, "O1P"),
-        hiddenText<&P::O2P>(62, "O2P"),
-        hiddenText<&P::O3P>(63, "O3P"),
-        hiddenText<&P::O4P>(64, "O4P"),
-        hiddenText<&P::O5P>(65, "O5P"),
-        hiddenText<&P::O6P>(66, "O6P"),
-        hiddenText<&P::O7P>(67, "O7P"),
-        hiddenText<&P::O1Tekst>(71, "O1Tekst"),
-        hiddenText<&P::O2Tekst>(72, "O2Tekst"),
-        hiddenText<&P::O3Tekst>(73, "O3Tekst"),
-        hiddenText<&P::O4Tekst>(74, "O4Tekst"),
-        hiddenText<&P::O5Tekst>(75, "O5Tekst"),
-        hiddenText<&P::O6Tekst>(76, "O6Tekst"),
-        hiddenText<&P::O7Tekst>(77, "O7Tekst"),
-        text<&P::Notatki>(80, "Notatki"),
-        noCompare(text<&P::OpisWidok>(90, "OpisWidok")),
-        text<&P::Nar>(250, "Nar"),
-        text<&P::Rel>(306, "Rel"),
-        text<&P::RelC>(307, "RelC"),
-        {300, "DataChrztu", &getDate<&P::DataChrztu>, &setDate<&P::DataChrztu>, &showDate<&P::DataChrztu>,
-         [](P& p) { return numberKey(dateKey(p.DataChrztu)); }},
-        text<&P::MiejsceChrztu>(301, "MiejsceChrztu"),
-        {302, "IdMatkaCh", &getNumber<&P::IdMatkaCh>,
+         &F::keyText<&P::Przyczynazgonu>},
+        F::text<&P::Telefon2>(32, "Telefon2"),
+        F::text<&P::EMail2>(33, "EMail2"),
+        F::text<&P::Nick>(222, "Nick"),
+        {36, "Danekompletne", &F::getFlag<&P::Danekompletne>, &F::setYesFlag<&P::Danekompletne>,
+         &F::showMark<&P::Danekompletne>, &F::keyNumber<&P::Danekompletne>},
+        F::stamp<&P::Datawstawienia>(37, "Datawstawienia."),
+        F::stamp<&P::Dataaktualizacji>(38, "Dataaktualizacji"),
+        F::number<&P::IdZdjecieDomyslne, -1>(42, "IdZdjecieDomyslne"),
+        F::storedText<&P::O1>(51, "O1"),
+        F::storedText<&P::O2>(52, "O2"),
+        F::storedText<&P::O3>(53, "O3"),
+        F::storedText<&P::O4>(54, "O4"),
+        F::storedText<&P::O5>(55, "O5"),
+        F::storedText<&P::O6>(56, "O6"),
+        F::storedText<&P::O7>(57, "O7"),
+        F::storedText<&P::O1P>(61, "O1P"),
+        F::storedText<&P::O2P>(62, "O2P"),
+        F::storedText<&P::O3P>(63, "O3P"),
+        F::storedText<&P::O4P>(64, "O4P"),
+        F::storedText<&P::O5P>(65, "O5P"),
+        F::storedText<&P::O6P>(66, "O6P"),
+        F::storedText<&P::O7P>(67, "O7P"),
+        F::storedText<&P::O1Tekst>(71, "O1Tekst"),
+        F::storedText<&P::O2Tekst>(72, "O2Tekst"),
+        F::storedText<&P::O3Tekst>(73, "O3Tekst"),
+        F::storedText<&P::O4Tekst>(74, "O4Tekst"),
+        F::storedText<&P::O5Tekst>(75, "O5Tekst"),
+        F::storedText<&P::O6Tekst>(76, "O6Tekst"),
+        F::storedText<&P::O7Tekst>(77, "O7Tekst"),
+        F::text<&P::Notatki>(80, "Notatki"),
+        F::unordered(F::text<&P::OpisWidok>(90, "OpisWidok")),
+        F::text<&P::Nar>(250, "Nar"),
+        F::text<&P::Rel>(306, "Rel"),
+        F::text<&P::RelC>(307, "RelC"),
+        F::date<&P::DataChrztu>(300, "DataChrztu"),
+        F::text<&P::MiejsceChrztu>(301, "MiejsceChrztu"),
+        {302, "IdMatkaCh", &F::getNumber<&P::IdMatkaCh>,
          [](P& p, const QString& t) {
              p.IdMatkaCh = parseIntBounded(t, -1);
              p.MatkaChOsoba = nullptr; // looked up again with the new id
          },
          [](P& p, const Opcje&) { return p.GetMatkaChrzestnaLink(OpisOsobyRaportu); },
-         [](P& p) { return textKey(p.GetMatkaChrzestnaLink(OpisOsobyRaportu)); }},
-        {303, "IdOjciecCh", &getNumber<&P::IdOjciecCh>,
+         [](P& p) { return TextKey(p.GetMatkaChrzestnaLink(OpisOsobyRaportu)); }},
+        {303, "IdOjciecCh", &F::getNumber<&P::IdOjciecCh>,
          [](P& p, const QString& t) {
              p.IdOjciecCh = parseIntBounded(t, -1);
              p.OjciecChOsoba = nullptr;
          },
          [](P& p, const Opcje&) { return p.GetOjciecChrzestnyLink(OpisOsobyRaportu); },
-         [](P& p) { return textKey(p.GetOjciecChrzestnyLink(OpisOsobyRaportu)); }},
-        hiddenText<&P::MatkaCh>(304, "MatkaCh"),
-        hiddenText<&P::OjciecCh>(305, "OjciecCh"),
-        {333, "Rocznice", &getNumber<&P::Rocznice>, &setYesFlag<&P::Rocznice>, &showMark<&P::Rocznice>,
-         &keyNumber<&P::Rocznice>},
-        {340, "BezCh", &getFlag<&P::BezCh>, &setYesFlag<&P::BezCh>, &showMark<&P::BezCh>, &keyNumber<&P::BezCh>},
-        {341, "BezWsp", &getFlag<&P::BezWsp>, &setYesFlag<&P::BezWsp>, &showMark<&P::BezWsp>,
-         &keyNumber<&P::BezWsp>},
-        noCompare(text<&P::AtrName1>(410, "AtrName1")),
-        {411, "AtrValue1", &getText<&P::AtrValue1>, &setText<&P::AtrValue1>,
-         [](P& p, const Opcje& o) { return attributeValue(p.AtrName1, p.AtrValue1, o.zNazwamiAtrybutow); },
+         [](P& p) { return TextKey(p.GetOjciecChrzestnyLink(OpisOsobyRaportu)); }},
+        F::storedText<&P::MatkaCh>(304, "MatkaCh"),
+        F::storedText<&P::OjciecCh>(305, "OjciecCh"),
+        {333, "Rocznice", &F::getNumber<&P::Rocznice>, &F::setYesFlag<&P::Rocznice>, &F::showMark<&P::Rocznice>,
+         &F::keyNumber<&P::Rocznice>},
+        {340, "BezCh", &F::getFlag<&P::BezCh>, &F::setYesFlag<&P::BezCh>, &F::showMark<&P::BezCh>,
+         &F::keyNumber<&P::BezCh>},
+        {341, "BezWsp", &F::getFlag<&P::BezWsp>, &F::setYesFlag<&P::BezWsp>, &F::showMark<&P::BezWsp>,
+         &F::keyNumber<&P::BezWsp>},
+        F::unordered(F::text<&P::AtrName1>(410, "AtrName1")),
+        {411, "AtrValue1", &F::getText<&P::AtrValue1>, &F::setText<&P::AtrValue1>,
+         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName1, p.AtrValue1, o.zNazwamiAtrybutow); },
          &keyByDisplay<411>},
-        noCompare(text<&P::AtrName2>(412, "AtrName2")),
-        {413, "AtrValue2", &getText<&P::AtrValue2>, &setText<&P::AtrValue2>,
-         [](P& p, const Opcje& o) { return attributeValue(p.AtrName2, p.AtrValue2, o.zNazwamiAtrybutow); },
+        F::unordered(F::text<&P::AtrName2>(412, "AtrName2")),
+        {413, "AtrValue2", &F::getText<&P::AtrValue2>, &F::setText<&P::AtrValue2>,
+         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName2, p.AtrValue2, o.zNazwamiAtrybutow); },
          &keyByDisplay<413>},
-        noCompare(text<&P::AtrName3>(414, "AtrName3")),
-        {415, "AtrValue3", &getText<&P::AtrValue3>, &setText<&P::AtrValue3>,
-         [](P& p, const Opcje& o) { return attributeValue(p.AtrName3, p.AtrValue3, o.zNazwamiAtrybutow); },
+        F::unordered(F::text<&P::AtrName3>(414, "AtrName3")),
+        {415, "AtrValue3", &F::getText<&P::AtrValue3>, &F::setText<&P::AtrValue3>,
+         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName3, p.AtrValue3, o.zNazwamiAtrybutow); },
          &keyByDisplay<415>},
-        noCompare(text<&P::AtrName4>(416, "AtrName4")),
-        {417, "AtrValue4", &getText<&P::AtrValue4>, &setText<&P::AtrValue4>,
-         [](P& p, const Opcje& o) { return attributeValue(p.AtrName4, p.AtrValue4, o.zNazwamiAtrybutow); },
+        F::unordered(F::text<&P::AtrName4>(416, "AtrName4")),
+        {417, "AtrValue4", &F::getText<&P::AtrValue4>, &F::setText<&P::AtrValue4>,
+         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName4, p.AtrValue4, o.zNazwamiAtrybutow); },
          &keyByDisplay<417>},
-        {1000, "SelectColor", &getNumber<&P::SelectColor>, &setNumber<&P::SelectColor, 0>,
+        {1000, "SelectColor", &F::getNumber<&P::SelectColor>, &F::setNumber<&P::SelectColor, 0>,
          [](P& p, const Opcje&) { return p.SelectColor != 0 ? QStringLiteral("SELECT") : QStringLiteral("BLACK"); },
          nullptr},
 
@@ -526,44 +383,43 @@ const Table& table()
              const int wiek = p.GetWiek();
              return wiek == P::Nieznany ? QString() : QString::number(wiek);
          },
-         [](P& p) { return numberKey(p.GetWiek()); }},
+         [](P& p) { return NumberKey(p.GetWiek()); }},
         {100, nullptr, nullptr, nullptr,
          [](P& p, const Opcje&) { return soundex(TrimBlanksAndControls(FormatNazwisko(p.Nazwisko, true))); },
-         [](P& p) { return textKey(soundex(TrimBlanksAndControls(p.Nazwisko))); }},
-        {141, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return countText(int(p.Zwiazki.size())); },
-         [](P& p) { return numberKey(p.Zwiazki.size()); }},
-        {310, nullptr, nullptr, nullptr, &showText<&P::ImieOjca>, &keyText<&P::ImieOjca>},
-        {311, nullptr, nullptr, nullptr, &showText<&P::ImieMatki>, &keyText<&P::ImieMatki>},
-        {312, nullptr, nullptr, nullptr, &showText<&P::NazwiskoMatki>, &keyText<&P::NazwiskoMatki>},
-        {313, nullptr, nullptr, nullptr, &showText<&P::ZnakZodiaku>, &keyText<&P::ZnakZodiaku>},
-        {315, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return countText(p.LiczbaPrzodkow); },
-         &keyNumber<&P::LiczbaPrzodkow>},
-        {316, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return countText(p.LiczbaPotomkow); },
-         &keyNumber<&P::LiczbaPotomkow>},
+         [](P& p) { return TextKey(soundex(TrimBlanksAndControls(p.Nazwisko))); }},
+        F::derivedCount<&P::Zwiazki>(141),
+        F::derivedText<&P::ImieOjca>(310),
+        F::derivedText<&P::ImieMatki>(311),
+        F::derivedText<&P::NazwiskoMatki>(312),
+        F::derivedText<&P::ZnakZodiaku>(313),
+        {315, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return CountText(p.LiczbaPrzodkow); },
+         &F::keyNumber<&P::LiczbaPrzodkow>},
+        {316, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return CountText(p.LiczbaPotomkow); },
+         &F::keyNumber<&P::LiczbaPotomkow>},
         {420, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return p.GetDisplayName(OpisOsobyRaportu); },
          &keyByDisplay<420>},
-        {430, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return countText(p.GetMultimediaCount(false)); },
-         [](P& p) { return numberKey(p.GetMultimediaCount(false)); }},
+        {430, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return CountText(p.GetMultimediaCount(false)); },
+         [](P& p) { return NumberKey(p.GetMultimediaCount(false)); }},
         {441, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return GetUlicaText(p, 3); },
-         [](P& p) { return textKey(GetUlicaText(p, 3)); }},
+         [](P& p) { return TextKey(GetUlicaText(p, 3)); }},
         {450, nullptr, nullptr, nullptr,
          [](P& p, const Opcje&) {
              return IdListToCommaText(p.Zwiazki, true).replace(QLatin1Char(','), QStringLiteral(" | "));
          },
-         [](P& p) { return numberKey(p.Zwiazki.isEmpty() ? -1 : p.Zwiazki.first()); }},
+         [](P& p) { return NumberKey(p.Zwiazki.isEmpty() ? -1 : p.Zwiazki.first()); }},
         {460, nullptr, nullptr, nullptr,
          [](P& p, const Opcje&) { return p.GetWspolmalzonekText(2, OpisOsobyRaportu); },
-         [](P& p) { return textKey(p.GetWspolmalzonekText(2, OpisOsobyRaportu)); }},
+         [](P& p) { return TextKey(p.GetWspolmalzonekText(2, OpisOsobyRaportu)); }},
         {461, nullptr, nullptr, nullptr,
          [](P& p, const Opcje&) { return p.GetWspolmalzonekText(1, OpisOsobyRaportu); },
-         [](P& p) { return textKey(p.GetWspolmalzonekText(1, OpisOsobyRaportu)); }},
+         [](P& p) { return TextKey(p.GetWspolmalzonekText(1, OpisOsobyRaportu)); }},
         {462, nullptr, nullptr, nullptr,
          [](P& p, const Opcje&) { return p.GetWspolmalzonekText(3, OpisOsobyRaportu); },
-         [](P& p) { return textKey(p.GetWspolmalzonekText(3, OpisOsobyRaportu)); }},
+         [](P& p) { return TextKey(p.GetWspolmalzonekText(3, OpisOsobyRaportu)); }},
         {470, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return GetGQIText(p, false, false); },
-         [](P& p) { return numberKey(ComputeGQI(p)); }},
-        {480, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return countText(p.NumerZnacznika); },
-         &keyNumber<&P::NumerZnacznika>},
+         [](P& p) { return NumberKey(ComputeGQI(p)); }},
+        {480, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return CountText(p.NumerZnacznika); },
+         &F::keyNumber<&P::NumerZnacznika>},
         {500, nullptr, nullptr, nullptr, &showDateAndPlace<500>, &keyDateThenPlace<7, 12>},
         {510, nullptr, nullptr, nullptr, &showDateAndPlace<510>, &keyDateThenPlace<10, 13>},
         {520, nullptr, nullptr, nullptr, &showDateAndPlace<520>, &keyDateThenPlace<320, 14>},
@@ -577,8 +433,7 @@ const Table& table()
          nullptr},
         {10100, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return GetOsobaIdText(p, false); },
          [](P& p) { return identifierKey(GetOsobaIdText(p, false)); }},
-        {99999, nullptr, nullptr, nullptr, [](P& p, const Opcje&) { return QString::number(p.Id); },
-         &keyNumber<&P::Id>},
+        F::derivedNumber<&P::Id>(99999),
         {310311, nullptr, nullptr, nullptr,
          [](P& p, const Opcje&) { return JoinTextTrim(p.ImieOjca, QStringLiteral(", "), p.ImieMatki); },
          &keyByDisplay<310311>},
@@ -590,12 +445,7 @@ const Table& table()
 
 void TDaneOsoby::FillAttributeCatalog(AttributeCatalog& lista, bool wyczysc)
 {
-    if (wyczysc)
-        lista.Clear();
-    for (const Rule& r : table().Rules()) {
-        if (r.attribute)
-            lista.Add(QString::fromLatin1(r.attribute), r.id);
-    }
+    table().FillCatalog(lista, wyczysc);
 }
 
 QString TDaneOsoby::GetAttributeText(int fieldId) const
@@ -605,13 +455,7 @@ QString TDaneOsoby::GetAttributeText(int fieldId) const
 
 void TDaneOsoby::SetAttributeText(int fieldId, const QString& text)
 {
-    KVBaza* baza = gBaza;
-    const bool counting = baza && baza->LiczenieZmian;
-    const QString before = counting ? GetAttributeText(fieldId) : QString();
-    if (!table().Store(*this, fieldId, text))
-        return;
-    if (counting)
-        baza->CountChange(before, text);
+    table().StoreCounted(gBaza, *this, fieldId, text, [&] { return GetAttributeText(fieldId); });
 }
 
 QString TDaneOsoby::GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc)

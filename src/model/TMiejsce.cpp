@@ -6,7 +6,6 @@
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/TextHelpers.h"
-#include "foundation/ValueParsers.h"
 #include "model/FieldTable.h"
 #include "model/KVBaza.h"
 #include "model/TextOrder.h"
@@ -20,8 +19,8 @@ struct Opcje
     int rodzaj = TMiejsceOdw::KodWszystkie; // kind counted by field 18
 };
 
-using Rule = FieldRule<M, Opcje>;
-using Table = FieldTable<M, Opcje>;
+using F = FieldRules<M, Opcje>;
+using Table = F::Table;
 
 // The kind of uses the places list counts: the kind of its last search.
 int rodzajMiejsc()
@@ -29,84 +28,35 @@ int rodzajMiejsc()
     return gBaza ? gBaza->RodzajMiejsc : TMiejsceOdw::KodWszystkie;
 }
 
-// A coordinate as entered, with "." or "," as the decimal mark; -999 (before
-// every real coordinate) when it is empty or no number.
-double coordinate(const QString& text)
-{
-    constexpr double unreadable = -999;
-    double v = 0;
-    if (tryParseDecimal(text, QLatin1Char('.'), &v) || tryParseDecimal(text, QLatin1Char(','), &v))
-        return v;
-    return unreadable;
-}
-
-template <QString M::*F>
-QString getText(const M& m)
-{
-    return m.*F;
-}
-template <QString M::*F>
-void setText(M& m, const QString& t)
-{
-    m.*F = t;
-}
-template <QString M::*F>
-QString showText(M& m, const Opcje&)
-{
-    return m.*F;
-}
-template <QString M::*F>
-int cmpText(M& a, M& b)
-{
-    return CompareText(a.*F, b.*F);
-}
-template <QString M::*F>
-int cmpCoordinate(M& a, M& b)
-{
-    return CompareNumbers(coordinate(a.*F), coordinate(b.*F));
-}
-template <QString M::*F>
-constexpr Rule text(int id, const char* attribute)
-{
-    return {id, attribute, &getText<F>, &setText<F>, &showText<F>, &cmpText<F>};
-}
-template <QString M::*F>
-constexpr Rule coordinateText(int id, const char* attribute)
-{
-    return {id, attribute, &getText<F>, &setText<F>, &showText<F>, &cmpCoordinate<F>};
-}
-
 const Table& table()
 {
     static const Table t{
         // The catalogue, in the attribute order of the data file.
-        text<&M::Nazwa>(5, "NAZ"),
-        text<&M::Kategoria>(10, "KAT"),
-        text<&M::Opis>(15, "OPIS"),
-        text<&M::Ulica>(20, "UL"),
-        text<&M::Numer>(21, "NR"),
-        text<&M::Miejscowosc>(25, "MSC"),
-        text<&M::Kod>(30, "KOD"),
-        text<&M::Poczta>(32, "POCZ"),
-        text<&M::Wojewodztwo>(35, "WOJ"),
-        text<&M::Panstwo>(40, "PN"),
-        text<&M::Parafia>(42, "PARAFIA"),
-        coordinateText<&M::Szerokosc>(45, "SZ"),
-        coordinateText<&M::Dlugosc>(50, "DL"),
-        {60, "ZDJ_DOM", [](const M& m) { return QString::number(m.IdZdjecieDom); },
-         [](M& m, const QString& t) { m.IdZdjecieDom = parseIntBounded(t, -1); },
-         [](M& m, const Opcje&) { return QString::number(m.IdZdjecieDom); },
+        F::text<&M::Nazwa>(5, "NAZ"),
+        F::text<&M::Kategoria>(10, "KAT"),
+        F::text<&M::Opis>(15, "OPIS"),
+        F::text<&M::Ulica>(20, "UL"),
+        F::text<&M::Numer>(21, "NR"),
+        F::text<&M::Miejscowosc>(25, "MSC"),
+        F::text<&M::Kod>(30, "KOD"),
+        F::text<&M::Poczta>(32, "POCZ"),
+        F::text<&M::Wojewodztwo>(35, "WOJ"),
+        F::text<&M::Panstwo>(40, "PN"),
+        F::text<&M::Parafia>(42, "PARAFIA"),
+        F::coordinate<&M::Szerokosc>(45, "SZ"),
+        F::coordinate<&M::Dlugosc>(50, "DL"),
+        {60, "ZDJ_DOM", &F::getNumber<&M::IdZdjecieDom>, &F::setNumber<&M::IdZdjecieDom, -1>,
+         &F::showNumber<&M::IdZdjecieDom>,
          [](M& a, M& b) { return CompareText(QString::number(a.IdZdjecieDom), QString::number(b.IdZdjecieDom)); }},
 
         // Values without an attribute.
         {TMiejsce::PoleLiczbaOdwolan, nullptr, nullptr, nullptr,
-         [](M& m, const Opcje& o) { return IntToStrAbove(m.GetReferenceCount(o.rodzaj), 0, QStringLiteral("-")); },
+         [](M& m, const Opcje& o) { return CountText(m.GetReferenceCount(o.rodzaj)); },
          [](M& a, M& b) {
              const int kod = rodzajMiejsc();
              return CompareNumbers(a.GetReferenceCount(kod), b.GetReferenceCount(kod));
          }},
-        {TMiejsce::PoleId, nullptr, nullptr, nullptr, [](M& m, const Opcje&) { return QString::number(m.ID); },
-         [](M& a, M& b) { return CompareNumbers(a.ID, b.ID); }},
+        F::derivedNumber<&M::ID>(TMiejsce::PoleId),
     };
     return t;
 }
@@ -156,12 +106,7 @@ void TMiejsceOdw::FillKindList(FieldList& lista, bool wyczysc, bool zWszystkimi)
 
 void TMiejsce::FillAttributeCatalog(AttributeCatalog& lista, bool wyczysc)
 {
-    if (wyczysc)
-        lista.Clear();
-    for (const Rule& r : table().Rules()) {
-        if (r.attribute)
-            lista.Add(QString::fromLatin1(r.attribute), r.id);
-    }
+    table().FillCatalog(lista, wyczysc);
 }
 
 QString TMiejsce::GetFieldText(int fieldId) const
@@ -172,37 +117,25 @@ QString TMiejsce::GetFieldText(int fieldId) const
 
 void TMiejsce::SetAttributeText(int fieldId, const QString& text)
 {
-    KVBaza* baza = gBaza;
-    const bool counting = baza && baza->LiczenieZmian;
-    const QString before = counting ? GetAttributeText(fieldId) : QString();
-    if (!table().Store(*this, fieldId, text))
-        return;
-    if (counting)
-        baza->CountChange(before, text);
+    table().StoreCounted(gBaza, *this, fieldId, text, [&] { return GetAttributeText(fieldId); });
 }
 
 QString TMiejsce::GetFieldName(int fieldId)
 {
-    if (fieldId == PoleId)
-        return QStringLiteral("ID");
-    return GetTekst(8000 + fieldId);
+    return FieldCaption(8000, fieldId);
 }
 
 void TMiejsce::FillColumnList(FieldList& lista)
 {
     lista.clear();
-    for (int id : {5, 10, 15, 18, 20, 21, 25, 30, 32, 35, 40, 42, 45, 50, PoleId})
-        lista.append({GetFieldName(id), id});
+    AppendFields(lista, &GetFieldName, {5, 10, 15, 18, 20, 21, 25, 30, 32, 35, 40, 42, 45, 50, PoleId});
 }
 
 void TMiejsce::FillDefaultColumns(QList<RaportItem>& kolumny)
 {
-    static constexpr std::pair<int, int> columns[] = {
-        {5, 200}, {10, 100}, {15, 100}, {18, 80}, {20, 140}, {21, 50},
-        {25, 140}, {40, 110}, {42, 110}, {45, 100}, {50, 100},
-    };
-    for (const auto& [id, width] : columns)
-        AddRaportItem(kolumny, GetFieldName(id), id, width, QString());
+    AppendColumns(kolumny, &GetFieldName,
+                  {{5, 200}, {10, 100}, {15, 100}, {18, 80}, {20, 140}, {21, 50}, {25, 140}, {40, 110}, {42, 110},
+                   {45, 100}, {50, 100}});
 }
 
 QString TMiejsce::GetAdresText(int ktory) const

@@ -31,27 +31,14 @@ struct Opcje
     bool zNazwamiAtrybutow = false;
 };
 
-using Rule = FieldRule<R, Opcje>;
-using Table = FieldTable<R, Opcje>;
-
-QString mark(bool set)
-{
-    return set ? QStringLiteral("+") : QString();
-}
-
-QString numberOrDash(qsizetype n)
-{
-    return IntToStrAbove(static_cast<int>(n), 0, QStringLiteral("-"));
-}
+// Unions are sorted by sort keys: a sort computes each union's key once.
+using F = FieldRules<R, Opcje, FieldOrdering::Key>;
+using Rule = F::Rule;
+using Table = F::Table;
 
 QString dateText(const KVData& d)
 {
     return d.ToDisplayText(false, false);
-}
-
-QString stampText(double value)
-{
-    return FormatDateTimeOrEmpty(value, QStringLiteral("dd-mm-yyyy"));
 }
 
 QString colourName(int colour)
@@ -72,13 +59,6 @@ QString colourName(int colour)
     }
 }
 
-QString attributeValue(const QString& name, const QString& value, bool withNames)
-{
-    if (withNames && !name.isEmpty() && !value.isEmpty())
-        return name + QStringLiteral(": ") + value;
-    return value;
-}
-
 KV_OpisOsoby preset(int kind, bool surnameFirst)
 {
     KV_OpisOsoby opis;
@@ -94,87 +74,17 @@ int idNumber(const QString& text)
     return parseIntBounded(text, 0);
 }
 
-SortKey textKey(const QString& text)
-{
-    SortKey k;
-    k.Add(text);
-    return k;
-}
-
-SortKey numberKey(double value)
-{
-    SortKey k;
-    k.Add(value);
-    return k;
-}
-
 SortKey idTextKey(const QString& text, bool asNumber)
 {
-    return asNumber ? numberKey(idNumber(text)) : textKey(text);
+    return asNumber ? NumberKey(idNumber(text)) : TextKey(text);
 }
 
 // ---- rule builders ---------------------------------------------------------------
 
-template <QString R::*M>
-QString getText(const R& r)
-{
-    return r.*M;
-}
-template <QString R::*M>
-void setText(R& r, const QString& t)
-{
-    r.*M = t;
-}
-template <QString R::*M>
-QString showText(R& r, const Opcje&)
-{
-    return r.*M;
-}
-template <QString R::*M>
-SortKey keyText(R& r)
-{
-    return textKey(r.*M);
-}
-template <QString R::*M>
-constexpr Rule text(int id, const char* attribute)
-{
-    return {id, attribute, &getText<M>, &setText<M>, &showText<M>, &keyText<M>};
-}
-constexpr Rule noCompare(Rule r)
-{
-    r.compare = nullptr;
-    return r;
-}
-
-template <int R::*M>
-QString getNumber(const R& r)
-{
-    return QString::number(r.*M);
-}
-// Numbers read leniently: a blank text or one that is no whole number gives
-// the field's default.
-template <int R::*M, int Default>
-void setNumber(R& r, const QString& t)
-{
-    r.*M = parseIntBounded(t, Default);
-}
-// The same, and a yes-word sets 1.
-template <int R::*M>
-void setYesFlag(R& r, const QString& t)
-{
-    r.*M = parseIntBounded(t, 0);
-    if (parseBool(t))
-        r.*M = 1;
-}
-template <int R::*M>
-SortKey keyNumber(R& r)
-{
-    return numberKey(r.*M);
-}
 template <int R::*M>
 QString showMarkIfOne(R& r, const Opcje&)
 {
-    return mark(r.*M == 1);
+    return MarkText(r.*M == 1);
 }
 template <int R::*M>
 QString showYears(R& r, const Opcje&)
@@ -182,68 +92,14 @@ QString showYears(R& r, const Opcje&)
     return YearsToText(r.*M, false);
 }
 
-template <KVData R::*M>
-QString getDate(const R& r)
-{
-    return (r.*M).ToStoredText();
-}
-template <KVData R::*M>
-void setDate(R& r, const QString& t)
-{
-    (r.*M).FromStoredText(t);
-}
-template <KVData R::*M>
-SortKey keyDate(R& r)
-{
-    return numberKey((r.*M).GetSortKey());
-}
-
-template <double R::*M>
-QString getStamp(const R& r)
-{
-    return stampText(r.*M);
-}
-template <double R::*M>
-void setStamp(R& r, const QString& t)
-{
-    r.*M = ParseDateText(t);
-}
-template <double R::*M>
-QString showStamp(R& r, const Opcje&)
-{
-    return stampText(r.*M);
-}
-template <double R::*M>
-SortKey keyStamp(R& r)
-{
-    return numberKey(r.*M);
-}
-
 // Ceremony fields: the name, date and place of ceremony #1 or #2.
 template <TCeremonial R::*C>
-QString getCeremonyName(const R& r)
-{
-    return (r.*C).NazwaCeremonii;
-}
-template <TCeremonial R::*C>
-void setCeremonyName(R& r, const QString& t)
-{
-    (r.*C).NazwaCeremonii = t;
-}
+using Ceremony = FieldRules<R, Opcje, FieldOrdering::Key, MemberOfMember<C>>;
+
 template <TCeremonial R::*C>
 SortKey keyCeremonyName(R& r)
 {
-    return textKey((r.*C).GetName(false));
-}
-template <TCeremonial R::*C>
-QString getCeremonyDate(const R& r)
-{
-    return (r.*C).DataCeremonii.ToStoredText();
-}
-template <TCeremonial R::*C>
-void setCeremonyDate(R& r, const QString& t)
-{
-    (r.*C).DataCeremonii.FromStoredText(t);
+    return TextKey((r.*C).GetName(false));
 }
 template <TCeremonial R::*C>
 QString showCeremonyDate(R& r, const Opcje&)
@@ -251,52 +107,29 @@ QString showCeremonyDate(R& r, const Opcje&)
     return dateText((r.*C).DataCeremonii);
 }
 template <TCeremonial R::*C>
-SortKey keyCeremonyDate(R& r)
-{
-    return numberKey((r.*C).DataCeremonii.GetSortKey());
-}
-template <TCeremonial R::*C>
-QString getCeremonyPlace(const R& r)
-{
-    return (r.*C).MiejsceCeremonii;
-}
-template <TCeremonial R::*C>
-void setCeremonyPlace(R& r, const QString& t)
-{
-    (r.*C).MiejsceCeremonii = t;
-}
-template <TCeremonial R::*C>
-QString showCeremonyPlace(R& r, const Opcje&)
-{
-    return (r.*C).MiejsceCeremonii;
-}
-template <TCeremonial R::*C>
-SortKey keyCeremonyPlace(R& r)
-{
-    return textKey((r.*C).MiejsceCeremonii);
-}
-template <TCeremonial R::*C>
 constexpr Rule ceremonyName(int id, const char* attribute)
 {
-    return {id, attribute, &getCeremonyName<C>, &setCeremonyName<C>,
-            [](R& r, const Opcje&) { return (r.*C).NazwaCeremonii; }, &keyCeremonyName<C>};
+    Rule rule = Ceremony<C>::template text<&TCeremonial::NazwaCeremonii>(id, attribute);
+    rule.compare = &keyCeremonyName<C>;
+    return rule;
 }
 template <TCeremonial R::*C>
 constexpr Rule ceremonyDate(int id, const char* attribute)
 {
-    return {id, attribute, &getCeremonyDate<C>, &setCeremonyDate<C>, &showCeremonyDate<C>, &keyCeremonyDate<C>};
+    Rule rule = Ceremony<C>::template date<&TCeremonial::DataCeremonii>(id, attribute);
+    rule.display = &showCeremonyDate<C>;
+    return rule;
 }
 template <TCeremonial R::*C>
 constexpr Rule ceremonyPlace(int id, const char* attribute)
 {
-    return {id, attribute, &getCeremonyPlace<C>, &setCeremonyPlace<C>, &showCeremonyPlace<C>,
-            &keyCeremonyPlace<C>};
+    return Ceremony<C>::template text<&TCeremonial::MiejsceCeremonii>(id, attribute);
 }
 
 template <int Id>
 SortKey keyByDisplay(R& r)
 {
-    return textKey(r.GetFieldText(Id, true));
+    return TextKey(r.GetFieldText(Id, true));
 }
 
 template <bool Maz, int PersonField>
@@ -311,89 +144,86 @@ const Table& table()
 {
     static const Table t{
         // The catalogue, in the attribute order of the data file.
-        {1, "Maz", &getNumber<&R::Maz>, &setNumber<&R::Maz, -1>,
+        {1, "Maz", &F::getNumber<&R::Maz>, &F::setNumber<&R::Maz, -1>,
          [](R& r, const Opcje&) { return r.GetMazName(&OpisOsobyRaportu); }, &keyByDisplay<1>},
-        {2, "Zona", &getNumber<&R::Zona>, &setNumber<&R::Zona, -1>,
+        {2, "Zona", &F::getNumber<&R::Zona>, &F::setNumber<&R::Zona, -1>,
          [](R& r, const Opcje&) { return r.GetZonaName(&OpisOsobyRaportu); }, &keyByDisplay<2>},
-        text<&R::Opis>(7, "Opis"),
-        {101, "USERID", &getText<&R::USERID>, &setText<&R::USERID>, &showText<&R::USERID>,
+        F::text<&R::Opis>(7, "Opis"),
+        {101, "USERID", &F::getText<&R::USERID>, &F::setText<&R::USERID>, &F::showText<&R::USERID>,
          [](R& r) { return idTextKey(r.USERID, UstawieniaGlobalne::IDJakoLiczba); }},
-        text<&R::GRUPA>(102, "GRUPA"),
-        {19, "TYPE_F", &getNumber<&R::TYPE_F>, &setNumber<&R::TYPE_F, 1>,
-         [](R& r, const Opcje&) { return r.GetTypText(); }, &keyNumber<&R::TYPE_F>},
+        F::text<&R::GRUPA>(102, "GRUPA"),
+        {19, "TYPE_F", &F::getNumber<&R::TYPE_F>, &F::setNumber<&R::TYPE_F, 1>,
+         [](R& r, const Opcje&) { return r.GetTypText(); }, &F::keyNumber<&R::TYPE_F>},
         ceremonyName<&R::Ceremonia1>(20, "SK_N"),
         ceremonyDate<&R::Ceremonia1>(21, "SK_D"),
         ceremonyPlace<&R::Ceremonia1>(22, "SK_P"),
-        {30, "ENGA", &getNumber<&R::ENGA>, &setNumber<&R::ENGA, 0>, &showMarkIfOne<&R::ENGA>,
-         &keyNumber<&R::ENGA>},
-        {31, "ENGA_D", &getDate<&R::ENGA_D>, &setDate<&R::ENGA_D>,
-         [](R& r, const Opcje&) { return r.ENGA == 1 ? dateText(r.ENGA_D) : QString(); }, &keyDate<&R::ENGA_D>},
-        {32, "ENGA_P", &getText<&R::ENGA_P>, &setText<&R::ENGA_P>,
-         [](R& r, const Opcje&) { return r.ENGA == 1 ? r.ENGA_P : QString(); }, &keyText<&R::ENGA_P>},
-        {40, "END", &getNumber<&R::END>, &setNumber<&R::END, 0>,
+        {30, "ENGA", &F::getNumber<&R::ENGA>, &F::setNumber<&R::ENGA, 0>, &showMarkIfOne<&R::ENGA>,
+         &F::keyNumber<&R::ENGA>},
+        {31, "ENGA_D", &F::getDate<&R::ENGA_D>, &F::setDate<&R::ENGA_D>,
+         [](R& r, const Opcje&) { return r.ENGA == 1 ? dateText(r.ENGA_D) : QString(); }, &F::keyDate<&R::ENGA_D>},
+        {32, "ENGA_P", &F::getText<&R::ENGA_P>, &F::setText<&R::ENGA_P>,
+         [](R& r, const Opcje&) { return r.ENGA == 1 ? r.ENGA_P : QString(); }, &F::keyText<&R::ENGA_P>},
+        {40, "END", &F::getNumber<&R::END>, &F::setNumber<&R::END, 0>,
          [](R& r, const Opcje&) { return r.GetStatusText(2); },
-         [](R& r) { return textKey(r.GetStatusText(2)); }},
-        {41, "END_D", &getDate<&R::END_D>, &setDate<&R::END_D>,
+         [](R& r) { return TextKey(r.GetStatusText(2)); }},
+        {41, "END_D", &F::getDate<&R::END_D>, &F::setDate<&R::END_D>,
          [](R& r, const Opcje&) {
              const QString t = dateText(r.GetDataZakonczenia());
              if (t.isEmpty() && (r.END != 0 || r.IsAnySpouseDeceased()))
                  return QStringLiteral("?");
              return t;
          },
-         [](R& r) { return numberKey(r.GetDataZakonczenia().GetSortKey()); }},
-        {42, "END_P", &getText<&R::END_P>, &setText<&R::END_P>,
-         [](R& r, const Opcje&) { return r.END != 0 ? r.END_P : QString(); }, &keyText<&R::END_P>},
+         [](R& r) { return NumberKey(r.GetDataZakonczenia().GetSortKey()); }},
+        {42, "END_P", &F::getText<&R::END_P>, &F::setText<&R::END_P>,
+         [](R& r, const Opcje&) { return r.END != 0 ? r.END_P : QString(); }, &F::keyText<&R::END_P>},
         ceremonyName<&R::Ceremonia2>(50, "SC_N"),
         ceremonyDate<&R::Ceremonia2>(51, "SC_D"),
         ceremonyPlace<&R::Ceremonia2>(52, "SC_P"),
-        {10, "DaneKompletne", &getNumber<&R::DaneKompletne>, &setYesFlag<&R::DaneKompletne>,
-         &showMarkIfOne<&R::DaneKompletne>, &keyNumber<&R::DaneKompletne>},
-        {11, "DataWstawienia", &getStamp<&R::DataWstawienia>, &setStamp<&R::DataWstawienia>,
-         &showStamp<&R::DataWstawienia>, &keyStamp<&R::DataWstawienia>},
-        {12, "DataAktualizacji", &getStamp<&R::DataAktualizacji>, &setStamp<&R::DataAktualizacji>,
-         &showStamp<&R::DataAktualizacji>, &keyStamp<&R::DataAktualizacji>},
-        {14, "IdZdjecieDom", &getNumber<&R::IdZdjecieDom>, &setNumber<&R::IdZdjecieDom, -1>, nullptr, nullptr},
-        text<&R::Notatki>(80, "Notatki"),
-        {120, "DaneZa", &getNumber<&R::DaneZa>, &setYesFlag<&R::DaneZa>, &showMarkIfOne<&R::DaneZa>,
-         &keyNumber<&R::DaneZa>},
-        {130, "BezCh", &getNumber<&R::BezCh>, &setYesFlag<&R::BezCh>, &showMarkIfOne<&R::BezCh>,
-         &keyNumber<&R::BezCh>},
-        {140, "SwMID", &getNumber<&R::SwMID>, &setNumber<&R::SwMID, -1>, nullptr, nullptr},
-        {141, "SwZID", &getNumber<&R::SwZID>, &setNumber<&R::SwZID, -1>, nullptr, nullptr},
-        text<&R::SwMTXT>(142, "SwMTXT"),
-        text<&R::SwZTXT>(143, "SwZTXT"),
-        {160, "MName", &getText<&R::MName>, &setText<&R::MName>,
+        {10, "DaneKompletne", &F::getNumber<&R::DaneKompletne>, &F::setYesFlag<&R::DaneKompletne>,
+         &showMarkIfOne<&R::DaneKompletne>, &F::keyNumber<&R::DaneKompletne>},
+        F::stamp<&R::DataWstawienia>(11, "DataWstawienia"),
+        F::stamp<&R::DataAktualizacji>(12, "DataAktualizacji"),
+        F::storedNumber<&R::IdZdjecieDom, -1>(14, "IdZdjecieDom"),
+        F::text<&R::Notatki>(80, "Notatki"),
+        {120, "DaneZa", &F::getNumber<&R::DaneZa>, &F::setYesFlag<&R::DaneZa>, &showMarkIfOne<&R::DaneZa>,
+         &F::keyNumber<&R::DaneZa>},
+        {130, "BezCh", &F::getNumber<&R::BezCh>, &F::setYesFlag<&R::BezCh>, &showMarkIfOne<&R::BezCh>,
+         &F::keyNumber<&R::BezCh>},
+        F::storedNumber<&R::SwMID, -1>(140, "SwMID"),
+        F::storedNumber<&R::SwZID, -1>(141, "SwZID"),
+        F::text<&R::SwMTXT>(142, "SwMTXT"),
+        F::text<&R::SwZTXT>(143, "SwZTXT"),
+        {160, "MName", &F::getText<&R::MName>, &F::setText<&R::MName>,
          [](R& r, const Opcje&) { return r.MName.isEmpty() ? r.GetSpouseFieldText(true, 2) : r.MName; },
          &keyByDisplay<160>},
-        {161, "ZName", &getText<&R::ZName>, &setText<&R::ZName>,
+        {161, "ZName", &F::getText<&R::ZName>, &F::setText<&R::ZName>,
          [](R& r, const Opcje&) { return r.ZName.isEmpty() ? r.GetSpouseFieldText(false, 2) : r.ZName; },
          &keyByDisplay<161>},
-        noCompare(text<&R::Atr1N>(180, "Atr1N")),
-        {181, "Atr1V", &getText<&R::Atr1V>, &setText<&R::Atr1V>,
-         [](R& r, const Opcje& o) { return attributeValue(r.Atr1N, r.Atr1V, o.zNazwamiAtrybutow); },
+        F::unordered(F::text<&R::Atr1N>(180, "Atr1N")),
+        {181, "Atr1V", &F::getText<&R::Atr1V>, &F::setText<&R::Atr1V>,
+         [](R& r, const Opcje& o) { return AttributeValueText(r.Atr1N, r.Atr1V, o.zNazwamiAtrybutow); },
          &keyByDisplay<181>},
-        noCompare(text<&R::Atr2N>(182, "Atr2N")),
-        {183, "Atr2V", &getText<&R::Atr2V>, &setText<&R::Atr2V>,
-         [](R& r, const Opcje& o) { return attributeValue(r.Atr2N, r.Atr2V, o.zNazwamiAtrybutow); },
+        F::unordered(F::text<&R::Atr2N>(182, "Atr2N")),
+        {183, "Atr2V", &F::getText<&R::Atr2V>, &F::setText<&R::Atr2V>,
+         [](R& r, const Opcje& o) { return AttributeValueText(r.Atr2N, r.Atr2V, o.zNazwamiAtrybutow); },
          &keyByDisplay<183>},
-        {1000, "SelectColor", &getNumber<&R::SelectColor>, &setNumber<&R::SelectColor, 0>,
+        {1000, "SelectColor", &F::getNumber<&R::SelectColor>, &F::setNumber<&R::SelectColor, 0>,
          [](R& r, const Opcje&) { return r.SelectColor != 0 ? QStringLiteral("SELECT") : QStringLiteral("BLACK"); },
          nullptr},
 
         // Values without an attribute.
-        {3, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return numberOrDash(r.GetDzieckoCount()); },
-         [](R& r) { return numberKey(r.GetDzieckoCount()); }},
+        {3, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return CountText(r.GetDzieckoCount()); },
+         [](R& r) { return NumberKey(r.GetDzieckoCount()); }},
         {103, nullptr, nullptr, nullptr, &showSpouseField<true, 102>,
-         [](R& r) { return textKey(r.GetSpouseFieldText(true, 102)); }},
+         [](R& r) { return TextKey(r.GetSpouseFieldText(true, 102)); }},
         {104, nullptr, nullptr, nullptr, &showSpouseField<false, 102>,
-         [](R& r) { return textKey(r.GetSpouseFieldText(false, 102)); }},
-        {110, nullptr, nullptr, nullptr, &showYears<&R::CzasTrwania>, &keyNumber<&R::CzasTrwania>},
-        {111, nullptr, nullptr, nullptr, &showYears<&R::WiekMeza>, &keyNumber<&R::WiekMeza>},
-        {112, nullptr, nullptr, nullptr, &showYears<&R::WiekZony>, &keyNumber<&R::WiekZony>},
+         [](R& r) { return TextKey(r.GetSpouseFieldText(false, 102)); }},
+        {110, nullptr, nullptr, nullptr, &showYears<&R::CzasTrwania>, &F::keyNumber<&R::CzasTrwania>},
+        {111, nullptr, nullptr, nullptr, &showYears<&R::WiekMeza>, &F::keyNumber<&R::WiekMeza>},
+        {112, nullptr, nullptr, nullptr, &showYears<&R::WiekZony>, &F::keyNumber<&R::WiekZony>},
         {113, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return YearsToText(r.RoznicaWieku, true); },
-         &keyNumber<&R::RoznicaWieku>},
-        {150, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return numberOrDash(r.Zdjecia.size()); },
-         [](R& r) { return numberKey(r.Zdjecia.size()); }},
+         &F::keyNumber<&R::RoznicaWieku>},
+        F::derivedCount<&R::Zdjecia>(150),
         {170, nullptr, nullptr, nullptr, &showSpouseField<true, 10100>,
          [](R& r) {
              return idTextKey(r.GetSpouseFieldText(true, 10100),
@@ -408,7 +238,7 @@ const Table& table()
         {1002, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return QString::number(r.SelectColor); },
          nullptr},
         {2151, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return dateText(r.GetDataSlubu()); },
-         [](R& r) { return numberKey(r.GetDataSlubu().GetSortKey()); }},
+         [](R& r) { return NumberKey(r.GetDataSlubu().GetSortKey()); }},
         {10000, nullptr, nullptr, nullptr,
          [](R& r, const Opcje&) {
              const KV_OpisOsoby opis = preset(100, false);
@@ -429,8 +259,7 @@ const Table& table()
              return r.GetZonaName(&opis);
          },
          &keyByDisplay<29999>},
-        {99999, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return QString::number(r.ID); },
-         &keyNumber<&R::ID>},
+        F::derivedNumber<&R::ID>(99999),
     };
     return t;
 }
@@ -455,12 +284,7 @@ int wholeYears(const QDateTime& from, const QDateTime& to)
 
 void TRodzina::FillAttributeCatalog(AttributeCatalog& lista, bool wyczysc)
 {
-    if (wyczysc)
-        lista.Clear();
-    for (const Rule& r : table().Rules()) {
-        if (r.attribute)
-            lista.Add(QString::fromLatin1(r.attribute), r.id);
-    }
+    table().FillCatalog(lista, wyczysc);
 }
 
 QString TRodzina::GetAttributeText(int fieldId) const
@@ -470,13 +294,7 @@ QString TRodzina::GetAttributeText(int fieldId) const
 
 void TRodzina::SetAttributeText(int fieldId, const QString& text)
 {
-    KVBaza* baza = gBaza;
-    const bool counting = baza && baza->LiczenieZmian;
-    const QString before = counting ? GetAttributeText(fieldId) : QString();
-    if (!table().Store(*this, fieldId, text))
-        return;
-    if (counting)
-        baza->CountChange(before, text);
+    table().StoreCounted(gBaza, *this, fieldId, text, [&] { return GetAttributeText(fieldId); });
 }
 
 QString TRodzina::GetFieldText(int fieldId, bool zNazwamiAtrybutow)
@@ -697,8 +515,7 @@ void TRodzina::FillColumnList(FieldList& lista, bool bezWierszaWyboru)
     lista.clear();
     if (!bezWierszaWyboru)
         lista.append({GetFieldName(-2), -2});
-    for (int id : {99999, 1, 2, 3, 19, 20, 21, 22, 40, 41, 42})
-        lista.append({GetFieldName(id), id});
+    AppendFields(lista, [](int id) { return GetFieldName(id); }, {99999, 1, 2, 3, 19, 20, 21, 22, 40, 41, 42});
     lista.append(sorted);
 }
 
@@ -707,16 +524,13 @@ void TRodzina::FillEditableFieldList(FieldList& lista, bool bezWierszaWyboru)
     lista.clear();
     if (!bezWierszaWyboru)
         lista.append({GetFieldName(-2), -2});
-    for (int id : {101, 102, 7, 20, 22, 32, 42, 50, 52, 80, 10, 130, 120, 180, 181, 182, 183})
-        lista.append({GetFieldName(id), id});
+    AppendFields(lista, [](int id) { return GetFieldName(id); },
+                 {101, 102, 7, 20, 22, 32, 42, 50, 52, 80, 10, 130, 120, 180, 181, 182, 183});
 }
 
 void TRodzina::FillDefaultColumns(QList<RaportItem>& kolumny)
 {
-    static constexpr std::pair<int, int> columns[] = {
-        {101, 90}, {1, 250}, {2, 250}, {102, 70}, {19, 100}, {20, 100}, {3, 70},
-        {21, 100}, {22, 100}, {40, 120}, {41, 130}, {42, 130}, {7, 100},
-    };
-    for (const auto& [id, width] : columns)
-        AddRaportItem(kolumny, GetFieldName(id), id, width, QString());
+    AppendColumns(kolumny, [](int id) { return GetFieldName(id); },
+                  {{101, 90}, {1, 250}, {2, 250}, {102, 70}, {19, 100}, {20, 100}, {3, 70}, {21, 100}, {22, 100},
+                   {40, 120}, {41, 130}, {42, 130}, {7, 100}});
 }

@@ -32,31 +32,22 @@ struct Opcje
 {
 };
 
-using Rule = FieldRule<W, Opcje>;
-using Table = FieldTable<W, Opcje>;
+// A view's fields live in the view itself or in its settings.
+struct ViewMember
+{
+    template <auto M, class V>
+    static decltype(auto) Of(V& w)
+    {
+        if constexpr (std::is_invocable_v<decltype(M), V&>)
+            return RecordMember::Of<M>(w);
+        else
+            return MemberOfMember<&W::Ustawienia>::Of<M>(w);
+    }
+};
 
-// ---- member access: a field of the view or of its settings ------------------------
-
-template <class T>
-T& at(W& w, T W::*m)
-{
-    return w.*m;
-}
-template <class T>
-const T& at(const W& w, T W::*m)
-{
-    return w.*m;
-}
-template <class T>
-T& at(W& w, T U::*m)
-{
-    return w.Ustawienia.*m;
-}
-template <class T>
-const T& at(const W& w, T U::*m)
-{
-    return w.Ustawienia.*m;
-}
+using F = FieldRules<W, Opcje, FieldOrdering::Compare, ViewMember>;
+using Rule = F::Rule;
+using Table = F::Table;
 
 // ---- reading ---------------------------------------------------------------------------
 
@@ -72,72 +63,41 @@ double readDecimal(const QString& t, double def)
     return parseFloat(t.trimmed(), def);
 }
 
-QString dateText(double value)
-{
-    return FormatDateTimeOrEmpty(value, QStringLiteral("dd-mm-yyyy"));
-}
-
 // ---- rule builders ---------------------------------------------------------------------
 
-template <auto M>
-QString getNumber(const W& w)
-{
-    return QString::number(at(w, M));
-}
 template <auto M, int Default>
 void setNumber(W& w, const QString& t)
 {
-    at(w, M) = readInt(t, Default);
+    F::at<M>(w) = readInt(t, Default);
 }
 template <auto M, int Default>
 constexpr Rule integer(int id, const char* key)
 {
-    return {id, key, &getNumber<M>, &setNumber<M, Default>, nullptr, nullptr};
+    return {id, key, &F::getNumber<M>, &setNumber<M, Default>, nullptr, nullptr};
 }
 
 // Switches held as bool: written 0 or 1, any non-zero number reads as on.
-template <auto M>
-QString getFlag(const W& w)
-{
-    return at(w, M) ? QStringLiteral("1") : QStringLiteral("0");
-}
 template <auto M, int Default>
 void setFlag(W& w, const QString& t)
 {
-    at(w, M) = readInt(t, Default) != 0;
+    F::at<M>(w) = readInt(t, Default) != 0;
 }
 template <auto M, int Default>
 constexpr Rule flag(int id, const char* key)
 {
-    return {id, key, &getFlag<M>, &setFlag<M, Default>, nullptr, nullptr};
-}
-
-template <auto M>
-QString getText(const W& w)
-{
-    return at(w, M);
-}
-template <auto M>
-void setText(W& w, const QString& t)
-{
-    at(w, M) = t;
-}
-template <auto M>
-constexpr Rule text(int id, const char* key)
-{
-    return {id, key, &getText<M>, &setText<M>, nullptr, nullptr};
+    return {id, key, &F::getFlag<M>, &setFlag<M, Default>, nullptr, nullptr};
 }
 
 // Title-page texts keep CR LF line breaks whatever the file brought.
 template <auto M>
 void setLines(W& w, const QString& t)
 {
-    at(w, M) = WithCrLfLineBreaks(t);
+    F::at<M>(w) = WithCrLfLineBreaks(t);
 }
 template <auto M>
 constexpr Rule lines(int id, const char* key)
 {
-    return {id, key, &getText<M>, &setLines<M>, nullptr, nullptr};
+    return {id, key, &F::getText<M>, &setLines<M>, nullptr, nullptr};
 }
 
 // A stored size with its working copy: read with a default, raised to a lower
@@ -146,26 +106,27 @@ template <auto M, auto Work, int Default, int Lower>
 void setWithWork(W& w, const QString& t)
 {
     const int v = std::max(readInt(t, Default), Lower);
-    at(w, M) = v;
-    at(w, Work) = v;
+    F::at<M>(w) = v;
+    F::at<Work>(w) = v;
 }
 template <auto M, auto Work, int Default, int Lower>
 constexpr Rule withWork(int id, const char* key)
 {
-    return {id, key, &getNumber<M>, &setWithWork<M, Work, Default, Lower>, nullptr, nullptr};
+    return {id, key, &F::getNumber<M>, &setWithWork<M, Work, Default, Lower>, nullptr, nullptr};
 }
 
 // A line height whose default is a program setting: outside the range gives
 // that default; the working copy follows when there is one.
-template <auto M, int* Setting, int Lower, int Upper>
+template <auto M, int* Setting, int Lower, int Upper, auto... Work>
 void setLineHeight(W& w, const QString& t)
 {
-    at(w, M) = readInt(t, *Setting, Lower, Upper);
+    F::at<M>(w) = readInt(t, *Setting, Lower, Upper);
+    ((F::at<Work>(w) = F::at<M>(w)), ...);
 }
-template <auto M, auto Work>
-void copyWork(W& w)
+template <auto M, int* Setting, int Lower, int Upper, auto... Work>
+constexpr Rule lineHeight(int id, const char* key)
 {
-    at(w, Work) = at(w, M);
+    return {id, key, &F::getNumber<M>, &setLineHeight<M, Setting, Lower, Upper, Work...>, nullptr, nullptr};
 }
 
 template <TMetrykaItem TMetrykaSettings::*I>
@@ -185,11 +146,6 @@ constexpr Rule item(int id, const char* key)
 }
 
 template <double W::*M>
-QString getDate(const W& w)
-{
-    return dateText(w.*M);
-}
-template <double W::*M>
 void setDate(W& w, const QString& t)
 {
     w.*M = ParseDateText(t.trimmed());
@@ -197,35 +153,10 @@ void setDate(W& w, const QString& t)
 
 // ---- display texts and comparisons -----------------------------------------------------
 
-template <auto M>
-QString showNumber(W& w, const Opcje&)
-{
-    return QString::number(at(w, M));
-}
-template <auto M>
-QString showText(W& w, const Opcje&)
-{
-    return at(w, M);
-}
 template <int W::*M>
 QString showCount(W& w, const Opcje&)
 {
     return w.*M == -1 ? QStringLiteral("?") : QString::number(w.*M);
-}
-template <double W::*M>
-QString showDate(W& w, const Opcje&)
-{
-    return dateText(w.*M);
-}
-template <auto M>
-int cmpNumber(W& a, W& b)
-{
-    return CompareNumbers(at(a, M), at(b, M));
-}
-template <auto M>
-int cmpText(W& a, W& b)
-{
-    return CompareText(at(a, M), at(b, M));
 }
 template <int Id>
 int cmpByDisplay(W& a, W& b)
@@ -274,24 +205,24 @@ const Table& table()
     using namespace UstawieniaGlobalne;
     static const Table t{
         // The catalogue, in the attribute order of the data file.
-        shown(text<&W::Nazwa>(1, "Nazwa"), &showText<&W::Nazwa>, &cmpText<&W::Nazwa>),
-        shown(text<&W::Rodzina>(160, "Rodzina"), &showText<&W::Rodzina>, &cmpText<&W::Rodzina>),
+        F::text<&W::Nazwa>(1, "Nazwa"),
+        F::text<&W::Rodzina>(160, "Rodzina"),
         // The scale is read as a decimal and cut to its whole part; an
         // unusable zoom gives 100.
-        {6, "Skala", &getNumber<&U::Skala>,
+        {6, "Skala", &F::getNumber<&U::Skala>,
          [](W& w, const QString& t) {
              const double v = std::trunc(readDecimal(t, 100.0));
              w.Ustawienia.Skala = v >= 25.0 && v <= 200.0 ? static_cast<int>(v) : 100;
          },
-         &showNumber<&U::Skala>, &cmpNumber<&U::Skala>},
-        shown(integer<&W::cIdOsoby, -1>(9, "cIdOsoby"), &showNumber<&W::cIdOsoby>, &cmpNumber<&W::cIdOsoby>),
-        shown(integer<&U::IDZestaw, -1>(10, "IDZestaw"), &showNumber<&U::IDZestaw>, nullptr),
-        shown(text<&W::Oznaczenie>(162, "Oznaczenie"), &showText<&W::Oznaczenie>, &cmpText<&W::Oznaczenie>),
+         &F::showNumber<&U::Skala>, &F::cmpNumber<&U::Skala>},
+        shown(integer<&W::cIdOsoby, -1>(9, "cIdOsoby"), &F::showNumber<&W::cIdOsoby>, &F::cmpNumber<&W::cIdOsoby>),
+        shown(integer<&U::IDZestaw, -1>(10, "IDZestaw"), &F::showNumber<&U::IDZestaw>, nullptr),
+        F::text<&W::Oznaczenie>(162, "Oznaczenie"),
         withWork<&U::MarginesDrzewaXOrg, &U::MarginesDrzewaX, 30, 30>(11, "MarginesDrzewaXOrg"),
         withWork<&U::MarginesDrzewaYOrgTop, &U::MarginesDrzewaYTop, 30, 30>(12, "MarginesDrzewaYOrgTop"),
         withWork<&U::MarginesDrzewaYOrgBot, &U::MarginesDrzewaYBot, 30, 30>(12001, "MarginesDrzewaYOrgBot"),
         // The legacy orientations 3, 4 and 6 become the ones the dialog offers.
-        {13, "OrientacjaGrafuDrzewa", &getNumber<&U::OrientacjaGrafuDrzewa>,
+        {13, "OrientacjaGrafuDrzewa", &F::getNumber<&U::OrientacjaGrafuDrzewa>,
          [](W& w, const QString& t) {
              int v = readInt(t, 1);
              if (v == 3)
@@ -305,23 +236,12 @@ const Table& table()
         integer<&U::TrybDolaczWspl, 0>(141, "TrybDolaczWspl"),
         withWork<&U::OdstepOsobyOrg, &U::OdstepOsoby, 40, 10>(15, "OdstepOsobyOrg"),
         withWork<&U::OdstepPokoleniaOrg, &U::OdstepPokolenia, 80, 40>(16, "OdstepPokoleniaOrg"),
-        {17, "WysNag", &getNumber<&U::WysNag>,
-         [](W& w, const QString& t) {
-             setLineHeight<&U::WysNag, &gDomyslnaSzerokoscRamekOsobNag, 10, 50>(w, t);
-             copyWork<&U::WysNag, &U::WysNagRob>(w);
-         },
-         nullptr, nullptr},
-        {18, "WysWiersz", &getNumber<&U::WysWiersz>,
-         [](W& w, const QString& t) {
-             setLineHeight<&U::WysWiersz, &gDomyslnaSzerokoscRamekOsobWiersz, 10, 50>(w, t);
-             copyWork<&U::WysWiersz, &U::WysWierszRob>(w);
-         },
-         nullptr, nullptr},
-        {1800, "WysWierszOpisZ", &getNumber<&U::WysWierszOpisZ>,
-         &setLineHeight<&U::WysWierszOpisZ, &gDomyslnaSzerokoscRamekOpisZwiazkuWiersz, 10, 40>, nullptr, nullptr},
+        lineHeight<&U::WysNag, &gDomyslnaSzerokoscRamekOsobNag, 10, 50, &U::WysNagRob>(17, "WysNag"),
+        lineHeight<&U::WysWiersz, &gDomyslnaSzerokoscRamekOsobWiersz, 10, 50, &U::WysWierszRob>(18, "WysWiersz"),
+        lineHeight<&U::WysWierszOpisZ, &gDomyslnaSzerokoscRamekOpisZwiazkuWiersz, 10, 40>(1800, "WysWierszOpisZ"),
         // A fixed width is at least 100; a width that follows the text (negative)
         // is kept between -100 and 0.
-        {19, "SzerokoscOrg", &getNumber<&U::SzerokoscOrg>,
+        {19, "SzerokoscOrg", &F::getNumber<&U::SzerokoscOrg>,
          [](W& w, const QString& t) {
              int v = readInt(t, DomyslnaSzerokoscRamekOsob);
              if (v >= 1 && v <= 99)
@@ -332,7 +252,7 @@ const Table& table()
              w.Ustawienia.SetSzerokosc(v);
          },
          nullptr, nullptr},
-        {1900, "SzerokoscOrgPicture", &getNumber<&U::SzerokoscOrgPicture>,
+        {1900, "SzerokoscOrgPicture", &F::getNumber<&U::SzerokoscOrgPicture>,
          [](W& w, const QString& t) {
              const int v = std::max(readInt(t, DomyslnaSzerokoscRamekOsobZdjecia), 40);
              w.Ustawienia.SzerokoscOrgPicture = v;
@@ -342,34 +262,34 @@ const Table& table()
         flag<&U::RysujGraniceStron, 0>(20, "RysujGraniceStron"),
         integer<&U::SzerokoscLini, 1000>(21, "SzerokoscLini"),
         flag<&U::NaglowekR, 0>(30, "NaglowekR"),
-        text<&U::NaglowekT>(31, "NaglowekT"),
-        text<&U::NaglowekFN>(32, "NaglowekFN"),
+        F::storedText<&U::NaglowekT>(31, "NaglowekT"),
+        F::storedText<&U::NaglowekFN>(32, "NaglowekFN"),
         integer<&U::NaglowekFS, 1>(33, "NaglowekFS"),
         integer<&U::NaglowekFK, 0>(34, "NaglowekFK"),
         integer<&U::NaglowekWY, 0>(35, "NaglowekWY"),
         flag<&U::StopkaR, 0>(36, "StopkaR"),
-        text<&U::StopkaT>(37, "StopkaT"),
-        text<&U::StopkaFN>(38, "StopkaFN"),
+        F::storedText<&U::StopkaT>(37, "StopkaT"),
+        F::storedText<&U::StopkaFN>(38, "StopkaFN"),
         integer<&U::StopkaFS, 1>(39, "StopkaFS"),
         integer<&U::StopkaFK, 0>(40, "StopkaFK"),
         flag<&U::StopkaDa, 0>(41, "StopkaDa"),
         integer<&U::StopkaWY, 0>(42, "StopkaWY"),
         integer<&U::StopkaSize, 12>(43, "StopkaSize"),
         integer<&U::NagSize, 14>(44, "NagSize"),
-        text<&W::Ukryte>(50, "Ukryte"),
+        F::storedText<&W::Ukryte>(50, "Ukryte"),
         flag<&U::WidokZdjec, 0>(110, "WidokZdjec"),
         integer<&U::PokazRodzenstwo, 0>(120, "PokazRodzenstwo"),
         integer<&U::RozwijajAdopcje, 0>(130, "RozwijajAdopcje"),
         shown(integer<&W::LiczbaOsob, -1>(140, "LiczbaOsob"), &showCount<&W::LiczbaOsob>,
-              &cmpNumber<&W::LiczbaOsob>),
+              &F::cmpNumber<&W::LiczbaOsob>),
         shown(integer<&W::LiczbaOsobV, -1>(145, "LiczbaOsobV"), &showCount<&W::LiczbaOsobV>,
-              &cmpNumber<&W::LiczbaOsobV>),
+              &F::cmpNumber<&W::LiczbaOsobV>),
         shown(integer<&W::LiczbaOsobZ, -1>(146, "LiczbaOsobZ"), &showCount<&W::LiczbaOsobZ>,
-              &cmpNumber<&W::LiczbaOsobZ>),
+              &F::cmpNumber<&W::LiczbaOsobZ>),
         // A parameter of older files: never written, ignored when read.
         {150, "LiczbaLinii", nullptr, nullptr, nullptr, nullptr},
         // An empty text derives the count as if the parameter were missing.
-        {151, "OpisZwLiczbaLinii", &getNumber<&U::OpisZwLiczbaLinii>,
+        {151, "OpisZwLiczbaLinii", &F::getNumber<&U::OpisZwLiczbaLinii>,
          [](W& w, const QString& t) {
              w.Ustawienia.OpisZwLiczbaLinii = t.trimmed().isEmpty() ? w.DerivedOpisZwLiczbaLinii() : readInt(t, 1);
          },
@@ -386,10 +306,10 @@ const Table& table()
         integer<&U::WidokLustrzany, 0>(200, "WidokLustrzany"),
         flag<&U::CentrujOpisy, 1>(210, "CentrujOpisy"),
         integer<&W::SkalaDruk, 0>(220, "SkalaDruk"),
-        {240, "DataAkt", &getDate<&W::DataAkt>, &setDate<&W::DataAkt>, &showDate<&W::DataAkt>,
-         &cmpNumber<&W::DataAkt>},
-        {241, "DataUtw", &getDate<&W::DataUtw>, &setDate<&W::DataUtw>, &showDate<&W::DataUtw>,
-         &cmpNumber<&W::DataUtw>},
+        {240, "DataAkt", &F::getStamp<&W::DataAkt>, &setDate<&W::DataAkt>, &F::showStamp<&W::DataAkt>,
+         &F::cmpNumber<&W::DataAkt>},
+        {241, "DataUtw", &F::getStamp<&W::DataUtw>, &setDate<&W::DataUtw>, &F::showStamp<&W::DataUtw>,
+         &F::cmpNumber<&W::DataUtw>},
         integer<&W::TypZob, 1>(250, "TypZob"),
         integer<&W::MaxPrzodkow, 10>(255, "MaxPrzodkow"),
         integer<&W::MaxPotomkow, 10>(256, "MaxPotomkow"),
@@ -428,7 +348,7 @@ const Table& table()
              return opisOsoby(w, opis);
          },
          nullptr},
-        {99999, nullptr, nullptr, nullptr, &showNumber<&W::ID>, &cmpNumber<&W::ID>},
+        F::derivedNumber<&W::ID>(99999),
     };
     return t;
 }
@@ -437,12 +357,7 @@ const Table& table()
 
 void KatalogParametrowWidoku(AttributeCatalog& lista, bool wyczysc)
 {
-    if (wyczysc)
-        lista.Clear();
-    for (const Rule& r : table().Rules()) {
-        if (r.attribute)
-            lista.Add(QString::fromLatin1(r.attribute), r.id);
-    }
+    table().FillCatalog(lista, wyczysc);
 }
 
 QString TWidok::GetParametrAsText(int id) const

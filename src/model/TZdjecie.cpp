@@ -25,71 +25,18 @@ struct Opcje
 {
 };
 
-using Rule = FieldRule<R, Opcje>;
-using Table = FieldTable<R, Opcje>;
+using F = FieldRules<R, Opcje>;
+using Rule = F::Rule;
+using Table = F::Table;
 
 // What the quick search looks for in field -140 to find items without a category.
 const QString kBezKategorii = QStringLiteral("@!@!@!@@!@@@!@#@#");
-
-QString mark(bool set)
-{
-    return set ? QStringLiteral("+") : QString();
-}
 
 QString plusMinus(bool set)
 {
     return set ? QStringLiteral("+") : QStringLiteral("-");
 }
 
-template <QString R::*M>
-QString getText(const R& r)
-{
-    return r.*M;
-}
-template <QString R::*M>
-void setText(R& r, const QString& t)
-{
-    r.*M = t;
-}
-template <QString R::*M>
-QString showText(R& r, const Opcje&)
-{
-    return r.*M;
-}
-template <QString R::*M>
-int cmpText(R& a, R& b)
-{
-    return CompareText(a.*M, b.*M);
-}
-template <QString R::*M>
-constexpr Rule text(int id, const char* attribute)
-{
-    return {id, attribute, &getText<M>, &setText<M>, &showText<M>, &cmpText<M>};
-}
-
-// A derived text: shown and compared, never stored.
-template <QString R::*M>
-constexpr Rule derivedText(int id)
-{
-    return {id, nullptr, nullptr, nullptr, &showText<M>, &cmpText<M>};
-}
-
-template <int R::*M>
-QString showNumber(R& r, const Opcje&)
-{
-    return QString::number(r.*M);
-}
-template <int R::*M>
-int cmpNumber(R& a, R& b)
-{
-    return CompareNumbers(a.*M, b.*M);
-}
-// A derived number: shown in decimal, compared as a number, never stored.
-template <int R::*M>
-constexpr Rule derivedNumber(int id)
-{
-    return {id, nullptr, nullptr, nullptr, &showNumber<M>, &cmpNumber<M>};
-}
 constexpr Rule shown(int id, QString (*display)(R&, const Opcje&))
 {
     return {id, nullptr, nullptr, nullptr, display, nullptr};
@@ -99,38 +46,33 @@ const Table& table()
 {
     static const Table t{
         // The catalogue, in the attribute order of the data file.
-        text<&R::Nazwa>(1, "Nazwa"),
-        {2, "Data", [](const R& r) { return r.Data.ToStoredText(); },
-         [](R& r, const QString& t) { r.Data.FromStoredText(t); },
-         [](R& r, const Opcje&) { return r.Data.ToDisplayText(false, true); },
-         [](R& a, R& b) { return CompareNumbers(a.Data.GetSortKey(), b.Data.GetSortKey()); }},
-        text<&R::Opis>(3, "Opis"),
+        F::text<&R::Nazwa>(1, "Nazwa"),
+        F::date<&R::Data>(2, "Data"),
+        F::text<&R::Opis>(3, "Opis"),
         // Lists show the stored path; sorting orders the paths as used, so
         // "[#]" items sort by where their files really are.
-        {4, "Plik", &getText<&R::Plik>, &setText<&R::Plik>, &showText<&R::Plik>,
+        {4, "Plik", &F::getText<&R::Plik>, &F::setText<&R::Plik>, &F::showText<&R::Plik>,
          [](R& a, R& b) { return CompareText(a.GetFilePath(false), b.GetFilePath(false)); }},
-        {5, "Prywatne", [](const R& r) { return QString::number(r.Prywatne); },
-         [](R& r, const QString& t) { r.Prywatne = parseIntBounded(t, StatusPubliczny); },
-         [](R& r, const Opcje&) { return mark(r.IsPrywatne()); }, &cmpNumber<&R::Prywatne>},
-        {10, "Typ", [](const R& r) { return QString::number(r.Typ); },
-         [](R& r, const QString& t) { r.Typ = parseIntBounded(t, R::TypZdjecie); },
+        {5, "Prywatne", &F::getNumber<&R::Prywatne>, &F::setNumber<&R::Prywatne, StatusPubliczny>,
+         [](R& r, const Opcje&) { return MarkText(r.IsPrywatne()); }, &F::cmpNumber<&R::Prywatne>},
+        {10, "Typ", &F::getNumber<&R::Typ>, &F::setNumber<&R::Typ, R::TypZdjecie>,
          [](R& r, const Opcje&) { return R::GetTypName(r.Typ, false); },
          [](R& a, R& b) { return CompareText(R::GetTypName(a.Typ, false), R::GetTypName(b.Typ, false)); }},
         // Derived at load from the owners: neither written nor read.
         {11, "Domyslne", nullptr, nullptr, nullptr, nullptr},
-        text<&R::Kategoria>(20, "Kategoria"),
-        {25, "Hash", &getText<&R::Hash>, &setText<&R::Hash>, nullptr, nullptr},
+        F::text<&R::Kategoria>(20, "Kategoria"),
+        F::storedText<&R::Hash>(25, "Hash"),
 
         // Values without an attribute.
-        {6, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return mark(r.Domyslne); },
-         [](R& a, R& b) { return CompareNumbers(a.Domyslne, b.Domyslne); }},
-        derivedText<&R::Dotyczy>(50),
-        derivedText<&R::DotyczyOpis>(60),
-        derivedNumber<&R::DotyczyId>(70),
-        derivedNumber<&R::ID>(99999),
+        {6, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return MarkText(r.Domyslne); },
+         &F::cmpNumber<&R::Domyslne>},
+        F::derivedText<&R::Dotyczy>(50),
+        F::derivedText<&R::DotyczyOpis>(60),
+        F::derivedNumber<&R::DotyczyId>(70),
+        F::derivedNumber<&R::ID>(99999),
 
         // Codes of the multimedia quick search.
-        shown(-100, &showNumber<&R::WWWTYP>),
+        shown(-100, &F::showNumber<&R::WWWTYP>),
         shown(-101,
               [](R& r, const Opcje&) {
                   if (r.WWWTYP == 1 && gBaza) {
@@ -139,7 +81,7 @@ const Table& table()
                   }
                   return QStringLiteral("-");
               }),
-        shown(-110, &showNumber<&R::Typ>),
+        shown(-110, &F::showNumber<&R::Typ>),
         shown(-120, [](R& r, const Opcje&) { return r.Domyslne ? QStringLiteral("1") : QStringLiteral("0"); }),
         shown(-130, [](R& r, const Opcje&) { return plusMinus(r.IsPrywatne()); }),
         shown(-140, [](R& r, const Opcje&) { return r.Kategoria.isEmpty() ? kBezKategorii : r.Kategoria; }),
@@ -180,8 +122,7 @@ void fillFieldList(FieldList& lista, bool bezWierszaWyboru, std::initializer_lis
     lista.clear();
     if (!bezWierszaWyboru)
         lista.append({TZdjecie::GetFieldName(-2), -2});
-    for (int id : ids)
-        lista.append({TZdjecie::GetFieldName(id), id});
+    AppendFields(lista, &TZdjecie::GetFieldName, ids);
 }
 
 } // namespace
@@ -229,12 +170,7 @@ void TZdjecie::SetNazwa(const QString& nazwa)
 
 void TZdjecie::FillAttributeCatalog(AttributeCatalog& lista, bool wyczysc)
 {
-    if (wyczysc)
-        lista.Clear();
-    for (const Rule& r : table().Rules()) {
-        if (r.attribute)
-            lista.Add(QString::fromLatin1(r.attribute), r.id);
-    }
+    table().FillCatalog(lista, wyczysc);
 }
 
 QString TZdjecie::GetAttributeText(int fieldId) const
@@ -244,18 +180,12 @@ QString TZdjecie::GetAttributeText(int fieldId) const
 
 void TZdjecie::SetAttributeText(int fieldId, const QString& text)
 {
-    KVBaza* baza = gBaza;
-    const bool counting = baza && baza->LiczenieZmian;
-    const QString before = counting ? GetAttributeText(fieldId) : QString();
-    if (!table().Store(*this, fieldId, text))
-        return;
-    if (counting)
-        baza->CountChange(before, text);
+    table().StoreCounted(gBaza, *this, fieldId, text, [&] { return GetAttributeText(fieldId); });
 }
 
 QString TZdjecie::GetFieldName(int fieldId)
 {
-    return fieldId == 99999 ? QStringLiteral("ID") : GetTekst(6000 + fieldId);
+    return FieldCaption(6000, fieldId);
 }
 
 QString TZdjecie::GetTypName(int typ, bool mnoga)
@@ -293,11 +223,8 @@ void TZdjecie::FillEditableFieldList(FieldList& lista, bool bezWierszaWyboru)
 
 void TZdjecie::FillDefaultColumns(QList<RaportItem>& kolumny)
 {
-    static constexpr std::pair<int, int> columns[] = {
-        {1, 200}, {2, 100}, {20, 100}, {5, 100}, {6, 100}, {10, 100}, {50, 90}, {60, 250}, {4, 300},
-    };
-    for (const auto& [id, width] : columns)
-        AddRaportItem(kolumny, GetFieldName(id), id, width, QString());
+    AppendColumns(kolumny, &GetFieldName,
+                  {{1, 200}, {2, 100}, {20, 100}, {5, 100}, {6, 100}, {10, 100}, {50, 90}, {60, 250}, {4, 300}});
 }
 
 int TZdjecie::GetFieldAlignment(int fieldId)

@@ -5,7 +5,6 @@
 
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
-#include "foundation/ValueParsers.h"
 #include "model/FieldTable.h"
 #include "model/KVBaza.h"
 #include "model/TZrodloOdwolanie.h"
@@ -19,65 +18,30 @@ struct Opcje
 {
 };
 
-using Rule = FieldRule<Z, Opcje>;
-using Table = FieldTable<Z, Opcje>;
-
-template <QString Z::*M>
-QString getText(const Z& z)
-{
-    return z.*M;
-}
-template <QString Z::*M>
-void setText(Z& z, const QString& t)
-{
-    z.*M = t;
-}
-template <QString Z::*M>
-QString showText(Z& z, const Opcje&)
-{
-    return z.*M;
-}
-template <QString Z::*M>
-int cmpText(Z& a, Z& b)
-{
-    return CompareText(a.*M, b.*M);
-}
-template <QString Z::*M>
-constexpr Rule text(int id, const char* attribute)
-{
-    return {id, attribute, &getText<M>, &setText<M>, &showText<M>, &cmpText<M>};
-}
-
-QString citationCount(const Z& z)
-{
-    return IntToStrAbove(static_cast<int>(z.Odwolania.size()), 0, QStringLiteral("-"));
-}
+using F = FieldRules<Z, Opcje>;
+using Table = F::Table;
 
 const Table& table()
 {
     static const Table t{
         // The catalogue, in the attribute order of the data file.
-        text<&Z::Nazwa>(1, "Nazwa"),
-        text<&Z::Tytul>(2, "Tytul"),
-        text<&Z::Autor>(8, "Autor"),
-        text<&Z::Typ>(3, "Typ"),
-        text<&Z::Publikacja>(4, "Publikacja"),
-        text<&Z::Numer>(5, "Numer"),
-        text<&Z::Tekst>(6, "Tekst"),
-        text<&Z::Uwagi>(7, "Uwagi"),
-        {20, "IdDomyslne", [](const Z& z) { return QString::number(z.IdDomyslne); },
-         [](Z& z, const QString& t) { z.IdDomyslne = parseIntBounded(t, -1); },
-         [](Z& z, const Opcje&) { return QString::number(z.IdDomyslne); }, nullptr},
-        text<&Z::ZespolKod>(40, "ZespolKod"),
-        text<&Z::ZespolNazwa>(42, "ZespolNazwa"),
-        text<&Z::Miejsce>(44, "Miejsce"),
-        text<&Z::MiejsceAdres>(46, "MiejsceAdres"),
+        F::text<&Z::Nazwa>(1, "Nazwa"),
+        F::text<&Z::Tytul>(2, "Tytul"),
+        F::text<&Z::Autor>(8, "Autor"),
+        F::text<&Z::Typ>(3, "Typ"),
+        F::text<&Z::Publikacja>(4, "Publikacja"),
+        F::text<&Z::Numer>(5, "Numer"),
+        F::text<&Z::Tekst>(6, "Tekst"),
+        F::text<&Z::Uwagi>(7, "Uwagi"),
+        F::number<&Z::IdDomyslne, -1>(20, "IdDomyslne"),
+        F::text<&Z::ZespolKod>(40, "ZespolKod"),
+        F::text<&Z::ZespolNazwa>(42, "ZespolNazwa"),
+        F::text<&Z::Miejsce>(44, "Miejsce"),
+        F::text<&Z::MiejsceAdres>(46, "MiejsceAdres"),
 
         // Values without an attribute.
-        {TZrodlo::PoleLiczbaOdwolan, nullptr, nullptr, nullptr, [](Z& z, const Opcje&) { return citationCount(z); },
-         [](Z& a, Z& b) { return CompareNumbers(a.Odwolania.size(), b.Odwolania.size()); }},
-        {TZrodlo::PoleId, nullptr, nullptr, nullptr, [](Z& z, const Opcje&) { return QString::number(z.ID); },
-         [](Z& a, Z& b) { return CompareNumbers(a.ID, b.ID); }},
+        F::derivedCount<&Z::Odwolania>(TZrodlo::PoleLiczbaOdwolan),
+        F::derivedNumber<&Z::ID>(TZrodlo::PoleId),
     };
     return t;
 }
@@ -86,11 +50,7 @@ const Table& table()
 
 void TZrodlo::FillAttributeCatalog(AttributeCatalog& lista)
 {
-    lista.Clear();
-    for (const Rule& r : table().Rules()) {
-        if (r.attribute)
-            lista.Add(QString::fromLatin1(r.attribute), r.id);
-    }
+    table().FillCatalog(lista, true);
 }
 
 QString TZrodlo::GetFieldText(int fieldId) const
@@ -101,20 +61,12 @@ QString TZrodlo::GetFieldText(int fieldId) const
 
 void TZrodlo::SetAttributeText(int fieldId, const QString& text)
 {
-    KVBaza* baza = gBaza;
-    const bool counting = baza && baza->LiczenieZmian;
-    const QString before = counting ? GetAttributeText(fieldId) : QString();
-    if (!table().Store(*this, fieldId, text))
-        return;
-    if (counting)
-        baza->CountChange(before, text);
+    table().StoreCounted(gBaza, *this, fieldId, text, [&] { return GetAttributeText(fieldId); });
 }
 
 QString TZrodlo::GetFieldName(int fieldId)
 {
-    if (fieldId == PoleId)
-        return QStringLiteral("ID");
-    return GetTekst(7000 + fieldId);
+    return FieldCaption(7000, fieldId);
 }
 
 void TZrodlo::FillColumnList(FieldList& lista, bool bezWierszaWyboru, bool zrodla, bool odwolania)
@@ -122,10 +74,8 @@ void TZrodlo::FillColumnList(FieldList& lista, bool bezWierszaWyboru, bool zrodl
     lista.clear();
     if (!bezWierszaWyboru)
         lista.append({GetTekst(6998), PoleWybierz});
-    if (zrodla) {
-        for (int id : {PoleId, 1, 2, 8, 3, 9, 4, 5, 6, 7, 40, 42, 44, 46})
-            lista.append({GetFieldName(id), id});
-    }
+    if (zrodla)
+        AppendFields(lista, &GetFieldName, {PoleId, 1, 2, 8, 3, 9, 4, 5, 6, 7, 40, 42, 44, 46});
     if (odwolania) {
         const QString prefix = zrodla ? GetTekst(604) + QStringLiteral(": ") : QString();
         for (int id : TZrodloOdwolanie::FieldIds())
@@ -138,17 +88,14 @@ void TZrodlo::FillEditableFieldList(FieldList& lista, bool bezWierszaWyboru)
     lista.clear();
     if (!bezWierszaWyboru)
         lista.append({GetFieldName(PoleWybierz), PoleWybierz});
-    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 40, 42, 44, 46})
-        lista.append({GetFieldName(id), id});
+    AppendFields(lista, &GetFieldName, {1, 2, 3, 4, 5, 6, 7, 8, 40, 42, 44, 46});
 }
 
 void TZrodlo::FillDefaultColumns(QList<RaportItem>& kolumny)
 {
-    static constexpr std::pair<int, int> columns[] = {
-        {1, 300}, {2, 200}, {3, 100}, {9, 100}, {4, 120}, {5, 150}, {40, 100}, {42, 100}, {44, 150}, {46, 150},
-    };
-    for (const auto& [id, width] : columns)
-        AddRaportItem(kolumny, GetFieldName(id), id, width, QString());
+    AppendColumns(kolumny, &GetFieldName,
+                  {{1, 300}, {2, 200}, {3, 100}, {9, 100}, {4, 120}, {5, 150}, {40, 100}, {42, 100}, {44, 150},
+                   {46, 150}});
 }
 
 int TZrodlo::Compare(const TZrodlo* a, const TZrodlo* b, int fieldId, bool malejaco)

@@ -318,29 +318,15 @@ struct Opcje
 {
 };
 
-using Rule = FieldRule<Z, Opcje>;
-using Table = FieldTable<Z, Opcje>;
+using F = FieldRules<Z, Opcje>;
+using Rule = F::Rule;
+using Table = F::Table;
 
-template <QString Z::*M>
-void setText(Z& z, const QString& t)
-{
-    z.*M = t;
-}
-template <QString Z::*M>
-QString showText(Z& z, const Opcje&)
-{
-    return z.*M;
-}
-template <QString Z::*M>
-int cmpText(Z& a, Z& b)
-{
-    return CompareText(a.*M, b.*M);
-}
 // A text field the replace tool may change.
 template <QString Z::*M>
 constexpr Rule text(int id)
 {
-    return {id, nullptr, nullptr, &setText<M>, &showText<M>, &cmpText<M>};
+    return {id, nullptr, nullptr, &F::setText<M>, &F::showText<M>, &F::cmpText<M>};
 }
 
 // Group photos have no catalogue (the data file names their attributes
@@ -351,20 +337,18 @@ const Table& table()
         text<&Z::Nazwa>(Z::PoleNazwa),
         {Z::PolePrywatne, nullptr, nullptr, nullptr,
          [](Z& z, const Opcje&) { return z.Prywatne == Z::Publiczne ? QStringLiteral("-") : QStringLiteral("+"); },
-         [](Z& a, Z& b) { return CompareNumbers(a.Prywatne, b.Prywatne); }},
+         &F::cmpNumber<&Z::Prywatne>},
         {Z::PolePlik, nullptr, nullptr, [](Z& z, const QString& t) { z.SetPlik(t); },
          [](Z& z, const Opcje&) { return z.GetPlik(true); },
          [](Z& a, Z& b) { return CompareText(a.GetPlik(true), b.GetPlik(true)); }},
         {Z::PoleLiczbaOsob, nullptr, nullptr, nullptr,
-         [](Z& z, const Opcje&) { return IntToStrAbove(z.GetElementCount(), 0, QStringLiteral("-")); },
+         [](Z& z, const Opcje&) { return CountText(z.GetElementCount()); },
          [](Z& a, Z& b) { return CompareNumbers(a.GetElementCount(), b.GetElementCount()); }},
         text<&Z::Rodzina>(Z::PoleRodzina),
         text<&Z::Kategoria>(Z::PoleKategoria),
-        {Z::PoleData, nullptr, nullptr, nullptr, [](Z& z, const Opcje&) { return z.Data.ToDisplayText(false, true); },
-         [](Z& a, Z& b) { return CompareNumbers(a.Data.GetSortKey(), b.Data.GetSortKey()); }},
+        {Z::PoleData, nullptr, nullptr, nullptr, &F::showDate<&Z::Data>, &F::cmpDate<&Z::Data>},
         text<&Z::Opis>(Z::PoleOpis),
-        {Z::PoleId, nullptr, nullptr, nullptr, [](Z& z, const Opcje&) { return QString::number(z.ID); },
-         [](Z& a, Z& b) { return CompareNumbers(a.ID, b.ID); }},
+        F::derivedNumber<&Z::ID>(Z::PoleId),
     };
     return t;
 }
@@ -373,9 +357,7 @@ const Table& table()
 
 QString ZG_Zdjecie::GetFieldName(int code)
 {
-    if (code == PoleId)
-        return QStringLiteral("ID");
-    return GetTekst(7600 + code);
+    return FieldCaption(7600, code);
 }
 
 QString ZG_Zdjecie::GetFieldText(int code) const
@@ -386,13 +368,7 @@ QString ZG_Zdjecie::GetFieldText(int code) const
 
 void ZG_Zdjecie::SetFieldText(int code, const QString& text)
 {
-    KVBaza* baza = gBaza;
-    const bool counting = baza && baza->LiczenieZmian;
-    const QString before = counting ? GetFieldText(code) : QString();
-    if (!table().Store(*this, code, text))
-        return;
-    if (counting)
-        baza->CountChange(before, text);
+    table().StoreCounted(gBaza, *this, code, text, [&] { return GetFieldText(code); });
 }
 
 int ZG_Zdjecie::Compare(const ZG_Zdjecie& a, const ZG_Zdjecie& b, int code, bool descending)
@@ -420,12 +396,9 @@ void FillZdjecieGrupowePola(FieldList& lista, bool full, bool leaveOutDateAndId)
 
 void FillZdjecieGrupoweKolumny(QList<RaportItem>& kolumny)
 {
-    static constexpr std::pair<int, int> columns[] = {
-        {Z::PoleNazwa, 250}, {Z::PoleData, 100}, {Z::PoleKategoria, 100}, {Z::PolePrywatne, 70},
-        {Z::PoleLiczbaOsob, 100}, {Z::PoleRodzina, 120}, {Z::PolePlik, 400},
-    };
-    for (const auto& [code, width] : columns)
-        AddRaportItem(kolumny, ZG_Zdjecie::GetFieldName(code), code, width, QString());
+    AppendColumns(kolumny, &ZG_Zdjecie::GetFieldName,
+                  {{Z::PoleNazwa, 250}, {Z::PoleData, 100}, {Z::PoleKategoria, 100}, {Z::PolePrywatne, 70},
+                   {Z::PoleLiczbaOsob, 100}, {Z::PoleRodzina, 120}, {Z::PolePlik, 400}});
 }
 
 // ---- markers of older data files ------------------------------------------------------------------
