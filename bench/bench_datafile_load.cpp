@@ -1,7 +1,9 @@
 // Loading and saving the database file: a generated family database of
 // 100,000 persons and 40,000 unions with events, multimedia, sources and
-// citations, loaded and saved by the data module, next to the time the XML
-// library alone needs to parse that same file and to write it.
+// citations, 1,000 places, 200 tree views and 100 group photos with their
+// markers, loaded and saved by the data module, next to the time the XML
+// library alone needs to parse that same file and to write it. Every
+// benchmark reports the file's size (MB).
 
 #include <benchmark/benchmark.h>
 
@@ -20,12 +22,16 @@
 #include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
+#include "model/TWidok.h"
 
 namespace {
 
 constexpr int OsobyCount = 100000;
 constexpr int ZwiazkiCount = 40000;
 constexpr int ZrodlaCount = 500;
+constexpr int MiejscaCount = 1000;
+constexpr int WidokiCount = 200;
+constexpr int ZdjeciaGrupoweCount = 100;
 
 const QStringList kImionaM = {QStringLiteral("Jan"), QStringLiteral("Piotr"), QStringLiteral("Józef"),
                               QStringLiteral("Stanisław"), QStringLiteral("Andrzej"), QStringLiteral("Tadeusz")};
@@ -54,7 +60,8 @@ QString storedDate(std::mt19937& rng, int yearFrom, int yearTo)
 }
 
 // Ids: persons 1.., unions 200001.., events 300001.., media 400001..,
-// sources 500001.., citations 600001...
+// sources 500001.., citations 600001.., places 650001.., tree views
+// 660001.., group photos 670001...
 void generate(KVBaza& baza)
 {
     std::mt19937 rng(4242);
@@ -69,7 +76,7 @@ void generate(KVBaza& baza)
         e->Dotyczy = dotyczy;
         e->IDDotyczy = owner;
         e->Data.FromStoredText(storedDate(rng, 1850, 2020));
-        e->Miejsce = QStringLiteral("Miejscowość %1").arg(e->ID % 2000);
+        e->Miejsce = QStringLiteral("Miejscowość %1").arg(e->ID % MiejscaCount);
         baza.AddZdarzenie(e);
         return e->ID;
     };
@@ -117,11 +124,11 @@ void generate(KVBaza& baza)
         if (!mezczyzna)
             o->Rodowe = kNazwiska.at((i / 11) % kNazwiska.size());
         o->Dataur.FromStoredText(storedDate(rng, 1800, 2020));
-        o->Miejsceur = QStringLiteral("Miejscowość %1").arg(i % 2000);
+        o->Miejsceur = QStringLiteral("Miejscowość %1").arg(i % MiejscaCount);
         if (percent(rng) < 60) {
             o->Zmarla = true;
             o->Datazg.FromStoredText(storedDate(rng, 1850, 2023));
-            o->Miejscezg = QStringLiteral("Miejscowość %1").arg((i * 7) % 2000);
+            o->Miejscezg = QStringLiteral("Miejscowość %1").arg((i * 7) % MiejscaCount);
         }
         o->Zawodwykonywany = percent(rng) < 30 ? QStringLiteral("rolnik") : QString();
         o->Notatki = percent(rng) < 20 ? QStringLiteral("Notatka o osobie numer %1.").arg(i) : QString();
@@ -146,7 +153,7 @@ void generate(KVBaza& baza)
         r->Zona = 2 + 2 * pick(rng);
         r->Ceremonia1.NazwaCeremonii = QStringLiteral("Ślub cywilny");
         r->Ceremonia1.DataCeremonii.FromStoredText(storedDate(rng, 1850, 2020));
-        r->Ceremonia1.MiejsceCeremonii = QStringLiteral("Miejscowość %1").arg(i % 2000);
+        r->Ceremonia1.MiejsceCeremonii = QStringLiteral("Miejscowość %1").arg(i % MiejscaCount);
         for (int k = 0, n = static_cast<int>(rng() % 4); k < n; ++k) {
             auto* d = new TDziecko;
             d->IdOsoby = 1 + static_cast<int>(rng() % OsobyCount);
@@ -165,6 +172,60 @@ void generate(KVBaza& baza)
     }
     for (int i = 0; i < 200; ++i)
         baza.Historia.append(addEvent(-1, -1, QStringLiteral("Wydarzenie rodzinne %1").arg(i)));
+
+    // The place dictionary: the places the records name, with addresses and
+    // coordinates; every tenth with a picture.
+    const QStringList wojewodztwa = {QStringLiteral("małopolskie"), QStringLiteral("podkarpackie"),
+                                     QStringLiteral("lubelskie"), QStringLiteral("mazowieckie")};
+    for (int i = 0; i < MiejscaCount; ++i) {
+        auto* m = new TMiejsce;
+        m->ID = 650001 + i;
+        m->Nazwa = QStringLiteral("Miejscowość %1").arg(i);
+        m->Miejscowosc = m->Nazwa;
+        m->Parafia = QStringLiteral("Parafia św. Jana w %1").arg(m->Nazwa);
+        m->Wojewodztwo = wojewodztwa.at(i % wojewodztwa.size());
+        m->Panstwo = QStringLiteral("Polska");
+        m->Szerokosc = QString::number(49.0 + (i % 300) / 100.0, 'f', 5);
+        m->Dlugosc = QString::number(19.0 + (i % 500) / 100.0, 'f', 5);
+        if (i % 10 == 0) {
+            m->Zdjecia.append(addMedia(QStringLiteral("miejsca")));
+            m->IdZdjecieDom = m->Zdjecia.first();
+        }
+        baza.Miejsca.Append(m);
+    }
+
+    // Saved tree views, each of one person, with their parameters.
+    for (int i = 0; i < WidokiCount; ++i) {
+        auto* w = new TWidok;
+        w->ID = 660001 + i;
+        w->SetParametrFromText(1, QStringLiteral("Drzewo rodziny %1").arg(kNazwiska.at(i % kNazwiska.size())));
+        w->SetParametrFromText(9, QString::number(1 + static_cast<int>(rng() % OsobyCount)));
+        w->SetParametrFromText(6, QString::number(50 + i % 100));
+        w->SetParametrFromText(14, QString::number(1 + i % 3));
+        baza.Widoki.Append(w);
+    }
+
+    // Group photos of about a dozen marked persons each.
+    for (int i = 0; i < ZdjeciaGrupoweCount; ++i) {
+        auto* z = new ZG_Zdjecie;
+        z->ID = 670001 + i;
+        z->Nazwa = QStringLiteral("Zdjęcie grupowe %1").arg(i);
+        z->Kategoria = i % 2 ? QStringLiteral("Wesele") : QStringLiteral("Zjazd rodzinny");
+        z->Rodzina = kNazwiska.at(i % kNazwiska.size());
+        z->Plik = QStringLiteral("/home/jan/Genealogia/grupowe/zdjecie_%1.jpg").arg(i);
+        z->Prywatne = 10;
+        z->Szerokosc = 2400;
+        z->Wysokosc = 1600;
+        z->Data.FromStoredText(storedDate(rng, 1900, 2020));
+        for (int k = 0, n = 6 + static_cast<int>(rng() % 12); k < n; ++k) {
+            const int idOsoby = 1 + static_cast<int>(rng() % OsobyCount);
+            z->AddElement(ZG_Element::Make(QStringLiteral("Osoba %1").arg(k + 1), QString(), idOsoby,
+                                           100 + 180 * (k % 12), 300 + 400 * (k / 12), 120, 150,
+                                           ZG_Element::DoGory, 2));
+        }
+        renumberMarkers(*z);
+        baza.ZdjeciaGrupowe.Append(z);
+    }
     baza.ID = 700000;
     baza.Nazwa = QStringLiteral("Rodzina testowa");
     baza.GUID = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
@@ -209,6 +270,11 @@ public:
     QByteArray bytes;
 };
 
+void reportFileSize(benchmark::State& state, const Fixture& f)
+{
+    state.counters["MB"] = static_cast<double>(f.bytes.size()) / 1e6;
+}
+
 void BM_BareParse(benchmark::State& state)
 {
     const Fixture& f = fixture();
@@ -216,7 +282,7 @@ void BM_BareParse(benchmark::State& state)
         pugi::xml_document doc;
         benchmark::DoNotOptimize(doc.load_buffer(f.bytes.constData(), static_cast<size_t>(f.bytes.size())));
     }
-    state.counters["MB"] = static_cast<double>(f.bytes.size()) / 1e6;
+    reportFileSize(state, f);
 }
 
 // state.range(0): 1 with the rebuild of the derived data that every open
@@ -235,6 +301,7 @@ void BM_Load(benchmark::State& state)
         baza.reset();
         state.ResumeTiming();
     }
+    reportFileSize(state, f);
 }
 
 void BM_BareWrite(benchmark::State& state)
@@ -245,6 +312,7 @@ void BM_BareWrite(benchmark::State& state)
     const std::string out = QDir(f.dir.path()).filePath(QStringLiteral("bare.kv")).toStdString();
     for (auto _ : state)
         benchmark::DoNotOptimize(doc.save_file(out.c_str(), "", pugi::format_raw | pugi::format_no_declaration));
+    reportFileSize(state, f);
 }
 
 void BM_BareWriteToMemory(benchmark::State& state)
@@ -257,6 +325,7 @@ void BM_BareWriteToMemory(benchmark::State& state)
         doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration);
         benchmark::DoNotOptimize(writer.bytes.size());
     }
+    reportFileSize(state, f);
 }
 
 void BM_Save(benchmark::State& state)
@@ -271,6 +340,7 @@ void BM_Save(benchmark::State& state)
             state.SkipWithError("save failed");
     }
     gBaza = nullptr;
+    reportFileSize(state, f);
 }
 
 } // namespace

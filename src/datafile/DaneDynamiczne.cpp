@@ -1,9 +1,11 @@
 #include "datafile/DaneDynamiczne.h"
 
+#include "datafile/IdTable.h"
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,9 +35,9 @@ bool sideReady(int id, const TDaneOsoby* osoba)
     return id == -1 || (osoba && osoba->LiczbaPrzodkow != -1);
 }
 
-} // namespace
-
-void ResetZwiazekCache(KVBaza& baza, TRodzina* zwiazek, bool wypelnij, bool przelicz)
+// ResetZwiazekCache with the persons found by `findOsoba`.
+template <class FindOsoba>
+void resetZwiazekCache(TRodzina* zwiazek, bool wypelnij, bool przelicz, FindOsoba findOsoba)
 {
     if (!zwiazek)
         return;
@@ -48,7 +50,7 @@ void ResetZwiazekCache(KVBaza& baza, TRodzina* zwiazek, bool wypelnij, bool prze
     for (const auto& d : zwiazek->Dzieci) {
         if (d->Adopcja != 0)
             continue;
-        TDaneOsoby* dziecko = baza.FindOsoba(d->IdOsoby);
+        TDaneOsoby* dziecko = findOsoba(d->IdOsoby);
         if (!dziecko)
             continue;
         dziecko->ImieOjca.clear();
@@ -63,6 +65,13 @@ void ResetZwiazekCache(KVBaza& baza, TRodzina* zwiazek, bool wypelnij, bool prze
         if (const TDaneOsoby* ojciec = zwiazek->MazOsoba)
             dziecko->ImieOjca = ojciec->ImiePierwsze;
     }
+}
+
+} // namespace
+
+void ResetZwiazekCache(KVBaza& baza, TRodzina* zwiazek, bool wypelnij, bool przelicz)
+{
+    resetZwiazekCache(zwiazek, wypelnij, przelicz, [&baza](int id) { return baza.FindOsoba(id); });
 }
 
 void ResetZwiazekCacheById(KVBaza& baza, int idZwiazku, bool wypelnij, bool przelicz)
@@ -101,8 +110,10 @@ void ComputeDaneDynamiczne(KVBaza& baza, bool osobyTez, int tryb)
             }
         }
     }
+    // Every child of every union is looked up: through a table, not the map.
+    const IdTable<TDaneOsoby> osoby(baza.MapaOsob);
     for (const auto& z : baza.Zwiazki)
-        ResetZwiazekCache(baza, z.get(), true, true);
+        resetZwiazekCache(z.get(), true, true, [&osoby](int id) { return osoby.Find(id); });
 }
 
 int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset)
@@ -165,22 +176,27 @@ int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset)
     // The children of each person's unions (adopted ones included, repeats
     // kept, ids naming nobody left out), in the order the passes read them:
     // resolved once instead of in every pass.
-    std::vector<std::vector<const TDaneOsoby*>> dzieci(static_cast<size_t>(baza.Osoby.Count()));
-    size_t i = 0;
+    const IdTable<TDaneOsoby> osoby(baza.MapaOsob);
+    const IdTable<TRodzina> zwiazki(baza.MapaZwiazkow);
+    // Person k's children are dzieci[od[k]] to dzieci[od[k + 1] - 1].
+    std::vector<const TDaneOsoby*> dzieci;
+    std::vector<size_t> od;
+    od.reserve(static_cast<size_t>(baza.Osoby.Count()) + 1);
     for (const auto& p : baza.Osoby) {
-        std::vector<const TDaneOsoby*>& lista = dzieci[i++];
-        for (const int idZwiazku : p->Zwiazki) {
-            const TRodzina* z = baza.FindZwiazek(idZwiazku);
+        od.push_back(dzieci.size());
+        for (const int idZwiazku : std::as_const(p->Zwiazki)) {
+            const TRodzina* z = zwiazki.Find(idZwiazku);
             if (!z)
                 continue;
             for (const auto& d : z->Dzieci) {
-                if (const TDaneOsoby* dziecko = baza.FindOsoba(d->IdOsoby))
-                    lista.push_back(dziecko);
+                if (const TDaneOsoby* dziecko = osoby.Find(d->IdOsoby))
+                    dzieci.push_back(dziecko);
             }
         }
     }
+    od.push_back(dzieci.size());
 
-    std::vector<size_t> pending(dzieci.size());
+    std::vector<size_t> pending(od.size() - 1);
     for (size_t k = 0; k < pending.size(); ++k)
         pending[k] = k;
     int pass = 0;
@@ -192,7 +208,8 @@ int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset)
         for (const size_t k : pending) {
             int suma = 0;
             bool wstrzymana = false;
-            for (const TDaneOsoby* dziecko : dzieci[k]) {
+            for (size_t c = od[k]; c < od[k + 1]; ++c) {
+                const TDaneOsoby* dziecko = dzieci[c];
                 if (dziecko->LiczbaPotomkow == -1) {
                     wstrzymana = true;
                     break;

@@ -8,6 +8,20 @@
 
 namespace datafile {
 
+TDaneOsoby* ReadContext::FindOsoba(int id)
+{
+    if (!osoby) {
+        // The persons are in the list in the order they were added, which is
+        // how the id map took them; the list is quicker to walk.
+        std::vector<std::pair<int, TDaneOsoby*>> records;
+        records.reserve(static_cast<size_t>(baza.Osoby.Count()));
+        for (const auto& o : baza.Osoby)
+            records.emplace_back(o->Id, o.get());
+        osoby.emplace(std::move(records));
+    }
+    return osoby->Find(id);
+}
+
 void ReadContext::Progress(int family, int index, int count) const
 {
     if (progress)

@@ -12,14 +12,18 @@
 
 #include <array>
 #include <climits>
+#include <optional>
+#include <vector>
 
 #include "datafile/DataFileIo.h"
+#include "datafile/IdTable.h"
 #include "model/KV_OpisOsoby.h"
 
 class KVBaza;
 class TFormWczytywanieDanych;
 class TDaneOsoby;
 class TKartaGrobu;
+class TMiejsce;
 class TRodzina;
 class TZdjecie;
 
@@ -45,11 +49,18 @@ struct ReadContext
     // Set when a record had to be given a fresh id (the data module's
     // ids-assigned flag).
     bool idsAssigned = false;
+    // The places read without an id, in reading order, waiting for their
+    // fresh ids until every id of the file is known.
+    std::vector<TMiejsce*> placesWithoutId;
     // Scratch space for the attributes of one element at a time.
     ElementAttributes attributes;
-    // The persons read, by id (the first of an id, as the database's id map
-    // keeps it): the unions read after them find their partners here.
-    QHash<int, TDaneOsoby*> osoby;
+    // The persons read, by id, as the database's id map holds them: the
+    // unions read after them find their partners here. Made when first asked,
+    // once the persons are read.
+    std::optional<IdTable<TDaneOsoby>> osoby;
+
+    // The person read with that id, or null (also for -1).
+    TDaneOsoby* FindOsoba(int id);
 
     void NoteId(int id)
     {
@@ -145,6 +156,10 @@ void WriteOdwolania(WriteContext& ctx, pugi::xml_node& collection);
 // Final step of the reader for events: an event whose file gave no default
 // picture gets the first photo it lists.
 void PickDefaultPicturesOfEvents(KVBaza& baza);
+// Step of the reader after the last collection: the places read without an id
+// get fresh ids in reading order, above every id of the file, so a fresh id
+// never repeats one the file holds.
+void AssignPlaceIds(ReadContext& ctx);
 
 // ---- root and header --------------------------------------------------------------------------
 

@@ -43,6 +43,36 @@ bool parsePlainDecimal(const char* text, int* value)
     return true;
 }
 
+// A comma list in the form the program writes ("12,57,-1": plain decimal ids
+// between single commas) straight into the list; false, for the general
+// reading to decide, at anything else.
+bool parsePlainIdList(const char* p, IdList& ids)
+{
+    for (;;) {
+        const bool negative = *p == '-';
+        if (negative)
+            ++p;
+        if (!isAsciiDigit(*p))
+            return false;
+        long long v = 0;
+        for (; isAsciiDigit(*p); ++p) {
+            v = v * 10 + (*p - '0');
+            if (v > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
+                return false;
+        }
+        if (negative)
+            v = -v;
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            return false;
+        ids.append(static_cast<int>(v));
+        if (*p == '\0')
+            return true;
+        if (*p != ',')
+            return false;
+        ++p;
+    }
+}
+
 // "ZDA_12" -> base "ZDA", position 12; "DZI_3_ADOP" -> base "DZI", 3, "_ADOP".
 // The position is written without leading zeros, as a lookup by the exact
 // name "ZDA_" + number would require.
@@ -129,8 +159,9 @@ int RequireNumberedInt(const pugi::xml_node& element, std::string_view base, int
 IdList RequireIdList(const pugi::xml_node& element, const char* name, const char* value)
 {
     IdList ids;
-    if (*value == '\0')
+    if (*value == '\0' || parsePlainIdList(value, ids))
         return ids;
+    ids.clear();
     const QStringList items = SplitCommaText(Text(value));
     ids.reserve(items.size());
     for (const QString& item : items) {
@@ -172,8 +203,49 @@ bool CatalogueNames::AsciiNoCaseEqual::operator()(std::string_view a, std::strin
     return true;
 }
 
+namespace {
+
+bool isAscii(const char* text, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// The quick table's key of a name that is not empty: its length and its
+// first, second, second-last and last bytes, letters folded to one case. Only
+// a hash: a name is still compared with the one its bucket holds, so folding
+// a few other bytes together (0x40 with 0x60 and the like) does no harm.
+size_t bucketKey(const char* name, size_t length, size_t bits)
+{
+    const auto at = [name](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(name[i]) | 0x20u); };
+    const uint32_t inner = length > 1 ? (at(1) << 8 | at(length - 2)) : 0;
+    const uint32_t key = (static_cast<uint32_t>(length) << 24) ^ (at(0) << 16) ^ (inner << 4) ^ at(length - 1);
+    return (key * 2654435761u) >> (32 - bits);
+}
+
+bool equalsAsciiNoCase(const QByteArray& known, const char* name, size_t length)
+{
+    if (static_cast<size_t>(known.size()) != length)
+        return false;
+    const char* k = known.constData();
+    size_t i = 0;
+    while (i < length && k[i] == name[i]) // the case the program writes
+        ++i;
+    for (; i < length; ++i) {
+        if (asciiLower(k[i]) != asciiLower(name[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 CatalogueNames::CatalogueNames(const AttributeCatalog& catalogue)
     : m_catalogue(catalogue)
+    , m_buckets(size_t(1) << BucketBits, static_cast<int16_t>(Empty))
 {
     m_names.reserve(static_cast<size_t>(catalogue.Count()));
     for (int i = 0; i < catalogue.Count(); ++i) {
@@ -181,9 +253,17 @@ CatalogueNames::CatalogueNames(const AttributeCatalog& catalogue)
         m_ids.push_back(catalogue.Id(i));
     }
     for (size_t i = 0; i < m_names.size(); ++i) {
-        const std::string_view name(m_names[i].constData(), static_cast<size_t>(m_names[i].size()));
-        m_first.push_back(m_index.emplace(name, static_cast<int>(i)).second ? 1 : 0); // the first entry of a name wins
-        m_initials.push_back(name.empty() ? '\0' : name.front());
+        const QByteArray& name = m_names[i];
+        const std::string_view view(name.constData(), static_cast<size_t>(name.size()));
+        if (!m_index.emplace(view, static_cast<int>(i)).second)
+            continue; // a later entry of a name never wins
+        const size_t length = std::strlen(name.constData());
+        if (length == 0 || length != view.size() || !isAscii(name.constData(), length) || i > 0x7FFF) {
+            m_asciiOnly = false;
+            continue;
+        }
+        int16_t& bucket = m_buckets[bucketKey(name.constData(), length, BucketBits)];
+        bucket = bucket == Empty ? static_cast<int16_t>(i) : static_cast<int16_t>(Shared);
     }
 }
 
@@ -203,32 +283,27 @@ int CatalogueNames::IndexOf(std::string_view name) const
     return it == m_index.end() ? -1 : it->second;
 }
 
-int CatalogueNames::Find(const char* name) const
+int CatalogueNames::Position(const char* name) const
 {
-    const int i = IndexOf(name);
-    return i < 0 ? -1 : m_ids[static_cast<size_t>(i)];
+    const size_t length = std::strlen(name);
+    if (m_asciiOnly && length > 0) {
+        // The catalogue's names are plain ASCII: a name in its bucket differs
+        // from them at most in letter case, and a plain ASCII name can match
+        // nothing but the one of its bucket. (Beyond ASCII, Unicode case
+        // folding may match what the table cannot see.)
+        const int bucket = m_buckets[bucketKey(name, length, BucketBits)];
+        if (bucket >= 0 && equalsAsciiNoCase(m_names[static_cast<size_t>(bucket)], name, length))
+            return bucket;
+        if (bucket != Shared && isAscii(name, length))
+            return -1;
+    }
+    return IndexOf(std::string_view(name, length));
 }
 
-int CatalogueNames::Find(const char* name, int& cursor) const
+int CatalogueNames::Find(const char* name) const
 {
-    const char* initials = m_initials.data();
-    const int n = Count();
-    for (int i = cursor; i < n;) {
-        const void* at = std::memchr(initials + i, name[0], static_cast<size_t>(n - i));
-        if (!at)
-            break;
-        i = static_cast<int>(static_cast<const char*>(at) - initials);
-        if (m_first[static_cast<size_t>(i)] && std::strcmp(m_names[static_cast<size_t>(i)].constData(), name) == 0) {
-            cursor = i + 1;
-            return m_ids[static_cast<size_t>(i)];
-        }
-        ++i;
-    }
-    const int i = IndexOf(name);
-    if (i < 0)
-        return -1;
-    cursor = i + 1;
-    return m_ids[static_cast<size_t>(i)];
+    const int i = Position(name);
+    return i < 0 ? -1 : m_ids[static_cast<size_t>(i)];
 }
 
 int FixedNames::Find(const char* name, int& cursor) const
@@ -242,6 +317,49 @@ int FixedNames::Find(const char* name, int& cursor) const
         }
     }
     return -1;
+}
+
+// ---- shared texts ---------------------------------------------------------------------------
+
+namespace {
+
+// Values are short: a loop in place beats a call of memcmp.
+bool sameBytes(const char* a, const char* b, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const QString& FieldTexts::Get(int position, const char* utf8)
+{
+    if (*utf8 == '\0') {
+        static const QString empty = Text("");
+        return empty;
+    }
+    const size_t length = strnlen(utf8, MaxLength + 1);
+    if (length > MaxLength) {
+        m_long = Text(utf8);
+        return m_long;
+    }
+    Field& field = m_fields[static_cast<size_t>(position)];
+    for (int k = 0; k < 2; ++k) {
+        Entry& entry = field.entries[k];
+        if (entry.length == length && sameBytes(entry.bytes, utf8, length)) {
+            field.older = 1 - k;
+            return entry.text;
+        }
+    }
+    Entry& entry = field.entries[field.older];
+    field.older ^= 1;
+    entry.text = QString::fromUtf8(utf8, static_cast<qsizetype>(length));
+    std::memcpy(entry.bytes, utf8, length);
+    entry.length = length;
+    return entry.text;
 }
 
 // ---- attributes outside the catalogue ---------------------------------------------------
@@ -311,6 +429,8 @@ IdList ReadCountedList(const pugi::xml_node& element, const ElementAttributes& a
     if (!countText)
         return ids;
     const int count = RequireInt(element, base, countText);
+    // Never more than the entries there are: a damaged count may be huge.
+    ids.reserve(std::clamp<qsizetype>(count, 0, attributes.NumberedCount()));
     if (skipMissing) {
         // Only the numbered names present can give an entry, so a huge count
         // costs nothing.
@@ -356,13 +476,15 @@ namespace {
 const std::string& utf8(const QString& text)
 {
     thread_local std::string buffer;
-    buffer.clear();
     const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
     const char16_t* const end = p + text.size();
+    // At most three bytes per UTF-16 unit (a surrogate pair makes four of two).
+    buffer.resize(static_cast<size_t>(text.size()) * 3);
+    char* out = buffer.data();
     while (p < end) {
         char32_t c = *p++;
         if (c < 0x80) {
-            buffer.push_back(static_cast<char>(c));
+            *out++ = static_cast<char>(c);
             continue;
         }
         if (c >= 0xD800 && c <= 0xDFFF) {
@@ -372,17 +494,18 @@ const std::string& utf8(const QString& text)
                 c = 0xFFFD;
         }
         if (c < 0x800) {
-            buffer.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            *out++ = static_cast<char>(0xC0 | (c >> 6));
         } else if (c < 0x10000) {
-            buffer.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            buffer.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            *out++ = static_cast<char>(0xE0 | (c >> 12));
+            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         } else {
-            buffer.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            buffer.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            buffer.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            *out++ = static_cast<char>(0xF0 | (c >> 18));
+            *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         }
-        buffer.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    buffer.resize(static_cast<size_t>(out - buffer.data()));
     return buffer;
 }
 

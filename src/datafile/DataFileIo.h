@@ -9,6 +9,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -48,6 +50,40 @@ inline QString Text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+// The texts of attribute values for the attributes of one record kind, by
+// the attribute's position (in the catalogue or in a list of fixed names),
+// each position remembering its last two values. Consecutive records of a
+// family file repeat most values ("0", "-1", surnames, places, event kinds,
+// insertion days); a repeated value shares the text made for it the first
+// time, which costs neither a conversion nor an allocation, and the records
+// then share one copy in memory. The text is exactly Text(value).
+class FieldTexts
+{
+public:
+    explicit FieldTexts(int count)
+        : m_fields(static_cast<size_t>(count))
+    {
+    }
+    // Valid until the next call for the same position.
+    const QString& Get(int position, const char* utf8);
+
+private:
+    static constexpr size_t MaxLength = 63; // longer values are not remembered
+    struct Entry
+    {
+        size_t length = MaxLength + 1; // nothing yet
+        char bytes[MaxLength];
+        QString text;
+    };
+    struct Field
+    {
+        Entry entries[2];
+        int older = 0; // the entry a new value replaces
+    };
+    std::vector<Field> m_fields;
+    QString m_long;
+};
+
 // A whole 32-bit number in the form every number of the file may take (the
 // shared parser's form: optional leading blanks, a sign, decimal digits or a
 // hexadecimal "$"/"0x" form); false when the text is no such number.
@@ -70,18 +106,21 @@ public:
     explicit CatalogueNames(const AttributeCatalog& catalogue);
     // Field id of the name, or -1 when the catalogue does not hold it.
     int Find(const char* name) const;
-    // The same, for the attributes of one element in document order: a file
-    // the program wrote holds them in catalogue order (leaving out the empty
-    // ones), so the entries after the last one found are tried first. Start
-    // each element with cursor 0.
-    int Find(const char* name, int& cursor) const;
+    // Position in the catalogue of the name, or -1 (as Find decides).
+    int Position(const char* name) const;
+    // The name is exactly (letter case included) the one at the position.
+    bool NameIs(int position, const char* name) const
+    {
+        return std::strcmp(m_names[static_cast<size_t>(position)].constData(), name) == 0;
+    }
 
     int Count() const { return static_cast<int>(m_names.size()); }
     const QByteArray& Name(int index) const { return m_names[static_cast<size_t>(index)]; }
     int Id(int index) const { return m_ids[static_cast<size_t>(index)]; }
 
 private:
-    // Position in the catalogue of the name, or -1.
+    // Position by the catalogue's own matching, for names the quick table
+    // cannot settle.
     int IndexOf(std::string_view name) const;
 
     struct AsciiNoCaseHash
@@ -96,9 +135,17 @@ private:
     AttributeCatalog m_catalogue;
     std::vector<QByteArray> m_names;
     std::vector<int> m_ids;
-    std::vector<char> m_first;        // the entry is the first of its name
-    std::vector<char> m_initials;     // the first byte of each name, for a quick scan
     std::unordered_map<std::string_view, int, AsciiNoCaseHash, AsciiNoCaseEqual> m_index; // name -> position
+    // The quick table: one bucket per key of a name (its length and four of
+    // its letters, without regard to case) holding the position of the one
+    // catalogue name of that key (the first entry of that name); Empty when
+    // no name has the key, Shared when several do. Every attribute of a data
+    // file is looked up here: most names are settled by one comparison.
+    static constexpr int Empty = -1;
+    static constexpr int Shared = -2;
+    static constexpr size_t BucketBits = 12;
+    std::vector<int16_t> m_buckets;
+    bool m_asciiOnly = true; // every catalogue name is plain ASCII
 };
 
 // Fixed attribute names of an element without a catalogue, matched exactly
@@ -142,6 +189,8 @@ public:
     const char* Numbered(std::string_view base, int position, std::string_view suffix = {}) const;
     // Positions present for the base (without suffix), ascending.
     std::vector<std::pair<int, const char*>> Entries(std::string_view base) const;
+    // The number of numbered names of the element, all bases together.
+    qsizetype NumberedCount() const { return static_cast<qsizetype>(m_numbered.size()); }
 
 private:
     struct Entry
@@ -193,22 +242,48 @@ void WriteCatalogue(pugi::xml_node& element, const CatalogueNames& names, TextOf
     }
 }
 
-// Reads the catalogue attributes of an element in document order into the
-// record and hands every other attribute to `attributes`.
-template <class Record>
-void ReadCatalogue(const pugi::xml_node& element, const CatalogueNames& names, Record& record,
-                   ElementAttributes& attributes)
+// Reads the catalogue attributes of the elements of one collection into their
+// records. Consecutive elements carry their attributes in much the same order
+// (the catalogue's, leaving out the empty ones), so each catalogue position
+// remembers the one that followed it last time: most names are recognised by
+// one comparison with that guess, the others are looked up. Values repeat as
+// FieldTexts shares them.
+class CatalogueReader
 {
-    int cursor = 0;
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-        const int id = names.Find(a.name(), cursor);
-        if (id >= 0)
-            record.SetAttributeText(id, Text(a.value()));
-        else
-            attributes.Collect(a);
+public:
+    explicit CatalogueReader(const CatalogueNames& names)
+        : m_names(names)
+        , m_texts(names.Count())
+        , m_next(static_cast<size_t>(names.Count()) + 1, -1)
+    {
     }
-    attributes.Finish();
-}
+
+    // The catalogue attributes of the element, in document order, into the
+    // record; every other attribute goes to `attributes`.
+    template <class Record>
+    void Read(const pugi::xml_node& element, Record& record, ElementAttributes& attributes)
+    {
+        size_t after = 0; // 0 at the start, else 1 + the position last found
+        for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+            const char* name = a.name();
+            const int guess = m_next[after];
+            const int position = guess >= 0 && m_names.NameIs(guess, name) ? guess : m_names.Position(name);
+            if (position < 0) {
+                attributes.Collect(a);
+                continue;
+            }
+            m_next[after] = position;
+            after = static_cast<size_t>(position) + 1;
+            record.SetAttributeText(m_names.Id(position), m_texts.Get(position, a.value()));
+        }
+        attributes.Finish();
+    }
+
+private:
+    const CatalogueNames& m_names;
+    FieldTexts m_texts;
+    std::vector<int> m_next; // by 1 + position (0: the start), the position found next last time
+};
 
 // The extension of a path with its dot (".jpg"), or empty: what the exported
 // copies of files are named with after their record id.

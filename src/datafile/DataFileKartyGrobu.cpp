@@ -25,6 +25,7 @@ const CatalogueNames& kartaNames()
 void ReadKartyGrobu(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = kartaNames();
+    CatalogueReader catalogue(names);
     KVBaza& baza = ctx.baza;
     const int n = ctx.ProgressCount(collection);
     ctx.Progress(8, 0, n);
@@ -41,7 +42,7 @@ void ReadKartyGrobu(ReadContext& ctx, const pugi::xml_node& collection)
         ctx.NoteId(karta->ID);
         ElementAttributes& attributes = ctx.attributes;
         attributes.Clear();
-        ReadCatalogue(child, names, *karta, attributes);
+        catalogue.Read(child, *karta, attributes);
         if (const char* v = attributes.Plain("Zdjecia"))
             karta->Zdjecia = RequireIdList(child, "Zdjecia", v);
         if (const char* v = attributes.Plain("Dotyczy"))

@@ -38,6 +38,7 @@ bool hasAttributeNoCase(const pugi::xml_node& element, const char* name)
 void ReadMiejsca(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = miejsceNames();
+    CatalogueReader catalogue(names);
     KVBaza& baza = ctx.baza;
     const int n = ctx.ProgressCount(collection);
     ctx.Progress(9, 0, n);
@@ -47,27 +48,46 @@ void ReadMiejsca(ReadContext& ctx, const pugi::xml_node& collection)
         if (std::strcmp(child.name(), "Miejsce") != 0)
             continue;
         auto miejsce = std::make_unique<TMiejsce>();
-        if (const pugi::xml_attribute idAttribute = child.attribute("ID")) {
+        if (const pugi::xml_attribute idAttribute = child.attribute("ID"))
             miejsce->ID = RequireInt(child, "ID", idAttribute.value());
+        // A place without an id (or with -1, "none") gets a fresh one once
+        // every id of the file is read (AssignPlaceIds): collections read
+        // later may hold any id.
+        if (miejsce->ID == -1)
+            ctx.placesWithoutId.push_back(miejsce.get());
+        else
             ctx.NoteId(miejsce->ID);
-        } else {
-            // A fresh id must not repeat one already read from the file.
-            if (ctx.largestId > baza.ID)
-                baza.ID = ctx.largestId;
-            miejsce->ID = baza.NextId();
-            ctx.NoteId(miejsce->ID);
-            ctx.idsAssigned = true;
-        }
         ElementAttributes& attributes = ctx.attributes;
         attributes.Clear();
-        ReadCatalogue(child, names, *miejsce, attributes);
+        catalogue.Read(child, *miejsce, attributes);
         if (const char* v = attributes.Plain("Zdjecia"))
             miejsce->Zdjecia = RequireIdList(child, "Zdjecia", v);
         // Files without a stored default show the first item.
         if (!hasAttributeNoCase(child, "ZDJ_DOM") && !miejsce->Zdjecia.isEmpty())
             miejsce->IdZdjecieDom = miejsce->Zdjecia.first();
-        baza.RegisterMiejsce(miejsce.release(), QString(), 0, -1, -1);
+        // Straight into the list: registering a place without an id would
+        // give it one at once.
+        baza.Miejsca.Append(miejsce.release());
     }
+}
+
+void AssignPlaceIds(ReadContext& ctx)
+{
+    if (ctx.placesWithoutId.empty())
+        return;
+    KVBaza& baza = ctx.baza;
+    if (ctx.largestId > baza.ID)
+        baza.ID = ctx.largestId;
+    for (TMiejsce* miejsce : ctx.placesWithoutId) {
+        // -1 again when no id is left above the largest: the place stays
+        // without one rather than take an id the file holds.
+        miejsce->ID = baza.NextId();
+        if (miejsce->ID != -1) {
+            ctx.NoteId(miejsce->ID);
+            ctx.idsAssigned = true;
+        }
+    }
+    ctx.placesWithoutId.clear();
 }
 
 void WriteMiejsca(WriteContext& ctx, pugi::xml_node& collection)

@@ -72,6 +72,7 @@ QString citationFileText(const WriteContext& ctx, const TZrodloOdwolanie& odwola
 void ReadZdjecia(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = zdjecieNames();
+    CatalogueReader catalogue(names);
     KVBaza& baza = ctx.baza;
     const bool viewer = viewerEdition();
     const QString programFolder = viewer ? ProgramFolder() : QString();
@@ -90,7 +91,7 @@ void ReadZdjecia(ReadContext& ctx, const pugi::xml_node& collection)
         ctx.NoteId(zdjecie->ID);
         ElementAttributes& attributes = ctx.attributes;
         attributes.Clear();
-        ReadCatalogue(child, names, *zdjecie, attributes);
+        catalogue.Read(child, *zdjecie, attributes);
         zdjecie->ApplyViewerPath(viewer, programFolder);
         // Audio and video are kept as one kind in the file.
         if (zdjecie->Typ == TZdjecie::TypAudioWideoNowe)
@@ -133,6 +134,7 @@ void WriteZdjecia(WriteContext& ctx, pugi::xml_node& collection)
 void ReadZrodla(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = zrodloNames();
+    CatalogueReader catalogue(names);
     KVBaza& baza = ctx.baza;
     const int n = ctx.ProgressCount(collection);
     ctx.Progress(7, 0, n);
@@ -151,7 +153,7 @@ void ReadZrodla(ReadContext& ctx, const pugi::xml_node& collection)
         ctx.NoteId(zrodlo->ID);
         ElementAttributes& attributes = ctx.attributes;
         attributes.Clear();
-        ReadCatalogue(child, names, *zrodlo, attributes);
+        catalogue.Read(child, *zrodlo, attributes);
         if (const char* v = attributes.Plain("Odwolania"))
             zrodlo->Odwolania = RequireIdList(child, "Odwolania", v);
         if (const char* v = attributes.Plain("Zdjecia"))
@@ -185,6 +187,12 @@ void ReadOdwolania(ReadContext& ctx, const pugi::xml_node& collection)
     KVBaza& baza = ctx.baza;
     const bool viewer = viewerEdition();
     const QString programFolder = viewer ? ProgramFolder() : QString();
+    enum Name { IdObiektu, IdZrodla, TypObiektu, Prywatne, Wiarygodnosc, Strona, NumerAktu, Typ, WpisTekst,
+                WpisUwagi, PlikHash1, PlikHash2, WpisData, Plik, Plik2, NameCount };
+    static const FixedNames names{"IdObiektu", "IdZrodla",  "TypObiektu", "Prywatne",  "Wiarygodnosc",
+                                  "Strona",    "NumerAktu", "Typ",        "WpisTekst", "WpisUwagi",
+                                  "PlikHash1", "PlikHash2", "WpisData",   "Plik",      "Plik2"};
+    FieldTexts texts(NameCount);
     for (const pugi::xml_node& child : collection.children()) {
         if (std::strcmp(child.name(), "Odwolanie") != 0)
             continue;
@@ -199,11 +207,6 @@ void ReadOdwolania(ReadContext& ctx, const pugi::xml_node& collection)
 
         // One pass over the attributes; as with a lookup by name, the first
         // attribute of a name counts.
-        enum Name { IdObiektu, IdZrodla, TypObiektu, Prywatne, Wiarygodnosc, Strona, NumerAktu, Typ, WpisTekst,
-                    WpisUwagi, PlikHash1, PlikHash2, WpisData, Plik, Plik2, NameCount };
-        static const FixedNames names{"IdObiektu", "IdZrodla",  "TypObiektu", "Prywatne",  "Wiarygodnosc",
-                                      "Strona",    "NumerAktu", "Typ",        "WpisTekst", "WpisUwagi",
-                                      "PlikHash1", "PlikHash2", "WpisData",   "Plik",      "Plik2"};
         std::array<const char*, NameCount> values{};
         int cursor = 0;
         for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute()) {
@@ -222,7 +225,7 @@ void ReadOdwolania(ReadContext& ctx, const pugi::xml_node& collection)
         number(Wiarygodnosc, o->Wiarygodnosc);
         const auto text = [&](Name name, QString& field) {
             if (const char* v = values[name])
-                field = Text(v);
+                field = texts.Get(name, v);
         };
         text(Strona, o->Strona);
         text(NumerAktu, o->NumerAktu);
@@ -232,11 +235,11 @@ void ReadOdwolania(ReadContext& ctx, const pugi::xml_node& collection)
         text(PlikHash1, o->PlikHash1);
         text(PlikHash2, o->PlikHash2);
         if (values[WpisData])
-            o->WpisData.FromStoredText(Text(values[WpisData]));
+            o->WpisData.FromStoredText(texts.Get(WpisData, values[WpisData]));
         if (values[Plik])
-            o->SetPlik(1, Text(values[Plik]));
+            o->SetPlik(1, texts.Get(Plik, values[Plik]));
         if (values[Plik2])
-            o->SetPlik(2, Text(values[Plik2]));
+            o->SetPlik(2, texts.Get(Plik2, values[Plik2]));
         if (viewer) {
             o->SetPlik(1, viewerCitationFile(o->GetPlik(1, true), programFolder));
             o->SetPlik(2, viewerCitationFile(o->GetPlik(2, true), programFolder));

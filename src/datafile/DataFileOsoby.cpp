@@ -25,6 +25,7 @@ const CatalogueNames& osobaNames()
 void ReadOsoby(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = osobaNames();
+    CatalogueReader catalogue(names);
     KVBaza& baza = ctx.baza;
     const int n = ctx.ProgressCount(collection);
     ctx.Progress(1, 0, n);
@@ -42,7 +43,7 @@ void ReadOsoby(ReadContext& ctx, const pugi::xml_node& collection)
 
         ElementAttributes& attributes = ctx.attributes;
         attributes.Clear();
-        ReadCatalogue(child, names, *osoba, attributes);
+        catalogue.Read(child, *osoba, attributes);
 
         if (const char* v = attributes.Plain("Odwolania"))
             osoba->Odwolania = RequireIdList(child, "Odwolania", v);
@@ -58,12 +59,11 @@ void ReadOsoby(ReadContext& ctx, const pugi::xml_node& collection)
         ReadComments(osoba->Komentarze, child, attributes);
 
         const bool dokumentacja = osoba->GetDokumentacjaCount() > 0;
-        if (osoba->Id != -1 && !ctx.osoby.contains(osoba->Id))
-            ctx.osoby.insert(osoba->Id, osoba.get());
         baza.AddOsoba(osoba.release());
         if (dokumentacja)
             baza.JestDokumentacja = true;
     }
+    ctx.osoby.reset(); // made again from the persons now read when next asked
 }
 
 void WriteOsoby(WriteContext& ctx, pugi::xml_node& collection)

@@ -54,6 +54,7 @@ void writePartner(pugi::xml_node& el, const char* prefix, const TDaneOsoby& osob
 void ReadRodziny(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = namesOf<TRodzina>();
+    CatalogueReader catalogue(names);
     KVBaza& baza = ctx.baza;
     const int n = ctx.ProgressCount(collection);
     ctx.Progress(2, 0, n);
@@ -71,7 +72,7 @@ void ReadRodziny(ReadContext& ctx, const pugi::xml_node& collection)
 
         ElementAttributes& attributes = ctx.attributes;
         attributes.Clear();
-        ReadCatalogue(child, names, *zwiazek, attributes);
+        catalogue.Read(child, *zwiazek, attributes);
 
         // Files of older program versions marked a ceremony by a flag alone;
         // such a ceremony gets its usual name.
@@ -119,8 +120,8 @@ void ReadRodziny(ReadContext& ctx, const pugi::xml_node& collection)
         // ResolveSpouses links them, by the persons read (a search of the
         // database's id map for every partner costs a load of a large file
         // more than all the rest of the union).
-        zwiazek->MazOsoba = zwiazek->Maz == -1 ? nullptr : ctx.osoby.value(zwiazek->Maz, nullptr);
-        zwiazek->ZonaOsoba = zwiazek->Zona == -1 ? nullptr : ctx.osoby.value(zwiazek->Zona, nullptr);
+        zwiazek->MazOsoba = ctx.FindOsoba(zwiazek->Maz);
+        zwiazek->ZonaOsoba = ctx.FindOsoba(zwiazek->Zona);
         baza.AddZwiazek(zwiazek.release());
     }
 }
@@ -175,6 +176,7 @@ void WriteRodziny(WriteContext& ctx, pugi::xml_node& collection)
 void ReadZdarzenia(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = namesOf<TZdarzenie>();
+    CatalogueReader catalogue(names);
     KVBaza& baza = ctx.baza;
     // The progress maximum is the collection's own count.
     const int n = ctx.progress ? parseIntBounded(Text(collection.attribute("Liczba").value()), 0) : 0;
@@ -194,7 +196,7 @@ void ReadZdarzenia(ReadContext& ctx, const pugi::xml_node& collection)
 
         ElementAttributes& attributes = ctx.attributes;
         attributes.Clear();
-        ReadCatalogue(child, names, *zdarzenie, attributes);
+        catalogue.Read(child, *zdarzenie, attributes);
         zdarzenie->Zdjecia = ReadCountedList(child, attributes, "ZDJ", false);
         baza.AddZdarzenie(zdarzenie.release());
     }

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <type_traits>
-
 #include "model/TMonografia.h"
 
 // The fields of one monograph registry entry as the data module and the
@@ -19,11 +17,8 @@ struct MonografiaData
     QString Hash;
 };
 
-// The registry entry `TMonografia` of the model is still an empty
-// placeholder. Every access to its fields goes through the functions below,
-// so the registry works as soon as the entry carries these five members:
-//     int ID = -1; int Dotyczy = 0; int Prywatne = 0; QString Tekst; QString Hash;
-// Until then an entry holds nothing, and MonografiaHoldsFields says so.
+// Every access of the data module to the fields of a registry entry goes
+// through the functions below; the concept names the fields they use.
 template <class M>
 concept MonografiaWithFields = requires(M m) {
     m.ID;
@@ -35,8 +30,7 @@ concept MonografiaWithFields = requires(M m) {
 
 inline constexpr bool MonografiaHoldsFields = MonografiaWithFields<TMonografia>;
 
-static_assert(MonografiaHoldsFields || std::is_empty_v<TMonografia>,
-              "TMonografia has fields under other names: adapt datafile/MonografiaFields.h");
+static_assert(MonografiaHoldsFields, "TMonografia has fields under other names: adapt datafile/MonografiaFields.h");
 
 template <class M = TMonografia>
 MonografiaData GetMonografiaData(const M& m)

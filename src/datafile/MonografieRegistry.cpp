@@ -55,6 +55,11 @@ const TMonografia* GetMonografiaItem(const KVBaza& baza, int index)
 
 void AddMonografia(KVBaza& baza, int idObiektu, int dotyczy, int prywatna)
 {
+    // One entry per object: a second one would outlive the deletion of the
+    // first (the object would still count as having a monograph) and could
+    // contradict its private flag.
+    if (indexOf(baza, idObiektu) >= 0)
+        return;
     if (prywatna == -1)
         prywatna = IsInMonografiePrywatne(baza, idObiektu) ? 1 : 0;
     MonografiaData d;

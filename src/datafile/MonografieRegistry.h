@@ -7,8 +7,9 @@ struct TMonografia;
 // rich-text file named by the record id with the extension ".rvf" in the
 // monograph folder beside the data file), of which kind the record is (1
 // person, 2 union, 3 tree view, 4 family-history event, 5 place) and whether
-// the monograph is private. Entries stay in registration order; an object may
-// be registered twice. These are operations of the database; each takes the
+// the monograph is private. Entries stay in registration order, one per
+// object (a file written by an older program may still hold two; they are
+// kept as read). These are operations of the database; each takes the
 // database it works on.
 
 bool HasMonografia(const KVBaza& baza, int idObiektu);
@@ -19,9 +20,11 @@ const TMonografia* FindMonografia(const KVBaza& baza, int idObiektu);
 int GetMonografiaCount(const KVBaza& baza);
 // The entry at the index (registration order), or null outside the registry.
 const TMonografia* GetMonografiaItem(const KVBaza& baza, int index);
-// Appends an entry; a private flag of -1 takes it from the legacy list of
-// private monographs (1 when the object is in it, else 0). Marks the database
-// changed and the registry changed.
+// Appends an entry for an object not registered yet (an object already
+// registered keeps its entry as it is, and nothing is marked); a private flag
+// of -1 takes it from the legacy list of private monographs (1 when the
+// object is in it, else 0). Marks the database changed and the registry
+// changed.
 void AddMonografia(KVBaza& baza, int idObiektu, int dotyczy, int prywatna);
 // Removes the object's first entry (not the file). Nothing for -1.
 void DeleteMonografia(KVBaza& baza, int idObiektu);

@@ -172,6 +172,7 @@ bool TDM::ReadFileBytes(const QString& plik, QByteArray& bytes, int& encoding)
         LastError = QDir::toNativeSeparators(plik) + QStringLiteral(": ") + file.errorString();
         return false;
     }
+    m_lastFileSize = bytes.size();
     encoding = pugi::encoding_auto;
     const QByteArray declared = declaredEncoding(bytes);
     if (declared == "windows-1250" || declared == "cp1250") {
@@ -322,6 +323,7 @@ void TDM::WczytajWersja2(ReadContext& ctx, const pugi::xml_node& root, const QSt
         if (const pugi::xml_node element = root.child(name))
             collection->read(ctx, element);
     }
+    datafile::AssignPlaceIds(ctx);
 
     // Final steps.
     if (baza.Historia.isEmpty()) {
@@ -419,6 +421,7 @@ bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przel
                 collection.write(ctx, element);
         }
         // No declaration and no indentation: UTF-8 text as the document stands.
+        bytes.reserve(m_lastFileSize + m_lastFileSize / 8);
         ByteArrayWriter writer(bytes);
         XMLDocument.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     } catch (const std::bad_alloc&) {
@@ -439,6 +442,7 @@ bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przel
         orma::showError(LastError);
         return false;
     }
+    m_lastFileSize = bytes.size();
     if (!przelinkowanie)
         baza.SetModified(false);
     return true;

@@ -55,6 +55,154 @@ QString twoDigits(int v)
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
 
+// ---- the fixed stamp form "dd-mm-yyyy" --------------------------------------------------
+//
+// Every person, union and tree view carries two stamps, stored in the data
+// file as "dd-mm-yyyy"; a large file holds hundreds of thousands of them. The
+// general parser and formatter go through QStringList, QDate and QDateTime
+// for each; the fixed form is read and written here by hand, and everything
+// else (or anything doubtful) still takes the general path.
+
+int digitAt(const QString& text, qsizetype i)
+{
+    const char16_t c = text.at(i).unicode();
+    return c >= u'0' && c <= u'9' ? c - u'0' : -1;
+}
+
+// A valid "dd-mm-yyyy" (year 1 or later) read by hand; false sends the text
+// to the general parser, which decides (and rejects what is not valid).
+bool parseStamp(const QString& text, double* dayNumber)
+{
+    if (text.size() != 10 || text.at(2) != QLatin1Char('-') || text.at(5) != QLatin1Char('-'))
+        return false;
+    int fields[3] = {0, 0, 0};
+    constexpr qsizetype starts[3] = {0, 3, 6};
+    constexpr qsizetype lengths[3] = {2, 2, 4};
+    for (int f = 0; f < 3; ++f) {
+        for (qsizetype k = 0; k < lengths[f]; ++k) {
+            const int digit = digitAt(text, starts[f] + k);
+            if (digit < 0)
+                return false;
+            fields[f] = fields[f] * 10 + digit;
+        }
+    }
+    if (fields[2] < 1)
+        return false;
+    const QDate date(fields[2], fields[1], fields[0]);
+    if (!date.isValid())
+        return false;
+    *dayNumber = DateToDayNumber(date);
+    return true;
+}
+
+// The format is the stamp form: "dd-mm-yyyy", letters in either case.
+bool isStampFormat(const QString& format)
+{
+    return format.compare(QLatin1String("dd-mm-yyyy"), Qt::CaseInsensitive) == 0;
+}
+
+// The stamp text of a day number, the day taken as DayNumberToDateTime takes
+// it (the time of day rounded to the millisecond may carry into the next
+// day); false, for the general path to decide, outside the years 1 to 9999.
+bool formatStamp(double value, QString* text)
+{
+    QDate date;
+    int msecs = 0;
+    if (!SplitDayNumber(value, date, msecs))
+        return false;
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    date.getDate(&y, &m, &d);
+    if (y < 1 || y > 9999)
+        return false;
+    const char16_t out[10] = {char16_t(u'0' + d / 10),         char16_t(u'0' + d % 10),
+                              u'-',
+                              char16_t(u'0' + m / 10),         char16_t(u'0' + m % 10),
+                              u'-',
+                              char16_t(u'0' + y / 1000),       char16_t(u'0' + y / 100 % 10),
+                              char16_t(u'0' + y / 10 % 10),    char16_t(u'0' + y % 10)};
+    *text = QString(reinterpret_cast<const QChar*>(out), 10);
+    return true;
+}
+
+// FormatDateTimeWith for the formats made of day, month and year numbers
+// alone ("dd-MM-yyyy", "d.m.yy", "yyyy/mm/dd", quoted text), which is what
+// every date of a list or a description is shown with: the date's fields are
+// read once and no part text is built on the way. False, for the general
+// path to decide, at anything else (names, times) or a year outside 1 to 9999.
+bool formatDateNumbers(const QDate& date, const QString& format, QString* text)
+{
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    date.getDate(&y, &m, &d);
+    if (y < 1 || y > 9999)
+        return false;
+    QString out;
+    out.reserve(format.size() + 4);
+    const auto two = [&out](int v) {
+        out += QChar(u'0' + v / 10);
+        out += QChar(u'0' + v % 10);
+    };
+    const auto number = [&out, &two](int v) {
+        if (v >= 10)
+            two(v);
+        else
+            out += QChar(u'0' + v);
+    };
+    const qsizetype n = format.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const qsizetype close = format.indexOf(c, i + 1);
+            const qsizetype end = close < 0 ? n : close;
+            out += QStringView(format).mid(i + 1, end - i - 1);
+            i = close < 0 ? n : close + 1;
+            continue;
+        }
+        const char16_t lower = c.toLower().unicode();
+        qsizetype run = 1;
+        while (i + run < n && format[i + run].toLower().unicode() == lower)
+            ++run;
+        switch (lower) {
+        case u'd':
+        case u'm':
+            if (run > 2)
+                return false; // day and month names
+            if (run == 1)
+                number(lower == u'd' ? d : m);
+            else
+                two(lower == u'd' ? d : m);
+            break;
+        case u'y':
+            if (run <= 2) {
+                two(y % 100);
+            } else {
+                two(y / 100);
+                two(y % 100);
+            }
+            break;
+        case u'h':
+        case u'n':
+        case u's':
+        case u'z':
+            return false; // times
+        case u'/':
+            for (qsizetype k = 0; k < run; ++k)
+                out += gDateSeparator;
+            break;
+        default:
+            out += QStringView(format).mid(i, run);
+            break;
+        }
+        i += run;
+    }
+    *text = out;
+    return true;
+}
+
 } // namespace
 
 QChar DateSeparator()
@@ -69,6 +217,9 @@ void SetDateSeparator(QChar separator)
 
 double ParseDateText(const QString& text)
 {
+    double stamp = 0;
+    if (parseStamp(text, &stamp))
+        return stamp;
     const QStringList parts = text.trimmed().split(QLatin1Char('-'));
     if (parts.size() != 2 && parts.size() != 3)
         return 0;
@@ -96,6 +247,8 @@ double ParseDateText(const QString& text)
 
 QString FormatDateTimeWith(const QDateTime& value, const QString& format)
 {
+    if (QString text; formatDateNumbers(value.date(), format, &text))
+        return text;
     const QLocale locale;
     const QDate date = value.date();
     const QTime time = value.time();
@@ -182,6 +335,8 @@ QString FormatDateTimeOrEmpty(double value, const QString& format)
 {
     if (!(value >= 11.0)) // the whole part (toward zero) is 10 or less; NaN too
         return QString();
+    if (QString text; isStampFormat(format) && formatStamp(value, &text))
+        return text;
     const QDateTime dt = DayNumberToDateTime(value);
     if (!dt.isValid())
         return QString();

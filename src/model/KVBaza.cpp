@@ -7,6 +7,8 @@
 #include "model/MiejscaIndex.h"
 #include "model/PrevVisible.h"
 
+#include <limits>
+
 void (*KVBaza::CaptionRefresh)(KVBaza& baza) = nullptr;
 void (*KVBaza::SaveSortSettings)(const KVBaza& baza) = nullptr;
 
@@ -472,6 +474,11 @@ int KVBaza::FindPrevVisibleKartaGrobu(const TKartaGrobu* karta) const
 
 int KVBaza::NextId()
 {
+    // Past the largest id there is none: the counter would wrap round to ids
+    // below zero (-1 is "none", -100 the default tree view) and on up to ids
+    // the records already hold.
+    if (ID == std::numeric_limits<int>::max())
+        return -1;
     return ++ID;
 }
 

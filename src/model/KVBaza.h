@@ -200,6 +200,9 @@ public:
     int FindPrevVisibleKartaGrobu(const TKartaGrobu* karta) const;
 
     // ---- ids and change flags ----------------------------------------------
+    // The next id of the counter (the counter plus one, which becomes the
+    // counter), or -1 (no id) once the counter has reached 2147483647: ids are
+    // never given out twice, and the counter never wraps round.
     int NextId();
 
     void SetModified(bool zmodyfikowana) { Zmodyfikowana = zmodyfikowana; }

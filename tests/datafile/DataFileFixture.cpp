@@ -35,10 +35,8 @@ void buildFixture(KVBaza& baza)
     baza.Komentarze.Add(s("Źródło"), sampleText(s("komentarz")));
     baza.Komentarze.Add(s("Źródło"), s("drugi o tej samej nazwie"));
     baza.Historia = {803, 999}; // 999 names no event and stays
-    if constexpr (MonografiaHoldsFields) {
-        baza.Monografie.append(MakeMonografia({1, 1, 0, QString(), s("ab12")}));
-        baza.Monografie.append(MakeMonografia({901, 2, 1, QString(), QString()}));
-    }
+    baza.Monografie.append(MakeMonografia({1, 1, 0, QString(), s("ab12")}));
+    baza.Monografie.append(MakeMonografia({901, 2, 1, QString(), QString()}));
 
     // Persons: 1 and 2 the spouses of union 901, 3 and 4 its children.
     auto* o1 = new TDaneOsoby;

@@ -56,18 +56,59 @@ TEST_F(DataFileMiejsca, SaveAndLoadGiveBackEveryField)
     EXPECT_EQ(QString::fromUtf8(readBytes(c)), QString::fromUtf8(readBytes(b)));
 }
 
-TEST_F(DataFileMiejsca, PlacesWithoutIdGetConsecutiveFreshIds)
+TEST_F(DataFileMiejsca, PlacesWithoutIdGetFreshIdsAboveEveryIdOfTheFile)
 {
+    // Sources, citations and to-do items are read after the places: their ids
+    // count too, or a fresh id would repeat one of theirs.
     ASSERT_TRUE(load(file(QStringLiteral("m.kv"),
                           kvFile(QStringLiteral("<Miejsca><Miejsce NAZ=\"A\"/><Miejsce ID=\"150\" NAZ=\"B\"/>"
-                                                "<Miejsce NAZ=\"C\"/></Miejsca>")))));
-    ASSERT_EQ(baza.Miejsca.Count(), 3);
-    // The fresh ids come after every id read so far, never repeating one.
-    EXPECT_EQ(baza.Miejsca.At(0)->ID, 101);
+                                                "<Miejsce NAZ=\"C\"/><Miejsce ID=\"-1\" NAZ=\"D\"/></Miejsca>"
+                                                "<Zrodla><Zrodlo ID=\"152\"/></Zrodla>"
+                                                "<Odwolania><Odwolanie ID=\"170\"/></Odwolania>"
+                                                "<ToDo><ToDoItem ID=\"160\"/></ToDo>")))));
+    ASSERT_EQ(baza.Miejsca.Count(), 4);
+    EXPECT_EQ(baza.Miejsca.At(0)->ID, 171);
     EXPECT_EQ(baza.Miejsca.At(1)->ID, 150);
-    EXPECT_EQ(baza.Miejsca.At(2)->ID, 151);
+    EXPECT_EQ(baza.Miejsca.At(2)->ID, 172);
+    EXPECT_EQ(baza.Miejsca.At(3)->ID, 173); // -1 is no id
     EXPECT_TRUE(dm.IdsAssigned);
-    EXPECT_GE(baza.ID, 151);
+    EXPECT_EQ(baza.NextId(), 174);
+
+    // A file whose places all have ids assigns nothing.
+    ASSERT_TRUE(load(file(QStringLiteral("n.kv"), kvFile(QStringLiteral("<Miejsca><Miejsce ID=\"7\"/></Miejsca>")))));
+    EXPECT_FALSE(dm.IdsAssigned);
+    EXPECT_EQ(baza.NextId(), 101);
+}
+
+// A stored id at the top of the id space: the counter stops there, and a
+// place without an id stays without one rather than take an id of the file.
+TEST_F(DataFileMiejsca, IdSpaceExhaustedByTheFile)
+{
+    struct Case
+    {
+        const char* name;
+        const char* root;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"root counter", "ID=\"2147483647\" Wersja=\"2\"", "<Miejsca><Miejsce NAZ=\"A\"/></Miejsca>"},
+        {"person id", "ID=\"100\" Wersja=\"2\"",
+         "<Osoby><Osoba ID=\"2147483647\"/></Osoby><Miejsca><Miejsce NAZ=\"A\"/></Miejsca>"},
+        {"citation read after the places", "ID=\"100\" Wersja=\"2\"",
+         "<Miejsca><Miejsce NAZ=\"A\"/></Miejsca><Odwolania><Odwolanie ID=\"2147483647\"/></Odwolania>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QStringLiteral("<BazaKVKorvex %1>%2</BazaKVKorvex>")
+                                 .arg(QLatin1String(c.root), QLatin1String(c.body));
+        ASSERT_TRUE(load(file(QStringLiteral("x.kv"), text)));
+        EXPECT_EQ(baza.ID, 2147483647);
+        ASSERT_EQ(baza.Miejsca.Count(), 1);
+        EXPECT_EQ(baza.Miejsca.At(0)->ID, -1);
+        EXPECT_FALSE(dm.IdsAssigned);
+        EXPECT_EQ(baza.NextId(), -1);
+        EXPECT_EQ(baza.ID, 2147483647);
+    }
 }
 
 TEST_F(DataFileMiejsca, DefaultPictureOfOlderFiles)

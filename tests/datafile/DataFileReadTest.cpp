@@ -296,12 +296,10 @@ TEST_F(DataFileRead, MonographsOfAFileWithoutRegistry)
     EXPECT_EQ(GetMonografiaCount(baza), 3);
     EXPECT_FALSE(baza.JestSekcjaMonografii);
     EXPECT_FALSE(baza.ZmianyMonografii);
-    if constexpr (MonografiaHoldsFields) {
-        EXPECT_TRUE(HasMonografia(baza, 2));
-        EXPECT_FALSE(IsMonografiaPrywatna(baza, 2));
-        EXPECT_TRUE(IsMonografiaPrywatna(baza, 3)); // from the legacy list
-        EXPECT_EQ(GetMonografiaData(*GetMonografiaItem(baza, 2)).Dotyczy, 4);
-    }
+    EXPECT_TRUE(HasMonografia(baza, 2));
+    EXPECT_FALSE(IsMonografiaPrywatna(baza, 2));
+    EXPECT_TRUE(IsMonografiaPrywatna(baza, 3)); // from the legacy list
+    EXPECT_EQ(GetMonografiaData(*GetMonografiaItem(baza, 2)).Dotyczy, 4);
 
     // A registry, even an empty one, is what the file says.
     ASSERT_TRUE(loadText(kv(body + QStringLiteral("<Monografie Liczba=\"5\"/>"), root)));
@@ -311,11 +309,9 @@ TEST_F(DataFileRead, MonographsOfAFileWithoutRegistry)
                                                   "<Monografia ID=\"2\" DOTYCZY=\"1\" PRIVATE=\"1\" HASH=\"ff\"/></Monografie>"),
                             root)));
     EXPECT_EQ(GetMonografiaCount(baza), 2);
-    if constexpr (MonografiaHoldsFields) {
-        EXPECT_EQ(GetMonografiaData(*GetMonografiaItem(baza, 0)).ID, -1);
-        EXPECT_EQ(GetMonografiaData(*GetMonografiaItem(baza, 1)).Hash, QStringLiteral("ff"));
-        EXPECT_TRUE(IsMonografiaPrywatna(baza, 2));
-    }
+    EXPECT_EQ(GetMonografiaData(*GetMonografiaItem(baza, 0)).ID, -1);
+    EXPECT_EQ(GetMonografiaData(*GetMonografiaItem(baza, 1)).Hash, QStringLiteral("ff"));
+    EXPECT_TRUE(IsMonografiaPrywatna(baza, 2));
 }
 
 TEST_F(DataFileRead, OpensUnchangedExceptForTheAddsOfTheLoad)

@@ -116,34 +116,55 @@ TEST_F(MediaOwners, MonographRegistry)
     baza.SetModified(false);
     AddMonografia(baza, 5, 1, -1);
     AddMonografia(baza, 6, 2, 0);
-    AddMonografia(baza, 5, 1, 0);
-    EXPECT_EQ(GetMonografiaCount(baza), 3);
+    EXPECT_EQ(GetMonografiaCount(baza), 2);
     EXPECT_TRUE(baza.IsModified());
     EXPECT_TRUE(baza.ZmianyMonografii);
-    if constexpr (!MonografiaHoldsFields)
-        GTEST_SKIP() << "the registry entry holds no fields yet";
-
     EXPECT_TRUE(IsMonografiaPrywatna(baza, 5)); // from the legacy list
     EXPECT_FALSE(IsMonografiaPrywatna(baza, 6));
     EXPECT_FALSE(IsInMonografiePrywatne(baza, -1));
-    DeleteMonografia(baza, 5);
-    EXPECT_EQ(GetMonografiaCount(baza), 2);
-    EXPECT_TRUE(HasMonografia(baza, 5)); // the second entry of 5 is left
-    EXPECT_FALSE(IsMonografiaPrywatna(baza, 5));
+    EXPECT_EQ(FindMonografia(baza, 7), nullptr);
+    EXPECT_EQ(GetMonografiaItem(baza, 2), nullptr);
 
     baza.SetModified(false);
     baza.ZmianyMonografii = false;
     SetMonografiaPrywatna(baza, 6, false); // no change
     EXPECT_FALSE(baza.IsModified());
+    EXPECT_FALSE(baza.ZmianyMonografii);
     SetMonografiaPrywatna(baza, 6, true);
     EXPECT_TRUE(baza.IsModified());
     EXPECT_TRUE(IsMonografiaPrywatna(baza, 6));
-    EXPECT_EQ(GetMonografiaData(*FindMonografia(baza, 6)).Dotyczy, 2);
+    EXPECT_EQ(FindMonografia(baza, 6)->Dotyczy, 2);
 
     baza.MonografieEksportu = {6};
     PruneMonografie(baza);
     EXPECT_EQ(GetMonografiaCount(baza), 1);
     EXPECT_FALSE(HasMonografia(baza, 5));
+    EXPECT_TRUE(HasMonografia(baza, 6));
+}
+
+// A second registration of an object adds no second entry: the entry it has
+// stays as it was, and deleting it leaves the object without a monograph.
+TEST_F(MediaOwners, MonographRegisteredOncePerObject)
+{
+    AddMonografia(baza, 5, 1, 1);
+    AddMonografia(baza, 6, 2, 0);
+    baza.SetModified(false);
+    baza.ZmianyMonografii = false;
+
+    AddMonografia(baza, 5, 3, 0);
+    EXPECT_EQ(GetMonografiaCount(baza), 2);
+    EXPECT_FALSE(baza.IsModified());
+    EXPECT_FALSE(baza.ZmianyMonografii);
+    const TMonografia* m = FindMonografia(baza, 5);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Dotyczy, 1);
+    EXPECT_EQ(m->Prywatne, 1); // a public second registration does not publish a private monograph
+
+    DeleteMonografia(baza, 5);
+    EXPECT_FALSE(HasMonografia(baza, 5));
+    EXPECT_FALSE(IsMonografiaPrywatna(baza, 5));
+    EXPECT_EQ(GetMonografiaCount(baza), 1);
+    EXPECT_EQ(GetMonografiaItem(baza, 0)->ID, 6);
 }
 
 TEST_F(MediaOwners, IdScope)

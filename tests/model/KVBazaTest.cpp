@@ -23,6 +23,30 @@ TEST_F(KVBazaTest, IdsComeFromOneCounter)
     EXPECT_EQ(nowa.NextId(), 10004); // Clear leaves the counter
 }
 
+// The counter never wraps: at the top of the id space there is no new id.
+TEST_F(KVBazaTest, NextIdAtTheTopOfTheIdSpace)
+{
+    struct Case
+    {
+        int counter;
+        int first;
+        int second;
+        int after; // the counter after both
+    };
+    const Case cases[] = {
+        {2147483645, 2147483646, 2147483647, 2147483647},
+        {2147483646, 2147483647, -1, 2147483647},
+        {2147483647, -1, -1, 2147483647},
+    };
+    for (const Case& c : cases) {
+        KVBaza nowa;
+        nowa.ID = c.counter;
+        EXPECT_EQ(nowa.NextId(), c.first) << c.counter;
+        EXPECT_EQ(nowa.NextId(), c.second) << c.counter;
+        EXPECT_EQ(nowa.ID, c.after) << c.counter;
+    }
+}
+
 TEST_F(KVBazaTest, VisibleOnlyCountsAndItems)
 {
     TDaneOsoby* a = osoba(1, [](TDaneOsoby& o) { o.Widoczna = false; });
