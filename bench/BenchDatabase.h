@@ -1,0 +1,239 @@
+#pragma once
+
+// The generated family database the benchmarks share: 100,000 persons and
+// 40,000 unions with events, multimedia, sources and citations, 1,000 places,
+// 200 tree views and 100 group photos with their markers.
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <random>
+
+#include "datafile/TDM.h"
+#include "foundation/Globals.h"
+#include "model/KVBaza.h"
+#include "model/TWidok.h"
+
+namespace orma::bench {
+
+
+constexpr int OsobyCount = 100000;
+constexpr int ZwiazkiCount = 40000;
+constexpr int ZrodlaCount = 500;
+constexpr int MiejscaCount = 1000;
+constexpr int WidokiCount = 200;
+constexpr int ZdjeciaGrupoweCount = 100;
+
+inline const QStringList kImionaM = {QStringLiteral("Jan"), QStringLiteral("Piotr"), QStringLiteral("Józef"),
+                              QStringLiteral("Stanisław"), QStringLiteral("Andrzej"), QStringLiteral("Tadeusz")};
+inline const QStringList kImionaK = {QStringLiteral("Anna"), QStringLiteral("Maria"), QStringLiteral("Zofia"),
+                              QStringLiteral("Katarzyna"), QStringLiteral("Jadwiga"), QStringLiteral("Ewa")};
+inline const QStringList kNazwiska = {QStringLiteral("Nowak"), QStringLiteral("Kowalski"), QStringLiteral("Wiśniewski"),
+                               QStringLiteral("Wójcik"), QStringLiteral("Kamiński"), QStringLiteral("Lewandowski"),
+                               QStringLiteral("Zieliński"), QStringLiteral("Szymański")};
+
+inline QString storedDate(std::mt19937& rng, int yearFrom, int yearTo)
+{
+    std::uniform_int_distribution<int> year(yearFrom, yearTo);
+    std::uniform_int_distribution<int> month(1, 12);
+    std::uniform_int_distribution<int> day(1, 28);
+    std::uniform_int_distribution<int> kind(0, 9);
+    const int k = kind(rng);
+    const int y = year(rng);
+    if (k == 0)
+        return QString();
+    if (k == 1)
+        return QStringLiteral("#70000%1").arg(y, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("#1%1%2%3")
+        .arg(day(rng), 2, 10, QLatin1Char('0'))
+        .arg(month(rng), 2, 10, QLatin1Char('0'))
+        .arg(y, 4, 10, QLatin1Char('0'));
+}
+
+// Ids: persons 1.., unions 200001.., events 300001.., media 400001..,
+// sources 500001.., citations 600001.., places 650001.., tree views
+// 660001.., group photos 670001...
+inline void generate(KVBaza& baza)
+{
+    std::mt19937 rng(4242);
+    std::uniform_int_distribution<int> percent(0, 99);
+    int nextEvent = 300001;
+    int nextMedia = 400001;
+    int nextCitation = 600001;
+    const auto addEvent = [&](int dotyczy, int owner, const QString& nazwa) {
+        auto* e = new TZdarzenie;
+        e->ID = nextEvent++;
+        e->Nazwa = nazwa;
+        e->Dotyczy = dotyczy;
+        e->IDDotyczy = owner;
+        e->Data.FromStoredText(storedDate(rng, 1850, 2020));
+        e->Miejsce = QStringLiteral("Miejscowość %1").arg(e->ID % MiejscaCount);
+        baza.AddZdarzenie(e);
+        return e->ID;
+    };
+    const auto addMedia = [&](const QString& folder) {
+        auto* z = new TZdjecie;
+        z->ID = nextMedia++;
+        z->Plik = QStringLiteral("/home/jan/Genealogia/%1/skan_%2.jpg").arg(folder).arg(z->ID);
+        z->Nazwa = QStringLiteral("Skan %1").arg(z->ID);
+        z->Typ = percent(rng) < 90 ? TZdjecie::TypZdjecie : TZdjecie::TypDokument;
+        z->Prywatne = 10;
+        baza.AddZdjecie(z);
+        return z->ID;
+    };
+    const auto addCitation = [&](int owner, int typ) {
+        auto* c = new TZrodloOdwolanie;
+        c->ID = nextCitation++;
+        c->IdObiektu = owner;
+        c->TypObiektu = typ;
+        c->IdZrodla = 500001 + static_cast<int>(rng() % ZrodlaCount);
+        c->Strona = QStringLiteral("k. %1").arg(rng() % 300);
+        c->NumerAktu = QStringLiteral("%1/%2").arg(rng() % 200).arg(1850 + rng() % 150);
+        c->Typ = QStringLiteral("Akt urodzenia");
+        c->WpisTekst = QStringLiteral("Działo się we wsi, dnia ... stawił się ...");
+        baza.AddOdwolanie(c);
+        baza.Zrodla.At(c->IdZrodla - 500001)->Odwolania.append(c->ID);
+        return c->ID;
+    };
+
+    for (int i = 0; i < ZrodlaCount; ++i) {
+        auto* z = new TZrodlo;
+        z->ID = 500001 + i;
+        z->Nazwa = QStringLiteral("Księgi metrykalne parafii %1").arg(i);
+        z->Autor = QStringLiteral("Parafia rzymskokatolicka");
+        z->Numer = QStringLiteral("sygn. %1").arg(1000 + i);
+        baza.AddZrodlo(z);
+    }
+    for (int i = 0; i < OsobyCount; ++i) {
+        auto* o = new TDaneOsoby;
+        o->Id = i + 1;
+        const bool mezczyzna = (i % 2) == 0;
+        o->Plec = mezczyzna ? 1 : 0;
+        o->ImiePierwsze = (mezczyzna ? kImionaM : kImionaK).at(i % 6);
+        o->ImieDrugie = (mezczyzna ? kImionaM : kImionaK).at((i / 6) % 6);
+        o->Nazwisko = kNazwiska.at((i / 7) % kNazwiska.size());
+        if (!mezczyzna)
+            o->Rodowe = kNazwiska.at((i / 11) % kNazwiska.size());
+        o->Dataur.FromStoredText(storedDate(rng, 1800, 2020));
+        o->Miejsceur = QStringLiteral("Miejscowość %1").arg(i % MiejscaCount);
+        if (percent(rng) < 60) {
+            o->Zmarla = true;
+            o->Datazg.FromStoredText(storedDate(rng, 1850, 2023));
+            o->Miejscezg = QStringLiteral("Miejscowość %1").arg((i * 7) % MiejscaCount);
+        }
+        o->Zawodwykonywany = percent(rng) < 30 ? QStringLiteral("rolnik") : QString();
+        o->Notatki = percent(rng) < 20 ? QStringLiteral("Notatka o osobie numer %1.").arg(i) : QString();
+        o->Datawstawienia = 44000 + i % 1000;
+        o->Dataaktualizacji = 45000 + i % 1000;
+        o->Zdarzenia.append(addEvent(1, o->Id, QStringLiteral("Bierzmowanie")));
+        if (percent(rng) < 20) {
+            o->Zdjecia.append(addMedia(QStringLiteral("osoby")));
+            o->IdZdjecieDomyslne = o->Zdjecia.first();
+        }
+        if (percent(rng) < 50)
+            o->Odwolania.append(addCitation(o->Id, 1));
+        if (percent(rng) < 5)
+            o->Komentarze.Add(QStringLiteral("Uwaga"), QStringLiteral("Do sprawdzenia w archiwum."));
+        baza.AddOsoba(o);
+    }
+    std::uniform_int_distribution<int> pick(0, OsobyCount / 2 - 1);
+    for (int i = 0; i < ZwiazkiCount; ++i) {
+        auto* r = new TRodzina;
+        r->ID = 200001 + i;
+        r->Maz = 1 + 2 * pick(rng);
+        r->Zona = 2 + 2 * pick(rng);
+        r->Ceremonia1.NazwaCeremonii = QStringLiteral("Ślub cywilny");
+        r->Ceremonia1.DataCeremonii.FromStoredText(storedDate(rng, 1850, 2020));
+        r->Ceremonia1.MiejsceCeremonii = QStringLiteral("Miejscowość %1").arg(i % MiejscaCount);
+        for (int k = 0, n = static_cast<int>(rng() % 4); k < n; ++k) {
+            auto* d = new TDziecko;
+            d->IdOsoby = 1 + static_cast<int>(rng() % OsobyCount);
+            d->Pozycja = k + 1;
+            r->Dzieci.emplace_back(d);
+        }
+        r->Zdarzenia.append(addEvent(2, r->ID, QStringLiteral("Rocznica")));
+        if (percent(rng) < 20)
+            r->Zdjecia.append(addMedia(QStringLiteral("zwiazki")));
+        if (percent(rng) < 50)
+            r->Odwolania.append(addCitation(r->ID, 2));
+        baza.AddZwiazek(r);
+        r->ResolveSpouses(&baza);
+        baza.FindOsoba(r->Maz)->Zwiazki.append(r->ID);
+        baza.FindOsoba(r->Zona)->Zwiazki.append(r->ID);
+    }
+    for (int i = 0; i < 200; ++i)
+        baza.Historia.append(addEvent(-1, -1, QStringLiteral("Wydarzenie rodzinne %1").arg(i)));
+
+    // The place dictionary: the places the records name, with addresses and
+    // coordinates; every tenth with a picture.
+    const QStringList wojewodztwa = {QStringLiteral("małopolskie"), QStringLiteral("podkarpackie"),
+                                     QStringLiteral("lubelskie"), QStringLiteral("mazowieckie")};
+    for (int i = 0; i < MiejscaCount; ++i) {
+        auto* m = new TMiejsce;
+        m->ID = 650001 + i;
+        m->Nazwa = QStringLiteral("Miejscowość %1").arg(i);
+        m->Miejscowosc = m->Nazwa;
+        m->Parafia = QStringLiteral("Parafia św. Jana w %1").arg(m->Nazwa);
+        m->Wojewodztwo = wojewodztwa.at(i % wojewodztwa.size());
+        m->Panstwo = QStringLiteral("Polska");
+        m->Szerokosc = QString::number(49.0 + (i % 300) / 100.0, 'f', 5);
+        m->Dlugosc = QString::number(19.0 + (i % 500) / 100.0, 'f', 5);
+        if (i % 10 == 0) {
+            m->Zdjecia.append(addMedia(QStringLiteral("miejsca")));
+            m->IdZdjecieDom = m->Zdjecia.first();
+        }
+        baza.Miejsca.Append(m);
+    }
+
+    // Saved tree views, each of one person, with their parameters.
+    for (int i = 0; i < WidokiCount; ++i) {
+        auto* w = new TWidok;
+        w->ID = 660001 + i;
+        w->SetParametrFromText(1, QStringLiteral("Drzewo rodziny %1").arg(kNazwiska.at(i % kNazwiska.size())));
+        w->SetParametrFromText(9, QString::number(1 + static_cast<int>(rng() % OsobyCount)));
+        w->SetParametrFromText(6, QString::number(50 + i % 100));
+        w->SetParametrFromText(14, QString::number(1 + i % 3));
+        baza.Widoki.Append(w);
+    }
+
+    // Group photos of about a dozen marked persons each.
+    for (int i = 0; i < ZdjeciaGrupoweCount; ++i) {
+        auto* z = new ZG_Zdjecie;
+        z->ID = 670001 + i;
+        z->Nazwa = QStringLiteral("Zdjęcie grupowe %1").arg(i);
+        z->Kategoria = i % 2 ? QStringLiteral("Wesele") : QStringLiteral("Zjazd rodzinny");
+        z->Rodzina = kNazwiska.at(i % kNazwiska.size());
+        z->Plik = QStringLiteral("/home/jan/Genealogia/grupowe/zdjecie_%1.jpg").arg(i);
+        z->Prywatne = 10;
+        z->Szerokosc = 2400;
+        z->Wysokosc = 1600;
+        z->Data.FromStoredText(storedDate(rng, 1900, 2020));
+        for (int k = 0, n = 6 + static_cast<int>(rng() % 12); k < n; ++k) {
+            const int idOsoby = 1 + static_cast<int>(rng() % OsobyCount);
+            z->AddElement(ZG_Element::Make(QStringLiteral("Osoba %1").arg(k + 1), QString(), idOsoby,
+                                           100 + 180 * (k % 12), 300 + 400 * (k / 12), 120, 150,
+                                           ZG_Element::DoGory, 2));
+        }
+        renumberMarkers(*z);
+        baza.ZdjeciaGrupowe.Append(z);
+    }
+    baza.ID = 700000;
+    baza.Nazwa = QStringLiteral("Rodzina testowa");
+    baza.GUID = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
+}
+
+// Generates the database and writes it as a family file; the path, or an
+// empty text when it could not be written.
+inline QString WriteFamilyFile(const QString& path)
+{
+    KVBaza baza;
+    KVBaza* previous = gBaza;
+    gBaza = &baza;
+    generate(baza);
+    const bool ok = DataModule().ZapiszBaze(baza, path, false, false, false);
+    gBaza = previous;
+    return ok ? path : QString();
+}
+
+} // namespace orma::bench
