@@ -1,0 +1,87 @@
+// Arbitrary bytes as a data file: the reader may refuse them but never
+// crash; a refused file leaves the database it was to fill as it was, and a
+// file it takes can be written and read back.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "datafile/TDM.h"
+#include "foundation/Globals.h"
+#include "foundation/Messages.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/KVBaza.h"
+#include "TemporaryHome.h"
+
+namespace {
+
+// A scratch file inside the fuzzer's own temporary home (HOME is set first).
+QString tempPath(const char* name)
+{
+    return QDir::home().filePath(QStringLiteral("fuzz_datafile_%1").arg(QLatin1String(name)));
+}
+
+bool writeFile(const QString& path, const uint8_t* data, size_t size)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // A database that read the sort settings stores them when it goes: keep
+    // that away from the real user's settings.
+    // (Kept alive to the very end: the removal runs among the exit handlers.)
+    static const std::string* home = [] {
+        auto* h = new std::string(orma::test::makeTemporaryHome());
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(*home, ec);
+        });
+        return h;
+    }();
+    static int argc = 1;
+    static char name[] = "fuzz_datafile_load";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    static const bool ready = [] {
+        orma::MessageScript::setTestMode(true); // nobody could answer a message box here
+        UstawieniaGlobalne::UkryjOknoWczytywania = true;
+        return true;
+    }();
+    (void)ready;
+    static const QString input = tempPath("in.kv");
+    static const QString output = tempPath("out.kv");
+    if (!writeFile(input, data, size))
+        return 0;
+
+    KVBaza baza;
+    gBaza = &baza;
+    baza.Nazwa = QStringLiteral("przed");
+    baza.ID = 77;
+    TDM& dm = DataModule();
+    if (!dm.WczytajBaze(baza, input, true)) {
+        if (baza.Nazwa != QStringLiteral("przed") || baza.ID != 77 || baza.Osoby.Count() != 0 || baza.Wczytywanie)
+            std::abort();
+    } else {
+        // Whatever was read can be written and read back.
+        if (!dm.ZapiszBaze(baza, output, false, false, false))
+            std::abort();
+        KVBaza again;
+        if (!dm.WczytajBaze(again, output, true) || again.Osoby.Count() != baza.Osoby.Count()
+            || again.Zwiazki.Count() != baza.Zwiazki.Count())
+            std::abort();
+    }
+    gBaza = nullptr;
+    orma::MessageScript::reset();
+    return 0;
+}
