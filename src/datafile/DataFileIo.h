@@ -230,13 +230,15 @@ void WriteCountedList(pugi::xml_node& element, const char* base, const IdList& i
 void WriteComments(pugi::xml_node& element, const KVCommentList& list);
 
 // Writes the catalogue attributes of a record whose stored text is not empty,
-// in catalogue order. `text` gives the stored text of a field id and may
-// substitute it.
+// in catalogue order. `text(position, id)` gives the stored text of the field
+// at that catalogue position (with that field id), by value or as a reference
+// valid until the next call, and may substitute it.
 template <class TextOf>
 void WriteCatalogue(pugi::xml_node& element, const CatalogueNames& names, TextOf text)
 {
     for (int i = 0; i < names.Count(); ++i) {
-        const QString value = text(names.Id(i));
+        // A reference when `text` gives one: most stored texts are the record's own.
+        const QString& value = text(i, names.Id(i));
         if (!value.isEmpty())
             SetAttr(element, names.Name(i).constData(), value);
     }
@@ -274,7 +276,12 @@ public:
             }
             m_next[after] = position;
             after = static_cast<size_t>(position) + 1;
-            record.SetAttributeText(m_names.Id(position), m_texts.Get(position, a.value()));
+            const QString& text = m_texts.Get(position, a.value());
+            // The kinds that answer by catalogue position skip the lookup of the id.
+            if constexpr (requires { record.SetAttributeTextAt(position, text); })
+                record.SetAttributeTextAt(position, text);
+            else
+                record.SetAttributeText(m_names.Id(position), text);
         }
         attributes.Finish();
     }

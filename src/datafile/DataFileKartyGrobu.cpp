@@ -61,7 +61,10 @@ void WriteKartyGrobu(WriteContext& ctx, pugi::xml_node& collection)
             if (const TZdjecie* z = ctx.FindZdjecie(karta->IdDomyslne))
                 SetAttr(el, "ZdjecieDom", QString::number(z->ID) + PathExtension(z->GetFilePath(false)));
         }
-        WriteCatalogue(el, names, [&karta](int id) { return karta->GetAttributeText(id); });
+        QString scratch;
+        WriteCatalogue(el, names, [&karta, &scratch](int position, int) -> const QString& {
+            return karta->GetAttributeTextAt(position, scratch);
+        });
         SetAttr(el, "Zdjecia", IdListToCommaText(karta->Zdjecia, true));
         SetAttr(el, "Dotyczy", IdListToCommaText(karta->Osoby, true));
     }

@@ -100,7 +100,7 @@ void WriteMiejsca(WriteContext& ctx, pugi::xml_node& collection)
             if (const TZdjecie* z = ctx.FindZdjecie(miejsce->IdZdjecieDom))
                 SetAttr(el, "ZdjecieDom", QString::number(z->ID) + PathExtension(z->GetFilePath(false)));
         }
-        WriteCatalogue(el, names, [&miejsce](int id) { return miejsce->GetAttributeText(id); });
+        WriteCatalogue(el, names, [&miejsce](int, int id) { return miejsce->GetAttributeText(id); });
         SetAttr(el, "Zdjecia", IdListToCommaText(miejsce->Zdjecia, true));
     }
 }

@@ -113,8 +113,9 @@ void WriteZdjecia(WriteContext& ctx, pugi::xml_node& collection)
             SetAttr(el, "WWWOPIS", zdjecie->WWWOPIS);
         }
         const TZdjecie& z = *zdjecie;
-        WriteCatalogue(el, names, [&ctx, &z](int id) {
-            QString text = z.GetAttributeText(id);
+        WriteCatalogue(el, names, [&ctx, &z](int position, int id) {
+            QString scratch;
+            QString text = z.GetAttributeTextAt(position, scratch);
             if (id == PolePlik && z.Typ != TZdjecie::TypStronaWWW) {
                 // The publication names its copy of the file by the item's id.
                 if (ctx.exportMode)
@@ -168,7 +169,7 @@ void WriteZrodla(WriteContext& ctx, pugi::xml_node& collection)
     for (const auto& zrodlo : ctx.baza.Zrodla) {
         pugi::xml_node el = collection.append_child("Zrodlo");
         SetAttr(el, "ID", zrodlo->ID);
-        WriteCatalogue(el, names, [&zrodlo](int id) { return zrodlo->GetAttributeText(id); });
+        WriteCatalogue(el, names, [&zrodlo](int, int id) { return zrodlo->GetAttributeText(id); });
         if (ctx.exportMode)
             SetAttr(el, "LICZBA_ODWOLAN", static_cast<int>(zrodlo->Odwolania.size()));
         SetAttr(el, "Odwolania", IdListToCommaText(zrodlo->Odwolania, true));

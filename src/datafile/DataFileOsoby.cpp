@@ -80,7 +80,10 @@ void WriteOsoby(WriteContext& ctx, pugi::xml_node& collection)
             if (const TKartaGrobu* karta = ctx.FindKartaGrobuForOsoba(osoba->Id))
                 SetAttr(el, "KG_ID", karta->ID);
         }
-        WriteCatalogue(el, names, [&osoba](int id) { return osoba->GetAttributeText(id); });
+        QString scratch;
+        WriteCatalogue(el, names, [&osoba, &scratch](int position, int) -> const QString& {
+            return osoba->GetAttributeTextAt(position, scratch);
+        });
         SetAttr(el, "Odwolania", IdListToCommaText(osoba->Odwolania, true));
         if (ctx.exportMode) {
             if (const TRodzina* rodzice = ctx.FindRodzinaByDziecko(osoba->Id)) {

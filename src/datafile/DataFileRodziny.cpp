@@ -143,7 +143,10 @@ void WriteRodziny(WriteContext& ctx, pugi::xml_node& collection)
             if (const TDaneOsoby* zona = baza.FindOsoba(zwiazek->Zona))
                 writePartner(el, "Z_", *zona);
         }
-        WriteCatalogue(el, names, [&zwiazek](int id) { return zwiazek->GetAttributeText(id); });
+        QString scratch;
+        WriteCatalogue(el, names, [&zwiazek, &scratch](int position, int) -> const QString& {
+            return zwiazek->GetAttributeTextAt(position, scratch);
+        });
         if (zwiazek->Ceremonia1.HasData())
             SetAttr(el, "SK", 1);
         if (zwiazek->Ceremonia2.HasData())
@@ -215,7 +218,10 @@ void WriteZdarzenia(WriteContext& ctx, pugi::xml_node& collection)
             if (const TZdjecie* z = ctx.FindZdjecie(zdarzenie->ZdjDom))
                 SetAttr(el, "ZdjecieDom", QString::number(z->ID) + PathExtension(z->GetFilePath(true)));
         }
-        WriteCatalogue(el, names, [&zdarzenie](int id) { return zdarzenie->GetAttributeText(id); });
+        QString scratch;
+        WriteCatalogue(el, names, [&zdarzenie, &scratch](int position, int) -> const QString& {
+            return zdarzenie->GetAttributeTextAt(position, scratch);
+        });
         // The export takes along the multimedia of every event it writes.
         int k = 0;
         for (int id : zdarzenie->Zdjecia) {

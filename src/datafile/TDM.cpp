@@ -16,11 +16,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QSet>
 
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 using datafile::ReadContext;
 using datafile::ReadFailure;
@@ -47,20 +49,46 @@ private:
     bool& m_flag;
 };
 
-class ByteArrayWriter : public pugi::xml_writer
+// Streams the document into the file being written, in large pieces: the
+// document never exists a second time as one buffer of the whole file.
+class DeviceWriter : public pugi::xml_writer
 {
 public:
-    explicit ByteArrayWriter(QByteArray& bytes)
-        : m_bytes(bytes)
+    explicit DeviceWriter(QIODevice& device)
+        : m_device(device)
     {
+        m_buffer.reserve(Capacity);
     }
     void write(const void* data, size_t size) override
     {
-        m_bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+        if (m_buffer.size() + size > Capacity)
+            Flush();
+        if (size >= Capacity)
+            put(static_cast<const char*>(data), size);
+        else
+            m_buffer.append(static_cast<const char*>(data), size);
+    }
+    // Writes what is buffered; false once any write has failed.
+    bool Flush()
+    {
+        if (!m_buffer.empty())
+            put(m_buffer.data(), m_buffer.size());
+        m_buffer.clear();
+        return m_ok;
     }
 
 private:
-    QByteArray& m_bytes;
+    static constexpr size_t Capacity = size_t(1) << 20;
+    void put(const char* data, size_t size)
+    {
+        if (!m_ok)
+            return;
+        const qint64 n = static_cast<qint64>(size);
+        m_ok = m_device.write(data, n) == n;
+    }
+    QIODevice& m_device;
+    std::string m_buffer;
+    bool m_ok = true;
 };
 
 // Line and column (from 1) of a byte offset, for the parser's messages.
@@ -172,7 +200,6 @@ bool TDM::ReadFileBytes(const QString& plik, QByteArray& bytes, int& encoding)
         LastError = QDir::toNativeSeparators(plik) + QStringLiteral(": ") + file.errorString();
         return false;
     }
-    m_lastFileSize = bytes.size();
     encoding = pugi::encoding_auto;
     const QByteArray declared = declaredEncoding(bytes);
     if (declared == "windows-1250" || declared == "cp1250") {
@@ -409,7 +436,6 @@ bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przel
     if (blad)
         blad->clear();
 
-    QByteArray bytes;
     try {
         XMLDocument.reset();
         datafile::WriteContext ctx(baza, eksport, przelinkowanie, idKartGrobow);
@@ -420,29 +446,41 @@ bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przel
             if (collection.write)
                 collection.write(ctx, element);
         }
-        // No declaration and no indentation: UTF-8 text as the document stands.
-        bytes.reserve(m_lastFileSize + m_lastFileSize / 8);
-        ByteArrayWriter writer(bytes);
-        XMLDocument.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     } catch (const std::bad_alloc&) {
         LastError = QStringLiteral("Not enough memory to write the file.");
     } catch (const std::exception& e) {
         LastError = QString::fromLocal8Bit(e.what());
     }
-    ReleaseDocument();
 
     if (LastError.isEmpty()) {
         QString error;
-        if (!WriteFileAtomically(plik, bytes, &error))
+        const bool saved = WriteFileAtomically(
+            plik,
+            [this, &error](QIODevice& file) {
+                try {
+                    DeviceWriter writer(file);
+                    // No declaration and no indentation: UTF-8 text as the document stands.
+                    XMLDocument.save(writer, "", pugi::format_raw | pugi::format_no_declaration,
+                                     pugi::encoding_utf8);
+                    return writer.Flush();
+                } catch (const std::bad_alloc&) {
+                    error = QStringLiteral("Not enough memory to write the file.");
+                } catch (const std::exception& e) {
+                    error = QString::fromLocal8Bit(e.what());
+                }
+                return false;
+            },
+            &error);
+        if (!saved)
             LastError = error;
     }
+    ReleaseDocument();
     if (!LastError.isEmpty()) {
         if (blad)
             *blad = LastError;
         orma::showError(LastError);
         return false;
     }
-    m_lastFileSize = bytes.size();
     if (!przelinkowanie)
         baza.SetModified(false);
     return true;

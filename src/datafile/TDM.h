@@ -94,9 +94,6 @@ private:
     void ReleaseDocument();
 
     QByteArray m_buffer; // the text of XMLDocument, parsed in place
-    // The size of the last file read or written: the next save reserves about
-    // that much for its text at once, instead of growing it step by step.
-    qsizetype m_lastFileSize = 0;
 };
 
 // The program's one data module.

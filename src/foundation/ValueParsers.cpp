@@ -166,12 +166,23 @@ int parseIntBounded(const QString& text, int def, int lower, int upper)
 
 bool parseBool(const QString& text)
 {
-    static const QStringList yes = {
-        QStringLiteral("+"),   QStringLiteral("t"),   QStringLiteral("T"),   QStringLiteral("tak"),
-        QStringLiteral("Tak"), QStringLiteral("TAK"), QStringLiteral("yes"), QStringLiteral("Yes"),
-        QStringLiteral("YES"), QStringLiteral("y"),   QStringLiteral("Y"),
-    };
-    return yes.contains(text);
+    // The yes-words: "+", "t", "T", "y", "Y", and "tak", "yes" in lower case,
+    // capitalised or in capitals. Exact matches only, so the length settles
+    // most texts (the stored switches of a data file are "0" and "1").
+    switch (text.size()) {
+    case 1: {
+        const char16_t c = text.front().unicode();
+        return c == u'+' || c == u't' || c == u'T' || c == u'y' || c == u'Y';
+    }
+    case 3:
+        for (const char* word : {"tak", "Tak", "TAK", "yes", "Yes", "YES"}) {
+            if (text == QLatin1StringView(word, 3))
+                return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 double parseFloat(const QString& text, double def)

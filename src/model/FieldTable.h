@@ -78,6 +78,9 @@ struct FieldRule
     void (*store)(Record&, const QString&) = nullptr;
     QString (*display)(Record&, const Options&) = nullptr;
     FieldOrder<Record> compare;
+    // The stored text as the record holds it, for the fields stored as they
+    // stand: a writer of many records reads it without taking a copy.
+    const QString& (*storedRef)(const Record&) = nullptr;
 };
 
 template <class Record, class Options>
@@ -93,6 +96,8 @@ public:
             const Rule& r = m_rules[static_cast<size_t>(i)];
             Q_ASSERT_X(!m_index.contains(r.id), "FieldTable", "one rule per field id");
             m_index.insert(r.id, i);
+            if (r.attribute)
+                m_catalog.push_back(i);
         }
     }
 
@@ -116,19 +121,32 @@ public:
         }
     }
 
-    QString Stored(const Record& r, int id) const
+    // The rule of a catalogue position (as FillCatalog numbers the entries
+    // from 0), or nullptr past the catalogue's end. The data file's reader
+    // and writer walk the catalogue by position and so skip the id lookup.
+    const Rule* AtPosition(int position) const
     {
-        const Rule* rule = Find(id);
-        return rule && rule->stored ? rule->stored(r) : QString();
+        return position >= 0 && position < static_cast<int>(m_catalog.size())
+                   ? &m_rules[static_cast<size_t>(m_catalog[static_cast<size_t>(position)])]
+                   : nullptr;
+    }
+
+    QString Stored(const Record& r, int id) const { return storedBy(Find(id), r); }
+    // The stored text of a catalogue position: the record's own text where
+    // the field holds it as it is stored, else the text made into `scratch`.
+    const QString& StoredAt(const Record& r, int position, QString& scratch) const
+    {
+        const Rule* rule = AtPosition(position);
+        if (rule && rule->storedRef)
+            return rule->storedRef(r);
+        scratch = storedBy(rule, r);
+        return scratch;
     }
     // True when the id has a setter (the record was changed).
-    bool Store(Record& r, int id, const QString& text) const
+    bool Store(Record& r, int id, const QString& text) const { return storeBy(Find(id), r, text); }
+    bool StoreAt(Record& r, int position, const QString& text) const
     {
-        const Rule* rule = Find(id);
-        if (!rule || !rule->store)
-            return false;
-        rule->store(r, text);
-        return true;
+        return storeBy(AtPosition(position), r, text);
     }
     // Store for the editing commands: while the database in use counts the
     // changes of a bulk edit (LiczenieZmian), the text `before` gives (read
@@ -138,13 +156,14 @@ public:
     template <class Database, class Before>
     bool StoreCounted(Database* baza, Record& r, int id, const QString& text, Before&& before) const
     {
-        const bool counting = baza && baza->LiczenieZmian;
-        const QString old = counting ? before() : QString();
-        if (!Store(r, id, text))
-            return false;
-        if (counting)
-            baza->CountChange(old, text);
-        return true;
+        return storeCountedBy(Find(id), baza, r, text, before);
+    }
+    // The same for a catalogue position.
+    template <class Database>
+    bool StoreCountedAt(Database* baza, Record& r, int position, const QString& text) const
+    {
+        const Rule* rule = AtPosition(position);
+        return storeCountedBy(rule, baza, r, text, [&] { return storedBy(rule, r); });
     }
     QString Display(Record& r, int id, const Options& options) const
     {
@@ -175,8 +194,32 @@ public:
     }
 
 private:
+    static QString storedBy(const Rule* rule, const Record& r)
+    {
+        return rule && rule->stored ? rule->stored(r) : QString();
+    }
+    static bool storeBy(const Rule* rule, Record& r, const QString& text)
+    {
+        if (!rule || !rule->store)
+            return false;
+        rule->store(r, text);
+        return true;
+    }
+    template <class Database, class Before>
+    static bool storeCountedBy(const Rule* rule, Database* baza, Record& r, const QString& text, Before&& before)
+    {
+        const bool counting = baza && baza->LiczenieZmian;
+        const QString old = counting ? before() : QString();
+        if (!storeBy(rule, r, text))
+            return false;
+        if (counting)
+            baza->CountChange(old, text);
+        return true;
+    }
+
     std::vector<Rule> m_rules;
     QHash<int, int> m_index;
+    std::vector<int> m_catalog; // catalogue position -> rule index
 };
 
 // ---- value texts and keys the kinds share ----------------------------------------------
@@ -318,6 +361,11 @@ struct FieldRules
     // ---- texts, stored and shown as they stand
     template <auto M>
     static QString getText(const Record& r)
+    {
+        return at<M>(r);
+    }
+    template <auto M>
+    static const QString& refText(const Record& r)
     {
         return at<M>(r);
     }
@@ -477,13 +525,13 @@ struct FieldRules
     template <auto M>
     static constexpr Rule text(int id, const char* attribute)
     {
-        return {id, attribute, &getText<M>, &setText<M>, &showText<M>, order(&keyText<M>, &cmpText<M>)};
+        return {id, attribute, &getText<M>, &setText<M>, &showText<M>, order(&keyText<M>, &cmpText<M>), &refText<M>};
     }
     // A text field that is only stored: the lists neither show nor order it.
     template <auto M>
     static constexpr Rule storedText(int id, const char* attribute)
     {
-        return {id, attribute, &getText<M>, &setText<M>, nullptr, nullptr};
+        return {id, attribute, &getText<M>, &setText<M>, nullptr, nullptr, &refText<M>};
     }
     // A whole number, stored and shown in decimal; not ordered.
     template <auto M, int Default>
@@ -514,7 +562,7 @@ struct FieldRules
     template <auto M>
     static constexpr Rule coordinate(int id, const char* attribute)
     {
-        return {id, attribute, &getText<M>, &setText<M>, &showText<M>, &cmpCoordinate<M>};
+        return {id, attribute, &getText<M>, &setText<M>, &showText<M>, &cmpCoordinate<M>, &refText<M>};
     }
     // Values the record derives or the database gives it: shown and ordered,
     // never stored.

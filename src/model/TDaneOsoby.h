@@ -35,6 +35,11 @@ public:
 
     QString GetAttributeText(int fieldId) const;
     void SetAttributeText(int fieldId, const QString& text);
+    // The same by position in the attribute catalogue (FillAttributeCatalog's
+    // order), as the data file's reader and writer walk it. The text is the
+    // record's own or the one made into `scratch`: valid until either changes.
+    const QString& GetAttributeTextAt(int position, QString& scratch) const;
+    void SetAttributeTextAt(int position, const QString& text);
 
     QString GetWiekLatText() const;
     int GetDokumentacjaCount() const;

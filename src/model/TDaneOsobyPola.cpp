@@ -458,6 +458,16 @@ void TDaneOsoby::SetAttributeText(int fieldId, const QString& text)
     table().StoreCounted(gBaza, *this, fieldId, text, [&] { return GetAttributeText(fieldId); });
 }
 
+const QString& TDaneOsoby::GetAttributeTextAt(int position, QString& scratch) const
+{
+    return table().StoredAt(*this, position, scratch);
+}
+
+void TDaneOsoby::SetAttributeTextAt(int position, const QString& text)
+{
+    table().StoreCountedAt(gBaza, *this, position, text);
+}
+
 QString TDaneOsoby::GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc)
 {
     if (!osoba)

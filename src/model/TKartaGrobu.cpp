@@ -125,6 +125,16 @@ void TKartaGrobu::SetAttributeText(int fieldId, const QString& text)
     table().StoreCounted(gBaza, *this, fieldId, text, [&] { return GetAttributeText(fieldId); });
 }
 
+const QString& TKartaGrobu::GetAttributeTextAt(int position, QString& scratch) const
+{
+    return table().StoredAt(*this, position, scratch);
+}
+
+void TKartaGrobu::SetAttributeTextAt(int position, const QString& text)
+{
+    table().StoreCountedAt(gBaza, *this, position, text);
+}
+
 QString TKartaGrobu::GetCharakterystyka() const
 {
     return joinNonEmpty(Chara1, Chara2, Chara3);

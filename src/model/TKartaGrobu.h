@@ -30,6 +30,11 @@ public:
     // The stored text, which for a grave card equals the display text.
     QString GetAttributeText(int fieldId) const;
     void SetAttributeText(int fieldId, const QString& text);
+    // The same by position in the attribute catalogue (FillAttributeCatalog's
+    // order), as the data file's reader and writer walk it. The text is the
+    // record's own or the one made into `scratch`: valid until either changes.
+    const QString& GetAttributeTextAt(int position, QString& scratch) const;
+    void SetAttributeTextAt(int position, const QString& text);
 
     // A short text of the card: 0 name and id, 1 cemetery and address,
     // 2 cemetery, 3 cemetery, address and location, 4 family; else empty.

@@ -87,6 +87,11 @@ public:
     static void FillAttributeCatalog(AttributeCatalog& lista, bool wyczysc);
     QString GetAttributeText(int fieldId) const;
     void SetAttributeText(int fieldId, const QString& text);
+    // The same by position in the attribute catalogue (FillAttributeCatalog's
+    // order), as the data file's reader and writer walk it. The text is the
+    // record's own or the one made into `scratch`: valid until either changes.
+    const QString& GetAttributeTextAt(int position, QString& scratch) const;
+    void SetAttributeTextAt(int position, const QString& text);
     static QString GetFieldName(int fieldId, bool zNazwamiZwiazku = false, const TRodzina* zwiazek = nullptr);
 
     // ---- identifiers ------------------------------------------------------------

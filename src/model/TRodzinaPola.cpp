@@ -297,6 +297,16 @@ void TRodzina::SetAttributeText(int fieldId, const QString& text)
     table().StoreCounted(gBaza, *this, fieldId, text, [&] { return GetAttributeText(fieldId); });
 }
 
+const QString& TRodzina::GetAttributeTextAt(int position, QString& scratch) const
+{
+    return table().StoredAt(*this, position, scratch);
+}
+
+void TRodzina::SetAttributeTextAt(int position, const QString& text)
+{
+    table().StoreCountedAt(gBaza, *this, position, text);
+}
+
 QString TRodzina::GetFieldText(int fieldId, bool zNazwamiAtrybutow)
 {
     return table().Display(*this, fieldId, Opcje{zNazwamiAtrybutow});

@@ -80,3 +80,13 @@ void TZdarzenie::SetAttributeText(int fieldId, const QString& text)
 {
     table().Store(*this, fieldId, text);
 }
+
+const QString& TZdarzenie::GetAttributeTextAt(int position, QString& scratch) const
+{
+    return table().StoredAt(*this, position, scratch);
+}
+
+void TZdarzenie::SetAttributeTextAt(int position, const QString& text)
+{
+    table().StoreAt(*this, position, text);
+}

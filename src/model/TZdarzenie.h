@@ -26,6 +26,11 @@ public:
     QString GetFieldText(int fieldId) const;
     QString GetAttributeText(int fieldId) const;
     void SetAttributeText(int fieldId, const QString& text);
+    // The same by position in the attribute catalogue (FillAttributeCatalog's
+    // order), as the data file's reader and writer walk it. The text is the
+    // record's own or the one made into `scratch`: valid until either changes.
+    const QString& GetAttributeTextAt(int position, QString& scratch) const;
+    void SetAttributeTextAt(int position, const QString& text);
 
     bool IsPrywatne() const { return Prywatne != StatusPubliczny; }
 

@@ -183,6 +183,16 @@ void TZdjecie::SetAttributeText(int fieldId, const QString& text)
     table().StoreCounted(gBaza, *this, fieldId, text, [&] { return GetAttributeText(fieldId); });
 }
 
+const QString& TZdjecie::GetAttributeTextAt(int position, QString& scratch) const
+{
+    return table().StoredAt(*this, position, scratch);
+}
+
+void TZdjecie::SetAttributeTextAt(int position, const QString& text)
+{
+    table().StoreCountedAt(gBaza, *this, position, text);
+}
+
 QString TZdjecie::GetFieldName(int fieldId)
 {
     return FieldCaption(6000, fieldId);

@@ -26,6 +26,12 @@ QString plainNamePart(QString part)
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
+    return WriteFileAtomically(
+        path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }, error);
+}
+
+bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer, QString* error)
+{
     if (path.isEmpty()) {
         setError(error, path, QStringLiteral("no file name"));
         return false;
@@ -39,8 +45,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         setError(error, path, file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        setError(error, path, file.errorString());
+    if (error)
+        error->clear();
+    if (!writer(file)) {
+        if (!error || error->isEmpty())
+            setError(error, path, file.errorString());
         file.cancelWriting();
         file.commit(); // discards the temporary file
         return false;

@@ -115,12 +115,21 @@ TEST_F(CatalogueTest, EveryPersonAttributeRoundTrips)
 {
     AttributeCatalog c;
     TDaneOsoby::FillAttributeCatalog(c, true);
+    // By field id and by catalogue position (as the data file's reader and
+    // writer reach the fields): the same field each way.
     for (int i = 0; i < c.Count(); ++i) {
-        TDaneOsoby p;
-        p.Zmarla = true; // the cause of death is kept only for the deceased
-        const QString sample = sampleFor(c.Id(i), true);
-        p.SetAttributeText(c.Id(i), sample);
-        EXPECT_EQ(p.GetAttributeText(c.Id(i)), sample) << c.Name(i).toStdString();
+        for (const bool byPosition : {false, true}) {
+            TDaneOsoby p;
+            p.Zmarla = true; // the cause of death is kept only for the deceased
+            const QString sample = sampleFor(c.Id(i), true);
+            if (byPosition)
+                p.SetAttributeTextAt(i, sample);
+            else
+                p.SetAttributeText(c.Id(i), sample);
+            QString scratch;
+            EXPECT_EQ(p.GetAttributeText(c.Id(i)), sample) << c.Name(i).toStdString() << byPosition;
+            EXPECT_EQ(p.GetAttributeTextAt(i, scratch), sample) << c.Name(i).toStdString() << byPosition;
+        }
     }
 }
 
@@ -129,10 +138,17 @@ TEST_F(CatalogueTest, EveryUnionAttributeRoundTrips)
     AttributeCatalog c;
     TRodzina::FillAttributeCatalog(c, true);
     for (int i = 0; i < c.Count(); ++i) {
-        TRodzina z;
-        const QString sample = sampleFor(c.Id(i), false);
-        z.SetAttributeText(c.Id(i), sample);
-        EXPECT_EQ(z.GetAttributeText(c.Id(i)), sample) << c.Name(i).toStdString();
+        for (const bool byPosition : {false, true}) {
+            TRodzina z;
+            const QString sample = sampleFor(c.Id(i), false);
+            if (byPosition)
+                z.SetAttributeTextAt(i, sample);
+            else
+                z.SetAttributeText(c.Id(i), sample);
+            QString scratch;
+            EXPECT_EQ(z.GetAttributeText(c.Id(i)), sample) << c.Name(i).toStdString() << byPosition;
+            EXPECT_EQ(z.GetAttributeTextAt(i, scratch), sample) << c.Name(i).toStdString() << byPosition;
+        }
     }
 }
 
@@ -268,7 +284,10 @@ TEST_F(CatalogueTest, ChangeCountingCountsChangedStoredTexts)
     p->SetAttributeText(6, QStringLiteral("2"));        // unchanged
     p->SetAttributeText(12345, QStringLiteral("x"));    // unknown id: nothing
     z->SetAttributeText(7, QStringLiteral("opis"));
-    EXPECT_EQ(baza.LiczbaZmian, 2);
+    p->SetAttributeTextAt(3, QStringLiteral("nowak")); // "Nazwisko" by position: unchanged
+    p->SetAttributeTextAt(3, QStringLiteral("Nowacka"));
+    p->SetAttributeTextAt(100000, QStringLiteral("x")); // past the catalogue: nothing
+    EXPECT_EQ(baza.LiczbaZmian, 3);
     baza.SetChangeCounting(false);
     p->SetAttributeText(2, QStringLiteral("Kowalski"));
     EXPECT_EQ(baza.LiczbaZmian, 0);

@@ -97,4 +97,63 @@ TEST(AtomicFile, UniqueTempFilesKeepTheirTrueExtension)
     EXPECT_EQ(QFileInfo(c).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
 }
 
+TEST(AtomicFile, StreamingWriterReplacesOrKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kv.kv"));
+    const auto onlyTarget = [&dir] {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden) == QStringList{QStringLiteral("kv.kv")};
+    };
+    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+
+    // A writer in pieces gives the pieces in order.
+    QString error = QStringLiteral("stale");
+    ASSERT_TRUE(WriteFileAtomically(
+        path, [](QIODevice& f) { return f.write("ne", 2) == 2 && f.write("w", 1) == 1; }, &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(readAll(path), QByteArray("new"));
+    EXPECT_TRUE(onlyTarget());
+
+    // A writer that gives up part-way, with and without a message of its own.
+    for (const bool ownMessage : {true, false}) {
+        error.clear();
+        EXPECT_FALSE(WriteFileAtomically(
+            path,
+            [&error, ownMessage](QIODevice& f) {
+                f.write("partial");
+                if (ownMessage)
+                    error = QStringLiteral("own failure");
+                return false;
+            },
+            &error));
+        EXPECT_FALSE(error.isEmpty());
+        if (ownMessage) {
+            EXPECT_EQ(error, QStringLiteral("own failure"));
+        }
+        EXPECT_EQ(readAll(path), QByteArray("new"));
+        EXPECT_TRUE(onlyTarget());
+    }
+
+    // A write the file refuses part-way.
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        error.clear();
+        EXPECT_FALSE(WriteFileAtomically(
+            path,
+            [](QIODevice& f) {
+                const QByteArray piece(1024, 'n');
+                for (int i = 0; i < 64; ++i) {
+                    if (f.write(piece) != piece.size())
+                        return false;
+                }
+                return true;
+            },
+            &error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readAll(path), QByteArray("new"));
+    EXPECT_TRUE(onlyTarget());
+}
+
 } // namespace
