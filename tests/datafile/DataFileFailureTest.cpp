@@ -155,8 +155,9 @@ TEST_F(DataFileFailure, NoDamagedFileEverBringsTheReaderDown)
             bytes[random.bounded(static_cast<int>(bytes.size()))] = spoilers[random.bounded(static_cast<int>(sizeof spoilers))];
         ASSERT_TRUE(writeBytes(damaged, bytes));
         KVBaza copy;
-        if (!dm.WczytajBaze(copy, damaged, true))
+        if (!dm.WczytajBaze(copy, damaged, true)) {
             EXPECT_EQ(copy.Osoby.Count(), 0) << round;
+        }
     }
 }
 

@@ -179,8 +179,9 @@ TEST_F(PersonFormatsTest, Presets)
         EXPECT_EQ(o.separator, c.kind == 100 ? QStringLiteral("#") : QString()) << c.kind;
         EXPECT_TRUE(o.suffix) << c.kind;
         EXPECT_EQ(o.name, name) << c.kind;
-        if (c.name)
+        if (c.name) {
             EXPECT_EQ(o.name, QString::fromUtf8(c.name)) << c.kind;
+        }
     }
 }
 
