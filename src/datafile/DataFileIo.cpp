@@ -18,28 +18,37 @@ bool isAsciiDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Plain decimal text, the form the program writes: an optional "-" and digits.
-bool parsePlainDecimal(const char* text, int* value)
+// One plain decimal number, the form the program writes (an optional "-" and
+// digits, within int): the position after it, or null when there is none.
+const char* readPlainDecimal(const char* p, int* value)
 {
-    const char* p = text;
     const bool negative = *p == '-';
     if (negative)
         ++p;
     if (!isAsciiDigit(*p))
-        return false;
+        return nullptr;
     long long v = 0;
     for (; isAsciiDigit(*p); ++p) {
         v = v * 10 + (*p - '0');
         if (v > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
-            return false;
+            return nullptr;
     }
-    if (*p != '\0')
-        return false;
     if (negative)
         v = -v;
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return false;
+        return nullptr;
     *value = static_cast<int>(v);
+    return p;
+}
+
+// Plain decimal text and nothing else.
+bool parsePlainDecimal(const char* text, int* value)
+{
+    int v = 0;
+    const char* end = readPlainDecimal(text, &v);
+    if (!end || *end != '\0')
+        return false;
+    *value = v;
     return true;
 }
 
@@ -49,22 +58,11 @@ bool parsePlainDecimal(const char* text, int* value)
 bool parsePlainIdList(const char* p, IdList& ids)
 {
     for (;;) {
-        const bool negative = *p == '-';
-        if (negative)
-            ++p;
-        if (!isAsciiDigit(*p))
+        int v = 0;
+        p = readPlainDecimal(p, &v);
+        if (!p)
             return false;
-        long long v = 0;
-        for (; isAsciiDigit(*p); ++p) {
-            v = v * 10 + (*p - '0');
-            if (v > static_cast<long long>(std::numeric_limits<int>::max()) + 1)
-                return false;
-        }
-        if (negative)
-            v = -v;
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-            return false;
-        ids.append(static_cast<int>(v));
+        ids.append(v);
         if (*p == '\0')
             return true;
         if (*p != ',')
