@@ -1,6 +1,5 @@
 #include "datafile/MediaFiles.h"
 
-#include "foundation/FileHash.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
@@ -25,53 +24,10 @@ namespace {
 constexpr int kNajwyzszyNumer = 30;
 constexpr int kPlikowWPytaniu = 30; // files named in the confirmation; the rest are counted
 
-QString fileNameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-// The extension of a file name with its dot ("" when it has none).
-QString extensionOf(const QString& fileName)
-{
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : fileName.mid(dot);
-}
-
-// "name.ext" -> "name (n).ext".
-QString numberedName(const QString& fileName, int n)
-{
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString number = QStringLiteral(" (%1)").arg(n);
-    if (dot < 0)
-        return fileName + number;
-    return fileName.left(dot) + number + fileName.mid(dot);
-}
-
-bool isPlainName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
-bool sameContent(const QString& a, const QString& b)
-{
-    const QString ha = HashPliku(a);
-    return !ha.isEmpty() && ha == HashPliku(b);
-}
-
 bool sameFile(const QString& a, const QString& b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
-
-bool isWebLink(const QString& path)
-{
-    for (const char* prefix : {"HTTP://", "HTTPS://", "FTP://", "FTPS://"}) {
-        if (path.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
 }
 
 QString folderOf(const QString& path)
@@ -95,7 +51,7 @@ void addKeys(QSet<QString>& keys, const QString& absolutePath)
 // Every file a stored path may name (see FindUnusedPliki).
 void addReference(QSet<QString>& keys, const QString& stored, const QStringList& bases)
 {
-    if (stored.isEmpty() || isWebLink(stored))
+    if (stored.isEmpty() || CzyAdresUrl(stored))
         return;
     QString path = stored;
     if (path.startsWith(QLatin1String("[#]")))
@@ -142,7 +98,7 @@ DataFiles dataFilesOf(const KVBaza& baza)
             continue;
         const QString absolute = QFileInfo(path).absoluteFilePath();
         addKeys(files.keys, absolute);
-        const QString name = fileNameOf(absolute);
+        const QString name = FileNameOf(absolute);
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
         const QString base = folderOf(absolute) + (dot < 0 ? name : name.left(dot));
         files.monographFolder = QDir::cleanPath(base + QStringLiteral("_monografie")).toLower() + QLatin1Char('/');
@@ -211,8 +167,8 @@ QString AddPlikMultimedialny(const QString& zrodlo, bool plasko, int rodzaj, int
 
     const QString source = NormalizePath(zrodlo);
     const QString base = IncludeTrailingSlash(NormalizePath(katalog));
-    const QString name = nowaNazwa.isEmpty() ? fileNameOf(source) : nowaNazwa + extensionOf(fileNameOf(source));
-    if (!isPlainName(name))
+    const QString name = nowaNazwa.isEmpty() ? FileNameOf(source) : nowaNazwa + FileExtensionOf(FileNameOf(source));
+    if (!IsPlainFileName(name))
         return fail();
 
     // A file chosen from the multimedia folder itself is its own copy.
@@ -220,10 +176,10 @@ QString AddPlikMultimedialny(const QString& zrodlo, bool plasko, int rodzaj, int
         return QDir::cleanPath(QFileInfo(source).absoluteFilePath());
 
     QString candidate = base + name.toLower();
-    for (int n = 2; QFileInfo::exists(candidate) && !sameContent(source, candidate); ++n) {
+    for (int n = 2; QFileInfo::exists(candidate) && !SameFileContent(source, candidate); ++n) {
         if (n > kNajwyzszyNumer)
             return QString();
-        candidate = base + numberedName(name, n);
+        candidate = base + NumberedFileName(name, n);
     }
     if (!QFileInfo::exists(candidate))
         CopyFileTo(source, candidate, false);

@@ -45,6 +45,53 @@ bool WriteTextFile(const QString& text, const QString& path, bool ansi)
     return WriteFileAtomically(NormalizePath(path), bytes);
 }
 
+bool IsPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+QString FileExtensionOf(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : fileName.mid(dot);
+}
+
+QString FileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString NumberedFileName(const QString& fileName, int n)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString number = QStringLiteral(" (%1)").arg(n);
+    if (dot < 0)
+        return fileName + number;
+    return fileName.left(dot) + number + fileName.mid(dot);
+}
+
+bool SameFileContent(const QString& a, const QString& b)
+{
+    const QFileInfo ia(a);
+    const QFileInfo ib(b);
+    if (!ia.isFile() || !ib.isFile() || ia.size() != ib.size())
+        return false;
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 chunk = 1 << 16;
+    while (true) {
+        const QByteArray ba = fa.read(chunk);
+        const QByteArray bb = fb.read(chunk);
+        if (ba != bb)
+            return false;
+        if (ba.isEmpty())
+            return !fa.error() && !fb.error() && fa.atEnd() && fb.atEnd();
+    }
+}
+
 bool CopyFileTo(const QString& source, const QString& target, bool failIfExists)
 {
     const QString from = NormalizePath(source);

@@ -14,6 +14,20 @@
 // file untouched, when the file cannot be written.
 bool WriteTextFile(const QString& text, const QString& path, bool ansi);
 
+// The last part of a "/" path.
+QString FileNameOf(const QString& path);
+// The extension of a file name with its dot ("" when the name has none).
+QString FileExtensionOf(const QString& fileName);
+// "name.ext" -> "name (n).ext"; a name without an extension gets the number
+// at its end.
+QString NumberedFileName(const QString& fileName, int n);
+// A name that stays inside the folder it is put in: no separator, not "." or "..".
+bool IsPlainFileName(const QString& name);
+// True only when both are readable files with the same bytes. Two files of
+// one size are not taken for one another: a different picture that happens
+// to have the size of an existing one must not be silently dropped.
+bool SameFileContent(const QString& a, const QString& b);
+
 // Copies the file (through a temporary file beside the target and a rename);
 // with the flag an existing target makes the copy fail. True on success.
 bool CopyFileTo(const QString& source, const QString& target, bool failIfExists);

@@ -33,60 +33,6 @@ QString kindSubfolder(int kind)
     }
 }
 
-// A name that stays inside the folder it is put in: no separator, not "."
-// or "..".
-bool isPlainName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
-// The extension of a file name with its dot ("" when the name has none).
-QString extensionOf(const QString& fileName)
-{
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : fileName.mid(dot);
-}
-
-QString fileNameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-// "name.ext" → "name (n).ext"; a name without an extension gets the number
-// at its end.
-QString numberedName(const QString& fileName, int n)
-{
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString number = QStringLiteral(" (%1)").arg(n);
-    if (dot < 0)
-        return fileName + number;
-    return fileName.left(dot) + number + fileName.mid(dot);
-}
-
-// True only when both are readable files with the same bytes. Two files of
-// one size are not taken for one another: a different picture that happens
-// to have the size of an existing one must not be silently dropped.
-bool sameContent(const QString& a, const QString& b)
-{
-    const QFileInfo ia(a);
-    const QFileInfo ib(b);
-    if (!ia.isFile() || !ib.isFile() || ia.size() != ib.size())
-        return false;
-    QFile fa(a);
-    QFile fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
-        return false;
-    constexpr qint64 chunk = 1 << 16;
-    while (true) {
-        const QByteArray ba = fa.read(chunk);
-        const QByteArray bb = fb.read(chunk);
-        if (ba != bb)
-            return false;
-        if (ba.isEmpty())
-            return !fa.error() && !fb.error() && fa.atEnd() && fb.atEnd();
-    }
-}
 
 bool isInside(const QString& path, const QString& folder)
 {
@@ -112,10 +58,10 @@ QString MakeMediaPathRelative(const QString& source, bool flat, const QString& n
 
     QString target = newName;
     if (target.isEmpty())
-        target = fileNameOf(src);
-    else if (extensionOf(target).isEmpty())
-        target += extensionOf(fileNameOf(src));
-    if (!isPlainName(target))
+        target = FileNameOf(src);
+    else if (FileExtensionOf(target).isEmpty())
+        target += FileExtensionOf(FileNameOf(src));
+    if (!IsPlainFileName(target))
         return QString();
 
     QString relFolder;
@@ -126,7 +72,7 @@ QString MakeMediaPathRelative(const QString& source, bool flat, const QString& n
         // cleaning leaves (a relative source) would lead out of the folder.
         const QStringList parts = QDir::cleanPath(src).split(QLatin1Char('/'));
         for (qsizetype i = 1; i + 1 < parts.size(); ++i) {
-            if (isPlainName(parts[i]))
+            if (IsPlainFileName(parts[i]))
                 relFolder += parts[i] + QLatin1Char('/');
         }
     }
@@ -151,16 +97,16 @@ QString MakeMediaPathRelative(const QString& source, bool flat, const QString& n
         return QString();
 
     if (kind != MediaKind::Monografia && QFileInfo::exists(folder + target)) {
-        if (sameContent(src, folder + target))
+        if (SameFileContent(src, folder + target))
             return QLatin1String("[#] ") + relFolder + target;
         QString numbered;
         for (int n = 1; n <= kMaxNumberedNames; ++n) {
-            const QString candidate = numberedName(target, n);
+            const QString candidate = NumberedFileName(target, n);
             if (!QFileInfo::exists(folder + candidate)) {
                 numbered = candidate;
                 break;
             }
-            if (sameContent(src, folder + candidate))
+            if (SameFileContent(src, folder + candidate))
                 return QLatin1String("[#] ") + relFolder + candidate;
         }
         if (numbered.isEmpty())
