@@ -17,6 +17,38 @@
 #include <QHash>
 #include <QSet>
 
+int FiltrCompareText(const QString& own, const QString& wartosc)
+{
+    return CompareText(own, wartosc);
+}
+
+int FiltrCompareNumber(int own, const QString& wartosc, int def)
+{
+    return CompareNumbers(own, parseIntBounded(wartosc, def));
+}
+
+int FiltrCompareFlag(bool set, const QString& wartosc)
+{
+    return CompareText(set ? QStringLiteral("+") : QStringLiteral("-"), wartosc);
+}
+
+int FiltrCompareStamp(double dzien, const QString& wartosc)
+{
+    return CompareDateTimeWithText(DayNumberToDateTime(dzien), wartosc);
+}
+
+bool FiltrChoice(int wybor, bool jest)
+{
+    switch (wybor) {
+    case 1:
+        return jest;
+    case 2:
+        return !jest;
+    default:
+        return true;
+    }
+}
+
 KVFiltr::KVFiltr()
 {
     Sekcja = NewGuidText(true);
@@ -36,27 +68,6 @@ using P = TDaneOsoby;
 using Comparison = int (*)(P&, const QString&);
 
 // ---- kinds of comparison ------------------------------------------------------------
-
-int textWith(const QString& own, const QString& wartosc)
-{
-    return CompareText(own, wartosc);
-}
-
-// The value typed as a whole number; an empty or non-numeric one gives the default.
-int numberWith(int own, const QString& wartosc, int def)
-{
-    return CompareNumbers(own, parseIntBounded(wartosc, def));
-}
-
-int flagWith(bool set, const QString& wartosc)
-{
-    return CompareText(set ? QStringLiteral("+") : QStringLiteral("-"), wartosc);
-}
-
-int stampWith(double dzien, const QString& wartosc)
-{
-    return CompareDateTimeWithText(DayNumberToDateTime(dzien), wartosc);
-}
 
 int displayWith(P& p, int fieldId, const QString& wartosc)
 {
@@ -82,77 +93,63 @@ const QSet<int>& storedTextFields()
 const QHash<int, Comparison>& comparisons()
 {
     static const QHash<int, Comparison> table{
-        {2, [](P& p, const QString& v) { return textWith(p.Nazwisko, v); }},
-        {6, [](P& p, const QString& v) { return textWith(p.GetPlecText(false), v); }},
+        {2, [](P& p, const QString& v) { return FiltrCompareText(p.Nazwisko, v); }},
+        {6, [](P& p, const QString& v) { return FiltrCompareText(p.GetPlecText(false), v); }},
         {7, [](P& p, const QString& v) { return p.GetDataUrodzenia().CompareWithText(v); }},
         {8,
          [](P& p, const QString& v) {
              const bool nieznany = v == QLatin1String("?") || v == QLatin1String("-");
              return CompareNumbers(p.GetWiek(), nieznany ? P::Nieznany : parseIntBounded(v, 0));
          }},
-        {9, [](P& p, const QString& v) { return flagWith(p.Zmarla, v); }},
-        {36, [](P& p, const QString& v) { return flagWith(p.Danekompletne != 0, v); }},
-        {333, [](P& p, const QString& v) { return flagWith(p.Rocznice == 1, v); }},
-        {340, [](P& p, const QString& v) { return flagWith(p.BezCh != 0, v); }},
-        {341, [](P& p, const QString& v) { return flagWith(p.BezWsp != 0, v); }},
+        {9, [](P& p, const QString& v) { return FiltrCompareFlag(p.Zmarla, v); }},
+        {36, [](P& p, const QString& v) { return FiltrCompareFlag(p.Danekompletne != 0, v); }},
+        {333, [](P& p, const QString& v) { return FiltrCompareFlag(p.Rocznice == 1, v); }},
+        {340, [](P& p, const QString& v) { return FiltrCompareFlag(p.BezCh != 0, v); }},
+        {341, [](P& p, const QString& v) { return FiltrCompareFlag(p.BezWsp != 0, v); }},
         {10, [](P& p, const QString& v) { return p.Datazg.CompareWithText(v); }},
         {300, [](P& p, const QString& v) { return p.DataChrztu.CompareWithText(v); }},
         {320, [](P& p, const QString& v) { return p.Datapoc.CompareWithText(v); }},
         {321, [](P& p, const QString& v) { return p.Datapog.CompareWithText(v); }},
-        {37, [](P& p, const QString& v) { return stampWith(p.Datawstawienia, v); }},
-        {38, [](P& p, const QString& v) { return stampWith(p.Dataaktualizacji, v); }},
-        {40, [](P& p, const QString& v) { return textWith(GetUlicaText(p, 1), v); }},
-        {440, [](P& p, const QString& v) { return textWith(GetUlicaText(p, 2), v); }},
-        {441, [](P& p, const QString& v) { return textWith(GetUlicaText(p, 3), v); }},
+        {37, [](P& p, const QString& v) { return FiltrCompareStamp(p.Datawstawienia, v); }},
+        {38, [](P& p, const QString& v) { return FiltrCompareStamp(p.Dataaktualizacji, v); }},
+        {40, [](P& p, const QString& v) { return FiltrCompareText(GetUlicaText(p, 1), v); }},
+        {440, [](P& p, const QString& v) { return FiltrCompareText(GetUlicaText(p, 2), v); }},
+        {441, [](P& p, const QString& v) { return FiltrCompareText(GetUlicaText(p, 3), v); }},
         // The Soundex code is the field's display text.
         {100, &display<100>},
         {101,
          [](P& p, const QString& v) {
              if (UstawieniaGlobalne::IDJakoLiczba)
                  return CompareNumbers(parseIntBounded(p.Identyfikator, 0), parseIntBounded(v, 0));
-             return textWith(p.Identyfikator, v);
+             return FiltrCompareText(p.Identyfikator, v);
          }},
-        {110, [](P& p, const QString& v) { return flagWith(!IsOsobaVisible(p), v); }},
-        {141, [](P& p, const QString& v) { return numberWith(static_cast<int>(p.Zwiazki.size()), v, 0); }},
+        {110, [](P& p, const QString& v) { return FiltrCompareFlag(!IsOsobaVisible(p), v); }},
+        {141, [](P& p, const QString& v) { return FiltrCompareNumber(static_cast<int>(p.Zwiazki.size()), v, 0); }},
         {302, &display<302>},
         {303, &display<303>},
-        {310, [](P& p, const QString& v) { return textWith(p.ImieOjca, v); }},
-        {311, [](P& p, const QString& v) { return textWith(p.ImieMatki, v); }},
-        {312, [](P& p, const QString& v) { return textWith(p.NazwiskoMatki, v); }},
-        {313, [](P& p, const QString& v) { return textWith(p.ZnakZodiaku, v); }},
-        {315, [](P& p, const QString& v) { return numberWith(p.LiczbaPrzodkow, v, 0); }},
-        {316, [](P& p, const QString& v) { return numberWith(p.LiczbaPotomkow, v, 0); }},
-        {331, [](P& p, const QString& v) { return textWith(p.Sufiks, v); }},
-        {332, [](P& p, const QString& v) { return textWith(GetRodzajCeremoniiText(2, p.FormaPoch), v); }},
+        {310, [](P& p, const QString& v) { return FiltrCompareText(p.ImieOjca, v); }},
+        {311, [](P& p, const QString& v) { return FiltrCompareText(p.ImieMatki, v); }},
+        {312, [](P& p, const QString& v) { return FiltrCompareText(p.NazwiskoMatki, v); }},
+        {313, [](P& p, const QString& v) { return FiltrCompareText(p.ZnakZodiaku, v); }},
+        {315, [](P& p, const QString& v) { return FiltrCompareNumber(p.LiczbaPrzodkow, v, 0); }},
+        {316, [](P& p, const QString& v) { return FiltrCompareNumber(p.LiczbaPotomkow, v, 0); }},
+        {331, [](P& p, const QString& v) { return FiltrCompareText(p.Sufiks, v); }},
+        {332, [](P& p, const QString& v) { return FiltrCompareText(GetRodzajCeremoniiText(2, p.FormaPoch), v); }},
         {411, &display<411>},
         {413, &display<413>},
         {415, &display<415>},
         {417, &display<417>},
         {420, &display<420>},
-        {430, [](P& p, const QString& v) { return numberWith(p.GetMultimediaCount(false), v, 0); }},
-        {450, [](P& p, const QString& v) { return numberWith(p.Zwiazki.isEmpty() ? -1 : p.Zwiazki.first(), v, -1); }},
+        {430, [](P& p, const QString& v) { return FiltrCompareNumber(p.GetMultimediaCount(false), v, 0); }},
+        {450, [](P& p, const QString& v) { return FiltrCompareNumber(p.Zwiazki.isEmpty() ? -1 : p.Zwiazki.first(), v, -1); }},
         {460, &display<460>},
         {461, &display<461>},
         {462, &display<462>},
         {470, [](P& p, const QString& v) { return CompareNumbers(ComputeGQI(p) * 100.0, parseFloat(v, 0.0)); }},
-        {480, [](P& p, const QString& v) { return numberWith(p.NumerZnacznika, v, -1); }},
-        {99999, [](P& p, const QString& v) { return numberWith(p.Id, v, 0); }},
+        {480, [](P& p, const QString& v) { return FiltrCompareNumber(p.NumerZnacznika, v, -1); }},
+        {99999, [](P& p, const QString& v) { return FiltrCompareNumber(p.Id, v, 0); }},
     };
     return table;
-}
-
-// A three-way choice: 1 asks for the property, 2 for its absence; any other
-// value does not restrict.
-bool choice(int wybor, bool jest)
-{
-    switch (wybor) {
-    case 1:
-        return jest;
-    case 2:
-        return !jest;
-    default:
-        return true;
-    }
 }
 
 // Birth after death: both dates known, the earliest possible birth day later
@@ -173,7 +170,7 @@ bool bornAfterDeath(const P& p)
 int KVFiltr::MatchesCondition(TDaneOsoby& osoba, int fieldId, const QString& wartosc)
 {
     if (storedTextFields().contains(fieldId))
-        return textWith(osoba.GetAttributeText(fieldId), wartosc);
+        return FiltrCompareText(osoba.GetAttributeText(fieldId), wartosc);
     const Comparison c = comparisons().value(fieldId, nullptr);
     return c ? c(osoba, wartosc) : 0;
 }
@@ -213,20 +210,20 @@ bool KVFiltr::Matches(TDaneOsoby& osoba, const KVFiltr& filtr, FilterLookups* lo
 
     const int zwiazki = static_cast<int>(osoba.Zwiazki.size());
     const bool pass =
-        (filtr.BrakRodzicow == 0 || choice(filtr.BrakRodzicow, !l.IsDziecko(osoba.Id, true)))
-        && choice(filtr.BrakWspolmalzonkow, zwiazki == 0)
-        && choice(filtr.Multimdia, !osoba.Zdjecia.isEmpty())
-        && choice(filtr.Zrodla, !osoba.Odwolania.isEmpty())
-        && choice(filtr.Komentarze, osoba.Komentarze.Count() > 0)
-        && (filtr.Zadania == 0 || choice(filtr.Zadania, l.CountTodoItems(KVTodoItem::DotyczyOsoba, osoba.Id) > 0))
-        && choice(filtr.Zdarzenia, !osoba.Zdarzenia.isEmpty())
-        && choice(filtr.Notatki, !osoba.Notatki.isEmpty())
-        && choice(filtr.Opis, !osoba.OpisWidok.isEmpty())
-        && (filtr.KartaGrobu == 0 || choice(filtr.KartaGrobu, l.HasKartaGrobu(osoba.Id)))
-        && (filtr.Monografie == 0 || choice(filtr.Monografie, l.HasMonografia(osoba.Id)))
+        (filtr.BrakRodzicow == 0 || FiltrChoice(filtr.BrakRodzicow, !l.IsDziecko(osoba.Id, true)))
+        && FiltrChoice(filtr.BrakWspolmalzonkow, zwiazki == 0)
+        && FiltrChoice(filtr.Multimdia, !osoba.Zdjecia.isEmpty())
+        && FiltrChoice(filtr.Zrodla, !osoba.Odwolania.isEmpty())
+        && FiltrChoice(filtr.Komentarze, osoba.Komentarze.Count() > 0)
+        && (filtr.Zadania == 0 || FiltrChoice(filtr.Zadania, l.CountTodoItems(KVTodoItem::DotyczyOsoba, osoba.Id) > 0))
+        && FiltrChoice(filtr.Zdarzenia, !osoba.Zdarzenia.isEmpty())
+        && FiltrChoice(filtr.Notatki, !osoba.Notatki.isEmpty())
+        && FiltrChoice(filtr.Opis, !osoba.OpisWidok.isEmpty())
+        && (filtr.KartaGrobu == 0 || FiltrChoice(filtr.KartaGrobu, l.HasKartaGrobu(osoba.Id)))
+        && (filtr.Monografie == 0 || FiltrChoice(filtr.Monografie, l.HasMonografia(osoba.Id)))
         // Exactly one union for 2: a person without unions fails both.
         && (filtr.WiecejNizJedenZwiazek == 1 ? zwiazki > 1 : filtr.WiecejNizJedenZwiazek == 2 ? zwiazki == 1 : true)
-        && choice(filtr.ZdjecieDomyslne, osoba.IdZdjecieDomyslne != -1)
+        && FiltrChoice(filtr.ZdjecieDomyslne, osoba.IdZdjecieDomyslne != -1)
         && (filtr.Rocznice == 1 ? osoba.Rocznice == 1 : filtr.Rocznice == 2 ? osoba.Rocznice == 0 : true)
         && (!filtr.BlednaDataZgonu || bornAfterDeath(osoba));
     if (!pass)

@@ -5,6 +5,18 @@
 #include "foundation/Wildcard.h" // MatchWildcard, the match of "contains" conditions
 #include "model/KVFiltr.h"
 
+// Comparisons of a record's value with the value typed in a condition, as
+// the filters of persons and unions make them: -1, 0 or 1.
+int FiltrCompareText(const QString& own, const QString& wartosc);
+// The value as a whole number; an empty or non-numeric one gives the default.
+int FiltrCompareNumber(int own, const QString& wartosc, int def);
+// A flag compares as "+" (set) or "-".
+int FiltrCompareFlag(bool set, const QString& wartosc);
+int FiltrCompareStamp(double dzien, const QString& wartosc);
+// A three-way choice: 1 asks for the property, 2 for its absence; any other
+// value does not restrict.
+bool FiltrChoice(int wybor, bool jest);
+
 // Whether one filter condition holds. Operators: 0 ">", 1 "<", 2 "=",
 // 3 ">=", 4 "<=" on the comparison c of the field with the value (c = -100,
 // a date that cannot be compared, fails all five); 5 the field text contains

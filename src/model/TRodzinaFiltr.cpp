@@ -23,42 +23,22 @@ namespace {
 using R = TRodzina;
 using Comparison = int (*)(R&, const QString&);
 
-int textWith(const QString& own, const QString& wartosc)
-{
-    return CompareText(own, wartosc);
-}
-
 // A value typed as a number: empty, blank or not a whole number counts 0.
 int number(const QString& wartosc)
 {
     return parseIntBounded(wartosc, 0);
 }
 
-int numberWith(int own, const QString& wartosc)
-{
-    return CompareNumbers(own, number(wartosc));
-}
-
-int flagWith(bool set, const QString& wartosc)
-{
-    return CompareText(set ? QStringLiteral("+") : QStringLiteral("-"), wartosc);
-}
-
-int stampWith(double dzien, const QString& wartosc)
-{
-    return CompareDateTimeWithText(DayNumberToDateTime(dzien), wartosc);
-}
-
 template <int Id>
 int stored(R& r, const QString& v)
 {
-    return textWith(r.GetAttributeText(Id), v);
+    return FiltrCompareText(r.GetAttributeText(Id), v);
 }
 
 template <int Id, bool WithNames>
 int display(R& r, const QString& v)
 {
-    return textWith(r.GetFieldText(Id, WithNames), v);
+    return FiltrCompareText(r.GetFieldText(Id, WithNames), v);
 }
 
 // A spouse's id text: as numbers when ids are numbers or system ids are shown.
@@ -68,7 +48,7 @@ int spouseId(R& r, const QString& v)
     const QString own = r.GetSpouseFieldText(Maz, 10100);
     if (UstawieniaGlobalne::IDJakoLiczba || !UstawieniaGlobalne::ShowUserIDZamiastSystemID)
         return CompareNumbers(number(own), number(v));
-    return textWith(own, v);
+    return FiltrCompareText(own, v);
 }
 
 const QHash<int, Comparison>& comparisons()
@@ -76,7 +56,7 @@ const QHash<int, Comparison>& comparisons()
     static const QHash<int, Comparison> table{
         {1, &display<1, false>},
         {2, &display<2, false>},
-        {3, [](R& r, const QString& v) { return numberWith(r.GetDzieckoCount(), v); }},
+        {3, [](R& r, const QString& v) { return FiltrCompareNumber(r.GetDzieckoCount(), v, 0); }},
         {7, &stored<7>},
         {22, &stored<22>},
         {32, &stored<32>},
@@ -86,54 +66,42 @@ const QHash<int, Comparison>& comparisons()
         {102, &stored<102>},
         {142, &stored<142>},
         {143, &stored<143>},
-        {10, [](R& r, const QString& v) { return flagWith(r.DaneKompletne != 0, v); }},
-        {30, [](R& r, const QString& v) { return flagWith(r.ENGA == 1, v); }},
-        {120, [](R& r, const QString& v) { return flagWith(r.IsDaneZastrzezone(), v); }},
-        {130, [](R& r, const QString& v) { return flagWith(r.BezCh != 0, v); }},
-        {11, [](R& r, const QString& v) { return stampWith(r.DataWstawienia, v); }},
-        {12, [](R& r, const QString& v) { return stampWith(r.DataAktualizacji, v); }},
-        {19, [](R& r, const QString& v) { return textWith(r.GetTypText(), v); }},
-        {20, [](R& r, const QString& v) { return textWith(r.Ceremonia1.GetName(false), v); }},
-        {50, [](R& r, const QString& v) { return textWith(r.Ceremonia2.GetName(false), v); }},
+        {10, [](R& r, const QString& v) { return FiltrCompareFlag(r.DaneKompletne != 0, v); }},
+        {30, [](R& r, const QString& v) { return FiltrCompareFlag(r.ENGA == 1, v); }},
+        {120, [](R& r, const QString& v) { return FiltrCompareFlag(r.IsDaneZastrzezone(), v); }},
+        {130, [](R& r, const QString& v) { return FiltrCompareFlag(r.BezCh != 0, v); }},
+        {11, [](R& r, const QString& v) { return FiltrCompareStamp(r.DataWstawienia, v); }},
+        {12, [](R& r, const QString& v) { return FiltrCompareStamp(r.DataAktualizacji, v); }},
+        {19, [](R& r, const QString& v) { return FiltrCompareText(r.GetTypText(), v); }},
+        {20, [](R& r, const QString& v) { return FiltrCompareText(r.Ceremonia1.GetName(false), v); }},
+        {50, [](R& r, const QString& v) { return FiltrCompareText(r.Ceremonia2.GetName(false), v); }},
         {21, [](R& r, const QString& v) { return r.Ceremonia1.DataCeremonii.CompareWithText(v); }},
         {31, [](R& r, const QString& v) { return r.ENGA_D.CompareWithText(v); }},
         {51, [](R& r, const QString& v) { return r.Ceremonia2.DataCeremonii.CompareWithText(v); }},
-        {40, [](R& r, const QString& v) { return textWith(r.GetStatusText(2), v); }},
+        {40, [](R& r, const QString& v) { return FiltrCompareText(r.GetStatusText(2), v); }},
         {41, [](R& r, const QString& v) { return r.GetDataZakonczenia().CompareWithText(v); }},
         {101,
          [](R& r, const QString& v) {
              if (UstawieniaGlobalne::IDJakoLiczba)
                  return CompareNumbers(number(r.USERID), number(v));
-             return textWith(r.USERID, v);
+             return FiltrCompareText(r.USERID, v);
          }},
         {103, &display<103, false>},
         {104, &display<104, false>},
-        {110, [](R& r, const QString& v) { return numberWith(r.CzasTrwania, v); }},
-        {111, [](R& r, const QString& v) { return numberWith(r.WiekMeza, v); }},
-        {112, [](R& r, const QString& v) { return numberWith(r.WiekZony, v); }},
-        {113, [](R& r, const QString& v) { return numberWith(r.RoznicaWieku, v); }},
-        {150, [](R& r, const QString& v) { return numberWith(static_cast<int>(r.Zdjecia.size()), v); }},
+        {110, [](R& r, const QString& v) { return FiltrCompareNumber(r.CzasTrwania, v, 0); }},
+        {111, [](R& r, const QString& v) { return FiltrCompareNumber(r.WiekMeza, v, 0); }},
+        {112, [](R& r, const QString& v) { return FiltrCompareNumber(r.WiekZony, v, 0); }},
+        {113, [](R& r, const QString& v) { return FiltrCompareNumber(r.RoznicaWieku, v, 0); }},
+        {150, [](R& r, const QString& v) { return FiltrCompareNumber(static_cast<int>(r.Zdjecia.size()), v, 0); }},
         {160, &display<160, false>},
         {161, &display<161, false>},
         {170, &spouseId<true>},
         {171, &spouseId<false>},
         {181, &display<181, true>},
         {183, &display<183, true>},
-        {99999, [](R& r, const QString& v) { return numberWith(r.ID, v); }},
+        {99999, [](R& r, const QString& v) { return FiltrCompareNumber(r.ID, v, 0); }},
     };
     return table;
-}
-
-bool choice(int wybor, bool jest)
-{
-    switch (wybor) {
-    case 1:
-        return jest;
-    case 2:
-        return !jest;
-    default:
-        return true;
-    }
 }
 
 // Deceased (1) or living (2) spouse. A union without that spouse passes; an
@@ -142,7 +110,7 @@ bool spouseChoice(int wybor, int id, const TDaneOsoby* osoba)
 {
     if (id == -1)
         return true;
-    return choice(wybor, osoba && osoba->Zmarla);
+    return FiltrChoice(wybor, osoba && osoba->Zmarla);
 }
 
 // The children's status boxes: with one box set, a child with that mark; with
@@ -184,17 +152,17 @@ bool TRodzina::MatchesFiltr(const KVFiltr& filtr, FilterLookups* lookups)
 
     // A stored data-complete flag other than 0 and 1 passes both choices.
     const bool daneKompletne = (DaneKompletne != 0 && DaneKompletne != 1)
-                               || choice(filtr.DaneKompletne, DaneKompletne == 1);
+                               || FiltrChoice(filtr.DaneKompletne, DaneKompletne == 1);
     QString komunikat;
     const bool pass =
         daneKompletne && spouseChoice(filtr.PierwszaZyje, Maz, MazOsoba)
-        && spouseChoice(filtr.DrugaZyje, Zona, ZonaOsoba) && choice(filtr.ZwiazkiNiepelne, IsNiepelny())
-        && choice(filtr.BrakDzieci, Dzieci.empty()) && choice(filtr.ZdjecieDomyslne, IdZdjecieDom != -1)
-        && choice(filtr.Multimdia, !Zdjecia.isEmpty()) && choice(filtr.Zrodla, !Odwolania.isEmpty())
-        && choice(filtr.Zdarzenia, !Zdarzenia.isEmpty()) && choice(filtr.Komentarze, Komentarze.Count() > 0)
-        && (filtr.Zadania == 0 || choice(filtr.Zadania, l.CountTodoItems(KVTodoItem::DotyczyZwiazek, ID) > 0))
-        && (filtr.Monografie == 0 || choice(filtr.Monografie, l.HasMonografia(ID)))
-        && choice(filtr.Notatki, !Notatki.isEmpty()) && choice(filtr.Opis, !Opis.isEmpty())
+        && spouseChoice(filtr.DrugaZyje, Zona, ZonaOsoba) && FiltrChoice(filtr.ZwiazkiNiepelne, IsNiepelny())
+        && FiltrChoice(filtr.BrakDzieci, Dzieci.empty()) && FiltrChoice(filtr.ZdjecieDomyslne, IdZdjecieDom != -1)
+        && FiltrChoice(filtr.Multimdia, !Zdjecia.isEmpty()) && FiltrChoice(filtr.Zrodla, !Odwolania.isEmpty())
+        && FiltrChoice(filtr.Zdarzenia, !Zdarzenia.isEmpty()) && FiltrChoice(filtr.Komentarze, Komentarze.Count() > 0)
+        && (filtr.Zadania == 0 || FiltrChoice(filtr.Zadania, l.CountTodoItems(KVTodoItem::DotyczyZwiazek, ID) > 0))
+        && (filtr.Monografie == 0 || FiltrChoice(filtr.Monografie, l.HasMonografia(ID)))
+        && FiltrChoice(filtr.Notatki, !Notatki.isEmpty()) && FiltrChoice(filtr.Opis, !Opis.isEmpty())
         && (!filtr.BledneZwiazki || !CheckMalzonkowie(komunikat))
         && childStatus(*this, filtr.DzieciStatusAdopcja, filtr.DzieciStatusWatpliwe)
         && (!filtr.BrakRodziciowMaz || spouseHasNoParents(MazOsoba, l))
