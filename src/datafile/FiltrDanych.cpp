@@ -1,5 +1,7 @@
 #include "datafile/FiltrDanych.h"
 
+#include "foundation/Utilities.h"
+
 #include "foundation/Globals.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
@@ -224,28 +226,40 @@ bool loadFromRegistry(F& f, const QString& nazwa)
     return r.Ok();
 }
 
-void saveToRegistry(const F& f, const QString& nazwa)
+// Every stored field in its stored type (int, bool or QString; id lists as
+// comma texts) to write(key, value): the one walk of both stores' writers.
+template <class Write>
+void writeStoredFields(const F& f, Write write)
 {
-    Registry registry;
-    if (!registry.OpenKey(registryKey(nazwa), true))
-        return;
     for (const Pole& p : storedFields()) {
         const QString key = QString::fromLatin1(p.key);
         std::visit(
             [&](auto member) {
                 const auto& value = f.*member;
                 using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, int>)
-                    registry.WriteInteger(key, value);
-                else if constexpr (std::is_same_v<T, bool>)
-                    registry.WriteBool(key, value);
-                else if constexpr (std::is_same_v<T, QString>)
-                    registry.WriteString(key, value);
+                if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, QString>)
+                    write(key, value);
                 else
-                    registry.WriteString(key, IdListToCommaText(value, true));
+                    write(key, IdListToCommaText(value, true));
             },
             p.member);
     }
+}
+
+void saveToRegistry(const F& f, const QString& nazwa)
+{
+    Registry registry;
+    if (!registry.OpenKey(registryKey(nazwa), true))
+        return;
+    writeStoredFields(f, [&registry](const QString& key, const auto& value) {
+        using T = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, int>)
+            registry.WriteInteger(key, value);
+        else if constexpr (std::is_same_v<T, bool>)
+            registry.WriteBool(key, value);
+        else
+            registry.WriteString(key, value);
+    });
     registry.CloseKey();
 }
 
@@ -291,23 +305,7 @@ bool loadFromFile(F& f, const QString& nazwa)
 void saveToFile(const F& f, const QString& nazwa)
 {
     IniFile ini(profileFile(nazwa));
-    for (const Pole& p : storedFields()) {
-        const QString key = QString::fromLatin1(p.key);
-        std::visit(
-            [&](auto member) {
-                const auto& value = f.*member;
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, int>)
-                    ini.WriteInteger(kSekcja, key, value);
-                else if constexpr (std::is_same_v<T, bool>)
-                    ini.WriteBool(kSekcja, key, value);
-                else if constexpr (std::is_same_v<T, QString>)
-                    ini.WriteString(kSekcja, key, value);
-                else
-                    ini.WriteString(kSekcja, key, IdListToCommaText(value, true));
-            },
-            p.member);
-    }
+    writeStoredFields(f, [&ini](const QString& key, const auto& value) { IniWriteValue(ini, kSekcja, key, value); });
     ini.UpdateFile();
 }
 
