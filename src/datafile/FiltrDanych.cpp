@@ -1,8 +1,7 @@
 #include "datafile/FiltrDanych.h"
 
-#include "foundation/Utilities.h"
-
 #include "foundation/Globals.h"
+#include "foundation/Utilities.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 
