@@ -113,7 +113,7 @@ constexpr MenuEntry kMenu[] = {
     {"&Narzędzia", "Tablica znaków UNICODE ...", HideViewer},
     {"&Narzędzia", "", Separator},
     {"&Narzędzia", "Twoje narzędzia", Submenu | HidePortable},
-    {"&Narzędzia", "Konfiguruj narzędzia ...", HidePortable},
+    {"&Narzędzia", "Konfiguruj narzędzia ...", Enabled | HidePortable},
     {"Kalendarz rocznic", "Kalendarz rocznic - konfiguracja ...", HideViewer | HidePortable | HideEnglish},
     {"Kalendarz rocznic", "Konfiguruj kalendarz ...", HideEnglish},
     {"Portal", "Załóż konto w portalu ...", HideViewer},
@@ -341,6 +341,8 @@ void TFormSlownikDrzew::BuildMenus()
     connect(Akcja(QStringLiteral("Częściowa kopia danych (tylko plik danych) - Lokalna (na dysku)")),
             &QAction::triggered, this, [this] { Twrzkopizapasowpliku1Click(true); });
     connect(Akcja(QStringLiteral("Z&amknij")), &QAction::triggered, this, [this] { close(); });
+    connect(Akcja(QStringLiteral("Konfiguruj narzędzia ...")), &QAction::triggered, this,
+            [this] { Konfigurujnarzedzia1Click(); });
     connect(Akcja(QStringLiteral("z pliku GEDCOM (*.ged) ...")), &QAction::triggered, this,
             [this] { Import1Click(); });
     connect(Akcja(QStringLiteral("do pliku GEDCOM (*.ged) ... ")), &QAction::triggered, this,
@@ -996,12 +998,7 @@ void TFormSlownikDrzew::StartProgramu()
     }
     m_pageControl->setVisible(true);
     if (!gTrybPrzypomnien) {
-        // The user's tools, from the configurator made once at start.
-        if (auto* narzedzia = findChild<TFormKonfiguratorNarzedzi*>())
-            if (QAction* menu = Akcja(QStringLiteral("Twoje narzędzia")); menu && menu->menu()) {
-                narzedzia->BuildMenu(menu->menu());
-                menu->setEnabled(true);
-            }
+        OdswiezNarzedzia();
         showMaximized();
     }
     m_pierwszaAktywacja = false;
@@ -1040,6 +1037,28 @@ void TFormSlownikDrzew::closeEvent(QCloseEvent* event)
     if (gZapamietajPolozenieOkien)
         gPolozenieOkien.SaveAll(QApplication::topLevelWidgets(), this);
     event->accept();
+}
+
+// ---- the user's tools --------------------------------------------------------------
+
+void TFormSlownikDrzew::OdswiezNarzedzia()
+{
+    // The configurator is made once at start; its list is the run's working copy.
+    auto* narzedzia = findChild<TFormKonfiguratorNarzedzi*>();
+    QAction* menu = Akcja(QStringLiteral("Twoje narzędzia"));
+    if (!narzedzia || !menu || !menu->menu())
+        return;
+    narzedzia->BuildMenu(menu->menu());
+    menu->setEnabled(true);
+}
+
+void TFormSlownikDrzew::Konfigurujnarzedzia1Click()
+{
+    auto* narzedzia = findChild<TFormKonfiguratorNarzedzi*>();
+    if (!narzedzia)
+        return;
+    orma::execModal(*narzedzia);
+    OdswiezNarzedzia();
 }
 
 // ---- GEDCOM exchange -------------------------------------------------------------

@@ -75,6 +75,10 @@ public:
     // ---- GEDCOM exchange ------------------------------------------------------
     // Shows the import window modally; after an import marks the database
     // changed, recomputes the derived data and refreshes.
+    // "Twoje narzędzia" from the tools configurator's list.
+    void OdswiezNarzedzia();
+    // "Konfiguruj narzędzia ...": the configurator, then the menu again.
+    void Konfigurujnarzedzia1Click();
     void Import1Click();
     // Shows the export window (not modally) for all data.
     void Export1Click();

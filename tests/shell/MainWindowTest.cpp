@@ -13,7 +13,10 @@
 #include "model/TDaneOsoby.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
+#include "platform/Registry.h"
 #include "shell/ProgramFolders.h"
+#include "shell/TFormEdycjaNarzedzia.h"
+#include "shell/TFormKonfiguratorNarzedzi.h"
 #include "shell/TFormSlownikDrzew.h"
 #include "shell/TSelectFunkcja.h"
 
@@ -665,4 +668,39 @@ TEST_F(ShellTest, F7ShowsAFreshDateCalculator)
     EXPECT_FALSE(w.ApplicationEvents1ShortCut(&other));
     m_window.reset();
     EXPECT_EQ(FormKalendarz, nullptr);
+}
+
+TEST_F(ShellTest, ToolsMenuCommandOpensTheConfiguratorAndRebuildsTheMenu)
+{
+    orma::MessageScriptScope script;
+    Registry().DeleteKey(QStringLiteral("Tools"));
+    TFormSlownikDrzew& w = Start();
+    auto* konfigurator = new TFormKonfiguratorNarzedzi(&w);
+    QAction* polecenie = w.Akcja(QStringLiteral("Konfiguruj narzędzia ..."));
+    ASSERT_TRUE(polecenie);
+    EXPECT_TRUE(polecenie->isEnabled());
+
+    // The user adds one tool in the configurator and closes it.
+    orma::MessageScript::push(orma::MessageAnswer{QMessageBox::Ok, std::nullopt, [konfigurator](QDialog& d) {
+                                                      EXPECT_EQ(&d, konfigurator);
+                                                      konfigurator->BitBtnDodajClick();
+                                                      d.accept();
+                                                  }});
+    orma::MessageScript::push(orma::MessageAnswer{QMessageBox::Ok, std::nullopt, [](QDialog& d) {
+                                                      auto& e = static_cast<TFormEdycjaNarzedzia&>(d);
+                                                      e.AdvEditNazwa->setText(QStringLiteral("Notatnik"));
+                                                      e.AdvFileNameEditProgram->setText(QStringLiteral("/usr/bin/notatnik"));
+                                                      e.ButtonZapiszClick();
+                                                  }});
+    polecenie->trigger();
+    EXPECT_EQ(orma::MessageScript::pending(), 0);
+
+    QAction* narzedzia = w.Akcja(QStringLiteral("Twoje narzędzia"));
+    ASSERT_TRUE(narzedzia && narzedzia->menu());
+    EXPECT_TRUE(narzedzia->isEnabled());
+    QStringList captions;
+    for (QAction* a : narzedzia->menu()->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, QStringList{QStringLiteral("Notatnik")});
+    Registry().DeleteKey(QStringLiteral("Tools"));
 }
