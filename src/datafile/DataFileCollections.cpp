@@ -1,14 +1,32 @@
 #include "datafile/DataFileCollections.h"
+#include "datafile/DataFileRecords.h"
 
 #include "foundation/FormWczytywanieDanych.h"
 #include "model/KVBaza.h"
 
+#include <QThread>
+
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
 namespace datafile {
 
-TDaneOsoby* ReadContext::FindOsoba(int id)
+int& RecordReadThreads()
+{
+    // The processors this process may run on (a thread per processor at
+    // most: more only wait for each other's memory).
+    static int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
+    return threads;
+}
+
+int& RecordReadRun()
+{
+    static int run = 2048;
+    return run;
+}
+
+const IdTable<TDaneOsoby>& ReadContext::OsobyById()
 {
     if (!osoby) {
         // The persons are in the list in the order they were added, which is
@@ -19,7 +37,7 @@ TDaneOsoby* ReadContext::FindOsoba(int id)
             records.emplace_back(o->Id, o.get());
         osoby.emplace(std::move(records));
     }
-    return osoby->Find(id);
+    return *osoby;
 }
 
 void ReadContext::Progress(int family, int index, int count) const

@@ -59,8 +59,9 @@ struct ReadContext
     // once the persons are read.
     std::optional<IdTable<TDaneOsoby>> osoby;
 
-    // The person read with that id, or null (also for -1).
-    TDaneOsoby* FindOsoba(int id);
+    // The persons read, by id (made on first use, once the persons are read):
+    // a person read with an id, or null (also for -1).
+    const IdTable<TDaneOsoby>& OsobyById();
 
     void NoteId(int id)
     {

@@ -3,6 +3,7 @@
 // source and "Odwolania" with one "Odwolanie" per citation.
 
 #include "datafile/DataFileCollections.h"
+#include "datafile/DataFileRecords.h"
 #include "foundation/MediaPaths.h"
 #include "model/KVBaza.h"
 #include "platform/Folders.h"
@@ -72,32 +73,24 @@ QString citationFileText(const WriteContext& ctx, const TZrodloOdwolanie& odwola
 void ReadZdjecia(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = zdjecieNames();
-    CatalogueReader catalogue(names);
     KVBaza& baza = ctx.baza;
     const bool viewer = viewerEdition();
     const QString programFolder = viewer ? ProgramFolder() : QString();
-    const int n = ctx.ProgressCount(collection);
-    ctx.Progress(4, 0, n);
-    int i = 0;
-    for (const pugi::xml_node& child : collection.children()) {
-        ctx.Progress(4, ++i, n);
-        if (std::strcmp(child.name(), "Zdjecie") != 0)
-            continue;
-        const pugi::xml_attribute idAttribute = child.attribute("ID");
-        if (!idAttribute)
-            continue;
-        auto zdjecie = std::make_unique<TZdjecie>();
-        zdjecie->ID = RequireInt(child, "ID", idAttribute.value());
-        ctx.NoteId(zdjecie->ID);
-        ElementAttributes& attributes = ctx.attributes;
-        attributes.Clear();
-        catalogue.Read(child, *zdjecie, attributes);
-        zdjecie->ApplyViewerPath(viewer, programFolder);
-        // Audio and video are kept as one kind in the file.
-        if (zdjecie->Typ == TZdjecie::TypAudioWideoNowe)
-            zdjecie->Typ = TZdjecie::TypAudioWideo;
-        baza.AddZdjecie(zdjecie.release());
-    }
+    const auto makeReader = [&] {
+        return [&, catalogue = CatalogueReader(names)](RecordScratch& scratch, const pugi::xml_node& child,
+                                                       int id) mutable {
+            auto zdjecie = std::make_unique<TZdjecie>();
+            zdjecie->ID = id;
+            catalogue.Read(child, *zdjecie, scratch.attributes);
+            zdjecie->ApplyViewerPath(viewer, programFolder);
+            // Audio and video are kept as one kind in the file.
+            if (zdjecie->Typ == TZdjecie::TypAudioWideoNowe)
+                zdjecie->Typ = TZdjecie::TypAudioWideo;
+            return zdjecie;
+        };
+    };
+    ReadRecords(ctx, collection, "Zdjecie", 4, -1, makeReader,
+                [&baza](std::unique_ptr<TZdjecie> zdjecie) { baza.AddZdjecie(zdjecie.release()); });
 }
 
 void WriteZdjecia(WriteContext& ctx, pugi::xml_node& collection)
@@ -193,60 +186,57 @@ void ReadOdwolania(ReadContext& ctx, const pugi::xml_node& collection)
     static const FixedNames names{"IdObiektu", "IdZrodla",  "TypObiektu", "Prywatne",  "Wiarygodnosc",
                                   "Strona",    "NumerAktu", "Typ",        "WpisTekst", "WpisUwagi",
                                   "PlikHash1", "PlikHash2", "WpisData",   "Plik",      "Plik2"};
-    FieldTexts texts(NameCount);
-    for (const pugi::xml_node& child : collection.children()) {
-        if (std::strcmp(child.name(), "Odwolanie") != 0)
-            continue;
-        const pugi::xml_attribute idAttribute = child.attribute("ID");
-        if (!idAttribute)
-            continue;
-        auto o = std::make_unique<TZrodloOdwolanie>();
-        o->ID = RequireInt(child, "ID", idAttribute.value());
-        ctx.NoteId(o->ID);
-        // Without "TypObiektu" the citation names no kind of object.
-        o->TypObiektu = 0;
+    const auto makeReader = [&] {
+        return [&, texts = FieldTexts(NameCount)](RecordScratch&, const pugi::xml_node& child, int id) mutable {
+            auto o = std::make_unique<TZrodloOdwolanie>();
+            o->ID = id;
+            // Without "TypObiektu" the citation names no kind of object.
+            o->TypObiektu = 0;
 
-        // One pass over the attributes; as with a lookup by name, the first
-        // attribute of a name counts.
-        std::array<const char*, NameCount> values{};
-        int cursor = 0;
-        for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute()) {
-            const int i = names.Find(a.name(), cursor);
-            if (i >= 0 && !values[static_cast<size_t>(i)])
-                values[static_cast<size_t>(i)] = a.value();
-        }
-        const auto number = [&](Name name, int& field) {
-            if (const char* v = values[name])
-                field = RequireInt(child, names.Name(name), v);
+            // One pass over the attributes; as with a lookup by name, the
+            // first attribute of a name counts.
+            std::array<const char*, NameCount> values{};
+            int cursor = 0;
+            for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute()) {
+                const int i = names.Find(a.name(), cursor);
+                if (i >= 0 && !values[static_cast<size_t>(i)])
+                    values[static_cast<size_t>(i)] = a.value();
+            }
+            const auto number = [&](Name name, int& field) {
+                if (const char* v = values[name])
+                    field = RequireInt(child, names.Name(name), v);
+            };
+            number(IdObiektu, o->IdObiektu);
+            number(IdZrodla, o->IdZrodla);
+            number(TypObiektu, o->TypObiektu);
+            number(Prywatne, o->Prywatne);
+            number(Wiarygodnosc, o->Wiarygodnosc);
+            const auto text = [&](Name name, QString& field) {
+                if (const char* v = values[name])
+                    field = texts.Get(name, v);
+            };
+            text(Strona, o->Strona);
+            text(NumerAktu, o->NumerAktu);
+            text(Typ, o->Typ);
+            text(WpisTekst, o->WpisTekst);
+            text(WpisUwagi, o->WpisUwagi);
+            text(PlikHash1, o->PlikHash1);
+            text(PlikHash2, o->PlikHash2);
+            if (values[WpisData])
+                o->WpisData.FromStoredText(texts.Get(WpisData, values[WpisData]));
+            if (values[Plik])
+                o->SetPlik(1, texts.Get(Plik, values[Plik]));
+            if (values[Plik2])
+                o->SetPlik(2, texts.Get(Plik2, values[Plik2]));
+            if (viewer) {
+                o->SetPlik(1, viewerCitationFile(o->GetPlik(1, true), programFolder));
+                o->SetPlik(2, viewerCitationFile(o->GetPlik(2, true), programFolder));
+            }
+            return o;
         };
-        number(IdObiektu, o->IdObiektu);
-        number(IdZrodla, o->IdZrodla);
-        number(TypObiektu, o->TypObiektu);
-        number(Prywatne, o->Prywatne);
-        number(Wiarygodnosc, o->Wiarygodnosc);
-        const auto text = [&](Name name, QString& field) {
-            if (const char* v = values[name])
-                field = texts.Get(name, v);
-        };
-        text(Strona, o->Strona);
-        text(NumerAktu, o->NumerAktu);
-        text(Typ, o->Typ);
-        text(WpisTekst, o->WpisTekst);
-        text(WpisUwagi, o->WpisUwagi);
-        text(PlikHash1, o->PlikHash1);
-        text(PlikHash2, o->PlikHash2);
-        if (values[WpisData])
-            o->WpisData.FromStoredText(texts.Get(WpisData, values[WpisData]));
-        if (values[Plik])
-            o->SetPlik(1, texts.Get(Plik, values[Plik]));
-        if (values[Plik2])
-            o->SetPlik(2, texts.Get(Plik2, values[Plik2]));
-        if (viewer) {
-            o->SetPlik(1, viewerCitationFile(o->GetPlik(1, true), programFolder));
-            o->SetPlik(2, viewerCitationFile(o->GetPlik(2, true), programFolder));
-        }
-        baza.AddOdwolanie(o.release());
-    }
+    };
+    ReadRecords(ctx, collection, "Odwolanie", 0, 0, makeReader,
+                [&baza](std::unique_ptr<TZrodloOdwolanie> o) { baza.AddOdwolanie(o.release()); });
 }
 
 void WriteOdwolania(WriteContext& ctx, pugi::xml_node& collection)

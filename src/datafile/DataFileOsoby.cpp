@@ -1,6 +1,7 @@
 // The person collection of the database file: "Osoby" with one "Osoba" per person.
 
 #include "datafile/DataFileCollections.h"
+#include "datafile/DataFileRecords.h"
 #include "model/KVBaza.h"
 
 #include <cstring>
@@ -25,44 +26,36 @@ const CatalogueNames& osobaNames()
 void ReadOsoby(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = osobaNames();
-    CatalogueReader catalogue(names);
     KVBaza& baza = ctx.baza;
-    const int n = ctx.ProgressCount(collection);
-    ctx.Progress(1, 0, n);
-    int i = 0;
-    for (const pugi::xml_node& child : collection.children()) {
-        ctx.Progress(1, ++i, n);
-        if (std::strcmp(child.name(), "Osoba") != 0)
-            continue;
-        const pugi::xml_attribute idAttribute = child.attribute("ID");
-        if (!idAttribute)
-            continue;
-        auto osoba = std::make_unique<TDaneOsoby>();
-        osoba->Id = RequireInt(child, "ID", idAttribute.value());
-        ctx.NoteId(osoba->Id);
+    const auto makeReader = [&names] {
+        return [catalogue = CatalogueReader(names)](RecordScratch& scratch, const pugi::xml_node& child,
+                                                    int id) mutable {
+            auto osoba = std::make_unique<TDaneOsoby>();
+            osoba->Id = id;
+            ElementAttributes& attributes = scratch.attributes;
+            catalogue.Read(child, *osoba, attributes);
 
-        ElementAttributes& attributes = ctx.attributes;
-        attributes.Clear();
-        catalogue.Read(child, *osoba, attributes);
-
-        if (const char* v = attributes.Plain("Odwolania"))
-            osoba->Odwolania = RequireIdList(child, "Odwolania", v);
-        osoba->Zdarzenia = ReadCountedList(child, attributes, "ZDA", false);
-        osoba->Zdjecia = ReadCountedList(child, attributes, "ZDJ", false);
-        // The default picture must be one of the person's own items.
-        if (!osoba->Zdjecia.contains(osoba->IdZdjecieDomyslne))
-            osoba->IdZdjecieDomyslne = -1;
-        // The unions straight into the list: the person is not in any
-        // database yet, and the open database must not be marked changed by
-        // a load that may still fail.
-        osoba->Zwiazki = ReadCountedList(child, attributes, "ROD", true);
-        ReadComments(osoba->Komentarze, child, attributes);
-
+            if (const char* v = attributes.Plain("Odwolania"))
+                osoba->Odwolania = RequireIdList(child, "Odwolania", v);
+            osoba->Zdarzenia = ReadCountedList(child, attributes, "ZDA", false);
+            osoba->Zdjecia = ReadCountedList(child, attributes, "ZDJ", false);
+            // The default picture must be one of the person's own items.
+            if (!osoba->Zdjecia.contains(osoba->IdZdjecieDomyslne))
+                osoba->IdZdjecieDomyslne = -1;
+            // The unions straight into the list: the person is not in any
+            // database yet, and the open database must not be marked changed
+            // by a load that may still fail.
+            osoba->Zwiazki = ReadCountedList(child, attributes, "ROD", true);
+            ReadComments(osoba->Komentarze, child, attributes);
+            return osoba;
+        };
+    };
+    ReadRecords(ctx, collection, "Osoba", 1, -1, makeReader, [&baza](std::unique_ptr<TDaneOsoby> osoba) {
         const bool dokumentacja = osoba->GetDokumentacjaCount() > 0;
         baza.AddOsoba(osoba.release());
         if (dokumentacja)
             baza.JestDokumentacja = true;
-    }
+    });
     ctx.osoby.reset(); // made again from the persons now read when next asked
 }
 

@@ -3,6 +3,7 @@
 // with one "Zdarzenie" per event.
 
 #include "datafile/DataFileCollections.h"
+#include "datafile/DataFileRecords.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/ValueParsers.h"
@@ -54,76 +55,75 @@ void writePartner(pugi::xml_node& el, const char* prefix, const TDaneOsoby& osob
 void ReadRodziny(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = namesOf<TRodzina>();
-    CatalogueReader catalogue(names);
     KVBaza& baza = ctx.baza;
-    const int n = ctx.ProgressCount(collection);
-    ctx.Progress(2, 0, n);
-    int i = 0;
-    for (const pugi::xml_node& child : collection.children()) {
-        ctx.Progress(2, ++i, n);
-        if (std::strcmp(child.name(), "Rodzina") != 0)
-            continue;
-        const pugi::xml_attribute idAttribute = child.attribute("ID");
-        if (!idAttribute)
-            continue;
-        auto zwiazek = std::make_unique<TRodzina>();
-        zwiazek->ID = RequireInt(child, "ID", idAttribute.value());
-        ctx.NoteId(zwiazek->ID);
+    // The persons are read already: the partners are linked to them as
+    // ResolveSpouses links them, by the persons read (a search of the
+    // database's id map for every partner costs a load of a large file more
+    // than all the rest of the union).
+    const IdTable<TDaneOsoby>& osoby = ctx.OsobyById();
+    const bool currentFile = ctx.currentFile;
+    // Files of older program versions marked a ceremony by a flag alone; such
+    // a ceremony gets its usual name.
+    const QString slub = currentFile ? QString() : GetTekst(5020);
+    const QString drugaCeremonia = currentFile ? QString() : GetTekst(5050);
+    const auto makeReader = [&] {
+        return [&, catalogue = CatalogueReader(names)](RecordScratch& scratch, const pugi::xml_node& child,
+                                                       int id) mutable {
+            auto zwiazek = std::make_unique<TRodzina>();
+            zwiazek->ID = id;
+            ElementAttributes& attributes = scratch.attributes;
+            catalogue.Read(child, *zwiazek, attributes);
 
-        ElementAttributes& attributes = ctx.attributes;
-        attributes.Clear();
-        catalogue.Read(child, *zwiazek, attributes);
-
-        // Files of older program versions marked a ceremony by a flag alone;
-        // such a ceremony gets its usual name.
-        if (!ctx.currentFile) {
-            if (const char* sk = attributes.Plain("SK"); sk && RequireInt(child, "SK", sk) != 0 && !child.attribute("SK_N"))
-                zwiazek->Ceremonia1.NazwaCeremonii = GetTekst(5020);
-            if (const char* sc = attributes.Plain("SC"); sc && RequireInt(child, "SC", sc) != 0 && !child.attribute("SC_N"))
-                zwiazek->Ceremonia2.NazwaCeremonii = GetTekst(5050);
-        }
-        // Before "TYPE_F" the type and the first ceremony's date and place had names of their own.
-        if (!child.attribute("TYPE_F")) {
-            if (const char* v = attributes.Plain("MARRY"))
-                zwiazek->TYPE_F = RequireInt(child, "MARRY", v);
-            if (const char* v = attributes.Plain("MARRY_D"))
-                zwiazek->Ceremonia1.DataCeremonii.FromStoredText(Text(v));
-            if (const char* v = attributes.Plain("MARRY_P"))
-                zwiazek->Ceremonia1.MiejsceCeremonii = Text(v);
-        }
-
-        if (const char* v = attributes.Plain("Odwolania"))
-            zwiazek->Odwolania = RequireIdList(child, "Odwolania", v);
-        zwiazek->Zdarzenia = ReadCountedList(child, attributes, "ZDA", false);
-        zwiazek->Zdjecia = ReadCountedList(child, attributes, "ZDJ", false);
-        if (!zwiazek->Zdjecia.contains(zwiazek->IdZdjecieDom))
-            zwiazek->IdZdjecieDom = -1;
-
-        if (const char* v = attributes.Plain("DZI")) {
-            const int count = RequireInt(child, "DZI", v);
-            for (int k = 1; k <= count; ++k) {
-                const char* id = attributes.Numbered("DZI", k);
-                if (!id)
-                    FailNumbered(child, "DZI", k, QStringLiteral("missing; \"DZI\" counts %1 children").arg(count));
-                auto dziecko = std::make_unique<TDziecko>();
-                dziecko->IdOsoby = RequireNumberedInt(child, "DZI", k, id);
-                dziecko->Pozycja = k;
-                dziecko->Adopcja = attributes.Numbered("DZI", k, "_ADOP") ? 1 : 0;
-                dziecko->Watpliwe = attributes.Numbered("DZI", k, "_WATP") ? 1 : 0;
-                // Straight into the list, as for the persons' unions: nothing
-                // of the open database changes during a load.
-                zwiazek->Dzieci.push_back(std::move(dziecko));
+            if (!currentFile) {
+                if (const char* sk = attributes.Plain("SK");
+                    sk && RequireInt(child, "SK", sk) != 0 && !child.attribute("SK_N"))
+                    zwiazek->Ceremonia1.NazwaCeremonii = slub;
+                if (const char* sc = attributes.Plain("SC");
+                    sc && RequireInt(child, "SC", sc) != 0 && !child.attribute("SC_N"))
+                    zwiazek->Ceremonia2.NazwaCeremonii = drugaCeremonia;
             }
-        }
-        ReadComments(zwiazek->Komentarze, child, attributes);
-        // The persons are read already: the partners are linked to them as
-        // ResolveSpouses links them, by the persons read (a search of the
-        // database's id map for every partner costs a load of a large file
-        // more than all the rest of the union).
-        zwiazek->MazOsoba = ctx.FindOsoba(zwiazek->Maz);
-        zwiazek->ZonaOsoba = ctx.FindOsoba(zwiazek->Zona);
-        baza.AddZwiazek(zwiazek.release());
-    }
+            // Before "TYPE_F" the type and the first ceremony's date and place had names of their own.
+            if (!child.attribute("TYPE_F")) {
+                if (const char* v = attributes.Plain("MARRY"))
+                    zwiazek->TYPE_F = RequireInt(child, "MARRY", v);
+                if (const char* v = attributes.Plain("MARRY_D"))
+                    zwiazek->Ceremonia1.DataCeremonii.FromStoredText(Text(v));
+                if (const char* v = attributes.Plain("MARRY_P"))
+                    zwiazek->Ceremonia1.MiejsceCeremonii = Text(v);
+            }
+
+            if (const char* v = attributes.Plain("Odwolania"))
+                zwiazek->Odwolania = RequireIdList(child, "Odwolania", v);
+            zwiazek->Zdarzenia = ReadCountedList(child, attributes, "ZDA", false);
+            zwiazek->Zdjecia = ReadCountedList(child, attributes, "ZDJ", false);
+            if (!zwiazek->Zdjecia.contains(zwiazek->IdZdjecieDom))
+                zwiazek->IdZdjecieDom = -1;
+
+            if (const char* v = attributes.Plain("DZI")) {
+                const int count = RequireInt(child, "DZI", v);
+                for (int k = 1; k <= count; ++k) {
+                    const char* dzieckoId = attributes.Numbered("DZI", k);
+                    if (!dzieckoId)
+                        FailNumbered(child, "DZI", k,
+                                     QStringLiteral("missing; \"DZI\" counts %1 children").arg(count));
+                    auto dziecko = std::make_unique<TDziecko>();
+                    dziecko->IdOsoby = RequireNumberedInt(child, "DZI", k, dzieckoId);
+                    dziecko->Pozycja = k;
+                    dziecko->Adopcja = attributes.Numbered("DZI", k, "_ADOP") ? 1 : 0;
+                    dziecko->Watpliwe = attributes.Numbered("DZI", k, "_WATP") ? 1 : 0;
+                    // Straight into the list, as for the persons' unions:
+                    // nothing of the open database changes during a load.
+                    zwiazek->Dzieci.push_back(std::move(dziecko));
+                }
+            }
+            ReadComments(zwiazek->Komentarze, child, attributes);
+            zwiazek->MazOsoba = osoby.Find(zwiazek->Maz);
+            zwiazek->ZonaOsoba = osoby.Find(zwiazek->Zona);
+            return zwiazek;
+        };
+    };
+    ReadRecords(ctx, collection, "Rodzina", 2, -1, makeReader,
+                [&baza](std::unique_ptr<TRodzina> zwiazek) { baza.AddZwiazek(zwiazek.release()); });
 }
 
 void WriteRodziny(WriteContext& ctx, pugi::xml_node& collection)
@@ -179,30 +179,22 @@ void WriteRodziny(WriteContext& ctx, pugi::xml_node& collection)
 void ReadZdarzenia(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = namesOf<TZdarzenie>();
-    CatalogueReader catalogue(names);
     KVBaza& baza = ctx.baza;
     // The progress maximum is the collection's own count.
     const int n = ctx.progress ? parseIntBounded(Text(collection.attribute("Liczba").value()), 0) : 0;
-    ctx.Progress(3, 0, n);
-    int i = 0;
-    for (const pugi::xml_node& child : collection.children()) {
-        ctx.Progress(3, ++i, n);
-        if (std::strcmp(child.name(), "Zdarzenie") != 0)
-            continue;
-        const pugi::xml_attribute idAttribute = child.attribute("ID");
-        if (!idAttribute)
-            continue;
-        auto zdarzenie = std::make_unique<TZdarzenie>();
-        zdarzenie->ID = RequireInt(child, "ID", idAttribute.value());
-        ctx.NoteId(zdarzenie->ID);
-        zdarzenie->ZdjDom = BrakDomyslnego;
-
-        ElementAttributes& attributes = ctx.attributes;
-        attributes.Clear();
-        catalogue.Read(child, *zdarzenie, attributes);
-        zdarzenie->Zdjecia = ReadCountedList(child, attributes, "ZDJ", false);
-        baza.AddZdarzenie(zdarzenie.release());
-    }
+    const auto makeReader = [&names] {
+        return [catalogue = CatalogueReader(names)](RecordScratch& scratch, const pugi::xml_node& child,
+                                                    int id) mutable {
+            auto zdarzenie = std::make_unique<TZdarzenie>();
+            zdarzenie->ID = id;
+            zdarzenie->ZdjDom = BrakDomyslnego;
+            catalogue.Read(child, *zdarzenie, scratch.attributes);
+            zdarzenie->Zdjecia = ReadCountedList(child, scratch.attributes, "ZDJ", false);
+            return zdarzenie;
+        };
+    };
+    ReadRecords(ctx, collection, "Zdarzenie", 3, n, makeReader,
+                [&baza](std::unique_ptr<TZdarzenie> zdarzenie) { baza.AddZdarzenie(zdarzenie.release()); });
 }
 
 void WriteZdarzenia(WriteContext& ctx, pugi::xml_node& collection)

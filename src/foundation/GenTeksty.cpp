@@ -140,14 +140,17 @@ TextTable ParseTextTable(const QByteArray& utf8)
 
 void GenTeksty::ensureLoaded() const
 {
-    if (m_loaded)
+    if (m_loaded.load(std::memory_order_acquire))
+        return;
+    const std::lock_guard lock(m_loading);
+    if (m_loaded.load(std::memory_order_relaxed))
         return;
     // Parsed on first use rather than at construction: the compiled-in
     // resources are registered by static initialisers of their own.
     TextTable table;
     if (readTableFile(QString::fromLatin1(kPolishTable), table))
         m_table = std::move(table.texts);
-    m_loaded = true;
+    m_loaded.store(true, std::memory_order_release);
 }
 
 QString GenTeksty::Tekst(int id) const

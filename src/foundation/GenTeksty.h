@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -56,7 +59,11 @@ private:
     void ensureLoaded() const;
 
     mutable QHash<int, QString> m_table;
-    mutable bool m_loaded = false;
+    // Set once the table is in force. The first look-up may come from the
+    // threads that read a data file together: one of them loads the table,
+    // the others wait for it.
+    mutable std::atomic<bool> m_loaded = false;
+    mutable std::mutex m_loading;
     bool m_moduleLoaded = false;
 };
 

@@ -363,7 +363,9 @@ void KVBaza::AddOsoba(TDaneOsoby* osoba)
         return;
     Osoby.Append(osoba);
     if (osoba->Id != -1)
-        MapaOsob.emplace(osoba->Id, osoba); // a taken id keeps its first record
+        // A taken id keeps its first record. Records mostly come in rising
+        // ids (a file's order), which the hint at the end takes at once.
+        MapaOsob.emplace_hint(MapaOsob.end(), osoba->Id, osoba);
     MarkTreeDataChanged();
     MarkModified();
 }
@@ -382,7 +384,7 @@ void KVBaza::AddZwiazek(TRodzina* zwiazek)
         return;
     Zwiazki.Append(zwiazek);
     if (zwiazek->ID != -1)
-        MapaZwiazkow.emplace(zwiazek->ID, zwiazek);
+        MapaZwiazkow.emplace_hint(MapaZwiazkow.end(), zwiazek->ID, zwiazek);
     MarkTreeDataChanged();
     MarkModified();
 }

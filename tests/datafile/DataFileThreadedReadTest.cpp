@@ -1,0 +1,264 @@
+// The large record collections are read by several threads at once: the
+// database they give, and the failure a damaged file reports, are exactly
+// those of reading on one thread.
+
+#include "DataFileTestSupport.h"
+
+#include "datafile/DataFileRecords.h"
+
+#include <QStringList>
+
+using namespace orma::test;
+
+namespace {
+
+// Runs of a few elements and several threads, so that a file of a few
+// thousand records is read by all of them; restored at the end.
+class ReadThreads
+{
+public:
+    ReadThreads(int threads, int run)
+        : m_threads(datafile::RecordReadThreads())
+        , m_run(datafile::RecordReadRun())
+    {
+        datafile::RecordReadThreads() = threads;
+        datafile::RecordReadRun() = run;
+    }
+    ~ReadThreads()
+    {
+        datafile::RecordReadThreads() = m_threads;
+        datafile::RecordReadRun() = m_run;
+    }
+
+private:
+    int m_threads;
+    int m_run;
+};
+
+// The first line in which two pictures of a database differ, both versions
+// side by side; empty when they are equal.
+std::string firstDifference(const QStringList& a, const QStringList& b)
+{
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QString x = a.value(i, QStringLiteral("(none)"));
+        const QString y = b.value(i, QStringLiteral("(none)"));
+        if (x != y)
+            return QStringLiteral("line %1:\n%2\n%3").arg(i).arg(x, y).toStdString();
+    }
+    return {};
+}
+
+// A family of a few thousand persons whose records differ from one to the
+// next: names, dates, comments, events, multimedia, citations, unions with
+// children (some adopted or doubtful) and texts that need escaping.
+void buildLargeFamily(KVBaza& baza)
+{
+    const QStringList nazwiska{QStringLiteral("Nowak"), QStringLiteral("Wójcik"), QStringLiteral("Kowalczyk"),
+                               QStringLiteral("Zając"), sampleText(QStringLiteral("Nazwisko"))};
+    const QStringList imiona{QStringLiteral("Jan"), QStringLiteral("Zofia"), QStringLiteral("Józef"),
+                             QStringLiteral("Anna"), QStringLiteral("Łucja"), QStringLiteral("Ignacy")};
+    constexpr int osoby = 3000;
+    constexpr int zwiazki = 1200;
+    int nextEvent = 100001;
+    int nextMedia = 200001;
+    int nextCitation = 300001;
+    baza.AddZrodlo([] {
+        auto* z = new TZrodlo;
+        z->ID = 90001;
+        z->Nazwa = QStringLiteral("Księga chrztów");
+        return z;
+    }());
+    for (int i = 1; i <= osoby; ++i) {
+        auto* o = new TDaneOsoby;
+        o->Id = i;
+        o->Nazwisko = nazwiska[i % nazwiska.size()];
+        o->ImiePierwsze = imiona[i % imiona.size()];
+        o->ImieDrugie = i % 4 == 0 ? imiona[(i / 4) % imiona.size()] : QString();
+        o->Plec = i % 3;
+        o->Dataur.FromStoredText(QStringLiteral("#1%1%2%3")
+                                     .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                                     .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                                     .arg(1800 + i % 200));
+        o->Zmarla = i % 5 == 0;
+        o->Miejsceur = QStringLiteral("Miejscowość %1").arg(i % 37);
+        o->Datawstawienia = 40000 + i % 3000;
+        if (i % 9 == 0)
+            o->O3 = QStringLiteral("Metryka %1").arg(i);
+        if (i % 11 == 0)
+            o->Komentarze.Add(QStringLiteral("Uwaga"), sampleText(QString::number(i)));
+        for (int k = 0; k < i % 3; ++k) {
+            auto* e = new TZdarzenie;
+            e->ID = nextEvent++;
+            e->Nazwa = k == 0 ? QStringLiteral("Chrzest") : QStringLiteral("Bierzmowanie");
+            e->Dotyczy = 1;
+            e->IDDotyczy = i;
+            e->Data.FromStoredText(QStringLiteral("#7000%1").arg(1820 + i % 150));
+            baza.AddZdarzenie(e);
+            o->Zdarzenia.append(e->ID);
+        }
+        if (i % 7 == 0) {
+            auto* z = new TZdjecie;
+            z->ID = nextMedia++;
+            z->Plik = QStringLiteral("/zdjecia/osoba_%1.jpg").arg(i);
+            z->Nazwa = QStringLiteral("Zdjęcie %1").arg(i);
+            z->Typ = TZdjecie::TypZdjecie;
+            baza.AddZdjecie(z);
+            o->Zdjecia.append(z->ID);
+            o->IdZdjecieDomyslne = z->ID;
+        }
+        if (i % 6 == 0) {
+            auto* c = new TZrodloOdwolanie;
+            c->ID = nextCitation++;
+            c->IdObiektu = i;
+            c->IdZrodla = 90001;
+            c->TypObiektu = TZrodloOdwolanie::TypOsoba;
+            c->Strona = QStringLiteral("k. %1").arg(i % 400);
+            c->WpisTekst = i % 12 == 0 ? sampleText(QStringLiteral("Wpis")) : QString();
+            baza.AddOdwolanie(c);
+            o->Odwolania.append(c->ID);
+        }
+        baza.AddOsoba(o);
+    }
+    for (int i = 0; i < zwiazki; ++i) {
+        auto* r = new TRodzina;
+        r->ID = 50001 + i;
+        r->Maz = 1 + (2 * i) % osoby;
+        r->Zona = 2 + (2 * i) % osoby;
+        r->TYPE_F = 1 + i % 3;
+        r->Ceremonia1.NazwaCeremonii = QStringLiteral("Ślub kościelny");
+        r->Ceremonia1.DataCeremonii.FromStoredText(QStringLiteral("#7000%1").arg(1850 + i % 100));
+        for (int k = 0; k < i % 4; ++k) {
+            auto d = std::make_unique<TDziecko>();
+            d->IdOsoby = 1 + (7 * i + 13 * k) % osoby;
+            d->Pozycja = k + 1;
+            d->Adopcja = k == 2 ? 1 : 0;
+            d->Watpliwe = i % 10 == 0 ? 1 : 0;
+            r->Dzieci.push_back(std::move(d));
+        }
+        if (i % 8 == 0)
+            r->Komentarze.Add(QStringLiteral("Świadkowie"), QStringLiteral("Jan i Anna %1").arg(i));
+        baza.AddZwiazek(r);
+        for (TDaneOsoby* partner : {baza.FindOsoba(r->Maz), baza.FindOsoba(r->Zona)})
+            partner->Zwiazki.append(r->ID);
+    }
+    baza.ID = 400000;
+    baza.GUID = QStringLiteral("{6D1B3F0E-2A4C-4E8B-9C1D-7F0A5B3E2D41}");
+}
+
+// A person collection of a file the program did not write: persons in
+// document order, with other elements and persons without an id between
+// them, and the given damaged persons (position -> attribute text).
+QString personsFile(int count, const QHash<int, QString>& damaged)
+{
+    QString body;
+    for (int i = 1; i <= count; ++i) {
+        if (i % 97 == 0)
+            body += QStringLiteral("<Inny ID=\"%1\"/>").arg(i);
+        if (i % 89 == 0)
+            body += QStringLiteral("<Osoba Nazwisko=\"bez id\"/>");
+        body += QStringLiteral("<Osoba %1 Nazwisko=\"Nowak\" ImiePierwsze=\"Jan %2\" ZDA=\"0\" ROD=\"0\"/>")
+                    .arg(damaged.value(i, QStringLiteral("ID=\"%1\"").arg(i)))
+                    .arg(i);
+    }
+    return QStringLiteral("<BazaKVKorvex ID=\"1\" Wersja=\"2\" UserAtr=\"Yes\" "
+                          "GUID=\"{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}\"><Osoby>")
+           + body
+           + QStringLiteral("</Osoby></BazaKVKorvex>");
+}
+
+} // namespace
+
+class DataFileThreadedRead : public DataFileTest
+{
+};
+
+TEST_F(DataFileThreadedRead, ManyThreadsGiveTheDatabaseOfOne)
+{
+    buildLargeFamily(baza);
+    const QString plik = path(QStringLiteral("duza.kv"));
+    ASSERT_TRUE(save(plik));
+
+    // Read on one thread, then written again: what every other reading must give.
+    QStringList single;
+    QByteArray written;
+    {
+        const ReadThreads one(1, 64);
+        ASSERT_TRUE(load(plik));
+        single = describe(baza);
+        const QString jeden = path(QStringLiteral("jeden.kv"));
+        ASSERT_TRUE(save(jeden));
+        written = readBytes(jeden);
+    }
+    ASSERT_GT(single.size(), 3000);
+    for (const auto& [threads, run] : {std::pair{4, 64}, std::pair{8, 1}, std::pair{3, 1000}}) {
+        SCOPED_TRACE(QStringLiteral("%1 threads, runs of %2").arg(threads).arg(run).toStdString());
+        const ReadThreads many(threads, run);
+        ASSERT_TRUE(load(plik));
+        EXPECT_EQ(firstDifference(describe(baza), single), "");
+        // The id maps and the partners are those of the records in the lists.
+        for (const auto& o : baza.Osoby)
+            ASSERT_EQ(baza.FindOsoba(o->Id), o.get());
+        for (const auto& r : baza.Zwiazki) {
+            ASSERT_EQ(baza.FindZwiazek(r->ID), r.get());
+            EXPECT_EQ(r->MazOsoba, baza.FindOsoba(r->Maz));
+            EXPECT_EQ(r->ZonaOsoba, baza.FindOsoba(r->Zona));
+        }
+        EXPECT_TRUE(baza.JestDokumentacja);
+        const QString drugi = path(QStringLiteral("drugi.kv"));
+        ASSERT_TRUE(save(drugi));
+        EXPECT_TRUE(readBytes(drugi) == written);
+    }
+}
+
+TEST_F(DataFileThreadedRead, ElementsWithoutIdOrOfOtherNamesAreSkippedAlike)
+{
+    const QString plik = file(QStringLiteral("obce.kv"), personsFile(2000, {}));
+    QStringList single;
+    {
+        const ReadThreads one(1, 50);
+        ASSERT_TRUE(load(plik));
+        single = describe(baza);
+    }
+    const ReadThreads many(6, 50);
+    ASSERT_TRUE(load(plik));
+    EXPECT_EQ(firstDifference(describe(baza), single), "");
+    EXPECT_EQ(baza.Osoby.Count(), 2000);
+    EXPECT_EQ(baza.ID, 2000); // the largest id read, whichever thread read it
+}
+
+TEST_F(DataFileThreadedRead, TheFirstDamagedElementInTheFileIsReported)
+{
+    struct Case
+    {
+        const char* what;
+        QHash<int, QString> damaged;
+        const char* reported; // the value the message names
+    };
+    const Case cases[] = {
+        {"one damaged person late in the file", {{1700, QStringLiteral("ID=\"siedem\"")}}, "siedem"},
+        {"two, the earlier in a later part",
+         {{1901, QStringLiteral("ID=\"1901\" ZDA=\"zz\"")}, {1302, QStringLiteral("ID=\"13a02\"")}},
+         "13a02"},
+        {"the very first person", {{1, QStringLiteral("ID=\"pierwsza\"")}, {1999, QStringLiteral("ID=\"\"")}},
+         "pierwsza"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString plik = file(QStringLiteral("uszkodzony.kv"), personsFile(2000, c.damaged));
+        buildFixture(baza);
+        const QStringList before = describe(baza);
+
+        QString single;
+        {
+            const ReadThreads one(1, 40);
+            EXPECT_FALSE(load(plik, &single));
+        }
+        EXPECT_TRUE(single.contains(QLatin1String(c.reported))) << single.toStdString();
+        const ReadThreads many(8, 40);
+        QString threaded;
+        EXPECT_FALSE(load(plik, &threaded));
+        EXPECT_EQ(threaded, single);
+        EXPECT_EQ(firstDifference(describe(baza), before), "");
+        baza.Clear();
+    }
+}
