@@ -12,7 +12,7 @@
 
 namespace datafile {
 
-int& RecordReadThreads()
+int& RecordThreads()
 {
     // The processors this process may run on (a thread per processor at
     // most: more only wait for each other's memory).
@@ -20,10 +20,41 @@ int& RecordReadThreads()
     return threads;
 }
 
-int& RecordReadRun()
+int& RecordRun()
 {
     static int run = 2048;
     return run;
+}
+
+RunPlan PlanRuns(size_t count, bool threads)
+{
+    RunPlan plan;
+    plan.count = count;
+    const size_t most = threads ? static_cast<size_t>(std::max(1, RecordThreads())) : 1;
+    const size_t fewest = static_cast<size_t>(std::max(1, RecordRun()));
+    if (most > 1 && count >= 2 * fewest) {
+        // Four runs per thread: a thread that took quick runs takes more,
+        // and the calling thread takes over the first runs early.
+        plan.run = std::max(fewest, (count + most * 4 - 1) / (most * 4));
+        plan.threads = most;
+    } else {
+        plan.run = std::max<size_t>(count, 1);
+    }
+    plan.runs = (count + plan.run - 1) / plan.run;
+    return plan;
+}
+
+std::string ElementContentText(const pugi::xml_node& element)
+{
+    StringWriter text;
+    element.print(text, "", SaveFormat, pugi::encoding_utf8);
+    // "<name>" ... "</name>", or "<name/>" without children.
+    const size_t name = std::strlen(element.name());
+    if (!element.first_child())
+        return {};
+    text.bytes.erase(text.bytes.size() - (name + 3));
+    text.bytes.erase(0, name + 2);
+    return std::move(text.bytes);
 }
 
 const IdTable<TDaneOsoby>& ReadContext::OsobyById()
@@ -103,6 +134,73 @@ TKartaGrobu* WriteContext::FindKartaGrobuForOsoba(int idOsoby)
         }
     }
     return m_karty.value(idOsoby, nullptr);
+}
+
+void WriteContext::AddRecordTexts(const pugi::xml_node& collection, std::vector<std::string> texts)
+{
+    m_recordTexts.emplace_back(collection, std::move(texts));
+}
+
+namespace {
+
+// The start tag of the element with its attributes, as the element is
+// written when it has children.
+void writeStartTag(const pugi::xml_node& element, pugi::xml_writer& writer)
+{
+    pugi::xml_document scratch;
+    pugi::xml_node copy = scratch.append_child(element.name());
+    for (const pugi::xml_attribute& a : element.attributes())
+        copy.append_copy(a);
+    StringWriter text;
+    copy.print(text, "", SaveFormat | pugi::format_no_empty_element_tags, pugi::encoding_utf8);
+    text.bytes.erase(text.bytes.size() - (std::strlen(element.name()) + 3)); // "</name>"
+    writer.write(text.bytes.data(), text.bytes.size());
+}
+
+void writeEndTag(const pugi::xml_node& element, pugi::xml_writer& writer)
+{
+    const std::string tag = std::string("</") + element.name() + '>';
+    writer.write(tag.data(), tag.size());
+}
+
+} // namespace
+
+void WriteContext::WriteDocument(const pugi::xml_document& document, pugi::xml_writer& writer) const
+{
+    const auto textsOf = [this](const pugi::xml_node& collection) -> const std::vector<std::string>* {
+        for (const auto& [node, texts] : m_recordTexts) {
+            if (node == collection)
+                return &texts;
+        }
+        return nullptr;
+    };
+    const auto hasText = [](const std::vector<std::string>* texts) {
+        return texts && std::any_of(texts->begin(), texts->end(), [](const std::string& t) { return !t.empty(); });
+    };
+    for (const pugi::xml_node& top : document.children()) {
+        if (top.type() != pugi::node_element) {
+            top.print(writer, "", SaveFormat, pugi::encoding_utf8);
+            continue;
+        }
+        if (!top.first_child()) {
+            top.print(writer, "", SaveFormat, pugi::encoding_utf8);
+            continue;
+        }
+        writeStartTag(top, writer);
+        for (const pugi::xml_node& child : top.children()) {
+            const std::vector<std::string>* texts = textsOf(child);
+            if (!hasText(texts)) {
+                child.print(writer, "", SaveFormat, pugi::encoding_utf8);
+                continue;
+            }
+            // The records are the collection's only children.
+            writeStartTag(child, writer);
+            for (const std::string& text : *texts)
+                writer.write(text.data(), text.size());
+            writeEndTag(child, writer);
+        }
+        writeEndTag(top, writer);
+    }
 }
 
 void WriteContext::AddToZakres(int id)

@@ -13,6 +13,8 @@
 #include <array>
 #include <climits>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "datafile/DataFileIo.h"
@@ -99,6 +101,15 @@ public:
     // Adds the id to the database's export id scope unless it is -1 or already there.
     void AddToZakres(int id);
 
+    // The elements of a collection made apart from the document (the large
+    // record collections, made in runs by several threads): their text, run
+    // by run, which the save writes inside the collection's element.
+    void AddRecordTexts(const pugi::xml_node& collection, std::vector<std::string> texts);
+    // Writes the document as the save stores it (no declaration, no
+    // indentation, UTF-8), with the record texts inside their collections:
+    // the same bytes as the document holding those elements itself.
+    void WriteDocument(const pugi::xml_document& document, pugi::xml_writer& writer) const;
+
 private:
     bool m_zdjeciaBuilt = false;
     QHash<int, TZdjecie*> m_zdjecia;
@@ -108,6 +119,7 @@ private:
     QHash<int, TKartaGrobu*> m_karty;
     bool m_zakresBuilt = false;
     QSet<int> m_zakres;
+    std::vector<std::pair<pugi::xml_node, std::vector<std::string>>> m_recordTexts;
 };
 
 using CollectionReader = void (*)(ReadContext&, const pugi::xml_node&);

@@ -217,6 +217,17 @@ void ReadComments(KVCommentList& list, const pugi::xml_node& element, const Elem
 
 // ---- writing ------------------------------------------------------------------------------
 
+// How the save writes the document: no declaration and no indentation.
+inline constexpr unsigned SaveFormat = pugi::format_raw | pugi::format_no_declaration;
+
+// Collects what the document writer gives into a string.
+class StringWriter : public pugi::xml_writer
+{
+public:
+    void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), size); }
+    std::string bytes;
+};
+
 void SetAttr(pugi::xml_node& element, const char* name, const QString& value);
 void SetAttr(pugi::xml_node& element, const char* name, int value);
 // base + "_" + position

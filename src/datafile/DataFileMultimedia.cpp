@@ -96,30 +96,26 @@ void ReadZdjecia(ReadContext& ctx, const pugi::xml_node& collection)
 void WriteZdjecia(WriteContext& ctx, pugi::xml_node& collection)
 {
     const CatalogueNames& names = zdjecieNames();
-    int written = 0;
-    for (const auto& zdjecie : ctx.baza.Zdjecia) {
-        pugi::xml_node el = collection.append_child("Zdjecie");
-        SetAttr(el, "ID", zdjecie->ID);
+    const int written = WriteRecords(ctx, collection, ctx.baza.Zdjecia, "Zdjecie", [&](pugi::xml_node& el, const TZdjecie& zdjecie) {
+        SetAttr(el, "ID", zdjecie.ID);
         if (ctx.exportMode) {
-            SetAttr(el, "WWWTYP", zdjecie->WWWTYP);
-            SetAttr(el, "WWWID", zdjecie->WWWID);
-            SetAttr(el, "WWWOPIS", zdjecie->WWWOPIS);
+            SetAttr(el, "WWWTYP", zdjecie.WWWTYP);
+            SetAttr(el, "WWWID", zdjecie.WWWID);
+            SetAttr(el, "WWWOPIS", zdjecie.WWWOPIS);
         }
-        const TZdjecie& z = *zdjecie;
-        WriteCatalogue(el, names, [&ctx, &z](int position, int id) {
+        WriteCatalogue(el, names, [&ctx, &zdjecie](int position, int id) {
             QString scratch;
-            QString text = z.GetAttributeTextAt(position, scratch);
-            if (id == PolePlik && z.Typ != TZdjecie::TypStronaWWW) {
+            QString text = zdjecie.GetAttributeTextAt(position, scratch);
+            if (id == PolePlik && zdjecie.Typ != TZdjecie::TypStronaWWW) {
                 // The publication names its copy of the file by the item's id.
                 if (ctx.exportMode)
-                    text = QString::number(z.ID) + PathExtension(z.GetFilePath(false));
-                if (ctx.relinkMode && !z.NowaSciezka.isEmpty())
-                    text = z.NowaSciezka;
+                    text = QString::number(zdjecie.ID) + PathExtension(zdjecie.GetFilePath(false));
+                if (ctx.relinkMode && !zdjecie.NowaSciezka.isEmpty())
+                    text = zdjecie.NowaSciezka;
             }
             return text;
         });
-        ++written;
-    }
+    });
     SetAttr(collection, "Liczba", written);
 }
 
@@ -242,9 +238,7 @@ void ReadOdwolania(ReadContext& ctx, const pugi::xml_node& collection)
 void WriteOdwolania(WriteContext& ctx, pugi::xml_node& collection)
 {
     KVBaza& baza = ctx.baza;
-    for (const auto& odwolanie : baza.Odwolania) {
-        const TZrodloOdwolanie& o = *odwolanie;
-        pugi::xml_node el = collection.append_child("Odwolanie");
+    WriteRecords(ctx, collection, baza.Odwolania, "Odwolanie", [&](pugi::xml_node& el, const TZrodloOdwolanie& o) {
         SetAttr(el, "ID", o.ID);
         SetAttr(el, "IdObiektu", o.IdObiektu);
         SetAttr(el, "IdZrodla", o.IdZrodla);
@@ -273,7 +267,7 @@ void WriteOdwolania(WriteContext& ctx, pugi::xml_node& collection)
         }
         SetAttr(el, "Plik", citationFileText(ctx, o, 1));
         SetAttr(el, "Plik2", citationFileText(ctx, o, 2));
-    }
+    });
 }
 
 } // namespace datafile

@@ -63,23 +63,23 @@ void WriteOsoby(WriteContext& ctx, pugi::xml_node& collection)
 {
     const CatalogueNames& names = osobaNames();
     KVBaza& baza = ctx.baza;
-    int written = 0;
-    for (const auto& osoba : baza.Osoby) {
-        pugi::xml_node el = collection.append_child("Osoba");
-        SetAttr(el, "ID", osoba->Id);
+    if (ctx.graveCardIdMode)
+        ctx.FindKartaGrobuForOsoba(-1); // the index is made before the threads share it
+    const int written = WriteRecords(ctx, collection, baza.Osoby, "Osoba", [&](pugi::xml_node& el, const TDaneOsoby& osoba) {
+        SetAttr(el, "ID", osoba.Id);
         // The person's published-monograph name ("MON") is written in export
         // mode when not empty; persons carry none in this program.
         if (ctx.graveCardIdMode) {
-            if (const TKartaGrobu* karta = ctx.FindKartaGrobuForOsoba(osoba->Id))
+            if (const TKartaGrobu* karta = ctx.FindKartaGrobuForOsoba(osoba.Id))
                 SetAttr(el, "KG_ID", karta->ID);
         }
         QString scratch;
         WriteCatalogue(el, names, [&osoba, &scratch](int position, int) -> const QString& {
-            return osoba->GetAttributeTextAt(position, scratch);
+            return osoba.GetAttributeTextAt(position, scratch);
         });
-        SetAttr(el, "Odwolania", IdListToCommaText(osoba->Odwolania, true));
+        SetAttr(el, "Odwolania", IdListToCommaText(osoba.Odwolania, true));
         if (ctx.exportMode) {
-            if (const TRodzina* rodzice = ctx.FindRodzinaByDziecko(osoba->Id)) {
+            if (const TRodzina* rodzice = ctx.FindRodzinaByDziecko(osoba.Id)) {
                 SetAttr(el, "Rodzice", rodzice->ID);
                 SetAttr(el, "RodziceO", rodzice->Maz);
                 SetAttr(el, "RodziceM", rodzice->Zona);
@@ -88,22 +88,21 @@ void WriteOsoby(WriteContext& ctx, pugi::xml_node& collection)
             // program names one.
             SetAttr(el, "ZdjecieDom", QString());
         }
-        WriteCountedList(el, "ZDJ", osoba->Zdjecia);
-        WriteCountedList(el, "ZDA", osoba->Zdarzenia);
+        WriteCountedList(el, "ZDJ", osoba.Zdjecia);
+        WriteCountedList(el, "ZDA", osoba.Zdarzenia);
         int k = 0;
-        for (int idZwiazku : osoba->Zwiazki) {
+        for (int idZwiazku : osoba.Zwiazki) {
             SetNumberedAttr(el, "ROD", ++k, idZwiazku);
             if (!ctx.exportMode)
                 continue;
             if (const TRodzina* zwiazek = baza.FindZwiazek(idZwiazku)) {
-                SetNumberedAttr(el, "MAL", k, zwiazek->Maz != osoba->Id ? zwiazek->Maz : zwiazek->Zona);
+                SetNumberedAttr(el, "MAL", k, zwiazek->Maz != osoba.Id ? zwiazek->Maz : zwiazek->Zona);
                 SetNumberedAttr(el, "DZI", k, zwiazek->GetDzieciIds());
             }
         }
-        SetAttr(el, "ROD", static_cast<int>(osoba->Zwiazki.size()));
-        WriteComments(el, osoba->Komentarze);
-        ++written;
-    }
+        SetAttr(el, "ROD", static_cast<int>(osoba.Zwiazki.size()));
+        WriteComments(el, osoba.Komentarze);
+    });
     SetAttr(collection, "Liczba", written);
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-// The reading of the large record collections of the database file (persons,
-// unions, events, multimedia, citations): every child element of the given
-// name that has an "ID" becomes one record. The records of a large
-// collection are made by several threads at once, each taking runs of
-// consecutive elements; the records are added to the database on the
-// calling thread, in document order, so the database, its id maps, the
-// progress window and a failure's message are exactly those of reading the
-// elements one by one. Internal to the data module.
+// The large record collections of the database file (persons, unions,
+// events, multimedia, citations), read and written by several threads at
+// once, each taking runs of consecutive records. What a run makes is taken
+// over on the calling thread in document order, so the database, its id
+// maps, the progress window, the file's bytes and a failure's message are
+// exactly those of working through the records one by one. Internal to the
+// data module.
 
 #include <pugixml.hpp>
 
@@ -18,6 +17,7 @@
 #include <exception>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -26,31 +26,115 @@
 
 namespace datafile {
 
+// How many threads work on one collection at most, 1 working on the calling
+// thread alone. Starts at the number of processors the process may use, at
+// most 8; tests set it.
+int& RecordThreads();
+// The fewest records one thread takes at a time; a collection of fewer than
+// twice this many is worked on by the calling thread. Tests lower it.
+int& RecordRun();
+
+// How the items of one collection are split into runs.
+struct RunPlan
+{
+    size_t count = 0;   // items
+    size_t run = 1;     // items per run (the last run may have fewer)
+    size_t runs = 0;    // runs
+    size_t threads = 1; // threads to start; 1: all on the calling thread
+
+    size_t Begin(size_t index) const { return index * run; }
+    size_t End(size_t index) const { return std::min(count, (index + 1) * run); }
+};
+
+// The runs of `count` items; without `threads` every item in one run.
+RunPlan PlanRuns(size_t count, bool threads);
+
+// Calls work(state, index) for every run, where state is what makeState()
+// gives each thread (made on that thread when it takes its first run), and
+// done(index) on the calling thread for each run in order, once that run is
+// done. When work fails, no further run is started and the failure of the
+// first failing run in order is thrown from here after every thread ended;
+// done is called for the runs before it only.
+template <class MakeState, class Work, class Done>
+void ForEachRun(const RunPlan& plan, MakeState makeState, Work work, Done done)
+{
+    using State = decltype(makeState());
+    if (plan.threads <= 1 || plan.runs <= 1) {
+        if (plan.runs == 0)
+            return;
+        State state = makeState();
+        for (size_t index = 0; index < plan.runs; ++index) {
+            work(state, index);
+            done(index);
+        }
+        return;
+    }
+
+    std::vector<std::promise<void>> finished(plan.runs);
+    std::vector<std::future<void>> waits;
+    waits.reserve(plan.runs);
+    for (std::promise<void>& p : finished)
+        waits.push_back(p.get_future());
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};
+
+    // Joined on every way out, after the remaining runs were let go.
+    struct Threads
+    {
+        std::atomic<bool>& stop;
+        std::vector<std::thread> list;
+        ~Threads()
+        {
+            stop = true;
+            for (std::thread& t : list)
+                t.join();
+        }
+    } pool{stop, {}};
+    const size_t threads = std::min(plan.threads, plan.runs);
+    pool.list.reserve(threads);
+    for (size_t t = 0; t < threads; ++t) {
+        pool.list.emplace_back([&] {
+            std::unique_ptr<State> state;
+            for (size_t index = next++; index < plan.runs; index = next++) {
+                if (stop) {
+                    finished[index].set_value(); // never taken over: the work has failed
+                    continue;
+                }
+                try {
+                    if (!state)
+                        state = std::make_unique<State>(makeState());
+                    work(*state, index);
+                    finished[index].set_value();
+                } catch (...) {
+                    finished[index].set_exception(std::current_exception());
+                }
+            }
+        });
+    }
+    for (size_t index = 0; index < plan.runs; ++index) {
+        waits[index].get(); // a run's failure ends the work here
+        done(index);
+    }
+}
+
+// ---- reading --------------------------------------------------------------------------------
+
 // What the record reader of one thread keeps from element to element.
 struct RecordScratch
 {
     // The attributes of the element being read that lie outside its catalogue.
     ElementAttributes attributes;
-    // The largest id this thread read.
-    int largestId = INT_MIN;
 };
 
-// How many threads read one collection at most, 1 reading on the calling
-// thread alone. Starts at the number of processors the process may use, at
-// most 8; tests set it.
-int& RecordReadThreads();
-// The fewest elements one thread takes at a time; a collection of fewer than
-// twice this many is read on the calling thread. Tests lower it.
-int& RecordReadRun();
-
-// Reads the records of `collection`. `makeReader()` gives each thread its own
+// Reads the records of `collection`: every child element named `element`
+// with an "ID" becomes a record. `makeReader()` gives each thread its own
 // reader, a callable (RecordScratch&, const pugi::xml_node& element, int id)
 // -> std::unique_ptr<Record> that fills a record from an element whose id
 // was read already; it runs on any thread and must touch nothing shared but
 // what stays unchanged during the read. `add(std::unique_ptr<Record>)` takes
 // each record, on the calling thread, in document order. `progressMaximum`
 // is the maximum of the progress row `family` (0: the collection shows no
-// progress), -1 for the number of child elements. A failure (ReadFailure or any other exception) of the first
+// progress), -1 for the number of child elements. A failure of the first
 // element that fails in document order ends the read, as if the elements had
 // been read one by one.
 template <class MakeReader, class Add>
@@ -68,112 +152,82 @@ void ReadRecords(ReadContext& ctx, const pugi::xml_node& collection, const char*
     if (family != 0)
         ctx.Progress(family, 0, maximum);
 
-    const size_t count = nodes.size();
-    const size_t threads = static_cast<size_t>(std::max(1, RecordReadThreads()));
-    const size_t minimumRun = static_cast<size_t>(std::max(1, RecordReadRun()));
-    const size_t run = threads > 1 && count >= 2 * minimumRun
-                           ? std::max(minimumRun, (count + threads * 4 - 1) / (threads * 4))
-                           : std::max<size_t>(count, 1);
-    const size_t runs = (count + run - 1) / run;
-
     struct Run
     {
         std::vector<std::unique_ptr<Record>> records;
-        std::promise<void> done;
+        int largestId = INT_MIN;
     };
-    std::vector<Run> results(runs);
-
-    const auto readRun = [&](Reader& reader, RecordScratch& scratch, size_t index) {
-        Run& r = results[index];
-        const size_t end = std::min(count, (index + 1) * run);
-        for (size_t i = index * run; i < end; ++i) {
-            const pugi::xml_node& child = nodes[i];
-            if (std::strcmp(child.name(), element) != 0)
-                continue;
-            const pugi::xml_attribute idAttribute = child.attribute("ID");
-            if (!idAttribute)
-                continue;
-            const int id = RequireInt(child, "ID", idAttribute.value());
-            scratch.largestId = std::max(scratch.largestId, id);
-            scratch.attributes.Clear();
-            r.records.push_back(reader(scratch, child, id));
-        }
-    };
-    // The records of a run into the database, with the progress of each of its elements.
-    size_t progressed = 0;
-    const auto addRun = [&](size_t index) {
-        for (std::unique_ptr<Record>& record : results[index].records)
-            add(std::move(record));
-        results[index].records.clear();
-        results[index].records.shrink_to_fit();
-        const size_t end = std::min(count, (index + 1) * run);
-        for (; family != 0 && progressed < end; ++progressed)
-            ctx.Progress(family, static_cast<int>(progressed) + 1, maximum);
-    };
-
-    if (runs <= 1) {
-        Reader reader = makeReader();
-        RecordScratch scratch;
-        if (runs == 1) {
-            readRun(reader, scratch, 0);
-            addRun(0);
-        }
-        ctx.NoteId(scratch.largestId);
-        return;
-    }
-
-    // Each thread takes the next run not taken; the calling thread adds the
-    // runs in order as they are done. After a failure no further run is
-    // started, and the threads are joined before the failure goes on.
-    std::atomic<size_t> next{0};
-    std::atomic<bool> stop{false};
-    std::vector<int> largest(threads, INT_MIN);
-    std::vector<std::future<void>> done;
-    done.reserve(runs);
-    for (Run& r : results)
-        done.push_back(r.done.get_future());
+    struct State
     {
-        struct Threads
-        {
-            std::vector<std::thread> list;
-            std::atomic<bool>& stop;
-            ~Threads()
-            {
-                stop = true;
-                for (std::thread& t : list)
-                    t.join();
+        Reader reader;
+        RecordScratch scratch;
+    };
+    const RunPlan plan = PlanRuns(nodes.size(), true);
+    std::vector<Run> runs(plan.runs);
+    size_t progressed = 0;
+    ForEachRun(
+        plan, [&] { return State{makeReader(), {}}; },
+        [&](State& state, size_t index) {
+            Run& r = runs[index];
+            for (size_t i = plan.Begin(index); i < plan.End(index); ++i) {
+                const pugi::xml_node& child = nodes[i];
+                if (std::strcmp(child.name(), element) != 0)
+                    continue;
+                const pugi::xml_attribute idAttribute = child.attribute("ID");
+                if (!idAttribute)
+                    continue;
+                const int id = RequireInt(child, "ID", idAttribute.value());
+                r.largestId = std::max(r.largestId, id);
+                state.scratch.attributes.Clear();
+                r.records.push_back(state.reader(state.scratch, child, id));
             }
-        } pool{{}, stop};
-        pool.list.reserve(threads);
-        for (size_t t = 0; t < threads && t < runs; ++t) {
-            pool.list.emplace_back([&, t] {
-                std::unique_ptr<Reader> reader;
-                RecordScratch scratch;
-                for (size_t index = next++; index < runs; index = next++) {
-                    Run& r = results[index];
-                    if (stop) {
-                        r.done.set_value(); // never added: the read has failed
-                        continue;
-                    }
-                    try {
-                        if (!reader)
-                            reader = std::make_unique<Reader>(makeReader());
-                        readRun(*reader, scratch, index);
-                        r.done.set_value();
-                    } catch (...) {
-                        r.done.set_exception(std::current_exception());
-                    }
-                }
-                largest[t] = scratch.largestId;
-            });
-        }
-        for (size_t index = 0; index < runs; ++index) {
-            done[index].get(); // a run's failure ends the read here
-            addRun(index);
-        }
-    }
-    for (int id : largest)
-        ctx.NoteId(id);
+        },
+        [&](size_t index) {
+            Run& r = runs[index];
+            ctx.NoteId(r.largestId);
+            for (std::unique_ptr<Record>& record : r.records)
+                add(std::move(record));
+            r.records.clear();
+            r.records.shrink_to_fit();
+            for (; family != 0 && progressed < plan.End(index); ++progressed)
+                ctx.Progress(family, static_cast<int>(progressed) + 1, maximum);
+        });
+}
+
+// ---- writing --------------------------------------------------------------------------------
+
+// The text of the element's children as the save writes them (no
+// indentation, UTF-8), without the element's own tags.
+std::string ElementContentText(const pugi::xml_node& element);
+
+// Writes one element `element` per record of `records` (an owned list of
+// the database) into `collection`: `write(pugi::xml_node& element, const
+// Record&)` fills the element. Each run of records is made in a document of
+// its own, on any thread, and kept as its text for the save; `write` must
+// touch nothing shared but what stays unchanged during the save. An export
+// is made on the calling thread alone: it keeps lists of its own as it goes.
+// Returns the number of elements written.
+template <class List, class Write>
+int WriteRecords(WriteContext& ctx, pugi::xml_node& collection, const List& records, const char* element,
+                 Write write)
+{
+    const RunPlan plan = PlanRuns(static_cast<size_t>(records.Count()), !ctx.exportMode);
+    std::vector<std::string> texts(plan.runs);
+    const std::string name = collection.name();
+    ForEachRun(
+        plan, [] { return 0; },
+        [&](int&, size_t index) {
+            pugi::xml_document document;
+            pugi::xml_node holder = document.append_child(name.c_str());
+            for (size_t i = plan.Begin(index); i < plan.End(index); ++i) {
+                pugi::xml_node el = holder.append_child(element);
+                write(el, *records[static_cast<int>(i)]);
+            }
+            texts[index] = ElementContentText(holder);
+        },
+        [](size_t) {});
+    ctx.AddRecordTexts(collection, std::move(texts));
+    return static_cast<int>(plan.count);
 }
 
 } // namespace datafile

@@ -130,35 +130,33 @@ void WriteRodziny(WriteContext& ctx, pugi::xml_node& collection)
 {
     const CatalogueNames& names = namesOf<TRodzina>();
     KVBaza& baza = ctx.baza;
-    int written = 0;
-    for (const auto& zwiazek : baza.Zwiazki) {
-        pugi::xml_node el = collection.append_child("Rodzina");
-        SetAttr(el, "ID", zwiazek->ID);
-        if (ctx.exportMode && !zwiazek->MON.isEmpty())
-            SetAttr(el, "MON", zwiazek->MON);
-        SetAttr(el, "ZdjecieDom", zwiazek->ZdjecieDom);
+    const int written = WriteRecords(ctx, collection, baza.Zwiazki, "Rodzina", [&](pugi::xml_node& el, const TRodzina& zwiazek) {
+        SetAttr(el, "ID", zwiazek.ID);
+        if (ctx.exportMode && !zwiazek.MON.isEmpty())
+            SetAttr(el, "MON", zwiazek.MON);
+        SetAttr(el, "ZdjecieDom", zwiazek.ZdjecieDom);
         if (ctx.exportMode) {
-            if (const TDaneOsoby* maz = baza.FindOsoba(zwiazek->Maz))
+            if (const TDaneOsoby* maz = baza.FindOsoba(zwiazek.Maz))
                 writePartner(el, "M_", *maz);
-            if (const TDaneOsoby* zona = baza.FindOsoba(zwiazek->Zona))
+            if (const TDaneOsoby* zona = baza.FindOsoba(zwiazek.Zona))
                 writePartner(el, "Z_", *zona);
         }
         QString scratch;
         WriteCatalogue(el, names, [&zwiazek, &scratch](int position, int) -> const QString& {
-            return zwiazek->GetAttributeTextAt(position, scratch);
+            return zwiazek.GetAttributeTextAt(position, scratch);
         });
-        if (zwiazek->Ceremonia1.HasData())
+        if (zwiazek.Ceremonia1.HasData())
             SetAttr(el, "SK", 1);
-        if (zwiazek->Ceremonia2.HasData())
+        if (zwiazek.Ceremonia2.HasData())
             SetAttr(el, "SC", 1);
-        SetAttr(el, "MARRY", zwiazek->TYPE_F);
-        if (const QString d = zwiazek->Ceremonia1.DataCeremonii.ToStoredText(); !d.isEmpty())
+        SetAttr(el, "MARRY", zwiazek.TYPE_F);
+        if (const QString d = zwiazek.Ceremonia1.DataCeremonii.ToStoredText(); !d.isEmpty())
             SetAttr(el, "MARRY_D", d);
-        if (!zwiazek->Ceremonia1.MiejsceCeremonii.isEmpty())
-            SetAttr(el, "MARRY_P", zwiazek->Ceremonia1.MiejsceCeremonii);
-        SetAttr(el, "Odwolania", IdListToCommaText(zwiazek->Odwolania, true));
+        if (!zwiazek.Ceremonia1.MiejsceCeremonii.isEmpty())
+            SetAttr(el, "MARRY_P", zwiazek.Ceremonia1.MiejsceCeremonii);
+        SetAttr(el, "Odwolania", IdListToCommaText(zwiazek.Odwolania, true));
         int k = 0;
-        for (const auto& dziecko : zwiazek->Dzieci) {
+        for (const auto& dziecko : zwiazek.Dzieci) {
             SetNumberedAttr(el, "DZI", ++k, dziecko->IdOsoby);
             if (dziecko->Adopcja != 0)
                 SetNumberedAttr(el, "DZI", k, "_ADOP", 1);
@@ -166,11 +164,10 @@ void WriteRodziny(WriteContext& ctx, pugi::xml_node& collection)
                 SetNumberedAttr(el, "DZI", k, "_WATP", 1);
         }
         SetAttr(el, "DZI", k);
-        WriteCountedList(el, "ZDJ", zwiazek->Zdjecia);
-        WriteCountedList(el, "ZDA", zwiazek->Zdarzenia);
-        WriteComments(el, zwiazek->Komentarze);
-        ++written;
-    }
+        WriteCountedList(el, "ZDJ", zwiazek.Zdjecia);
+        WriteCountedList(el, "ZDA", zwiazek.Zdarzenia);
+        WriteComments(el, zwiazek.Komentarze);
+    });
     SetAttr(collection, "Liczba", written);
 }
 
@@ -200,29 +197,26 @@ void ReadZdarzenia(ReadContext& ctx, const pugi::xml_node& collection)
 void WriteZdarzenia(WriteContext& ctx, pugi::xml_node& collection)
 {
     const CatalogueNames& names = namesOf<TZdarzenie>();
-    int written = 0;
-    for (const auto& zdarzenie : ctx.baza.Zdarzenia) {
-        pugi::xml_node el = collection.append_child("Zdarzenie");
-        SetAttr(el, "ID", zdarzenie->ID);
+    const int written = WriteRecords(ctx, collection, ctx.baza.Zdarzenia, "Zdarzenie", [&](pugi::xml_node& el, const TZdarzenie& zdarzenie) {
+        SetAttr(el, "ID", zdarzenie.ID);
         if (ctx.exportMode) {
-            if (!zdarzenie->MON.isEmpty())
-                SetAttr(el, "MON", zdarzenie->MON);
-            if (const TZdjecie* z = ctx.FindZdjecie(zdarzenie->ZdjDom))
+            if (!zdarzenie.MON.isEmpty())
+                SetAttr(el, "MON", zdarzenie.MON);
+            if (const TZdjecie* z = ctx.FindZdjecie(zdarzenie.ZdjDom))
                 SetAttr(el, "ZdjecieDom", QString::number(z->ID) + PathExtension(z->GetFilePath(true)));
         }
         QString scratch;
         WriteCatalogue(el, names, [&zdarzenie, &scratch](int position, int) -> const QString& {
-            return zdarzenie->GetAttributeTextAt(position, scratch);
+            return zdarzenie.GetAttributeTextAt(position, scratch);
         });
         // The export takes along the multimedia of every event it writes.
         int k = 0;
-        for (int id : zdarzenie->Zdjecia) {
+        for (int id : zdarzenie.Zdjecia) {
             ctx.AddToZakres(id);
             SetNumberedAttr(el, "ZDJ", ++k, id);
         }
         SetAttr(el, "ZDJ", k);
-        ++written;
-    }
+    });
     SetAttr(collection, "Liczba", written);
 }
 

@@ -436,9 +436,9 @@ bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przel
     if (blad)
         blad->clear();
 
+    datafile::WriteContext ctx(baza, eksport, przelinkowanie, idKartGrobow);
     try {
         XMLDocument.reset();
-        datafile::WriteContext ctx(baza, eksport, przelinkowanie, idKartGrobow);
         pugi::xml_node root = XMLDocument.append_child("BazaKVKorvex");
         datafile::WriteRoot(ctx, root);
         for (const datafile::CollectionIo& collection : datafile::Collections()) {
@@ -456,12 +456,11 @@ bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przel
         QString error;
         const bool saved = WriteFileAtomically(
             plik,
-            [this, &error](QIODevice& file) {
+            [this, &ctx, &error](QIODevice& file) {
                 try {
                     DeviceWriter writer(file);
                     // No declaration and no indentation: UTF-8 text as the document stands.
-                    XMLDocument.save(writer, "", pugi::format_raw | pugi::format_no_declaration,
-                                     pugi::encoding_utf8);
+                    ctx.WriteDocument(XMLDocument, writer);
                     return writer.Flush();
                 } catch (const std::bad_alloc&) {
                     error = QStringLiteral("Not enough memory to write the file.");

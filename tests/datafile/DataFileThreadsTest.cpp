@@ -1,6 +1,6 @@
-// The large record collections are read by several threads at once: the
-// database they give, and the failure a damaged file reports, are exactly
-// those of reading on one thread.
+// The large record collections are read and written by several threads at
+// once: the database a load gives, the failure a damaged file reports and
+// the bytes a save writes are exactly those of working on one thread.
 
 #include "DataFileTestSupport.h"
 
@@ -8,26 +8,28 @@
 
 #include <QStringList>
 
+#include <pugixml.hpp>
+
 using namespace orma::test;
 
 namespace {
 
 // Runs of a few elements and several threads, so that a file of a few
 // thousand records is read by all of them; restored at the end.
-class ReadThreads
+class RecordThreadsScope
 {
 public:
-    ReadThreads(int threads, int run)
-        : m_threads(datafile::RecordReadThreads())
-        , m_run(datafile::RecordReadRun())
+    RecordThreadsScope(int threads, int run)
+        : m_threads(datafile::RecordThreads())
+        , m_run(datafile::RecordRun())
     {
-        datafile::RecordReadThreads() = threads;
-        datafile::RecordReadRun() = run;
+        datafile::RecordThreads() = threads;
+        datafile::RecordRun() = run;
     }
-    ~ReadThreads()
+    ~RecordThreadsScope()
     {
-        datafile::RecordReadThreads() = m_threads;
-        datafile::RecordReadRun() = m_run;
+        datafile::RecordThreads() = m_threads;
+        datafile::RecordRun() = m_run;
     }
 
 private:
@@ -168,11 +170,11 @@ QString personsFile(int count, const QHash<int, QString>& damaged)
 
 } // namespace
 
-class DataFileThreadedRead : public DataFileTest
+class DataFileThreads : public DataFileTest
 {
 };
 
-TEST_F(DataFileThreadedRead, ManyThreadsGiveTheDatabaseOfOne)
+TEST_F(DataFileThreads, ManyThreadsGiveTheDatabaseOfOne)
 {
     buildLargeFamily(baza);
     const QString plik = path(QStringLiteral("duza.kv"));
@@ -182,7 +184,7 @@ TEST_F(DataFileThreadedRead, ManyThreadsGiveTheDatabaseOfOne)
     QStringList single;
     QByteArray written;
     {
-        const ReadThreads one(1, 64);
+        const RecordThreadsScope one(1, 64);
         ASSERT_TRUE(load(plik));
         single = describe(baza);
         const QString jeden = path(QStringLiteral("jeden.kv"));
@@ -192,7 +194,7 @@ TEST_F(DataFileThreadedRead, ManyThreadsGiveTheDatabaseOfOne)
     ASSERT_GT(single.size(), 3000);
     for (const auto& [threads, run] : {std::pair{4, 64}, std::pair{8, 1}, std::pair{3, 1000}}) {
         SCOPED_TRACE(QStringLiteral("%1 threads, runs of %2").arg(threads).arg(run).toStdString());
-        const ReadThreads many(threads, run);
+        const RecordThreadsScope many(threads, run);
         ASSERT_TRUE(load(plik));
         EXPECT_EQ(firstDifference(describe(baza), single), "");
         // The id maps and the partners are those of the records in the lists.
@@ -210,23 +212,23 @@ TEST_F(DataFileThreadedRead, ManyThreadsGiveTheDatabaseOfOne)
     }
 }
 
-TEST_F(DataFileThreadedRead, ElementsWithoutIdOrOfOtherNamesAreSkippedAlike)
+TEST_F(DataFileThreads, ElementsWithoutIdOrOfOtherNamesAreSkippedAlike)
 {
     const QString plik = file(QStringLiteral("obce.kv"), personsFile(2000, {}));
     QStringList single;
     {
-        const ReadThreads one(1, 50);
+        const RecordThreadsScope one(1, 50);
         ASSERT_TRUE(load(plik));
         single = describe(baza);
     }
-    const ReadThreads many(6, 50);
+    const RecordThreadsScope many(6, 50);
     ASSERT_TRUE(load(plik));
     EXPECT_EQ(firstDifference(describe(baza), single), "");
     EXPECT_EQ(baza.Osoby.Count(), 2000);
     EXPECT_EQ(baza.ID, 2000); // the largest id read, whichever thread read it
 }
 
-TEST_F(DataFileThreadedRead, TheFirstDamagedElementInTheFileIsReported)
+TEST_F(DataFileThreads, TheFirstDamagedElementInTheFileIsReported)
 {
     struct Case
     {
@@ -250,15 +252,72 @@ TEST_F(DataFileThreadedRead, TheFirstDamagedElementInTheFileIsReported)
 
         QString single;
         {
-            const ReadThreads one(1, 40);
+            const RecordThreadsScope one(1, 40);
             EXPECT_FALSE(load(plik, &single));
         }
         EXPECT_TRUE(single.contains(QLatin1String(c.reported))) << single.toStdString();
-        const ReadThreads many(8, 40);
+        const RecordThreadsScope many(8, 40);
         QString threaded;
         EXPECT_FALSE(load(plik, &threaded));
         EXPECT_EQ(threaded, single);
         EXPECT_EQ(firstDifference(describe(baza), before), "");
         baza.Clear();
+    }
+}
+
+TEST_F(DataFileThreads, ManyThreadsWriteTheBytesOfOne)
+{
+    buildLargeFamily(baza);
+    // The fixture's records, every attribute set, among the others.
+    KVBaza fixture;
+    buildFixture(fixture);
+    for (const auto& o : fixture.Osoby)
+        baza.AddOsoba(new TDaneOsoby(*o));
+    QByteArray single;
+    {
+        const RecordThreadsScope one(1, 64);
+        const QString jeden = path(QStringLiteral("jeden.kv"));
+        ASSERT_TRUE(save(jeden));
+        single = readBytes(jeden);
+    }
+    ASSERT_GT(single.size(), 1000000);
+    for (const auto& [threads, run] : {std::pair{4, 64}, std::pair{8, 1}, std::pair{3, 1000}}) {
+        SCOPED_TRACE(QStringLiteral("%1 threads, runs of %2").arg(threads).arg(run).toStdString());
+        const RecordThreadsScope many(threads, run);
+        const QString plik = path(QStringLiteral("wiele.kv"));
+        ASSERT_TRUE(save(plik));
+        EXPECT_TRUE(readBytes(plik) == single);
+    }
+
+    // What the save writes in parts is what the XML library writes of the
+    // whole document.
+    pugi::xml_document whole;
+    ASSERT_TRUE(whole.load_buffer(single.constData(), static_cast<size_t>(single.size())));
+    datafile::StringWriter text;
+    whole.save(text, "", datafile::SaveFormat, pugi::encoding_utf8);
+    EXPECT_TRUE(QByteArray::fromStdString(text.bytes) == single);
+}
+
+TEST_F(DataFileThreads, EmptyCollectionsAndExportsAreWrittenAsOneDocument)
+{
+    const RecordThreadsScope many(8, 1);
+    // Nothing in the record collections: each is an empty element.
+    const QString pusty = path(QStringLiteral("pusty.kv"));
+    ASSERT_TRUE(save(pusty));
+    const QByteArray empty = readBytes(pusty);
+    EXPECT_TRUE(empty.contains("<Osoby Liczba=\"0\"/>")) << empty.toStdString();
+    EXPECT_TRUE(empty.contains("<Odwolania/>")) << empty.toStdString();
+
+    // An export, made on one thread, with the fixture.
+    buildFixture(baza);
+    for (const bool eksport : {false, true}) {
+        const QString plik = path(QStringLiteral("eksport.kv"));
+        ASSERT_TRUE(save(plik, eksport));
+        const QByteArray bytes = readBytes(plik);
+        pugi::xml_document whole;
+        ASSERT_TRUE(whole.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size())));
+        datafile::StringWriter text;
+        whole.save(text, "", datafile::SaveFormat, pugi::encoding_utf8);
+        EXPECT_TRUE(QByteArray::fromStdString(text.bytes) == bytes) << eksport;
     }
 }
