@@ -3,7 +3,8 @@
 // citations, 1,000 places, 200 tree views and 100 group photos with their
 // markers, loaded and saved by the data module, next to the time the XML
 // library alone needs to parse that same file and to write it. Every
-// benchmark reports the file's size (MB).
+// benchmark reports the file's size (MB); the load and save report how many
+// threads worked on the large record collections.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "BenchDatabase.h"
+#include "datafile/DataFileRecords.h"
 #include "datafile/TDM.h"
 #include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -64,6 +66,29 @@ void reportFileSize(benchmark::State& state, const Fixture& f)
     state.counters["MB"] = static_cast<double>(f.bytes.size()) / 1e6;
 }
 
+// The threads of the data module for one benchmark: `threads` 0 leaves the
+// module's own choice (one per processor), 1 makes it work on one thread.
+class Threads
+{
+public:
+    Threads(benchmark::State& state, int threads)
+        : m_state(state)
+        , m_previous(datafile::RecordThreads())
+    {
+        if (threads > 0)
+            datafile::RecordThreads() = threads;
+    }
+    ~Threads()
+    {
+        m_state.counters["threads"] = datafile::RecordThreads();
+        datafile::RecordThreads() = m_previous;
+    }
+
+private:
+    benchmark::State& m_state;
+    int m_previous;
+};
+
 void BM_BareParse(benchmark::State& state)
 {
     const Fixture& f = fixture();
@@ -76,10 +101,12 @@ void BM_BareParse(benchmark::State& state)
 
 // state.range(0): 1 with the rebuild of the derived data that every open
 // runs after reading (derived person data, ancestors and descendants, the
-// place index, the multimedia owners), 0 reading alone.
+// place index, the multimedia owners), 0 reading alone. state.range(1): the
+// threads (0: one per processor).
 void BM_Load(benchmark::State& state)
 {
     const Fixture& f = fixture();
+    const Threads threads(state, static_cast<int>(state.range(1)));
     for (auto _ : state) {
         auto baza = std::make_unique<KVBaza>();
         gBaza = baza.get();
@@ -117,9 +144,11 @@ void BM_BareWriteToMemory(benchmark::State& state)
     reportFileSize(state, f);
 }
 
+// state.range(0): the threads (0: one per processor).
 void BM_Save(benchmark::State& state)
 {
     const Fixture& f = fixture();
+    const Threads threads(state, static_cast<int>(state.range(0)));
     KVBaza baza;
     gBaza = &baza;
     DataModule().WczytajBaze(baza, f.file, true);
@@ -135,7 +164,12 @@ void BM_Save(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load)->ArgName("rebuild")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)
+    ->ArgNames({"rebuild", "threads"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWriteToMemory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

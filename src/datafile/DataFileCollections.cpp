@@ -38,7 +38,9 @@ RunPlan PlanRuns(size_t count, bool threads)
         plan.run = std::max(fewest, (count + most * 4 - 1) / (most * 4));
         plan.threads = most;
     } else {
-        plan.run = std::max<size_t>(count, 1);
+        // On one thread too the records are taken over run by run, while
+        // what was made of them is still in the processor's cache.
+        plan.run = fewest;
     }
     plan.runs = (count + plan.run - 1) / plan.run;
     return plan;

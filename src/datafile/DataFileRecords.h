@@ -30,8 +30,9 @@ namespace datafile {
 // thread alone. Starts at the number of processors the process may use, at
 // most 8; tests set it.
 int& RecordThreads();
-// The fewest records one thread takes at a time; a collection of fewer than
-// twice this many is worked on by the calling thread. Tests lower it.
+// The fewest records one thread takes at a time (a collection of fewer than
+// twice this many is worked on by the calling thread), and the records of a
+// run on the calling thread alone. Tests lower it.
 int& RecordRun();
 
 // How the items of one collection are split into runs.
@@ -46,7 +47,7 @@ struct RunPlan
     size_t End(size_t index) const { return std::min(count, (index + 1) * run); }
 };
 
-// The runs of `count` items; without `threads` every item in one run.
+// The runs of `count` items; without `threads` all on the calling thread.
 RunPlan PlanRuns(size_t count, bool threads);
 
 // Calls work(state, index) for every run, where state is what makeState()
