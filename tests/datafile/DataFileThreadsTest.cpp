@@ -37,6 +37,28 @@ private:
     int m_run;
 };
 
+// The threads and runs tried against one thread: a run per thread and more,
+// single records, a run longer than a collection's part.
+struct ThreadCase
+{
+    int threads;
+    int run;
+    std::string trace() const { return QStringLiteral("%1 threads, runs of %2").arg(threads).arg(run).toStdString(); }
+};
+constexpr ThreadCase kThreadCases[] = {{4, 64}, {8, 1}, {3, 1000}};
+
+// The file's text as the XML library writes the whole document it reads
+// from it, in the save's form; empty when it cannot read it.
+QByteArray wholeDocumentText(const QByteArray& file)
+{
+    pugi::xml_document whole;
+    if (!whole.load_buffer(file.constData(), static_cast<size_t>(file.size())))
+        return {};
+    datafile::StringWriter text;
+    whole.save(text, "", datafile::SaveFormat, pugi::encoding_utf8);
+    return QByteArray::fromStdString(text.bytes);
+}
+
 // The first line in which two pictures of a database differ, both versions
 // side by side; empty when they are equal.
 std::string firstDifference(const QStringList& a, const QStringList& b)
@@ -172,6 +194,14 @@ QString personsFile(int count, const QHash<int, QString>& damaged)
 
 class DataFileThreads : public DataFileTest
 {
+protected:
+    // The bytes of the open database saved into a file of that name.
+    QByteArray savedBytes(const QString& name)
+    {
+        const QString plik = path(name);
+        EXPECT_TRUE(save(plik));
+        return readBytes(plik);
+    }
 };
 
 TEST_F(DataFileThreads, ManyThreadsGiveTheDatabaseOfOne)
@@ -187,14 +217,12 @@ TEST_F(DataFileThreads, ManyThreadsGiveTheDatabaseOfOne)
         const RecordThreadsScope one(1, 64);
         ASSERT_TRUE(load(plik));
         single = describe(baza);
-        const QString jeden = path(QStringLiteral("jeden.kv"));
-        ASSERT_TRUE(save(jeden));
-        written = readBytes(jeden);
+        written = savedBytes(QStringLiteral("jeden.kv"));
     }
     ASSERT_GT(single.size(), 3000);
-    for (const auto& [threads, run] : {std::pair{4, 64}, std::pair{8, 1}, std::pair{3, 1000}}) {
-        SCOPED_TRACE(QStringLiteral("%1 threads, runs of %2").arg(threads).arg(run).toStdString());
-        const RecordThreadsScope many(threads, run);
+    for (const ThreadCase& c : kThreadCases) {
+        SCOPED_TRACE(c.trace());
+        const RecordThreadsScope many(c.threads, c.run);
         ASSERT_TRUE(load(plik));
         EXPECT_EQ(firstDifference(describe(baza), single), "");
         // The id maps and the partners are those of the records in the lists.
@@ -206,9 +234,7 @@ TEST_F(DataFileThreads, ManyThreadsGiveTheDatabaseOfOne)
             EXPECT_EQ(r->ZonaOsoba, baza.FindOsoba(r->Zona));
         }
         EXPECT_TRUE(baza.JestDokumentacja);
-        const QString drugi = path(QStringLiteral("drugi.kv"));
-        ASSERT_TRUE(save(drugi));
-        EXPECT_TRUE(readBytes(drugi) == written);
+        EXPECT_TRUE(savedBytes(QStringLiteral("drugi.kv")) == written);
     }
 }
 
@@ -276,35 +302,25 @@ TEST_F(DataFileThreads, ManyThreadsWriteTheBytesOfOne)
     QByteArray single;
     {
         const RecordThreadsScope one(1, 64);
-        const QString jeden = path(QStringLiteral("jeden.kv"));
-        ASSERT_TRUE(save(jeden));
-        single = readBytes(jeden);
+        single = savedBytes(QStringLiteral("jeden.kv"));
     }
     ASSERT_GT(single.size(), 1000000);
-    for (const auto& [threads, run] : {std::pair{4, 64}, std::pair{8, 1}, std::pair{3, 1000}}) {
-        SCOPED_TRACE(QStringLiteral("%1 threads, runs of %2").arg(threads).arg(run).toStdString());
-        const RecordThreadsScope many(threads, run);
-        const QString plik = path(QStringLiteral("wiele.kv"));
-        ASSERT_TRUE(save(plik));
-        EXPECT_TRUE(readBytes(plik) == single);
+    for (const ThreadCase& c : kThreadCases) {
+        SCOPED_TRACE(c.trace());
+        const RecordThreadsScope many(c.threads, c.run);
+        EXPECT_TRUE(savedBytes(QStringLiteral("wiele.kv")) == single);
     }
 
     // What the save writes in parts is what the XML library writes of the
     // whole document.
-    pugi::xml_document whole;
-    ASSERT_TRUE(whole.load_buffer(single.constData(), static_cast<size_t>(single.size())));
-    datafile::StringWriter text;
-    whole.save(text, "", datafile::SaveFormat, pugi::encoding_utf8);
-    EXPECT_TRUE(QByteArray::fromStdString(text.bytes) == single);
+    EXPECT_TRUE(wholeDocumentText(single) == single);
 }
 
 TEST_F(DataFileThreads, EmptyCollectionsAndExportsAreWrittenAsOneDocument)
 {
     const RecordThreadsScope many(8, 1);
     // Nothing in the record collections: each is an empty element.
-    const QString pusty = path(QStringLiteral("pusty.kv"));
-    ASSERT_TRUE(save(pusty));
-    const QByteArray empty = readBytes(pusty);
+    const QByteArray empty = savedBytes(QStringLiteral("pusty.kv"));
     EXPECT_TRUE(empty.contains("<Osoby Liczba=\"0\"/>")) << empty.toStdString();
     EXPECT_TRUE(empty.contains("<Odwolania/>")) << empty.toStdString();
 
@@ -314,10 +330,6 @@ TEST_F(DataFileThreads, EmptyCollectionsAndExportsAreWrittenAsOneDocument)
         const QString plik = path(QStringLiteral("eksport.kv"));
         ASSERT_TRUE(save(plik, eksport));
         const QByteArray bytes = readBytes(plik);
-        pugi::xml_document whole;
-        ASSERT_TRUE(whole.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size())));
-        datafile::StringWriter text;
-        whole.save(text, "", datafile::SaveFormat, pugi::encoding_utf8);
-        EXPECT_TRUE(QByteArray::fromStdString(text.bytes) == bytes) << eksport;
+        EXPECT_TRUE(wholeDocumentText(bytes) == bytes) << eksport;
     }
 }
