@@ -53,9 +53,10 @@ RunPlan PlanRuns(size_t count, bool threads);
 // Calls work(state, index) for every run, where state is what makeState()
 // gives each thread (made on that thread when it takes its first run), and
 // done(index) on the calling thread for each run in order, once that run is
-// done. When work fails, no further run is started and the failure of the
-// first failing run in order is thrown from here after every thread ended;
-// done is called for the runs before it only.
+// done. When work fails, the failure of the first failing run in order is
+// thrown from here once done was called for every run before it; runs not
+// started by then are not started, and every thread has ended before the
+// throw.
 template <class MakeState, class Work, class Done>
 void ForEachRun(const RunPlan& plan, MakeState makeState, Work work, Done done)
 {
