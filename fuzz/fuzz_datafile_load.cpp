@@ -1,6 +1,8 @@
 // Arbitrary bytes as a data file: the reader may refuse them but never
 // crash; a refused file leaves the database it was to fill as it was, and a
-// file it takes can be written and read back.
+// file it takes can be written and read back. Read again by several threads
+// taking one record at a time, the file gives the same answer, the same
+// message and, written again, the same bytes.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "datafile/DataFileRecords.h"
 #include "datafile/TDM.h"
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
@@ -32,6 +35,18 @@ bool writeFile(const QString& path, const uint8_t* data, size_t size)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void useThreads(int threads, int run)
+{
+    datafile::RecordThreads() = threads;
+    datafile::RecordRun() = run;
 }
 
 } // namespace
@@ -61,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)ready;
     static const QString input = tempPath("in.kv");
     static const QString output = tempPath("out.kv");
+    static const QString threadedOutput = tempPath("out_threads.kv");
     if (!writeFile(input, data, size))
         return 0;
 
@@ -69,12 +85,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     baza.Nazwa = QStringLiteral("przed");
     baza.ID = 77;
     TDM& dm = DataModule();
-    if (!dm.WczytajBaze(baza, input, true)) {
+    useThreads(1, 2048);
+    const bool taken = dm.WczytajBaze(baza, input, true);
+    const QString message = dm.LastError;
+
+    KVBaza threaded;
+    useThreads(3, 1);
+    if (dm.WczytajBaze(threaded, input, true) != taken || dm.LastError != message)
+        std::abort();
+
+    if (!taken) {
         if (baza.Nazwa != QStringLiteral("przed") || baza.ID != 77 || baza.Osoby.Count() != 0 || baza.Wczytywanie)
             std::abort();
     } else {
         // Whatever was read can be written and read back.
+        useThreads(1, 2048);
         if (!dm.ZapiszBaze(baza, output, false, false, false))
+            std::abort();
+        // A file without a GUID gets a new one at each load.
+        threaded.GUID = baza.GUID;
+        useThreads(3, 1);
+        if (!dm.ZapiszBaze(threaded, threadedOutput, false, false, false)
+            || readFile(threadedOutput) != readFile(output))
             std::abort();
         KVBaza again;
         if (!dm.WczytajBaze(again, output, true) || again.Osoby.Count() != baza.Osoby.Count()
