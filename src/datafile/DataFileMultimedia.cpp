@@ -96,7 +96,7 @@ void ReadZdjecia(ReadContext& ctx, const pugi::xml_node& collection)
 void WriteZdjecia(WriteContext& ctx, pugi::xml_node& collection)
 {
     const CatalogueNames& names = zdjecieNames();
-    const int written = WriteRecords(ctx, collection, ctx.baza.Zdjecia, "Zdjecie", [&](pugi::xml_node& el, const TZdjecie& zdjecie) {
+    const auto write = [&](pugi::xml_node& el, const TZdjecie& zdjecie) {
         SetAttr(el, "ID", zdjecie.ID);
         if (ctx.exportMode) {
             SetAttr(el, "WWWTYP", zdjecie.WWWTYP);
@@ -115,8 +115,8 @@ void WriteZdjecia(WriteContext& ctx, pugi::xml_node& collection)
             }
             return text;
         });
-    });
-    SetAttr(collection, "Liczba", written);
+    };
+    SetAttr(collection, "Liczba", WriteRecords(ctx, collection, ctx.baza.Zdjecia, "Zdjecie", write));
 }
 
 // ---- sources -------------------------------------------------------------------------------------
@@ -238,7 +238,7 @@ void ReadOdwolania(ReadContext& ctx, const pugi::xml_node& collection)
 void WriteOdwolania(WriteContext& ctx, pugi::xml_node& collection)
 {
     KVBaza& baza = ctx.baza;
-    WriteRecords(ctx, collection, baza.Odwolania, "Odwolanie", [&](pugi::xml_node& el, const TZrodloOdwolanie& o) {
+    const auto write = [&](pugi::xml_node& el, const TZrodloOdwolanie& o) {
         SetAttr(el, "ID", o.ID);
         SetAttr(el, "IdObiektu", o.IdObiektu);
         SetAttr(el, "IdZrodla", o.IdZrodla);
@@ -267,7 +267,8 @@ void WriteOdwolania(WriteContext& ctx, pugi::xml_node& collection)
         }
         SetAttr(el, "Plik", citationFileText(ctx, o, 1));
         SetAttr(el, "Plik2", citationFileText(ctx, o, 2));
-    });
+    };
+    WriteRecords(ctx, collection, baza.Odwolania, "Odwolanie", write);
 }
 
 } // namespace datafile

@@ -65,7 +65,7 @@ void WriteOsoby(WriteContext& ctx, pugi::xml_node& collection)
     KVBaza& baza = ctx.baza;
     if (ctx.graveCardIdMode)
         ctx.FindKartaGrobuForOsoba(-1); // the index is made before the threads share it
-    const int written = WriteRecords(ctx, collection, baza.Osoby, "Osoba", [&](pugi::xml_node& el, const TDaneOsoby& osoba) {
+    const auto write = [&](pugi::xml_node& el, const TDaneOsoby& osoba) {
         SetAttr(el, "ID", osoba.Id);
         // The person's published-monograph name ("MON") is written in export
         // mode when not empty; persons carry none in this program.
@@ -102,8 +102,8 @@ void WriteOsoby(WriteContext& ctx, pugi::xml_node& collection)
         }
         SetAttr(el, "ROD", static_cast<int>(osoba.Zwiazki.size()));
         WriteComments(el, osoba.Komentarze);
-    });
-    SetAttr(collection, "Liczba", written);
+    };
+    SetAttr(collection, "Liczba", WriteRecords(ctx, collection, baza.Osoby, "Osoba", write));
 }
 
 } // namespace datafile

@@ -130,7 +130,7 @@ void WriteRodziny(WriteContext& ctx, pugi::xml_node& collection)
 {
     const CatalogueNames& names = namesOf<TRodzina>();
     KVBaza& baza = ctx.baza;
-    const int written = WriteRecords(ctx, collection, baza.Zwiazki, "Rodzina", [&](pugi::xml_node& el, const TRodzina& zwiazek) {
+    const auto write = [&](pugi::xml_node& el, const TRodzina& zwiazek) {
         SetAttr(el, "ID", zwiazek.ID);
         if (ctx.exportMode && !zwiazek.MON.isEmpty())
             SetAttr(el, "MON", zwiazek.MON);
@@ -167,8 +167,8 @@ void WriteRodziny(WriteContext& ctx, pugi::xml_node& collection)
         WriteCountedList(el, "ZDJ", zwiazek.Zdjecia);
         WriteCountedList(el, "ZDA", zwiazek.Zdarzenia);
         WriteComments(el, zwiazek.Komentarze);
-    });
-    SetAttr(collection, "Liczba", written);
+    };
+    SetAttr(collection, "Liczba", WriteRecords(ctx, collection, baza.Zwiazki, "Rodzina", write));
 }
 
 // ---- events ----------------------------------------------------------------------------------
@@ -197,7 +197,7 @@ void ReadZdarzenia(ReadContext& ctx, const pugi::xml_node& collection)
 void WriteZdarzenia(WriteContext& ctx, pugi::xml_node& collection)
 {
     const CatalogueNames& names = namesOf<TZdarzenie>();
-    const int written = WriteRecords(ctx, collection, ctx.baza.Zdarzenia, "Zdarzenie", [&](pugi::xml_node& el, const TZdarzenie& zdarzenie) {
+    const auto write = [&](pugi::xml_node& el, const TZdarzenie& zdarzenie) {
         SetAttr(el, "ID", zdarzenie.ID);
         if (ctx.exportMode) {
             if (!zdarzenie.MON.isEmpty())
@@ -216,8 +216,8 @@ void WriteZdarzenia(WriteContext& ctx, pugi::xml_node& collection)
             SetNumberedAttr(el, "ZDJ", ++k, id);
         }
         SetAttr(el, "ZDJ", k);
-    });
-    SetAttr(collection, "Liczba", written);
+    };
+    SetAttr(collection, "Liczba", WriteRecords(ctx, collection, ctx.baza.Zdarzenia, "Zdarzenie", write));
 }
 
 void PickDefaultPicturesOfEvents(KVBaza& baza)
