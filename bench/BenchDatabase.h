@@ -10,6 +10,7 @@
 
 #include <random>
 
+#include "BenchNames.h"
 #include "datafile/TDM.h"
 #include "foundation/Globals.h"
 #include "model/KVBaza.h"
@@ -17,39 +18,12 @@
 
 namespace orma::bench {
 
-
 constexpr int OsobyCount = 100000;
 constexpr int ZwiazkiCount = 40000;
 constexpr int ZrodlaCount = 500;
 constexpr int MiejscaCount = 1000;
 constexpr int WidokiCount = 200;
 constexpr int ZdjeciaGrupoweCount = 100;
-
-inline const QStringList kImionaM = {QStringLiteral("Jan"), QStringLiteral("Piotr"), QStringLiteral("Józef"),
-                              QStringLiteral("Stanisław"), QStringLiteral("Andrzej"), QStringLiteral("Tadeusz")};
-inline const QStringList kImionaK = {QStringLiteral("Anna"), QStringLiteral("Maria"), QStringLiteral("Zofia"),
-                              QStringLiteral("Katarzyna"), QStringLiteral("Jadwiga"), QStringLiteral("Ewa")};
-inline const QStringList kNazwiska = {QStringLiteral("Nowak"), QStringLiteral("Kowalski"), QStringLiteral("Wiśniewski"),
-                               QStringLiteral("Wójcik"), QStringLiteral("Kamiński"), QStringLiteral("Lewandowski"),
-                               QStringLiteral("Zieliński"), QStringLiteral("Szymański")};
-
-inline QString storedDate(std::mt19937& rng, int yearFrom, int yearTo)
-{
-    std::uniform_int_distribution<int> year(yearFrom, yearTo);
-    std::uniform_int_distribution<int> month(1, 12);
-    std::uniform_int_distribution<int> day(1, 28);
-    std::uniform_int_distribution<int> kind(0, 9);
-    const int k = kind(rng);
-    const int y = year(rng);
-    if (k == 0)
-        return QString();
-    if (k == 1)
-        return QStringLiteral("#70000%1").arg(y, 4, 10, QLatin1Char('0'));
-    return QStringLiteral("#1%1%2%3")
-        .arg(day(rng), 2, 10, QLatin1Char('0'))
-        .arg(month(rng), 2, 10, QLatin1Char('0'))
-        .arg(y, 4, 10, QLatin1Char('0'));
-}
 
 // Ids: persons 1.., unions 200001.., events 300001.., media 400001..,
 // sources 500001.., citations 600001.., places 650001.., tree views

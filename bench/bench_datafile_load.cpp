@@ -51,16 +51,6 @@ const Fixture& fixture()
     return f;
 }
 
-class ByteWriter : public pugi::xml_writer
-{
-public:
-    void write(const void* data, size_t size) override
-    {
-        bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
-    }
-    QByteArray bytes;
-};
-
 void reportFileSize(benchmark::State& state, const Fixture& f)
 {
     state.counters["MB"] = static_cast<double>(f.bytes.size()) / 1e6;
@@ -127,7 +117,7 @@ void BM_BareWrite(benchmark::State& state)
     doc.load_buffer(f.bytes.constData(), static_cast<size_t>(f.bytes.size()));
     const std::string out = QDir(f.dir.path()).filePath(QStringLiteral("bare.kv")).toStdString();
     for (auto _ : state)
-        benchmark::DoNotOptimize(doc.save_file(out.c_str(), "", pugi::format_raw | pugi::format_no_declaration));
+        benchmark::DoNotOptimize(doc.save_file(out.c_str(), "", datafile::SaveFormat));
     reportFileSize(state, f);
 }
 
@@ -137,8 +127,8 @@ void BM_BareWriteToMemory(benchmark::State& state)
     pugi::xml_document doc;
     doc.load_buffer(f.bytes.constData(), static_cast<size_t>(f.bytes.size()));
     for (auto _ : state) {
-        ByteWriter writer;
-        doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration);
+        datafile::StringWriter writer;
+        doc.save(writer, "", datafile::SaveFormat);
         benchmark::DoNotOptimize(writer.bytes.size());
     }
     reportFileSize(state, f);

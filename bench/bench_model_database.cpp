@@ -13,43 +13,20 @@
 #include <memory>
 #include <random>
 
+#include "BenchNames.h"
 #include "foundation/Globals.h"
 #include "model/KVBaza.h"
 
 namespace {
 
+using namespace orma::bench;
+
 constexpr int OsobyCount = 100000;
 constexpr int ZwiazkiCount = 40000;
-
-const QStringList kImionaM = {QStringLiteral("Jan"),   QStringLiteral("Piotr"),  QStringLiteral("Józef"),
-                              QStringLiteral("Stanisław"), QStringLiteral("Andrzej"), QStringLiteral("Tadeusz")};
-const QStringList kImionaK = {QStringLiteral("Anna"),  QStringLiteral("Maria"),  QStringLiteral("Zofia"),
-                              QStringLiteral("Katarzyna"), QStringLiteral("Jadwiga"), QStringLiteral("Ewa")};
-const QStringList kNazwiska = {QStringLiteral("Nowak"),     QStringLiteral("Kowalski"), QStringLiteral("Wiśniewski"),
-                               QStringLiteral("Wójcik"),    QStringLiteral("Kamiński"), QStringLiteral("Lewandowski"),
-                               QStringLiteral("Zieliński"), QStringLiteral("Szymański")};
 
 QString placeName(int i)
 {
     return QStringLiteral("Miejscowość %1").arg(i % 400);
-}
-
-QString storedDate(std::mt19937& rng, int yearFrom, int yearTo)
-{
-    std::uniform_int_distribution<int> year(yearFrom, yearTo);
-    std::uniform_int_distribution<int> month(1, 12);
-    std::uniform_int_distribution<int> day(1, 28);
-    std::uniform_int_distribution<int> kind(0, 9);
-    const int k = kind(rng);
-    const int y = year(rng);
-    if (k == 0)
-        return QString(); // no date
-    if (k == 1) // a year only, about
-        return QStringLiteral("#70000%1").arg(y, 4, 10, QLatin1Char('0'));
-    return QStringLiteral("#1%1%2%3")
-        .arg(day(rng), 2, 10, QLatin1Char('0'))
-        .arg(month(rng), 2, 10, QLatin1Char('0'))
-        .arg(y, 4, 10, QLatin1Char('0'));
 }
 
 // Fills the database as the data-file reader does: every attribute through

@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchNames.h"
 #include "foundation/Globals.h"
 #include "foundation/KVData.h"
 #include "model/KVBaza.h"
@@ -20,28 +21,14 @@
 
 namespace {
 
+using orma::bench::kNazwiska;
+using orma::bench::storedDate;
+
 constexpr int OsobyCount = 100000;
 constexpr int ZwiazkiCount = 40000;
 
 const QStringList kImiona = {QStringLiteral("Jan"),  QStringLiteral("Piotr"), QStringLiteral("Józef"),
                              QStringLiteral("Anna"), QStringLiteral("Maria"), QStringLiteral("Zofia")};
-const QStringList kNazwiska = {QStringLiteral("Nowak"),     QStringLiteral("Kowalski"), QStringLiteral("Wiśniewski"),
-                               QStringLiteral("Wójcik"),    QStringLiteral("Kamiński"), QStringLiteral("Lewandowski"),
-                               QStringLiteral("Zieliński"), QStringLiteral("Szymański")};
-
-QString storedDate(std::mt19937& rng, int yearFrom, int yearTo)
-{
-    const int kind = int(rng() % 10);
-    const int year = yearFrom + int(rng() % unsigned(yearTo - yearFrom + 1));
-    if (kind == 0)
-        return QString();
-    if (kind == 1)
-        return QStringLiteral("#70000%1").arg(year, 4, 10, QLatin1Char('0'));
-    return QStringLiteral("#1%1%2%3")
-        .arg(int(rng() % 28 + 1), 2, 10, QLatin1Char('0'))
-        .arg(int(rng() % 12 + 1), 2, 10, QLatin1Char('0'))
-        .arg(year, 4, 10, QLatin1Char('0'));
-}
 
 // Persons 10001 on, the first 80,000 paired into 40,000 unions, each union
 // with two children from the other 20,000; every 50th person on a grave card,

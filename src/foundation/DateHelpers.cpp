@@ -60,7 +60,8 @@ QString twoDigits(int v)
 // Every person, union and tree view carries two stamps, stored in the data
 // file as "dd-mm-yyyy"; a large file holds hundreds of thousands of them. The
 // general parser and formatter go through QStringList, QDate and QDateTime
-// for each; the fixed form is read and written here by hand, and everything
+// for each; the fixed form is read here by hand, and written, like every
+// format of day, month and year numbers, by formatDateNumbers. Everything
 // else (or anything doubtful) still takes the general path.
 
 int digitAt(const QString& text, qsizetype i)
@@ -92,37 +93,6 @@ bool parseStamp(const QString& text, double* dayNumber)
     if (!date.isValid())
         return false;
     *dayNumber = DateToDayNumber(date);
-    return true;
-}
-
-// The format is the stamp form: "dd-mm-yyyy", letters in either case.
-bool isStampFormat(const QString& format)
-{
-    return format.compare(QLatin1String("dd-mm-yyyy"), Qt::CaseInsensitive) == 0;
-}
-
-// The stamp text of a day number, the day taken as DayNumberToDateTime takes
-// it (the time of day rounded to the millisecond may carry into the next
-// day); false, for the general path to decide, outside the years 1 to 9999.
-bool formatStamp(double value, QString* text)
-{
-    QDate date;
-    int msecs = 0;
-    if (!SplitDayNumber(value, date, msecs))
-        return false;
-    int y = 0;
-    int m = 0;
-    int d = 0;
-    date.getDate(&y, &m, &d);
-    if (y < 1 || y > 9999)
-        return false;
-    const char16_t out[10] = {char16_t(u'0' + d / 10),         char16_t(u'0' + d % 10),
-                              u'-',
-                              char16_t(u'0' + m / 10),         char16_t(u'0' + m % 10),
-                              u'-',
-                              char16_t(u'0' + y / 1000),       char16_t(u'0' + y / 100 % 10),
-                              char16_t(u'0' + y / 10 % 10),    char16_t(u'0' + y % 10)};
-    *text = QString(reinterpret_cast<const QChar*>(out), 10);
     return true;
 }
 
@@ -335,7 +305,11 @@ QString FormatDateTimeOrEmpty(double value, const QString& format)
 {
     if (!(value >= 11.0)) // the whole part (toward zero) is 10 or less; NaN too
         return QString();
-    if (QString text; isStampFormat(format) && formatStamp(value, &text))
+    // The formats of day, month and year numbers (every record stamp) need
+    // only the day: no date-time is built for them.
+    QDate date;
+    int msecs = 0;
+    if (QString text; SplitDayNumber(value, date, msecs) && formatDateNumbers(date, format, &text))
         return text;
     const QDateTime dt = DayNumberToDateTime(value);
     if (!dt.isValid())
