@@ -13,7 +13,7 @@
 #include "BenchDatabase.h"
 #include "foundation/Globals.h"
 #include "model/KVBaza.h"
-#include "shell/TFormSlownikDrzew.h"
+#include "shell/ui/TFormSlownikDrzew.h"
 
 namespace {
 

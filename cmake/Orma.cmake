@@ -1,27 +1,100 @@
+# Header folders of the Qt modules that hold widgets. A logic library may not
+# include any of their headers: the check below fails the build when one does.
+set(ORMA_WIDGET_MODULES Widgets PrintSupport SvgWidgets WebEngineWidgets OpenGLWidgets)
+set(_orma_widget_headers "")
+foreach(_module ${ORMA_WIDGET_MODULES})
+  if(TARGET Qt6::${_module})
+    get_target_property(_dirs Qt6::${_module} INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(_dir ${_dirs})
+      if(_dir MATCHES "/Qt${_module}$" AND IS_DIRECTORY "${_dir}")
+        file(GLOB _headers RELATIVE "${_dir}" "${_dir}/Q*")
+        list(APPEND _orma_widget_headers ${_headers})
+      endif()
+    endforeach()
+  endif()
+endforeach()
+list(FILTER _orma_widget_headers EXCLUDE REGEX "\\.h$|Depends$")
+list(REMOVE_DUPLICATES _orma_widget_headers)
+set(ORMA_WIDGET_HEADER_LIST "${CMAKE_BINARY_DIR}/widget-headers.txt")
+string(REPLACE ";" "\n" _lines "${_orma_widget_headers}")
+file(WRITE "${ORMA_WIDGET_HEADER_LIST}.new" "${_lines}\n")
+file(COPY_FILE "${ORMA_WIDGET_HEADER_LIST}.new" "${ORMA_WIDGET_HEADER_LIST}" ONLY_IF_DIFFERENT)
+
 # orma_add_library(<folder> [DEPS targets...])
-# One static library per subsystem folder under src/, named orma_<folder>.
-# Sources are gathered from the folder so that parallel work on a subsystem
-# never fights over a shared source list.
+# The logic library of a subsystem folder under src/, named orma_<folder>:
+# the folder's own sources, never those of its ui/ subfolder. It links Qt Core
+# and Gui at most; a check run before it is compiled fails the build when one
+# of its files includes a header of the widget modules.
 function(orma_add_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
+  foreach(_dep ${ARG_DEPS})
+    foreach(_module ${ORMA_WIDGET_MODULES})
+      if(_dep STREQUAL "Qt6::${_module}")
+        message(FATAL_ERROR "orma_${folder} is a logic library and cannot link ${_dep}")
+      endif()
+    endforeach()
+  endforeach()
+  file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(_stamp ${CMAKE_CURRENT_BINARY_DIR}/orma_${folder}_no_widgets.stamp)
+  set(_list ${CMAKE_CURRENT_BINARY_DIR}/orma_${folder}_files.txt)
+  string(REPLACE ";" "\n" _lines "${_src}")
+  file(WRITE ${_list}.new "${_lines}\n")
+  file(COPY_FILE ${_list}.new ${_list} ONLY_IF_DIFFERENT)
+  add_custom_command(OUTPUT ${_stamp}
+    COMMAND ${CMAKE_COMMAND} -DLIBRARY=orma_${folder} -DHEADERS=${ORMA_WIDGET_HEADER_LIST}
+            -DSTAMP=${_stamp} -DSOURCES=${_list} -P ${PROJECT_SOURCE_DIR}/cmake/CheckNoWidgets.cmake
+    DEPENDS ${_src} ${_list} ${ORMA_WIDGET_HEADER_LIST} ${PROJECT_SOURCE_DIR}/cmake/CheckNoWidgets.cmake
+    COMMENT "Checking that orma_${folder} includes no widget header"
+    VERBATIM)
+  add_custom_target(orma_${folder}_no_widgets DEPENDS ${_stamp})
   add_library(orma_${folder} STATIC ${_src})
+  # The check runs before any file of the library is compiled.
+  add_dependencies(orma_${folder} orma_${folder}_no_widgets)
   target_include_directories(orma_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(orma_${folder} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# orma_add_test(<folder> [DEPS targets...])
-# One test program per library, with the shared test main, registered with CTest.
-function(orma_add_test folder)
+# orma_add_ui_library(<folder> [DEPS targets...])
+# The windows of a subsystem folder (src/<folder>/ui/), named orma_<folder>_ui,
+# above its logic library.
+function(orma_add_ui_library folder)
+  # The fuzzers exercise logic only.
+  if(ORMA_FUZZ)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
+  add_library(orma_${folder}_ui STATIC ${_src})
+  target_link_libraries(orma_${folder}_ui PUBLIC orma_${folder} ${ARG_DEPS} Qt6::Widgets)
+endfunction()
+
+# orma_add_test(<folder> [DEPS targets...])
+# The tests of a folder: test_<folder> for its logic (tests/<folder>/*.cpp,
+# run in a QGuiApplication, linked without widgets) and, when tests/<folder>/ui
+# exists, test_<folder>_ui for its windows (run in a QApplication). Both are
+# registered with CTest under the folder's label.
+function(orma_add_test folder)
+  cmake_parse_arguments(ARG "" "" "DEPS;UI_DEPS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  set(_name test_${folder})
-  add_executable(${_name} ${_src})
-  set_target_properties(${_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${_name} PRIVATE orma_testmain orma_${folder} ${ARG_DEPS})
-  gtest_discover_tests(${_name}
+  if(_src)
+    _orma_test_program(test_${folder} orma_testmain_gui "${_src}" orma_${folder} ${ARG_DEPS})
+  endif()
+  file(GLOB _ui_src CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
+  if(_ui_src)
+    _orma_test_program(test_${folder}_ui orma_testmain "${_ui_src}" orma_${folder}_ui ${ARG_DEPS} ${ARG_UI_DEPS})
+  endif()
+endfunction()
+
+function(_orma_test_program name main sources)
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${main} ${ARGN})
+  gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${folder})
 endfunction()

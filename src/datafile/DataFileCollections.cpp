@@ -1,7 +1,7 @@
 #include "datafile/DataFileCollections.h"
+#include "foundation/Messages.h"
 #include "datafile/DataFileRecords.h"
 
-#include "foundation/FormWczytywanieDanych.h"
 #include "model/KVBaza.h"
 
 #include <QThread>

@@ -22,7 +22,9 @@
 #include "model/KV_OpisOsoby.h"
 
 class KVBaza;
-class TFormWczytywanieDanych;
+namespace orma {
+class LoadProgress;
+}
 class TDaneOsoby;
 class TKartaGrobu;
 class TMiejsce;
@@ -45,7 +47,7 @@ struct ReadContext
     // need no legacy conversion.
     bool currentFile = false;
     // The loading-progress window, when the load shows one.
-    TFormWczytywanieDanych* progress = nullptr;
+    orma::LoadProgress* progress = nullptr;
     // The largest record id read so far; the id counter is raised to it.
     int largestId = INT_MIN;
     // Set when a record had to be given a fresh id (the data module's

@@ -23,7 +23,6 @@
 
 class KVBaza;
 class KVCommentList;
-class TFormWczytywanieDanych;
 class TZdjecie;
 
 namespace datafile {

@@ -233,10 +233,10 @@ bool CanBeMalzonkami(const KVBaza& baza, int idA, int idB, QString& komunikat)
     int pozycja = 0;
     while (const TRodzina* zwiazek = FindNextZwiazekOsoby(baza, pozycja, idA)) {
         if (isSpouse(*zwiazek, idB)) {
-            const QMessageBox::StandardButton odpowiedz =
-                orma::askYesNoCancel(GetTekst(225), orma::questionCaption(), QMessageBox::No, QMessageBox::Critical);
+            const orma::Button odpowiedz =
+                orma::askYesNoCancel(GetTekst(225), orma::questionCaption(), orma::Button::No, orma::MessageIcon::Critical);
             komunikat.clear();
-            return odpowiedz == QMessageBox::Yes;
+            return odpowiedz == orma::Button::Yes;
         }
     }
     const TRodzina* rodzice = baza.FindRodzinaByDziecko(idA, false);

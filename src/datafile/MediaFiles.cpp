@@ -155,7 +155,7 @@ QString AddPlikMultimedialny(const QString& zrodlo, bool plasko, int rodzaj, int
     if (sposob == 2) {
         const QString pytanie = zrodlo + QStringLiteral("\n\n") + GetTekst(268) + QStringLiteral(" [") + katalog
                                 + QLatin1Char(']');
-        if (orma::askYesNo(pytanie, orma::questionCaption()) != QMessageBox::Yes)
+        if (orma::askYesNo(pytanie, orma::questionCaption()) != orma::Button::Yes)
             return zrodlo;
     }
 

@@ -140,7 +140,7 @@ void SuggestNazwiskoZony(KVBaza& baza, TRodzina& zwiazek, bool pytaj)
         return;
     if (pytaj) {
         const QString pytanie = GetTekst(285) + QStringLiteral("[ ") + propozycja + QStringLiteral(" ] ?");
-        if (orma::askYesNoCancel(pytanie, GetTekst(49)) != QMessageBox::Yes)
+        if (orma::askYesNoCancel(pytanie, GetTekst(49)) != orma::Button::Yes)
             return;
     }
     zona->SetNazwisko(propozycja);

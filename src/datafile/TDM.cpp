@@ -5,7 +5,6 @@
 #include "datafile/DatabaseSwap.h"
 #include "datafile/MonografieRegistry.h"
 #include "datafile/ZdjeciaOwners.h"
-#include "foundation/FormWczytywanieDanych.h"
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
@@ -13,7 +12,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -138,25 +137,20 @@ QString withoutExtension(const QString& path)
     return path.left(path.size() - datafile::PathExtension(path).size());
 }
 
-// The loading-progress window of a load that shows one: the program's window
-// when there is one already, else a new one that stays after the load for
-// the caller to free.
-TFormWczytywanieDanych* openProgressWindow()
+// The loading-progress window of a load that shows one (none without a
+// window to show it in); it stays after the load for the open command to
+// close and free.
+orma::LoadProgress* openProgressWindow()
 {
-    if (UstawieniaGlobalne::UkryjOknoWczytywania || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (UstawieniaGlobalne::UkryjOknoWczytywania)
         return nullptr;
-    if (!FormWczytywanieDanych)
-        FormWczytywanieDanych = new TFormWczytywanieDanych;
-    FormWczytywanieDanych->show();
-    FormWczytywanieDanych->ResetPostep();
-    return FormWczytywanieDanych;
+    return orma::openLoadProgress();
 }
 
 // The data derived from what was read, in the phases the loading-progress
 // window names.
-void rebuildDerivedData(KVBaza& baza, bool showPhases)
+void rebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno)
 {
-    TFormWczytywanieDanych* okno = showPhases ? FormWczytywanieDanych : nullptr;
     const auto phase = [okno](int code) {
         if (okno)
             okno->PokazPostep(code, 0, 0);
@@ -321,7 +315,7 @@ bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
     }
     IdsAssigned = ctx.idsAssigned;
     if (przebuduj)
-        rebuildDerivedData(baza, ctx.progress != nullptr);
+        rebuildDerivedData(baza, ctx.progress);
     return true;
 }
 

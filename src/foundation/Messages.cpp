@@ -1,13 +1,11 @@
 #include "foundation/Messages.h"
 
-#include <QApplication>
-#include <QDialog>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGlobal>
 
 #include <deque>
 
-#include "foundation/FormPytanie.h"
 #include "foundation/GenTeksty.h"
 
 namespace orma {
@@ -42,59 +40,140 @@ QString kindName(MessageKind kind)
     return {};
 }
 
-// Modal boxes belong to the window the user is working in.
-QWidget* promptParent()
+// Prompts of windows answered without a window: from the script when it is
+// active, else with the answer that changes nothing.
+bool scriptedTakNie(const QString& text)
 {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
+    MessagePrompt prompt;
+    prompt.kind = MessageKind::TakNie;
+    prompt.caption = QStringLiteral("Ostrzeżenie");
+    prompt.text = text;
+    prompt.safeDefault = Button::No;
+    if (const auto answer = MessageScript::intercept(prompt))
+        return answer->confirms();
+    return false;
+}
+
+bool scriptedText(const QString& caption, const QString& label, QString& value)
+{
+    MessagePrompt prompt;
+    prompt.kind = MessageKind::TextPrompt;
+    prompt.caption = caption;
+    prompt.text = label;
+    prompt.detail = value;
+    if (const auto answer = MessageScript::intercept(prompt)) {
+        if (!answer->confirms())
+            return false;
+        if (answer->text)
+            value = *answer->text;
+        return true;
+    }
+    return false;
+}
+
+bool scriptedPick(const QString& caption, const QStringList& entries, QStringList& ticked)
+{
+    MessagePrompt prompt;
+    prompt.kind = MessageKind::ListPick;
+    prompt.caption = caption;
+    prompt.detail = entries.join(QLatin1Char(';'));
+    if (const auto answer = MessageScript::intercept(prompt)) {
+        if (!answer->confirms())
+            return false;
+        if (answer->text) {
+            ticked.clear();
+            const QStringList names = answer->text->split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            for (const QString& entry : entries)
+                if (names.contains(entry))
+                    ticked.append(entry);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Progress that nobody sees: work run without a window cannot be stopped by
+// a person, so it only counts.
+class SilentProgress final : public Progress
+{
+public:
+    void setText(const QString&) override {}
+    void setMaximum(int) override {}
+    void setValue(int) override {}
+    bool stopRequested() const override { return false; }
+};
+
+// The interaction of a program without windows (Ormaweb's shared code run
+// without Ormadesk's windows, tools, tests that install nothing): messages go
+// to the log, every question gets the answer that changes nothing.
+class NoUserInteraction final : public UserInteraction
+{
+public:
+    void message(const MessagePrompt& prompt) override
+    {
+        if (prompt.kind == MessageKind::Error)
+            qWarning("%s", qUtf8Printable(prompt.text));
+        else
+            qInfo("%s", qUtf8Printable(prompt.text));
+    }
+    Button question(const MessagePrompt& prompt) override { return prompt.safeDefault; }
+    bool askTakNie(const QString& text) override { return scriptedTakNie(text); }
+    bool askText(const QString& caption, const QString& label, QString& value) override
+    {
+        return scriptedText(caption, label, value);
+    }
+    bool pickFromList(const QString& caption, const QStringList& entries, QStringList& ticked) override
+    {
+        return scriptedPick(caption, entries, ticked);
+    }
+    LoadProgress* openLoadProgress() override { return nullptr; }
+    void closeLoadProgress() override {}
+    std::unique_ptr<Progress> beginProgress(const QString&, int) override
+    {
+        return std::make_unique<SilentProgress>();
+    }
+};
+
+UserInteraction*& installed()
+{
+    static UserInteraction* interaction = nullptr;
+    return interaction;
 }
 
 QString programTitle()
 {
-    return QGuiApplication::applicationDisplayName();
+    const QString title = QGuiApplication::applicationDisplayName();
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 
 void showPlain(MessageKind kind, const QString& text, const QString& caption)
 {
-    const QString title = caption.isEmpty() ? programTitle() : caption;
     MessagePrompt prompt;
     prompt.kind = kind;
-    prompt.caption = title;
+    prompt.caption = caption.isEmpty() ? programTitle() : caption;
     prompt.text = text;
-    prompt.offered = QMessageBox::Ok;
-    prompt.safeDefault = QMessageBox::Ok;
+    prompt.offered = Button::Ok;
+    prompt.safeDefault = Button::Ok;
+    prompt.icon = kind == MessageKind::Error ? MessageIcon::Critical : MessageIcon::NoIcon;
     if (MessageScript::intercept(prompt))
         return;
-    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, title,
-                    text, QMessageBox::Ok, promptParent());
-    // Texts carry record data (names, paths): never let them turn into markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    userInteraction().message(prompt);
 }
 
-QMessageBox::StandardButton ask(const QString& text, const QString& caption,
-                                QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton defaultButton, QMessageBox::Icon icon,
-                                QMessageBox::StandardButton safe)
+Button ask(const QString& text, const QString& caption, Buttons buttons, Button defaultButton, MessageIcon icon,
+           Button safe)
 {
-    const QString title = caption.isEmpty() ? questionCaption() : caption;
     MessagePrompt prompt;
     prompt.kind = MessageKind::Question;
-    prompt.caption = title;
+    prompt.caption = caption.isEmpty() ? questionCaption() : caption;
     prompt.text = text;
     prompt.offered = buttons;
     prompt.safeDefault = safe;
+    prompt.defaultButton = defaultButton;
+    prompt.icon = icon;
     if (const auto answer = MessageScript::intercept(prompt))
         return answer->button;
-
-    QMessageBox box(icon, title, text, buttons, promptParent());
-    box.setTextFormat(Qt::PlainText);
-    if (buttons.testFlag(defaultButton))
-        box.setDefaultButton(defaultButton);
-    // Esc and the close button give the answer that changes nothing.
-    box.setEscapeButton(safe);
-    const auto result = static_cast<QMessageBox::StandardButton>(box.exec());
+    const Button result = userInteraction().question(prompt);
     return buttons.testFlag(result) ? result : safe;
 }
 
@@ -116,14 +195,14 @@ bool MessageScript::isActive()
     return testMode() || !script().queue.empty();
 }
 
-void MessageScript::push(QMessageBox::StandardButton button)
+void MessageScript::push(Button button)
 {
     MessageAnswer answer;
     answer.button = button;
     push(std::move(answer));
 }
 
-void MessageScript::push(QMessageBox::StandardButton button, const QString& text)
+void MessageScript::push(Button button, const QString& text)
 {
     MessageAnswer answer;
     answer.button = button;
@@ -180,10 +259,10 @@ std::optional<MessageAnswer> MessageScript::intercept(const MessagePrompt& promp
     record.detail = prompt.detail;
 
     if (prompt.kind == MessageKind::Message || prompt.kind == MessageKind::Error) {
-        record.answer = QMessageBox::Ok;
+        record.answer = Button::Ok;
         state.records.append(record);
         MessageAnswer ok;
-        ok.button = QMessageBox::Ok;
+        ok.button = Button::Ok;
         return ok;
     }
 
@@ -225,6 +304,19 @@ MessageScriptScope::~MessageScriptScope()
     MessageScript::setTestMode(m_previousMode);
 }
 
+
+void setUserInteraction(UserInteraction* interaction)
+{
+    installed() = interaction;
+}
+
+UserInteraction& userInteraction()
+{
+    static NoUserInteraction none;
+    UserInteraction* interaction = installed();
+    return interaction ? *interaction : none;
+}
+
 QString questionCaption()
 {
     const QString text = GetTekst(49);
@@ -241,57 +333,48 @@ void showError(const QString& text, const QString& caption)
     showPlain(MessageKind::Error, text, caption);
 }
 
-QMessageBox::StandardButton askYesNoCancel(const QString& text, const QString& caption,
-                                           QMessageBox::StandardButton defaultButton,
-                                           QMessageBox::Icon icon)
+Button askYesNoCancel(const QString& text, const QString& caption, Button defaultButton, MessageIcon icon)
 {
-    return ask(text, caption, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-               defaultButton, icon, QMessageBox::Cancel);
+    return ask(text, caption, Button::Yes | Button::No | Button::Cancel, defaultButton, icon, Button::Cancel);
 }
 
-QMessageBox::StandardButton askYesNo(const QString& text, const QString& caption,
-                                     QMessageBox::StandardButton defaultButton, QMessageBox::Icon icon)
+Button askYesNo(const QString& text, const QString& caption, Button defaultButton, MessageIcon icon)
 {
-    return ask(text, caption, QMessageBox::Yes | QMessageBox::No, defaultButton, icon, QMessageBox::No);
+    return ask(text, caption, Button::Yes | Button::No, defaultButton, icon, Button::No);
 }
 
+// The TAK/NIE window, the text prompt and the list dialog answer the script
+// themselves (their exec()), so that tests also drive the windows; without
+// windows the script is answered here.
 bool askTakNie(const QString& text)
 {
-    if (FormPytanie)
-        return FormPytanie->ZapytajTakNie(text);
-    TFormPytanie window;
-    return window.ZapytajTakNie(text);
+    return userInteraction().askTakNie(text);
 }
 
-int execModal(QDialog& dialog)
+bool askText(const QString& caption, const QString& label, QString& value)
 {
-    if (const auto result = runScripted(dialog, MessageKind::Dialog, dialog.windowTitle()))
-        return *result;
-    return dialog.exec();
+    return userInteraction().askText(caption, label, value);
 }
 
-std::optional<int> runScripted(QDialog& dialog, MessageKind kind, const QString& text,
-                               const std::function<void(const MessageAnswer&)>& apply,
-                               const QString& detail)
+bool pickFromList(const QString& caption, const QStringList& entries, QStringList& ticked)
 {
-    MessagePrompt prompt;
-    prompt.kind = kind;
-    prompt.caption = dialog.windowTitle();
-    prompt.text = text;
-    prompt.detail = detail;
-    prompt.safeDefault = QMessageBox::Cancel;
-    const auto answer = MessageScript::intercept(prompt);
-    if (!answer)
-        return std::nullopt;
+    return userInteraction().pickFromList(caption, entries, ticked);
+}
 
-    dialog.setResult(QDialog::Rejected);
-    if (answer->act)
-        answer->act(dialog);
-    else if (apply)
-        apply(*answer);
-    else
-        dialog.done(answer->confirms() ? QDialog::Accepted : QDialog::Rejected);
-    return dialog.result();
+LoadProgress* openLoadProgress()
+{
+    return userInteraction().openLoadProgress();
+}
+
+void closeLoadProgress()
+{
+    userInteraction().closeLoadProgress();
+}
+
+std::unique_ptr<Progress> beginProgress(const QString& caption, int maximum)
+{
+    std::unique_ptr<Progress> progress = userInteraction().beginProgress(caption, maximum);
+    return progress ? std::move(progress) : std::make_unique<SilentProgress>();
 }
 
 } // namespace orma

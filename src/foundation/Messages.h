@@ -1,22 +1,46 @@
 #pragma once
 
+#include <QFlags>
 #include <QList>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QDialog;
 
 // Everything the program tells or asks the user goes through here: plain
-// message boxes, the "Uwaga" questions, the program's own "Ostrzeżenie"
-// window and every other modal prompt. One hook sits in front of them all
+// messages, the "Uwaga" questions, the program's own "Ostrzeżenie" window,
+// text prompts, picks from a list and progress of long work. The logic asks
+// through these functions only; how the question reaches a person is the
+// business of the installed UserInteraction (the windows library installs the
+// real windows; without one, nothing is shown and every question gets the
+// answer that changes nothing). One hook sits in front of them all
 // (MessageScript): while it is active nothing is shown; the text that would
 // have been shown is recorded and the answer comes from a queue, so tests
 // and any code run without a user never wait on a window.
 namespace orma {
+
+// The buttons of a question. The values are those of the widget toolkit's
+// standard buttons, so the windows library hands them over unchanged.
+enum class Button : unsigned {
+    NoButton = 0x00000000,
+    Ok = 0x00000400,
+    Save = 0x00000800,
+    Yes = 0x00004000,
+    No = 0x00010000,
+    Abort = 0x00040000,
+    Retry = 0x00080000,
+    Ignore = 0x00100000,
+    Close = 0x00200000,
+    Cancel = 0x00400000,
+};
+using Buttons = QFlags<Button>;
+Q_DECLARE_OPERATORS_FOR_FLAGS(Buttons)
+
+enum class MessageIcon { NoIcon, Information, Warning, Critical, Question };
 
 enum class MessageKind {
     Message,    // plain message box, OK only
@@ -39,15 +63,12 @@ enum class MessageKind {
 //   button (set controls, call handlers, close it); the window's result is
 //   what the action leaves.
 struct MessageAnswer {
-    QMessageBox::StandardButton button = QMessageBox::Cancel;
+    Button button = Button::Cancel;
     std::optional<QString> text;
     std::function<void(QDialog&)> act;
 
     // Yes, Ok and Save confirm (TAK, "Zapisz", "Wybierz", the report link).
-    bool confirms() const
-    {
-        return button == QMessageBox::Yes || button == QMessageBox::Ok || button == QMessageBox::Save;
-    }
+    bool confirms() const { return button == Button::Yes || button == Button::Ok || button == Button::Save; }
 };
 
 // What a prompt would have shown, as the script records it.
@@ -56,11 +77,12 @@ struct MessageRecord {
     QString caption;
     QString text;
     QString detail; // the text prompt's value, the list dialog's entries (";" between them)
-    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    Button answer = Button::NoButton;
     bool unexpected = false; // no answer was queued, or the queued one did not fit
 };
 
-// The prompt handed to the hook by the helpers and windows.
+// One prompt as the helpers hand it to the script and to the installed
+// interaction.
 struct MessagePrompt {
     MessageKind kind = MessageKind::Message;
     QString caption;
@@ -68,10 +90,12 @@ struct MessagePrompt {
     QString detail;
     // Buttons a message box offers; an answer with another button is a
     // script error. Empty for windows (any button is mapped by the window).
-    QMessageBox::StandardButtons offered;
+    Buttons offered;
     // Returned when the queue is empty or the answer does not fit: the
     // answer that changes nothing (Cancel, No, NIE, closing the window).
-    QMessageBox::StandardButton safeDefault = QMessageBox::Cancel;
+    Button safeDefault = Button::Cancel;
+    Button defaultButton = Button::NoButton;
+    MessageIcon icon = MessageIcon::NoIcon;
 };
 
 class MessageScript
@@ -85,8 +109,8 @@ public:
     // test mode, or answers are queued.
     static bool isActive();
 
-    static void push(QMessageBox::StandardButton button);
-    static void push(QMessageBox::StandardButton button, const QString& text);
+    static void push(Button button);
+    static void push(Button button, const QString& text);
     static void push(MessageAnswer answer);
     static int pending();
 
@@ -120,39 +144,91 @@ private:
     bool m_previousMode;
 };
 
+// Progress of reading a data file: one bar per record family (codes 1..9)
+// and a line naming the phase of the work after reading (codes 20..24, 30).
+class LoadProgress
+{
+public:
+    virtual ~LoadProgress() = default;
+    virtual void ResetPostep() = 0;
+    virtual void PokazPostep(int code, int index, int value) = 0;
+};
+
+// Progress of any other long work, with a stop request. The work asks
+// stopRequested() between its steps and stops there when it is true.
+class Progress
+{
+public:
+    virtual ~Progress() = default;
+    virtual void setText(const QString& text) = 0;
+    virtual void setMaximum(int maximum) = 0;
+    virtual void setValue(int value) = 0;
+    virtual bool stopRequested() const = 0;
+};
+
+// How prompts reach a person. Only asked when the script is not active.
+class UserInteraction
+{
+public:
+    virtual ~UserInteraction() = default;
+    // Message and Error prompts.
+    virtual void message(const MessagePrompt& prompt) = 0;
+    // A Question prompt; one of prompt.offered (prompt.safeDefault when closed).
+    virtual Button question(const MessagePrompt& prompt) = 0;
+    // The "Ostrzeżenie" window: true only after TAK.
+    virtual bool askTakNie(const QString& text) = 0;
+    // One-line text prompt; false when cancelled (value unchanged then).
+    virtual bool askText(const QString& caption, const QString& label, QString& value) = 0;
+    // Pick any of the entries; `ticked` holds the entries ticked at the start
+    // and those ticked at the end. False when cancelled.
+    virtual bool pickFromList(const QString& caption, const QStringList& entries, QStringList& ticked) = 0;
+    // The loading window of a data file: shown (created when missing) and reset.
+    virtual LoadProgress* openLoadProgress() = 0;
+    // Closes and frees the loading window, if one is open.
+    virtual void closeLoadProgress() = 0;
+    // A progress window for long work until the returned object is destroyed.
+    virtual std::unique_ptr<Progress> beginProgress(const QString& caption, int maximum) = 0;
+};
+
+// Installs the interaction (not owned; null puts back the one without a
+// person: nothing shown, safe answers). The windows library installs its own at
+// start; tests may install a recording one.
+void setUserInteraction(UserInteraction* interaction);
+UserInteraction& userInteraction();
+
 // The caption of questions: "Uwaga" (text 49 of the text table when present).
 QString questionCaption();
 
-// Plain message box, OK only. An empty caption gives the program's title.
+// Plain message, OK only. An empty caption gives the program's title.
 void showMessage(const QString& text, const QString& caption = {});
 // The same with the error icon.
 void showError(const QString& text, const QString& caption = {});
 
-// Questions with Qt's standard buttons (captions from Qt's translation). An
-// empty caption gives "Uwaga". The result is one of the offered buttons;
+// Questions with the standard buttons (captions in the interface language).
+// An empty caption gives "Uwaga". The result is one of the offered buttons;
 // closing the box gives Cancel (Yes/No/Cancel) or No (Yes/No).
-QMessageBox::StandardButton askYesNoCancel(const QString& text, const QString& caption = {},
-                                           QMessageBox::StandardButton defaultButton = QMessageBox::Yes,
-                                           QMessageBox::Icon icon = QMessageBox::NoIcon);
-QMessageBox::StandardButton askYesNo(const QString& text, const QString& caption = {},
-                                     QMessageBox::StandardButton defaultButton = QMessageBox::Yes,
-                                     QMessageBox::Icon icon = QMessageBox::NoIcon);
+Button askYesNoCancel(const QString& text, const QString& caption = {}, Button defaultButton = Button::Yes,
+                      MessageIcon icon = MessageIcon::NoIcon);
+Button askYesNo(const QString& text, const QString& caption = {}, Button defaultButton = Button::Yes,
+                MessageIcon icon = MessageIcon::NoIcon);
 
 // The "Ostrzeżenie" window with TAK and NIE (NIE the default): true only
-// after TAK. Uses the program's FormPytanie, or a window of its own before
-// that exists.
+// after TAK.
 bool askTakNie(const QString& text);
 
-// Runs a modal window as exec() would, or answers it from the script.
-int execModal(QDialog& dialog);
+// One-line text prompt: true with the typed text in value, false when cancelled.
+bool askText(const QString& caption, const QString& label, QString& value);
 
-// For windows that answer the script in their own way (their exec()
-// overrides): nullopt when not scripted; otherwise records the prompt, takes
-// the answer and applies it: the answer's action when it has one, else
-// apply(answer), else a confirming button accepts and any other rejects.
-// Returns the window's result.
-std::optional<int> runScripted(QDialog& dialog, MessageKind kind, const QString& text,
-                               const std::function<void(const MessageAnswer&)>& apply = {},
-                               const QString& detail = {});
+// Pick from a list of entries; see UserInteraction::pickFromList.
+bool pickFromList(const QString& caption, const QStringList& entries, QStringList& ticked);
+
+// The loading window of a data file (null when no window can be shown), and
+// its closing.
+LoadProgress* openLoadProgress();
+void closeLoadProgress();
+
+// Progress with a stop request for long work; never null (without a window
+// it only remembers the stop request, which nothing sets).
+std::unique_ptr<Progress> beginProgress(const QString& caption, int maximum);
 
 } // namespace orma

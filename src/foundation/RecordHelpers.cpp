@@ -5,10 +5,6 @@
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 
-#include <QAbstractItemView>
-#include <QHeaderView>
-#include <QTableView>
-#include <QTreeView>
 
 namespace {
 
@@ -63,19 +59,4 @@ QString GetNazwiskoMaleForm(const QString& nazwisko)
     // The same rule as turning a woman's surname into the man's form, without
     // a surname to compare with.
     return ConvertNazwiskoForm(0, nazwisko, QString());
-}
-
-void SetListViewHeaderFrame(QAbstractItemView* view)
-{
-    if (!view)
-        return;
-    QHeaderView* header = nullptr;
-    if (auto* tree = qobject_cast<QTreeView*>(view))
-        header = tree->header();
-    else if (auto* table = qobject_cast<QTableView*>(view))
-        header = table->horizontalHeader();
-    if (!header)
-        return;
-    header->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
-    view->resize(view->width() + 1, view->height());
 }

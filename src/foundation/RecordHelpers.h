@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QAbstractItemView;
 
 // Small helpers shared by the record types, the reports and the list views.
 
@@ -22,7 +21,3 @@ QString GetNazwiskoGroupKey(const QString& value, int kind);
 // or all upper case) become "-ski", "-cki", "-dzki"; shorter than four
 // characters or ending otherwise, it stays as it is.
 QString GetNazwiskoMaleForm(const QString& nazwisko);
-
-// Gives the list's column header a raised double frame and makes the list lay
-// itself out again.
-void SetListViewHeaderFrame(QAbstractItemView* view);

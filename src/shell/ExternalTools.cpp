@@ -3,10 +3,8 @@
 #include "platform/Folders.h"
 #include "platform/Registry.h"
 
-#include <QAction>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QMenu>
 #include <QProcess>
 #include <QSet>
 #include <QUrl>
@@ -111,22 +109,4 @@ bool UruchomNarzedzie(const QString& path)
         break;
     }
     return false;
-}
-
-void BuildToolsMenu(QMenu* menu, const QList<Narzedzie>& narzedzia, std::function<void(int)> onChoose)
-{
-    if (!menu)
-        return;
-    menu->clear();
-    for (int i = 0; i < narzedzia.size(); ++i) {
-        QAction* action = menu->addAction(narzedzia[i].Nazwa);
-        action->setData(i);
-        const QString path = narzedzia[i].Sciezka;
-        QObject::connect(action, &QAction::triggered, menu, [onChoose, i, path] {
-            if (onChoose)
-                onChoose(i);
-            else
-                UruchomNarzedzie(path);
-        });
-    }
 }

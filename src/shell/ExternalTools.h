@@ -44,6 +44,7 @@ bool UruchomNarzedzie(const QString& path);
 
 // Empties the menu and adds one item per tool, in list order, captioned with
 // its name and carrying its index as data; choosing one calls onChoose with
-// that index (by default it starts the tool's path).
+// that index (by default it starts the tool's path). Built with the windows
+// (shell/ui/ToolMenus.cpp).
 void BuildToolsMenu(QMenu* menu, const QList<Narzedzie>& narzedzia,
                     std::function<void(int)> onChoose = {});

@@ -3,9 +3,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 
-#include <QAction>
 #include <QFileInfo>
-#include <QMenu>
 #include <QProcess>
 
 namespace {
@@ -85,26 +83,6 @@ void KORVEX_APPS::BuildList(const QString& baseFolder)
         item.ReadIni();
         Items.append(item);
     }
-}
-
-void KORVEX_APPS::BuildMenu(const QString& dataFile, QMenu* menu, int personId, std::function<void()> showHub)
-{
-    DataFile = dataFile;
-    PersonId = QString::number(personId);
-    ShowHub = std::move(showHub);
-    if (!menu)
-        return;
-    menu->clear();
-    for (int i = 0; i < Items.size(); ++i) {
-        QAction* action = menu->addAction(Items[i].Caption());
-        action->setData(i);
-        action->setEnabled(personId != -1 && Items[i].IsInstalled());
-        QObject::connect(action, &QAction::triggered, menu, [this, i] { OnMenuClick(i); });
-    }
-    menu->addSeparator();
-    QAction* hub = menu->addAction(QStringLiteral("Wykaz aplikacji"));
-    hub->setData(-1);
-    QObject::connect(hub, &QAction::triggered, menu, [this] { OnMenuClick(-1); });
 }
 
 QStringList KORVEX_APPS::Arguments(int row) const

@@ -51,7 +51,8 @@ public:
     void BuildList(const QString& baseFolder = QString());
 
     // Empties the menu and adds one item per row (enabled only for an installed
-    // program and a chosen person), a separator and "Wykaz aplikacji".
+    // program and a chosen person), a separator and "Wykaz aplikacji". Built
+    // with the windows (shell/ui/ToolMenus.cpp).
     void BuildMenu(const QString& dataFile, QMenu* menu, int personId, std::function<void()> showHub);
 
     // The arguments row n's program is started with: NEWPROJECT KV <data file>

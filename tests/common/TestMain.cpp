@@ -1,4 +1,18 @@
+// One main for every test program. ORMA_TEST_APP chooses the application
+// object: 0 QCoreApplication (logic run as a program without windows would
+// run it), 1 QGuiApplication (logic that draws or measures text), 2
+// QApplication with the real windows behind the message layer.
+#if ORMA_TEST_APP == 2
 #include <QApplication>
+#include "foundation/ui/MessageWindows.h"
+using TestApplication = QApplication;
+#elif ORMA_TEST_APP == 1
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 #include <QDir>
 #include <QLocale>
 
@@ -17,7 +31,10 @@ int main(int argc, char** argv)
     const std::string home = orma::test::makeTemporaryHome();
     orma::test::setTestHome(QString::fromStdString(home));
 
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
+#if ORMA_TEST_APP == 2
+    orma::installWindowInteraction();
+#endif
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();

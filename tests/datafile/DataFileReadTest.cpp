@@ -5,11 +5,11 @@
 #include "DataFileTestSupport.h"
 
 #include "datafile/MonografieRegistry.h"
-#include "foundation/FormWczytywanieDanych.h"
-
-#include <QLabel>
+#include "foundation/Messages.h"
 
 #include <QDir>
+
+#include <array>
 
 using namespace orma::test;
 
@@ -325,22 +325,60 @@ TEST_F(DataFileRead, OpensUnchangedExceptForTheAddsOfTheLoad)
     EXPECT_FALSE(baza.Wczytywanie);
 }
 
+namespace {
+
+// Stands in for the loading window: what the reader reports, in order.
+struct RecordedProgress final : orma::LoadProgress {
+    int resets = 0;
+    QList<std::array<int, 3>> calls;
+    void ResetPostep() override { ++resets; }
+    void PokazPostep(int code, int index, int value) override { calls.append({code, index, value}); }
+    int firstValueOf(int code) const
+    {
+        for (const auto& c : calls)
+            if (c[0] == code)
+                return c[2];
+        return -1;
+    }
+};
+
+struct ProgressInteraction final : orma::UserInteraction {
+    RecordedProgress progress;
+    int opened = 0;
+    void message(const orma::MessagePrompt&) override {}
+    orma::Button question(const orma::MessagePrompt& p) override { return p.safeDefault; }
+    bool askTakNie(const QString&) override { return false; }
+    bool askText(const QString&, const QString&, QString&) override { return false; }
+    bool pickFromList(const QString&, const QStringList&, QStringList&) override { return false; }
+    orma::LoadProgress* openLoadProgress() override
+    {
+        ++opened;
+        progress.ResetPostep();
+        return &progress;
+    }
+    void closeLoadProgress() override {}
+    std::unique_ptr<orma::Progress> beginProgress(const QString&, int) override { return nullptr; }
+};
+
+} // namespace
+
 TEST_F(DataFileRead, TheLoadingWindowUnlessTheSettingHidesIt)
 {
-    ASSERT_EQ(FormWczytywanieDanych, nullptr);
+    ProgressInteraction interaction;
+    orma::setUserInteraction(&interaction);
     const QString text = kv(QStringLiteral("<Osoby><Osoba ID=\"1\"/><Osoba ID=\"2\"/><Inna/></Osoby>"
                                            "<Zdarzenia Liczba=\"7\"><Zdarzenie ID=\"3\"/></Zdarzenia>"));
     ASSERT_TRUE(loadText(text));
-    EXPECT_EQ(FormWczytywanieDanych, nullptr);
+    EXPECT_EQ(interaction.opened, 0);
 
     UstawieniaGlobalne::UkryjOknoWczytywania = false;
     ASSERT_TRUE(loadText(text));
-    ASSERT_NE(FormWczytywanieDanych, nullptr);
-    // The window stays for the caller, with the families' counts and the last phase.
-    EXPECT_TRUE(FormWczytywanieDanych->isVisible());
-    EXPECT_EQ(FormWczytywanieDanych->familyMaximum(1), 3); // every child of "Osoby"
-    EXPECT_EQ(FormWczytywanieDanych->familyMaximum(3), 7); // the count the file gives
-    EXPECT_TRUE(FormWczytywanieDanych->LabelAkcja->text().isEmpty());
-    delete FormWczytywanieDanych;
-    FormWczytywanieDanych = nullptr;
+    orma::setUserInteraction(nullptr);
+    EXPECT_EQ(interaction.opened, 1);
+    EXPECT_EQ(interaction.progress.resets, 1);
+    // Each family's first report gives its count; the phases follow the records.
+    EXPECT_EQ(interaction.progress.firstValueOf(1), 3); // every child of "Osoby"
+    EXPECT_EQ(interaction.progress.firstValueOf(3), 7); // the count the file gives
+    ASSERT_FALSE(interaction.progress.calls.isEmpty());
+    EXPECT_EQ(interaction.progress.calls.last()[0], 30);
 }

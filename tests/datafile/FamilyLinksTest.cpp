@@ -228,9 +228,9 @@ TEST_F(FamilyLinksTest, CoupleThatExistsAlreadyAsksTheUser)
 {
     struct Case
     {
-        QMessageBox::StandardButton answer;
+        orma::Button answer;
         bool result;
-    } cases[] = {{QMessageBox::Yes, true}, {QMessageBox::No, false}, {QMessageBox::Cancel, false}};
+    } cases[] = {{orma::Button::Yes, true}, {orma::Button::No, false}, {orma::Button::Cancel, false}};
     for (const Case& c : cases) {
         orma::MessageScript::reset();
         orma::MessageScript::push(c.answer);

@@ -112,9 +112,9 @@ TEST_F(MediaFilesTest, AskingMode)
 {
     const QString source = file(root + QStringLiteral("a/skan.jpg"), "scan");
     UstawieniaGlobalne::PictureType = 2;
-    orma::MessageScript::push(QMessageBox::No);
+    orma::MessageScript::push(orma::Button::No);
     EXPECT_EQ(add(source), source);
-    orma::MessageScript::push(QMessageBox::Yes);
+    orma::MessageScript::push(orma::Button::Yes);
     EXPECT_EQ(add(source), media + QStringLiteral("skan.jpg"));
     ASSERT_EQ(orma::MessageScript::records().size(), 2);
     EXPECT_EQ(orma::MessageScript::records()[0].text,
@@ -203,7 +203,7 @@ TEST_F(MediaFilesTest, TidyingNeverDeletesAFileARecordRefersTo)
     EXPECT_EQ(FindUnusedPliki(baza, UstawieniaGlobalne::PictureFolder, true), unused);
 
     // The user sees the list and says no: nothing changes.
-    orma::MessageScript::push(QMessageBox::No);
+    orma::MessageScript::push(orma::Button::No);
     EXPECT_EQ(DeleteUnusedPliki(baza, UstawieniaGlobalne::PictureFolder, true), 0);
     ASSERT_EQ(orma::MessageScript::records().size(), 1);
     EXPECT_EQ(orma::MessageScript::records()[0].kind, orma::MessageKind::TakNie);
@@ -211,7 +211,7 @@ TEST_F(MediaFilesTest, TidyingNeverDeletesAFileARecordRefersTo)
     EXPECT_TRUE(QFileInfo::exists(media + QStringLiteral("nieuzywany.jpg")));
     EXPECT_TRUE(QFileInfo::exists(media + QStringLiteral("pusty")));
 
-    orma::MessageScript::push(QMessageBox::Yes);
+    orma::MessageScript::push(orma::Button::Yes);
     EXPECT_EQ(DeleteUnusedPliki(baza, UstawieniaGlobalne::PictureFolder, true), 3);
     for (const Reference& r : references)
         EXPECT_TRUE(QFileInfo::exists(media + QString::fromLatin1(r.file))) << r.file;
@@ -239,7 +239,7 @@ TEST_F(MediaFilesTest, EmptyingAFolderKeepsTheDataFileAndItsMonographs)
     z->Plik = media + QStringLiteral("a.jpg");
     baza.AddZdjecie(z);
 
-    orma::MessageScript::push(QMessageBox::Yes);
+    orma::MessageScript::push(orma::Button::Yes);
     EXPECT_EQ(DeleteUnusedPliki(baza, media, false), 2); // every file, used or not
     EXPECT_EQ(mediaFiles(), (QStringList{"rodzina.kv", "rodzina_monografie/12.rvf"}));
 

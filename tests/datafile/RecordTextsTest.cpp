@@ -131,18 +131,18 @@ TEST_F(RecordTextsTest, WifeSurnameSuggestion)
         int plecMeza;
         const char* zona; // nullptr: no wife
         bool ask;
-        QMessageBox::StandardButton answer; // NoButton: no question expected
+        orma::Button answer; // NoButton: no question expected
         const char* expected;
     };
     const Case cases[] = {
-        {"yes", "Kowalski", 1, "Nowak", true, QMessageBox::Yes, "Kowalska"},
-        {"no", "Kowalski", 1, "Nowak", true, QMessageBox::No, "Nowak"},
-        {"cancel", "Kowalski", 1, "Nowak", true, QMessageBox::Cancel, "Nowak"},
-        {"without asking", "ZAWADZKI", 1, "Nowak", false, QMessageBox::NoButton, "ZAWADZKA"},
-        {"already hers", "Kowalski", 1, "Kowalska", true, QMessageBox::NoButton, "Kowalska"},
-        {"no masculine ending: the surname itself", "Nowak", 1, "Lis", true, QMessageBox::Yes, "Nowak"},
-        {"no masculine ending, the same surname", "Nowak", 1, "Nowak", true, QMessageBox::NoButton, "Nowak"},
-        {"no wife", "Kowalski", 1, nullptr, true, QMessageBox::NoButton, nullptr},
+        {"yes", "Kowalski", 1, "Nowak", true, orma::Button::Yes, "Kowalska"},
+        {"no", "Kowalski", 1, "Nowak", true, orma::Button::No, "Nowak"},
+        {"cancel", "Kowalski", 1, "Nowak", true, orma::Button::Cancel, "Nowak"},
+        {"without asking", "ZAWADZKI", 1, "Nowak", false, orma::Button::NoButton, "ZAWADZKA"},
+        {"already hers", "Kowalski", 1, "Kowalska", true, orma::Button::NoButton, "Kowalska"},
+        {"no masculine ending: the surname itself", "Nowak", 1, "Lis", true, orma::Button::Yes, "Nowak"},
+        {"no masculine ending, the same surname", "Nowak", 1, "Nowak", true, orma::Button::NoButton, "Nowak"},
+        {"no wife", "Kowalski", 1, nullptr, true, orma::Button::NoButton, nullptr},
     };
     int id = 0;
     for (const Case& c : cases) {
@@ -157,11 +157,11 @@ TEST_F(RecordTextsTest, WifeSurnameSuggestion)
         })
                                : nullptr;
         TRodzina* z = zwiazek(++id, m->Id, k ? k->Id : -1);
-        if (c.answer != QMessageBox::NoButton)
+        if (c.answer != orma::Button::NoButton)
             orma::MessageScript::push(c.answer);
         baza.SetModified(false);
         SuggestNazwiskoZony(baza, *z, c.ask);
-        EXPECT_EQ(orma::MessageScript::records().size(), c.answer != QMessageBox::NoButton ? 1 : 0) << c.what;
+        EXPECT_EQ(orma::MessageScript::records().size(), c.answer != orma::Button::NoButton ? 1 : 0) << c.what;
         EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << c.what;
         EXPECT_FALSE(baza.IsModified()) << c.what;
         if (!k)
@@ -173,7 +173,7 @@ TEST_F(RecordTextsTest, WifeSurnameSuggestion)
     orma::MessageScript::reset();
     TDaneOsoby* m = osoba(100, [](TDaneOsoby& o) { o.Nazwisko = QStringLiteral("Kowalski"); o.Plec = 1; });
     TDaneOsoby* k = osoba(101, [](TDaneOsoby& o) { o.Nazwisko = QStringLiteral("Nowak"); });
-    orma::MessageScript::push(QMessageBox::Yes);
+    orma::MessageScript::push(orma::Button::Yes);
     SuggestNazwiskoZony(baza, *zwiazek(102, m->Id, k->Id), true);
     ASSERT_EQ(orma::MessageScript::records().size(), 1);
     EXPECT_EQ(orma::MessageScript::records()[0].caption, QStringLiteral("Uwaga"));

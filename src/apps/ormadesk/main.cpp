@@ -8,11 +8,12 @@
 #include "foundation/FontSetup.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
+#include "foundation/ui/MessageWindows.h"
 #include "platform/ProcessSetup.h"
-#include "shell/TFormKonfiguratorNarzedzi.h"
+#include "shell/ui/TFormKonfiguratorNarzedzi.h"
 #include "shell/LanguageOverride.h"
-#include "shell/TFormSlownikDrzew.h"
-#include "shell/TSelectFunkcja.h"
+#include "shell/ui/TFormSlownikDrzew.h"
+#include "shell/ui/TSelectFunkcja.h"
 
 int main(int argc, char* argv[])
 {
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
         qtTranslator.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
     RegisterSubstituteFonts();
+    orma::installWindowInteraction();
 
     int result = 0;
     try {

@@ -1,0 +1,27 @@
+# Fails when a file of a logic library includes a header of the widget
+# modules (cmake -P; LIBRARY, HEADERS = the list of widget header names,
+# SOURCES = a file listing the library's files, one a line, STAMP = written when all is well).
+file(STRINGS "${HEADERS}" _names)
+set(_pattern "")
+foreach(_n ${_names})
+  if(_pattern)
+    string(APPEND _pattern "|")
+  endif()
+  string(APPEND _pattern "${_n}")
+endforeach()
+file(STRINGS "${SOURCES}" _files)
+set(_found "")
+foreach(_f ${_files})
+  file(STRINGS "${_f}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(_line ${_includes})
+    if(_line MATCHES "[<\"](Qt(Widgets|PrintSupport|SvgWidgets|WebEngineWidgets|OpenGLWidgets)/[A-Za-z_]+|(${_pattern}))[>\"]")
+      list(APPEND _found "${_f}: ${_line}")
+    endif()
+  endforeach()
+endforeach()
+if(_found)
+  list(JOIN _found "\n  " _text)
+  message(FATAL_ERROR "${LIBRARY} is a logic library without widgets, yet includes widget headers:\n  ${_text}\n"
+                      "Move the window code into the folder's ui/ library.")
+endif()
+file(TOUCH "${STAMP}")

@@ -1,0 +1,1141 @@
+#include "shell/ui/TFormSlownikDrzew.h"
+
+#include "datafile/DaneDynamiczne.h"
+#include "datafile/KV_ColumnsSettings.h"
+#include "datafile/SortFilterStorage.h"
+#include "datafile/TDM.h"
+#include "datafile/ZdjeciaOwners.h"
+#include "datafile/ZestawyFile.h"
+#include "foundation/ui/FormKalendarz.h"
+#include "foundation/ui/FormPosition.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/KVData.h"
+#include "foundation/Messages.h"
+#include "foundation/ui/MessageWindows.h"
+#include "foundation/MiniaturyUnit.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "gedcom/ui/TFormGedcomEksport.h"
+#include "gedcom/ui/TFormGedcomImport.h"
+#include "model/KVBaza.h"
+#include "platform/AtomicFile.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "shell/ProgramFolders.h"
+#include "shell/KorvexApps.h"
+#include "shell/SettingsFile.h"
+#include "shell/ui/TFormKonfiguratorNarzedzi.h"
+#include "shell/ui/TSelectFunkcja.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <memory>
+
+using namespace UstawieniaGlobalne;
+
+TFormSlownikDrzew* FormSlownikDrzew = nullptr;
+
+namespace {
+
+// Where a menu command is shown. Commands whose work belongs to later parts of
+// the program are present but disabled until that work exists.
+enum MenuFlag : unsigned {
+    Enabled = 1u << 0,       // the command works now
+    HideViewer = 1u << 1,    // hidden in the viewer edition
+    HidePortable = 1u << 2,  // hidden in the portable edition
+    HideEnglish = 1u << 3,   // hidden with the English interface
+    OnlyPortable = 1u << 4,  // shown only in the portable edition
+    Submenu = 1u << 5,       // a submenu rather than a command
+    Separator = 1u << 6,
+};
+
+struct MenuEntry {
+    const char* menu; // title of the top-level menu
+    const char* caption;
+    unsigned flags;
+    const char* parent = nullptr; // caption of the submenu (listed earlier) that holds the entry
+};
+
+// The menus in order. The caption is also the command's name for Akcja().
+constexpr MenuEntry kMenu[] = {
+    {"&Plik", "Nowy plik ...", Enabled | HideViewer | HidePortable},
+    {"&Plik", "Otwórz ...", Enabled | HideViewer | HidePortable},
+    {"&Plik", "Szukaj plików programu Ormadel ...", HideViewer | HidePortable},
+    {"&Plik", "Ostatnio używane pliki", Enabled | Submenu | HideViewer | HidePortable},
+    {"&Plik", "Zapisz", Enabled | HideViewer},
+    {"&Plik", "Zapisz jako ...", Enabled | HideViewer | HidePortable},
+    {"&Plik", "", Separator},
+    {"&Plik", "Częściowa kopia danych (tylko plik danych) - Lokalna (na dysku)", Enabled | HideViewer},
+    {"&Plik", "Pełna kopia danych - Lokalna (na dysku)...", HideViewer},
+    {"&Plik", "Pełna kopia danych - Online ...", HideViewer},
+    {"&Plik", "Wczytaj plik danych z kopii Online ...", HideViewer},
+    {"&Plik", "Wczytaj multimedia z kopii Online ...", HideViewer},
+    {"&Plik", "Importuj brakujące multimedia z kopii Online ...", HideViewer},
+    {"&Plik", "", Separator},
+    {"&Plik", "Eksportuj dane", Enabled | Submenu | HideViewer},
+    {"&Plik", "do pliku GEDCOM (*.ged) ... ", Enabled, "Eksportuj dane"},
+    {"&Plik", "Importuj dane", Enabled | Submenu | HideViewer},
+    {"&Plik", "z pliku GEDCOM (*.ged) ...", Enabled, "Importuj dane"},
+    {"&Plik", "Wczytaj", HideViewer},
+    {"&Plik", "dane z wersji stacjonarnej (dane + multimedia)", HideViewer | OnlyPortable},
+    {"&Plik", "", Separator},
+    {"&Plik", "Z&amknij", Enabled},
+    {"&Edycja", "Dodaj do kategorii", HideViewer},
+    {"&Edycja", "Zamień ...", HideViewer},
+    {"&Edycja", "Wypełnij pole identyfikator", HideViewer},
+    {"&Edycja", "Wypełnij pole Status wartościami /panna, kawaler/ lub wdowa, wdowiec", HideViewer},
+    {"&Edycja", "Ustaw opcję Przypominaj o rocznicach dla wszystkich osób z  listy", HideViewer},
+    {"&Edycja", "Usuń opcję Przypominaj o rocznicach dla wszystkich osób z  listy", HideViewer},
+    {"&Edycja", "Usuń wszystkie odwołania do wybranego miejsca ...", HideViewer},
+    {"&Narzędzia", "Ustawienia programu ...", HideViewer},
+    {"&Narzędzia", "Weryfikacja danych ...", HideViewer},
+    {"&Narzędzia", "Sprawdź i napraw wewnętrzną stukturę bazy danych", HideViewer},
+    {"&Narzędzia", "Lista zadań do wykonania ...", HideViewer},
+    {"&Narzędzia", "Kronika rodzinna ...", HideViewer},
+    {"&Narzędzia", "Serwis WWW ...", HideViewer},
+    {"&Narzędzia", "Dozodizadevu RU ...", HideViewer},
+    {"&Narzędzia", "Aktualizacja łączy do plików multimedialnych ...", HideViewer | HidePortable},
+    {"&Narzędzia", "Pokaż folder zawierający miniaturki zdjęć", HideViewer},
+    {"&Narzędzia", "Tablica znaków UNICODE ...", HideViewer},
+    {"&Narzędzia", "", Separator},
+    {"&Narzędzia", "Twoje narzędzia", Submenu | HidePortable},
+    {"&Narzędzia", "Konfiguruj narzędzia ...", Enabled | HidePortable},
+    {"Kalendarz rocznic", "Kalendarz rocznic - konfiguracja ...", HideViewer | HidePortable | HideEnglish},
+    {"Kalendarz rocznic", "Konfiguruj kalendarz ...", HideEnglish},
+    {"Portal", "Załóż konto w portalu ...", HideViewer},
+    {"Pomo&c", "Filmy instruktażowe", HideViewer},
+    {"Pomo&c", "Pomoc On-line", HideEnglish},
+    {"Pomo&c", "Ćwiczenie - wprowadzanie danych", HideViewer | HideEnglish},
+    {"Pomo&c", "Jak wczytać dane z programu Ormadel 7, 6, 5, 4 ?", HideViewer | HideEnglish},
+    {"Pomo&c", "Informacja o aktualnej wersji programu", HideViewer | HideEnglish},
+    {"Pomo&c", "Sprawdź, czy jest nowa wersja programu", HideViewer},
+    {"Pomo&c", "O programie", 0},
+};
+
+// Whole menus that an edition or language removes.
+struct MenuVisibility {
+    const char* menu;
+    unsigned flags;
+};
+constexpr MenuVisibility kMenuVisibility[] = {
+    {"&Edycja", HideViewer},
+    {"Kalendarz rocznic", HideViewer},
+    {"Portal", HideEnglish},
+};
+
+// The tabs of the page control, in order; the index is the active module.
+struct TabEntry {
+    const char* name;
+    const char* caption;
+};
+constexpr TabEntry kTabs[] = {
+    {"TabSheetPulpit", "Pulpit"},
+    {"TabSheetOsoby", "Osoby"},
+    {"TabSheetrodziny", "Związki"},
+    {"TabSheetZdjecia", "Multimedia"},
+    {"TabSheetWidoki", "Drzewa"},
+    {"TabSheetZG", "Zdjęcia grupowe"},
+    {"TabSheetZrodla", "Źródła / Odwołania"},
+    {"TabSheetKalendarz", "Kalendarz"},
+    {"TabSheetMonografie", "Monografie"},
+    {"TabSheetKartyGrobow", "Karty grobów"},
+    {"TabSheetMiejsca", "Miejsca"},
+};
+
+constexpr int MaxOstatnich = 10;
+constexpr int TagWyczysc = 100;
+constexpr int TagUsunBrakujace = 200;
+
+const QString kOpenFilter = QStringLiteral("Ormadel|*.kv;*kv8|Ormadel wersja 1.x|*.kv8");
+const QString kSaveFilter = QStringLiteral("Ormadel|*.kv");
+
+// "Name|*.a;*.b|Other|*.c" → Qt's "Name (*.a *.b);;Other (*.c)".
+QString QtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                   QLatin1Char(')');
+    return out.join(QStringLiteral(";;"));
+}
+
+bool FileExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+void RefreshCaption(KVBaza&)
+{
+    if (FormSlownikDrzew)
+        FormSlownikDrzew->UstawTytulOkna();
+}
+
+} // namespace
+
+// ---- construction ---------------------------------------------------------------
+
+TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
+    : QMainWindow(parent), m_options(std::move(options))
+{
+    FormSlownikDrzew = this;
+    setObjectName(QStringLiteral("FormSlownikDrzew"));
+    if (m_options.programPath.isEmpty())
+        m_options.programPath = QCoreApplication::applicationFilePath();
+    if (m_options.editionName.isEmpty())
+        m_options.editionName = ::EditionName();
+    if (!m_options.useArguments)
+        m_options.arguments = QCoreApplication::arguments().mid(1);
+
+    m_startTime = QDateTime::currentDateTime();
+
+    m_timerActivate = new QTimer(this);
+    m_timerActivate->setSingleShot(true);
+    m_timerActivate->setInterval(1500);
+    connect(m_timerActivate, &QTimer::timeout, this, &TFormSlownikDrzew::TimerActivateTimer);
+
+    BuildMenus();
+    BuildTabs();
+    // The window opens maximized; this is the size it returns to when the
+    // user restores it (and what a desktop without maximizing shows).
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableSize() * 3 / 4);
+    // Keys that work in every window of the program (F7) pass through here first.
+    qApp->installEventFilter(this);
+
+    // Defaults before the settings are read.
+    gNazwaProgramuWSciezkach = QStringLiteral("kv");
+    gBaza = &ProgramDatabase();
+    KVBaza::CaptionRefresh = &RefreshCaption;
+    gStanProgramu = 0;
+
+    UstawFoldery();
+    LoadSortSettings(ProgramDatabase());
+
+    // The interface language follows the text table in force.
+    const QString jezyk = LanguageCodeFromText67();
+    gTeksty->KodJezyka = jezyk;
+    KVData::InitLanguage(jezyk);
+    ProgramColumnsSettings().Sufiks =
+        jezyk == QLatin1String("PL") ? QStringLiteral("_Kolumny.ini") : QStringLiteral("_Kolumny_en.ini");
+
+    LiczbaGrupa = 100;
+    Aktualizacja = true;
+    KopiaPrzedZapisem = false;
+    QGuiApplication::setApplicationDisplayName(GetTekst(302));
+
+    ProgramFolders& f = Foldery();
+    if (!gWersjaMobilna && m_options.editionName == QLatin1String(EdycjaPrzegladarka) &&
+        QFileInfo::exists(f.ProgramFolder + QStringLiteral("dane/dane.xml"))) {
+        gStanProgramu = StanPrzegladarka;
+        QGuiApplication::setApplicationDisplayName(GetTekst(491));
+        f.ParameterSetFolder = f.ProgramFolder + QStringLiteral("dane/");
+        f.SettingsFile = f.ProgramFolder + QStringLiteral("kvview.ini");
+        f.ColumnSetFolder = f.ProgramFolder + QStringLiteral("columns/");
+        f.FilterFolder = f.ProgramFolder + QStringLiteral("Filtry/");
+        gFolderKolumn = f.ColumnSetFolder;
+        gFolderFiltrow = f.FilterFolder;
+    }
+
+    WczytajUstawienia();
+
+    if (gWersjaMobilna) {
+        f.MultimediaFolder = f.PortableBase + QStringLiteral("KV-DANE/multimedia/");
+        f.BackupFolder = f.PortableBase + QStringLiteral("KV-DANE/backup/");
+        f.WorkFolder = f.PortableBase + QStringLiteral("KV-CONFIG/");
+        UtworzFolder(f.MultimediaFolder);
+        UtworzFolder(f.BackupFolder);
+        UtworzFolder(f.WorkFolder);
+        PictureFolder = f.MultimediaFolder;
+        BackupFolder = f.BackupFolder;
+        UsunTymczasoweStronyOsob();
+    } else {
+        if (PictureFolder.isEmpty()) {
+            PictureFolder = f.MyDocuments + QStringLiteral("KV/multimedia/");
+            UtworzFolder(PictureFolder);
+        }
+        f.MultimediaFolder = PictureFolder;
+        f.BackupFolder = BackupFolder;
+    }
+
+    m_pierwszaAktywacja = true;
+    UtworzPodfoldery(f.WorkFolder);
+    setWindowTitle(GetTekst(302));
+    ApplyEditionToMenus();
+    if (ListaZestawowParametrow.isEmpty())
+        WczytajZestawyProgramu(QString(), f.ProgramFolder); // adds the default set
+    KorvexApps().BuildList(f.CompanionFolder);
+
+    // The GEDCOM windows live for the whole run.
+    m_formGedcomImport = new TFormGedcomImport(this);
+    m_formGedcomEksport = new TFormGedcomEksport(this);
+    m_formGedcomEksport->WorkFolder = [] { return Foldery().WorkFolder; };
+    m_formGedcomEksport->WersjaProgramu = QLatin1String(WersjaProgramu);
+}
+
+TFormSlownikDrzew::~TFormSlownikDrzew()
+{
+    qApp->removeEventFilter(this);
+    if (FormSlownikDrzew == this)
+        FormSlownikDrzew = nullptr;
+    if (KVBaza::CaptionRefresh == &RefreshCaption)
+        KVBaza::CaptionRefresh = nullptr;
+}
+
+void TFormSlownikDrzew::BuildMenus()
+{
+    QHash<QString, QMenu*> menus;
+    for (const MenuEntry& e : kMenu) {
+        const QString title = QString::fromUtf8(e.menu);
+        QMenu*& menu = menus[title];
+        if (!menu) {
+            menu = menuBar()->addMenu(title);
+            menu->setObjectName(title);
+            m_akcje.insert(title, menu->menuAction());
+        }
+        QMenu* target = menu;
+        if (e.parent) {
+            QAction* holder = Akcja(QString::fromUtf8(e.parent));
+            Q_ASSERT(holder && holder->menu());
+            if (holder && holder->menu())
+                target = holder->menu();
+        }
+        if (e.flags & Separator) {
+            target->addSeparator();
+            continue;
+        }
+        const QString caption = QString::fromUtf8(e.caption);
+        QAction* action = nullptr;
+        if (e.flags & Submenu) {
+            QMenu* sub = target->addMenu(caption);
+            sub->setObjectName(caption);
+            action = sub->menuAction();
+            if (caption == QStringLiteral("Ostatnio używane pliki"))
+                m_menuOstatnie = sub;
+        } else {
+            action = target->addAction(caption);
+        }
+        action->setObjectName(caption);
+        action->setEnabled(e.flags & Enabled);
+        m_akcje.insert(caption, action);
+    }
+    connect(Akcja(QStringLiteral("Nowy plik ...")), &QAction::triggered, this,
+            [this] { Nowykatalogdanych1Click(); });
+    connect(Akcja(QStringLiteral("Otwórz ...")), &QAction::triggered, this, [this] { OtworzPlikXML(); });
+    connect(Akcja(QStringLiteral("Zapisz")), &QAction::triggered, this, [this] { Zapisz1Click(); });
+    connect(Akcja(QStringLiteral("Zapisz jako ...")), &QAction::triggered, this, [this] { Zapiszjako1Click(); });
+    connect(Akcja(QStringLiteral("Częściowa kopia danych (tylko plik danych) - Lokalna (na dysku)")),
+            &QAction::triggered, this, [this] { Twrzkopizapasowpliku1Click(true); });
+    connect(Akcja(QStringLiteral("Z&amknij")), &QAction::triggered, this, [this] { close(); });
+    connect(Akcja(QStringLiteral("Konfiguruj narzędzia ...")), &QAction::triggered, this,
+            [this] { Konfigurujnarzedzia1Click(); });
+    connect(Akcja(QStringLiteral("z pliku GEDCOM (*.ged) ...")), &QAction::triggered, this,
+            [this] { Import1Click(); });
+    connect(Akcja(QStringLiteral("do pliku GEDCOM (*.ged) ... ")), &QAction::triggered, this,
+            [this] { Export1Click(); });
+    Akcja(QStringLiteral("Zapisz"))->setShortcut(QKeySequence::Save);
+    connect(m_menuOstatnie, &QMenu::triggered, this, [this](QAction* a) { ZmianastaryKatalog(a); });
+}
+
+void TFormSlownikDrzew::BuildTabs()
+{
+    m_pageControl = new QTabWidget(this);
+    m_pageControl->setObjectName(QStringLiteral("PageControl"));
+    for (const TabEntry& t : kTabs) {
+        auto* page = new QWidget(m_pageControl);
+        page->setObjectName(QString::fromUtf8(t.name));
+        m_pageControl->addTab(page, QString::fromUtf8(t.caption));
+    }
+    setCentralWidget(m_pageControl);
+}
+
+QAction* TFormSlownikDrzew::Akcja(const QString& name) const
+{
+    return m_akcje.value(name, nullptr);
+}
+
+void TFormSlownikDrzew::ApplyEditionToMenus()
+{
+    const bool viewer = WersjaPrzegladarki();
+    const bool portable = gWersjaMobilna;
+    const bool english = gTeksty->KodJezyka != QLatin1String("PL");
+    auto hidden = [&](unsigned flags) {
+        return (viewer && (flags & HideViewer)) || (portable && (flags & HidePortable)) ||
+               (english && (flags & HideEnglish)) || (!portable && (flags & OnlyPortable));
+    };
+    for (const MenuEntry& e : kMenu)
+        if (!(e.flags & Separator))
+            if (QAction* a = Akcja(QString::fromUtf8(e.caption)))
+                a->setVisible(!hidden(e.flags));
+    for (const MenuVisibility& m : kMenuVisibility)
+        if (QAction* a = Akcja(QString::fromUtf8(m.menu)))
+            a->setVisible(!hidden(m.flags));
+}
+
+bool TFormSlownikDrzew::Przenosna() const
+{
+    return gWersjaMobilna;
+}
+
+// ---- folders -------------------------------------------------------------------
+
+void TFormSlownikDrzew::UstawFoldery()
+{
+    ProgramFolders& f = Foldery();
+    f = ProgramFolders();
+    gWersjaMobilna = m_options.editionName == QLatin1String(EdycjaPrzenosna);
+
+    const QFileInfo program(m_options.programPath);
+    f.ProgramFile = program.absoluteFilePath();
+    f.ProgramFolder = IncludeTrailingSlash(program.absolutePath());
+    f.PortableBase = IncludeTrailingSlash(QDir::cleanPath(f.ProgramFolder + QStringLiteral("..")));
+    f.ProgramFileUpdate = ZmienRozszerzenie(f.ProgramFile, QStringLiteral(".update"));
+    f.ProgramFileOld = ZmienRozszerzenie(f.ProgramFile, QStringLiteral(".old"));
+    f.ProgramFileDelete = ZmienRozszerzenie(f.ProgramFile, QStringLiteral(".delete"));
+    const QString appData = AppDataFolder();
+    f.CompanionFolder = appData + QStringLiteral("korvex/");
+
+    if (!gWersjaMobilna) {
+        f.MyDocuments = DocumentsFolder();
+        f.WorkFolder = f.MyDocuments + QStringLiteral("KV/");
+        f.ThumbnailFolder = appData + QStringLiteral("korvex/kv/miniatury/");
+        f.AnniversaryFolder = appData + QStringLiteral("korvex/kv/rocznice/");
+        UtworzFolder(f.ThumbnailFolder);
+        UtworzFolder(f.AnniversaryFolder);
+        // A kv8.ini beside the program keeps the configuration with it.
+        const QString cfg = QFileInfo::exists(f.ProgramFolder + QStringLiteral("korvex/kv/kv8.ini"))
+                                ? f.ProgramFolder
+                                : appData;
+        f.MonographFolder.clear();
+        f.ConfigFolder = cfg + QStringLiteral("korvex/kv/");
+        f.ColumnSetFolder = f.ConfigFolder + QStringLiteral("columns/");
+        f.FilterFolder = f.ConfigFolder + QStringLiteral("Filtry/");
+        UtworzFolder(f.ColumnSetFolder);
+        UtworzFolder(f.FilterFolder);
+        f.ParameterSetFolder = f.ConfigFolder;
+        f.SettingsFile = f.ConfigFolder + QStringLiteral("kv8.ini");
+    } else {
+        f.ConfigFolder = f.PortableBase + QStringLiteral("KV-CONFIG/");
+        f.WorkFolder = f.ConfigFolder;
+        f.ParameterSetFolder = f.ConfigFolder;
+        f.ThumbnailFolder = f.ConfigFolder + QStringLiteral("Miniatury/");
+        f.AnniversaryFolder = f.ConfigFolder + QStringLiteral("Rocznice/");
+        f.ColumnSetFolder = f.ConfigFolder + QStringLiteral("Columns/");
+        f.FilterFolder = f.ConfigFolder + QStringLiteral("Filtry/");
+        f.SettingsFile = f.ConfigFolder + QStringLiteral("kv8.ini");
+        f.MonographFolder.clear();
+        UtworzFolder(f.ConfigFolder);
+        UtworzFolder(f.ThumbnailFolder);
+        UtworzFolder(f.ColumnSetFolder);
+        UtworzFolder(f.FilterFolder);
+        for (const char* sub : {"Rocznice/", "Filtry/", "Sort/", "Profile/", "FormPosition/", "KVView/", "WWW/"})
+            UtworzFolder(f.ConfigFolder + QString::fromLatin1(sub));
+    }
+    gConfigFolder = f.ConfigFolder;
+    gFolderKolumn = f.ColumnSetFolder;
+    gFolderFiltrow = f.FilterFolder;
+    MiniaturyUnit::Instance().SetFolder(f.ThumbnailFolder);
+}
+
+void TFormSlownikDrzew::UtworzPodfoldery(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    for (const char* sub : {"Temp", "Zdjecia Grupowe", "Drzewa", "Drzewa/Tla", "Raporty", "Gedcom"})
+        UtworzFolder(folder + QString::fromLatin1(sub));
+}
+
+void TFormSlownikDrzew::UsunTymczasoweStronyOsob()
+{
+    const QString temp = Foldery().WorkFolder + QStringLiteral("temp/");
+    QDirIterator it(temp, {QStringLiteral("os*.html"), QStringLiteral("zw*.html")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        QFile::remove(it.next());
+}
+
+// ---- settings ------------------------------------------------------------------
+
+void TFormSlownikDrzew::WczytajUstawienia()
+{
+    ProgramFolders& f = Foldery();
+    WczytajZestawyProgramu(f.ParameterSetFolder + QStringLiteral("zestawy.xml"), f.ProgramFolder);
+    {
+        const IniFile ini(f.SettingsFile);
+        m_aktywnyModul = ini.ReadInteger(QStringLiteral("Widok"), QStringLiteral("ActiveModul"), 0);
+        if (m_aktywnyModul == 10)
+            m_aktywnyModul = 1;
+    }
+    ReadSettingsFile(f.SettingsFile, f.WorkFolder, &ProgramColumnsSettings());
+}
+
+void TFormSlownikDrzew::ZapiszUstawienia()
+{
+    const ProgramFolders& f = Foldery();
+    if (WersjaPrzegladarki() || !QFileInfo::exists(f.SettingsFile))
+        return;
+    bool ok = true;
+    {
+        IniFile ini(f.SettingsFile);
+        ini.WriteInteger(QStringLiteral("Widok"), QStringLiteral("ActiveModul"), m_pageControl->currentIndex());
+        ok = ini.UpdateFile();
+    }
+    ok = WriteSettingsFile(f.SettingsFile, false, f.WorkFolder, &ProgramColumnsSettings()) && ok;
+    if (!ok)
+        orma::showError(GetTekst(370));
+}
+
+// ---- caption -------------------------------------------------------------------
+
+QString TFormSlownikDrzew::BuildCaption(bool viewer, bool portable, const QString& languageCode,
+                                        const QString& plik, bool modified)
+{
+    const QString v = QStringLiteral(" v. ") + QLatin1String(WersjaProgramu) + QLatin1Char(' ');
+    const QString star = modified ? QStringLiteral("*") : QString();
+    QString head;
+    QString body = plik;
+    if (plik.isEmpty()) {
+        head = GetTekst(302);
+        body = GetTekst(222);
+    } else if (viewer) {
+        head = GetTekst(88);
+    } else if (languageCode == QLatin1String("PL")) {
+        head = portable ? QStringLiteral("KV MOBILE") : QStringLiteral("KV");
+    } else {
+        head = QStringLiteral("Ormadel");
+    }
+    return head + v + QStringLiteral(" [ ") + body + star + QStringLiteral(" ]");
+}
+
+void TFormSlownikDrzew::UstawTytulOkna()
+{
+    setWindowTitle(BuildCaption(WersjaPrzegladarki(), gWersjaMobilna, gTeksty->KodJezyka, gDataFilePath,
+                                ProgramDatabase().IsModified()));
+}
+
+QString TFormSlownikDrzew::CurrentDataFile() const
+{
+    return gDataFilePath;
+}
+
+// ---- data file commands ---------------------------------------------------------
+
+QByteArray TFormSlownikDrzew::PustaBaza()
+{
+    return QByteArrayLiteral("\xEF\xBB\xBF<BazaKVKorvex ID=\"1\"></BazaKVKorvex>\r\n");
+}
+
+bool TFormSlownikDrzew::UtworzPustyPlikDanych(const QString& plik)
+{
+    return WriteFileAtomically(plik, PustaBaza());
+}
+
+QString TFormSlownikDrzew::ChooseFile(bool save, const QString& title, const QString& filter, const QString& folder,
+                                      bool overwritePrompt)
+{
+    if (m_fileChooser)
+        return m_fileChooser(save, title, filter, folder, overwritePrompt);
+    if (orma::MessageScript::testMode())
+        return {}; // nobody could answer a file dialog
+    if (save) {
+        QFileDialog::Options opts;
+        if (!overwritePrompt)
+            opts |= QFileDialog::DontConfirmOverwrite;
+        QString path = QFileDialog::getSaveFileName(this, title, folder, QtFilter(filter), nullptr, opts);
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".kv");
+        return path;
+    }
+    return QFileDialog::getOpenFileName(this, title, folder, QtFilter(filter));
+}
+
+bool TFormSlownikDrzew::ZapytajOZapis()
+{
+    if (WersjaPrzegladarki() || !ProgramDatabase().IsModified())
+        return true;
+    if (!orma::askTakNie(GetTekst(47)))
+        return true;
+    Zapisz1Click();
+    return !ProgramDatabase().IsModified();
+}
+
+bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool rejestruj)
+{
+    Q_UNUSED(start);
+    QString plik = plikWe;
+    // A missing file opens nothing; reporting success here would leave the
+    // caller believing a file is open.
+    if (!FileExists(plik))
+        return false;
+
+    try {
+        if (rejestruj && QFileInfo(plik).suffix().toUpper() == QLatin1String("KV8") && !gTrybPrzypomnien) {
+            orma::showMessage(QStringLiteral("Plik z poprzedniej wersji programu.\n\nProgram utworzy kopię pliku z "
+                                             "danymi.\n\nNowy plik będzie miał rozszerzenie [.kv] zamiast [.kv8]."));
+            const QString nowy = ZmienRozszerzenie(plik, QStringLiteral(".kv"));
+            if (QFileInfo::exists(nowy)) {
+                orma::showMessage(QStringLiteral("Nie można zmienić rozszerzenia pliku. Plik z takim rozszerzeniem "
+                                                 "już został utworzony."));
+                return false;
+            }
+            if (!QFile::copy(plik, nowy)) {
+                orma::showError(GetTekst(7) + nowy);
+                return false;
+            }
+            plik = nowy;
+        }
+
+        MiniaturyUnit::Instance().Clear(-1);
+        KVBaza& baza = ProgramDatabase();
+        baza.SetPulpitDirty(true);
+        QString blad;
+        TDM& dm = DataModule();
+        const bool wczytana = dm.WczytajBaze(baza, plik, true, &blad);
+        // The loading window has done its work once the file is read or refused.
+        orma::closeLoadProgress();
+        if (!wczytana) {
+            if (!blad.isEmpty())
+                orma::showError(GetTekst(7) + plik + QStringLiteral("\n\n") + blad);
+            return false;
+        }
+
+        if (rejestruj) {
+            OdswiezOstatnioUzywane(plik, false);
+            const QFileInfo fi(plik);
+            ProgramFolders& f = Foldery();
+            f.DataFileFolder = IncludeTrailingSlash(fi.absolutePath());
+            gDataFilePath = fi.absoluteFilePath();
+            f.MonographFolder = f.DataFileFolder + fi.completeBaseName() + QStringLiteral("_monografie/");
+        }
+
+        baza.SortOsoby();
+        baza.SortZwiazki();
+        baza.SortZdjecia();
+        baza.SortWidoki();
+        baza.SortZrodla();
+        if (SortujZG)
+            baza.SortZdjeciaGrupowe();
+        baza.SortKartyGrobow();
+        baza.SortMiejsca();
+
+        if (!gTrybPrzypomnien) {
+            m_idOsoby = m_idZdjecia = m_idWidoku = m_idZwiazku = m_idZG = m_idZrodla = m_idMonografii = m_idKG =
+                m_idMiejsca = -1;
+            m_pageControl->setVisible(true);
+            baza.SetModified(dm.IdsAssigned);
+            UstawTytulOkna();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        orma::showError(GetTekst(7) + plik + QStringLiteral("\n\n") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        orma::showError(GetTekst(7) + plik);
+    }
+    return false;
+}
+
+void TFormSlownikDrzew::OtworzPlikXML()
+{
+    if (!ZapytajOZapis())
+        return;
+    const QString plik = ChooseFile(false, QString(), kOpenFilter, Foldery().MyDocuments, false);
+    if (!plik.isEmpty())
+        OtworzPlikDanych(plik, 0, true);
+}
+
+void TFormSlownikDrzew::Nowykatalogdanych1Click()
+{
+    if (!ZapytajOZapis())
+        return;
+    const QString plik = ChooseFile(true, QStringLiteral("Plik z danymi programu Ormadel"), kSaveFilter,
+                                    Foldery().MyDocuments, false);
+    if (plik.isEmpty())
+        return;
+    if (QFileInfo::exists(plik)) {
+        orma::showMessage(QStringLiteral("Plik [") + plik + QStringLiteral("] istnieje. Zostanie otwarty!"));
+    } else if (!UtworzPustyPlikDanych(plik)) {
+        orma::showError(GetTekst(7) + plik);
+        return;
+    }
+    OtworzPlikDanych(plik, 0, true);
+}
+
+void TFormSlownikDrzew::Zapisz1Click()
+{
+    if (WersjaPrzegladarki())
+        return;
+    if (gDataFilePath.isEmpty()) {
+        Zapiszjako1Click();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (KopiaPrzedZapisem)
+        Twrzkopizapasowpliku1Click(false);
+    DataModule().ZapiszBaze(ProgramDatabase(), gDataFilePath, false, false, false);
+    QApplication::restoreOverrideCursor();
+    UstawTytulOkna();
+}
+
+void TFormSlownikDrzew::Zapiszjako1Click()
+{
+    if (WersjaPrzegladarki())
+        return;
+    const QString plik = ChooseFile(true, QStringLiteral("Plik z danymi programu Ormadel"), kSaveFilter,
+                                    Foldery().MyDocuments, true);
+    if (plik.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = DataModule().ZapiszBaze(ProgramDatabase(), plik, false, false, false);
+    QApplication::restoreOverrideCursor();
+    // A failed write leaves the open file the current one.
+    if (ok) {
+        gDataFilePath = QFileInfo(plik).absoluteFilePath();
+        OdswiezOstatnioUzywane(gDataFilePath, false);
+    }
+    UstawTytulOkna();
+}
+
+void TFormSlownikDrzew::Twrzkopizapasowpliku1Click(bool menuCommand)
+{
+    if (WersjaPrzegladarki())
+        return;
+    auto folderOk = [] { return !BackupFolder.isEmpty() && QFileInfo(BackupFolder).isDir(); };
+    if (!folderOk()) {
+        orma::showMessage(GetTekst(menuCommand ? 260 : 263));
+        if (m_settingsDialog)
+            m_settingsDialog();
+        if (!folderOk())
+            return;
+    }
+    if (gDataFilePath.isEmpty() || !QFileInfo::exists(gDataFilePath))
+        return;
+    if (menuCommand && ProgramDatabase().IsModified())
+        orma::showMessage(GetTekst(261));
+    const QString kopia = IncludeTrailingSlash(NormalizePath(BackupFolder)) +
+                          QFileInfo(gDataFilePath).completeBaseName() + QLatin1Char(' ') +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm")) +
+                          QStringLiteral(".kv");
+    QFile src(gDataFilePath);
+    bool ok = src.open(QIODevice::ReadOnly);
+    if (ok) {
+        const QByteArray bytes = src.readAll();
+        ok = WriteFileAtomically(kopia, bytes);
+    }
+    if (menuCommand && ok)
+        orma::showMessage(GetTekst(262));
+}
+
+void TFormSlownikDrzew::OdswiezOstatnioUzywane(const QString& plik, bool usunBrakujace)
+{
+    if (WersjaPrzegladarki() || gTrybPrzypomnien)
+        return;
+    IniFile ini(Foldery().SettingsFile);
+    if (!plik.isEmpty())
+        ini.WriteString(QStringLiteral("Dane"), QStringLiteral("Baza"), plik);
+
+    m_ostatniePliki.clear();
+    auto contains = [this](const QString& p) {
+        for (const QString& e : m_ostatniePliki)
+            if (e.compare(p, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    if (!plik.isEmpty())
+        m_ostatniePliki << plik;
+    const int liczba = ini.ReadInteger(QStringLiteral("UzytePliki"), QStringLiteral("Liczba"), 0);
+    for (int i = 1; i <= liczba; ++i) {
+        const QString p = ini.ReadString(QStringLiteral("UzytePliki"), QStringLiteral("Plik_%1").arg(i), QString());
+        if (p.isEmpty() || contains(p) || (usunBrakujace && !QFileInfo::exists(p)))
+            continue;
+        m_ostatniePliki << p;
+    }
+    while (m_ostatniePliki.size() > MaxOstatnich)
+        m_ostatniePliki.removeLast();
+
+    m_menuOstatnie->clear();
+    bool brakujacy = false;
+    for (const QString& p : m_ostatniePliki) {
+        QAction* a = m_menuOstatnie->addAction(p);
+        const bool exists = QFileInfo::exists(p);
+        a->setEnabled(exists);
+        brakujacy = brakujacy || !exists;
+    }
+    m_menuOstatnie->addSeparator();
+    QAction* usun = m_menuOstatnie->addAction(GetTekst(770));
+    usun->setData(TagUsunBrakujace);
+    usun->setEnabled(brakujacy);
+    QAction* wyczysc = m_menuOstatnie->addAction(GetTekst(551));
+    wyczysc->setData(TagWyczysc);
+    wyczysc->setEnabled(!m_ostatniePliki.isEmpty());
+
+    ini.WriteInteger(QStringLiteral("UzytePliki"), QStringLiteral("Liczba"), int(m_ostatniePliki.size()));
+    for (int i = 0; i < m_ostatniePliki.size(); ++i)
+        ini.WriteString(QStringLiteral("UzytePliki"), QStringLiteral("Plik_%1").arg(i + 1), m_ostatniePliki[i]);
+    ini.UpdateFile();
+}
+
+void TFormSlownikDrzew::ZmianastaryKatalog(QAction* item)
+{
+    if (!item)
+        return;
+    const int tag = item->data().isValid() ? item->data().toInt() : 0;
+    if (tag == TagWyczysc) {
+        IniFile ini(Foldery().SettingsFile);
+        ini.WriteInteger(QStringLiteral("UzytePliki"), QStringLiteral("Liczba"), 0);
+        ini.UpdateFile();
+        m_ostatniePliki.clear();
+        m_menuOstatnie->clear();
+        return;
+    }
+    if (tag == TagUsunBrakujace) {
+        OdswiezOstatnioUzywane(QString(), true);
+        return;
+    }
+    const QString plik = item->text();
+    if (!ZapytajOZapis())
+        return;
+    UstawTytulOkna();
+    if (QFileInfo::exists(plik))
+        OtworzPlikDanych(plik, 0, true);
+    else
+        orma::showMessage(GetTekst(9) + plik + QStringLiteral("]"));
+}
+
+// ---- start ---------------------------------------------------------------------
+
+void TFormSlownikDrzew::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFormSlownikDrzew::FormActivate()
+{
+    if (!m_pierwszaAktywacja)
+        return;
+    const auto mods = QGuiApplication::queryKeyboardModifiers();
+    if (((mods & Qt::ControlModifier) && (mods & Qt::ShiftModifier)) || WersjaPrzegladarki()) {
+        PulpitShow = 2;
+        if (m_aktywnyModul == 0)
+            m_aktywnyModul = 1;
+    }
+    if (PulpitShow == 1)
+        m_aktywnyModul = 0;
+    m_timerActivate->start();
+    if (!gTrybPrzypomnien) {
+        m_pageControl->setTabVisible(0, PulpitShow != 2);
+        int idx = m_aktywnyModul;
+        if (PulpitShow == 2 && idx == 0)
+            idx = 1;
+        if (idx >= 0 && idx < m_pageControl->count())
+            m_pageControl->setCurrentIndex(idx);
+    }
+    m_pierwszaAktywacja = false;
+}
+
+void TFormSlownikDrzew::TimerActivateTimer()
+{
+    m_timerActivate->stop();
+    if (m_startWykonany)
+        return;
+    m_startWykonany = true;
+    StartProgramu();
+    if (m_konczenie)
+        return;
+    ProgramDatabase().SetPulpitDirty(true);
+    if (m_aktywnyModul >= 0 && m_aktywnyModul < m_pageControl->count() &&
+        m_pageControl->isTabVisible(m_aktywnyModul))
+        m_pageControl->setCurrentIndex(m_aktywnyModul);
+}
+
+void TFormSlownikDrzew::Zakoncz()
+{
+    m_konczenie = true;
+    if (m_terminate)
+        m_terminate();
+    else
+        QCoreApplication::exit(0);
+}
+
+void TFormSlownikDrzew::WczytajOstatnieZUstawien()
+{
+    m_menuOstatnie->clear();
+    m_ostatniePliki.clear();
+    const IniFile ini(Foldery().SettingsFile);
+    const int liczba = qMin(ini.ReadInteger(QStringLiteral("UzytePliki"), QStringLiteral("Liczba"), 0), MaxOstatnich);
+    for (int i = 1; i <= liczba; ++i) {
+        const QString p = ini.ReadString(QStringLiteral("UzytePliki"), QStringLiteral("Plik_%1").arg(i), QString());
+        if (p.isEmpty())
+            continue;
+        m_menuOstatnie->addAction(p);
+        m_ostatniePliki << p;
+    }
+}
+
+void TFormSlownikDrzew::WybierzPlikStartowy(QString& plik)
+{
+    const ProgramFolders& f = Foldery();
+    if (WersjaPrzegladarki()) {
+        plik = f.ProgramFolder + QStringLiteral("dane/dane.xml");
+        return;
+    }
+    WczytajOstatnieZUstawien();
+    {
+        const IniFile ini(f.SettingsFile);
+        if (m_options.arguments.isEmpty() || gTrybPrzypomnien || gWersjaMobilna) {
+            plik = NormalizePath(ini.ReadString(QStringLiteral("Dane"), QStringLiteral("Baza"), QString()));
+        } else {
+            const QString arg = m_options.arguments.first();
+            const QString ext = QFileInfo(arg).suffix().toUpper();
+            if ((ext == QLatin1String("KV8") || ext == QLatin1String("KV")) && QFileInfo(arg).isFile())
+                plik = QFileInfo(arg).absoluteFilePath();
+            else
+                orma::showMessage(GetTekst(236));
+        }
+    }
+    if (gWersjaMobilna) {
+        plik = f.PortableBase + QStringLiteral("KV-DANE/genealogia.kv");
+        if (!QFileInfo::exists(plik)) {
+            UtworzFolder(f.PortableBase + QStringLiteral("KV-DANE/"));
+            UtworzPustyPlikDanych(plik);
+        }
+    }
+    IniFile ini(f.SettingsFile);
+    ini.WriteString(QStringLiteral("Dane"), QStringLiteral("Test"), QString());
+    ini.UpdateFile();
+}
+
+bool TFormSlownikDrzew::OtworzFolderPrzykladowy()
+{
+    ProgramFolders& f = Foldery();
+    const QString folder = f.MyDocuments + QStringLiteral("genealogia/");
+    const QString plik = folder + QStringLiteral("dane.kv");
+    if (!QFileInfo::exists(plik)) {
+        UtworzFolder(folder);
+        f.MultimediaFolder = folder + QStringLiteral("multimedia/");
+        f.BackupFolder = folder + QStringLiteral("archiwum/");
+        f.WorkFolder = folder + QStringLiteral("inne/");
+        PictureFolder = f.MultimediaFolder;
+        BackupFolder = f.BackupFolder;
+        KopiaPrzedZapisem = true;
+        UtworzFolder(f.MultimediaFolder);
+        UtworzFolder(f.BackupFolder);
+        UtworzFolder(f.WorkFolder);
+        UtworzPodfoldery(f.WorkFolder);
+        PictureType = 2;
+        UtworzPustyPlikDanych(plik);
+    }
+    return OtworzPlikDanych(plik, 0, true);
+}
+
+// Shows the start-choice dialog until a data file is open; false when the
+// user ends the program.
+bool TFormSlownikDrzew::PokazWyborStartowy()
+{
+    // The dialog made once at start; a window of its own when there is none.
+    std::unique_ptr<TSelectFunkcja> own;
+    if (!SelectFunkcja)
+        own = std::make_unique<TSelectFunkcja>(this);
+    TSelectFunkcja& dialog = own ? *own : *SelectFunkcja;
+    while (gDataFilePath.isEmpty() || !QFileInfo::exists(gDataFilePath)) {
+        bool first = true;
+        for (const QString& p : m_ostatniePliki) {
+            dialog.DodajPlik(first, p);
+            first = false;
+        }
+        if (first)
+            dialog.DodajPlik(true, QString());
+        const int result = orma::execModal(dialog);
+        if (dialog.Anulowano || result != QDialog::Accepted || dialog.Wybor == -1)
+            return false;
+        switch (dialog.Wybor) {
+        case 1: Nowykatalogdanych1Click(); break;
+        case 2: OtworzPlikXML(); break;
+        case 3: OtworzPlikDanych(dialog.WybranyPlik, 0, true); break;
+        case 4: OtworzFolderPrzykladowy(); break;
+        default: break;
+        }
+        if (gDataFilePath.isEmpty())
+            WczytajOstatnieZUstawien();
+    }
+    return true;
+}
+
+void TFormSlownikDrzew::StartProgramu()
+{
+    const ProgramFolders& f = Foldery();
+    if (QFileInfo::exists(f.ProgramFileDelete))
+        QFile::remove(f.ProgramFileDelete);
+
+    QString plik;
+    WybierzPlikStartowy(plik);
+
+    const bool exists = FileExists(plik);
+    const bool opened = exists && OtworzPlikDanych(plik, 1, true);
+    if (!opened && !gTrybPrzypomnien) {
+        if (!plik.isEmpty())
+            orma::showMessage(GetTekst(7) + QStringLiteral(" : [") + plik + QStringLiteral("]"));
+        if (WersjaPrzegladarki() || (gWersjaMobilna && exists)) {
+            Zakoncz();
+            return;
+        }
+        if (!PokazWyborStartowy()) {
+            Zakoncz();
+            return;
+        }
+    }
+    m_pageControl->setVisible(true);
+    if (!gTrybPrzypomnien) {
+        OdswiezNarzedzia();
+        showMaximized();
+    }
+    m_pierwszaAktywacja = false;
+    if (!gTrybPrzypomnien && gZapamietajPolozenieOkien)
+        gPolozenieOkien.RestoreAll(QApplication::topLevelWidgets(), this);
+    QFile::remove(f.WorkFolder + QStringLiteral("temp/crop_tempfile.jpg"));
+}
+
+// ---- closing -------------------------------------------------------------------
+
+void TFormSlownikDrzew::closeEvent(QCloseEvent* event)
+{
+    if (m_zamknijBezPytan) {
+        event->accept();
+        return;
+    }
+    orma::Button answer = orma::Button::Yes;
+    if (!WersjaPrzegladarki() && ProgramDatabase().IsModified()) {
+        if (orma::askTakNie(GetTekst(47))) {
+            Zapisz1Click();
+            // A save that failed or was cancelled must not let the changes
+            // go unnoticed: warn, and the window stays open.
+            if (ProgramDatabase().IsModified()) {
+                orma::showError(QStringLiteral("Dane nie zostały zapisane. Program nie zostanie zamknięty."));
+                event->ignore();
+                return;
+            }
+        }
+        answer = orma::askYesNoCancel(GetTekst(50), GetTekst(49), orma::Button::Yes);
+    }
+    if (answer != orma::Button::Yes) {
+        event->ignore();
+        return;
+    }
+    ZapiszUstawienia();
+    if (gZapamietajPolozenieOkien)
+        gPolozenieOkien.SaveAll(QApplication::topLevelWidgets(), this);
+    event->accept();
+}
+
+// ---- the user's tools --------------------------------------------------------------
+
+void TFormSlownikDrzew::OdswiezNarzedzia()
+{
+    // The configurator is made once at start; its list is the run's working copy.
+    auto* narzedzia = findChild<TFormKonfiguratorNarzedzi*>();
+    QAction* menu = Akcja(QStringLiteral("Twoje narzędzia"));
+    if (!narzedzia || !menu || !menu->menu())
+        return;
+    narzedzia->BuildMenu(menu->menu());
+    menu->setEnabled(true);
+}
+
+void TFormSlownikDrzew::Konfigurujnarzedzia1Click()
+{
+    auto* narzedzia = findChild<TFormKonfiguratorNarzedzi*>();
+    if (!narzedzia)
+        return;
+    orma::execModal(*narzedzia);
+    OdswiezNarzedzia();
+}
+
+// ---- GEDCOM exchange -------------------------------------------------------------
+
+void TFormSlownikDrzew::Import1Click()
+{
+    TFormGedcomImport& okno = *m_formGedcomImport;
+    okno.Baza = &ProgramDatabase();
+    okno.Zaimportowano = false;
+    okno.ResetOnActivate = true;
+    orma::execModal(okno);
+    if (!okno.Zaimportowano)
+        return;
+    KVBaza& baza = ProgramDatabase();
+    baza.MiejscaNieaktualne = true;
+    RebuildZdjeciaOwners(baza);
+    ComputeLiczbaPrzodkow(baza, false);
+    ComputeLiczbaPotomkow(baza, false);
+    ComputeDaneDynamiczne(baza, true, 1);
+    baza.MarkModified();
+    baza.MarkTreeDataChanged();
+    baza.SetPulpitDirty(true);
+    UstawTytulOkna();
+}
+
+void TFormSlownikDrzew::Export1Click()
+{
+    TFormGedcomEksport& okno = *m_formGedcomEksport;
+    okno.Baza = &ProgramDatabase();
+    okno.IdWidoku = -1;
+    if (okno.isVisible())
+        okno.PrzygotujOkno();
+    okno.show();
+    okno.raise();
+    okno.activateWindow();
+}
+
+// ---- application-wide keys ---------------------------------------------------------
+
+bool TFormSlownikDrzew::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        ApplicationEvents1ShortCut(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TFormSlownikDrzew::ApplicationEvents1ShortCut(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F7 && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            PokazKalkulatorDat();
+        return true;
+    }
+    return false;
+}
+
+void TFormSlownikDrzew::PokazKalkulatorDat()
+{
+    if (FormKalendarz && FormKalendarz->isVisible()) {
+        // The key may have come from inside the old window: free it once the
+        // event is done with it.
+        TFormKalendarz* stary = FormKalendarz;
+        FormKalendarz = nullptr;
+        stary->hide();
+        stary->deleteLater();
+    }
+    if (!FormKalendarz) {
+        // Over a modal window the calculator belongs to it, or it could not be used.
+        QWidget* wlasciciel = QApplication::activeModalWidget();
+        FormKalendarz = new TFormKalendarz(wlasciciel ? wlasciciel : this);
+    }
+    FormKalendarz->show();
+    FormKalendarz->raise();
+    FormKalendarz->activateWindow();
+}

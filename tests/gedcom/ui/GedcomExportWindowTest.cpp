@@ -1,0 +1,242 @@
+#include "../../chart/ChartTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/Messages.h"
+#include "gedcom/ui/TFormGedcomEksport.h"
+#include "model/TWidok.h"
+
+using orma::MessageKind;
+using orma::MessageScript;
+
+namespace {
+
+QString u(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+QStringList readLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = f.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return QString::fromUtf8(bytes).split(u("\r\n"), Qt::SkipEmptyParts);
+}
+
+// The family of the chart fixture, with three saved views, in the export window.
+class ExportWindowTest : public orma::test::ChartTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        view(900, "Potomkowie Piotra", 103);
+        view(901, "bez osoby", -1);
+        view(TWidok::IdDomyslny, "domyślny", 110);
+        view(902, "Antenaci", 110);
+        m_plikDanych = gDataFilePath;
+        gDataFilePath = m_dir.filePath(u("dane/Rodzina.kv"));
+        okno.Baza = &baza;
+        okno.WorkFolder = [this] { return m_dir.filePath(u("praca/")); };
+    }
+    void TearDown() override
+    {
+        gDataFilePath = m_plikDanych;
+        ChartTest::TearDown();
+    }
+
+    void view(int id, const char* nazwa, int osoba)
+    {
+        auto* w = new TWidok;
+        w->ID = id;
+        w->Nazwa = u(nazwa);
+        w->cIdOsoby = osoba;
+        w->Ustawienia.Tryb = 1;
+        baza.Widoki.Append(w);
+    }
+
+    QStringList comboTexts() const
+    {
+        QStringList t;
+        for (int i = 0; i < okno.AdvComboBoxNazwaDrzewa->count(); ++i)
+            t << okno.AdvComboBoxNazwaDrzewa->itemText(i);
+        return t;
+    }
+
+    // Runs the export of the entry with that view id (-1 all data) into a file.
+    QStringList exportView(int idWidoku, const QString& plik)
+    {
+        okno.IdWidoku = idWidoku;
+        okno.PrzygotujOkno();
+        okno.AdvFileNameEditProgram->setText(plik);
+        EXPECT_TRUE(okno.BitBtn1Click());
+        return readLines(plik);
+    }
+
+    // Ids of the records (0 @I<id>@ INDI / 0 @F<id>@ FAM) and of the links to them.
+    static QSet<QString> records(const QStringList& lines)
+    {
+        QSet<QString> s;
+        static const QRegularExpression re(u("^0 (@[IF]\\d+@) (INDI|FAM)$"));
+        for (const QString& l : lines)
+            if (const auto m = re.match(l); m.hasMatch())
+                s.insert(m.captured(1));
+        return s;
+    }
+    static QSet<QString> links(const QStringList& lines)
+    {
+        QSet<QString> s;
+        static const QRegularExpression re(u("^\\d (FAMS|FAMC|HUSB|WIFE|CHIL) (@[IF]\\d+@)$"));
+        for (const QString& l : lines)
+            if (const auto m = re.match(l); m.hasMatch())
+                s.insert(m.captured(2));
+        return s;
+    }
+
+    orma::MessageScriptScope script;
+    QTemporaryDir m_dir;
+    QString m_plikDanych;
+    TFormGedcomEksport okno;
+};
+
+} // namespace
+
+TEST_F(ExportWindowTest, PreparationProposesTheFileAndListsTheViews)
+{
+    okno.IdWidoku = 900;
+    okno.show();
+    EXPECT_EQ(okno.AdvFileNameEditProgram->text(), m_dir.filePath(u("praca/Gedcom/Rodzina.ged")));
+    EXPECT_EQ(comboTexts(), (QStringList{u("<< Wszystkie drzewa >>"), u("Antenaci"), u("bez osoby"),
+                                         u("Potomkowie Piotra")}));
+    EXPECT_EQ(okno.WybranyWidok(), 900);
+
+    // A path once entered stays; the list is filled anew and the preselection
+    // wins again on every activation; unknown ids select all trees.
+    okno.AdvFileNameEditProgram->setText(u("/inny/plik.ged"));
+    okno.AdvComboBoxNazwaDrzewa->setCurrentIndex(1);
+    for (const int id : {900, TWidok::IdDomyslny, -1, 12345}) {
+        okno.IdWidoku = id;
+        okno.FormActivate();
+        EXPECT_EQ(okno.AdvFileNameEditProgram->text(), u("/inny/plik.ged"));
+        EXPECT_EQ(okno.AdvComboBoxNazwaDrzewa->count(), 4);
+        EXPECT_EQ(okno.WybranyWidok(), id == 900 ? 900 : -1);
+    }
+
+    // Grid of the submitter.
+    ASSERT_EQ(okno.ValueListEditor1->rowCount(), 10);
+    EXPECT_EQ(okno.ValueListEditor1->horizontalHeaderItem(0)->text(), u("Nazwa pola"));
+    EXPECT_EQ(okno.ValueListEditor1->horizontalHeaderItem(1)->text(), u("Wartość"));
+    EXPECT_EQ(okno.ValueListEditor1->item(6, 0)->text(), u("_EMAIL"));
+    EXPECT_EQ(okno.Nadawca().first(), u("Wpisz Imię i nazwisko"));
+}
+
+TEST_F(ExportWindowTest, MultimediaControlsVisibility)
+{
+    struct Case {
+        bool multimedia;
+        int kopiowanie;
+        bool listy;
+        bool awatar;
+    };
+    const Case cases[] = {
+        {true, 1, true, true}, {true, 0, true, false}, {false, 1, false, false}, {false, 0, false, false}};
+    for (const Case& c : cases) {
+        okno.CheckBoxMultimedia->setChecked(c.multimedia);
+        okno.ComboBoxKopiowaniePlikow->setCurrentIndex(c.kopiowanie);
+        okno.CheckBoxMultimediaClick();
+        EXPECT_EQ(!okno.ComboBoxMultimdia->isHidden(), c.listy);
+        EXPECT_EQ(!okno.ComboBoxKopiowaniePlikow->isHidden(), c.listy);
+        EXPECT_EQ(!okno.CheckBoxWzglednaSciezka->isHidden(), c.listy);
+        EXPECT_EQ(!okno.CheckBoxAddAvatary->isHidden(), c.awatar);
+    }
+}
+
+TEST_F(ExportWindowTest, AllDataAndTheMultimediaFolder)
+{
+    const QString plik = m_dir.filePath(u("out/Rodzina.ged"));
+    const QStringList lines = exportView(-1, plik);
+    EXPECT_EQ(MessageScript::texts(), QStringList{GetTekst(44)});
+    EXPECT_TRUE(QFileInfo(m_dir.filePath(u("out/Rodzina_MultimediaFiles"))).isDir());
+    const QSet<QString> r = records(lines);
+    EXPECT_EQ(r.size(), baza.GetOsobaCount(false) + baza.GetZwiazekCount(false));
+    EXPECT_TRUE(lines.contains(u("1 NAME Wpisz Imię i nazwisko")));
+    EXPECT_EQ(lines.last(), u("0 TRLR"));
+    EXPECT_FALSE(baza.ZakresAktywny);
+}
+
+TEST_F(ExportWindowTest, OneViewWritesItsPersonsAndLinksOnlyWithinTheFile)
+{
+    const QStringList lines = exportView(900, m_dir.filePath(u("out/Piotr.ged")));
+    const QSet<QString> r = records(lines);
+    for (int id : {103, 106, 110, 111, 116, 123, 125})
+        EXPECT_TRUE(r.contains(u("@I%1@").arg(id))) << id;
+    // ancestors of Piotr and of his wife, and his brother's line, are not in his descendants' view
+    for (int id : {101, 102, 104, 105, 117, 118, 119})
+        EXPECT_FALSE(r.contains(u("@I%1@").arg(id))) << id;
+    for (int id : {503, 504, 505, 506, 510})
+        EXPECT_TRUE(r.contains(u("@F%1@").arg(id))) << id;
+    for (int id : {501, 502, 507})
+        EXPECT_FALSE(r.contains(u("@F%1@").arg(id))) << id;
+    EXPECT_TRUE(r.contains(links(lines)) && !links(lines).isEmpty());
+    // The scope is the export's own: switched off once the run is over.
+    EXPECT_FALSE(baza.ZakresAktywny);
+    EXPECT_TRUE(baza.Zakres.isEmpty());
+    EXPECT_TRUE(baza.IsInZakres(101));
+
+    // A view without a person gives header, submitter and trailer only.
+    const QStringList empty = exportView(901, m_dir.filePath(u("out/pusty.ged")));
+    EXPECT_TRUE(records(empty).isEmpty());
+    EXPECT_EQ(empty.last(), u("0 TRLR"));
+}
+
+TEST_F(ExportWindowTest, FailuresAreReportedAndNothingIsClaimed)
+{
+    QFile blocker(m_dir.filePath(u("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    struct Case {
+        const char* name;
+        QString plik;
+        int kopiowanie;
+        MessageKind kind;
+        QString text; // the beginning of the message
+    };
+    const Case cases[] = {
+        {"no file", QString(), 1, MessageKind::Message, GetTekst(42)},
+        {"folder blocked", m_dir.filePath(u("blocker/a.ged")), 1, MessageKind::Message, GetTekst(599)},
+        {"missing folder", m_dir.filePath(u("brak/a.ged")), 0, MessageKind::Error, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageScript::reset();
+        okno.IdWidoku = 900;
+        okno.PrzygotujOkno();
+        okno.AdvFileNameEditProgram->setText(c.plik);
+        okno.ComboBoxKopiowaniePlikow->setCurrentIndex(c.kopiowanie);
+        EXPECT_FALSE(okno.BitBtn1Click());
+        ASSERT_EQ(MessageScript::records().size(), 1);
+        EXPECT_EQ(MessageScript::records()[0].kind, c.kind);
+        EXPECT_TRUE(MessageScript::records()[0].text.startsWith(c.text));
+        EXPECT_FALSE(MessageScript::texts().contains(GetTekst(44)));
+        if (!c.plik.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(c.plik));
+        }
+        EXPECT_FALSE(baza.ZakresAktywny);
+    }
+}

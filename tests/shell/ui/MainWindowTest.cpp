@@ -1,0 +1,706 @@
+#include "TestSupport.h"
+#include "datafile/KV_ColumnsSettings.h"
+#include "datafile/TDM.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/ui/FormKalendarz.h"
+#include "foundation/Globals.h"
+#include "foundation/KVData.h"
+#include "foundation/Messages.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "gedcom/ui/TFormGedcomEksport.h"
+#include "gedcom/ui/TFormGedcomImport.h"
+#include "model/KVBaza.h"
+#include "model/TDaneOsoby.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "platform/Registry.h"
+#include "shell/ProgramFolders.h"
+#include "shell/ui/TFormEdycjaNarzedzia.h"
+#include "shell/ui/TFormKonfiguratorNarzedzi.h"
+#include "shell/ui/TFormSlownikDrzew.h"
+#include "shell/ui/TSelectFunkcja.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A program folder of its own per test (so every edition can be started) and
+// a clean program-wide state.
+class ShellTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        ProgramDatabase().Clear();
+        ProgramDatabase().SetModified(false);
+        gDataFilePath.clear();
+        UstawieniaGlobalne::KopiaPrzedZapisem = false;
+        UstawieniaGlobalne::BackupFolder.clear();
+        UstawieniaGlobalne::PictureFolder.clear();
+        // Forget the settings files of earlier tests.
+        QDir(AppDataFolder() + QStringLiteral("korvex")).removeRecursively();
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        ProgramDatabase().Clear();
+        ProgramDatabase().SetModified(false);
+        gDataFilePath.clear();
+        gWersjaMobilna = false;
+        gStanProgramu = 0;
+    }
+
+    QString ProgramPath(const QString& name) const { return m_root.filePath(QStringLiteral("prog/bin/") + name); }
+
+    TFormSlownikDrzew& Start(const QString& edition = QStringLiteral("ORMADESK"), const QStringList& args = {})
+    {
+        ShellStartOptions o;
+        o.programPath = ProgramPath(edition.toLower());
+        QDir().mkpath(QFileInfo(o.programPath).absolutePath());
+        o.editionName = edition;
+        o.arguments = args;
+        o.useArguments = true;
+        m_window = std::make_unique<TFormSlownikDrzew>(nullptr, o);
+        m_window->SetFileChooser([this](bool save, const QString&, const QString&, const QString&, bool) {
+            m_dialogs << (save ? QStringLiteral("save") : QStringLiteral("open"));
+            return m_chosen.isEmpty() ? QString() : m_chosen.takeFirst();
+        });
+        m_window->SetTerminate([this] { m_terminated = true; });
+        return *m_window;
+    }
+
+    QString Path(const QString& rel) const { return m_root.filePath(rel); }
+
+    QTemporaryDir m_root;
+    std::unique_ptr<TFormSlownikDrzew> m_window;
+    QStringList m_chosen;   // answers of the file dialogs, in order
+    QStringList m_dialogs;  // which file dialogs were shown
+    bool m_terminated = false;
+};
+
+QString V()
+{
+    return QStringLiteral(" v. 4.32.1.0 ");
+}
+
+} // namespace
+
+TEST_F(ShellTest, EditionsAndFolders)
+{
+    struct Case {
+        const char* edition;
+        bool daneXml;
+        bool portable;
+        bool viewer;
+    } cases[] = {
+        {"ORMADESK", false, false, false},
+        {"RUDEZIRO", false, true, false},
+        {"KVVIEW", true, false, true},
+        {"KVVIEW", false, false, false}, // without dane/dane.xml: the desktop edition
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition);
+        if (c.daneXml)
+            WriteAll(Path(QStringLiteral("prog/bin/dane/dane.xml")), "<x/>");
+        else
+            QFile::remove(Path(QStringLiteral("prog/bin/dane/dane.xml")));
+        TFormSlownikDrzew& w = Start(QString::fromLatin1(c.edition));
+        EXPECT_EQ(gWersjaMobilna, c.portable);
+        EXPECT_EQ(WersjaPrzegladarki(), c.viewer);
+        const ProgramFolders& f = Foldery();
+        if (c.portable) {
+            EXPECT_EQ(f.ConfigFolder, Path(QStringLiteral("prog/KV-CONFIG/")));
+            EXPECT_TRUE(QFileInfo(Path(QStringLiteral("prog/KV-CONFIG/FormPosition"))).isDir());
+            EXPECT_TRUE(QFileInfo(Path(QStringLiteral("prog/KV-DANE/backup"))).isDir());
+            EXPECT_EQ(UstawieniaGlobalne::PictureFolder, Path(QStringLiteral("prog/KV-DANE/multimedia/")));
+            EXPECT_FALSE(w.Akcja(QStringLiteral("Otwórz ..."))->isVisible());
+            EXPECT_TRUE(w.Akcja(QStringLiteral("dane z wersji stacjonarnej (dane + multimedia)"))->isVisible());
+        } else if (c.viewer) {
+            EXPECT_EQ(f.SettingsFile, Path(QStringLiteral("prog/bin/kvview.ini")));
+            EXPECT_FALSE(w.Akcja(QStringLiteral("Zapisz"))->isVisible());
+            EXPECT_FALSE(w.Akcja(QStringLiteral("&Edycja"))->isVisible());
+        } else {
+            EXPECT_EQ(f.ConfigFolder, AppDataFolder() + QStringLiteral("korvex/kv/"));
+            EXPECT_EQ(f.SettingsFile, f.ConfigFolder + QStringLiteral("kv8.ini"));
+            EXPECT_TRUE(QFileInfo(f.ConfigFolder + QStringLiteral("columns")).isDir());
+            EXPECT_TRUE(QFileInfo(f.WorkFolder + QStringLiteral("Drzewa/Tla")).isDir());
+            EXPECT_TRUE(w.Akcja(QStringLiteral("Otwórz ..."))->isVisible());
+            EXPECT_FALSE(w.Akcja(QStringLiteral("dane z wersji stacjonarnej (dane + multimedia)"))->isVisible());
+        }
+        EXPECT_EQ(gConfigFolder, f.ConfigFolder);
+        EXPECT_EQ(f.ProgramFileDelete, ProgramPath(QString::fromLatin1(c.edition).toLower() + ".delete"));
+        EXPECT_EQ(w.windowTitle(), GetTekst(302));
+        EXPECT_EQ(w.PageControl()->count(), 11);
+        EXPECT_EQ(w.PageControl()->widget(0)->objectName(), QStringLiteral("TabSheetPulpit"));
+        m_window.reset();
+        gWersjaMobilna = false;
+        gStanProgramu = 0;
+    }
+}
+
+TEST_F(ShellTest, ConfigurationBesideTheProgram)
+{
+    WriteAll(Path(QStringLiteral("prog/bin/korvex/kv/kv8.ini")), "[Ustawienia]\n");
+    Start();
+    EXPECT_EQ(Foldery().ConfigFolder, Path(QStringLiteral("prog/bin/korvex/kv/")));
+    EXPECT_EQ(Foldery().ThumbnailFolder, AppDataFolder() + QStringLiteral("korvex/kv/miniatury/"));
+}
+
+TEST(ShellCaption, Cases)
+{
+    struct Case {
+        bool viewer, portable;
+        const char* lang;
+        const char* file;
+        bool modified;
+        QString expected;
+    } cases[] = {
+        {false, false, "PL", "", false, GetTekst(302) + V() + " [ " + GetTekst(222) + " ]"},
+        {false, false, "PL", "", true, GetTekst(302) + V() + " [ " + GetTekst(222) + "* ]"},
+        {false, false, "PL", "/d/rodzina.kv", true, "KV v. 4.32.1.0  [ /d/rodzina.kv* ]"},
+        {false, true, "PL", "/d/rodzina.kv", false, "KV MOBILE v. 4.32.1.0  [ /d/rodzina.kv ]"},
+        {true, false, "PL", "/d/dane.xml", false, GetTekst(88) + V() + " [ /d/dane.xml ]"},
+        {false, false, "EN", "/d/a.kv", false, "Ormadel v. 4.32.1.0  [ /d/a.kv ]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TFormSlownikDrzew::BuildCaption(c.viewer, c.portable, QString::fromLatin1(c.lang),
+                                                  QString::fromLatin1(c.file), c.modified),
+                  c.expected);
+}
+
+TEST_F(ShellTest, NewOpenSaveAndSaveAs)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = Start();
+    const QString plik = Path(QStringLiteral("dane/rodzina.kv"));
+    QDir().mkpath(Path(QStringLiteral("dane")));
+    m_chosen << plik;
+    w.Nowykatalogdanych1Click();
+    EXPECT_EQ(ReadAll(plik), TFormSlownikDrzew::PustaBaza());
+    EXPECT_EQ(gDataFilePath, plik);
+    EXPECT_EQ(Foldery().MonographFolder, Path(QStringLiteral("dane/rodzina_monografie/")));
+    EXPECT_EQ(w.windowTitle(), "KV v. 4.32.1.0  [ " + plik + " ]");
+    EXPECT_EQ(w.OstatnieePliki(), QStringList{plik});
+    EXPECT_EQ(IniFile(Foldery().SettingsFile).ReadString("Dane", "Baza", ""), plik);
+
+    // "Nowy plik ..." on an existing file opens it unchanged after the message.
+    WriteAll(plik, TFormSlownikDrzew::PustaBaza() + "<!-- x -->");
+    const QByteArray before = ReadAll(plik);
+    m_chosen << plik;
+    w.Nowykatalogdanych1Click();
+    EXPECT_EQ(ReadAll(plik), before);
+    EXPECT_TRUE(orma::MessageScript::texts().contains("Plik [" + plik + "] istnieje. Zostanie otwarty!"));
+
+    ProgramDatabase().MarkModified();
+    EXPECT_TRUE(w.windowTitle().endsWith("* ]"));
+    w.Zapisz1Click();
+    EXPECT_FALSE(ProgramDatabase().IsModified());
+    EXPECT_FALSE(w.windowTitle().endsWith("* ]"));
+    EXPECT_TRUE(ReadAll(plik).contains("BazaKVKorvex"));
+
+    // Save as: the new file becomes current and heads the recent files.
+    const QString kopia = Path(QStringLiteral("dane/kopia.kv"));
+    m_chosen << kopia;
+    w.Zapiszjako1Click();
+    EXPECT_EQ(gDataFilePath, kopia);
+    EXPECT_TRUE(QFileInfo::exists(kopia));
+    EXPECT_EQ(w.OstatnieePliki(), (QStringList{kopia, plik}));
+
+    // Open through the dialog; cancelling it changes nothing.
+    w.OtworzPlikXML();
+    EXPECT_EQ(gDataFilePath, kopia);
+    m_chosen << plik;
+    w.OtworzPlikXML();
+    EXPECT_EQ(gDataFilePath, plik);
+    EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
+}
+
+TEST_F(ShellTest, SaveOfUnnamedDatabaseCancelled)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = Start();
+    ProgramDatabase().MarkModified();
+    w.Zapisz1Click(); // no current file: the save dialog, cancelled
+    EXPECT_EQ(m_dialogs, QStringList{"save"});
+    EXPECT_TRUE(ProgramDatabase().IsModified());
+    EXPECT_EQ(w.windowTitle(), GetTekst(302) + V() + " [ " + GetTekst(222) + "* ]");
+}
+
+TEST_F(ShellTest, OpenMissingAndKv8Conversion)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = Start();
+    EXPECT_FALSE(w.OtworzPlikDanych(Path("brak.kv"), 0, true));
+    EXPECT_TRUE(gDataFilePath.isEmpty());
+
+    const QString stary = Path(QStringLiteral("rodzina.KV8"));
+    WriteAll(stary, TFormSlownikDrzew::PustaBaza());
+    EXPECT_TRUE(w.OtworzPlikDanych(stary, 0, true));
+    EXPECT_EQ(gDataFilePath, Path(QStringLiteral("rodzina.kv")));
+    EXPECT_TRUE(QFileInfo::exists(stary));
+    orma::MessageScript::reset();
+    EXPECT_FALSE(w.OtworzPlikDanych(stary, 0, true));
+    EXPECT_EQ(orma::MessageScript::texts().last(),
+              "Nie można zmienić rozszerzenia pliku. Plik z takim rozszerzeniem już został utworzony.");
+}
+
+TEST_F(ShellTest, MissingPortableFileIsNoSuccess)
+{
+    TFormSlownikDrzew& w = Start(QStringLiteral("RUDEZIRO"));
+    EXPECT_FALSE(w.OtworzPlikDanych(Path("KV-DANE/brak.kv"), 0, true));
+}
+
+TEST_F(ShellTest, RecentFiles)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = Start();
+    IniFile ini(Foldery().SettingsFile);
+    ini.WriteInteger("UzytePliki", "Liczba", 12);
+    for (int i = 1; i <= 12; ++i) {
+        const QString p = Path(QStringLiteral("f%1.kv").arg(i));
+        if (i != 3)
+            WriteAll(p, TFormSlownikDrzew::PustaBaza());
+        ini.WriteString("UzytePliki", QStringLiteral("Plik_%1").arg(i), i == 5 ? Path("F1.KV") : p);
+    }
+    ini.UpdateFile();
+    w.OdswiezOstatnioUzywane(QString(), false);
+    ASSERT_EQ(w.OstatnieePliki().size(), 10);
+    EXPECT_FALSE(w.OstatnieePliki().contains(Path("F1.KV"))); // a case-insensitive duplicate
+    QMenu* m = w.MenuOstatnie();
+    EXPECT_FALSE(m->actions().at(2)->isEnabled()); // f3.kv is missing
+    QAction* usun = m->actions().at(m->actions().size() - 2);
+    EXPECT_TRUE(usun->isEnabled());
+    w.ZmianastaryKatalog(usun);
+    EXPECT_FALSE(w.OstatnieePliki().contains(Path("f3.kv")));
+    // Only the ten shown entries were kept in the file, so nine remain.
+    EXPECT_EQ(IniFile(Foldery().SettingsFile).ReadInteger("UzytePliki", "Liczba", 0), 9);
+
+    // Clicking an entry opens it; "Wyczyść listę" empties the menu.
+    w.ZmianastaryKatalog(m->actions().at(0));
+    EXPECT_EQ(gDataFilePath, Path("f1.kv"));
+    w.ZmianastaryKatalog(m->actions().last());
+    EXPECT_TRUE(m->actions().isEmpty());
+    EXPECT_EQ(IniFile(Foldery().SettingsFile).ReadInteger("UzytePliki", "Liczba", -1), 0);
+}
+
+TEST_F(ShellTest, BackupBeforeSave)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = Start();
+    const QString plik = Path("rodzina.kv");
+    WriteAll(plik, TFormSlownikDrzew::PustaBaza());
+    ASSERT_TRUE(w.OtworzPlikDanych(plik, 0, true));
+    QDir().mkpath(Path("backup"));
+    UstawieniaGlobalne::BackupFolder = Path("backup/");
+    UstawieniaGlobalne::KopiaPrzedZapisem = true;
+    w.Zapisz1Click();
+    w.Zapisz1Click();
+    const QStringList copies = QDir(Path("backup")).entryList(QDir::Files);
+    EXPECT_GE(copies.size(), 1);
+    EXPECT_LE(copies.size(), 2); // two saves in the same minute share a name
+    EXPECT_TRUE(copies.first().startsWith("rodzina "));
+
+    // Without a backup folder the save warns and goes on without a copy.
+    UstawieniaGlobalne::BackupFolder = Path("nie-ma/");
+    orma::MessageScript::reset();
+    ProgramDatabase().MarkModified();
+    w.Zapisz1Click();
+    EXPECT_TRUE(orma::MessageScript::texts().contains(GetTekst(263)));
+    EXPECT_FALSE(ProgramDatabase().IsModified());
+}
+
+TEST_F(ShellTest, ClosingQuestions)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = Start();
+    const QString plik = Path("rodzina.kv");
+    WriteAll(plik, TFormSlownikDrzew::PustaBaza());
+    ASSERT_TRUE(w.OtworzPlikDanych(plik, 0, true));
+    QFile::remove(Foldery().SettingsFile);
+    WriteAll(Foldery().SettingsFile, "[Dane]\nTest=\n");
+    ProgramDatabase().MarkModified();
+    const QByteArray saved = ReadAll(plik);
+
+    // NIE, then Cancel: the window stays open, the changes unsaved.
+    orma::MessageScript::push(orma::Button::No);
+    orma::MessageScript::push(orma::Button::Cancel);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(ProgramDatabase().IsModified());
+    EXPECT_EQ(orma::MessageScript::texts(), (QStringList{GetTekst(47), GetTekst(50)}));
+    EXPECT_FALSE(IniFile(Foldery().SettingsFile).ValueExists("Widok", "ActiveModul"));
+
+    // NIE, then Yes: closes without saving the data, the settings written.
+    orma::MessageScript::push(orma::Button::No);
+    orma::MessageScript::push(orma::Button::Yes);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(ReadAll(plik), saved);
+    EXPECT_TRUE(IniFile(Foldery().SettingsFile).ValueExists("Widok", "ActiveModul"));
+    EXPECT_TRUE(orma::MessageScript::failures().isEmpty());
+}
+
+TEST_F(ShellTest, ClosingAfterFailedSaveStaysOpen)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = Start();
+    ProgramDatabase().MarkModified(); // never saved: "Zapisz" asks for a file
+    orma::MessageScript::push(orma::Button::Yes); // TAK: save; the dialog is cancelled
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(ProgramDatabase().IsModified());
+    EXPECT_EQ(orma::MessageScript::records().size(), 2); // the question and the warning
+}
+
+TEST_F(ShellTest, NothingToSaveClosesWithoutQuestions)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = Start();
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+    // No settings file: the closing writes none.
+    EXPECT_FALSE(QFileInfo::exists(Foldery().SettingsFile));
+}
+
+TEST_F(ShellTest, StartWithBadArguments)
+{
+    struct Case {
+        const char* name;
+        QByteArray content; // empty: the file is missing
+        QStringList expected;
+    } cases[] = {
+        {"brak.kv", {}, {GetTekst(236)}},
+        {"notatki.txt", "x", {GetTekst(236)}},
+        {"zepsuty.kv", "<BazaKVKorvex ID=\"1\"><Osoba", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        orma::MessageScriptScope script;
+        const QString plik = Path(QString::fromLatin1(c.name));
+        if (!c.content.isEmpty())
+            WriteAll(plik, c.content);
+        m_terminated = false;
+        TFormSlownikDrzew& w = Start(QStringLiteral("ORMADESK"), {plik});
+        // The start-choice dialog comes up; "Zakończ program".
+        orma::MessageAnswer end;
+        end.act = [](QDialog& d) { static_cast<TSelectFunkcja&>(d).BitBtn1Click(); };
+        orma::MessageScript::push(end);
+        w.FormActivate();
+        w.TimerActivateTimer();
+        EXPECT_TRUE(m_terminated);
+        EXPECT_TRUE(w.Konczenie());
+        EXPECT_TRUE(gDataFilePath.isEmpty());
+        EXPECT_EQ(ReadAll(plik), c.content);
+        const QStringList texts = orma::MessageScript::texts();
+        for (const QString& e : c.expected)
+            EXPECT_TRUE(texts.contains(e)) << texts.join('|').toStdString();
+        if (c.name == QLatin1String("zepsuty.kv")) {
+            EXPECT_TRUE(texts.contains(GetTekst(7) + " : [" + plik + "]")) << texts.join('|').toStdString();
+        }
+        EXPECT_EQ(orma::MessageScript::pending(), 0);
+        m_window.reset();
+    }
+}
+
+TEST_F(ShellTest, StartOpensArgumentAndPortableCreatesFile)
+{
+    {
+        orma::MessageScriptScope script;
+        const QString plik = Path("RODZINA.KV");
+        WriteAll(plik, TFormSlownikDrzew::PustaBaza());
+        TFormSlownikDrzew& w = Start(QStringLiteral("ORMADESK"), {plik});
+        w.FormActivate();
+        EXPECT_TRUE(w.TimerActivate()->isActive());
+        w.TimerActivateTimer();
+        EXPECT_EQ(gDataFilePath, plik);
+        EXPECT_FALSE(m_terminated);
+        EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+        // The settings file now exists, so the closing will write it.
+        EXPECT_TRUE(QFileInfo::exists(Foldery().SettingsFile));
+        m_window.reset();
+    }
+    gDataFilePath.clear();
+    {
+        orma::MessageScriptScope script;
+        TFormSlownikDrzew& w = Start(QStringLiteral("RUDEZIRO"));
+        w.FormActivate();
+        w.TimerActivateTimer();
+        EXPECT_EQ(gDataFilePath, Path("prog/KV-DANE/genealogia.kv"));
+        EXPECT_FALSE(m_terminated);
+    }
+}
+
+TEST_F(ShellTest, StartChoiceDialogExampleFolder)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = Start();
+    orma::MessageAnswer ok;
+    ok.act = [](QDialog& d) { static_cast<TSelectFunkcja&>(d).BitBtn4Click(); }; // default: example folder
+    orma::MessageScript::push(ok);
+    w.FormActivate();
+    w.TimerActivateTimer();
+    const QString plik = Foldery().MyDocuments + "genealogia/dane.kv";
+    EXPECT_EQ(gDataFilePath, plik);
+    EXPECT_TRUE(UstawieniaGlobalne::KopiaPrzedZapisem);
+    EXPECT_TRUE(QFileInfo(Foldery().MyDocuments + "genealogia/archiwum").isDir());
+    EXPECT_FALSE(m_terminated);
+}
+
+TEST_F(ShellTest, StartChoiceRecentWithoutSelection)
+{
+    orma::MessageScriptScope script;
+    TSelectFunkcja d;
+    d.DodajPlik(true, Path("brak.kv"));
+    EXPECT_EQ(d.ListBoxPliki->count(), 0);
+    d.FormShow();
+    d.RadioButtonWybierzZlisty->setChecked(true);
+    d.BitBtn4Click();
+    EXPECT_EQ(d.Wybor, -1);
+    EXPECT_EQ(orma::MessageScript::texts(), QStringList{GetTekst(519)});
+}
+
+TEST_F(ShellTest, DeferredStartRunsOnce)
+{
+    orma::MessageScriptScope script;
+    const QString plik = Path("a.kv");
+    WriteAll(plik, TFormSlownikDrzew::PustaBaza());
+    TFormSlownikDrzew& w = Start(QStringLiteral("ORMADESK"), {plik});
+    w.FormActivate();
+    w.TimerActivateTimer();
+    ASSERT_EQ(gDataFilePath, plik);
+    gDataFilePath.clear();
+    w.FormActivate(); // later activations start nothing
+    EXPECT_FALSE(w.TimerActivate()->isActive());
+    w.TimerActivateTimer();
+    EXPECT_TRUE(gDataFilePath.isEmpty());
+}
+
+TEST_F(ShellTest, EditionsEndWhenTheirFileCannotBeOpened)
+{
+    struct Case {
+        const char* edition;
+        const char* file;
+    } cases[] = {
+        {"KVVIEW", "prog/bin/dane/dane.xml"},
+        {"RUDEZIRO", "prog/KV-DANE/genealogia.kv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition);
+        orma::MessageScriptScope script;
+        const QByteArray damaged = "<BazaKVKorvex ID=\"1\"><Osoba";
+        WriteAll(Path(QString::fromLatin1(c.file)), damaged);
+        m_terminated = false;
+        TFormSlownikDrzew& w = Start(QString::fromLatin1(c.edition));
+        w.FormActivate();
+        w.TimerActivateTimer();
+        EXPECT_TRUE(m_terminated);
+        EXPECT_TRUE(gDataFilePath.isEmpty());
+        EXPECT_EQ(ReadAll(Path(QString::fromLatin1(c.file))), damaged);
+        m_window.reset();
+        gWersjaMobilna = false;
+        gStanProgramu = 0;
+    }
+}
+
+TEST_F(ShellTest, LanguageFollowsTheTextTable)
+{
+    struct Case {
+        bool english;
+        const char* code;
+        const char* suffix;
+    } cases[] = {{false, "PL", "_Kolumny.ini"}, {true, "EN", "_Kolumny_en.ini"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        if (c.english) {
+            ASSERT_TRUE(LoadLanguageModule(QStringLiteral(ORMA_BIN_DIR "/ormadesk_en.txt")));
+        }
+        TFormSlownikDrzew& w = Start();
+        EXPECT_EQ(gTeksty->KodJezyka, QString::fromLatin1(c.code));
+        EXPECT_EQ(ProgramColumnsSettings().Sufiks, QString::fromLatin1(c.suffix));
+        EXPECT_EQ(w.Akcja(QStringLiteral("Pomoc On-line"))->isVisible(), !c.english);
+        EXPECT_EQ(w.Akcja(QStringLiteral("Portal"))->isVisible(), !c.english);
+        m_window.reset();
+        UsePolishTexts();
+        gTeksty->KodJezyka = QStringLiteral("PL");
+        KVData::InitLanguage(QStringLiteral("PL"));
+    }
+}
+
+TEST_F(ShellTest, GedcomMenuItemsInTheirSubmenus)
+{
+    struct Case {
+        const char* edition;
+        bool viewer;
+    } editions[] = {{"ORMADESK", false}, {"KVVIEW", true}};
+    for (const Case& e : editions) {
+        SCOPED_TRACE(e.edition);
+        if (e.viewer)
+            WriteAll(Path(QStringLiteral("prog/bin/dane/dane.xml")), "<x/>");
+        TFormSlownikDrzew& w = Start(QString::fromLatin1(e.edition));
+        const std::pair<const char*, const char*> items[] = {
+            {"Eksportuj dane", "do pliku GEDCOM (*.ged) ... "},
+            {"Importuj dane", "z pliku GEDCOM (*.ged) ..."},
+        };
+        for (const auto& [submenu, item] : items) {
+            QAction* sub = w.Akcja(QString::fromUtf8(submenu));
+            QAction* command = w.Akcja(QString::fromUtf8(item));
+            ASSERT_TRUE(sub && sub->menu() && command);
+            EXPECT_EQ(sub->isVisible(), !e.viewer); // a hidden action also reads as disabled
+            EXPECT_EQ(sub->isEnabled(), !e.viewer);
+            EXPECT_TRUE(command->isEnabled());
+            EXPECT_TRUE(sub->menu()->actions().contains(command));
+        }
+        m_window.reset();
+    }
+}
+
+TEST_F(ShellTest, GedcomExportShowsTheWindowForAllData)
+{
+    TFormSlownikDrzew& w = Start();
+    TFormGedcomEksport* okno = w.GedcomEksportWindow();
+    ASSERT_TRUE(okno);
+    okno->IdWidoku = 7;
+    w.Akcja(QStringLiteral("do pliku GEDCOM (*.ged) ... "))->trigger();
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_FALSE(okno->isModal());
+    EXPECT_EQ(okno->IdWidoku, -1);
+    EXPECT_EQ(okno->WybranyWidok(), -1);
+}
+
+TEST_F(ShellTest, GedcomImportMarksTheDatabaseChangedAndComputesDerivedData)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = Start();
+    KVBaza& baza = ProgramDatabase();
+    const QString plik = orma::test::testDataPath(QStringLiteral("gedcom/window_family.ged"));
+
+    // Closed without a run: nothing changes.
+    orma::MessageScript::push(orma::MessageAnswer{orma::Button::Cancel, std::nullopt, [](QDialog& d) {
+                                                      d.show();
+                                                      dynamic_cast<TFormGedcomImport&>(d).BitBtn2Click();
+                                                  }});
+    w.Akcja(QStringLiteral("z pliku GEDCOM (*.ged) ..."))->trigger();
+    EXPECT_EQ(baza.GetOsobaCount(false), 0);
+    EXPECT_FALSE(baza.IsModified());
+
+    orma::MessageScript::push(orma::MessageAnswer{orma::Button::Ok, std::nullopt, [&plik](QDialog& d) {
+                                                      auto& okno = dynamic_cast<TFormGedcomImport&>(d);
+                                                      okno.show();
+                                                      okno.AdvFileNameEditProgram->setText(plik);
+                                                      okno.BitBtn1Click();
+                                                  }});
+    w.Akcja(QStringLiteral("z pliku GEDCOM (*.ged) ..."))->trigger();
+    EXPECT_TRUE(w.GedcomImportWindow()->Zaimportowano);
+    ASSERT_EQ(baza.GetOsobaCount(false), 3);
+    EXPECT_TRUE(baza.IsModified());
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("* ]")));
+    const TDaneOsoby* jan = nullptr;
+    const TDaneOsoby* piotr = nullptr;
+    for (int i = 0; i < baza.GetOsobaCount(false); ++i) {
+        const TDaneOsoby* o = baza.GetOsobaItem(i, false);
+        if (o->ImiePierwsze == QStringLiteral("Jan"))
+            jan = o;
+        else if (o->ImiePierwsze == QStringLiteral("Piotr"))
+            piotr = o;
+    }
+    ASSERT_TRUE(jan && piotr);
+    EXPECT_EQ(piotr->ImieOjca, QStringLiteral("Jan"));
+    EXPECT_EQ(jan->LiczbaPotomkow, 1);
+    EXPECT_EQ(orma::MessageScript::texts().last(), GetTekst(43));
+    EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
+}
+
+TEST_F(ShellTest, F7ShowsAFreshDateCalculator)
+{
+    TFormSlownikDrzew& w = Start();
+    w.show();
+    auto pressF7 = [](QWidget* target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        return press.isAccepted();
+    };
+    ASSERT_EQ(FormKalendarz, nullptr);
+    pressF7(&w);
+    QPointer<TFormKalendarz> first = FormKalendarz;
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowModality(), Qt::NonModal);
+
+    // F7 from inside the calculator itself (any window of the program): the
+    // shown one goes and a new one comes.
+    pressF7(first->EditStart);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_TRUE(FormKalendarz);
+    EXPECT_TRUE(FormKalendarz->isVisible());
+
+    // Other keys pass on.
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    EXPECT_FALSE(w.ApplicationEvents1ShortCut(&other));
+    m_window.reset();
+    EXPECT_EQ(FormKalendarz, nullptr);
+}
+
+TEST_F(ShellTest, ToolsMenuCommandOpensTheConfiguratorAndRebuildsTheMenu)
+{
+    orma::MessageScriptScope script;
+    Registry().DeleteKey(QStringLiteral("Tools"));
+    TFormSlownikDrzew& w = Start();
+    auto* konfigurator = new TFormKonfiguratorNarzedzi(&w);
+    QAction* polecenie = w.Akcja(QStringLiteral("Konfiguruj narzędzia ..."));
+    ASSERT_TRUE(polecenie);
+    EXPECT_TRUE(polecenie->isEnabled());
+
+    // The user adds one tool in the configurator and closes it.
+    orma::MessageScript::push(orma::MessageAnswer{orma::Button::Ok, std::nullopt, [konfigurator](QDialog& d) {
+                                                      EXPECT_EQ(&d, konfigurator);
+                                                      konfigurator->BitBtnDodajClick();
+                                                      d.accept();
+                                                  }});
+    orma::MessageScript::push(orma::MessageAnswer{orma::Button::Ok, std::nullopt, [](QDialog& d) {
+                                                      auto& e = static_cast<TFormEdycjaNarzedzia&>(d);
+                                                      e.AdvEditNazwa->setText(QStringLiteral("Notatnik"));
+                                                      e.AdvFileNameEditProgram->setText(QStringLiteral("/usr/bin/notatnik"));
+                                                      e.ButtonZapiszClick();
+                                                  }});
+    polecenie->trigger();
+    EXPECT_EQ(orma::MessageScript::pending(), 0);
+
+    QAction* narzedzia = w.Akcja(QStringLiteral("Twoje narzędzia"));
+    ASSERT_TRUE(narzedzia && narzedzia->menu());
+    EXPECT_TRUE(narzedzia->isEnabled());
+    QStringList captions;
+    for (QAction* a : narzedzia->menu()->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, QStringList{QStringLiteral("Notatnik")});
+    Registry().DeleteKey(QStringLiteral("Tools"));
+}
