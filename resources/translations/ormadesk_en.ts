@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl_PL">
 <context>
+    <name>AnswerDialog</name>
+    <message>
+        <source>Ostrzeżenie</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>GedcomImport</name>
+    <message>
+        <source>Plik nie jest plikiem GEDCOM: </source>
+        <translation>The file is not a GEDCOM file: </translation>
+    </message>
+    <message>
+        <source>Plik GEDCOM jest niekompletny (brak zakończenia): </source>
+        <translation>The GEDCOM file is incomplete (its end is missing): </translation>
+    </message>
+</context>
+<context>
     <name>KORVEX_APPS</name>
     <message>
         <source>Nowy projekt</source>
@@ -49,6 +67,132 @@
     </message>
 </context>
 <context>
+    <name>MediaFiles</name>
+    <message>
+        <source>Z folderu %1 zostaną usunięte pliki (%2):
+
+</source>
+        <translation>These files will be deleted from the folder %1 (%2):
+
+</translation>
+    </message>
+    <message>
+        <source>... i %1 innych
+</source>
+        <translation>... and %1 more
+</translation>
+    </message>
+    <message>
+        <source>
+Czy usunąć te pliki?</source>
+        <translation>
+Delete these files?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindows</name>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Ostrzeżenie</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Uwaga</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>Pokrewienstwo</name>
+    <message>
+        <source>Linia wstępna</source>
+        <translation>Ascending line</translation>
+    </message>
+    <message>
+        <source>Linia zstępna</source>
+        <translation>Descending line</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAlert</name>
+    <message>
+        <source>Komunikat z programu &lt;B&gt;Ormadel&lt;/B&gt;&lt;BR&gt;&lt;BR&gt;</source>
+        <translation>A message from &lt;B&gt;Ormadel&lt;/B&gt;&lt;BR&gt;&lt;BR&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;BR&gt;Są nowe rocznice: &lt;A href=&quot;Raport&quot;&gt;kliknij, aby zobaczyć szczegóły&lt;/A&gt;</source>
+        <translation>&lt;BR&gt;There are new anniversaries: &lt;A href=&quot;Raport&quot;&gt;click to see the details&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>Komunikat</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDataInsert</name>
+    <message>
+        <source>Podaj datę</source>
+        <translation>Enter a date</translation>
+    </message>
+    <message>
+        <source>UWAGA! Podaj datę w formacie:</source>
+        <translation>NOTE! Enter the date in the format:</translation>
+    </message>
+    <message>
+        <source>Błędna data wyświetlana jest w kolorze czerwonym.</source>
+        <translation>An invalid date is shown in red.</translation>
+    </message>
+    <message>
+        <source>Aby wprowadzić przedział wpisz np.       </source>
+        <translation>To enter a range, type e.g.       </translation>
+    </message>
+    <message>
+        <source>od 2006 do 2007 lub od około 2006 do około 2009</source>
+        <translation>from 2006 to 2007 or from about 2006 to about 2009</translation>
+    </message>
+    <message>
+        <source>Możesz użyć przedrostków:  </source>
+        <translation>You can use the prefixes:  </translation>
+    </message>
+    <message>
+        <source>przed, po, około lub ~, od, do, od około, do około</source>
+        <translation>before, after, about or ~, from, to, from about, to about</translation>
+    </message>
+    <message>
+        <source>Jeżeli data jest nieznana to możesz wpisać N.N.    </source>
+        <translation>If the date is unknown, you can type N.N.    </translation>
+    </message>
+    <message>
+        <source> Wprowadź datę </source>
+        <translation> Enter the date </translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Wstaw dzisiejszą datę</source>
+        <translation>Insert today&apos;s date</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TFormEdycjaNarzedzia</name>
     <message>
         <source>Edycja</source>
@@ -69,6 +213,275 @@
     <message>
         <source>Program</source>
         <translation>Program</translation>
+    </message>
+</context>
+<context>
+    <name>TFormGedcomEksport</name>
+    <message>
+        <source>Wpisz Imię i nazwisko</source>
+        <translation>Enter your first name and surname</translation>
+    </message>
+    <message>
+        <source>Wpisz adres</source>
+        <translation>Enter your address</translation>
+    </message>
+    <message>
+        <source>Adres c.d.</source>
+        <translation>Address (continued)</translation>
+    </message>
+    <message>
+        <source>Państwo</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Numer telefonu</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>Twój e-mail</source>
+        <translation>Your e-mail</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Uwagi c.d.</source>
+        <translation>Notes (continued)</translation>
+    </message>
+    <message>
+        <source>GEDCOM Eksport</source>
+        <translation>GEDCOM Export</translation>
+    </message>
+    <message>
+        <source> Kodowanie znaków </source>
+        <translation> Character encoding </translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Wszystko</source>
+        <translation>Everything</translation>
+    </message>
+    <message>
+        <source>Tylko publiczne</source>
+        <translation>Public only</translation>
+    </message>
+    <message>
+        <source>Tylko domyślne</source>
+        <translation>Default only</translation>
+    </message>
+    <message>
+        <source>Plik w oryginalnej lokalizacji</source>
+        <translation>File in its original location</translation>
+    </message>
+    <message>
+        <source>Kopiuj pliki do lokalnego folderu</source>
+        <translation>Copy the files to a local folder</translation>
+    </message>
+    <message>
+        <source>Gdy brak zdjęcia domyślnego dodaj plik awatara</source>
+        <translation>Add the avatar file when there is no default photo</translation>
+    </message>
+    <message>
+        <source>Użyj względnej ścieżki do pliku</source>
+        <translation>Use a relative path to the file</translation>
+    </message>
+    <message>
+        <source>Użyj nazwiska rodowego</source>
+        <translation>Use the birth surname</translation>
+    </message>
+    <message>
+        <source>eksportuj adres zamieszkania jako tag RESI</source>
+        <translation>export the residence address as the RESI tag</translation>
+    </message>
+    <message>
+        <source>eksportuj adres zamieszkania jako tag ADDR</source>
+        <translation>export the residence address as the ADDR tag</translation>
+    </message>
+    <message>
+        <source>Nagłówek pliku</source>
+        <translation>File header</translation>
+    </message>
+    <message>
+        <source>Nazwa pola</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>Wartość</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Anonimizacja danych</source>
+        <translation>Anonymise the data</translation>
+    </message>
+    <message>
+        <source>Plik GEDCOM zwierać będzie wszystkie relacje. Nazwiska i imiona zostaną pozamieniane a daty urodzenia i zgonu zostaną losowo zwiększone lub zmniejszone. Identyfikator osoby będzie zapisany jako pole NSFX (przyrostek).</source>
+        <translation>The GEDCOM file will hold all the relationships. Surnames and first names will be swapped, and the dates of birth and death will be moved randomly later or earlier. The person&apos;s identifier will be written as the NSFX (suffix) field.</translation>
+    </message>
+    <message>
+        <source>Eksportuj</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Plik GEDCOM</source>
+        <translation>GEDCOM file</translation>
+    </message>
+    <message>
+        <source>Nazwa drzewa</source>
+        <translation>Tree name</translation>
+    </message>
+    <message>
+        <source>Zapisz jako</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Pliki gedcom (*.ged)</source>
+        <translation>GEDCOM files (*.ged)</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku GEDCOM: </source>
+        <translation>Cannot save the GEDCOM file: </translation>
+    </message>
+</context>
+<context>
+    <name>TFormGedcomImport</name>
+    <message>
+        <source>Zdjęcie już jest na liście!</source>
+        <translation>The photo is already on the list!</translation>
+    </message>
+    <message>
+        <source>Import GEDCOM</source>
+        <translation>GEDCOM Import</translation>
+    </message>
+    <message>
+        <source>Usuń dane przed importem</source>
+        <translation>Delete the data before the import</translation>
+    </message>
+    <message>
+        <source>Oznacz wczytane osoby i związki kolorem</source>
+        <translation>Mark the imported persons and unions with a colour</translation>
+    </message>
+    <message>
+        <source>kliknij, aby zmienić kolor</source>
+        <translation>click to change the colour</translation>
+    </message>
+    <message>
+        <source>Dla kobiet - w przypadku braku nazwiska po mężu, uzupełnij to pole na podstawie nazwiska męża z ostatniego związku</source>
+        <translation>For women without a married surname, fill that field in from the surname of the husband of the last union</translation>
+    </message>
+    <message>
+        <source>Importuj pliki multimedialne</source>
+        <translation>Import the multimedia files</translation>
+    </message>
+    <message>
+        <source>Import zdjęć: </source>
+        <translation>Importing photos: </translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Plik GEDCOM</source>
+        <translation>GEDCOM file</translation>
+    </message>
+    <message>
+        <source>Folder na pliki multimedialne</source>
+        <translation>Folder for the multimedia files</translation>
+    </message>
+    <message>
+        <source>Pliki gedcom (*.ged)</source>
+        <translation>GEDCOM files (*.ged)</translation>
+    </message>
+    <message>
+        <source>Wskaż folder na pliki multimedialne</source>
+        <translation>Choose the folder for the multimedia files</translation>
+    </message>
+    <message>
+        <source>Wszystkie dane otwartego pliku zostaną usunięte i zastąpione danymi z pliku GEDCOM. Czy kontynuować?</source>
+        <translation>All the data of the open file will be deleted and replaced with the data of the GEDCOM file. Continue?</translation>
+    </message>
+    <message>
+        <source>%1 z %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Plik [%1] nie leży w folderze pliku GEDCOM lub nie jest plikiem zdjęcia, dźwięku, filmu ani dokumentu. Czy skopiować go do folderu na pliki multimedialne?</source>
+        <translation>The file [%1] is not in the folder of the GEDCOM file, or it is not a photo, sound, film or document file. Copy it to the folder for the multimedia files?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormKalendarz</name>
+    <message>
+        <source>Kalkulator dat</source>
+        <translation>Date calculator</translation>
+    </message>
+    <message>
+        <source>Data początkowa</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data końcowa</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Oblicz datę końcową</source>
+        <translation>Calculate the end date</translation>
+    </message>
+    <message>
+        <source>Oblicz datę początkową</source>
+        <translation>Calculate the start date</translation>
+    </message>
+    <message>
+        <source>Wylicz różnicę</source>
+        <translation>Calculate the difference</translation>
+    </message>
+    <message>
+        <source> Różnica </source>
+        <translation> Difference </translation>
+    </message>
+    <message>
+        <source>Lata</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>Miesiące</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Dnie</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Liczba miesięcy:</source>
+        <translation>Number of months:</translation>
+    </message>
+    <message>
+        <source>Liczba dni:</source>
+        <translation>Number of days:</translation>
+    </message>
+    <message>
+        <source>Aby wyświetlić kalkulator dat np. z formularza osoby, kliknij klawisz F7</source>
+        <translation>To show the date calculator, e.g. from the person form, press the F7 key</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -104,6 +517,87 @@
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPytanie</name>
+    <message>
+        <source>TAK</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>NIE</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelectFamily</name>
+    <message>
+        <source>Wybór z listy</source>
+        <translation>Choose from the list</translation>
+    </message>
+    <message>
+        <source>Lista rodzin</source>
+        <translation>List of families</translation>
+    </message>
+    <message>
+        <source>Lista drzew</source>
+        <translation>List of trees</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Edytuj listę rodzin ...</source>
+        <translation>Edit the list of families ...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelectFont</name>
+    <message>
+        <source>Wybór czcionki</source>
+        <translation>Choose a font</translation>
+    </message>
+    <message>
+        <source>Czcionka</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Rozmiar</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Pogrubienie</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Pochylenie</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Podkreślenie</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Kolor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>  Podgląd  </source>
+        <translation>  Preview  </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -399,6 +893,84 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
     <message>
         <source>Dane nie zostały zapisane. Program nie zostanie zamknięty.</source>
         <translation>The data has not been saved. The program will not be closed.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTekst</name>
+    <message>
+        <source>Tekst</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWczytywanieDanych</name>
+    <message>
+        <source>Osoby</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Związki</source>
+        <translation>Unions</translation>
+    </message>
+    <message>
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Zdjęcia</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Drzewa</source>
+        <translation>Trees</translation>
+    </message>
+    <message>
+        <source>Zdjęcia grupowe</source>
+        <translation>Group photos</translation>
+    </message>
+    <message>
+        <source>Źródła</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Karty grobów</source>
+        <translation>Grave cards</translation>
+    </message>
+    <message>
+        <source>Miejsca</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Wyliczanie danych dynamicznych...</source>
+        <translation>Computing the derived data...</translation>
+    </message>
+    <message>
+        <source>Wyznaczanie liczby przodków...</source>
+        <translation>Counting the ancestors...</translation>
+    </message>
+    <message>
+        <source>Wyznaczanie liczby potomków...</source>
+        <translation>Counting the descendants...</translation>
+    </message>
+    <message>
+        <source>Analiza miejsc...</source>
+        <translation>Analysing the places...</translation>
+    </message>
+    <message>
+        <source>Analiza zdjęć...</source>
+        <translation>Analysing the photos...</translation>
+    </message>
+    <message>
+        <source>Wczytywanie danych</source>
+        <translation>Loading data</translation>
     </message>
 </context>
 <context>
