@@ -9,6 +9,259 @@
     </message>
 </context>
 <context>
+    <name>DateNames</name>
+    <message>
+        <source>stycznia</source>
+        <comment>month in a date</comment>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>lutego</source>
+        <comment>month in a date</comment>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>marca</source>
+        <comment>month in a date</comment>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>kwietnia</source>
+        <comment>month in a date</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>maja</source>
+        <comment>month in a date</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>czerwca</source>
+        <comment>month in a date</comment>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>lipca</source>
+        <comment>month in a date</comment>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>sierpnia</source>
+        <comment>month in a date</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>września</source>
+        <comment>month in a date</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>października</source>
+        <comment>month in a date</comment>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>listopada</source>
+        <comment>month in a date</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>grudnia</source>
+        <comment>month in a date</comment>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>styczeń</source>
+        <comment>month on its own</comment>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>luty</source>
+        <comment>month on its own</comment>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>marzec</source>
+        <comment>month on its own</comment>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>kwiecień</source>
+        <comment>month on its own</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>maj</source>
+        <comment>month on its own</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>czerwiec</source>
+        <comment>month on its own</comment>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>lipiec</source>
+        <comment>month on its own</comment>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>sierpień</source>
+        <comment>month on its own</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>wrzesień</source>
+        <comment>month on its own</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>październik</source>
+        <comment>month on its own</comment>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>listopad</source>
+        <comment>month on its own</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>grudzień</source>
+        <comment>month on its own</comment>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>sty</source>
+        <comment>short month</comment>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>lut</source>
+        <comment>short month</comment>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>mar</source>
+        <comment>short month</comment>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>kwi</source>
+        <comment>short month</comment>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>maj</source>
+        <comment>short month</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>cze</source>
+        <comment>short month</comment>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>lip</source>
+        <comment>short month</comment>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>sie</source>
+        <comment>short month</comment>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>wrz</source>
+        <comment>short month</comment>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>paź</source>
+        <comment>short month</comment>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>lis</source>
+        <comment>short month</comment>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>gru</source>
+        <comment>short month</comment>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>poniedziałek</source>
+        <comment>weekday</comment>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>wtorek</source>
+        <comment>weekday</comment>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>środa</source>
+        <comment>weekday</comment>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>czwartek</source>
+        <comment>weekday</comment>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>piątek</source>
+        <comment>weekday</comment>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>sobota</source>
+        <comment>weekday</comment>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>niedziela</source>
+        <comment>weekday</comment>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>pon.</source>
+        <comment>short weekday</comment>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>wt.</source>
+        <comment>short weekday</comment>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>śr.</source>
+        <comment>short weekday</comment>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>czw.</source>
+        <comment>short weekday</comment>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>pt.</source>
+        <comment>short weekday</comment>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>sob.</source>
+        <comment>short weekday</comment>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>niedz.</source>
+        <comment>short weekday</comment>
+        <translation>Sun</translation>
+    </message>
+</context>
+<context>
     <name>GedcomImport</name>
     <message>
         <source>Plik nie jest plikiem GEDCOM: </source>

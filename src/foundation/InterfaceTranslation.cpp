@@ -1,5 +1,6 @@
 #include "foundation/InterfaceTranslation.h"
 
+#include "foundation/DateNames.h"
 #include "foundation/GenTeksty.h"
 
 #include <QCoreApplication>
@@ -44,5 +45,6 @@ bool ApplyInterfaceTranslation(const QString& folder)
             english = true;
         }
     }
+    RefreshDateNames();
     return english;
 }

@@ -13,8 +13,8 @@ QString InterfaceTranslationPath(const QString& folder = QString());
 // Puts the translation of the interface language in force, by the same
 // decision as the text table: with the English table in force
 // (LanguageCodeFromText67() is "EN") the English translation from the folder
-// is installed, otherwise none is (the texts stay as written). True when the
-// English translation is in force afterwards; false also when the English
-// table is in force but the file is missing or unreadable, so the windows
-// keep their Polish texts.
+// is installed, otherwise none is (the texts stay as written). Month and day
+// names follow. True when the English translation is in force afterwards;
+// false also when the English table is in force but the file is missing or
+// unreadable, so the windows keep their Polish texts.
 bool ApplyInterfaceTranslation(const QString& folder = QString());

@@ -25,7 +25,8 @@ int main(int argc, char* argv[])
     // The interface is Polish unless the language menu chose English for this
     // program; the English module beside the program then supplies the texts.
     ApplyLanguageOverride(QCoreApplication::applicationFilePath());
-    // The window texts written in the code follow the text table in force.
+    // The window texts written in the code, and the month and day names,
+    // follow the text table in force.
     ApplyInterfaceTranslation();
     QTranslator qtTranslator;
     if (LanguageCodeFromText67() == QLatin1String("PL") &&

@@ -17,6 +17,7 @@
 #include "foundation/DayNumber.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
+#include "foundation/ui/CalendarNames.h"
 
 TFormKalendarz* FormKalendarz = nullptr;
 
@@ -87,6 +88,7 @@ QCalendarWidget* makeCalendar(const char* name, QWidget* parent)
     const QDate today = Clock::Today();
     calendar->setSelectedDate(today);
     calendar->setCurrentPage(today.year(), today.month());
+    UseProgramDateNames(calendar);
     return calendar;
 }
 
