@@ -11,6 +11,7 @@
 #include "model/KVBaza.h"
 #include "platform/Folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -128,15 +129,17 @@ bool isDataFile(const QSet<QString>& own, const DataFiles& data)
 
 QString confirmationText(const QString& folder, const QStringList& files)
 {
-    QString text = QStringLiteral("Z folderu %1 zostaną usunięte pliki (%2):\n\n").arg(folder).arg(files.size());
+    QString text = QCoreApplication::translate("MediaFiles", "Z folderu %1 zostaną usunięte pliki (%2):\n\n")
+                       .arg(folder)
+                       .arg(files.size());
     const int shown = std::min<int>(kPlikowWPytaniu, static_cast<int>(files.size()));
     for (int i = 0; i < shown; ++i) {
         const QString& f = files[i];
         text += (f.startsWith(folder) ? f.mid(folder.size()) : f) + QLatin1Char('\n');
     }
     if (files.size() > shown)
-        text += QStringLiteral("... i %1 innych\n").arg(files.size() - shown);
-    text += QStringLiteral("\nCzy usunąć te pliki?");
+        text += QCoreApplication::translate("MediaFiles", "... i %1 innych\n").arg(files.size() - shown);
+    text += QCoreApplication::translate("MediaFiles", "\nCzy usunąć te pliki?");
     return text;
 }
 

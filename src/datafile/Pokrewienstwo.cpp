@@ -4,6 +4,8 @@
 #include "foundation/GenTeksty.h"
 #include "model/KVBaza.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 namespace Z = ZakresPokrewienstwa;
@@ -58,9 +60,9 @@ void BuildPokrewienstwo(const KVBaza& baza, int idOsoby, unsigned zakres, KV_Opi
 {
     if (zakres & Z::LiniaProsta) {
         if (zakres & Z::LiniaWstepna)
-            markerWstepna = QStringLiteral("Linia wstępna");
+            markerWstepna = QCoreApplication::translate("Pokrewienstwo", "Linia wstępna");
         if (zakres & Z::LiniaZstepna)
-            markerZstepna = QStringLiteral("Linia zstępna");
+            markerZstepna = QCoreApplication::translate("Pokrewienstwo", "Linia zstępna");
     }
 
     IdList bracia, przyrodnie, wujostwo, bratankowie, kuzyni, wnukowieRodzenstwa, dziadkowieBoczni;

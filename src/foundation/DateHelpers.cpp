@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Clock.h"
+#include "foundation/DateNames.h"
 #include "foundation/DayNumber.h"
 
 #include <QLocale>
@@ -219,7 +220,6 @@ QString FormatDateTimeWith(const QDateTime& value, const QString& format)
 {
     if (QString text; formatDateNumbers(value.date(), format, &text))
         return text;
-    const QLocale locale;
     const QDate date = value.date();
     const QTime time = value.time();
     QString out;
@@ -246,9 +246,9 @@ QString FormatDateTimeWith(const QDateTime& value, const QString& format)
             else if (run == 2)
                 out += twoDigits(date.day());
             else if (run == 3)
-                out += locale.dayName(date.dayOfWeek(), QLocale::ShortFormat);
+                out += DayName(date.dayOfWeek(), QLocale::ShortFormat);
             else
-                out += locale.dayName(date.dayOfWeek(), QLocale::LongFormat);
+                out += DayName(date.dayOfWeek(), QLocale::LongFormat);
             afterHour = false;
             break;
         case u'm':
@@ -259,9 +259,9 @@ QString FormatDateTimeWith(const QDateTime& value, const QString& format)
             } else if (run == 2) {
                 out += twoDigits(date.month());
             } else if (run == 3) {
-                out += locale.monthName(date.month(), QLocale::ShortFormat);
+                out += MonthName(date.month(), QLocale::ShortFormat);
             } else {
-                out += locale.monthName(date.month(), QLocale::LongFormat);
+                out += MonthName(date.month(), QLocale::LongFormat);
             }
             afterHour = false;
             break;

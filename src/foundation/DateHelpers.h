@@ -22,7 +22,7 @@ QString FormatDateTimeOrEmpty(double value, const QString& format);
 // names), yy yyyy (year), h hh (hour), n nn (minute), s ss (second), z zzz
 // (milliseconds), "/" the date separator, ":" the time separator, and text in
 // single or double quotes as it stands. Letters match in either case; names
-// follow the user's locale.
+// are those of the interface language (foundation/DateNames.h).
 QString FormatDateTimeWith(const QDateTime& value, const QString& format);
 
 // The date separator "/" stands for in formats ("-" unless the date-format

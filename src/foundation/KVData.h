@@ -151,7 +151,7 @@ public:
     static QString FormatTextOf(int number);
     // Start-up: the interface language code and the about word (text 730).
     // Month names (shown under formats 3 and 6 and read when typed) are those
-    // of the default locale, which the English interface makes English.
+    // of the interface language (foundation/DateNames.h).
     static void InitLanguage(const QString& languageCode);
 
     // [Ustawienia] FormatDaty (applied as by ApplyFormatNumber),
@@ -171,8 +171,8 @@ bool IsValidDateText(const QString& text);
 bool ParseQualifierWord(QStringView word, char& code);
 bool ParseDayToken(QStringView token, int month, int year, int& day, QDate& value);
 // A month number 1 to 12, or a name whose first three letters (any case) are
-// those of a short or long month name of the default locale or of an English
-// abbreviation (JAN ... DEC).
+// those of a short or long month name of the interface language or of an
+// English abbreviation (JAN ... DEC).
 bool ParseMonthToken(QStringView token, int& month);
 bool ParseYearToken(QStringView token, int& year);
 // The plain form of one date, by its length: "dd-mm-yyyy", "mm-yyyy", "yyyy".

@@ -1,4 +1,5 @@
 #include "foundation/DateHelpers.h"
+#include "foundation/DateNames.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
 #include "foundation/TextHelpers.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr char16_t LessSign = u'\u02C2';    // modifier letter left arrowhead
 constexpr char16_t GreaterSign = u'\u02C3'; // modifier letter right arrowhead
 
-// First three characters in upper case of each month's names in the default
-// locale (the program's date settings), for reading typed month names.
+// First three characters in upper case of each month's names in the
+// interface language, for reading typed month names.
 struct MonthKeys
 {
     std::array<QString, 13> shortName;
@@ -22,25 +23,27 @@ struct MonthKeys
     std::array<QString, 13> standaloneName;
 };
 
-MonthKeys monthKeys(const QLocale& locale)
+MonthKeys monthKeys(const DateNameTable& names)
 {
     MonthKeys k;
     for (int i = 1; i <= 12; ++i) {
-        k.shortName[i] = locale.monthName(i, QLocale::ShortFormat).left(3).toUpper();
-        k.longName[i] = locale.monthName(i, QLocale::LongFormat).left(3).toUpper();
-        k.standaloneName[i] = locale.standaloneMonthName(i, QLocale::LongFormat).left(3).toUpper();
+        k.shortName[i] = names.shortMonths[i].left(3).toUpper();
+        k.longName[i] = names.months[i].left(3).toUpper();
+        k.standaloneName[i] = names.standaloneMonths[i].left(3).toUpper();
     }
     return k;
 }
 
+// Typed dates are read on several threads at once: each keeps its own keys,
+// made again when the names in force change.
 const MonthKeys& currentMonthKeys()
 {
-    static QLocale cachedLocale;
-    static MonthKeys cached = monthKeys(cachedLocale);
-    const QLocale current;
-    if (!(current == cachedLocale)) {
-        cached = monthKeys(current);
-        cachedLocale = current;
+    thread_local const DateNameTable* cachedFor = nullptr;
+    thread_local MonthKeys cached;
+    const DateNameTable& names = CurrentDateNames();
+    if (cachedFor != &names) {
+        cached = monthKeys(names);
+        cachedFor = &names;
     }
     return cached;
 }
@@ -243,7 +246,7 @@ QString KVData::partDisplayText(const KVDataPart& part, bool leadingBlank, const
     const bool monthNames = FormatNumber == 3 || FormatNumber == 6;
     QString out;
     if (part.Month != 0)
-        out += lead + (monthNames ? QLocale().monthName(part.Month, QLocale::ShortFormat) : twoDigits(part.Month));
+        out += lead + (monthNames ? MonthName(part.Month, QLocale::ShortFormat) : twoDigits(part.Month));
     if (part.Year != 0) {
         if (part.Month == 0)
             out += lead;

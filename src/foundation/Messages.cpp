@@ -46,7 +46,7 @@ bool scriptedTakNie(const QString& text)
 {
     MessagePrompt prompt;
     prompt.kind = MessageKind::TakNie;
-    prompt.caption = QStringLiteral("Ostrzeżenie");
+    prompt.caption = QCoreApplication::translate("Messages", "Ostrzeżenie");
     prompt.text = text;
     prompt.safeDefault = Button::No;
     if (const auto answer = MessageScript::intercept(prompt))
@@ -320,7 +320,7 @@ UserInteraction& userInteraction()
 QString questionCaption()
 {
     const QString text = GetTekst(49);
-    return text.isEmpty() ? QStringLiteral("Uwaga") : text;
+    return text.isEmpty() ? QCoreApplication::translate("Messages", "Uwaga") : text;
 }
 
 void showMessage(const QString& text, const QString& caption)

@@ -1,5 +1,6 @@
 #include "gedcom/GedcomImport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -475,7 +476,7 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
     const auto first = std::find_if(gedcom.Lines.cbegin(), gedcom.Lines.cend(),
                                     [](const QString& l) { return !l.trimmed().isEmpty(); });
     if (first == gedcom.Lines.cend() || first->trimmed() != QLatin1String("0 HEAD")) {
-        run.Blad = QStringLiteral("Plik nie jest plikiem GEDCOM: ") + plik;
+        run.Blad = QCoreApplication::translate("GedcomImport", "Plik nie jest plikiem GEDCOM: ") + plik;
         return run;
     }
     // A file cut short (no trailer) or with records the reader could not read
@@ -483,7 +484,8 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
     const auto last = std::find_if(gedcom.Lines.crbegin(), gedcom.Lines.crend(),
                                    [](const QString& l) { return !l.trimmed().isEmpty(); });
     if (last == gedcom.Lines.crend() || last->trimmed() != QLatin1String("0 TRLR")) {
-        run.Blad = QStringLiteral("Plik GEDCOM jest niekompletny (brak zakończenia): ") + plik;
+        run.Blad =
+            QCoreApplication::translate("GedcomImport", "Plik GEDCOM jest niekompletny (brak zakończenia): ") + plik;
         return run;
     }
     gedcom.ParsujGedcom();

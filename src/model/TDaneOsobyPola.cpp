@@ -6,6 +6,7 @@
 
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
+#include "foundation/KVData.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "foundation/ValueParsers.h"
@@ -15,7 +16,6 @@
 #include "model/TextOrder.h"
 
 #include <QDate>
-#include <QLocale>
 
 namespace {
 
@@ -62,11 +62,11 @@ QString nameDayText(const QString& stored)
         return stored;
     switch (UstawieniaGlobalne::gFormatDatyImienin) {
     case 1:
-        return QLocale().toString(date, QStringLiteral("d-MM"));
+        return FormatDateTimeText(date, QStringLiteral("d-MM"));
     case 2:
-        return QLocale().toString(date, QStringLiteral("d MMM"));
+        return FormatDateTimeText(date, QStringLiteral("d MMM"));
     case 3:
-        return QLocale().toString(date, QStringLiteral("d MMMM"));
+        return FormatDateTimeText(date, QStringLiteral("d MMMM"));
     default:
         return QString();
     }

@@ -3,6 +3,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -11,29 +12,32 @@ namespace {
 struct Row {
     const char16_t* code;
     const char16_t* name;
-    const char16_t* modeCaption;
+    const char* modeCaption; // translatable, like the description
     const char16_t* modeArgument;
     const char16_t* iniPath; // below the base folder
     const char16_t* version;
-    const char16_t* description;
+    const char* description;
 };
 
 // The companion programs; one of them offers three start modes.
 constexpr Row kRows[] = {
-    {u"KR", u"Kreator Księgi Rodu", u"Nowy projekt", u"", u"ksiegarodu/ksiegarodu.ini", u"2.4",
-     u"Składa księgę rodu z opisów, zdjęć i dokumentów wybranej osoby i jej rodziny."},
-    {u"KR", u"Kreator Księgi Rodu", u"Księga przodków", u"PRZODKOWIE", u"ksiegarodu/ksiegarodu.ini", u"2.4",
-     u"Składa księgę przodków wybranej osoby, pokolenie po pokoleniu."},
-    {u"KR", u"Kreator Księgi Rodu", u"Księga potomków", u"POTOMKOWIE", u"ksiegarodu/ksiegarodu.ini", u"2.4",
-     u"Składa księgę potomków wybranej osoby, gałąź po gałęzi."},
-    {u"PD", u"Plakat Drzewa", u"", u"", u"plakatdrzewa/plakatdrzewa.ini", u"1.8",
-     u"Projektuje duży plakat z drzewem wybranej osoby do wydruku w drukarni."},
-    {u"AR", u"Album Rodzinny", u"", u"", u"albumrodzinny/albumrodzinny.ini", u"3.1",
-     u"Układa album zdjęć rodziny wybranej osoby z podpisami z pliku danych."},
-    {u"KL", u"Kalendarz Rodzinny", u"", u"", u"kalendarzrodzinny/kalendarzrodzinny.ini", u"1.2",
-     u"Tworzy kalendarz ścienny z urodzinami, imieninami i rocznicami rodziny."},
-    {u"WK", u"Wykres Wachlarzowy", u"", u"", u"wykreswachlarz/wykreswachlarz.ini", u"1.5",
-     u"Rysuje wachlarzowy wykres przodków wybranej osoby."},
+    {u"KR", u"Kreator Księgi Rodu", QT_TRANSLATE_NOOP("KORVEX_APPS", "Nowy projekt"), u"", u"ksiegarodu/ksiegarodu.ini",
+     u"2.4",
+     QT_TRANSLATE_NOOP("KORVEX_APPS", "Składa księgę rodu z opisów, zdjęć i dokumentów wybranej osoby i jej rodziny.")},
+    {u"KR", u"Kreator Księgi Rodu", QT_TRANSLATE_NOOP("KORVEX_APPS", "Księga przodków"), u"PRZODKOWIE",
+     u"ksiegarodu/ksiegarodu.ini", u"2.4",
+     QT_TRANSLATE_NOOP("KORVEX_APPS", "Składa księgę przodków wybranej osoby, pokolenie po pokoleniu.")},
+    {u"KR", u"Kreator Księgi Rodu", QT_TRANSLATE_NOOP("KORVEX_APPS", "Księga potomków"), u"POTOMKOWIE",
+     u"ksiegarodu/ksiegarodu.ini", u"2.4",
+     QT_TRANSLATE_NOOP("KORVEX_APPS", "Składa księgę potomków wybranej osoby, gałąź po gałęzi.")},
+    {u"PD", u"Plakat Drzewa", "", u"", u"plakatdrzewa/plakatdrzewa.ini", u"1.8",
+     QT_TRANSLATE_NOOP("KORVEX_APPS", "Projektuje duży plakat z drzewem wybranej osoby do wydruku w drukarni.")},
+    {u"AR", u"Album Rodzinny", "", u"", u"albumrodzinny/albumrodzinny.ini", u"3.1",
+     QT_TRANSLATE_NOOP("KORVEX_APPS", "Układa album zdjęć rodziny wybranej osoby z podpisami z pliku danych.")},
+    {u"KL", u"Kalendarz Rodzinny", "", u"", u"kalendarzrodzinny/kalendarzrodzinny.ini", u"1.2",
+     QT_TRANSLATE_NOOP("KORVEX_APPS", "Tworzy kalendarz ścienny z urodzinami, imieninami i rocznicami rodziny.")},
+    {u"WK", u"Wykres Wachlarzowy", "", u"", u"wykreswachlarz/wykreswachlarz.ini", u"1.5",
+     QT_TRANSLATE_NOOP("KORVEX_APPS", "Rysuje wachlarzowy wykres przodków wybranej osoby.")},
 };
 
 QString text(const char16_t* s)
@@ -74,12 +78,12 @@ void KORVEX_APPS::BuildList(const QString& baseFolder)
         KORVEX_APP_Item item;
         item.Code = text(r.code);
         item.Name = text(r.name);
-        item.ModeCaption = text(r.modeCaption);
+        item.ModeCaption = QCoreApplication::translate("KORVEX_APPS", r.modeCaption);
         item.ModeArgument = text(r.modeArgument);
         item.IniPath = BaseFolder + text(r.iniPath);
         item.Version = text(r.version);
         item.Flag = true;
-        item.Description = text(r.description);
+        item.Description = QCoreApplication::translate("KORVEX_APPS", r.description);
         item.ReadIni();
         Items.append(item);
     }

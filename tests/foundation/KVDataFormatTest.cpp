@@ -3,8 +3,10 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <vector>
 
+#include "InterfaceLanguage.h"
 #include "foundation/DateHelpers.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
@@ -564,11 +566,11 @@ TEST(KVDataRoundTrip, ShownDateReadsBack)
     struct Language
     {
         const char* code;
-        QLocale locale;
+        bool englishInterface; // English month names
     };
     const Language languages[] = {
-        {"PL", QLocale(QLocale::Polish, QLocale::Poland)},
-        {"EN", QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"PL", false},
+        {"EN", true},
     };
     const char qualifiers[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 'A'};
 
@@ -576,8 +578,10 @@ TEST(KVDataRoundTrip, ShownDateReadsBack)
     for (int format = 1; format <= 9; ++format) {
         KVData::ApplyFormatNumber(format);
         for (const Language& language : languages) {
+            std::optional<orma::test::EnglishInterfaceScope> english;
+            if (language.englishInterface)
+                english.emplace();
             KVData::Language = QString::fromLatin1(language.code);
-            QLocale::setDefault(language.locale);
             for (int signs = 0; signs < 4; ++signs) {
                 KVData::UseSigns = signs & 1;
                 KVData::PlainSigns = signs & 2;

@@ -1,10 +1,15 @@
 // Display texts and comparisons of every person field id.
 
+#include "InterfaceLanguage.h"
 #include "ModelTestSupport.h"
 
 #include "foundation/DayNumber.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
+
+#include <QLocale>
+
+#include <optional>
 
 using namespace orma::test;
 
@@ -247,17 +252,28 @@ TEST_F(PersonFieldsTest, FieldRulesOfSingleValues)
     }
 }
 
+// Month names of the interface language, whatever the system's locale.
 TEST_F(PersonFieldsTest, NameDayForms)
 {
     TDaneOsoby* p = osoba(10001, [](TDaneOsoby& o) { o.Dataimienin = QStringLiteral(" 5-03"); });
-    const std::pair<int, QString> forms[] = {{1, QStringLiteral("5-03")},
-                                             {2, QStringLiteral("5 mar")},
-                                             {3, QStringLiteral("5 marca")},
-                                             {7, QString()}};
-    for (const auto& [form, expected] : forms) {
-        UstawieniaGlobalne::gFormatDatyImienin = form;
-        EXPECT_EQ(text(p, 16), expected) << form;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Case {
+        bool english;
+        int form;
+        QString expected;
+    };
+    const Case cases[] = {{false, 1, QStringLiteral("5-03")}, {false, 2, QStringLiteral("5 mar")},
+                          {false, 3, QStringLiteral("5 marca")}, {false, 7, QString()},
+                          {true, 1, QStringLiteral("5-03")},  {true, 2, QStringLiteral("5 Mar")},
+                          {true, 3, QStringLiteral("5 March")}, {true, 7, QString()}};
+    for (const Case& c : cases) {
+        std::optional<orma::test::EnglishInterfaceScope> english;
+        if (c.english)
+            english.emplace();
+        UstawieniaGlobalne::gFormatDatyImienin = c.form;
+        EXPECT_EQ(text(p, 16), c.expected) << c.form << (c.english ? " English" : " Polish");
     }
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
 }
 
 TEST_F(PersonFieldsTest, PlacesShownByTheirTownWhenAsked)

@@ -7,6 +7,7 @@
 #include "datafile/TDM.h"
 #include "foundation/FontSetup.h"
 #include "foundation/GenTeksty.h"
+#include "foundation/InterfaceTranslation.h"
 #include "foundation/Messages.h"
 #include "foundation/ui/MessageWindows.h"
 #include "platform/ProcessSetup.h"
@@ -24,6 +25,9 @@ int main(int argc, char* argv[])
     // The interface is Polish unless the language menu chose English for this
     // program; the English module beside the program then supplies the texts.
     ApplyLanguageOverride(QCoreApplication::applicationFilePath());
+    // The window texts written in the code, and the month and day names,
+    // follow the text table in force.
+    ApplyInterfaceTranslation();
     QTranslator qtTranslator;
     if (LanguageCodeFromText67() == QLatin1String("PL") &&
         qtTranslator.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

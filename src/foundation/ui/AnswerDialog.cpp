@@ -7,7 +7,7 @@
 AnswerDialog::AnswerDialog(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Ostrzeżenie"));
+    setWindowTitle(tr("Ostrzeżenie"));
     // Opens centred on the screen; remembered positions store it so.
     FormPosition::SetPositionRule(this, FormPosition::PositionRule::ScreenCenter);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint

@@ -26,8 +26,9 @@ const QString ReportAnchor = QStringLiteral("Raport");
 
 QString alertHtml()
 {
-    return QStringLiteral("Komunikat z programu <B>Ormadel</B><BR><BR>")
-         + QStringLiteral("<BR>Są nowe rocznice: <A href=\"Raport\">kliknij, aby zobaczyć szczegóły</A>")
+    return QCoreApplication::translate("TFormAlert", "Komunikat z programu <B>Ormadel</B><BR><BR>")
+         + QCoreApplication::translate("TFormAlert",
+                                       "<BR>Są nowe rocznice: <A href=\"Raport\">kliknij, aby zobaczyć szczegóły</A>")
          + QStringLiteral("<BR><BR>");
 }
 
@@ -36,7 +37,7 @@ QString alertHtml()
 TFormAlert::TFormAlert(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Komunikat"));
+    setWindowTitle(tr("Komunikat"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(ClientWidth, ClientHeight);
     setAutoFillBackground(true);

@@ -52,36 +52,36 @@ TFormDataInsert::TFormDataInsert(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormDataInsert"));
-    setWindowTitle(QStringLiteral("Podaj datę"));
+    setWindowTitle(tr("Podaj datę"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
 
-    Label1 = makeLabel(QStringLiteral("UWAGA! Podaj datę w formacie:"), "Label1", this);
+    Label1 = makeLabel(tr("UWAGA! Podaj datę w formacie:"), "Label1", this);
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
     Label2 = makeLabel(QStringLiteral("dd-MM-yyyy, MMM-dd-yyyy, dd-MM-yyyy"), "Label2", this);
     Label3 = makeLabel(QStringLiteral("MM-yyyy, MMM-yyyy"), "Label3", this);
     Label4 = makeLabel(QStringLiteral("yyyy"), "Label4", this);
-    Label5 = makeLabel(QStringLiteral("Błędna data wyświetlana jest w kolorze czerwonym."), "Label5", this);
-    Label6 = makeLabel(QStringLiteral("Aby wprowadzić przedział wpisz np.       "), "Label6", this);
-    Label10 = makeLabel(QStringLiteral("od 2006 do 2007 lub od około 2006 do około 2009"), "Label10", this);
-    Label8 = makeLabel(QStringLiteral("Możesz użyć przedrostków:  "), "Label8", this);
-    Label9 = makeLabel(QStringLiteral("przed, po, około lub ~, od, do, od około, do około"), "Label9", this);
-    Label11 = makeLabel(QStringLiteral("Jeżeli data jest nieznana to możesz wpisać N.N.    "), "Label11", this);
+    Label5 = makeLabel(tr("Błędna data wyświetlana jest w kolorze czerwonym."), "Label5", this);
+    Label6 = makeLabel(tr("Aby wprowadzić przedział wpisz np.       "), "Label6", this);
+    Label10 = makeLabel(tr("od 2006 do 2007 lub od około 2006 do około 2009"), "Label10", this);
+    Label8 = makeLabel(tr("Możesz użyć przedrostków:  "), "Label8", this);
+    Label9 = makeLabel(tr("przed, po, około lub ~, od, do, od około, do około"), "Label9", this);
+    Label11 = makeLabel(tr("Jeżeli data jest nieznana to możesz wpisać N.N.    "), "Label11", this);
 
-    GroupBox1 = new QGroupBox(QStringLiteral(" Wprowadź datę "), this);
+    GroupBox1 = new QGroupBox(tr(" Wprowadź datę "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Label7 = makeLabel(QStringLiteral("Data"), "Label7", GroupBox1);
+    Label7 = makeLabel(tr("Data"), "Label7", GroupBox1);
     Edit4 = new QLineEdit(GroupBox1);
     Edit4->setObjectName(QStringLiteral("Edit4"));
     Edit4->setMinimumWidth(260);
     Label7->setBuddy(Edit4);
     SpeedButton1 = new QToolButton(GroupBox1);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setToolTip(QStringLiteral("Wstaw dzisiejszą datę"));
+    SpeedButton1->setToolTip(tr("Wstaw dzisiejszą datę"));
     SpeedButton1->setIcon(todayIcon());
-    Button1 = new QPushButton(QStringLiteral("Wyczyść"), GroupBox1);
+    Button1 = new QPushButton(tr("Wyczyść"), GroupBox1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAutoDefault(false);
 
@@ -91,10 +91,10 @@ TFormDataInsert::TFormDataInsert(QWidget* parent)
     dateRow->addWidget(SpeedButton1);
     dateRow->addWidget(Button1);
 
-    BitBtn6 = new QPushButton(QStringLiteral("Zapisz"), this);
+    BitBtn6 = new QPushButton(tr("Zapisz"), this);
     BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
     BitBtn6->setDefault(true);
-    BitBtn7 = new QPushButton(QStringLiteral("Zamknij"), this);
+    BitBtn7 = new QPushButton(tr("Zamknij"), this);
     BitBtn7->setObjectName(QStringLiteral("BitBtn7"));
     BitBtn7->setAutoDefault(false);
 

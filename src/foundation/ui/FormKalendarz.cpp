@@ -17,6 +17,7 @@
 #include "foundation/DayNumber.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
+#include "foundation/ui/CalendarNames.h"
 
 TFormKalendarz* FormKalendarz = nullptr;
 
@@ -87,6 +88,7 @@ QCalendarWidget* makeCalendar(const char* name, QWidget* parent)
     const QDate today = Clock::Today();
     calendar->setSelectedDate(today);
     calendar->setCurrentPage(today.year(), today.month());
+    UseProgramDateNames(calendar);
     return calendar;
 }
 
@@ -103,35 +105,35 @@ TFormKalendarz::TFormKalendarz(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FormKalendarz"));
-    setWindowTitle(QStringLiteral("Kalkulator dat"));
+    setWindowTitle(tr("Kalkulator dat"));
 
-    Label1 = makeLabel(QStringLiteral("Data początkowa"), "Label1", this);
+    Label1 = makeLabel(tr("Data początkowa"), "Label1", this);
     EditStart = makeEdit("EditStart", this);
     Label1->setBuddy(EditStart);
     MonthCalendarStart = makeCalendar("MonthCalendarStart", this);
-    Label2 = makeLabel(QStringLiteral("Data końcowa"), "Label2", this);
+    Label2 = makeLabel(tr("Data końcowa"), "Label2", this);
     EditEnd = makeEdit("EditEnd", this);
     Label2->setBuddy(EditEnd);
     MonthCalendarEnd = makeCalendar("MonthCalendarEnd", this);
 
-    SpeedButton1 = makeButton(QStringLiteral("Oblicz datę końcową"), "SpeedButton1", this);
-    SpeedButton2 = makeButton(QStringLiteral("Oblicz datę początkową"), "SpeedButton2", this);
-    SpeedButton3 = makeButton(QStringLiteral("Wylicz różnicę"), "SpeedButton3", this);
+    SpeedButton1 = makeButton(tr("Oblicz datę końcową"), "SpeedButton1", this);
+    SpeedButton2 = makeButton(tr("Oblicz datę początkową"), "SpeedButton2", this);
+    SpeedButton3 = makeButton(tr("Wylicz różnicę"), "SpeedButton3", this);
 
-    GroupBox1 = new QGroupBox(QStringLiteral(" Różnica "), this);
+    GroupBox1 = new QGroupBox(tr(" Różnica "), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Lata = makeLabel(QStringLiteral("Lata"), "Lata", GroupBox1);
-    Label4 = makeLabel(QStringLiteral("Miesiące"), "Label4", GroupBox1);
-    Label5 = makeLabel(QStringLiteral("Dnie"), "Label5", GroupBox1);
+    Lata = makeLabel(tr("Lata"), "Lata", GroupBox1);
+    Label4 = makeLabel(tr("Miesiące"), "Label4", GroupBox1);
+    Label5 = makeLabel(tr("Dnie"), "Label5", GroupBox1);
     EditLata = makeEdit("EditLata", GroupBox1);
     EditMiesiace = makeEdit("EditMiesiace", GroupBox1);
     EditDnie = makeEdit("EditDnie", GroupBox1);
     Lata->setBuddy(EditLata);
     Label4->setBuddy(EditMiesiace);
     Label5->setBuddy(EditDnie);
-    Label3 = makeLabel(QStringLiteral("Liczba miesięcy:"), "Label3", GroupBox1);
+    Label3 = makeLabel(tr("Liczba miesięcy:"), "Label3", GroupBox1);
     LabelMonths = makeLabel(QString(), "LabelMonths", GroupBox1);
-    Label6 = makeLabel(QStringLiteral("Liczba dni:"), "Label6", GroupBox1);
+    Label6 = makeLabel(tr("Liczba dni:"), "Label6", GroupBox1);
     LabelDays = makeLabel(QString(), "LabelDays", GroupBox1);
 
     auto* difference = new QGridLayout(GroupBox1);
@@ -150,10 +152,10 @@ TFormKalendarz::TFormKalendarz(QWidget* parent)
     totals->addStretch();
     difference->addLayout(totals, 2, 0, 1, 3);
 
-    Label7 = makeLabel(QStringLiteral("Aby wyświetlić kalkulator dat np. z formularza osoby, kliknij klawisz F7"),
+    Label7 = makeLabel(tr("Aby wyświetlić kalkulator dat np. z formularza osoby, kliknij klawisz F7"),
                        "Label7", this);
     Label7->setWordWrap(true);
-    BitBtn2 = makeButton(QStringLiteral("Zamknij"), "BitBtn2", this);
+    BitBtn2 = makeButton(tr("Zamknij"), "BitBtn2", this);
 
     auto* dates = new QGridLayout;
     dates->addWidget(Label1, 0, 0);

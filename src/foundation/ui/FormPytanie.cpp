@@ -27,7 +27,7 @@ TFormPytanie::TFormPytanie(QWidget* parent)
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
-    makeAnswerButtons(QStringLiteral("TAK"), QStringLiteral("NIE"));
+    makeAnswerButtons(tr("TAK"), tr("NIE"));
     // Enter presses NIE unless the user moved the focus to TAK.
     ButtonNie->setDefault(true);
 

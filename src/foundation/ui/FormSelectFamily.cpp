@@ -22,12 +22,12 @@ const QString NameSeparator = QStringLiteral(";");
 TFormSelectFamily::TFormSelectFamily(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Wybór z listy"));
+    setWindowTitle(tr("Wybór z listy"));
     resize(420, 360);
 
-    LabelRodziny = new QLabel(QStringLiteral("Lista rodzin"), this);
+    LabelRodziny = new QLabel(tr("Lista rodzin"), this);
     LabelRodziny->setObjectName(QStringLiteral("LabelRodziny"));
-    LabelDrzewa = new QLabel(QStringLiteral("Lista drzew"), this);
+    LabelDrzewa = new QLabel(tr("Lista drzew"), this);
     LabelDrzewa->setObjectName(QStringLiteral("LabelDrzewa"));
     LabelDrzewa->hide();
 
@@ -55,12 +55,12 @@ TFormSelectFamily::TFormSelectFamily(QWidget* parent)
     ListView1->setPalette(pal);
     setReportStyle(false);
 
-    ButtonZapisz = new QPushButton(QStringLiteral("Wybierz"), this);
+    ButtonZapisz = new QPushButton(tr("Wybierz"), this);
     ButtonZapisz->setObjectName(QStringLiteral("ButtonZapisz"));
     ButtonZapisz->setDefault(true);
-    Button1 = new QPushButton(QStringLiteral("Zamknij"), this);
+    Button1 = new QPushButton(tr("Zamknij"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Edytuj listę rodzin ..."), this);
+    Button2 = new QPushButton(tr("Edytuj listę rodzin ..."), this);
     Button2->setObjectName(QStringLiteral("Button2"));
 
     auto* top = new QHBoxLayout;

@@ -71,13 +71,13 @@ TFormSelectFont::TFormSelectFont(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormSelectFont"));
-    setWindowTitle(QStringLiteral("Wybór czcionki"));
+    setWindowTitle(tr("Wybór czcionki"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     // The fonts that stand in for the Windows fonts of older settings belong in the list.
     RegisterSubstituteFonts();
 
-    LabelFontName = new QLabel(QStringLiteral("Czcionka"), this);
+    LabelFontName = new QLabel(tr("Czcionka"), this);
     AdvEditFontName = new QLineEdit(this);
     AdvEditFontName->setObjectName(QStringLiteral("AdvEditFontName"));
     LabelFontName->setBuddy(AdvEditFontName);
@@ -87,7 +87,7 @@ TFormSelectFont::TFormSelectFont(QWidget* parent)
     ListBoxChcionki->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBoxChcionki->addItems(InstalledFontFamilies());
 
-    LabelFontSize = new QLabel(QStringLiteral("Rozmiar"), this);
+    LabelFontSize = new QLabel(tr("Rozmiar"), this);
     AdvComboBoxFontSize = new QComboBox(this);
     AdvComboBoxFontSize->setObjectName(QStringLiteral("AdvComboBoxFontSize"));
     AdvComboBoxFontSize->setEditable(true);
@@ -97,13 +97,13 @@ TFormSelectFont::TFormSelectFont(QWidget* parent)
     AdvComboBoxFontSize->setCurrentText(QStringLiteral("12"));
     LabelFontSize->setBuddy(AdvComboBoxFontSize);
 
-    AdvOfficeCheckBoxPogrubienie = makeCheckBox(QStringLiteral("Pogrubienie"), "AdvOfficeCheckBoxPogrubienie", this);
-    AdvOfficeCheckBoxPochylenie = makeCheckBox(QStringLiteral("Pochylenie"), "AdvOfficeCheckBoxPochylenie", this);
+    AdvOfficeCheckBoxPogrubienie = makeCheckBox(tr("Pogrubienie"), "AdvOfficeCheckBoxPogrubienie", this);
+    AdvOfficeCheckBoxPochylenie = makeCheckBox(tr("Pochylenie"), "AdvOfficeCheckBoxPochylenie", this);
     AdvOfficeCheckBoxPodkreslenie =
-        makeCheckBox(QStringLiteral("Podkreślenie"), "AdvOfficeCheckBoxPodkreslenie", this);
+        makeCheckBox(tr("Podkreślenie"), "AdvOfficeCheckBoxPodkreslenie", this);
     AdvOfficeCheckBoxPodkreslenie->setVisible(false);
 
-    LabelColor = new QLabel(QStringLiteral("Kolor"), this);
+    LabelColor = new QLabel(tr("Kolor"), this);
     PanelColor = new QFrame(this);
     PanelColor->setObjectName(QStringLiteral("PanelColor"));
     PanelColor->setFrameShape(QFrame::Box);
@@ -113,7 +113,7 @@ TFormSelectFont::TFormSelectFont(QWidget* parent)
     PanelColor->installEventFilter(this);
     setSwatchColor(0);
 
-    GroupBoxPodglad = new QGroupBox(QStringLiteral("  Podgląd  "), this);
+    GroupBoxPodglad = new QGroupBox(tr("  Podgląd  "), this);
     GroupBoxPodglad->setObjectName(QStringLiteral("GroupBoxPodglad"));
     GroupBoxPodglad->setMinimumSize(260, 90);
     LabelPodglad = new QLabel(QStringLiteral("A ą B ć Y ź"), GroupBoxPodglad);
@@ -124,10 +124,10 @@ TFormSelectFont::TFormSelectFont(QWidget* parent)
     auto* previewLayout = new QVBoxLayout(GroupBoxPodglad);
     previewLayout->addWidget(LabelPodglad);
 
-    AdvGlowButtonOK = new QPushButton(QStringLiteral("OK"), this);
+    AdvGlowButtonOK = new QPushButton(tr("OK"), this);
     AdvGlowButtonOK->setObjectName(QStringLiteral("AdvGlowButtonOK"));
     AdvGlowButtonOK->setDefault(true);
-    AdvGlowButtonAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+    AdvGlowButtonAnuluj = new QPushButton(tr("Anuluj"), this);
     AdvGlowButtonAnuluj->setObjectName(QStringLiteral("AdvGlowButtonAnuluj"));
     AdvGlowButtonAnuluj->setAutoDefault(false);
 

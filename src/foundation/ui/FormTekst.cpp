@@ -15,7 +15,7 @@ TFormTekst* FormTekst = nullptr;
 TFormTekst::TFormTekst(QWidget* parent)
     : AnswerDialog(parent)
 {
-    LabelCaption = new QLabel(QStringLiteral("Tekst"), this);
+    LabelCaption = new QLabel(tr("Tekst"), this);
     LabelCaption->setObjectName(QStringLiteral("LabelCaption"));
     LabelCaption->setTextFormat(Qt::PlainText);
     AdvEdit1 = new QLineEdit(this);
@@ -24,7 +24,7 @@ TFormTekst::TFormTekst(QWidget* parent)
     LabelCaption->setBuddy(AdvEdit1);
     AdvEdit1->installEventFilter(this);
 
-    makeAnswerButtons(QStringLiteral("Zapisz"), QStringLiteral("Anuluj"));
+    makeAnswerButtons(tr("Zapisz"), tr("Anuluj"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

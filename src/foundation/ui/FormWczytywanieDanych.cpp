@@ -16,15 +16,15 @@ struct FamilyRow {
 
 // Rows from top to bottom with the family code the reader passes.
 constexpr std::array<FamilyRow, TFormWczytywanieDanych::FamilyCount> Families = {{
-    {1, "Osoby"},
-    {2, "Związki"},
-    {3, "Zdarzenia"},
-    {4, "Zdjęcia"},
-    {6, "Drzewa"},
-    {5, "Zdjęcia grupowe"},
-    {7, "Źródła"},
-    {8, "Karty grobów"},
-    {9, "Miejsca"},
+    {1, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Osoby")},
+    {2, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Związki")},
+    {3, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Zdarzenia")},
+    {4, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Zdjęcia")},
+    {6, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Drzewa")},
+    {5, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Zdjęcia grupowe")},
+    {7, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Źródła")},
+    {8, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Karty grobów")},
+    {9, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Miejsca")},
 }};
 
 struct Phase {
@@ -33,11 +33,11 @@ struct Phase {
 };
 
 constexpr std::array<Phase, 6> Phases = {{
-    {20, "Wyliczanie danych dynamicznych..."},
-    {21, "Wyznaczanie liczby przodków..."},
-    {22, "Wyznaczanie liczby potomków..."},
-    {23, "Analiza miejsc..."},
-    {24, "Analiza zdjęć..."},
+    {20, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Wyliczanie danych dynamicznych...")},
+    {21, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Wyznaczanie liczby przodków...")},
+    {22, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Wyznaczanie liczby potomków...")},
+    {23, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Analiza miejsc...")},
+    {24, QT_TRANSLATE_NOOP("TFormWczytywanieDanych", "Analiza zdjęć...")},
     {30, ""},
 }};
 
@@ -54,7 +54,7 @@ int rowIndex(int code)
 TFormWczytywanieDanych::TFormWczytywanieDanych(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Wczytywanie danych"));
+    setWindowTitle(tr("Wczytywanie danych"));
     // Opens centred on the screen; remembered positions store it so.
     FormPosition::SetPositionRule(this, FormPosition::PositionRule::ScreenCenter);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
@@ -63,7 +63,7 @@ TFormWczytywanieDanych::TFormWczytywanieDanych(QWidget* parent)
     for (std::size_t i = 0; i < Families.size(); ++i) {
         Row& row = m_rows[i];
         const int line = static_cast<int>(i);
-        row.caption = new QLabel(QString::fromUtf8(Families[i].caption), this);
+        row.caption = new QLabel(tr(Families[i].caption), this);
         row.caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.bar = new QProgressBar(this);
         row.bar->setTextVisible(false);
@@ -150,7 +150,7 @@ void TFormWczytywanieDanych::PokazPostep(int code, int /*index*/, int value)
     }
     for (const Phase& phase : Phases) {
         if (phase.code == code) {
-            LabelAkcja->setText(QString::fromUtf8(phase.text));
+            LabelAkcja->setText(tr(phase.text));
             repaint();
             return;
         }

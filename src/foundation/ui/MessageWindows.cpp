@@ -44,7 +44,7 @@ class WindowProgress final : public Progress
 {
 public:
     WindowProgress(const QString& caption, int maximum)
-        : m_dialog(caption, QStringLiteral("Przerwij"), 0, maximum, promptParent())
+        : m_dialog(caption, QCoreApplication::translate("MessageWindows", "Przerwij"), 0, maximum, promptParent())
     {
         m_dialog.setWindowTitle(caption);
         m_dialog.setWindowModality(Qt::ApplicationModal);

@@ -48,16 +48,16 @@ struct WierszNadawcy {
     const char* wartosc;
 };
 constexpr WierszNadawcy kNadawca[] = {
-    {"NAME", "Wpisz Imię i nazwisko"},
-    {"ADDR", "Wpisz adres"},
-    {"CONT", "Adres c.d."},
-    {"CONT", "Adres c.d."},
-    {"CTRY", "Państwo"},
-    {"PHON", "Numer telefonu"},
-    {"_EMAIL", "Twój e-mail"},
-    {"NOTE", "Uwagi"},
-    {"CONT", "Uwagi c.d."},
-    {"CONT", "Uwagi c.d."},
+    {"NAME", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Wpisz Imię i nazwisko")},
+    {"ADDR", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Wpisz adres")},
+    {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Adres c.d.")},
+    {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Adres c.d.")},
+    {"CTRY", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Państwo")},
+    {"PHON", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Numer telefonu")},
+    {"_EMAIL", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Twój e-mail")},
+    {"NOTE", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Uwagi")},
+    {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Uwagi c.d.")},
+    {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Uwagi c.d.")},
 };
 
 constexpr int KopiujDoFolderu = 1; // index of "Kopiuj pliki do lokalnego folderu"
@@ -91,7 +91,7 @@ TFormGedcomEksport::TFormGedcomEksport(QWidget* parent)
 {
     FormGedcomEksport = this;
     setObjectName(QStringLiteral("FormGedcomEksport"));
-    setWindowTitle(QStringLiteral("GEDCOM Eksport"));
+    setWindowTitle(tr("GEDCOM Eksport"));
     setModal(false);
 
     AdvFileNameEditProgram = new QLineEdit(this);
@@ -101,59 +101,59 @@ TFormGedcomEksport::TFormGedcomEksport(QWidget* parent)
     AdvComboBoxNazwaDrzewa->setObjectName(QStringLiteral("AdvComboBoxNazwaDrzewa"));
     AdvComboBoxNazwaDrzewa->setEditable(false);
 
-    RadioGroupFormatPliku = new QGroupBox(QStringLiteral(" Kodowanie znaków "), this);
+    RadioGroupFormatPliku = new QGroupBox(tr(" Kodowanie znaków "), this);
     RadioUtf8 = new QRadioButton(QStringLiteral("UTF-8"), RadioGroupFormatPliku);
     RadioUtf8->setChecked(true);
     (new QVBoxLayout(RadioGroupFormatPliku))->addWidget(RadioUtf8);
 
-    CheckBoxMultimedia = new QCheckBox(QStringLiteral("Multimedia"), this);
+    CheckBoxMultimedia = new QCheckBox(tr("Multimedia"), this);
     CheckBoxMultimedia->setChecked(true);
     ComboBoxMultimdia = new QComboBox(this);
-    ComboBoxMultimdia->addItems({QStringLiteral("Wszystko"), QStringLiteral("Tylko publiczne"),
-                                 QStringLiteral("Tylko domyślne")});
+    ComboBoxMultimdia->addItems({tr("Wszystko"), tr("Tylko publiczne"),
+                                 tr("Tylko domyślne")});
     ComboBoxMultimdia->setCurrentIndex(1);
     ComboBoxKopiowaniePlikow = new QComboBox(this);
     ComboBoxKopiowaniePlikow->addItems(
-        {QStringLiteral("Plik w oryginalnej lokalizacji"), QStringLiteral("Kopiuj pliki do lokalnego folderu")});
+        {tr("Plik w oryginalnej lokalizacji"), tr("Kopiuj pliki do lokalnego folderu")});
     ComboBoxKopiowaniePlikow->setCurrentIndex(KopiujDoFolderu);
-    CheckBoxAddAvatary = new QCheckBox(QStringLiteral("Gdy brak zdjęcia domyślnego dodaj plik awatara"), this);
-    CheckBoxWzglednaSciezka = new QCheckBox(QStringLiteral("Użyj względnej ścieżki do pliku"), this);
-    CheckBoxNazwiskoRodowe = new QCheckBox(QStringLiteral("Użyj nazwiska rodowego"), this);
+    CheckBoxAddAvatary = new QCheckBox(tr("Gdy brak zdjęcia domyślnego dodaj plik awatara"), this);
+    CheckBoxWzglednaSciezka = new QCheckBox(tr("Użyj względnej ścieżki do pliku"), this);
+    CheckBoxNazwiskoRodowe = new QCheckBox(tr("Użyj nazwiska rodowego"), this);
     CheckBoxNazwiskoRodowe->setChecked(true);
-    CheckBoxAdresJakoRESI = new QCheckBox(QStringLiteral("eksportuj adres zamieszkania jako tag RESI"), this);
-    CheckBoxAdresJakoADDR = new QCheckBox(QStringLiteral("eksportuj adres zamieszkania jako tag ADDR"), this);
+    CheckBoxAdresJakoRESI = new QCheckBox(tr("eksportuj adres zamieszkania jako tag RESI"), this);
+    CheckBoxAdresJakoADDR = new QCheckBox(tr("eksportuj adres zamieszkania jako tag ADDR"), this);
     CheckBoxAdresJakoADDR->setChecked(true);
 
-    GroupBoxNaglowek = new QGroupBox(QStringLiteral("Nagłówek pliku"), this);
+    GroupBoxNaglowek = new QGroupBox(tr("Nagłówek pliku"), this);
     ValueListEditor1 = new QTableWidget(int(std::size(kNadawca)), 2, GroupBoxNaglowek);
     ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
-    ValueListEditor1->setHorizontalHeaderLabels({QStringLiteral("Nazwa pola"), QStringLiteral("Wartość")});
+    ValueListEditor1->setHorizontalHeaderLabels({tr("Nazwa pola"), tr("Wartość")});
     ValueListEditor1->verticalHeader()->hide();
     ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
     for (int i = 0; i < int(std::size(kNadawca)); ++i) {
         auto* klucz = new QTableWidgetItem(QString::fromUtf8(kNadawca[i].klucz));
         klucz->setFlags(klucz->flags() & ~Qt::ItemIsEditable);
         ValueListEditor1->setItem(i, 0, klucz);
-        ValueListEditor1->setItem(i, 1, new QTableWidgetItem(QString::fromUtf8(kNadawca[i].wartosc)));
+        ValueListEditor1->setItem(i, 1, new QTableWidgetItem(tr(kNadawca[i].wartosc)));
     }
     (new QVBoxLayout(GroupBoxNaglowek))->addWidget(ValueListEditor1);
 
-    CheckBoxAnomizacjaDanych = new QCheckBox(QStringLiteral("Anonimizacja danych"), this);
+    CheckBoxAnomizacjaDanych = new QCheckBox(tr("Anonimizacja danych"), this);
     CheckBoxAnomizacjaDanych->setToolTip(
-        QStringLiteral("Plik GEDCOM zwierać będzie wszystkie relacje. Nazwiska i imiona zostaną pozamieniane a daty "
-                       "urodzenia i zgonu zostaną losowo zwiększone lub zmniejszone. Identyfikator osoby będzie "
-                       "zapisany jako pole NSFX (przyrostek)."));
+        tr("Plik GEDCOM zwierać będzie wszystkie relacje. Nazwiska i imiona zostaną pozamieniane a daty "
+           "urodzenia i zgonu zostaną losowo zwiększone lub zmniejszone. Identyfikator osoby będzie "
+           "zapisany jako pole NSFX (przyrostek)."));
 
-    BitBtn1 = new QPushButton(QStringLiteral("Eksportuj"), this);
+    BitBtn1 = new QPushButton(tr("Eksportuj"), this);
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Zamknij"), this);
+    BitBtn2 = new QPushButton(tr("Zamknij"), this);
 
     auto* plik = new QHBoxLayout;
     plik->addWidget(AdvFileNameEditProgram, 1);
     plik->addWidget(AdvFileNameEditProgramButton);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Plik GEDCOM"), plik);
-    form->addRow(QStringLiteral("Nazwa drzewa"), AdvComboBoxNazwaDrzewa);
+    form->addRow(tr("Plik GEDCOM"), plik);
+    form->addRow(tr("Nazwa drzewa"), AdvComboBoxNazwaDrzewa);
     auto* multimedia = new QHBoxLayout;
     multimedia->addWidget(CheckBoxMultimedia);
     multimedia->addWidget(ComboBoxMultimdia);
@@ -278,8 +278,8 @@ void TFormGedcomEksport::BitBtn2Click()
 void TFormGedcomEksport::wybierzPlik()
 {
     m_pominAktywacje = true;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz jako"), AdvFileNameEditProgram->text(),
-                                                QStringLiteral("Pliki gedcom (*.ged)"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Zapisz jako"), AdvFileNameEditProgram->text(),
+                                                tr("Pliki gedcom (*.ged)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -364,7 +364,7 @@ bool TFormGedcomEksport::BitBtn1Click()
     eksport.WriteAll();
     QString blad;
     if (!eksport.Save(plik, &blad)) {
-        orma::showError(QStringLiteral("Nie można zapisać pliku GEDCOM: ") + plik +
+        orma::showError(tr("Nie można zapisać pliku GEDCOM: ") + plik +
                         (blad.isEmpty() ? QString() : QStringLiteral("\n\n") + blad));
         return false;
     }

@@ -34,7 +34,7 @@ constexpr int TekstWczytano = 43;
 constexpr int TekstNieMoznaWczytac = 7;
 constexpr int TekstPrzerwano = 1960;
 
-const QString kDuplikat = QStringLiteral("Zdjęcie już jest na liście!");
+constexpr const char* kDuplikat = QT_TRANSLATE_NOOP("TFormGedcomImport", "Zdjęcie już jest na liście!");
 
 // Resets the busy state however the run ends.
 class BusyGuard
@@ -74,18 +74,18 @@ TFormGedcomImport::TFormGedcomImport(QWidget* parent)
 {
     FormGedcomImport = this;
     setObjectName(QStringLiteral("FormGedcomImport"));
-    setWindowTitle(QStringLiteral("Import GEDCOM"));
+    setWindowTitle(tr("Import GEDCOM"));
 
     AdvFileNameEditProgram = new QLineEdit(this);
     AdvFileNameEditProgram->setObjectName(QStringLiteral("AdvFileNameEditProgram"));
     AdvFileNameEditProgramButton = new QPushButton(QStringLiteral("..."), this);
 
-    CheckBoxUsun = new QCheckBox(QStringLiteral("Usuń dane przed importem"), this);
+    CheckBoxUsun = new QCheckBox(tr("Usuń dane przed importem"), this);
     CheckBoxUsun->setObjectName(QStringLiteral("CheckBoxUsun"));
     CheckBoxUsun->setStyleSheet(QStringLiteral("color: red;"));
-    CheckBoxOznacz = new QCheckBox(QStringLiteral("Oznacz wczytane osoby i związki kolorem"), this);
+    CheckBoxOznacz = new QCheckBox(tr("Oznacz wczytane osoby i związki kolorem"), this);
     CheckBoxOznacz->setObjectName(QStringLiteral("CheckBoxOznacz"));
-    PanelOznaczenieKolor = new QLabel(QStringLiteral("kliknij, aby zmienić kolor"), this);
+    PanelOznaczenieKolor = new QLabel(tr("kliknij, aby zmienić kolor"), this);
     PanelOznaczenieKolor->setObjectName(QStringLiteral("PanelOznaczenieKolor"));
     PanelOznaczenieKolor->setFrameShape(QFrame::Panel);
     PanelOznaczenieKolor->setFrameShadow(QFrame::Sunken);
@@ -93,12 +93,12 @@ TFormGedcomImport::TFormGedcomImport(QWidget* parent)
     PanelOznaczenieKolor->setCursor(Qt::PointingHandCursor);
     PanelOznaczenieKolor->installEventFilter(this);
     CheckBoxChangeNameForWomen = new QCheckBox(
-        QStringLiteral("Dla kobiet - w przypadku braku nazwiska po mężu, uzupełnij to pole na podstawie nazwiska "
-                       "męża z ostatniego związku"),
+        tr("Dla kobiet - w przypadku braku nazwiska po mężu, uzupełnij to pole na podstawie nazwiska "
+           "męża z ostatniego związku"),
         this);
     CheckBoxChangeNameForWomen->setObjectName(QStringLiteral("CheckBoxChangeNameForWomen"));
     CheckBoxChangeNameForWomen->setChecked(true);
-    CheckBoxImportujPlikiMultimedialne = new QCheckBox(QStringLiteral("Importuj pliki multimedialne"), this);
+    CheckBoxImportujPlikiMultimedialne = new QCheckBox(tr("Importuj pliki multimedialne"), this);
     CheckBoxImportujPlikiMultimedialne->setObjectName(QStringLiteral("CheckBoxImportujPlikiMultimedialne"));
     PicturePath = new QLineEdit(this);
     PicturePath->setObjectName(QStringLiteral("PicturePath"));
@@ -107,10 +107,10 @@ TFormGedcomImport::TFormGedcomImport(QWidget* parent)
     PanelPostep = new QFrame(this);
     PanelPostep->setObjectName(QStringLiteral("PanelPostep"));
     PanelPostep->setFrameShape(QFrame::StyledPanel);
-    Label1 = new QLabel(QStringLiteral("Import zdjęć: "), PanelPostep);
+    Label1 = new QLabel(tr("Import zdjęć: "), PanelPostep);
     Label2 = new QLabel(PanelPostep);
     ProgressBarPostepZdjecia = new QProgressBar(PanelPostep);
-    Button1 = new QPushButton(QStringLiteral("Przerwij"), PanelPostep);
+    Button1 = new QPushButton(tr("Przerwij"), PanelPostep);
     auto* postep = new QHBoxLayout(PanelPostep);
     postep->addWidget(Label1);
     postep->addWidget(Label2);
@@ -118,9 +118,9 @@ TFormGedcomImport::TFormGedcomImport(QWidget* parent)
     postep->addWidget(Button1);
     PanelPostep->hide();
 
-    BitBtn1 = new QPushButton(QStringLiteral("Importuj"), this);
+    BitBtn1 = new QPushButton(tr("Importuj"), this);
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Zamknij"), this);
+    BitBtn2 = new QPushButton(tr("Zamknij"), this);
 
     auto* plik = new QHBoxLayout;
     plik->addWidget(AdvFileNameEditProgram, 1);
@@ -129,7 +129,7 @@ TFormGedcomImport::TFormGedcomImport(QWidget* parent)
     folder->addWidget(PicturePath, 1);
     folder->addWidget(PicturePathButton);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Plik GEDCOM"), plik);
+    form->addRow(tr("Plik GEDCOM"), plik);
     auto* kolor = new QHBoxLayout;
     kolor->addWidget(CheckBoxOznacz);
     kolor->addWidget(PanelOznaczenieKolor, 1);
@@ -144,7 +144,7 @@ TFormGedcomImport::TFormGedcomImport(QWidget* parent)
     layout->addWidget(CheckBoxChangeNameForWomen);
     layout->addWidget(CheckBoxImportujPlikiMultimedialne);
     auto* folderForm = new QFormLayout;
-    folderForm->addRow(QStringLiteral("Folder na pliki multimedialne"), folder);
+    folderForm->addRow(tr("Folder na pliki multimedialne"), folder);
     layout->addLayout(folderForm);
     layout->addWidget(PanelPostep);
     layout->addLayout(buttons);
@@ -160,13 +160,13 @@ TFormGedcomImport::TFormGedcomImport(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TFormGedcomImport::Button1Click);
     connect(AdvFileNameEditProgramButton, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(this, QString(), AdvFileNameEditProgram->text(),
-                                                          QStringLiteral("Pliki gedcom (*.ged)"));
+                                                          tr("Pliki gedcom (*.ged)"));
         if (!file.isEmpty())
             AdvFileNameEditProgram->setText(file);
     });
     connect(PicturePathButton, &QPushButton::clicked, this, [this] {
         const QString dir = QFileDialog::getExistingDirectory(
-            this, QStringLiteral("Wskaż folder na pliki multimedialne"), PicturePath->text());
+            this, tr("Wskaż folder na pliki multimedialne"), PicturePath->text());
         if (!dir.isEmpty())
             PicturePath->setText(IncludeTrailingSlash(dir));
     });
@@ -327,8 +327,8 @@ bool TFormGedcomImport::importGedcomFile(const QString& plikWe, bool usunPrzed, 
         run = ::importGedcomFile(m_gedcom, baza(), plik, usunPrzed, opcje, [] {
             // The file has been read; only now may the open data go.
             return orma::askTakNie(
-                QStringLiteral("Wszystkie dane otwartego pliku zostaną usunięte i zastąpione danymi z pliku "
-                               "GEDCOM. Czy kontynuować?"));
+                tr("Wszystkie dane otwartego pliku zostaną usunięte i zastąpione danymi z pliku "
+                   "GEDCOM. Czy kontynuować?"));
         });
     }
     m_gedcom.Progress = nullptr;
@@ -373,7 +373,7 @@ void TFormGedcomImport::multimediaPhase(int pierwszeNoweId, int liczbaNowych, co
         }
         ++licznik;
         ProgressBarPostepZdjecia->setValue(qMin(licznik, ProgressBarPostepZdjecia->maximum()));
-        Label2->setText(QString::number(licznik) + QStringLiteral(" z ") + QString::number(liczbaNowych));
+        Label2->setText(tr("%1 z %2").arg(licznik).arg(liczbaNowych));
         Label2->repaint();
         QCoreApplication::processEvents();
         return false;
@@ -381,17 +381,17 @@ void TFormGedcomImport::multimediaPhase(int pierwszeNoweId, int liczbaNowych, co
     // Anything the import would not copy by itself (outside the GEDCOM file's
     // folder, or no media file) is the user's call.
     const GedcomCopyDecider decider = [](const QString& path) {
-        return orma::askTakNie(QStringLiteral("Plik [") + path +
-                               QStringLiteral("] nie leży w folderze pliku GEDCOM lub nie jest plikiem zdjęcia, "
-                                              "dźwięku, filmu ani dokumentu. Czy skopiować go do folderu na "
-                                              "pliki multimedialne?"));
+        return orma::askTakNie(tr("Plik [%1] nie leży w folderze pliku GEDCOM lub nie jest plikiem zdjęcia, "
+                                  "dźwięku, filmu ani dokumentu. Czy skopiować go do folderu na "
+                                  "pliki multimedialne?")
+                                   .arg(path));
     };
     QList<int> duplikaty;
     if (!cel.isEmpty())
         copyGedcomMediaFiles(baza(), pierwszeNoweId, folderGedcom, cel, decider, stop, &duplikaty);
 
     for (int i = 0; i < duplikaty.size(); ++i)
-        orma::showMessage(kDuplikat);
+        orma::showMessage(tr(kDuplikat));
     if (przerwano)
         orma::showMessage(GetTekst(TekstPrzerwano));
     PanelPostep->hide();

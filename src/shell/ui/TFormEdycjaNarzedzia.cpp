@@ -13,20 +13,20 @@
 TFormEdycjaNarzedzia::TFormEdycjaNarzedzia(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Edycja"));
+    setWindowTitle(tr("Edycja"));
     AdvEditNazwa = new QLineEdit(this);
     AdvFileNameEditProgram = new QLineEdit(this);
     ButtonWybierz = new QPushButton(QStringLiteral("..."), this);
-    ButtonZapisz = new QPushButton(QStringLiteral("Zapisz"), this);
-    ButtonZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
+    ButtonZapisz = new QPushButton(tr("Zapisz"), this);
+    ButtonZamknij = new QPushButton(tr("Zamknij"), this);
     ButtonZapisz->setDefault(true);
 
     auto* program = new QHBoxLayout;
     program->addWidget(AdvFileNameEditProgram, 1);
     program->addWidget(ButtonWybierz);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Nazwa"), AdvEditNazwa);
-    form->addRow(QStringLiteral("Program"), program);
+    form->addRow(tr("Nazwa"), AdvEditNazwa);
+    form->addRow(tr("Program"), program);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ButtonZapisz);

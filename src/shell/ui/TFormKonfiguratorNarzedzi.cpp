@@ -16,22 +16,22 @@
 TFormKonfiguratorNarzedzi::TFormKonfiguratorNarzedzi(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Konfigurator narzędzi"));
+    setWindowTitle(tr("Konfigurator narzędzi"));
     ListViewTools = new QTreeWidget(this);
     ListViewTools->setColumnCount(1);
-    ListViewTools->setHeaderLabels({QStringLiteral("Nazwa")});
+    ListViewTools->setHeaderLabels({tr("Nazwa")});
     ListViewTools->setRootIsDecorated(false);
     ListViewTools->setSelectionMode(QAbstractItemView::SingleSelection);
-    BitBtnDodaj = new QPushButton(QStringLiteral("Dodaj ..."), this);
-    BitBtnEdytuj = new QPushButton(QStringLiteral("Edytuj"), this);
-    BitBtnUsun = new QPushButton(QStringLiteral("Usuń"), this);
+    BitBtnDodaj = new QPushButton(tr("Dodaj ..."), this);
+    BitBtnEdytuj = new QPushButton(tr("Edytuj"), this);
+    BitBtnUsun = new QPushButton(tr("Usuń"), this);
     SpeedButtonGora = new QToolButton(this);
     SpeedButtonGora->setArrowType(Qt::UpArrow);
-    SpeedButtonGora->setToolTip(QStringLiteral("Przesuń w górę"));
+    SpeedButtonGora->setToolTip(tr("Przesuń w górę"));
     SpeedButtonDol = new QToolButton(this);
     SpeedButtonDol->setArrowType(Qt::DownArrow);
-    SpeedButtonDol->setToolTip(QStringLiteral("Przesuń w dół"));
-    BitBtn4 = new QPushButton(QStringLiteral("Zamknij"), this);
+    SpeedButtonDol->setToolTip(tr("Przesuń w dół"));
+    BitBtn4 = new QPushButton(tr("Zamknij"), this);
     BitBtnDodaj->setDefault(true);
 
     auto* side = new QVBoxLayout;

@@ -73,58 +73,111 @@ struct MenuEntry {
 
 // The menus in order. The caption is also the command's name for Akcja().
 constexpr MenuEntry kMenu[] = {
-    {"&Plik", "Nowy plik ...", Enabled | HideViewer | HidePortable},
-    {"&Plik", "Otwórz ...", Enabled | HideViewer | HidePortable},
-    {"&Plik", "Szukaj plików programu Ormadel ...", HideViewer | HidePortable},
-    {"&Plik", "Ostatnio używane pliki", Enabled | Submenu | HideViewer | HidePortable},
-    {"&Plik", "Zapisz", Enabled | HideViewer},
-    {"&Plik", "Zapisz jako ...", Enabled | HideViewer | HidePortable},
-    {"&Plik", "", Separator},
-    {"&Plik", "Częściowa kopia danych (tylko plik danych) - Lokalna (na dysku)", Enabled | HideViewer},
-    {"&Plik", "Pełna kopia danych - Lokalna (na dysku)...", HideViewer},
-    {"&Plik", "Pełna kopia danych - Online ...", HideViewer},
-    {"&Plik", "Wczytaj plik danych z kopii Online ...", HideViewer},
-    {"&Plik", "Wczytaj multimedia z kopii Online ...", HideViewer},
-    {"&Plik", "Importuj brakujące multimedia z kopii Online ...", HideViewer},
-    {"&Plik", "", Separator},
-    {"&Plik", "Eksportuj dane", Enabled | Submenu | HideViewer},
-    {"&Plik", "do pliku GEDCOM (*.ged) ... ", Enabled, "Eksportuj dane"},
-    {"&Plik", "Importuj dane", Enabled | Submenu | HideViewer},
-    {"&Plik", "z pliku GEDCOM (*.ged) ...", Enabled, "Importuj dane"},
-    {"&Plik", "Wczytaj", HideViewer},
-    {"&Plik", "dane z wersji stacjonarnej (dane + multimedia)", HideViewer | OnlyPortable},
-    {"&Plik", "", Separator},
-    {"&Plik", "Z&amknij", Enabled},
-    {"&Edycja", "Dodaj do kategorii", HideViewer},
-    {"&Edycja", "Zamień ...", HideViewer},
-    {"&Edycja", "Wypełnij pole identyfikator", HideViewer},
-    {"&Edycja", "Wypełnij pole Status wartościami /panna, kawaler/ lub wdowa, wdowiec", HideViewer},
-    {"&Edycja", "Ustaw opcję Przypominaj o rocznicach dla wszystkich osób z  listy", HideViewer},
-    {"&Edycja", "Usuń opcję Przypominaj o rocznicach dla wszystkich osób z  listy", HideViewer},
-    {"&Edycja", "Usuń wszystkie odwołania do wybranego miejsca ...", HideViewer},
-    {"&Narzędzia", "Ustawienia programu ...", HideViewer},
-    {"&Narzędzia", "Weryfikacja danych ...", HideViewer},
-    {"&Narzędzia", "Sprawdź i napraw wewnętrzną stukturę bazy danych", HideViewer},
-    {"&Narzędzia", "Lista zadań do wykonania ...", HideViewer},
-    {"&Narzędzia", "Kronika rodzinna ...", HideViewer},
-    {"&Narzędzia", "Serwis WWW ...", HideViewer},
-    {"&Narzędzia", "Dozodizadevu RU ...", HideViewer},
-    {"&Narzędzia", "Aktualizacja łączy do plików multimedialnych ...", HideViewer | HidePortable},
-    {"&Narzędzia", "Pokaż folder zawierający miniaturki zdjęć", HideViewer},
-    {"&Narzędzia", "Tablica znaków UNICODE ...", HideViewer},
-    {"&Narzędzia", "", Separator},
-    {"&Narzędzia", "Twoje narzędzia", Submenu | HidePortable},
-    {"&Narzędzia", "Konfiguruj narzędzia ...", Enabled | HidePortable},
-    {"Kalendarz rocznic", "Kalendarz rocznic - konfiguracja ...", HideViewer | HidePortable | HideEnglish},
-    {"Kalendarz rocznic", "Konfiguruj kalendarz ...", HideEnglish},
-    {"Portal", "Załóż konto w portalu ...", HideViewer},
-    {"Pomo&c", "Filmy instruktażowe", HideViewer},
-    {"Pomo&c", "Pomoc On-line", HideEnglish},
-    {"Pomo&c", "Ćwiczenie - wprowadzanie danych", HideViewer | HideEnglish},
-    {"Pomo&c", "Jak wczytać dane z programu Ormadel 7, 6, 5, 4 ?", HideViewer | HideEnglish},
-    {"Pomo&c", "Informacja o aktualnej wersji programu", HideViewer | HideEnglish},
-    {"Pomo&c", "Sprawdź, czy jest nowa wersja programu", HideViewer},
-    {"Pomo&c", "O programie", 0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Nowy plik ..."),
+     Enabled | HideViewer | HidePortable},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Otwórz ..."),
+     Enabled | HideViewer | HidePortable},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Szukaj plików programu Ormadel ..."), HideViewer | HidePortable},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Ostatnio używane pliki"),
+     Enabled | Submenu | HideViewer | HidePortable},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zapisz"),
+     Enabled | HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zapisz jako ..."),
+     Enabled | HideViewer | HidePortable},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), "", Separator},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Częściowa kopia danych (tylko plik danych) - Lokalna (na dysku)"),
+     Enabled | HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pełna kopia danych - Lokalna (na dysku)..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pełna kopia danych - Online ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wczytaj plik danych z kopii Online ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wczytaj multimedia z kopii Online ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Importuj brakujące multimedia z kopii Online ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), "", Separator},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Eksportuj dane"),
+     Enabled | Submenu | HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "do pliku GEDCOM (*.ged) ... "), Enabled, "Eksportuj dane"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Importuj dane"),
+     Enabled | Submenu | HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "z pliku GEDCOM (*.ged) ..."), Enabled, "Importuj dane"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wczytaj"), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "dane z wersji stacjonarnej (dane + multimedia)"),
+     HideViewer | OnlyPortable},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), "", Separator},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Z&amknij"), Enabled},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Edycja"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Dodaj do kategorii"),
+     HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Edycja"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zamień ..."),
+     HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Edycja"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wypełnij pole identyfikator"), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Edycja"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wypełnij pole Status wartościami /panna, kawaler/ lub wdowa, wdowiec"),
+     HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Edycja"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Ustaw opcję Przypominaj o rocznicach dla wszystkich osób z  listy"),
+     HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Edycja"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Usuń opcję Przypominaj o rocznicach dla wszystkich osób z  listy"),
+     HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Edycja"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Usuń wszystkie odwołania do wybranego miejsca ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Ustawienia programu ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Weryfikacja danych ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Sprawdź i napraw wewnętrzną stukturę bazy danych"), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Lista zadań do wykonania ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kronika rodzinna ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Serwis WWW ..."),
+     HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Dozodizadevu RU ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Aktualizacja łączy do plików multimedialnych ..."),
+     HideViewer | HidePortable},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pokaż folder zawierający miniaturki zdjęć"), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Tablica znaków UNICODE ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"), "", Separator},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Twoje narzędzia"),
+     Submenu | HidePortable},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Konfiguruj narzędzia ..."), Enabled | HidePortable},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kalendarz rocznic"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kalendarz rocznic - konfiguracja ..."),
+     HideViewer | HidePortable | HideEnglish},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kalendarz rocznic"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Konfiguruj kalendarz ..."), HideEnglish},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Portal"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Załóż konto w portalu ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomo&c"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Filmy instruktażowe"),
+     HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomo&c"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomoc On-line"),
+     HideEnglish},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomo&c"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Ćwiczenie - wprowadzanie danych"), HideViewer | HideEnglish},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomo&c"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Jak wczytać dane z programu Ormadel 7, 6, 5, 4 ?"),
+     HideViewer | HideEnglish},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomo&c"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Informacja o aktualnej wersji programu"), HideViewer | HideEnglish},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomo&c"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Sprawdź, czy jest nowa wersja programu"), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomo&c"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "O programie"), 0},
 };
 
 // Whole menus that an edition or language removes.
@@ -144,24 +197,25 @@ struct TabEntry {
     const char* caption;
 };
 constexpr TabEntry kTabs[] = {
-    {"TabSheetPulpit", "Pulpit"},
-    {"TabSheetOsoby", "Osoby"},
-    {"TabSheetrodziny", "Związki"},
-    {"TabSheetZdjecia", "Multimedia"},
-    {"TabSheetWidoki", "Drzewa"},
-    {"TabSheetZG", "Zdjęcia grupowe"},
-    {"TabSheetZrodla", "Źródła / Odwołania"},
-    {"TabSheetKalendarz", "Kalendarz"},
-    {"TabSheetMonografie", "Monografie"},
-    {"TabSheetKartyGrobow", "Karty grobów"},
-    {"TabSheetMiejsca", "Miejsca"},
+    {"TabSheetPulpit", QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pulpit")},
+    {"TabSheetOsoby", QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Osoby")},
+    {"TabSheetrodziny", QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Związki")},
+    {"TabSheetZdjecia", QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Multimedia")},
+    {"TabSheetWidoki", QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Drzewa")},
+    {"TabSheetZG", QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zdjęcia grupowe")},
+    {"TabSheetZrodla", QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Źródła / Odwołania")},
+    {"TabSheetKalendarz", QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kalendarz")},
+    {"TabSheetMonografie", QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Monografie")},
+    {"TabSheetKartyGrobow", QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Karty grobów")},
+    {"TabSheetMiejsca", QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Miejsca")},
 };
 
 constexpr int MaxOstatnich = 10;
 constexpr int TagWyczysc = 100;
 constexpr int TagUsunBrakujace = 200;
 
-const QString kOpenFilter = QStringLiteral("Ormadel|*.kv;*kv8|Ormadel wersja 1.x|*.kv8");
+constexpr const char* kOpenFilter =
+    QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Ormadel|*.kv;*kv8|Ormadel wersja 1.x|*.kv8");
 const QString kSaveFilter = QStringLiteral("Ormadel|*.kv");
 
 // "Name|*.a;*.b|Other|*.c" → Qt's "Name (*.a *.b);;Other (*.c)".
@@ -304,7 +358,7 @@ void TFormSlownikDrzew::BuildMenus()
         const QString title = QString::fromUtf8(e.menu);
         QMenu*& menu = menus[title];
         if (!menu) {
-            menu = menuBar()->addMenu(title);
+            menu = menuBar()->addMenu(tr(e.menu));
             menu->setObjectName(title);
             m_akcje.insert(title, menu->menuAction());
         }
@@ -322,13 +376,13 @@ void TFormSlownikDrzew::BuildMenus()
         const QString caption = QString::fromUtf8(e.caption);
         QAction* action = nullptr;
         if (e.flags & Submenu) {
-            QMenu* sub = target->addMenu(caption);
+            QMenu* sub = target->addMenu(tr(e.caption));
             sub->setObjectName(caption);
             action = sub->menuAction();
             if (caption == QStringLiteral("Ostatnio używane pliki"))
                 m_menuOstatnie = sub;
         } else {
-            action = target->addAction(caption);
+            action = target->addAction(tr(e.caption));
         }
         action->setObjectName(caption);
         action->setEnabled(e.flags & Enabled);
@@ -359,7 +413,7 @@ void TFormSlownikDrzew::BuildTabs()
     for (const TabEntry& t : kTabs) {
         auto* page = new QWidget(m_pageControl);
         page->setObjectName(QString::fromUtf8(t.name));
-        m_pageControl->addTab(page, QString::fromUtf8(t.caption));
+        m_pageControl->addTab(page, tr(t.caption));
     }
     setCentralWidget(m_pageControl);
 }
@@ -585,12 +639,12 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
 
     try {
         if (rejestruj && QFileInfo(plik).suffix().toUpper() == QLatin1String("KV8") && !gTrybPrzypomnien) {
-            orma::showMessage(QStringLiteral("Plik z poprzedniej wersji programu.\n\nProgram utworzy kopię pliku z "
-                                             "danymi.\n\nNowy plik będzie miał rozszerzenie [.kv] zamiast [.kv8]."));
+            orma::showMessage(tr("Plik z poprzedniej wersji programu.\n\nProgram utworzy kopię pliku z "
+                                 "danymi.\n\nNowy plik będzie miał rozszerzenie [.kv] zamiast [.kv8]."));
             const QString nowy = ZmienRozszerzenie(plik, QStringLiteral(".kv"));
             if (QFileInfo::exists(nowy)) {
-                orma::showMessage(QStringLiteral("Nie można zmienić rozszerzenia pliku. Plik z takim rozszerzeniem "
-                                                 "już został utworzony."));
+                orma::showMessage(tr("Nie można zmienić rozszerzenia pliku. Plik z takim rozszerzeniem "
+                                     "już został utworzony."));
                 return false;
             }
             if (!QFile::copy(plik, nowy)) {
@@ -653,7 +707,7 @@ void TFormSlownikDrzew::OtworzPlikXML()
 {
     if (!ZapytajOZapis())
         return;
-    const QString plik = ChooseFile(false, QString(), kOpenFilter, Foldery().MyDocuments, false);
+    const QString plik = ChooseFile(false, QString(), tr(kOpenFilter), Foldery().MyDocuments, false);
     if (!plik.isEmpty())
         OtworzPlikDanych(plik, 0, true);
 }
@@ -662,12 +716,12 @@ void TFormSlownikDrzew::Nowykatalogdanych1Click()
 {
     if (!ZapytajOZapis())
         return;
-    const QString plik = ChooseFile(true, QStringLiteral("Plik z danymi programu Ormadel"), kSaveFilter,
+    const QString plik = ChooseFile(true, tr("Plik z danymi programu Ormadel"), kSaveFilter,
                                     Foldery().MyDocuments, false);
     if (plik.isEmpty())
         return;
     if (QFileInfo::exists(plik)) {
-        orma::showMessage(QStringLiteral("Plik [") + plik + QStringLiteral("] istnieje. Zostanie otwarty!"));
+        orma::showMessage(tr("Plik [%1] istnieje. Zostanie otwarty!").arg(plik));
     } else if (!UtworzPustyPlikDanych(plik)) {
         orma::showError(GetTekst(7) + plik);
         return;
@@ -695,7 +749,7 @@ void TFormSlownikDrzew::Zapiszjako1Click()
 {
     if (WersjaPrzegladarki())
         return;
-    const QString plik = ChooseFile(true, QStringLiteral("Plik z danymi programu Ormadel"), kSaveFilter,
+    const QString plik = ChooseFile(true, tr("Plik z danymi programu Ormadel"), kSaveFilter,
                                     Foldery().MyDocuments, true);
     if (plik.isEmpty())
         return;
@@ -1026,7 +1080,7 @@ void TFormSlownikDrzew::closeEvent(QCloseEvent* event)
             // A save that failed or was cancelled must not let the changes
             // go unnoticed: warn, and the window stays open.
             if (ProgramDatabase().IsModified()) {
-                orma::showError(QStringLiteral("Dane nie zostały zapisane. Program nie zostanie zamknięty."));
+                orma::showError(tr("Dane nie zostały zapisane. Program nie zostanie zamknięty."));
                 event->ignore();
                 return;
             }

@@ -17,27 +17,27 @@ TSelectFunkcja::TSelectFunkcja(QWidget* parent) : QDialog(parent)
     if (!SelectFunkcja)
         SelectFunkcja = this;
     setObjectName(QStringLiteral("SelectFunkcja"));
-    setWindowTitle(QStringLiteral("Plik danych"));
+    setWindowTitle(tr("Plik danych"));
     setMinimumSize(400, 400);
     // No close button: the dialog ends only through its two buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     RadioButtonDomyslnaFunkcja = new QRadioButton(
-        QStringLiteral("Utwórz domyślny folder do przechowywania danych [Moje dokumenty\\Genealogia]"), this);
+        tr("Utwórz domyślny folder do przechowywania danych [Moje dokumenty\\Genealogia]"), this);
     RadioButtonNowyPlik = new QRadioButton(
-        QStringLiteral("Wskaż własny folder oraz podaj własną nazwę pliku do przechowywania danych"), this);
+        tr("Wskaż własny folder oraz podaj własną nazwę pliku do przechowywania danych"), this);
     RadioButtonIstniejacy =
-        new QRadioButton(QStringLiteral("Otwórz istniejący już plik z danymi genealogicznymi"), this);
+        new QRadioButton(tr("Otwórz istniejący już plik z danymi genealogicznymi"), this);
     RadioButtonWybierzZlisty =
-        new QRadioButton(QStringLiteral("Wybierz z listy ostatnio używanych plików z danymi genealogicznymi"), this);
+        new QRadioButton(tr("Wybierz z listy ostatnio używanych plików z danymi genealogicznymi"), this);
     RadioButtonDomyslnaFunkcja->setChecked(true);
     ListBoxPliki = new QListWidget(this);
-    BitBtn4 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn4 = new QPushButton(tr("OK"), this);
     BitBtn4->setDefault(true);
     QFont bold = BitBtn4->font();
     bold.setBold(true);
     BitBtn4->setFont(bold);
-    BitBtn1 = new QPushButton(QStringLiteral("Zakończ program"), this);
+    BitBtn1 = new QPushButton(tr("Zakończ program"), this);
 
     auto* layout = new QVBoxLayout(this);
     for (QRadioButton* r : {RadioButtonDomyslnaFunkcja, RadioButtonNowyPlik, RadioButtonIstniejacy,

@@ -4,6 +4,7 @@
 #include "shell/KorvexApps.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 void BuildToolsMenu(QMenu* menu, const QList<Narzedzie>& narzedzia, std::function<void(int)> onChoose)
@@ -39,7 +40,7 @@ void KORVEX_APPS::BuildMenu(const QString& dataFile, QMenu* menu, int personId, 
         QObject::connect(action, &QAction::triggered, menu, [this, i] { OnMenuClick(i); });
     }
     menu->addSeparator();
-    QAction* hub = menu->addAction(QStringLiteral("Wykaz aplikacji"));
+    QAction* hub = menu->addAction(QCoreApplication::translate("KORVEX_APPS", "Wykaz aplikacji"));
     hub->setData(-1);
     QObject::connect(hub, &QAction::triggered, menu, [this] { OnMenuClick(-1); });
 }

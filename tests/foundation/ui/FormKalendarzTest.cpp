@@ -5,8 +5,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QToolButton>
 
+#include <optional>
+
+#include "InterfaceLanguage.h"
+#include "TestSupport.h"
 #include "foundation/Clock.h"
 #include "foundation/ui/FormKalendarz.h"
 #include "foundation/Messages.h"
@@ -41,6 +50,50 @@ public:
     orma::MessageScriptScope script;
     std::unique_ptr<TFormKalendarz> window;
 };
+
+// Records the texts of the cells a view paints.
+class CellTextProbe : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_ItemViewItem)
+            if (const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option))
+                texts << cell->text;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable QStringList texts;
+};
+
+// What a calendar shows of month and day names: the month heading, the month
+// menu and the weekday row.
+struct CalendarNames
+{
+    QString heading;
+    QStringList menu;
+    QStringList painted;
+};
+
+CalendarNames shownNames(QCalendarWidget* calendar)
+{
+    CalendarNames names;
+    const auto* button = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    if (!button || !button->menu() || !view)
+        return names;
+    names.heading = button->text();
+    Q_EMIT button->menu()->aboutToShow();
+    for (const QAction* action : button->menu()->actions())
+        names.menu << action->text();
+    CellTextProbe probe;
+    view->setStyle(&probe);
+    view->grab();
+    view->setStyle(nullptr);
+    names.painted = probe.texts;
+    return names;
+}
 
 } // namespace
 
@@ -246,4 +299,64 @@ TEST_F(FormKalendarzTest, ZamknijHidesTheWindowWhichKeepsItsContents)
     EXPECT_FALSE(window->isVisible());
     window->show();
     EXPECT_EQ(window->EditStart->text(), QStringLiteral("01-01-2000"));
+}
+
+// The calendars show the month and day names of the interface language, not
+// those of the system's locale, also after the calendar's locale changes.
+TEST_F(FormKalendarzTest, CalendarsShowTheInterfaceLanguagesNames)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Language
+    {
+        const char* name;
+        bool english;
+        const char* title;
+        const char* march;
+        const char* may;
+        QStringList months;
+        QStringList weekdays;
+    };
+    const Language languages[] = {
+        {"Polish", false, "Kalkulator dat", "marzec", "maj",
+         {"styczeń", "luty", "marzec", "kwiecień", "maj", "czerwiec", "lipiec", "sierpień", "wrzesień",
+          "październik", "listopad", "grudzień"},
+         {"pon.", "wt.", "śr.", "czw.", "pt.", "sob.", "niedz."}},
+        {"English", true, "Date calculator", "March", "May",
+         {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
+          "November", "December"},
+         {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}},
+    };
+    for (const Language& l : languages) {
+        SCOPED_TRACE(l.name);
+        std::optional<orma::test::EnglishInterfaceScope> english;
+        if (l.english)
+            english.emplace();
+        window = std::make_unique<TFormKalendarz>();
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(l.title));
+        for (QCalendarWidget* calendar : {window->MonthCalendarStart, window->MonthCalendarEnd}) {
+            SCOPED_TRACE(calendar->objectName().toStdString());
+            CalendarNames names = shownNames(calendar);
+            EXPECT_EQ(names.heading, QString::fromUtf8(l.march));
+            EXPECT_EQ(names.menu, l.months);
+            for (const QString& weekday : l.weekdays)
+                EXPECT_TRUE(names.painted.contains(weekday)) << weekday.toStdString();
+
+            calendar->setCurrentPage(2024, 5);
+            EXPECT_EQ(shownNames(calendar).heading, QString::fromUtf8(l.may));
+
+            // The calendar writes its own names again on a change of its locale.
+            calendar->setLocale(QLocale(QLocale::French, QLocale::France));
+            QApplication::processEvents();
+            names = shownNames(calendar);
+            EXPECT_EQ(names.heading, QString::fromUtf8(l.may));
+            EXPECT_EQ(names.menu, l.months);
+            for (const QString& weekday : l.weekdays)
+                EXPECT_TRUE(names.painted.contains(weekday)) << weekday.toStdString();
+            EXPECT_FALSE(names.painted.contains(QStringLiteral("lun."))); // French Monday
+        }
+        window.reset();
+    }
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
 }

@@ -1,3 +1,4 @@
+#include "InterfaceLanguage.h"
 #include "TestSupport.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/TDM.h"
@@ -29,14 +30,18 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -552,6 +557,84 @@ TEST_F(ShellTest, LanguageFollowsTheTextTable)
         UsePolishTexts();
         gTeksty->KodJezyka = QStringLiteral("PL");
         KVData::InitLanguage(QStringLiteral("PL"));
+    }
+}
+
+// The window texts written in the code follow the interface language: under
+// the English module (with its translation, as the program starts) the menus,
+// tabs and the start-choice dialog are English; under Polish they are as
+// written. The commands keep their Polish names for Akcja().
+TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
+{
+    struct Language
+    {
+        const char* name;
+        bool english;
+        QStringList menus;
+        QStringList tabs;
+        std::vector<std::pair<const char*, const char*>> commands; // name, shown text
+        QStringList startChoice; // caption, the four choices, the two buttons
+    };
+    const Language languages[] = {
+        {"Polish",
+         false,
+         {"&Plik", "&Edycja", "&Narzędzia", "Kalendarz rocznic", "Portal", "Pomo&c"},
+         {"Pulpit", "Osoby", "Związki", "Multimedia", "Drzewa", "Zdjęcia grupowe", "Źródła / Odwołania",
+          "Kalendarz", "Monografie", "Karty grobów", "Miejsca"},
+         {{"Otwórz ...", "Otwórz ..."},
+          {"Ostatnio używane pliki", "Ostatnio używane pliki"},
+          {"z pliku GEDCOM (*.ged) ...", "z pliku GEDCOM (*.ged) ..."},
+          {"Z&amknij", "Z&amknij"},
+          {"Konfiguruj narzędzia ...", "Konfiguruj narzędzia ..."},
+          {"O programie", "O programie"}},
+         {"Plik danych", "Utwórz domyślny folder do przechowywania danych [Moje dokumenty\\Genealogia]",
+          "Wskaż własny folder oraz podaj własną nazwę pliku do przechowywania danych",
+          "Otwórz istniejący już plik z danymi genealogicznymi",
+          "Wybierz z listy ostatnio używanych plików z danymi genealogicznymi", "OK", "Zakończ program"}},
+        {"English",
+         true,
+         {"&File", "&Edit", "&Tools", "Anniversary calendar", "Portal", "&Help"},
+         {"Desktop", "Persons", "Unions", "Multimedia", "Trees", "Group photos", "Sources / Citations", "Calendar",
+          "Monographs", "Grave cards", "Places"},
+         {{"Otwórz ...", "Open ..."},
+          {"Ostatnio używane pliki", "Recently used files"},
+          {"z pliku GEDCOM (*.ged) ...", "from a GEDCOM file (*.ged) ..."},
+          {"Z&amknij", "E&xit"},
+          {"Konfiguruj narzędzia ...", "Configure tools ..."},
+          {"O programie", "About"}},
+         {"Data file", "Create the default folder for the data [My Documents\\Genealogia]",
+          "Choose your own folder and give your own name to the data file",
+          "Open an existing file with genealogical data",
+          "Choose from the list of recently used files with genealogical data", "OK", "Exit the program"}},
+    };
+    for (const Language& l : languages) {
+        SCOPED_TRACE(l.name);
+        std::optional<orma::test::EnglishInterfaceScope> english;
+        if (l.english) {
+            english.emplace();
+            ASSERT_TRUE(english->moduleLoaded && english->translated);
+        }
+        TFormSlownikDrzew& w = Start();
+        QStringList menus;
+        for (const QAction* menu : w.menuBar()->actions())
+            menus << menu->text();
+        EXPECT_EQ(menus, l.menus);
+        QStringList tabs;
+        for (int i = 0; i < w.PageControl()->count(); ++i)
+            tabs << w.PageControl()->tabText(i);
+        EXPECT_EQ(tabs, l.tabs);
+        for (const auto& [command, shown] : l.commands) {
+            const QAction* action = w.Akcja(QString::fromUtf8(command));
+            ASSERT_TRUE(action) << command;
+            EXPECT_EQ(action->text(), QString::fromUtf8(shown));
+        }
+
+        TSelectFunkcja d;
+        EXPECT_EQ((QStringList{d.windowTitle(), d.RadioButtonDomyslnaFunkcja->text(), d.RadioButtonNowyPlik->text(),
+                               d.RadioButtonIstniejacy->text(), d.RadioButtonWybierzZlisty->text(), d.BitBtn4->text(),
+                               d.BitBtn1->text()}),
+                  l.startChoice);
+        m_window.reset();
     }
 }
 

@@ -1,0 +1,1260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pl_PL">
+<context>
+    <name>AnswerDialog</name>
+    <message>
+        <source>Ostrzeżenie</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>DateNames</name>
+    <message>
+        <source>stycznia</source>
+        <comment>month in a date</comment>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>lutego</source>
+        <comment>month in a date</comment>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>marca</source>
+        <comment>month in a date</comment>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>kwietnia</source>
+        <comment>month in a date</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>maja</source>
+        <comment>month in a date</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>czerwca</source>
+        <comment>month in a date</comment>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>lipca</source>
+        <comment>month in a date</comment>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>sierpnia</source>
+        <comment>month in a date</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>września</source>
+        <comment>month in a date</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>października</source>
+        <comment>month in a date</comment>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>listopada</source>
+        <comment>month in a date</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>grudnia</source>
+        <comment>month in a date</comment>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>styczeń</source>
+        <comment>month on its own</comment>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>luty</source>
+        <comment>month on its own</comment>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>marzec</source>
+        <comment>month on its own</comment>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>kwiecień</source>
+        <comment>month on its own</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>maj</source>
+        <comment>month on its own</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>czerwiec</source>
+        <comment>month on its own</comment>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>lipiec</source>
+        <comment>month on its own</comment>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>sierpień</source>
+        <comment>month on its own</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>wrzesień</source>
+        <comment>month on its own</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>październik</source>
+        <comment>month on its own</comment>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>listopad</source>
+        <comment>month on its own</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>grudzień</source>
+        <comment>month on its own</comment>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>sty</source>
+        <comment>short month</comment>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>lut</source>
+        <comment>short month</comment>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>mar</source>
+        <comment>short month</comment>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>kwi</source>
+        <comment>short month</comment>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>maj</source>
+        <comment>short month</comment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>cze</source>
+        <comment>short month</comment>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>lip</source>
+        <comment>short month</comment>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>sie</source>
+        <comment>short month</comment>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>wrz</source>
+        <comment>short month</comment>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>paź</source>
+        <comment>short month</comment>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>lis</source>
+        <comment>short month</comment>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>gru</source>
+        <comment>short month</comment>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>poniedziałek</source>
+        <comment>weekday</comment>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>wtorek</source>
+        <comment>weekday</comment>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>środa</source>
+        <comment>weekday</comment>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>czwartek</source>
+        <comment>weekday</comment>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>piątek</source>
+        <comment>weekday</comment>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>sobota</source>
+        <comment>weekday</comment>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>niedziela</source>
+        <comment>weekday</comment>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>pon.</source>
+        <comment>short weekday</comment>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>wt.</source>
+        <comment>short weekday</comment>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>śr.</source>
+        <comment>short weekday</comment>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>czw.</source>
+        <comment>short weekday</comment>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>pt.</source>
+        <comment>short weekday</comment>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>sob.</source>
+        <comment>short weekday</comment>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>niedz.</source>
+        <comment>short weekday</comment>
+        <translation>Sun</translation>
+    </message>
+</context>
+<context>
+    <name>GedcomImport</name>
+    <message>
+        <source>Plik nie jest plikiem GEDCOM: </source>
+        <translation>The file is not a GEDCOM file: </translation>
+    </message>
+    <message>
+        <source>Plik GEDCOM jest niekompletny (brak zakończenia): </source>
+        <translation>The GEDCOM file is incomplete (its end is missing): </translation>
+    </message>
+</context>
+<context>
+    <name>KORVEX_APPS</name>
+    <message>
+        <source>Nowy projekt</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Składa księgę rodu z opisów, zdjęć i dokumentów wybranej osoby i jej rodziny.</source>
+        <translation>Assembles a family book from the descriptions, photos and documents of the chosen person and their family.</translation>
+    </message>
+    <message>
+        <source>Księga przodków</source>
+        <translation>Book of ancestors</translation>
+    </message>
+    <message>
+        <source>Składa księgę przodków wybranej osoby, pokolenie po pokoleniu.</source>
+        <translation>Assembles a book of the chosen person&apos;s ancestors, generation by generation.</translation>
+    </message>
+    <message>
+        <source>Księga potomków</source>
+        <translation>Book of descendants</translation>
+    </message>
+    <message>
+        <source>Składa księgę potomków wybranej osoby, gałąź po gałęzi.</source>
+        <translation>Assembles a book of the chosen person&apos;s descendants, branch by branch.</translation>
+    </message>
+    <message>
+        <source>Projektuje duży plakat z drzewem wybranej osoby do wydruku w drukarni.</source>
+        <translation>Designs a large poster with the chosen person&apos;s tree, to be printed by a print shop.</translation>
+    </message>
+    <message>
+        <source>Układa album zdjęć rodziny wybranej osoby z podpisami z pliku danych.</source>
+        <translation>Lays out a photo album of the chosen person&apos;s family with captions from the data file.</translation>
+    </message>
+    <message>
+        <source>Tworzy kalendarz ścienny z urodzinami, imieninami i rocznicami rodziny.</source>
+        <translation>Makes a wall calendar with the family&apos;s birthdays, name days and anniversaries.</translation>
+    </message>
+    <message>
+        <source>Rysuje wachlarzowy wykres przodków wybranej osoby.</source>
+        <translation>Draws a fan chart of the chosen person&apos;s ancestors.</translation>
+    </message>
+    <message>
+        <source>Wykaz aplikacji</source>
+        <translation>List of applications</translation>
+    </message>
+</context>
+<context>
+    <name>MediaFiles</name>
+    <message>
+        <source>Z folderu %1 zostaną usunięte pliki (%2):
+
+</source>
+        <translation>These files will be deleted from the folder %1 (%2):
+
+</translation>
+    </message>
+    <message>
+        <source>... i %1 innych
+</source>
+        <translation>... and %1 more
+</translation>
+    </message>
+    <message>
+        <source>
+Czy usunąć te pliki?</source>
+        <translation>
+Delete these files?</translation>
+    </message>
+</context>
+<context>
+    <name>MessageWindows</name>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Ostrzeżenie</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Uwaga</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>Pokrewienstwo</name>
+    <message>
+        <source>Linia wstępna</source>
+        <translation>Ascending line</translation>
+    </message>
+    <message>
+        <source>Linia zstępna</source>
+        <translation>Descending line</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAlert</name>
+    <message>
+        <source>Komunikat z programu &lt;B&gt;Ormadel&lt;/B&gt;&lt;BR&gt;&lt;BR&gt;</source>
+        <translation>A message from &lt;B&gt;Ormadel&lt;/B&gt;&lt;BR&gt;&lt;BR&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;BR&gt;Są nowe rocznice: &lt;A href=&quot;Raport&quot;&gt;kliknij, aby zobaczyć szczegóły&lt;/A&gt;</source>
+        <translation>&lt;BR&gt;There are new anniversaries: &lt;A href=&quot;Raport&quot;&gt;click to see the details&lt;/A&gt;</translation>
+    </message>
+    <message>
+        <source>Komunikat</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDataInsert</name>
+    <message>
+        <source>Podaj datę</source>
+        <translation>Enter a date</translation>
+    </message>
+    <message>
+        <source>UWAGA! Podaj datę w formacie:</source>
+        <translation>NOTE! Enter the date in the format:</translation>
+    </message>
+    <message>
+        <source>Błędna data wyświetlana jest w kolorze czerwonym.</source>
+        <translation>An invalid date is shown in red.</translation>
+    </message>
+    <message>
+        <source>Aby wprowadzić przedział wpisz np.       </source>
+        <translation>To enter a range, type e.g.       </translation>
+    </message>
+    <message>
+        <source>od 2006 do 2007 lub od około 2006 do około 2009</source>
+        <translation>from 2006 to 2007 or from about 2006 to about 2009</translation>
+    </message>
+    <message>
+        <source>Możesz użyć przedrostków:  </source>
+        <translation>You can use the prefixes:  </translation>
+    </message>
+    <message>
+        <source>przed, po, około lub ~, od, do, od około, do około</source>
+        <translation>before, after, about or ~, from, to, from about, to about</translation>
+    </message>
+    <message>
+        <source>Jeżeli data jest nieznana to możesz wpisać N.N.    </source>
+        <translation>If the date is unknown, you can type N.N.    </translation>
+    </message>
+    <message>
+        <source> Wprowadź datę </source>
+        <translation> Enter the date </translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Wstaw dzisiejszą datę</source>
+        <translation>Insert today&apos;s date</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormEdycjaNarzedzia</name>
+    <message>
+        <source>Edycja</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+</context>
+<context>
+    <name>TFormGedcomEksport</name>
+    <message>
+        <source>Wpisz Imię i nazwisko</source>
+        <translation>Enter your first name and surname</translation>
+    </message>
+    <message>
+        <source>Wpisz adres</source>
+        <translation>Enter your address</translation>
+    </message>
+    <message>
+        <source>Adres c.d.</source>
+        <translation>Address (continued)</translation>
+    </message>
+    <message>
+        <source>Państwo</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Numer telefonu</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>Twój e-mail</source>
+        <translation>Your e-mail</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Uwagi c.d.</source>
+        <translation>Notes (continued)</translation>
+    </message>
+    <message>
+        <source>GEDCOM Eksport</source>
+        <translation>GEDCOM Export</translation>
+    </message>
+    <message>
+        <source> Kodowanie znaków </source>
+        <translation> Character encoding </translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Wszystko</source>
+        <translation>Everything</translation>
+    </message>
+    <message>
+        <source>Tylko publiczne</source>
+        <translation>Public only</translation>
+    </message>
+    <message>
+        <source>Tylko domyślne</source>
+        <translation>Default only</translation>
+    </message>
+    <message>
+        <source>Plik w oryginalnej lokalizacji</source>
+        <translation>File in its original location</translation>
+    </message>
+    <message>
+        <source>Kopiuj pliki do lokalnego folderu</source>
+        <translation>Copy the files to a local folder</translation>
+    </message>
+    <message>
+        <source>Gdy brak zdjęcia domyślnego dodaj plik awatara</source>
+        <translation>Add the avatar file when there is no default photo</translation>
+    </message>
+    <message>
+        <source>Użyj względnej ścieżki do pliku</source>
+        <translation>Use a relative path to the file</translation>
+    </message>
+    <message>
+        <source>Użyj nazwiska rodowego</source>
+        <translation>Use the birth surname</translation>
+    </message>
+    <message>
+        <source>eksportuj adres zamieszkania jako tag RESI</source>
+        <translation>export the residence address as the RESI tag</translation>
+    </message>
+    <message>
+        <source>eksportuj adres zamieszkania jako tag ADDR</source>
+        <translation>export the residence address as the ADDR tag</translation>
+    </message>
+    <message>
+        <source>Nagłówek pliku</source>
+        <translation>File header</translation>
+    </message>
+    <message>
+        <source>Nazwa pola</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>Wartość</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Anonimizacja danych</source>
+        <translation>Anonymise the data</translation>
+    </message>
+    <message>
+        <source>Plik GEDCOM zwierać będzie wszystkie relacje. Nazwiska i imiona zostaną pozamieniane a daty urodzenia i zgonu zostaną losowo zwiększone lub zmniejszone. Identyfikator osoby będzie zapisany jako pole NSFX (przyrostek).</source>
+        <translation>The GEDCOM file will hold all the relationships. Surnames and first names will be swapped, and the dates of birth and death will be moved randomly later or earlier. The person&apos;s identifier will be written as the NSFX (suffix) field.</translation>
+    </message>
+    <message>
+        <source>Eksportuj</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Plik GEDCOM</source>
+        <translation>GEDCOM file</translation>
+    </message>
+    <message>
+        <source>Nazwa drzewa</source>
+        <translation>Tree name</translation>
+    </message>
+    <message>
+        <source>Zapisz jako</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Pliki gedcom (*.ged)</source>
+        <translation>GEDCOM files (*.ged)</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku GEDCOM: </source>
+        <translation>Cannot save the GEDCOM file: </translation>
+    </message>
+</context>
+<context>
+    <name>TFormGedcomImport</name>
+    <message>
+        <source>Zdjęcie już jest na liście!</source>
+        <translation>The photo is already on the list!</translation>
+    </message>
+    <message>
+        <source>Import GEDCOM</source>
+        <translation>GEDCOM Import</translation>
+    </message>
+    <message>
+        <source>Usuń dane przed importem</source>
+        <translation>Delete the data before the import</translation>
+    </message>
+    <message>
+        <source>Oznacz wczytane osoby i związki kolorem</source>
+        <translation>Mark the imported persons and unions with a colour</translation>
+    </message>
+    <message>
+        <source>kliknij, aby zmienić kolor</source>
+        <translation>click to change the colour</translation>
+    </message>
+    <message>
+        <source>Dla kobiet - w przypadku braku nazwiska po mężu, uzupełnij to pole na podstawie nazwiska męża z ostatniego związku</source>
+        <translation>For women without a married surname, fill that field in from the surname of the husband of the last union</translation>
+    </message>
+    <message>
+        <source>Importuj pliki multimedialne</source>
+        <translation>Import the multimedia files</translation>
+    </message>
+    <message>
+        <source>Import zdjęć: </source>
+        <translation>Importing photos: </translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Plik GEDCOM</source>
+        <translation>GEDCOM file</translation>
+    </message>
+    <message>
+        <source>Folder na pliki multimedialne</source>
+        <translation>Folder for the multimedia files</translation>
+    </message>
+    <message>
+        <source>Pliki gedcom (*.ged)</source>
+        <translation>GEDCOM files (*.ged)</translation>
+    </message>
+    <message>
+        <source>Wskaż folder na pliki multimedialne</source>
+        <translation>Choose the folder for the multimedia files</translation>
+    </message>
+    <message>
+        <source>Wszystkie dane otwartego pliku zostaną usunięte i zastąpione danymi z pliku GEDCOM. Czy kontynuować?</source>
+        <translation>All the data of the open file will be deleted and replaced with the data of the GEDCOM file. Continue?</translation>
+    </message>
+    <message>
+        <source>%1 z %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Plik [%1] nie leży w folderze pliku GEDCOM lub nie jest plikiem zdjęcia, dźwięku, filmu ani dokumentu. Czy skopiować go do folderu na pliki multimedialne?</source>
+        <translation>The file [%1] is not in the folder of the GEDCOM file, or it is not a photo, sound, film or document file. Copy it to the folder for the multimedia files?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormKalendarz</name>
+    <message>
+        <source>Kalkulator dat</source>
+        <translation>Date calculator</translation>
+    </message>
+    <message>
+        <source>Data początkowa</source>
+        <translation>Start date</translation>
+    </message>
+    <message>
+        <source>Data końcowa</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Oblicz datę końcową</source>
+        <translation>Calculate the end date</translation>
+    </message>
+    <message>
+        <source>Oblicz datę początkową</source>
+        <translation>Calculate the start date</translation>
+    </message>
+    <message>
+        <source>Wylicz różnicę</source>
+        <translation>Calculate the difference</translation>
+    </message>
+    <message>
+        <source> Różnica </source>
+        <translation> Difference </translation>
+    </message>
+    <message>
+        <source>Lata</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>Miesiące</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Dnie</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Liczba miesięcy:</source>
+        <translation>Number of months:</translation>
+    </message>
+    <message>
+        <source>Liczba dni:</source>
+        <translation>Number of days:</translation>
+    </message>
+    <message>
+        <source>Aby wyświetlić kalkulator dat np. z formularza osoby, kliknij klawisz F7</source>
+        <translation>To show the date calculator, e.g. from the person form, press the F7 key</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormKonfiguratorNarzedzi</name>
+    <message>
+        <source>Konfigurator narzędzi</source>
+        <translation>Tools configurator</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Dodaj ...</source>
+        <translation>Add ...</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPytanie</name>
+    <message>
+        <source>TAK</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>NIE</source>
+        <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelectFamily</name>
+    <message>
+        <source>Wybór z listy</source>
+        <translation>Choose from the list</translation>
+    </message>
+    <message>
+        <source>Lista rodzin</source>
+        <translation>List of families</translation>
+    </message>
+    <message>
+        <source>Lista drzew</source>
+        <translation>List of trees</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Edytuj listę rodzin ...</source>
+        <translation>Edit the list of families ...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSelectFont</name>
+    <message>
+        <source>Wybór czcionki</source>
+        <translation>Choose a font</translation>
+    </message>
+    <message>
+        <source>Czcionka</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Rozmiar</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Pogrubienie</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Pochylenie</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Podkreślenie</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Kolor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>  Podgląd  </source>
+        <translation>  Preview  </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSlownikDrzew</name>
+    <message>
+        <source>&amp;Plik</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Nowy plik ...</source>
+        <translation>New file ...</translation>
+    </message>
+    <message>
+        <source>Otwórz ...</source>
+        <translation>Open ...</translation>
+    </message>
+    <message>
+        <source>Szukaj plików programu Ormadel ...</source>
+        <translation>Find Ormadel files ...</translation>
+    </message>
+    <message>
+        <source>Ostatnio używane pliki</source>
+        <translation>Recently used files</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zapisz jako ...</source>
+        <translation>Save as ...</translation>
+    </message>
+    <message>
+        <source>Częściowa kopia danych (tylko plik danych) - Lokalna (na dysku)</source>
+        <translation>Partial data backup (data file only) - Local (on disk)</translation>
+    </message>
+    <message>
+        <source>Pełna kopia danych - Lokalna (na dysku)...</source>
+        <translation>Full data backup - Local (on disk)...</translation>
+    </message>
+    <message>
+        <source>Pełna kopia danych - Online ...</source>
+        <translation>Full data backup - Online ...</translation>
+    </message>
+    <message>
+        <source>Wczytaj plik danych z kopii Online ...</source>
+        <translation>Load the data file from the Online backup ...</translation>
+    </message>
+    <message>
+        <source>Wczytaj multimedia z kopii Online ...</source>
+        <translation>Load the multimedia from the Online backup ...</translation>
+    </message>
+    <message>
+        <source>Importuj brakujące multimedia z kopii Online ...</source>
+        <translation>Import the missing multimedia from the Online backup ...</translation>
+    </message>
+    <message>
+        <source>Eksportuj dane</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>do pliku GEDCOM (*.ged) ... </source>
+        <translation>to a GEDCOM file (*.ged) ... </translation>
+    </message>
+    <message>
+        <source>Importuj dane</source>
+        <translation>Import data</translation>
+    </message>
+    <message>
+        <source>z pliku GEDCOM (*.ged) ...</source>
+        <translation>from a GEDCOM file (*.ged) ...</translation>
+    </message>
+    <message>
+        <source>Wczytaj</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>dane z wersji stacjonarnej (dane + multimedia)</source>
+        <translation>data from the desktop edition (data + multimedia)</translation>
+    </message>
+    <message>
+        <source>Z&amp;amknij</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Edycja</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Dodaj do kategorii</source>
+        <translation>Add to category</translation>
+    </message>
+    <message>
+        <source>Zamień ...</source>
+        <translation>Replace ...</translation>
+    </message>
+    <message>
+        <source>Wypełnij pole identyfikator</source>
+        <translation>Fill in the identifier field</translation>
+    </message>
+    <message>
+        <source>Wypełnij pole Status wartościami /panna, kawaler/ lub wdowa, wdowiec</source>
+        <translation>Fill in the Status field with the values /spinster, bachelor/ or widow, widower</translation>
+    </message>
+    <message>
+        <source>Ustaw opcję Przypominaj o rocznicach dla wszystkich osób z  listy</source>
+        <translation>Turn on the option Remind of anniversaries for all persons of the list</translation>
+    </message>
+    <message>
+        <source>Usuń opcję Przypominaj o rocznicach dla wszystkich osób z  listy</source>
+        <translation>Turn off the option Remind of anniversaries for all persons of the list</translation>
+    </message>
+    <message>
+        <source>Usuń wszystkie odwołania do wybranego miejsca ...</source>
+        <translation>Remove all references to the chosen place ...</translation>
+    </message>
+    <message>
+        <source>&amp;Narzędzia</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Ustawienia programu ...</source>
+        <translation>Program settings ...</translation>
+    </message>
+    <message>
+        <source>Weryfikacja danych ...</source>
+        <translation>Data verification ...</translation>
+    </message>
+    <message>
+        <source>Sprawdź i napraw wewnętrzną stukturę bazy danych</source>
+        <translation>Check and repair the internal structure of the database</translation>
+    </message>
+    <message>
+        <source>Lista zadań do wykonania ...</source>
+        <translation>To-do list ...</translation>
+    </message>
+    <message>
+        <source>Kronika rodzinna ...</source>
+        <translation>Family chronicle ...</translation>
+    </message>
+    <message>
+        <source>Serwis WWW ...</source>
+        <translation>Website ...</translation>
+    </message>
+    <message>
+        <source>Dozodizadevu RU ...</source>
+        <translation>Dozodizadevu RU ...</translation>
+    </message>
+    <message>
+        <source>Aktualizacja łączy do plików multimedialnych ...</source>
+        <translation>Update the links to multimedia files ...</translation>
+    </message>
+    <message>
+        <source>Pokaż folder zawierający miniaturki zdjęć</source>
+        <translation>Show the folder holding the photo thumbnails</translation>
+    </message>
+    <message>
+        <source>Tablica znaków UNICODE ...</source>
+        <translation>UNICODE character table ...</translation>
+    </message>
+    <message>
+        <source>Twoje narzędzia</source>
+        <translation>Your tools</translation>
+    </message>
+    <message>
+        <source>Konfiguruj narzędzia ...</source>
+        <translation>Configure tools ...</translation>
+    </message>
+    <message>
+        <source>Kalendarz rocznic</source>
+        <translation>Anniversary calendar</translation>
+    </message>
+    <message>
+        <source>Kalendarz rocznic - konfiguracja ...</source>
+        <translation>Anniversary calendar - configuration ...</translation>
+    </message>
+    <message>
+        <source>Konfiguruj kalendarz ...</source>
+        <translation>Configure the calendar ...</translation>
+    </message>
+    <message>
+        <source>Portal</source>
+        <translation>Portal</translation>
+    </message>
+    <message>
+        <source>Załóż konto w portalu ...</source>
+        <translation>Create an account on the portal ...</translation>
+    </message>
+    <message>
+        <source>Pomo&amp;c</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Filmy instruktażowe</source>
+        <translation>Tutorial videos</translation>
+    </message>
+    <message>
+        <source>Pomoc On-line</source>
+        <translation>Online help</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie - wprowadzanie danych</source>
+        <translation>Exercise - entering data</translation>
+    </message>
+    <message>
+        <source>Jak wczytać dane z programu Ormadel 7, 6, 5, 4 ?</source>
+        <translation>How to load the data of Ormadel 7, 6, 5, 4 ?</translation>
+    </message>
+    <message>
+        <source>Informacja o aktualnej wersji programu</source>
+        <translation>About the current version of the program</translation>
+    </message>
+    <message>
+        <source>Sprawdź, czy jest nowa wersja programu</source>
+        <translation>Check for a new version of the program</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Pulpit</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Osoby</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Związki</source>
+        <translation>Unions</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Drzewa</source>
+        <translation>Trees</translation>
+    </message>
+    <message>
+        <source>Zdjęcia grupowe</source>
+        <translation>Group photos</translation>
+    </message>
+    <message>
+        <source>Źródła / Odwołania</source>
+        <translation>Sources / Citations</translation>
+    </message>
+    <message>
+        <source>Kalendarz</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Monografie</source>
+        <translation>Monographs</translation>
+    </message>
+    <message>
+        <source>Karty grobów</source>
+        <translation>Grave cards</translation>
+    </message>
+    <message>
+        <source>Miejsca</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Ormadel|*.kv;*kv8|Ormadel wersja 1.x|*.kv8</source>
+        <translation>Ormadel|*.kv;*kv8|Ormadel version 1.x|*.kv8</translation>
+    </message>
+    <message>
+        <source>Plik z poprzedniej wersji programu.
+
+Program utworzy kopię pliku z danymi.
+
+Nowy plik będzie miał rozszerzenie [.kv] zamiast [.kv8].</source>
+        <translation>A file from a previous version of the program.
+
+The program will make a copy of the data file.
+
+The new file will have the extension [.kv] instead of [.kv8].</translation>
+    </message>
+    <message>
+        <source>Nie można zmienić rozszerzenia pliku. Plik z takim rozszerzeniem już został utworzony.</source>
+        <translation>Cannot change the file&apos;s extension. A file with that extension has already been created.</translation>
+    </message>
+    <message>
+        <source>Plik z danymi programu Ormadel</source>
+        <translation>Ormadel data file</translation>
+    </message>
+    <message>
+        <source>Plik [%1] istnieje. Zostanie otwarty!</source>
+        <translation>The file [%1] exists. It will be opened!</translation>
+    </message>
+    <message>
+        <source>Dane nie zostały zapisane. Program nie zostanie zamknięty.</source>
+        <translation>The data has not been saved. The program will not be closed.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTekst</name>
+    <message>
+        <source>Tekst</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWczytywanieDanych</name>
+    <message>
+        <source>Osoby</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Związki</source>
+        <translation>Unions</translation>
+    </message>
+    <message>
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Zdjęcia</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Drzewa</source>
+        <translation>Trees</translation>
+    </message>
+    <message>
+        <source>Zdjęcia grupowe</source>
+        <translation>Group photos</translation>
+    </message>
+    <message>
+        <source>Źródła</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Karty grobów</source>
+        <translation>Grave cards</translation>
+    </message>
+    <message>
+        <source>Miejsca</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Wyliczanie danych dynamicznych...</source>
+        <translation>Computing the derived data...</translation>
+    </message>
+    <message>
+        <source>Wyznaczanie liczby przodków...</source>
+        <translation>Counting the ancestors...</translation>
+    </message>
+    <message>
+        <source>Wyznaczanie liczby potomków...</source>
+        <translation>Counting the descendants...</translation>
+    </message>
+    <message>
+        <source>Analiza miejsc...</source>
+        <translation>Analysing the places...</translation>
+    </message>
+    <message>
+        <source>Analiza zdjęć...</source>
+        <translation>Analysing the photos...</translation>
+    </message>
+    <message>
+        <source>Wczytywanie danych</source>
+        <translation>Loading data</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectFunkcja</name>
+    <message>
+        <source>Plik danych</source>
+        <translation>Data file</translation>
+    </message>
+    <message>
+        <source>Utwórz domyślny folder do przechowywania danych [Moje dokumenty\Genealogia]</source>
+        <translation>Create the default folder for the data [My Documents\Genealogia]</translation>
+    </message>
+    <message>
+        <source>Wskaż własny folder oraz podaj własną nazwę pliku do przechowywania danych</source>
+        <translation>Choose your own folder and give your own name to the data file</translation>
+    </message>
+    <message>
+        <source>Otwórz istniejący już plik z danymi genealogicznymi</source>
+        <translation>Open an existing file with genealogical data</translation>
+    </message>
+    <message>
+        <source>Wybierz z listy ostatnio używanych plików z danymi genealogicznymi</source>
+        <translation>Choose from the list of recently used files with genealogical data</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zakończ program</source>
+        <translation>Exit the program</translation>
+    </message>
+</context>
+</TS>
