@@ -20,6 +20,12 @@ string(REPLACE ";" "\n" _lines "${_orma_widget_headers}")
 file(WRITE "${ORMA_WIDGET_HEADER_LIST}.new" "${_lines}\n")
 file(COPY_FILE "${ORMA_WIDGET_HEADER_LIST}.new" "${ORMA_WIDGET_HEADER_LIST}" ONLY_IF_DIFFERENT)
 
+# Headers nearly every file of a library includes, compiled once per target.
+set(ORMA_PCH_LOGIC <QString> <QStringList> <QList> <QHash> <QVariant> <QDateTime> <QFile> <QDir> <QFileInfo>
+    <QObject> <algorithm> <functional> <memory> <optional> <vector>)
+set(ORMA_PCH_UI ${ORMA_PCH_LOGIC} <QWidget> <QDialog> <QLabel> <QPushButton> <QBoxLayout> <QLineEdit> <QCheckBox>)
+set(ORMA_PCH_TEST <gtest/gtest.h>)
+
 # orma_add_library(<folder> [DEPS targets...])
 # The logic library of a subsystem folder under src/, named orma_<folder>:
 # the folder's own sources, never those of its ui/ subfolder. It links Qt Core
@@ -53,6 +59,7 @@ function(orma_add_library folder)
   add_dependencies(orma_${folder} orma_${folder}_no_widgets)
   target_include_directories(orma_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(orma_${folder} PUBLIC ${ARG_DEPS})
+  target_precompile_headers(orma_${folder} PRIVATE ${ORMA_PCH_LOGIC})
 endfunction()
 
 # orma_add_ui_library(<folder> [DEPS targets...])
@@ -68,6 +75,7 @@ function(orma_add_ui_library folder)
        ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
   add_library(orma_${folder}_ui STATIC ${_src})
   target_link_libraries(orma_${folder}_ui PUBLIC orma_${folder} ${ARG_DEPS} Qt6::Widgets)
+  target_precompile_headers(orma_${folder}_ui PRIVATE ${ORMA_PCH_UI})
 endfunction()
 
 # orma_add_test(<folder> [DEPS targets...])
@@ -96,6 +104,7 @@ function(_orma_test_program name main sources)
   target_link_libraries(${name} PRIVATE ${main} ${ARGN})
   # Tests of the English interface load the translation beside the programs.
   add_dependencies(${name} orma_translations)
+  target_precompile_headers(${name} PRIVATE ${ORMA_PCH_LOGIC} ${ORMA_PCH_TEST})
   gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${folder})

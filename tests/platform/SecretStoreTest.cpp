@@ -17,8 +17,9 @@ TEST(SecretStore, RoundTripNeverStoresThePlainText)
     for (const QString& plain : values) {
         const QString stored = store.Protect(plain);
         EXPECT_TRUE(stored.startsWith(QStringLiteral("enc:v1:"))) << stored.toStdString();
-        if (plain.size() > 1) // a single letter may well turn up in Base64
+        if (plain.size() > 1) { // a single letter may well turn up in Base64
             EXPECT_FALSE(stored.contains(plain));
+        }
         EXPECT_TRUE(SecretStore::IsProtected(stored));
         EXPECT_EQ(store.Unprotect(stored), plain);
         // A fresh nonce each time: the same value never gives the same text.
