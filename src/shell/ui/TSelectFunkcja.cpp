@@ -12,12 +12,12 @@
 
 TSelectFunkcja* SelectFunkcja = nullptr;
 
-TSelectFunkcja::TSelectFunkcja(QWidget* parent) : QDialog(parent)
+TSelectFunkcja::TSelectFunkcja(QWidget* parent) : ProgramDialog(parent)
 {
     if (!SelectFunkcja)
         SelectFunkcja = this;
-    setObjectName(QStringLiteral("SelectFunkcja"));
     setWindowTitle(QStringLiteral("Plik danych"));
+    setPositionRule(PositionRule::ScreenCenter);
     setMinimumSize(400, 400);
     // No close button: the dialog ends only through its two buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -76,12 +76,6 @@ void TSelectFunkcja::DodajPlik(bool clearFirst, const QString& path)
         ListBoxPliki->addItem(path);
 }
 
-void TSelectFunkcja::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
 void TSelectFunkcja::FormShow()
 {
     Anulowano = false;
@@ -126,7 +120,7 @@ void TSelectFunkcja::BitBtn4Click()
 void TSelectFunkcja::BitBtn1Click()
 {
     Anulowano = true;
-    QDialog::reject();
+    ProgramDialog::reject();
 }
 
 void TSelectFunkcja::reject()

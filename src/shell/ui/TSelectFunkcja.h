@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/ProgramWindow.h"
 
 class QListWidget;
 class QPushButton;
@@ -8,7 +8,7 @@ class QRadioButton;
 
 // The start-choice dialog: how the program gets its data file when the start
 // opened none. It only records the choice; the main window carries it out.
-class TSelectFunkcja : public QDialog
+class TSelectFunkcja : public ProgramDialog
 {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ public:
     // list before.
     void DodajPlik(bool clearFirst, const QString& path);
 
-    void FormShow();
+    void FormShow() override;
     void RadioButtonNowyPlikClick();
     void ListBoxPlikiClick();
     void BitBtn4Click();
@@ -41,7 +41,6 @@ public:
     QPushButton* BitBtn1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void reject() override;
 };
 

@@ -639,6 +639,24 @@ TEST_F(ShellTest, GedcomImportMarksTheDatabaseChangedAndComputesDerivedData)
     EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
 }
 
+TEST_F(ShellTest, WindowsAreNamedForTheirRememberedPositions)
+{
+    TFormSlownikDrzew& w = Start();
+    TSelectFunkcja wybor(&w);
+    TFormKonfiguratorNarzedzi konfigurator(&w);
+    TFormEdycjaNarzedzia edycja(&w);
+    const std::pair<const QWidget*, const char*> windows[] = {
+        {&w, "FormSlownikDrzew"},
+        {&wybor, "SelectFunkcja"},
+        {&konfigurator, "FormKonfiguratorNarzedzi"},
+        {&edycja, "FormEdycjaNarzedzia"},
+        {w.GedcomImportWindow(), "FormGedcomImport"},
+        {w.GedcomEksportWindow(), "FormGedcomEksport"},
+    };
+    for (const auto& [window, name] : windows)
+        EXPECT_EQ(window->objectName(), QString::fromLatin1(name));
+}
+
 TEST_F(ShellTest, F7ShowsAFreshDateCalculator)
 {
     TFormSlownikDrzew& w = Start();
@@ -663,11 +681,46 @@ TEST_F(ShellTest, F7ShowsAFreshDateCalculator)
     ASSERT_TRUE(FormKalendarz);
     EXPECT_TRUE(FormKalendarz->isVisible());
 
-    // Other keys pass on.
-    QKeyEvent other(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
-    EXPECT_FALSE(w.ApplicationEvents1ShortCut(&other));
+    // Other keys pass on, Escape too: the main window does not close on it.
+    for (const Qt::Key key : {Qt::Key_F6, Qt::Key_Escape}) {
+        QKeyEvent other(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&w, &other);
+        EXPECT_FALSE(other.isAccepted());
+    }
+    EXPECT_TRUE(w.isVisible());
     m_window.reset();
     EXPECT_EQ(FormKalendarz, nullptr);
+}
+
+TEST_F(ShellTest, F7InADialogShowsTheCalculatorOverItAndEscapeClosesIt)
+{
+    TFormSlownikDrzew& w = Start();
+    w.show();
+    w.Akcja(QStringLiteral("do pliku GEDCOM (*.ged) ... "))->trigger();
+    TFormGedcomEksport* okno = w.GedcomEksportWindow();
+    ASSERT_TRUE(okno->isVisible());
+    QApplication::processEvents();
+
+    QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+    QApplication::sendEvent(okno->AdvFileNameEditProgram, &f7);
+    ASSERT_TRUE(FormKalendarz);
+    TFormKalendarz* kalendarz = FormKalendarz;
+    EXPECT_TRUE(kalendarz->isVisible());
+    EXPECT_EQ(kalendarz->caller(), okno);
+    EXPECT_TRUE(okno->isVisible());
+    // Never over the main window's menu bar.
+    const QWidget* bar = w.menuWidget();
+    ASSERT_TRUE(bar && bar->isVisible());
+    EXPECT_FALSE(kalendarz->frameGeometry().intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+
+    // Escape closes the calculator; "Zamknij" and F7 would show it again.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(kalendarz->EditStart, &escape);
+    EXPECT_FALSE(kalendarz->isVisible());
+    EXPECT_TRUE(okno->isVisible());
+    QApplication::sendEvent(&w, &f7);
+    EXPECT_EQ(FormKalendarz, kalendarz);
+    EXPECT_TRUE(kalendarz->isVisible());
 }
 
 TEST_F(ShellTest, ToolsMenuCommandOpensTheConfiguratorAndRebuildsTheMenu)
