@@ -915,7 +915,7 @@ void TFormSlownikDrzew::WybierzPlikStartowy(QString& plik)
 bool TFormSlownikDrzew::OtworzFolderPrzykladowy()
 {
     ProgramFolders& f = Foldery();
-    const QString folder = f.MyDocuments + QStringLiteral("genealogia/");
+    const QString folder = f.ExampleFolder();
     const QString plik = folder + QStringLiteral("dane.kv");
     if (!QFileInfo::exists(plik)) {
         UtworzFolder(folder);

@@ -2,7 +2,9 @@
 
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
+#include "shell/ProgramFolders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -22,8 +24,8 @@ TSelectFunkcja::TSelectFunkcja(QWidget* parent) : ProgramDialog(parent)
     // No close button: the dialog ends only through its two buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    RadioButtonDomyslnaFunkcja = new QRadioButton(
-        QStringLiteral("Utwórz domyślny folder do przechowywania danych [Moje dokumenty\\Genealogia]"), this);
+    RadioButtonDomyslnaFunkcja = new QRadioButton(this);
+    showExampleFolder();
     RadioButtonNowyPlik = new QRadioButton(
         QStringLiteral("Wskaż własny folder oraz podaj własną nazwę pliku do przechowywania danych"), this);
     RadioButtonIstniejacy =
@@ -80,6 +82,14 @@ void TSelectFunkcja::FormShow()
 {
     Anulowano = false;
     Wybor = -1;
+    showExampleFolder();
+}
+
+void TSelectFunkcja::showExampleFolder()
+{
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(Foldery().ExampleFolder()));
+    RadioButtonDomyslnaFunkcja->setText(
+        QStringLiteral("Utwórz domyślny folder do przechowywania danych [%1]").arg(folder));
 }
 
 void TSelectFunkcja::RadioButtonNowyPlikClick()

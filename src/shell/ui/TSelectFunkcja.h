@@ -8,6 +8,8 @@ class QRadioButton;
 
 // The start-choice dialog: how the program gets its data file when the start
 // opened none. It only records the choice; the main window carries it out.
+// Its first choice names the example folder it stands for as the system
+// shows that folder's path.
 class TSelectFunkcja : public ProgramDialog
 {
     Q_OBJECT
@@ -42,6 +44,9 @@ public:
 
 protected:
     void reject() override;
+
+private:
+    void showExampleFolder();
 };
 
 // The dialog made once at start (set by its constructor).

@@ -464,12 +464,20 @@ TEST_F(ShellTest, StartChoiceDialogExampleFolder)
     orma::MessageScriptScope script;
     TFormSlownikDrzew& w = Start();
     orma::MessageAnswer ok;
-    ok.act = [](QDialog& d) { static_cast<TSelectFunkcja&>(d).BitBtn4Click(); }; // default: example folder
+    QString choice;
+    ok.act = [&choice](QDialog& d) {
+        auto& dialog = static_cast<TSelectFunkcja&>(d);
+        choice = dialog.RadioButtonDomyslnaFunkcja->text();
+        dialog.BitBtn4Click(); // default: example folder
+    };
     orma::MessageScript::push(ok);
     w.FormActivate();
     w.TimerActivateTimer();
     const QString plik = Foldery().MyDocuments + "genealogia/dane.kv";
     EXPECT_EQ(gDataFilePath, plik);
+    // The choice names the folder it makes, as the system writes its path.
+    EXPECT_EQ(choice, "Utwórz domyślny folder do przechowywania danych [" +
+                          QDir::toNativeSeparators(QFileInfo(plik).absolutePath()) + "]");
     EXPECT_TRUE(UstawieniaGlobalne::KopiaPrzedZapisem);
     EXPECT_TRUE(QFileInfo(Foldery().MyDocuments + "genealogia/archiwum").isDir());
     EXPECT_FALSE(m_terminated);
