@@ -3,6 +3,7 @@
 #include "datafile/TDM.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/ui/FormKalendarz.h"
+#include "foundation/ui/FormWczytywanieDanych.h"
 #include "foundation/Globals.h"
 #include "foundation/KVData.h"
 #include "foundation/Messages.h"
@@ -663,6 +664,44 @@ TEST_F(ShellTest, WindowsAreNamedForTheirRememberedPositions)
     };
     for (const auto& [window, name] : windows)
         EXPECT_EQ(window->objectName(), QString::fromLatin1(name));
+}
+
+TEST_F(ShellTest, OpenLeavesNoLoadingWindowAndClosingLeavesNoWindowShown)
+{
+    orma::MessageScriptScope script;
+    // The windows shown meanwhile, by name.
+    class ShownWindows : public QObject
+    {
+    public:
+        ShownWindows() { qApp->installEventFilter(this); }
+        ~ShownWindows() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+                names << watched->objectName();
+            return false;
+        }
+        QStringList names;
+    } shown;
+
+    TFormSlownikDrzew& w = Start();
+    w.show();
+    const QString plik = Path("rodzina.kv");
+    WriteAll(plik, "\xEF\xBB\xBF<BazaKVKorvex ID=\"1\" Wersja=\"2\"></BazaKVKorvex>\r\n");
+    m_chosen << plik;
+    w.Akcja(QStringLiteral("Otwórz ..."))->trigger();
+    ASSERT_EQ(gDataFilePath, plik);
+    // The loading window was shown while the file was read, and is gone.
+    EXPECT_TRUE(shown.names.contains(QStringLiteral("FormWczytywanieDanych")));
+    EXPECT_EQ(FormWczytywanieDanych, nullptr);
+
+    // Closing the main window leaves nothing shown that would keep the
+    // program running.
+    EXPECT_TRUE(w.close());
+    QApplication::processEvents();
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
 }
 
 TEST_F(ShellTest, F7ShowsAFreshDateCalculator)
