@@ -1233,10 +1233,6 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
         <translation>Data file</translation>
     </message>
     <message>
-        <source>Utwórz domyślny folder do przechowywania danych [Moje dokumenty\Genealogia]</source>
-        <translation>Create the default folder for the data [My Documents\Genealogia]</translation>
-    </message>
-    <message>
         <source>Wskaż własny folder oraz podaj własną nazwę pliku do przechowywania danych</source>
         <translation>Choose your own folder and give your own name to the data file</translation>
     </message>
@@ -1255,6 +1251,10 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
     <message>
         <source>Zakończ program</source>
         <translation>Exit the program</translation>
+    </message>
+    <message>
+        <source>Utwórz domyślny folder do przechowywania danych [%1]</source>
+        <translation>Create the default folder for the data [%1]</translation>
     </message>
 </context>
 </TS>

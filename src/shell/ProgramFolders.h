@@ -38,6 +38,10 @@ struct ProgramFolders {
     QString ProgramFileUpdate;
     QString ProgramFileOld;
     QString ProgramFileDelete;
+
+    // The example folder the start-choice dialog offers to create: <My
+    // Documents>genealogia/.
+    QString ExampleFolder() const { return MyDocuments + QStringLiteral("genealogia/"); }
 };
 
 // The folders in force (program-wide, user-interface thread only).

@@ -45,9 +45,9 @@ int main(int argc, char* argv[])
         TSelectFunkcja selectFunkcja(&mainWindow);
         if (mainWindow.Konczenie())
             return 0;
+        // Showing the window starts the deferred start (its first FormActivate),
+        // whether or not the desktop makes it the active window.
         mainWindow.show();
-        // The deferred start waits for the first activation; ask for it, so a
-        // desktop that does not activate new windows by itself still starts.
         mainWindow.activateWindow();
         result = app.exec();
     } catch (const std::exception& e) {

@@ -2,14 +2,12 @@
 
 #include <QPushButton>
 
-#include "foundation/ui/FormPosition.h"
-
 AnswerDialog::AnswerDialog(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
     setWindowTitle(tr("Ostrzeżenie"));
     // Opens centred on the screen; remembered positions store it so.
-    FormPosition::SetPositionRule(this, FormPosition::PositionRule::ScreenCenter);
+    setPositionRule(PositionRule::ScreenCenter);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
 }
@@ -32,12 +30,19 @@ void AnswerDialog::ButtonTakClick()
 
 void AnswerDialog::ButtonNieClick()
 {
-    Odpowiedz = false;
     reject();
 }
 
-void AnswerDialog::showEvent(QShowEvent* event)
+void AnswerDialog::reject()
 {
-    QDialog::showEvent(event);
-    FormActivate();
+    Odpowiedz = false;
+    ProgramDialog::reject();
+}
+
+void AnswerDialog::answerScript(const orma::MessageAnswer& answer)
+{
+    if (answer.confirms())
+        ButtonTakClick();
+    else
+        ButtonNieClick();
 }

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/ProgramWindow.h"
 
 class QPushButton;
 
 // A small fixed-size window centred on the screen, titled "Ostrzeżenie" until
 // the caller says otherwise, that the user answers with one of two buttons:
-// ButtonTak sets Odpowiedz and accepts, ButtonNie clears it and rejects.
-// Callers clear Odpowiedz before showing the window, so closing it answers no.
-// On showing, the focus goes where the window's FormActivate puts it.
-class AnswerDialog : public QDialog
+// ButtonTak sets Odpowiedz and accepts, ButtonNie clears it and rejects, as
+// does every other way of cancelling the window (Escape, the close button).
+// A confirming answer of the message script presses ButtonTak, any other
+// ButtonNie.
+class AnswerDialog : public ProgramDialog
 {
     Q_OBJECT
 
@@ -22,7 +23,7 @@ public:
 public Q_SLOTS:
     void ButtonTakClick();
     void ButtonNieClick();
-    virtual void FormActivate() = 0;
+    void reject() override;
 
 protected:
     explicit AnswerDialog(QWidget* parent);
@@ -31,5 +32,5 @@ protected:
     // its focus order (after the controls made before them).
     void makeAnswerButtons(const QString& tak, const QString& nie);
 
-    void showEvent(QShowEvent* event) override;
+    void answerScript(const orma::MessageAnswer& answer) override;
 };

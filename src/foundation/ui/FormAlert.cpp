@@ -12,8 +12,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "foundation/Messages.h"
-#include "foundation/ui/MessageWindows.h"
 
 TFormAlert* FormAlert = nullptr;
 
@@ -35,7 +33,7 @@ QString alertHtml()
 } // namespace
 
 TFormAlert::TFormAlert(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
     setWindowTitle(tr("Komunikat"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -105,21 +103,20 @@ TFormAlert::~TFormAlert()
         FormAlert = nullptr;
 }
 
-int TFormAlert::exec()
+QString TFormAlert::scriptText() const
 {
-    const auto scripted = orma::runScripted(*this, orma::MessageKind::Alert, HTMLStaticText1->text(),
-                                            [this](const orma::MessageAnswer& answer) {
-                                                PokazRaport = false;
-                                                if (!answer.confirms())
-                                                    Zamknij();
-                                                else if (answer.text == ReportAnchor)
-                                                    HTMLStaticText1AnchorClick(ReportAnchor);
-                                                else
-                                                    SpeedButton1Click();
-                                            });
-    if (scripted)
-        return *scripted;
-    return QDialog::exec();
+    return HTMLStaticText1->text();
+}
+
+void TFormAlert::answerScript(const orma::MessageAnswer& answer)
+{
+    PokazRaport = false;
+    if (!answer.confirms())
+        Zamknij();
+    else if (answer.text == ReportAnchor)
+        HTMLStaticText1AnchorClick(ReportAnchor);
+    else
+        SpeedButton1Click();
 }
 
 void TFormAlert::FormActivate()
@@ -180,19 +177,13 @@ void TFormAlert::FormClose()
 void TFormAlert::done(int result)
 {
     FormClose();
-    QDialog::done(result);
-}
-
-void TFormAlert::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
+    ProgramDialog::done(result);
 }
 
 void TFormAlert::closeEvent(QCloseEvent* event)
 {
     FormClose();
-    QDialog::closeEvent(event);
+    ProgramDialog::closeEvent(event);
 }
 
 bool TFormAlert::eventFilter(QObject* watched, QEvent* event)
@@ -202,5 +193,5 @@ bool TFormAlert::eventFilter(QObject* watched, QEvent* event)
         SpeedButton1Click();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return ProgramDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/ProgramWindow.h"
 
 class QFrame;
 class QLabel;
@@ -9,17 +9,13 @@ class QTimer;
 // Borderless popup "Komunikat" that slides up above the lower right corner of
 // the screen's work area, tells that there are new anniversaries and offers
 // a link to their report. It closes itself 20 seconds after it appears.
-class TFormAlert : public QDialog
+class TFormAlert : public ProgramDialog
 {
     Q_OBJECT
 
 public:
     explicit TFormAlert(QWidget* parent = nullptr);
     ~TFormAlert() override;
-
-    // Shown modally by its creator (which sets Modalny first); answered from
-    // the message script when it is active (see Messages.h).
-    int exec() override;
 
     QFrame* Panel1 = nullptr;
     QLabel* Image2 = nullptr;
@@ -42,16 +38,22 @@ public:
     int workAreaBottom() const { return m_workAreaBottom; }
 
 public Q_SLOTS:
-    void FormActivate();
+    void FormActivate() override;
     void Timer1Timer();
     void Zamknij();
     void SpeedButton1Click();
     void HTMLStaticText1AnchorClick(const QString& anchor);
 
 protected:
+    // Shown modally by its creator (which sets Modalny first). The script's
+    // answer: a cancelling button closes the window, a confirming one clicks
+    // an image, or the report link when its text is "Raport".
+    orma::MessageKind scriptKind() const override { return orma::MessageKind::Alert; }
+    QString scriptText() const override;
+    void answerScript(const orma::MessageAnswer& answer) override;
+
     void FormClose();
     void done(int result) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

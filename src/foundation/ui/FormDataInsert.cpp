@@ -15,7 +15,6 @@
 #include "foundation/Clock.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
-#include "foundation/ui/MessageWindows.h"
 
 TFormDataInsert* FormDataInsert = nullptr;
 
@@ -49,9 +48,8 @@ QIcon todayIcon()
 } // namespace
 
 TFormDataInsert::TFormDataInsert(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
-    setObjectName(QStringLiteral("FormDataInsert"));
     setWindowTitle(tr("Podaj datę"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
@@ -141,22 +139,19 @@ void TFormDataInsert::EditDate(KVData date)
     exec();
 }
 
-int TFormDataInsert::exec()
+QString TFormDataInsert::scriptDetail() const
 {
-    const auto scripted = orma::runScripted(
-        *this, orma::MessageKind::Dialog, windowTitle(),
-        [this](const orma::MessageAnswer& answer) {
-            if (answer.text)
-                Edit4->setText(*answer.text);
-            if (answer.confirms())
-                BitBtn2Click();
-            else
-                BitBtn7Click();
-        },
-        Edit4->text());
-    if (scripted)
-        return *scripted;
-    return QDialog::exec();
+    return Edit4->text();
+}
+
+void TFormDataInsert::answerScript(const orma::MessageAnswer& answer)
+{
+    if (answer.text)
+        Edit4->setText(*answer.text);
+    if (answer.confirms())
+        BitBtn2Click();
+    else
+        BitBtn7Click();
 }
 
 void TFormDataInsert::setEditColor(bool valid)
@@ -214,10 +209,4 @@ void TFormDataInsert::BitBtn7Click()
 void TFormDataInsert::FormActivate()
 {
     Edit4->setFocus();
-}
-
-void TFormDataInsert::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
 }

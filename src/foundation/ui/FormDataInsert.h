@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QDialog>
-
 #include "foundation/KVData.h"
+#include "foundation/ui/ProgramWindow.h"
 
 class QGroupBox;
 class QLabel;
@@ -14,7 +13,7 @@ class QToolButton;
 // accepted forms, sees at once whether it reads as a date (red when not),
 // and confirms it. The date buttons of the record editors open it through
 // EditDate and, when Accepted is set afterwards, take ResultDate.
-class TFormDataInsert : public QDialog
+class TFormDataInsert : public ProgramDialog
 {
     Q_OBJECT
 
@@ -25,11 +24,6 @@ public:
     // Puts the date's full display text (no ending) into the box, clears
     // Accepted and shows the window modally; returns when it closes.
     void EditDate(KVData date);
-
-    // Answered from the message script when it is active (see Messages.h):
-    // an answer's text is typed into the box, a confirming button presses
-    // "Zapisz", any other "Zamknij".
-    int exec() override;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -60,10 +54,13 @@ public Q_SLOTS:
     void SpeedButton1Click();
     void Button1Click();
     void BitBtn7Click();
-    void FormActivate();
+    void FormActivate() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // The message script's answer: its text is typed into the box, a
+    // confirming button presses "Zapisz", any other "Zamknij".
+    QString scriptDetail() const override;
+    void answerScript(const orma::MessageAnswer& answer) override;
 
 private:
     void setEditColor(bool valid);

@@ -102,10 +102,10 @@ QPushButton* makeButton(const QString& text, const char* name, QWidget* parent)
 } // namespace
 
 TFormKalendarz::TFormKalendarz(QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : ProgramWidget(parent)
 {
-    setObjectName(QStringLiteral("FormKalendarz"));
     setWindowTitle(tr("Kalkulator dat"));
+    setPositionRule(PositionRule::OwnerCenter);
 
     Label1 = makeLabel(tr("Data początkowa"), "Label1", this);
     EditStart = makeEdit("EditStart", this);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QDate>
-#include <QWidget>
 
 #include <optional>
+
+#include "foundation/ui/ProgramWindow.h"
 
 class QCalendarWidget;
 class QGroupBox;
@@ -17,8 +18,9 @@ class QPushButton;
 // before an end date. It does not touch the family data.
 //
 // The date boxes hold dates as dd-mm-yyyy. Results are kept to the years
-// 1 to 9999, the dates the boxes and the calendars can hold.
-class TFormKalendarz : public QWidget
+// 1 to 9999, the dates the boxes and the calendars can hold. It opens
+// centred over the window it was called from and closes on Escape.
+class TFormKalendarz : public ProgramWidget
 {
     Q_OBJECT
 

@@ -6,7 +6,9 @@
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QRect>
 #include <QScreen>
 #include <QVariant>
@@ -77,11 +79,50 @@ bool isRememberedWindow(const QWidget* w)
     }
 }
 
-// Integer halves: each half rounded toward zero, then subtracted.
+// Centred in the area: integer halves, each rounded toward zero, then
+// subtracted, from the area's corner.
+QPoint centredIn(const QRect& area, const QSize& size)
+{
+    return {area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2};
+}
+
+// The saved and restored places count from the screen's origin, whatever
+// the area's own corner.
+QPoint centredFromOrigin(const QRect& area, int width, int height)
+{
+    return centredIn(QRect(QPoint(0, 0), area.size()), QSize(width, height));
+}
+
 void centreOnWorkArea(Placement& p, const QRect& area)
 {
-    p.left = area.width() / 2 - p.width / 2;
-    p.top = area.height() / 2 - p.height / 2;
+    const QPoint c = centredFromOrigin(area, p.width, p.height);
+    p.left = c.x();
+    p.top = c.y();
+}
+
+// One edge of a place kept within the area's: a place larger than the area
+// starts at its start.
+int keptWithin(int start, int length, int areaStart, int areaLength)
+{
+    if (length >= areaLength)
+        return areaStart;
+    return qBound(areaStart, start, areaStart + areaLength - length);
+}
+
+// The menu bars of the main windows shown on the desktop, in screen coordinates.
+QList<QRect> menuBarsShown(const QWidget* except)
+{
+    QList<QRect> bars;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        const auto* main = qobject_cast<const QMainWindow*>(top);
+        if (!main || main == except || !main->isVisible())
+            continue;
+        // menuWidget(), unlike menuBar(), never makes a bar that is not there.
+        const QWidget* bar = main->menuWidget();
+        if (bar && bar->isVisible())
+            bars.append(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()));
+    }
+    return bars;
 }
 
 } // namespace
@@ -107,9 +148,58 @@ FormPosition::PositionRule FormPosition::GetPositionRule(const QWidget* window)
         return PositionRule::ScreenCenter;
     case static_cast<int>(PositionRule::DesktopCenter):
         return PositionRule::DesktopCenter;
+    case static_cast<int>(PositionRule::OwnerCenter):
+        return PositionRule::OwnerCenter;
     default:
         return PositionRule::Designed;
     }
+}
+
+void FormPosition::PlaceByRule(QWidget* window, const QWidget* owner)
+{
+    if (!window)
+        return;
+    const PositionRule rule = GetPositionRule(window);
+    if (rule == PositionRule::Designed)
+        return;
+    const QWidget* over = rule == PositionRule::OwnerCenter && owner ? owner->window() : nullptr;
+    const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The frame is known once the window has been shown; before that it is
+    // taken to be as wide as the owner's, which the same desktop draws, and a
+    // move places the inside of the window, not its frame.
+    const bool frameKnown = window->frameGeometry() != window->geometry();
+    const QWidget* framed = frameKnown || !over ? window : over;
+    const QMargins margins(framed->geometry().left() - framed->frameGeometry().left(),
+                           framed->geometry().top() - framed->frameGeometry().top(),
+                           framed->frameGeometry().right() - framed->geometry().right(),
+                           framed->frameGeometry().bottom() - framed->geometry().bottom());
+    const QSize frame = window->size().grownBy(margins);
+    QRect place(QPoint(), frame);
+    if (rule == PositionRule::DesktopCenter)
+        place.moveTopLeft(centredIn(area, frame));
+    else if (over)
+        place.moveTopLeft(centredIn(over->frameGeometry(), frame));
+    else
+        place.moveTopLeft(centredIn(screen->geometry(), frame));
+
+    place.moveLeft(keptWithin(place.left(), place.width(), area.left(), area.width()));
+    place.moveTop(keptWithin(place.top(), place.height(), area.top(), area.height()));
+    // Below a menu bar it would cover, shorter when the room there is less
+    // than its height and it can shrink.
+    for (const QRect& bar : menuBarsShown(window)) {
+        if (!place.intersects(bar))
+            continue;
+        place.moveTop(bar.bottom() + 1);
+        const int room = area.bottom() - place.top() + 1;
+        if (place.height() > room)
+            place.setHeight(qMax(room, frame.height() - window->height() + window->minimumHeight()));
+    }
+    window->move(frameKnown ? place.topLeft() : place.topLeft() + QPoint(margins.left(), margins.top()));
+    if (place.height() != frame.height())
+        window->resize(window->width(), window->height() - (frame.height() - place.height()));
 }
 
 void FormPosition::beginRun()
@@ -194,9 +284,9 @@ bool FormPosition::saveOne(QWidget* w)
     // where it happens to stand.
     const PositionRule rule = GetPositionRule(w);
     if (rule == PositionRule::ScreenCenter || rule == PositionRule::DesktopCenter) {
-        const QRect screen = screenGeometry();
-        p.left = screen.width() / 2 - p.width / 2;
-        p.top = screen.height() / 2 - p.height / 2;
+        const QPoint c = centredFromOrigin(screenGeometry(), p.width, p.height);
+        p.left = c.x();
+        p.top = c.y();
     }
 
     if (m_registry) {

@@ -18,10 +18,10 @@ class FormPosition
 {
 public:
     // How a window is placed when it is shown: where it was put (Designed),
-    // or centred on the screen or the desktop by its own rule. Windows that
-    // centre themselves say so with SetPositionRule; a window without a rule
-    // counts as Designed.
-    enum class PositionRule { Designed, ScreenCenter, DesktopCenter };
+    // or centred on the screen, the desktop or over the window it was opened
+    // from (its owner) by its own rule. Windows that centre themselves say so
+    // with SetPositionRule; a window without a rule counts as Designed.
+    enum class PositionRule { Designed, ScreenCenter, DesktopCenter, OwnerCenter };
 
     FormPosition();
     ~FormPosition();
@@ -43,6 +43,12 @@ public:
 
     static void SetPositionRule(QWidget* window, PositionRule rule);
     static PositionRule GetPositionRule(const QWidget* window);
+
+    // Puts a window about to be shown where its rule says (a Designed one
+    // stays). OwnerCenter centres it over owner, or on the screen without
+    // one. A window placed so lies fully in the work area where it fits, and
+    // never over the menu bar of a main window shown beneath it.
+    static void PlaceByRule(QWidget* window, const QWidget* owner);
 
 private:
     void beginRun();

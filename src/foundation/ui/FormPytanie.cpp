@@ -2,19 +2,16 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include "foundation/Messages.h"
-#include "foundation/ui/MessageWindows.h"
 
 TFormPytanie* FormPytanie = nullptr;
 
 TFormPytanie::TFormPytanie(QWidget* parent)
     : AnswerDialog(parent)
 {
+    setClosesOnEscape(false);
     LabelTekstPytania = new QLabel(this);
     LabelTekstPytania->setObjectName(QStringLiteral("LabelTekstPytania"));
     LabelTekstPytania->setAlignment(Qt::AlignCenter);
@@ -58,31 +55,12 @@ bool TFormPytanie::ZapytajTakNie(const QString& text)
     return Odpowiedz;
 }
 
-int TFormPytanie::exec()
+QString TFormPytanie::scriptText() const
 {
-    const auto scripted = orma::runScripted(*this, orma::MessageKind::TakNie, LabelTekstPytania->text(),
-                                            [this](const orma::MessageAnswer& answer) {
-                                                if (answer.confirms())
-                                                    ButtonTakClick();
-                                                else
-                                                    ButtonNieClick();
-                                            });
-    if (scripted)
-        return *scripted;
-    return QDialog::exec();
+    return LabelTekstPytania->text();
 }
 
 void TFormPytanie::FormActivate()
 {
     ButtonNie->setFocus();
-}
-
-void TFormPytanie::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no cancel button: Esc leaves the question open.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

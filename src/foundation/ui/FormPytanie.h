@@ -15,11 +15,9 @@ public:
     explicit TFormPytanie(QWidget* parent = nullptr);
     ~TFormPytanie() override;
 
-    // Shows text modally; true only after TAK. Closing the window answers no.
+    // Shows text modally; true only after TAK. Closing the window answers no;
+    // Escape leaves it open (it has no cancel button).
     bool ZapytajTakNie(const QString& text);
-
-    // Answered from the message script when it is active (see Messages.h).
-    int exec() override;
 
     QLabel* LabelTekstPytania = nullptr;
     QFrame* Bevel1 = nullptr;
@@ -28,7 +26,8 @@ public Q_SLOTS:
     void FormActivate() override;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    orma::MessageKind scriptKind() const override { return orma::MessageKind::TakNie; }
+    QString scriptText() const override;
 };
 
 // The window created once at program start (null before).

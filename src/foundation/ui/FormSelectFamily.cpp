@@ -9,9 +9,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "foundation/Messages.h"
-#include "foundation/ui/MessageWindows.h"
-
 TFormSelectFamily* FormSelectFamily = nullptr;
 std::function<void(QWidget*)> TFormSelectFamily::editFamilyList;
 
@@ -20,7 +17,7 @@ const QString NameSeparator = QStringLiteral(";");
 }
 
 TFormSelectFamily::TFormSelectFamily(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
     setWindowTitle(tr("Wybór z listy"));
     resize(420, 360);
@@ -151,31 +148,32 @@ QStringList TFormSelectFamily::tickedCaptions() const
     return names;
 }
 
-int TFormSelectFamily::exec()
+QString TFormSelectFamily::scriptText() const
+{
+    return LabelDrzewa->isHidden() ? LabelRodziny->text() : LabelDrzewa->text();
+}
+
+QString TFormSelectFamily::scriptDetail() const
 {
     QStringList entries;
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
         entries.append(ListView1->topLevelItem(i)->text(0));
-    const QString label = LabelDrzewa->isHidden() ? LabelRodziny->text() : LabelDrzewa->text();
-    const auto scripted = orma::runScripted(
-        *this, orma::MessageKind::ListPick, label,
-        [this](const orma::MessageAnswer& answer) {
-            if (answer.text) {
-                const QStringList wanted = answer.text->split(NameSeparator, Qt::SkipEmptyParts);
-                for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-                    QTreeWidgetItem* item = ListView1->topLevelItem(i);
-                    item->setCheckState(0, wanted.contains(item->text(0)) ? Qt::Checked : Qt::Unchecked);
-                }
-            }
-            if (answer.confirms())
-                ButtonZapiszClick();
-            else
-                reject();
-        },
-        entries.join(NameSeparator));
-    if (scripted)
-        return *scripted;
-    return QDialog::exec();
+    return entries.join(NameSeparator);
+}
+
+void TFormSelectFamily::answerScript(const orma::MessageAnswer& answer)
+{
+    if (answer.text) {
+        const QStringList wanted = answer.text->split(NameSeparator, Qt::SkipEmptyParts);
+        for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = ListView1->topLevelItem(i);
+            item->setCheckState(0, wanted.contains(item->text(0)) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    if (answer.confirms())
+        ButtonZapiszClick();
+    else
+        reject();
 }
 
 void TFormSelectFamily::ButtonZapiszClick()

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <QStringList>
 
 #include <functional>
+
+#include "foundation/ui/ProgramWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -14,7 +15,7 @@ class QTreeWidget;
 // mode (WybierzZListy) lists the family names of the open database and gives
 // the ticked names as one text in Wynik; tree mode (AddItem) lists the saved
 // tree views, whose ticked entries (caption and id) the caller reads itself.
-class TFormSelectFamily : public QDialog
+class TFormSelectFamily : public ProgramDialog
 {
     Q_OBJECT
 
@@ -31,9 +32,6 @@ public:
     // appends one unticked entry with caption, number in the second column
     // and number as the entry's data.
     void AddItem(bool reset, const QString& caption, int number);
-
-    // Answered from the message script when it is active (see Messages.h).
-    int exec() override;
 
     QPushButton* ButtonZapisz = nullptr;
     QPushButton* Button1 = nullptr;
@@ -61,6 +59,15 @@ public Q_SLOTS:
     void ButtonZapiszClick();
     void SpeedButton1Click(QObject* Sender);
     void Button2Click();
+
+protected:
+    // The message script sees the list's label and its entries; an answer's
+    // text names the entries to tick (";" between them), a confirming button
+    // presses "Wybierz", any other "Zamknij".
+    orma::MessageKind scriptKind() const override { return orma::MessageKind::ListPick; }
+    QString scriptText() const override;
+    QString scriptDetail() const override;
+    void answerScript(const orma::MessageAnswer& answer) override;
 
 private:
     void setReportStyle(bool report);

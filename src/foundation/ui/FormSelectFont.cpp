@@ -68,9 +68,8 @@ private:
 } // namespace
 
 TFormSelectFont::TFormSelectFont(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
-    setObjectName(QStringLiteral("FormSelectFont"));
     setWindowTitle(tr("Wybór czcionki"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -217,19 +216,12 @@ int TFormSelectFont::GetColor() const
     return m_swatchColor;
 }
 
-int TFormSelectFont::exec()
+void TFormSelectFont::answerScript(const orma::MessageAnswer& answer)
 {
-    const auto scripted = orma::runScripted(*this, orma::MessageKind::Dialog, windowTitle(),
-                                            [this](const orma::MessageAnswer& answer) {
-                                                if (answer.confirms())
-                                                    AdvGlowButtonOKClick();
-                                                else
-                                                    AdvGlowButtonAnulujClick();
-                                            },
-                                            GetFontText());
-    if (scripted)
-        return *scripted;
-    return QDialog::exec();
+    if (answer.confirms())
+        AdvGlowButtonOKClick();
+    else
+        AdvGlowButtonAnulujClick();
 }
 
 void TFormSelectFont::AdvGlowButtonOKClick()
@@ -392,7 +384,7 @@ bool TFormSelectFont::eventFilter(QObject* watched, QEvent* event)
         PanelColorClick();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return ProgramDialog::eventFilter(watched, event);
 }
 
 void StepNumericEdit(QLineEdit* edit, bool up, double minimum, double maximum)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QDialog>
-
 #include "foundation/FontInfo.h"
+#include "foundation/ui/ProgramWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +16,7 @@ class QPushButton;
 // "Wybór czcionki": the program's own font dialog for settings that hold a
 // font as a text ("Arial, 10pt, Pogrubienie"). Callers load the text with
 // LoadFont, run the window modally and, on OK, read GetFontText and GetColor.
-class TFormSelectFont : public QDialog
+class TFormSelectFont : public ProgramDialog
 {
     Q_OBJECT
 
@@ -35,10 +34,6 @@ public:
     QString GetFontText() const;
     // The swatch's colour value (red in the lowest byte, then green, then blue).
     int GetColor() const;
-
-    // Answered from the message script when it is active (see Messages.h):
-    // a confirming button presses "OK", any other "Anuluj".
-    int exec() override;
 
     QLabel* LabelFontName = nullptr;
     QLineEdit* AdvEditFontName = nullptr;
@@ -74,6 +69,10 @@ public:
     void Preview();
 
 protected:
+    // The message script sees the font text; a confirming button presses
+    // "OK", any other "Anuluj".
+    QString scriptDetail() const override { return GetFontText(); }
+    void answerScript(const orma::MessageAnswer& answer) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

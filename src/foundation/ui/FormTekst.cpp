@@ -7,9 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "foundation/Messages.h"
-#include "foundation/ui/MessageWindows.h"
-
 TFormTekst* FormTekst = nullptr;
 
 TFormTekst::TFormTekst(QWidget* parent)
@@ -55,22 +52,21 @@ bool TFormTekst::Pytaj(const QString& caption, const QString& label, QString& va
     return Odpowiedz;
 }
 
-int TFormTekst::exec()
+QString TFormTekst::scriptText() const
 {
-    const auto scripted = orma::runScripted(
-        *this, orma::MessageKind::TextPrompt, LabelCaption->text(),
-        [this](const orma::MessageAnswer& answer) {
-            if (answer.text)
-                AdvEdit1->setText(*answer.text);
-            if (answer.confirms())
-                ButtonTakClick();
-            else
-                ButtonNieClick();
-        },
-        AdvEdit1->text());
-    if (scripted)
-        return *scripted;
-    return QDialog::exec();
+    return LabelCaption->text();
+}
+
+QString TFormTekst::scriptDetail() const
+{
+    return AdvEdit1->text();
+}
+
+void TFormTekst::answerScript(const orma::MessageAnswer& answer)
+{
+    if (answer.text)
+        AdvEdit1->setText(*answer.text);
+    AnswerDialog::answerScript(answer);
 }
 
 void TFormTekst::FormActivate()
@@ -87,30 +83,10 @@ bool TFormTekst::AdvEdit1KeyDown(QKeyEvent* event)
     return false;
 }
 
-bool TFormTekst::FormKeyDown(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        ButtonNieClick();
-        return true;
-    }
-    return false;
-}
-
-void TFormTekst::keyPressEvent(QKeyEvent* event)
-{
-    if (FormKeyDown(event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 bool TFormTekst::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == AdvEdit1 && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // The window sees its keys first, as a form with key preview does.
-        if (FormKeyDown(key) || AdvEdit1KeyDown(key))
+        if (AdvEdit1KeyDown(static_cast<QKeyEvent*>(event)))
             return true;
     }
     return QDialog::eventFilter(watched, event);

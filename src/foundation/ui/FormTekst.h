@@ -20,9 +20,6 @@ public:
     // or Enter in the edit, and callers use value only then.
     bool Pytaj(const QString& caption, const QString& label, QString& value);
 
-    // Answered from the message script when it is active (see Messages.h).
-    int exec() override;
-
     QLabel* LabelCaption = nullptr;
     QLineEdit* AdvEdit1 = nullptr;
 
@@ -30,13 +27,16 @@ public Q_SLOTS:
     void FormActivate() override;
 
 public:
-    // Enter in the edit acts as "Zapisz"; true when the key was taken.
+    // Enter in the edit acts as "Zapisz"; true when the key was taken. Esc
+    // anywhere in the window cancels, as in every dialog.
     bool AdvEdit1KeyDown(QKeyEvent* event);
-    // Esc anywhere in the window acts as "Anuluj"; true when the key was taken.
-    bool FormKeyDown(QKeyEvent* event);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // The script's answer text is typed into the edit first.
+    orma::MessageKind scriptKind() const override { return orma::MessageKind::TextPrompt; }
+    QString scriptText() const override;
+    QString scriptDetail() const override;
+    void answerScript(const orma::MessageAnswer& answer) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

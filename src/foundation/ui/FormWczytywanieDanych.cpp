@@ -1,5 +1,4 @@
 #include "foundation/ui/FormWczytywanieDanych.h"
-#include "foundation/ui/FormPosition.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -52,11 +51,12 @@ int rowIndex(int code)
 } // namespace
 
 TFormWczytywanieDanych::TFormWczytywanieDanych(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
     setWindowTitle(tr("Wczytywanie danych"));
     // Opens centred on the screen; remembered positions store it so.
-    FormPosition::SetPositionRule(this, FormPosition::PositionRule::ScreenCenter);
+    setPositionRule(PositionRule::ScreenCenter);
+    setClosesOnEscape(false);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
 
     auto* grid = new QGridLayout(this);

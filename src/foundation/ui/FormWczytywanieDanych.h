@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QDialog>
-
 #include "foundation/Messages.h"
+#include "foundation/ui/ProgramWindow.h"
 
 #include <array>
 
@@ -11,9 +10,9 @@ class QProgressBar;
 
 // "Wczytywanie danych": progress of reading a data file, one row per record
 // family (bar and record count) and one line naming the current phase of the
-// work after reading. No buttons, no input; shown without blocking while the
-// reader works on the same thread.
-class TFormWczytywanieDanych : public QDialog, public orma::LoadProgress
+// work after reading. No buttons, no input (Escape does not close it); shown
+// without blocking while the reader works on the same thread.
+class TFormWczytywanieDanych : public ProgramDialog, public orma::LoadProgress
 {
     Q_OBJECT
 

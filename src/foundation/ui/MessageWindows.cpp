@@ -8,6 +8,7 @@
 #include "foundation/ui/FormSelectFamily.h"
 #include "foundation/ui/FormTekst.h"
 #include "foundation/ui/FormWczytywanieDanych.h"
+#include "foundation/ui/ProgramWindow.h"
 
 namespace orma {
 
@@ -161,6 +162,9 @@ void installWindowInteraction()
 
 int execModal(QDialog& dialog)
 {
+    // The program's own windows answer the script in their own way.
+    if (auto* window = qobject_cast<ProgramDialog*>(&dialog))
+        return window->exec();
     if (const auto result = runScripted(dialog, MessageKind::Dialog, dialog.windowTitle()))
         return *result;
     return dialog.exec();

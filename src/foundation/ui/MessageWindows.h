@@ -26,11 +26,12 @@ inline Button fromQt(QMessageBox::StandardButton button)
     return static_cast<Button>(static_cast<unsigned>(button));
 }
 
-// Runs a modal window as exec() would, or answers it from the script.
+// Runs a modal window as exec() would, or answers it from the script (the
+// program's own windows, ProgramDialog, as their exec() does).
 int execModal(QDialog& dialog);
 
-// For windows that answer the script in their own way (their exec()
-// overrides): nullopt when not scripted; otherwise records the prompt, takes
+// For windows that answer the script in their own way (ProgramDialog's
+// exec()): nullopt when not scripted; otherwise records the prompt, takes
 // the answer and applies it: the answer's action when it has one, else
 // apply(answer), else a confirming button accepts and any other rejects.
 // Returns the window's result.

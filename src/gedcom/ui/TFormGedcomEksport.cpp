@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -87,10 +86,9 @@ private:
 } // namespace
 
 TFormGedcomEksport::TFormGedcomEksport(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
     FormGedcomEksport = this;
-    setObjectName(QStringLiteral("FormGedcomEksport"));
     setWindowTitle(tr("GEDCOM Eksport"));
     setModal(false);
 
@@ -197,19 +195,6 @@ KVBaza& TFormGedcomEksport::baza() const
 }
 
 // ---- activation -------------------------------------------------------------------
-
-void TFormGedcomEksport::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
-}
-
-void TFormGedcomEksport::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
-}
 
 void TFormGedcomEksport::FormActivate()
 {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QDialog>
 #include <QStringList>
 
 #include <functional>
+
+#include "foundation/ui/ProgramWindow.h"
 
 class KVBaza;
 class QCheckBox;
@@ -22,7 +23,7 @@ class QTableWidget;
 // The export of a view fills the database's export scope from the view's
 // chart; the scope is switched off again when the run ends, so no later
 // feature works on a stale view by accident.
-class TFormGedcomEksport : public QDialog
+class TFormGedcomEksport : public ProgramDialog
 {
     Q_OBJECT
 
@@ -61,7 +62,7 @@ public:
     // The program's version for the header.
     QString WersjaProgramu = QStringLiteral("1.0");
 
-    void FormActivate();
+    void FormActivate() override;
     void PrzygotujOkno();
     void CheckBoxMultimediaClick();
     // The run; true when the file was written.
@@ -72,10 +73,6 @@ public:
     QStringList Nadawca() const;
     // The view id the chosen tree-list entry carries; -1 for all data.
     int WybranyWidok() const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     KVBaza& baza() const;

@@ -70,10 +70,9 @@ public:
 } // namespace
 
 TFormGedcomImport::TFormGedcomImport(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
     FormGedcomImport = this;
-    setObjectName(QStringLiteral("FormGedcomImport"));
     setWindowTitle(tr("Import GEDCOM"));
 
     AdvFileNameEditProgram = new QLineEdit(this);
@@ -196,22 +195,6 @@ void TFormGedcomImport::SetKolorOznaczenia(const QColor& kolor)
 
 // ---- showing --------------------------------------------------------------------
 
-void TFormGedcomImport::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormShow();
-    // A modal window is activated as it is shown; running the reset here
-    // too keeps it independent of when the window system reports that.
-    FormActivate();
-}
-
-void TFormGedcomImport::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
-}
-
 void TFormGedcomImport::FormShow()
 {
     Zaimportowano = false;
@@ -245,7 +228,7 @@ bool TFormGedcomImport::eventFilter(QObject* watched, QEvent* event)
         PanelOznaczenieKolorClick();
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return ProgramDialog::eventFilter(watched, event);
 }
 
 void TFormGedcomImport::PanelOznaczenieKolorClick()
@@ -266,7 +249,7 @@ void TFormGedcomImport::reject()
 {
     if (m_busy)
         return;
-    QDialog::reject();
+    ProgramDialog::reject();
 }
 
 void TFormGedcomImport::closeEvent(QCloseEvent* event)
@@ -275,7 +258,7 @@ void TFormGedcomImport::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QDialog::closeEvent(event);
+    ProgramDialog::closeEvent(event);
 }
 
 void TFormGedcomImport::Button1Click()

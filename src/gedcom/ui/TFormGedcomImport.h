@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QColor>
-#include <QDialog>
 
 #include "gedcom/GedcomImport.h"
 #include "gedcom/_Gedcom.h"
+#include "foundation/ui/ProgramWindow.h"
 
 class KVBaza;
 class QCheckBox;
@@ -23,7 +23,7 @@ class QPushButton;
 // was read), then copies the new items' multimedia files into the chosen
 // folder. Files outside the GEDCOM file's folder, or of a kind that is no
 // picture, audio, video or document, are copied only after a TAK/NIE question.
-class TFormGedcomImport : public QDialog
+class TFormGedcomImport : public ProgramDialog
 {
     Q_OBJECT
 
@@ -56,8 +56,8 @@ public:
     // The database the window imports into; null: the database in use (gBaza).
     KVBaza* Baza = nullptr;
 
-    void FormShow();
-    void FormActivate();
+    void FormShow() override;
+    void FormActivate() override;
     void CheckBoxOznaczClick();
     void PanelOznaczenieKolorClick();
     void BitBtn1Click();
@@ -83,8 +83,6 @@ public Q_SLOTS:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

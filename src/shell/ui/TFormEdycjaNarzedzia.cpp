@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 TFormEdycjaNarzedzia::TFormEdycjaNarzedzia(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
     setWindowTitle(tr("Edycja"));
     AdvEditNazwa = new QLineEdit(this);
@@ -52,12 +52,6 @@ void TFormEdycjaNarzedzia::FormShow()
     AdvEditNazwa->setText(Nazwa);
     AdvFileNameEditProgram->setText(Program);
     AdvEditNazwa->setFocus();
-}
-
-void TFormEdycjaNarzedzia::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormShow();
 }
 
 void TFormEdycjaNarzedzia::ButtonZapiszClick()

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/ProgramWindow.h"
 
 class QLineEdit;
 class QPushButton;
 
 // "Edycja": the name and the program (or web address) of one of the user's tools.
-class TFormEdycjaNarzedzia : public QDialog
+class TFormEdycjaNarzedzia : public ProgramDialog
 {
     Q_OBJECT
 public:
@@ -24,9 +24,6 @@ public:
     QPushButton* ButtonZamknij = nullptr;
 
     // Puts the passed texts into the edits (what showing the window does).
-    void FormShow();
+    void FormShow() override;
     void ButtonZapiszClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };

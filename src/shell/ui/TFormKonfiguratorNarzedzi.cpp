@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 TFormKonfiguratorNarzedzi::TFormKonfiguratorNarzedzi(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
     setWindowTitle(tr("Konfigurator narzędzi"));
     ListViewTools = new QTreeWidget(this);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QDialog>
-
+#include "foundation/ui/ProgramWindow.h"
 #include "shell/ExternalTools.h"
 
 class QMenu;
@@ -13,7 +12,7 @@ class QToolButton;
 // run. Read from the registry when made (at start), written back when
 // destroyed (at the end of the run); the "Twoje narzędzia" menu follows when
 // BuildMenu is called again.
-class TFormKonfiguratorNarzedzi : public QDialog
+class TFormKonfiguratorNarzedzi : public ProgramDialog
 {
     Q_OBJECT
 public:

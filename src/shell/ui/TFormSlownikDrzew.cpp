@@ -37,7 +37,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -245,10 +244,9 @@ void RefreshCaption(KVBaza&)
 // ---- construction ---------------------------------------------------------------
 
 TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
-    : QMainWindow(parent), m_options(std::move(options))
+    : ProgramMainWindow(parent), m_options(std::move(options))
 {
     FormSlownikDrzew = this;
-    setObjectName(QStringLiteral("FormSlownikDrzew"));
     if (m_options.programPath.isEmpty())
         m_options.programPath = QCoreApplication::applicationFilePath();
     if (m_options.editionName.isEmpty())
@@ -269,8 +267,8 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
     // user restores it (and what a desktop without maximizing shows).
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableSize() * 3 / 4);
-    // Keys that work in every window of the program (F7) pass through here first.
-    qApp->installEventFilter(this);
+    // F7 in any window of the program shows the date calculator.
+    ProgramWindow::setDateCalculator([this](QWidget* from) { PokazKalkulatorDat(from); });
 
     // Defaults before the settings are read.
     gNazwaProgramuWSciezkach = QStringLiteral("kv");
@@ -344,7 +342,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
 
 TFormSlownikDrzew::~TFormSlownikDrzew()
 {
-    qApp->removeEventFilter(this);
+    ProgramWindow::setDateCalculator({});
     if (FormSlownikDrzew == this)
         FormSlownikDrzew = nullptr;
     if (KVBaza::CaptionRefresh == &RefreshCaption)
@@ -872,13 +870,6 @@ void TFormSlownikDrzew::ZmianastaryKatalog(QAction* item)
 
 // ---- start ---------------------------------------------------------------------
 
-void TFormSlownikDrzew::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
-}
-
 void TFormSlownikDrzew::FormActivate()
 {
     if (!m_pierwszaAktywacja)
@@ -978,7 +969,7 @@ void TFormSlownikDrzew::WybierzPlikStartowy(QString& plik)
 bool TFormSlownikDrzew::OtworzFolderPrzykladowy()
 {
     ProgramFolders& f = Foldery();
-    const QString folder = f.MyDocuments + QStringLiteral("genealogia/");
+    const QString folder = f.ExampleFolder();
     const QString plik = folder + QStringLiteral("dane.kv");
     if (!QFileInfo::exists(plik)) {
         UtworzFolder(folder);
@@ -1154,31 +1145,13 @@ void TFormSlownikDrzew::Export1Click()
     okno.activateWindow();
 }
 
-// ---- application-wide keys ---------------------------------------------------------
+// ---- the date calculator -----------------------------------------------------------
 
-bool TFormSlownikDrzew::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        ApplicationEvents1ShortCut(static_cast<QKeyEvent*>(event)))
-        return true;
-    return QMainWindow::eventFilter(watched, event);
-}
-
-bool TFormSlownikDrzew::ApplicationEvents1ShortCut(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F7 && event->modifiers() == Qt::NoModifier) {
-        if (!event->isAutoRepeat())
-            PokazKalkulatorDat();
-        return true;
-    }
-    return false;
-}
-
-void TFormSlownikDrzew::PokazKalkulatorDat()
+void TFormSlownikDrzew::PokazKalkulatorDat(QWidget* from)
 {
     if (FormKalendarz && FormKalendarz->isVisible()) {
         // The key may have come from inside the old window: free it once the
-        // event is done with it.
+        // event is done with it. The fresh one takes its place.
         TFormKalendarz* stary = FormKalendarz;
         FormKalendarz = nullptr;
         stary->hide();
@@ -1189,6 +1162,7 @@ void TFormSlownikDrzew::PokazKalkulatorDat()
         QWidget* wlasciciel = QApplication::activeModalWidget();
         FormKalendarz = new TFormKalendarz(wlasciciel ? wlasciciel : this);
     }
+    FormKalendarz->setCaller(from ? from : this);
     FormKalendarz->show();
     FormKalendarz->raise();
     FormKalendarz->activateWindow();

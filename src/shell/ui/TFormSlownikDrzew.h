@@ -2,12 +2,12 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QMainWindow>
 #include <QStringList>
 #include <functional>
 
+#include "foundation/ui/ProgramWindow.h"
+
 class QAction;
-class QKeyEvent;
 class QMenu;
 class QTabWidget;
 class QTimer;
@@ -27,7 +27,7 @@ struct ShellStartOptions {
 
 // The main window: the menus, the tabbed record lists, the open data file and
 // the life of the program from the deferred start to the closing.
-class TFormSlownikDrzew : public QMainWindow
+class TFormSlownikDrzew : public ProgramMainWindow
 {
     Q_OBJECT
 
@@ -85,20 +85,18 @@ public:
     TFormGedcomImport* GedcomImportWindow() const { return m_formGedcomImport; }
     TFormGedcomEksport* GedcomEksportWindow() const { return m_formGedcomEksport; }
 
-    // ---- application-wide keys ------------------------------------------------
-    // Keys the program handles in every one of its windows before the windows
-    // themselves; true when the key was consumed. F7 shows the date calculator.
-    bool ApplicationEvents1ShortCut(QKeyEvent* event);
-    // Shows the date calculator without blocking; a visible one is closed and
+    // ---- the date calculator ------------------------------------------------------
+    // F7 in any window of the program (`from`): shows the date calculator
+    // without blocking, centred over that window; a visible one is closed and
     // freed and a fresh one shown instead.
-    void PokazKalkulatorDat();
+    void PokazKalkulatorDat(QWidget* from = nullptr);
 
     // ---- settings -------------------------------------------------------------
     void WczytajUstawienia();
     void ZapiszUstawienia();
 
     // ---- start and closing --------------------------------------------------
-    void FormActivate();
+    void FormActivate() override;
     void TimerActivateTimer();
     void StartProgramu();
     // True when the start decided to end the program (the closing does not run).
@@ -126,8 +124,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();

@@ -2,7 +2,9 @@
 
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
+#include "shell/ProgramFolders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -12,18 +14,18 @@
 
 TSelectFunkcja* SelectFunkcja = nullptr;
 
-TSelectFunkcja::TSelectFunkcja(QWidget* parent) : QDialog(parent)
+TSelectFunkcja::TSelectFunkcja(QWidget* parent) : ProgramDialog(parent)
 {
     if (!SelectFunkcja)
         SelectFunkcja = this;
-    setObjectName(QStringLiteral("SelectFunkcja"));
     setWindowTitle(tr("Plik danych"));
+    setPositionRule(PositionRule::ScreenCenter);
     setMinimumSize(400, 400);
     // No close button: the dialog ends only through its two buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-    RadioButtonDomyslnaFunkcja = new QRadioButton(
-        tr("Utwórz domyślny folder do przechowywania danych [Moje dokumenty\\Genealogia]"), this);
+    RadioButtonDomyslnaFunkcja = new QRadioButton(this);
+    showExampleFolder();
     RadioButtonNowyPlik = new QRadioButton(
         tr("Wskaż własny folder oraz podaj własną nazwę pliku do przechowywania danych"), this);
     RadioButtonIstniejacy =
@@ -76,16 +78,18 @@ void TSelectFunkcja::DodajPlik(bool clearFirst, const QString& path)
         ListBoxPliki->addItem(path);
 }
 
-void TSelectFunkcja::showEvent(QShowEvent* event)
-{
-    FormShow();
-    QDialog::showEvent(event);
-}
-
 void TSelectFunkcja::FormShow()
 {
     Anulowano = false;
     Wybor = -1;
+    showExampleFolder();
+}
+
+void TSelectFunkcja::showExampleFolder()
+{
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(Foldery().ExampleFolder()));
+    RadioButtonDomyslnaFunkcja->setText(
+        tr("Utwórz domyślny folder do przechowywania danych [%1]").arg(folder));
 }
 
 void TSelectFunkcja::RadioButtonNowyPlikClick()
@@ -126,7 +130,7 @@ void TSelectFunkcja::BitBtn4Click()
 void TSelectFunkcja::BitBtn1Click()
 {
     Anulowano = true;
-    QDialog::reject();
+    ProgramDialog::reject();
 }
 
 void TSelectFunkcja::reject()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/ProgramWindow.h"
 
 class QListWidget;
 class QPushButton;
@@ -8,7 +8,9 @@ class QRadioButton;
 
 // The start-choice dialog: how the program gets its data file when the start
 // opened none. It only records the choice; the main window carries it out.
-class TSelectFunkcja : public QDialog
+// Its first choice names the example folder it stands for as the system
+// shows that folder's path.
+class TSelectFunkcja : public ProgramDialog
 {
     Q_OBJECT
 
@@ -20,7 +22,7 @@ public:
     // list before.
     void DodajPlik(bool clearFirst, const QString& path);
 
-    void FormShow();
+    void FormShow() override;
     void RadioButtonNowyPlikClick();
     void ListBoxPlikiClick();
     void BitBtn4Click();
@@ -41,8 +43,10 @@ public:
     QPushButton* BitBtn1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void reject() override;
+
+private:
+    void showExampleFolder();
 };
 
 // The dialog made once at start (set by its constructor).

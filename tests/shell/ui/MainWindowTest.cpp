@@ -4,6 +4,7 @@
 #include "datafile/TDM.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/ui/FormKalendarz.h"
+#include "foundation/ui/FormWczytywanieDanych.h"
 #include "foundation/Globals.h"
 #include "foundation/KVData.h"
 #include "foundation/Messages.h"
@@ -469,12 +470,20 @@ TEST_F(ShellTest, StartChoiceDialogExampleFolder)
     orma::MessageScriptScope script;
     TFormSlownikDrzew& w = Start();
     orma::MessageAnswer ok;
-    ok.act = [](QDialog& d) { static_cast<TSelectFunkcja&>(d).BitBtn4Click(); }; // default: example folder
+    QString choice;
+    ok.act = [&choice](QDialog& d) {
+        auto& dialog = static_cast<TSelectFunkcja&>(d);
+        choice = dialog.RadioButtonDomyslnaFunkcja->text();
+        dialog.BitBtn4Click(); // default: example folder
+    };
     orma::MessageScript::push(ok);
     w.FormActivate();
     w.TimerActivateTimer();
     const QString plik = Foldery().MyDocuments + "genealogia/dane.kv";
     EXPECT_EQ(gDataFilePath, plik);
+    // The choice names the folder it makes, as the system writes its path.
+    EXPECT_EQ(choice, "Utwórz domyślny folder do przechowywania danych [" +
+                          QDir::toNativeSeparators(QFileInfo(plik).absolutePath()) + "]");
     EXPECT_TRUE(UstawieniaGlobalne::KopiaPrzedZapisem);
     EXPECT_TRUE(QFileInfo(Foldery().MyDocuments + "genealogia/archiwum").isDir());
     EXPECT_FALSE(m_terminated);
@@ -587,7 +596,7 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
           {"Z&amknij", "Z&amknij"},
           {"Konfiguruj narzędzia ...", "Konfiguruj narzędzia ..."},
           {"O programie", "O programie"}},
-         {"Plik danych", "Utwórz domyślny folder do przechowywania danych [Moje dokumenty\\Genealogia]",
+         {"Plik danych", "Utwórz domyślny folder do przechowywania danych [%1]",
           "Wskaż własny folder oraz podaj własną nazwę pliku do przechowywania danych",
           "Otwórz istniejący już plik z danymi genealogicznymi",
           "Wybierz z listy ostatnio używanych plików z danymi genealogicznymi", "OK", "Zakończ program"}},
@@ -602,7 +611,7 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
           {"Z&amknij", "E&xit"},
           {"Konfiguruj narzędzia ...", "Configure tools ..."},
           {"O programie", "About"}},
-         {"Data file", "Create the default folder for the data [My Documents\\Genealogia]",
+         {"Data file", "Create the default folder for the data [%1]",
           "Choose your own folder and give your own name to the data file",
           "Open an existing file with genealogical data",
           "Choose from the list of recently used files with genealogical data", "OK", "Exit the program"}},
@@ -630,10 +639,13 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
         }
 
         TSelectFunkcja d;
+        // The first choice names the folder it creates.
+        QStringList expected = l.startChoice;
+        expected[1] = expected[1].arg(QDir::toNativeSeparators(QDir::cleanPath(Foldery().ExampleFolder())));
         EXPECT_EQ((QStringList{d.windowTitle(), d.RadioButtonDomyslnaFunkcja->text(), d.RadioButtonNowyPlik->text(),
                                d.RadioButtonIstniejacy->text(), d.RadioButtonWybierzZlisty->text(), d.BitBtn4->text(),
                                d.BitBtn1->text()}),
-                  l.startChoice);
+                  expected);
         m_window.reset();
     }
 }
@@ -722,6 +734,62 @@ TEST_F(ShellTest, GedcomImportMarksTheDatabaseChangedAndComputesDerivedData)
     EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
 }
 
+TEST_F(ShellTest, WindowsAreNamedForTheirRememberedPositions)
+{
+    TFormSlownikDrzew& w = Start();
+    TSelectFunkcja wybor(&w);
+    TFormKonfiguratorNarzedzi konfigurator(&w);
+    TFormEdycjaNarzedzia edycja(&w);
+    const std::pair<const QWidget*, const char*> windows[] = {
+        {&w, "FormSlownikDrzew"},
+        {&wybor, "SelectFunkcja"},
+        {&konfigurator, "FormKonfiguratorNarzedzi"},
+        {&edycja, "FormEdycjaNarzedzia"},
+        {w.GedcomImportWindow(), "FormGedcomImport"},
+        {w.GedcomEksportWindow(), "FormGedcomEksport"},
+    };
+    for (const auto& [window, name] : windows)
+        EXPECT_EQ(window->objectName(), QString::fromLatin1(name));
+}
+
+TEST_F(ShellTest, OpenLeavesNoLoadingWindowAndClosingLeavesNoWindowShown)
+{
+    orma::MessageScriptScope script;
+    // The windows shown meanwhile, by name.
+    class ShownWindows : public QObject
+    {
+    public:
+        ShownWindows() { qApp->installEventFilter(this); }
+        ~ShownWindows() override { qApp->removeEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+                names << watched->objectName();
+            return false;
+        }
+        QStringList names;
+    } shown;
+
+    TFormSlownikDrzew& w = Start();
+    w.show();
+    const QString plik = Path("rodzina.kv");
+    WriteAll(plik, "\xEF\xBB\xBF<BazaKVKorvex ID=\"1\" Wersja=\"2\"></BazaKVKorvex>\r\n");
+    m_chosen << plik;
+    w.Akcja(QStringLiteral("Otwórz ..."))->trigger();
+    ASSERT_EQ(gDataFilePath, plik);
+    // The loading window was shown while the file was read, and is gone.
+    EXPECT_TRUE(shown.names.contains(QStringLiteral("FormWczytywanieDanych")));
+    EXPECT_EQ(FormWczytywanieDanych, nullptr);
+
+    // Closing the main window leaves nothing shown that would keep the
+    // program running.
+    EXPECT_TRUE(w.close());
+    QApplication::processEvents();
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
+}
+
 TEST_F(ShellTest, F7ShowsAFreshDateCalculator)
 {
     TFormSlownikDrzew& w = Start();
@@ -746,11 +814,46 @@ TEST_F(ShellTest, F7ShowsAFreshDateCalculator)
     ASSERT_TRUE(FormKalendarz);
     EXPECT_TRUE(FormKalendarz->isVisible());
 
-    // Other keys pass on.
-    QKeyEvent other(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
-    EXPECT_FALSE(w.ApplicationEvents1ShortCut(&other));
+    // Other keys pass on, Escape too: the main window does not close on it.
+    for (const Qt::Key key : {Qt::Key_F6, Qt::Key_Escape}) {
+        QKeyEvent other(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&w, &other);
+        EXPECT_FALSE(other.isAccepted());
+    }
+    EXPECT_TRUE(w.isVisible());
     m_window.reset();
     EXPECT_EQ(FormKalendarz, nullptr);
+}
+
+TEST_F(ShellTest, F7InADialogShowsTheCalculatorOverItAndEscapeClosesIt)
+{
+    TFormSlownikDrzew& w = Start();
+    w.show();
+    w.Akcja(QStringLiteral("do pliku GEDCOM (*.ged) ... "))->trigger();
+    TFormGedcomEksport* okno = w.GedcomEksportWindow();
+    ASSERT_TRUE(okno->isVisible());
+    QApplication::processEvents();
+
+    QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+    QApplication::sendEvent(okno->AdvFileNameEditProgram, &f7);
+    ASSERT_TRUE(FormKalendarz);
+    TFormKalendarz* kalendarz = FormKalendarz;
+    EXPECT_TRUE(kalendarz->isVisible());
+    EXPECT_EQ(kalendarz->caller(), okno);
+    EXPECT_TRUE(okno->isVisible());
+    // Never over the main window's menu bar.
+    const QWidget* bar = w.menuWidget();
+    ASSERT_TRUE(bar && bar->isVisible());
+    EXPECT_FALSE(kalendarz->frameGeometry().intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+
+    // Escape closes the calculator; "Zamknij" and F7 would show it again.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(kalendarz->EditStart, &escape);
+    EXPECT_FALSE(kalendarz->isVisible());
+    EXPECT_TRUE(okno->isVisible());
+    QApplication::sendEvent(&w, &f7);
+    EXPECT_EQ(FormKalendarz, kalendarz);
+    EXPECT_TRUE(kalendarz->isVisible());
 }
 
 TEST_F(ShellTest, ToolsMenuCommandOpensTheConfiguratorAndRebuildsTheMenu)
