@@ -17,7 +17,7 @@
 
 #include <memory>
 
-#include "BenchDatabase.h"
+#include "BenchFamilyFile.h"
 #include "datafile/DataFileRecords.h"
 #include "datafile/TDM.h"
 #include "foundation/Globals.h"
@@ -32,7 +32,7 @@ struct Fixture
     Fixture()
     {
         UstawieniaGlobalne::UkryjOknoWczytywania = true;
-        file = orma::bench::WriteFamilyFile(dir.filePath(QStringLiteral("rodzina.kv")));
+        file = orma::bench::FamilyFile();
         if (file.isEmpty())
             std::abort();
         QFile f(file);
