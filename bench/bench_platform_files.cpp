@@ -40,13 +40,24 @@ QByteArray page(int i)
     return bytes;
 }
 
+bool writeBatch(const QStringList& targets)
+{
+    AtomicBatchWriter batch;
+    for (int i = 0; i < targets.size(); ++i) {
+        if (!batch.Write(targets[i], page(i)))
+            return false;
+    }
+    return batch.Commit();
+}
+
 template <class WriteAll>
 void run(benchmark::State& state, WriteAll writeAll)
 {
     QTemporaryDir dir;
     const bool replace = state.range(0) != 0;
     QStringList targets = makeTargets(dir.filePath(QStringLiteral("0")));
-    if (replace && !writeAll(targets)) {
+    // The files to replace, written the quick way before the clock starts.
+    if (replace && !writeBatch(targets)) {
         state.SkipWithError("the files could not be written");
         return;
     }
@@ -79,14 +90,7 @@ void BM_WriteFileAtomically(benchmark::State& state)
 
 void BM_AtomicBatchWriter(benchmark::State& state)
 {
-    run(state, [](const QStringList& targets) {
-        AtomicBatchWriter batch;
-        for (int i = 0; i < targets.size(); ++i) {
-            if (!batch.Write(targets[i], page(i)))
-                return false;
-        }
-        return batch.Commit();
-    });
+    run(state, writeBatch);
 }
 
 } // namespace
