@@ -1,9 +1,10 @@
 #pragma once
 
-// Ormadesk started with a family file as its argument, as a user starts it:
-// the main window made (settings, column sets, sort settings) and shown, and
-// its deferred start run at once (without its wait), which opens the file
-// with the loading window and the derived data.
+// Ormadesk started as a user starts it, from a program folder of its own:
+// the main window made (settings, column sets, sort settings), and, with a
+// family file as its argument, shown with its deferred start run at once
+// (without its wait), which opens the file with the loading window and the
+// derived data.
 
 #include <QApplication>
 #include <QString>
@@ -20,19 +21,23 @@ namespace orma::bench {
 class ProgramStart
 {
 public:
-    explicit ProgramStart(const QString& file)
+    // Without a file the window is only made: its database is empty.
+    explicit ProgramStart(const QString& file = QString())
         : m_file(file)
     {
         m_options.programPath = m_programDir.filePath(QStringLiteral("bin/ormadesk"));
         m_options.editionName = QStringLiteral("ORMADESK");
-        m_options.arguments = {file};
+        if (!file.isEmpty())
+            m_options.arguments = {file};
         m_options.useArguments = true;
     }
+
+    std::unique_ptr<TFormSlownikDrzew> Make() const { return std::make_unique<TFormSlownikDrzew>(nullptr, m_options); }
 
     // The main window with the file open; null when the file was not opened.
     std::unique_ptr<TFormSlownikDrzew> Start() const
     {
-        auto window = std::make_unique<TFormSlownikDrzew>(nullptr, m_options);
+        auto window = Make();
         window->show();
         window->FormActivate();
         window->TimerActivateTimer();
