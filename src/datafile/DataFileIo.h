@@ -28,6 +28,24 @@ class TZdjecie;
 
 namespace datafile {
 
+// The texts of the load's failures in the program's text table, so that
+// they follow the interface language. Text 2 "Błędna struktura pliku XML [",
+// 9 "Nie można zlokalizować pliku: [" and 23 "Nie można wczytać pliku " are
+// the table's own; the others the table lacked.
+namespace texts {
+constexpr int NieXml = 2;             // + path + "]"
+constexpr int BrakPliku = 9;          // + path + "]"
+constexpr int NieMoznaWczytac = 23;   // + path + "!"
+constexpr int BrakPamieciOdczyt = 2901;
+constexpr int BrakPamieciZapis = 2902;
+constexpr int NieznanaWersja = 2903;  // %s: the file's version
+constexpr int MiejsceWPliku = 2904;   // %s line, %s column
+constexpr int Element = 2905;         // %s: the element
+constexpr int ElementAtrybut = 2906;  // %s the element, %s the attribute
+constexpr int NieLiczba = 2907;       // %s: the value
+constexpr int BrakWpisu = 2908;       // %s the count's name, %s the count
+} // namespace texts
+
 // A value the reader must convert and cannot: it ends the load. Thrown only
 // inside the reader and caught where the load starts, so it never reaches a
 // caller of the data module.
@@ -41,6 +59,10 @@ struct ReadFailure
 // The same for a numbered attribute: base + "_" + position (+ suffix).
 [[noreturn]] void FailNumbered(const pugi::xml_node& element, std::string_view base, int position,
                                const QString& problem, std::string_view suffix = {});
+
+// The problem of a numbered entry that is missing although the count under
+// countName says there are `count` of them.
+QString MissingEntry(const char* countName, int count);
 
 // The name of an element for messages: its name and, when it has one, its id.
 QString DescribeElement(const pugi::xml_node& element);

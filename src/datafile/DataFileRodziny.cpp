@@ -104,8 +104,7 @@ void ReadRodziny(ReadContext& ctx, const pugi::xml_node& collection)
                 for (int k = 1; k <= count; ++k) {
                     const char* dzieckoId = attributes.Numbered("DZI", k);
                     if (!dzieckoId)
-                        FailNumbered(child, "DZI", k,
-                                     QStringLiteral("missing; \"DZI\" counts %1 children").arg(count));
+                        FailNumbered(child, "DZI", k, MissingEntry("DZI", count));
                     auto dziecko = std::make_unique<TDziecko>();
                     dziecko->IdOsoby = RequireNumberedInt(child, "DZI", k, dzieckoId);
                     dziecko->Pozycja = k;
