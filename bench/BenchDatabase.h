@@ -12,7 +12,6 @@
 
 #include "BenchNames.h"
 #include "datafile/TDM.h"
-#include "foundation/Globals.h"
 #include "model/KVBaza.h"
 #include "model/TWidok.h"
 

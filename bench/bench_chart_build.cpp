@@ -11,7 +11,6 @@
 
 #include "chart/BudujWidok.h"
 #include "chart/TWidokChart.h"
-#include "foundation/Globals.h"
 #include "model/KVBaza.h"
 
 namespace {

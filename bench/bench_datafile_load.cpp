@@ -20,7 +20,6 @@
 #include "BenchDatabase.h"
 #include "datafile/DataFileRecords.h"
 #include "datafile/TDM.h"
-#include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 

@@ -371,5 +371,11 @@ public:
 };
 
 // The one program-wide database object, made on first use and destroyed at
-// program end; gBaza (foundation/Globals.h) normally points at it.
+// program end; gBaza normally points at it.
 KVBaza& ProgramDatabase();
+
+// The database every subsystem works on, so that the records' own operations
+// (sorting, texts, lookups of other records) need not be handed it. The main
+// window points it at the program-wide database; a few reports point it at a
+// temporary copy while they run and point it back afterwards.
+extern KVBaza* gBaza;

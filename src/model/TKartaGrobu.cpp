@@ -4,7 +4,6 @@
 
 #include "model/TKartaGrobu.h"
 
-#include "foundation/Globals.h"
 #include "foundation/TextHelpers.h"
 #include "model/FieldTable.h"
 #include "model/KVBaza.h"

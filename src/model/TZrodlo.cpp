@@ -4,7 +4,6 @@
 #include "model/TZrodlo.h"
 
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "model/FieldTable.h"
 #include "model/KVBaza.h"
 #include "model/TZrodloOdwolanie.h"
