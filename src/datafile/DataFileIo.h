@@ -282,12 +282,14 @@ void WriteCatalogue(pugi::xml_node& element, const CatalogueNames& names, TextOf
 // (the catalogue's, leaving out the empty ones), so each catalogue position
 // remembers the one that followed it last time: most names are recognised by
 // one comparison with that guess, the others are looked up. Values repeat as
-// FieldTexts shares them.
+// FieldTexts shares them. The setters count their changes in licznikZmian
+// (the load's ReadContext::licznikZmian; null: nothing is counted).
 class CatalogueReader
 {
 public:
-    explicit CatalogueReader(const CatalogueNames& names)
+    CatalogueReader(const CatalogueNames& names, KVBaza* licznikZmian)
         : m_names(names)
+        , m_licznikZmian(licznikZmian)
         , m_texts(names.Count())
         , m_next(static_cast<size_t>(names.Count()) + 1, -1)
     {
@@ -310,17 +312,19 @@ public:
             m_next[after] = position;
             after = static_cast<size_t>(position) + 1;
             const QString& text = m_texts.Get(position, a.value());
-            // The kinds that answer by catalogue position skip the lookup of the id.
-            if constexpr (requires { record.SetAttributeTextAt(position, text); })
-                record.SetAttributeTextAt(position, text);
+            // Every kind answers by catalogue position, which skips the lookup
+            // of the id; the kinds whose changes are counted take the counter.
+            if constexpr (requires { record.SetAttributeTextAt(position, text, m_licznikZmian); })
+                record.SetAttributeTextAt(position, text, m_licznikZmian);
             else
-                record.SetAttributeText(m_names.Id(position), text);
+                record.SetAttributeTextAt(position, text);
         }
         attributes.Finish();
     }
 
 private:
     const CatalogueNames& m_names;
+    KVBaza* m_licznikZmian;
     FieldTexts m_texts;
     std::vector<int> m_next; // by 1 + position (0: the start), the position found next last time
 };

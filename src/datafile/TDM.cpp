@@ -303,6 +303,7 @@ bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
     CopyUseSettings(baza, *wczytana);
     wczytana->Data = baza.Data; // a header date the file does not give stays as it was
     ReadContext ctx(*wczytana);
+    ctx.licznikZmian = gBaza && gBaza->LiczenieZmian ? gBaza : nullptr;
     datafile::UserFieldNames names;
     try {
         const pugi::xml_attribute id = root.attribute("ID");

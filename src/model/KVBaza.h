@@ -377,5 +377,7 @@ KVBaza& ProgramDatabase();
 // The database every subsystem works on, so that the records' own operations
 // (sorting, texts, lookups of other records) need not be handed it. The main
 // window points it at the program-wide database; a few reports point it at a
-// temporary copy while they run and point it back afterwards.
+// temporary copy while they run and point it back afterwards. Only the
+// user-interface thread reads it; the data file's reading threads are handed
+// what they need of it.
 extern KVBaza* gBaza;

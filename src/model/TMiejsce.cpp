@@ -119,6 +119,11 @@ void TMiejsce::SetAttributeText(int fieldId, const QString& text)
     table().StoreCounted(gBaza, *this, fieldId, text, [&] { return GetAttributeText(fieldId); });
 }
 
+void TMiejsce::SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian)
+{
+    table().StoreCountedAt(licznikZmian, *this, position, text);
+}
+
 QString TMiejsce::GetFieldName(int fieldId)
 {
     return FieldCaption(8000, fieldId);

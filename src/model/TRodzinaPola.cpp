@@ -309,9 +309,9 @@ const QString& TRodzina::GetAttributeTextAt(int position, QString& scratch) cons
     return table().StoredAt(*this, position, scratch);
 }
 
-void TRodzina::SetAttributeTextAt(int position, const QString& text)
+void TRodzina::SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian)
 {
-    table().StoreCountedAt(gBaza, *this, position, text);
+    table().StoreCountedAt(licznikZmian, *this, position, text);
 }
 
 QString TRodzina::GetFieldText(int fieldId, bool zNazwamiAtrybutow)

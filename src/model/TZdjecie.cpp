@@ -187,9 +187,9 @@ const QString& TZdjecie::GetAttributeTextAt(int position, QString& scratch) cons
     return table().StoredAt(*this, position, scratch);
 }
 
-void TZdjecie::SetAttributeTextAt(int position, const QString& text)
+void TZdjecie::SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian)
 {
-    table().StoreCountedAt(gBaza, *this, position, text);
+    table().StoreCountedAt(licznikZmian, *this, position, text);
 }
 
 QString TZdjecie::GetFieldName(int fieldId)

@@ -63,6 +63,11 @@ void TZrodlo::SetAttributeText(int fieldId, const QString& text)
     table().StoreCounted(gBaza, *this, fieldId, text, [&] { return GetAttributeText(fieldId); });
 }
 
+void TZrodlo::SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian)
+{
+    table().StoreCountedAt(licznikZmian, *this, position, text);
+}
+
 QString TZrodlo::GetFieldName(int fieldId)
 {
     return FieldCaption(7000, fieldId);

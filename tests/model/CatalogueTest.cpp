@@ -123,7 +123,7 @@ TEST_F(CatalogueTest, EveryPersonAttributeRoundTrips)
             p.Zmarla = true; // the cause of death is kept only for the deceased
             const QString sample = sampleFor(c.Id(i), true);
             if (byPosition)
-                p.SetAttributeTextAt(i, sample);
+                p.SetAttributeTextAt(i, sample, nullptr);
             else
                 p.SetAttributeText(c.Id(i), sample);
             QString scratch;
@@ -142,7 +142,7 @@ TEST_F(CatalogueTest, EveryUnionAttributeRoundTrips)
             TRodzina z;
             const QString sample = sampleFor(c.Id(i), false);
             if (byPosition)
-                z.SetAttributeTextAt(i, sample);
+                z.SetAttributeTextAt(i, sample, nullptr);
             else
                 z.SetAttributeText(c.Id(i), sample);
             QString scratch;
@@ -302,9 +302,10 @@ TEST_F(CatalogueTest, ChangeCountingCountsChangedStoredTexts)
     p->SetAttributeText(6, QStringLiteral("2"));        // unchanged
     p->SetAttributeText(12345, QStringLiteral("x"));    // unknown id: nothing
     z->SetAttributeText(7, QStringLiteral("opis"));
-    p->SetAttributeTextAt(3, QStringLiteral("nowak")); // "Nazwisko" by position: unchanged
-    p->SetAttributeTextAt(3, QStringLiteral("Nowacka"));
-    p->SetAttributeTextAt(100000, QStringLiteral("x")); // past the catalogue: nothing
+    p->SetAttributeTextAt(3, QStringLiteral("nowak"), &baza); // "Nazwisko" by position: unchanged
+    p->SetAttributeTextAt(3, QStringLiteral("Nowacka"), &baza);
+    p->SetAttributeTextAt(100000, QStringLiteral("x"), &baza); // past the catalogue: nothing
+    p->SetAttributeTextAt(3, QStringLiteral("Nowak"), nullptr); // no counter given
     EXPECT_EQ(baza.LiczbaZmian, 3);
     baza.SetChangeCounting(false);
     p->SetAttributeText(2, QStringLiteral("Kowalski"));
