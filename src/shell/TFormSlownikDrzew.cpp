@@ -224,7 +224,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
     gStanProgramu = 0;
 
     UstawFoldery();
-    LoadSortSettings(ProgramDatabase());
+    LoadProgramSortSettings(ProgramDatabase());
 
     // The interface language follows the text table in force.
     const QString jezyk = LanguageCodeFromText67();
@@ -289,6 +289,9 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
 
 TFormSlownikDrzew::~TFormSlownikDrzew()
 {
+    // The list orders changed during the run outlive it (the end of the
+    // program's database, see LoadProgramSortSettings).
+    SaveSortSettings(ProgramDatabase());
     qApp->removeEventFilter(this);
     if (FormSlownikDrzew == this)
         FormSlownikDrzew = nullptr;

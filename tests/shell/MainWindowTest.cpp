@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QMenu>
@@ -637,6 +638,38 @@ TEST_F(ShellTest, GedcomImportMarksTheDatabaseChangedAndComputesDerivedData)
     EXPECT_EQ(jan->LiczbaPotomkow, 1);
     EXPECT_EQ(orma::MessageScript::texts().last(), GetTekst(43));
     EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
+}
+
+TEST_F(ShellTest, ListOrdersChangedDuringARunAreBackAfterARestart)
+{
+    // Leave no stored orders for the tests that follow.
+    const auto forget = qScopeGuard([] {
+        Registry registry;
+        for (const KVBaza::SortSettingsName& lista : KVBaza::SortSettingsTable())
+            registry.DeleteKey(QString::fromLatin1(lista.name));
+    });
+    KVBaza& baza = ProgramDatabase();
+    Start();
+    baza.SortSettingsOsoby.SetSortColumn(4);         // a column click
+    baza.SortSettingsMiejsca.Set(18, 1, -1, 0, -1, 0); // the sort dialog
+    m_window.reset();                                // the program ends
+
+    Registry registry;
+    ASSERT_TRUE(registry.OpenKey(QStringLiteral("SortOsoby"), false));
+    EXPECT_EQ(registry.ReadInteger(QStringLiteral("Kol1")), 4);
+    registry.CloseKey();
+
+    // The next run starts with a database that knows nothing of the last one.
+    baza.SortSettingsOsoby = KVSortSettings();
+    baza.SortSettingsMiejsca = KVSortSettings();
+    Start();
+    EXPECT_EQ(baza.SortSettingsOsoby.Kol1, 4);
+    EXPECT_EQ(baza.SortSettingsOsoby.Kol1K, 0);
+    EXPECT_EQ(baza.SortSettingsOsoby.Kol2, -1);
+    EXPECT_EQ(baza.SortSettingsMiejsca.Kol1, 18);
+    EXPECT_EQ(baza.SortSettingsMiejsca.Kol1K, 1);
+    EXPECT_EQ(baza.SortSettingsZwiazki.Kol1, 1); // an untouched list keeps its default
+    m_window.reset();
 }
 
 TEST_F(ShellTest, F7ShowsAFreshDateCalculator)
