@@ -1005,6 +1005,7 @@ void TFormSlownikDrzew::StartProgramu()
         showMaximized();
     }
     m_pierwszaAktywacja = false;
+    SettleAutostart();
     if (!gTrybPrzypomnien && gZapamietajPolozenieOkien)
         gPolozenieOkien.RestoreAll(QApplication::topLevelWidgets(), this);
     QFile::remove(f.WorkFolder + QStringLiteral("temp/crop_tempfile.jpg"));

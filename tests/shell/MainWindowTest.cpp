@@ -392,6 +392,33 @@ TEST_F(ShellTest, NothingToSaveClosesWithoutQuestions)
     EXPECT_FALSE(QFileInfo::exists(Foldery().SettingsFile));
 }
 
+TEST_F(ShellTest, AutostartNeverChosenBecomesOffAtTheStart)
+{
+    struct Case {
+        const char* stored; // [Ogolne] Autostart in the settings file; null: none
+        int afterStart;
+    } cases[] = {{nullptr, 0}, {"100", 0}, {"1", 1}, {"0", 0}};
+    const QString plik = Path("rodzina.kv");
+    WriteAll(plik, TFormSlownikDrzew::PustaBaza());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        orma::MessageScriptScope script;
+        const QString settings = AppDataFolder() + QStringLiteral("korvex/kv/kv8.ini");
+        WriteAll(settings, c.stored ? QByteArray("[Ogolne]\nAutostart=") + c.stored + "\n" : QByteArray("[Dane]\n"));
+        TFormSlownikDrzew& w = Start(QStringLiteral("ORMADESK"), {plik});
+        ASSERT_EQ(Foldery().SettingsFile, settings);
+        w.FormActivate();
+        w.TimerActivateTimer();
+        ASSERT_EQ(gDataFilePath, plik);
+        EXPECT_EQ(UstawieniaGlobalne::Autostart, c.afterStart);
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(IniFile(settings).ReadInteger(QStringLiteral("Ogolne"), QStringLiteral("Autostart"), -1),
+                  c.afterStart);
+        m_window.reset();
+        gDataFilePath.clear();
+    }
+}
+
 TEST_F(ShellTest, StartWithBadArguments)
 {
     struct Case {
