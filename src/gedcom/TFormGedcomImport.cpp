@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "datafile/DaneDynamiczne.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
@@ -346,6 +347,7 @@ bool TFormGedcomImport::importGedcomFile(const QString& plikWe, bool usunPrzed, 
 
     orma::showMessage(GetTekst(TekstWczytano));
     Zaimportowano = true;
+    AfterDataLoaded(baza(), DataArrival::Imported);
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/SortFilterStorage.h"
 #include "datafile/TDM.h"
-#include "datafile/ZdjeciaOwners.h"
 #include "datafile/ZestawyFile.h"
 #include "foundation/FormKalendarz.h"
 #include "foundation/FormPosition.h"
@@ -622,15 +621,7 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
             f.MonographFolder = f.DataFileFolder + fi.completeBaseName() + QStringLiteral("_monografie/");
         }
 
-        baza.SortOsoby();
-        baza.SortZwiazki();
-        baza.SortZdjecia();
-        baza.SortWidoki();
-        baza.SortZrodla();
-        if (SortujZG)
-            baza.SortZdjeciaGrupowe();
-        baza.SortKartyGrobow();
-        baza.SortMiejsca();
+        AfterDataLoaded(baza, DataArrival::Loaded);
 
         if (!gTrybPrzypomnien) {
             m_idOsoby = m_idZdjecia = m_idWidoku = m_idZwiazku = m_idZG = m_idZrodla = m_idMonografii = m_idKG =
@@ -1074,18 +1065,10 @@ void TFormSlownikDrzew::Import1Click()
     okno.Zaimportowano = false;
     okno.ResetOnActivate = true;
     orma::execModal(okno);
-    if (!okno.Zaimportowano)
-        return;
-    KVBaza& baza = ProgramDatabase();
-    baza.MiejscaNieaktualne = true;
-    RebuildZdjeciaOwners(baza);
-    ComputeLiczbaPrzodkow(baza, false);
-    ComputeLiczbaPotomkow(baza, false);
-    ComputeDaneDynamiczne(baza, true, 1);
-    baza.MarkModified();
-    baza.MarkTreeDataChanged();
-    baza.SetPulpitDirty(true);
-    UstawTytulOkna();
+    // The window brought the database up to date after its import
+    // (AfterDataLoaded); the caption follows.
+    if (okno.Zaimportowano)
+        UstawTytulOkna();
 }
 
 void TFormSlownikDrzew::Export1Click()
