@@ -29,9 +29,9 @@ class TZdjecie;
 namespace datafile {
 
 // The texts of the load's failures in the program's text table, so that
-// they follow the interface language. Text 2 "Błędna struktura pliku XML [",
-// 9 "Nie można zlokalizować pliku: [" and 23 "Nie można wczytać pliku " are
-// the table's own; the others the table lacked.
+// they follow the interface language: 2 "Błędna struktura pliku XML [",
+// 9 "Nie można zlokalizować pliku: [", 23 "Nie można wczytać pliku " and the
+// messages of the data file from 2901 on.
 namespace texts {
 constexpr int NieXml = 2;             // + path + "]"
 constexpr int BrakPliku = 9;          // + path + "]"

@@ -21,8 +21,8 @@ int parseIntBounded(const QString& text, int def, int lower = NoBound, int upper
 // default; a whole number in the form parseIntBounded takes gives its value;
 // any other text gives the value of its leading digits after leading blanks
 // and an optional sign ("7x" 7, " -12abc" -12), 0 when it has none ("abc"),
-// held within the 32-bit range. Damaged numbers of records whose stored
-// numbers were always read this way keep what can be read of them.
+// held within the 32-bit range. A damaged stored number so keeps what can be
+// read of it instead of falling back to the field's default.
 int parseIntLeading(const QString& text, int def);
 
 // True exactly for "+", "t", "T", "tak", "Tak", "TAK", "yes", "Yes", "YES",
