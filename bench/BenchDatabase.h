@@ -11,6 +11,7 @@
 #include <random>
 
 #include "BenchNames.h"
+#include "datafile/TDM.h"
 #include "model/KVBaza.h"
 #include "model/TKartaGrobu.h"
 #include "model/TWidok.h"

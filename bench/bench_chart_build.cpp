@@ -14,7 +14,6 @@
 #include "chart/BudujWidok.h"
 #include "chart/TWidokChart.h"
 #include "datafile/TDM.h"
-#include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 

@@ -25,7 +25,6 @@
 #include "datafile/DataFileIo.h"
 #include "datafile/DataFileRecords.h"
 #include "datafile/TDM.h"
-#include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "platform/AtomicFile.h"

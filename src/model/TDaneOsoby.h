@@ -10,6 +10,7 @@
 #include "model/KVCommentList.h"
 #include "model/KV_OpisOsoby.h"
 
+class KVBaza;
 class SortKey;
 class TRodzina;
 
@@ -38,8 +39,11 @@ public:
     // The same by position in the attribute catalogue (FillAttributeCatalog's
     // order), as the data file's reader and writer walk it. The text is the
     // record's own or the one made into `scratch`: valid until either changes.
+    // The setter counts the change in licznikZmian while that database counts
+    // changes (null: no database counts); the reader decides that once per
+    // load instead of asking the database in use for every attribute.
     const QString& GetAttributeTextAt(int position, QString& scratch) const;
-    void SetAttributeTextAt(int position, const QString& text);
+    void SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian);
 
     QString GetWiekLatText() const;
     int GetDokumentacjaCount() const;

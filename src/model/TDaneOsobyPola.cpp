@@ -5,7 +5,6 @@
 #include "model/TDaneOsoby.h"
 
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "foundation/KVData.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -463,9 +462,9 @@ const QString& TDaneOsoby::GetAttributeTextAt(int position, QString& scratch) co
     return table().StoredAt(*this, position, scratch);
 }
 
-void TDaneOsoby::SetAttributeTextAt(int position, const QString& text)
+void TDaneOsoby::SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian)
 {
-    table().StoreCountedAt(gBaza, *this, position, text);
+    table().StoreCountedAt(licznikZmian, *this, position, text);
 }
 
 QString TDaneOsoby::GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc)

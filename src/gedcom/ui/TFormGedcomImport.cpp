@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "datafile/DaneDynamiczne.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
@@ -330,6 +331,7 @@ bool TFormGedcomImport::importGedcomFile(const QString& plikWe, bool usunPrzed, 
 
     orma::showMessage(GetTekst(TekstWczytano));
     Zaimportowano = true;
+    AfterDataLoaded(baza(), DataArrival::Imported);
     return true;
 }
 
