@@ -1,5 +1,6 @@
 // Arbitrary bytes as a GEDCOM file read from memory: nothing may crash or
 // hang, the lines must come out clean, and the records must point into them.
+// Dates taken from the bytes convert as their plain text reads.
 
 #include <QByteArray>
 #include <QString>
@@ -26,6 +27,22 @@ void checkBodies(const QList<Record>& records, int lineCount)
         check(r.FirstLine >= 1 && r.FirstLine <= lineCount);
         check(r.LastLine >= r.FirstLine - 1 && r.LastLine < lineCount);
     }
+}
+
+// The import's one date conversion gives the date that the plain text of
+// the same phrase reads as (a text without a first date: no date at all),
+// and says the date is whole exactly when nothing of the phrase is lost.
+void checkDate(const QString& phrase)
+{
+    bool whole = false;
+    const KVData d = GedcomDateToKVData(phrase, &whole);
+    KVData plain;
+    plain.FromPlainText(KonwertujDateGedcom(phrase));
+    check(plain.IsEmpty() ? d == KVData{} : d == plain);
+    if (phrase.trimmed().isEmpty())
+        check(whole && d.IsEmpty());
+    else if (d.IsEmpty())
+        check(!whole);
 }
 
 } // namespace
@@ -65,8 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     g.ParsujGedcom();
     check(g.Persons.size() == persons && g.Families.size() == families);
 
-    (void)GedcomDateToKVData(QString::fromUtf8(bytes.left(200)));
-    for (const QString& line : std::as_const(g.Lines).first(std::min<qsizetype>(g.Lines.size(), 50)))
-        (void)GedcomDateToKVData(line);
+    checkDate(QString::fromUtf8(bytes.left(200)));
+    for (const QString& line : std::as_const(g.Lines).first(std::min<qsizetype>(g.Lines.size(), 50))) {
+        checkDate(line);
+        const GedcomLine parsed = GedcomLineParser().Parse(line);
+        checkDate(parsed.Value);
+    }
     return 0;
 }

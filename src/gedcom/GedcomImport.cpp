@@ -39,13 +39,6 @@ QString trimRight(const QString& s)
     return s.left(n);
 }
 
-KVData plainDate(const QString& text)
-{
-    KVData d;
-    d.FromPlainText(text);
-    return d;
-}
-
 // Appends a text to notes after a line break (none while the notes are
 // empty); a blank text adds nothing.
 void appendNote(QString& notatki, const QString& prefix, const QString& text)
@@ -171,7 +164,7 @@ private:
             z->Opis = e.Note;
             z->Grupa = e.Tag;
             z->Miejsce = e.Place;
-            z->Data = plainDate(KonwertujDateGedcom(e.Date));
+            z->Data = GedcomDateToKVData(e.Date);
             z->Dotyczy = dotyczy;
             z->IDDotyczy = idDotyczy;
             db.AddZdarzenie(z);
@@ -225,7 +218,7 @@ private:
             o->Strona = c.Page;
             o->Typ = c.Context;
             o->Wiarygodnosc = c.Quality;
-            o->WpisData = plainDate(c.Date);
+            o->WpisData = GedcomDateToKVData(c.Date);
             o->WpisTekst = trimRight(c.Text);
             zrodlo->Odwolania.append(o->ID);
             lista.append(o->ID);
@@ -262,9 +255,9 @@ private:
         if (r.HasMarriedName)
             res.ZNazwiskiemPoMezu.insert(o->Id);
 
-        o->Dataur = plainDate(r.BirthDate);
+        o->Dataur = GedcomDateToKVData(r.BirthDate);
         o->Miejsceur = r.BirthPlace;
-        o->DataChrztu = plainDate(r.BaptismDate);
+        o->DataChrztu = GedcomDateToKVData(r.BaptismDate);
         o->MiejsceChrztu = r.BaptismPlace;
         if (!r.Godparents.isEmpty()) {
             const int comma = int(r.Godparents.indexOf(QLatin1Char(',')));
@@ -278,12 +271,12 @@ private:
         if (!o->MiejsceChrztu.isEmpty() || !o->DataChrztu.IsEmpty() || !r.Godparents.isEmpty())
             o->RelC = QStringLiteral("Chrzest");
 
-        o->Datazg = plainDate(r.DeathDate);
+        o->Datazg = GedcomDateToKVData(r.DeathDate);
         o->Zmarla = r.Deceased;
         o->Miejscezg = r.DeathPlace;
         o->Przyczynazgonu = r.DeathCause;
         o->Miejscepochowku = r.BurialPlace;
-        o->Datapoc = plainDate(r.BurialDate);
+        o->Datapoc = GedcomDateToKVData(r.BurialDate);
 
         o->Zawodwykonywany = r.Occupation;
         o->Nick = r.Nickname;
@@ -351,13 +344,13 @@ private:
             z->Ceremonia1.NazwaCeremonii = QStringLiteral("Ślub");
             z->TYPE_F = 1;
         }
-        z->Ceremonia1.DataCeremonii = plainDate(f.WeddingDate);
+        z->Ceremonia1.DataCeremonii = GedcomDateToKVData(f.WeddingDate);
         z->Ceremonia1.MiejsceCeremonii = f.WeddingPlace;
         z->ENGA = f.Engaged;
-        z->ENGA_D = plainDate(f.EngagementDate);
+        z->ENGA_D = GedcomDateToKVData(f.EngagementDate);
         z->ENGA_P = f.EngagementPlace;
         z->END = f.EndKind;
-        z->END_D = plainDate(f.EndDate);
+        z->END_D = GedcomDateToKVData(f.EndDate);
         z->END_P = f.EndPlace;
 
         z->Notatki = trimRight(f.Notes);

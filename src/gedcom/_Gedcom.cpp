@@ -7,7 +7,6 @@
 
 #include "foundation/MediaPaths.h"
 #include "foundation/ValueParsers.h"
-#include "gedcom/GedcomDate.h"
 #include "platform/Folders.h"
 
 namespace {
@@ -530,7 +529,7 @@ bool _Gedcom::readCitation(int i, const QString& context, QList<_ODWOLANIE>& cit
             int q = 0;
             c.Quality = tryParseInt32(p.Value, &q) ? q : 0;
         } else if (is(p, QLatin1String("DATE")) && p.IsLevel(level + 2)) {
-            c.Date = KonwertujDateGedcom(p.Value);
+            c.Date = p.Value;
         } else if (is(p, QLatin1String("TEXT")) && p.IsLevel(level + 2)) {
             c.Text = p.Value;
         } else if (is(p, QLatin1String("CONC")) && (p.IsLevel(level + 1) || p.IsLevel(level + 3))) {
@@ -691,13 +690,7 @@ void _Gedcom::CzytajOsobyGedcom()
                 return readCitation(i, QString(), rec.Citations);
             return true;
         },
-        [this](_Osoba& rec) {
-            UzupelnijNazwiskoGedcom(rec);
-            rec.BirthDate = KonwertujDateGedcom(rec.BirthDate);
-            rec.DeathDate = KonwertujDateGedcom(rec.DeathDate);
-            rec.BaptismDate = KonwertujDateGedcom(rec.BaptismDate);
-            rec.BurialDate = KonwertujDateGedcom(rec.BurialDate);
-        },
+        [this](_Osoba& rec) { UzupelnijNazwiskoGedcom(rec); },
         [](const _Osoba& rec, int line) {
             return recordErrorText(rec.FullName, line);
         },
@@ -773,11 +766,7 @@ void _Gedcom::CzytajRodzinyGedcom()
                 return readCitation(i, QString(), rec.Citations);
             return true;
         },
-        [](_Fam& rec) {
-            rec.WeddingDate = KonwertujDateGedcom(rec.WeddingDate);
-            rec.EngagementDate = KonwertujDateGedcom(rec.EngagementDate);
-            rec.EndDate = KonwertujDateGedcom(rec.EndDate);
-        },
+        [](_Fam&) {},
         [](const _Fam&, int line) {
             return recordErrorText(QString(), line);
         },

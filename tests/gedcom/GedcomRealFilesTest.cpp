@@ -83,10 +83,10 @@ TEST(GedcomRealFiles, Royal92)
     EXPECT_EQ(v->GivenNames, u("Victoria"));
     EXPECT_EQ(v->Surname, u("Hanover"));
     EXPECT_EQ(v->Sex, u("F"));
-    EXPECT_EQ(v->BirthDate, u("24-05-1819"));
+    EXPECT_EQ(v->BirthDate, u("24 MAY 1819"));
     EXPECT_EQ(v->BirthPlace, u("Kensington,Palace,London,England"));
     EXPECT_TRUE(v->Deceased);
-    EXPECT_EQ(v->DeathDate, u("22-01-1901"));
+    EXPECT_EQ(v->DeathDate, u("22 JAN 1901"));
     EXPECT_EQ(v->DeathPlace, u("Osborne House,Isle of Wight,England"));
     EXPECT_EQ(v->BurialPlace, u("Royal Mausoleum,Frogmore,Berkshire,England"));
 
@@ -97,7 +97,7 @@ TEST(GedcomRealFiles, Royal92)
     EXPECT_EQ(f->Children.size(), 9);
     EXPECT_EQ(f->Children.value(8), u("@I11@"));
     EXPECT_EQ(f->Married, 1);
-    EXPECT_EQ(f->WeddingDate, u("10-02-1840"));
+    EXPECT_EQ(f->WeddingDate, u("10 FEB 1840"));
     EXPECT_EQ(f->WeddingPlace, u("Chapel Royal,St. James Palace,England"));
     EXPECT_EQ(f->EndKind, 0); // "DIV N"
 }
@@ -110,7 +110,7 @@ TEST(GedcomRealFiles, Pres2020)
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->GivenNames, u("William Jefferson"));
     EXPECT_EQ(c->Surname, u("Clinton"));
-    EXPECT_EQ(c->BirthDate, u("19-08-1946"));
+    EXPECT_EQ(c->BirthDate, u("19 AUG 1946"));
     EXPECT_EQ(c->BirthPlace, u("Hope, Hempstead, Arkansas, USA"));
     EXPECT_EQ(c->Occupation, u("US President No. 42, Democratic"));
     // The note kept as a NOTE record, its CONC parts joined directly.
@@ -164,11 +164,11 @@ TEST(GedcomRealFiles, KennedyWithPhotos)
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->GivenNames, u("Joseph, Patrick"));
     EXPECT_EQ(j->Surname, u("KENNEDY"));
-    EXPECT_EQ(j->BirthDate, u("06-09-1888"));
+    EXPECT_EQ(j->BirthDate, u("6 SEP 1888"));
     EXPECT_EQ(j->BirthPlace, u("East Boston, , Suffolk County, MA, USA"));
-    EXPECT_EQ(j->BaptismDate, u("09-09-1888"));
+    EXPECT_EQ(j->BaptismDate, u("9 SEP 1888"));
     EXPECT_EQ(j->DeathPlace, u("Hyannis Port, , Barnstable County, MA, USA"));
-    EXPECT_EQ(j->BurialDate, u("po 18-11-1969"));
+    EXPECT_EQ(j->BurialDate, u("AFT 18 NOV 1969"));
     EXPECT_EQ(j->Occupation, u("Ambassador"));
     // Notes written on the NOTE line with CONT lines below.
     EXPECT_TRUE(j->Notes.startsWith(u("Born in 1888, the grandson of an Irish immigrant, Joseph Patrick\r\n"

@@ -65,7 +65,7 @@ TEST(GedcomRecords, Families)
     EXPECT_EQ(f.Wife, u("@I2@"));
     EXPECT_EQ(f.Children, (QStringList{"@I3@", "@I9@"}));
     EXPECT_EQ(f.Married, 1);
-    EXPECT_EQ(f.WeddingDate, u("10-02-1840"));
+    EXPECT_EQ(f.WeddingDate, u("10 FEB 1840"));
     EXPECT_EQ(f.WeddingPlace, u("Kraków"));
     EXPECT_EQ(f.WeddingNote, u("ślub"));
     EXPECT_EQ(f.Engaged, 1);
