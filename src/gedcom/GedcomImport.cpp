@@ -471,16 +471,19 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
         run.Blad = QStringLiteral("Plik nie jest plikiem GEDCOM: ") + plik;
         return run;
     }
-    // A file cut short (no trailer) or with records the reader could not read
-    // is damaged: importing part of it would leave half a family behind.
+    // A file cut short (it ends inside a record, without its trailer) or with
+    // records the reader could not read is damaged: importing part of it
+    // would leave half a family behind. The record where it ends is named
+    // as a record the reader cannot read.
     const auto last = std::find_if(gedcom.Lines.crbegin(), gedcom.Lines.crend(),
                                    [](const QString& l) { return !l.trimmed().isEmpty(); });
-    if (last == gedcom.Lines.crend() || last->trimmed() != QLatin1String("0 TRLR")) {
-        run.Blad = QStringLiteral("Plik GEDCOM jest niekompletny (brak zakończenia): ") + plik;
-        return run;
-    }
+    const bool trailer = last != gedcom.Lines.crend() && last->trimmed() == QLatin1String("0 TRLR");
     gedcom.ParsujGedcom();
     run.BledyCzytnika = gedcom.Errors;
+    if (!trailer) {
+        run.Blad = gedcom.UnfinishedRecordError().Message;
+        return run;
+    }
     if (!gedcom.Errors.isEmpty()) {
         QStringList teksty;
         for (const GedcomError& e : gedcom.Errors)

@@ -55,8 +55,11 @@ struct GedcomImportRun
 // One import of a GEDCOM file into the open database: loads and parses the
 // file with the reader, converts it, and only then (when asked) empties the
 // database before the converted records are added. A file that cannot be
-// read, holds no GEDCOM, ends without its trailer or has records the reader
-// could not read leaves the database exactly as it was.
+// read, holds no GEDCOM, ends inside a record (without its trailer) or has
+// records the reader could not read leaves the database exactly as it was;
+// a file that ends inside a record is reported as that record could not be
+// read ("Error GEDCOM! ", the person's NAME, " line: " and the line of the
+// record's level-0 line).
 // `potwierdzUsuniecie`, when given, is asked once the file has been read,
 // just before the database would be emptied; false ends the run with
 // Anulowano set and the database untouched.

@@ -773,6 +773,22 @@ void _Gedcom::CzytajRodzinyGedcom()
         [this](int i) { return fileLine(i); });
 }
 
+GedcomError _Gedcom::UnfinishedRecordError() const
+{
+    int head = count() - 1;
+    while (head > 0 && m_parsed[head].Level != QLatin1String("0"))
+        --head;
+    const int line = fileLine(std::max(head, 0));
+    // A record the reader dropped already has its message.
+    for (const GedcomError& e : Errors)
+        if (e.Line == line)
+            return e;
+    QString name;
+    if (!Persons.isEmpty() && Persons.last().FirstLine == head + 1)
+        name = Persons.last().FullName;
+    return GedcomError{line, recordErrorText(name, line)};
+}
+
 void _Gedcom::UzupelnijNazwiskoGedcom(_Osoba& o) const
 {
     const QChar slash = QLatin1Char('/');

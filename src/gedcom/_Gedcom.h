@@ -106,6 +106,12 @@ public:
     // Completes given names, surname, suffix and maiden name from FullName.
     void UzupelnijNazwiskoGedcom(_Osoba& osoba) const;
 
+    // For a file that ends inside a record (no trailer closes it), after
+    // ParsujGedcom: the error of a record that cannot be read, for the record
+    // that the file's last level-0 line opens, with the person's NAME when it
+    // is a person.
+    GedcomError UnfinishedRecordError() const;
+
     // Splits Lines once, in file order, unless that has been done for them.
     // ParsujGedcom always splits them anew.
     void EnsureParsed();

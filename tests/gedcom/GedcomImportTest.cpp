@@ -315,13 +315,25 @@ TEST(GedcomImport, DamagedFilesLeaveTheDatabaseAsItWas)
         const char* name;
         QString path;
         bool ok;
+        const char* message = nullptr; // the exact message, where it is known
     };
     const Case cases[] = {
         {"no file chosen", QString(), false},
         {"missing", dir.filePath(u("missing.ged")), false},
         {"binary", write("binary.ged", binary), false},
         {"plain text", write("text.ged", "hello\nworld\n"), false},
-        {"truncated", write("cut.ged", good.left(good.indexOf("0 @F1@"))), false},
+        // A file that ends inside a record names that record: the person's
+        // NAME (nothing for a family) and the line of its level-0 line.
+        {"cut inside a person", write("cut.ged", good.left(good.indexOf("0 @F1@"))), false,
+         "Error GEDCOM! Jan /Kowalski/ line: 3"},
+        {"cut inside a family", write("cutfam.ged", good.left(good.indexOf("0 TRLR"))), false,
+         "Error GEDCOM!  line: 5"},
+        {"cut inside a line of a person", orma::test::testDataPath(u("gedcom/truncated.ged")), false,
+         "Error GEDCOM! Ewa /Ucięta/ line: 5"},
+        {"cut inside a citation", orma::test::testDataPath(u("gedcom/citation_at_end.ged")), false,
+         "Error GEDCOM! Anna /Urwana/ line: 6"},
+        {"cut after the header", write("head.ged", crlf({"0 HEAD", "1 CHAR UTF-8"})), false,
+         "Error GEDCOM!  line: 1"},
         {"record without a trailer of its own",
          write("mid.ged", crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "1 SOUR @S1@", "2 PAGE 1", "0 TRLR"})),
          true},
@@ -343,6 +355,9 @@ TEST(GedcomImport, DamagedFilesLeaveTheDatabaseAsItWas)
             EXPECT_GE(b.GetOsobaCount(false), 1);
         } else {
             EXPECT_FALSE(run.Blad.isEmpty());
+            if (c.message) {
+                EXPECT_EQ(run.Blad, u(c.message));
+            }
             ASSERT_EQ(b.GetOsobaCount(false), 1);
             EXPECT_EQ(b.GetOsobaItem(0, false), keep);
             EXPECT_EQ(b.ID, idBefore);

@@ -219,9 +219,11 @@ TEST_F(ImportWindowTest, EmptyingFirstHappensOnlyAfterAReadFileAndTak)
         std::optional<QMessageBox::StandardButton> answer; // the TAK/NIE question, when it comes
         bool imported;
         int persons;
+        const char* message = nullptr; // how the message ends
     };
     const Case cases[] = {
-        {"damaged file", orma::test::testDataPath(u("gedcom/truncated.ged")), std::nullopt, false, 1},
+        {"damaged file", orma::test::testDataPath(u("gedcom/truncated.ged")), std::nullopt, false, 1,
+         "Error GEDCOM! Ewa /Ucięta/ line: 5"},
         {"missing file", m_dir.filePath(u("none.ged")), std::nullopt, false, 1},
         {"not confirmed", ged, QMessageBox::No, false, 1},
         {"confirmed", ged, QMessageBox::Yes, true, 3},
@@ -248,6 +250,11 @@ TEST_F(ImportWindowTest, EmptyingFirstHappensOnlyAfterAReadFileAndTak)
             // a file that cannot be read is reported, and nothing is asked
             ASSERT_EQ(MessageScript::records().size(), 1);
             EXPECT_EQ(MessageScript::records()[0].kind, MessageKind::Error);
+            EXPECT_TRUE(MessageScript::records()[0].text.contains(c.file));
+        }
+        if (c.message) {
+            EXPECT_TRUE(MessageScript::texts().value(0).endsWith(u(c.message)))
+                << MessageScript::texts().value(0).toStdString();
         }
     }
 }
