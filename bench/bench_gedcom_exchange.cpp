@@ -80,7 +80,10 @@ const Files& files()
         QFile out(f->generated);
         if (out.open(QIODevice::WriteOnly))
             out.write(generateGedcom(GeneratedPersons));
-        f->pres2020 = QStringLiteral(ORMA_SHARED_DATA_DIR "/gedcom/pres2020.ged");
+        // A copy: an import writes the list of values it did not take beside
+        // the file, and the shared folder is read-only.
+        f->pres2020 = f->dir.filePath(QStringLiteral("pres2020.ged"));
+        QFile::copy(QStringLiteral(ORMA_SHARED_DATA_DIR "/gedcom/pres2020.ged"), f->pres2020);
         return f;
     }();
     return *f;

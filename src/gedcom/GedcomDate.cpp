@@ -54,18 +54,36 @@ const MonthPatterns& monthPatterns()
     return p;
 }
 
+// True when the text holds the three letters of the month word.
+bool holdsMonth(const QString& text, const char* month)
+{
+    for (qsizetype i = 0; i + 3 <= text.size(); ++i)
+        if (text[i] == QLatin1Char(month[0]) && text[i + 1] == QLatin1Char(month[1])
+            && text[i + 2] == QLatin1Char(month[2]))
+            return true;
+    return false;
+}
+
 QString monthsToNumbers(QString date)
 {
-    // Every month word holds a letter A to Z; most dates hold none but a year.
-    bool letters = false;
-    for (const QChar c : std::as_const(date))
-        letters = letters || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-    if (letters) {
+    // A replacement puts digits and "-" for letters and never makes a month
+    // word, so only the months the text holds to begin with need looking
+    // for: the import reads every date twice (is it whole, and its value),
+    // and most dates hold one month or none.
+    bool months[12] = {};
+    bool any = false;
+    for (int i = 0; i < 12; ++i) {
+        months[i] = holdsMonth(date, kMonths[i]);
+        any = any || months[i];
+    }
+    if (any) {
         const MonthPatterns& m = monthPatterns();
         for (int i = 0; i < 12; ++i)
-            date.replace(m.inner[i], m.innerNumber[i]);
+            if (months[i])
+                date.replace(m.inner[i], m.innerNumber[i]);
         for (int i = 0; i < 12; ++i)
-            date.replace(m.leading[i], m.leadingNumber[i]);
+            if (months[i])
+                date.replace(m.leading[i], m.leadingNumber[i]);
     }
     // A one-digit day.
     if (date.size() == 9)
@@ -185,12 +203,18 @@ KVData GedcomDateToKVData(const QString& phrase, bool* whole)
 {
     const Phrase p = splitPhrase(phrase);
     KVData d;
-    bool range = false;
+    bool lost = false; // something of the phrase is not in the date
     if (p.qualifier == KVData::QualifierExact || !p.second.isEmpty()) {
         // No qualifier word: the plain text holds the dates alone.
         const QString text = plainDatesText(p);
-        range = text.contains(QLatin1String(" - "));
         d.FromPlainText(text);
+        const QStringView view(text);
+        const qsizetype blank = view.indexOf(QLatin1Char(' '));
+        char code = KVData::QualifierExact;
+        if (view.contains(u" - "))
+            lost = KVData::IsPartEmpty(d.Part2); // a range without its end
+        else if (blank >= 0)
+            lost = !ParseQualifierWord(TrimBlanksAndControls(view.first(blank)), code); // a word passed over
     } else {
         // The qualifier word, a blank and the date, as the plain text would
         // have them; a " - " after the word would make that text a range
@@ -203,6 +227,6 @@ KVData GedcomDateToKVData(const QString& phrase, bool* whole)
     if (KVData::IsPartEmpty(d.Part1))
         d.Clear();
     if (whole)
-        *whole = phrase.trimmed().isEmpty() || (!d.IsEmpty() && (!range || !KVData::IsPartEmpty(d.Part2)));
+        *whole = phrase.trimmed().isEmpty() || (!d.IsEmpty() && !lost);
     return d;
 }

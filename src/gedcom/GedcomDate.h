@@ -21,6 +21,7 @@ QString KonwertujDateGedcom(const QString& phrase);
 // range end alone is dropped too).
 //
 // `whole`, when given, is set to false when the phrase holds something the
-// date does not carry: a non-blank phrase that gives no date, or a range
-// whose end cannot be read.
+// date does not carry: a non-blank phrase that gives no date, a range whose
+// end cannot be read, or a word before the date that the plain text passes
+// over ("ca. 1900" gives the year 1900 alone).
 KVData GedcomDateToKVData(const QString& phrase, bool* whole = nullptr);

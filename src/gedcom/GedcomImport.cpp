@@ -13,6 +13,7 @@
 #include "foundation/Clock.h"
 #include "foundation/DayNumber.h"
 #include "foundation/FileHash.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
 #include "foundation/PictureHelpers.h"
@@ -500,7 +501,46 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
     }
     run.Wynik = importGedcomFamilies(gedcom, baza, opcje);
     run.Ok = true;
+    run.Skipped = gedcom.Skipped;
+    if (!run.Skipped.isEmpty()) {
+        run.SkippedListPath = gedcomSkippedListPath(plik);
+        run.SkippedListWritten = WriteTextFile(gedcomSkippedListText(run.Skipped), run.SkippedListPath, false);
+    }
     return run;
+}
+
+QString gedcomSkippedListPath(const QString& plik)
+{
+    const QFileInfo fi(plik);
+    return IncludeTrailingSlash(fi.absolutePath()) + fi.completeBaseName() + QStringLiteral("_pominiete.txt");
+}
+
+QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values)
+{
+    QString text;
+    for (const GedcomSkippedValue& v : values) {
+        text += QString::number(v.Line);
+        text += QLatin1Char('\t');
+        text += v.Tag;
+        text += QLatin1Char('\t');
+        text += v.Value;
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString gedcomImportClosingMessage(const GedcomImportRun& run)
+{
+    QString text = GetTekst(43);
+    if (run.Skipped.isEmpty())
+        return text;
+    text += QStringLiteral("\n\nWartości pominięte przy imporcie: ") + QString::number(run.Skipped.size());
+    if (run.SkippedListWritten)
+        text += QStringLiteral("\nLista pominiętych wartości (numer wiersza, znacznik, wartość) została zapisana "
+                               "w pliku: ");
+    else
+        text += QStringLiteral("\nNie można zapisać listy pominiętych wartości w pliku: ");
+    return text + run.SkippedListPath;
 }
 
 namespace {

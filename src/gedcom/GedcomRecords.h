@@ -187,3 +187,14 @@ struct GedcomError
     int Line = 0;
     QString Message;
 };
+
+// A value of the file that the import does not take: the file line (from 1),
+// the tag and the value as written.
+struct GedcomSkippedValue
+{
+    int Line = 0;
+    QString Tag;
+    QString Value;
+
+    bool operator==(const GedcomSkippedValue&) const = default;
+};

@@ -58,6 +58,8 @@ const DateCase kCases[] = {
     // A range whose end cannot be read keeps its start and loses the end.
     {"BET 1900 AND 1637/1638", "1900 - 01637/1638", '4', 0, 0, 1900, 0, false},
     {"FROM 1900 TO 10 JAN", "1900 - 10 JAN", '4', 0, 0, 1900, 0, false},
+    // A word before the date that is no qualifier is passed over.
+    {"ca. 1900", "CA. 1900", '1', 0, 0, 1900, 0, false},
     // A range whose start cannot be read is no date at all.
     {"FROM 10 JAN TO 1910", "10 JAN - 1910", '1', 0, 0, 0, 0, false},
     // Passed through; the plain date reader takes any separator.

@@ -174,7 +174,9 @@ TEST_F(ImportWindowTest, ImportMarksCopiesAndAsksAboutFilesOutsideTheFolder)
         EXPECT_EQ(inMedia("outside.jpg"), tak);
         EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join(u("\n")).toStdString();
         ASSERT_FALSE(MessageScript::texts().isEmpty());
+        // Every value was taken: the message as ever, and no list.
         EXPECT_EQ(MessageScript::texts().last(), GetTekst(43));
+        EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(u("ged/rodzina_pominiete.txt"))));
         EXPECT_TRUE(okno.PanelPostep->isHidden());
 
         for (int i = 0; i < baza.GetOsobaCount(false); ++i) {
@@ -261,7 +263,16 @@ TEST_F(ImportWindowTest, EmptyingFirstHappensOnlyAfterAReadFileAndTak)
 
 TEST_F(ImportWindowTest, KennedyWithItsPhotos)
 {
-    okno.AdvFileNameEditProgram->setText(orma::test::sharedDataPath(u("gedcom/kennedy/kennedy.ged")));
+    // A copy of the file with its folders: the import writes beside it.
+    const QDir shared(orma::test::sharedDataPath(u("gedcom/kennedy")));
+    const QString kennedy = m_dir.filePath(u("kennedy/"));
+    for (const QString& folder : {u("photos"), u("documents")})
+        for (const QString& f : QDir(shared.filePath(folder)).entryList(QDir::Files)) {
+            QDir().mkpath(kennedy + folder);
+            ASSERT_TRUE(QFile::copy(shared.filePath(folder + u"/" + f), kennedy + folder + u"/" + f));
+        }
+    ASSERT_TRUE(QFile::copy(shared.filePath(u("kennedy.ged")), kennedy + u("kennedy.ged")));
+    okno.AdvFileNameEditProgram->setText(kennedy + u("kennedy.ged"));
     okno.CheckBoxImportujPlikiMultimedialne->setChecked(true);
     okno.PicturePath->setText(media);
     okno.BitBtn1Click();
@@ -271,5 +282,12 @@ TEST_F(ImportWindowTest, KennedyWithItsPhotos)
     for (const char* photo : {"joseph_patrick_kennedy.jpg", "rose-kennedy.jpg", "jacqueline-bouvier.jpg"})
         EXPECT_TRUE(inMedia(photo)) << photo;
     EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join(u("\n")).toStdString();
-    EXPECT_EQ(MessageScript::texts().last(), GetTekst(43));
+    // The closing message counts the values that were not taken and says
+    // where their list is.
+    const QString list = kennedy + u("kennedy_pominiete.txt");
+    EXPECT_EQ(MessageScript::texts().last(),
+              GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 846\nLista pominiętych wartości (numer "
+                               "wiersza, znacznik, wartość) została zapisana w pliku: ")
+                  + list);
+    EXPECT_TRUE(QFileInfo(list).isFile());
 }

@@ -53,12 +53,13 @@ TEST(GedcomRealFiles, Counts)
         int sources;
         int notes;
         GedcomCharset charset;
+        int skipped; // values no record takes
     };
     const Case cases[] = {
-        {"royal92.ged", 3010, 1422, 0, 0, GedcomCharset::Ansel},
-        {"pres2020.ged", 2322, 1115, 91, 141, GedcomCharset::Utf8},
-        {"bach.ged", 33, 14, 0, 0, GedcomCharset::Utf8},
-        {"kennedy/kennedy.ged", 208, 75, 78, 0, GedcomCharset::Utf8},
+        {"royal92.ged", 3010, 1422, 0, 0, GedcomCharset::Ansel, 1581},
+        {"pres2020.ged", 2322, 1115, 91, 141, GedcomCharset::Utf8, 13216},
+        {"bach.ged", 33, 14, 0, 0, GedcomCharset::Utf8, 47},
+        {"kennedy/kennedy.ged", 208, 75, 78, 0, GedcomCharset::Utf8, 846},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -70,6 +71,7 @@ TEST(GedcomRealFiles, Counts)
         EXPECT_EQ(g.Notes.size(), c.notes);
         EXPECT_EQ(g.Charset, c.charset);
         EXPECT_TRUE(g.Errors.isEmpty());
+        EXPECT_EQ(g.Skipped.size(), c.skipped);
     }
 }
 
