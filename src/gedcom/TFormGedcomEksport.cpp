@@ -42,24 +42,6 @@ constexpr int TekstWykonano = 44;
 constexpr int TekstNieMoznaUtworzycDrzewa = 207;
 constexpr int TekstNieMoznaUtworzycFolderu = 599;
 
-// Submitter rows: key and the prompt the user is meant to replace.
-struct WierszNadawcy {
-    const char* klucz;
-    const char* wartosc;
-};
-constexpr WierszNadawcy kNadawca[] = {
-    {"NAME", "Wpisz Imię i nazwisko"},
-    {"ADDR", "Wpisz adres"},
-    {"CONT", "Adres c.d."},
-    {"CONT", "Adres c.d."},
-    {"CTRY", "Państwo"},
-    {"PHON", "Numer telefonu"},
-    {"_EMAIL", "Twój e-mail"},
-    {"NOTE", "Uwagi"},
-    {"CONT", "Uwagi c.d."},
-    {"CONT", "Uwagi c.d."},
-};
-
 constexpr int KopiujDoFolderu = 1; // index of "Kopiuj pliki do lokalnego folderu"
 
 // The maker's address in the header.
@@ -125,16 +107,21 @@ TFormGedcomEksport::TFormGedcomEksport(QWidget* parent)
     CheckBoxAdresJakoADDR->setChecked(true);
 
     GroupBoxNaglowek = new QGroupBox(QStringLiteral("Nagłówek pliku"), this);
-    ValueListEditor1 = new QTableWidget(int(std::size(kNadawca)), 2, GroupBoxNaglowek);
+    const QList<GedcomSubmitterRow>& nadawca = GedcomSubmitterRows();
+    ValueListEditor1 = new QTableWidget(int(nadawca.size()), 2, GroupBoxNaglowek);
     ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
     ValueListEditor1->setHorizontalHeaderLabels({QStringLiteral("Nazwa pola"), QStringLiteral("Wartość")});
     ValueListEditor1->verticalHeader()->hide();
     ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
-    for (int i = 0; i < int(std::size(kNadawca)); ++i) {
-        auto* klucz = new QTableWidgetItem(QString::fromUtf8(kNadawca[i].klucz));
+    for (int i = 0; i < int(nadawca.size()); ++i) {
+        auto* klucz = new QTableWidgetItem(nadawca[i].Tag);
         klucz->setFlags(klucz->flags() & ~Qt::ItemIsEditable);
         ValueListEditor1->setItem(i, 0, klucz);
-        ValueListEditor1->setItem(i, 1, new QTableWidgetItem(QString::fromUtf8(kNadawca[i].wartosc)));
+        // The prompt shows while the field is empty; it is never its value.
+        auto* wartosc = new QLineEdit(ValueListEditor1);
+        wartosc->setPlaceholderText(nadawca[i].Prompt);
+        wartosc->setFrame(false);
+        ValueListEditor1->setCellWidget(i, 1, wartosc);
     }
     (new QVBoxLayout(GroupBoxNaglowek))->addWidget(ValueListEditor1);
 
@@ -291,8 +278,8 @@ QStringList TFormGedcomEksport::Nadawca() const
 {
     QStringList wartosci;
     for (int i = 0; i < ValueListEditor1->rowCount(); ++i) {
-        const QTableWidgetItem* item = ValueListEditor1->item(i, 1);
-        wartosci << (item ? item->text() : QString());
+        const auto* edit = qobject_cast<const QLineEdit*>(ValueListEditor1->cellWidget(i, 1));
+        wartosci << (edit ? edit->text() : QString());
     }
     return wartosci;
 }
