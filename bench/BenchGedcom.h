@@ -75,13 +75,24 @@ inline const QString& generatedFile()
     return path;
 }
 
+// A copy of a shared file in a folder of the run: an import writes the list
+// of values it did not take beside the file, and the shared folder is read-only.
+inline QString sharedCopy(const QString& name)
+{
+    static const QTemporaryDir dir;
+    const QString copy = dir.filePath(name);
+    if (!QFile::exists(copy))
+        QFile::copy(QStringLiteral(ORMA_SHARED_DATA_DIR "/gedcom/") + name, copy);
+    return copy;
+}
+
 inline QString gedcomPath(GedcomFile which)
 {
     switch (which) {
     case GedcomFile::Royal92:
-        return QStringLiteral(ORMA_SHARED_DATA_DIR "/gedcom/royal92.ged");
+        return sharedCopy(QStringLiteral("royal92.ged"));
     case GedcomFile::Pres2020:
-        return QStringLiteral(ORMA_SHARED_DATA_DIR "/gedcom/pres2020.ged");
+        return sharedCopy(QStringLiteral("pres2020.ged"));
     case GedcomFile::Generated:
         break;
     }

@@ -1,5 +1,7 @@
 #include "gedcom/GedcomExport.h"
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -150,7 +152,6 @@ void GedcomExport::writeGedcomHeader()
     const QDateTime now = Clock::Now();
     KVData dzis;
     dzis.FromPlainText(now.date().toString(QStringLiteral("dd-MM-yyyy")));
-    const auto row = [this](int i) { return cleanGedcomText(m_opt.Nadawca.value(i)); };
     add(QStringLiteral("0 HEAD"));
     add(QStringLiteral("1 SOUR KV"));
     add(QStringLiteral("2 NAME Ormadel"));
@@ -169,16 +170,48 @@ void GedcomExport::writeGedcomHeader()
     add(QStringLiteral("1 LANG Polish"));
     add(QStringLiteral("1 SUBM @SUB1@"));
     add(QStringLiteral("0 @SUB1@ SUBM"));
-    add(QStringLiteral("1 NAME ") + row(0));
-    add(QStringLiteral("1 ADDR ") + row(1));
-    add(QStringLiteral("2 CONT ") + row(2));
-    add(QStringLiteral("2 CONT ") + row(3));
-    add(QStringLiteral("1 CTRY ") + row(4));
-    add(QStringLiteral("1 PHON ") + row(5));
-    add(QStringLiteral("1 _EMAIL ") + row(6));
-    add(QStringLiteral("1 NOTE ") + row(7));
-    add(QStringLiteral("2 CONT ") + row(8));
-    add(QStringLiteral("2 CONT ") + row(9));
+    // A field left empty writes no line. An address or a note is its filled
+    // rows: the first one on the ADDR or NOTE line, the others as CONT lines.
+    const auto rows = [this](int first, int last, const char* tag) {
+        QString line = QStringLiteral("1 ") + QLatin1String(tag) + QLatin1Char(' ');
+        for (int i = first; i <= last; ++i) {
+            const QString value = cleanGedcomText(m_opt.Nadawca.value(i)).trimmed();
+            if (value.isEmpty())
+                continue;
+            add(line + value);
+            line = QStringLiteral("2 CONT ");
+        }
+    };
+    rows(0, 0, "NAME");
+    rows(1, 3, "ADDR");
+    rows(4, 4, "CTRY");
+    rows(5, 5, "PHON");
+    rows(6, 6, "_EMAIL");
+    rows(7, 9, "NOTE");
+}
+
+const QList<GedcomSubmitterRow>& GedcomSubmitterRows()
+{
+    // The prompts are shown in the interface language.
+    static const QList<GedcomSubmitterRow> rows = [] {
+        const std::pair<const char*, const char*> table[] = {
+            {"NAME", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Wpisz Imię i nazwisko")},
+            {"ADDR", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Wpisz adres")},
+            {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Adres c.d.")},
+            {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Adres c.d.")},
+            {"CTRY", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Państwo")},
+            {"PHON", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Numer telefonu")},
+            {"_EMAIL", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Twój e-mail")},
+            {"NOTE", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Uwagi")},
+            {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Uwagi c.d.")},
+            {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Uwagi c.d.")},
+        };
+        QList<GedcomSubmitterRow> list;
+        for (const auto& [tag, prompt] : table)
+            list.append({QString::fromLatin1(tag), QCoreApplication::translate("TFormGedcomEksport", prompt)});
+        return list;
+    }();
+    return rows;
 }
 
 void GedcomExport::writeGedcomLongText(int level, const QString& tag, const QString& text)

@@ -31,7 +31,6 @@ TFormGedcomImport* FormGedcomImport = nullptr;
 namespace {
 
 constexpr int TekstWybierzPlik = 42;
-constexpr int TekstWczytano = 43;
 constexpr int TekstNieMoznaWczytac = 7;
 constexpr int TekstPrzerwano = 1960;
 
@@ -329,7 +328,7 @@ bool TFormGedcomImport::importGedcomFile(const QString& plikWe, bool usunPrzed, 
     if (kopiujMultimedia)
         multimediaPhase(run.Wynik.PierwszeNoweId, run.Wynik.Multimedia, QFileInfo(plik).absolutePath());
 
-    orma::showMessage(GetTekst(TekstWczytano));
+    orma::showMessage(gedcomImportClosingMessage(run));
     Zaimportowano = true;
     AfterDataLoaded(baza(), DataArrival::Imported);
     return true;
