@@ -364,7 +364,7 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
             add(QStringLiteral("2 PLAC ") + cleanGedcomText(o.Miejscezg));
         if (!o.Przyczynazgonu.isEmpty())
             add(QStringLiteral("2 CAUS ") + cleanGedcomText(o.Przyczynazgonu));
-        writeGedcomLongText(2, QStringLiteral("NOTE"), o.Opiszgonu);
+        writeGedcomLongText(2, QStringLiteral("NOTE"), o.Opiszgonu());
         const auto buri = [this](const QString& miejsce, const KVData& data) {
             add(QStringLiteral("1 BURI"));
             add(QStringLiteral("2 PLAC ") + cleanGedcomText(miejsce));
@@ -409,8 +409,8 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         if (const TZdarzenie* e = m_baza.FindZdarzenie(ev))
             writeGedcomEven(e->Nazwa, e->Grupa, gedDate(e->Data), e->Miejsce, e->Opis);
     const std::pair<const char*, const QString*> facts[] = {
-        {"1 OCCU ", &o.Zawodwykonywany}, {"1 _FAMILY ", &o.Grupa}, {"1 NATI ", &o.Nar},
-        {"1 RELI ", &o.Rel},             {"1 EDUC ", &o.Wyksztalcenie}, {"1 NICK ", &o.Nick},
+        {"1 OCCU ", &o.Zawodwykonywany}, {"1 _FAMILY ", &o.Grupa}, {"1 NATI ", &o.Nar()},
+        {"1 RELI ", &o.Rel()},           {"1 EDUC ", &o.Wyksztalcenie()}, {"1 NICK ", &o.Nick()},
     };
     for (const auto& [prefix, value] : facts)
         if (!value->isEmpty())
@@ -418,12 +418,12 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
 
     const QString ulica = GetUlicaText(o, 0).trimmed();
     const QString a = QString(o.Kod + QLatin1Char(' ') + o.Miejscowosc + QLatin1Char(' ') + ulica + QLatin1Char(' ')
-                       + o.Panstwo)
+                       + o.Panstwo())
                           .trimmed();
     if (!a.isEmpty()) {
         const auto parts = [&](const QString& lvl) {
             const std::pair<const char*, QString> rows[] = {
-                {"ADR1 ", ulica}, {"CITY ", o.Miejscowosc}, {"POST ", o.Kod}, {"CTRY ", o.Panstwo}, {"STAE ", o.Woj}};
+                {"ADR1 ", ulica}, {"CITY ", o.Miejscowosc}, {"POST ", o.Kod}, {"CTRY ", o.Panstwo()}, {"STAE ", o.Woj()}};
             for (const auto& [tag, value] : rows)
                 if (!value.isEmpty())
                     add(lvl + QLatin1Char(' ') + QLatin1String(tag) + cleanGedcomText(value));
@@ -443,9 +443,9 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         if (!v.isEmpty())
             add(QLatin1String(prefix) + cleanGedcomText(v));
     };
-    either("1 PHON ", o.Telefon, o.Telefon2);
-    either("1 EMAIL ", o.Email, o.EMail2);
-    either("1 WWW ", o.WWW, QString());
+    either("1 PHON ", o.Telefon, o.Telefon2());
+    either("1 EMAIL ", o.Email(), o.EMail2);
+    either("1 WWW ", o.WWW(), QString());
 
     writeLinks(o);
     if (m_opt.Multimedia) {
@@ -457,8 +457,8 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
     }
     writeGedcomLongText(1, QStringLiteral("NOTE"), o.Notatki);
     const std::pair<const QString*, const QString*> docs[] = {
-        {&o.O1, &o.O1Tekst}, {&o.O2, &o.O2Tekst}, {&o.O3, &o.O3Tekst}, {&o.O4, &o.O4Tekst},
-        {&o.O5, &o.O5Tekst}, {&o.O6, &o.O6Tekst}, {&o.O7, &o.O7Tekst}};
+        {&o.O1, &o.O1Tekst}, {&o.O2, &o.O2Tekst}, {&o.O3, &o.O3Tekst}, {&o.O4(), &o.O4Tekst()},
+        {&o.O5(), &o.O5Tekst()}, {&o.O6(), &o.O6Tekst()}, {&o.O7, &o.O7Tekst()}};
     for (const auto& [name, text] : docs)
         writeGedcomLongText(1, QStringLiteral("NOTE"), *name + QStringLiteral("\r\n") + *text);
     constexpr int factIds[] = {19, 21, 16, 23, 240, 1, 27, 28, 29, 411, 413, 415, 417};

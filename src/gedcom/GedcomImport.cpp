@@ -271,7 +271,7 @@ private:
             }
         }
         if (!o->MiejsceChrztu.isEmpty() || !o->DataChrztu.IsEmpty() || !r.Godparents.isEmpty())
-            o->RelC = QStringLiteral("Chrzest");
+            o->SetRareText(TDaneOsoby::PoleRelC, QStringLiteral("Chrzest"));
 
         o->Datazg = GedcomDateToKVData(r.DeathDate);
         o->Zmarla = r.Deceased;
@@ -281,15 +281,15 @@ private:
         o->Datapoc = GedcomDateToKVData(r.BurialDate);
 
         o->Zawodwykonywany = r.Occupation;
-        o->Nick = r.Nickname;
+        o->SetRareText(TDaneOsoby::PoleNick, r.Nickname);
         o->Sufiks = r.Suffix;
         o->Tytul = r.Prefix;
-        o->Nar = r.Nationality;
-        o->Rel = r.Religion;
+        o->SetRareText(TDaneOsoby::PoleNar, r.Nationality);
+        o->SetRareText(TDaneOsoby::PoleRel, r.Religion);
         o->Kod = r.Address.PostalCode;
-        o->Panstwo = r.Address.Country;
+        o->SetRareText(TDaneOsoby::PolePanstwo, r.Address.Country);
         o->Miejscowosc = r.Address.City;
-        o->Woj = r.Address.State;
+        o->SetRareText(TDaneOsoby::PoleWoj, r.Address.State);
         SetUlicaText(*o, 1, r.Address.Street);
 
         o->Notatki = trimRight(r.Notes);
