@@ -1,3 +1,4 @@
+// Run by hand: build/bench/orma_bench_memory (see bench/CMakeLists.txt).
 // The memory a user sees: the resident size of a fresh process that opens the
 // generated family file of 100,000 persons (BenchDatabase.h) through the data
 // module, and of one that imports the same persons from a GEDCOM file the
