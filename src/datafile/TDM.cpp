@@ -13,7 +13,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
