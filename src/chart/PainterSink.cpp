@@ -1,0 +1,151 @@
+#include "chart/PainterSink.h"
+
+#include "chart/ChartScene.h"
+#include "chart/TextMeasurer.h"
+
+#include "foundation/PictureHelpers.h"
+
+#include <QLinearGradient>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+QColor opaque(int colour)
+{
+    if (colour == -1)
+        return Qt::white;
+    return ColorFromValue(colour);
+}
+
+// A small filled arrow head or dot at a line end, sized by the pen as a
+// line-end cap would be.
+void drawCap(QPainter& p, LineCap cap, const QPointF& at, const QPointF& from, const QColor& colour, double width)
+{
+    if (cap == LineCap::None)
+        return;
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    const double w = std::max(1.0, width);
+    if (cap == LineCap::Round) {
+        p.drawEllipse(at, w, w);
+    } else {
+        const double angle = std::atan2(at.y() - from.y(), at.x() - from.x());
+        const double len = 2 * w + 3;
+        const double half = w + 1.5;
+        const QPointF dir(std::cos(angle), std::sin(angle));
+        const QPointF normal(-dir.y(), dir.x());
+        const QPointF base = at - dir * len;
+        const QPointF head[3] = {at, base + normal * half, base - normal * half};
+        p.drawPolygon(head, 3);
+    }
+    p.restore();
+}
+
+class Painter
+{
+public:
+    explicit Painter(QPainter& p) : p(p) {}
+
+    void operator()(const SceneLine& l)
+    {
+        if (l.points.size() < 2)
+            return;
+        const QColor c = opaque(l.colour);
+        QPen pen(c, l.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        if (l.dashed)
+            pen.setDashPattern({3, 3, 3, 3});
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        if (l.curve && l.points.size() == 4) {
+            QPainterPath path(l.points[0]);
+            path.cubicTo(l.points[1], l.points[2], l.points[3]);
+            p.drawPath(path);
+        } else {
+            p.drawPolyline(l.points.constData(), int(l.points.size()));
+        }
+        const qsizetype n = l.points.size();
+        drawCap(p, l.startCap, l.points[0], l.points[1], c, l.width);
+        drawCap(p, l.endCap, l.points[n - 1], l.points[n - 2], c, l.width);
+    }
+
+    void operator()(const SceneFrame& f)
+    {
+        QBrush brush = Qt::NoBrush;
+        if (f.fill != -1) {
+            if (f.gradient) {
+                QLinearGradient g(f.gradientFrom, f.gradientTo);
+                g.setColorAt(0, opaque(f.secondColour));
+                g.setColorAt(1, opaque(f.fill));
+                brush = QBrush(g);
+            } else {
+                brush = QBrush(opaque(f.fill));
+            }
+        }
+        p.setBrush(brush);
+        p.setPen(f.outline == -1 ? QPen(Qt::NoPen) : QPen(opaque(f.outline), f.lineWidth));
+        if (f.radius > 0)
+            p.drawRoundedRect(f.rect, f.radius, f.radius);
+        else
+            p.drawRect(f.rect);
+    }
+
+    void operator()(const SceneShape& s)
+    {
+        QColor fill = opaque(s.fill);
+        fill.setAlpha(s.alpha);
+        p.setBrush(s.fill == -1 ? QBrush(Qt::NoBrush) : QBrush(fill));
+        p.setPen(s.outline == -1 ? QPen(Qt::NoPen) : QPen(opaque(s.outline), s.lineWidth));
+        p.drawPath(s.path);
+    }
+
+    void operator()(const SceneText& t)
+    {
+        const double dpi = p.device() ? p.device()->logicalDpiY() : 72;
+        p.setFont(TextMeasurer::paintFont(t.font, t.style, t.size, dpi));
+        p.setPen(opaque(t.colour));
+        for (const SceneTextLine& line : t.lines)
+            p.drawText(line.origin, line.text);
+    }
+
+    void operator()(const ScenePicture& pic)
+    {
+        if (!pic.image)
+            return;
+        if (pic.clipShape == 0) {
+            p.drawImage(pic.rect, *pic.image);
+            return;
+        }
+        QPainterPath clip;
+        if (pic.clipShape == 2)
+            clip.addEllipse(pic.rect);
+        else if (pic.clipShape == 3)
+            clip = OctagonPath(pic.rect);
+        else
+            clip.addRect(pic.rect);
+        p.save();
+        p.setClipPath(clip, Qt::IntersectClip);
+        p.drawImage(pic.rect, *pic.image);
+        p.restore();
+    }
+
+private:
+    QPainter& p;
+};
+
+} // namespace
+
+void PainterSink::paint(const ChartScene& scene)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    m_painter.setRenderHint(QPainter::TextAntialiasing);
+    Painter painter(m_painter);
+    for (const SceneItem& item : scene.items)
+        std::visit(painter, item);
+    m_painter.restore();
+}
