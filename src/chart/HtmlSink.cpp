@@ -8,6 +8,7 @@
 #include "foundation/TextHelpers.h"
 
 #include <QBuffer>
+#include <QHash>
 
 QString EmbeddedPictureBase64(const ScenePicture& picture)
 {
@@ -27,12 +28,36 @@ QString EmbeddedPictureBase64(const ScenePicture& picture)
 
 namespace {
 
+// Charts show the same picture many times (avatars, logos): within one
+// write each picture is encoded once per size and shape.
+class PictureCache
+{
+public:
+    QString base64(const ScenePicture& p)
+    {
+        const QString key = QStringLiteral("%1/%2/%3/%4/%5")
+                                .arg(quintptr(p.image.get()))
+                                .arg(int(p.rect.width()))
+                                .arg(int(p.rect.height()))
+                                .arg(p.clipShape)
+                                .arg(p.frame);
+        auto it = m_encoded.constFind(key);
+        if (it == m_encoded.constEnd())
+            it = m_encoded.insert(key, EmbeddedPictureBase64(p));
+        return *it;
+    }
+
+private:
+    QHash<QString, QString> m_encoded;
+};
+
 QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 QString htmlFill(int fill) { return quoted(fill == -1 ? QStringLiteral("#FFFFFF") : KolorHtml(fill)); }
 QString htmlOutline(int outline) { return quoted(KolorHtml(outline == -1 ? 0 : outline)); }
 
 struct HtmlWriter {
+    PictureCache& pictures;
     void operator()(const SceneLine& l) const
     {
         for (qsizetype i = 1; i < l.points.size(); ++i) {
@@ -68,7 +93,7 @@ struct HtmlWriter {
     }
     void operator()(const ScenePicture& p) const
     {
-        const QString data = EmbeddedPictureBase64(p);
+        const QString data = pictures.base64(p);
         if (data.isEmpty())
             return;
         const QString style = (p.belowAll ? QStringLiteral("z-index: 0;position:absolute;width:")
@@ -88,6 +113,7 @@ struct HtmlWriter {
 QString two(double v) { return QString::asprintf("%4.2f", v); }
 
 struct SvgWriter {
+    PictureCache& pictures;
     void operator()(const SceneLine& l) const
     {
         for (qsizetype i = 1; i < l.points.size(); ++i) {
@@ -122,7 +148,7 @@ struct SvgWriter {
     }
     void operator()(const ScenePicture& p) const
     {
-        const QString data = EmbeddedPictureBase64(p);
+        const QString data = pictures.base64(p);
         if (data.isEmpty())
             return;
         ListaRysowania.append(QStringLiteral("<image href=\"data:image/png;base64,%1\" x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\" />")
@@ -134,14 +160,16 @@ struct SvgWriter {
 
 void HtmlSink::write(const ChartScene& scene)
 {
-    HtmlWriter w;
+    PictureCache cache;
+    HtmlWriter w{cache};
     for (const SceneItem& item : scene.items)
         std::visit(w, item);
 }
 
 void SvgSink::write(const ChartScene& scene)
 {
-    SvgWriter w;
+    PictureCache cache;
+    SvgWriter w{cache};
     for (const SceneItem& item : scene.items)
         std::visit(w, item);
 }

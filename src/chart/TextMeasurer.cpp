@@ -155,31 +155,55 @@ TextMeasurer::LineMetrics TextMeasurer::metrics(const QString& family, int style
 QStringList TextMeasurer::wrap(const QString& text, const QString& family, int style, double size,
                                double maxWidth)
 {
+    Face& f = face(family, style);
+    const double k = size / kReferenceSize;
+    // Widths of words in reference units; a word with marks, surrogates or
+    // right-to-left letters is shaped as a whole.
+    auto wordWidth = [&f](QStringView word) {
+        double sum = 0;
+        for (QChar c : word) {
+            if (needsShaping(c))
+                return f.shapedWidth(word.toString());
+            sum += f.advanceOf(c);
+        }
+        return sum;
+    };
+    const double space = f.advanceOf(QLatin1Char(' '));
+    const double limit = maxWidth / k + 1e-6;
     QStringList lines;
-    const double space = width(QStringLiteral(" "), family, style, size);
-    const QStringList paragraphs = text.split(QLatin1Char('\n'));
-    for (const QString& paragraph : paragraphs) {
-        QString line;
+    const QStringView all(text);
+    qsizetype paragraphStart = 0;
+    while (paragraphStart <= all.size()) {
+        qsizetype paragraphEnd = all.indexOf(QLatin1Char('\n'), paragraphStart);
+        if (paragraphEnd < 0)
+            paragraphEnd = all.size();
+        const QStringView paragraph = all.mid(paragraphStart, paragraphEnd - paragraphStart);
+        qsizetype lineStart = 0; // in the paragraph
+        qsizetype lineEnd = 0;   // end of the last word placed on the line
         double lineWidth = 0;
         bool any = false;
-        const QStringList words = paragraph.split(QLatin1Char(' '));
-        for (const QString& word : words) {
-            const double w = width(word, family, style, size);
+        qsizetype wordStart = 0;
+        while (wordStart <= paragraph.size()) {
+            qsizetype wordEnd = paragraph.indexOf(QLatin1Char(' '), wordStart);
+            if (wordEnd < 0)
+                wordEnd = paragraph.size();
+            const double w = wordWidth(paragraph.mid(wordStart, wordEnd - wordStart));
             if (!any) {
-                line = word;
+                lineStart = wordStart;
                 lineWidth = w;
                 any = true;
-            } else if (lineWidth + space + w <= maxWidth + 1e-9) {
-                line += QLatin1Char(' ');
-                line += word;
+            } else if (lineWidth + space + w <= limit) {
                 lineWidth += space + w;
             } else {
-                lines.append(line);
-                line = word;
+                lines.append(paragraph.mid(lineStart, lineEnd - lineStart).toString());
+                lineStart = wordStart;
                 lineWidth = w;
             }
+            lineEnd = wordEnd;
+            wordStart = wordEnd + 1;
         }
-        lines.append(line);
+        lines.append(paragraph.mid(lineStart, lineEnd - lineStart).toString());
+        paragraphStart = paragraphEnd + 1;
     }
     for (QString& l : lines) {
         while (l.endsWith(QLatin1Char(' ')))
