@@ -104,8 +104,14 @@ public:
 
     void operator()(const SceneText& t)
     {
-        const double dpi = p.device() ? p.device()->logicalDpiY() : 72;
-        p.setFont(TextMeasurer::paintFont(t.font, t.style, t.size, dpi));
+        if (t.font != m_family || t.style != m_style || t.size != m_size) {
+            const double dpi = p.device() ? p.device()->logicalDpiY() : 72;
+            m_family = t.font;
+            m_style = t.style;
+            m_size = t.size;
+            m_font = TextMeasurer::paintFont(t.font, t.style, t.size, dpi);
+        }
+        p.setFont(m_font);
         p.setPen(opaque(t.colour));
         for (const SceneTextLine& line : t.lines)
             p.drawText(line.origin, line.text);
@@ -134,6 +140,11 @@ public:
 
 private:
     QPainter& p;
+    // Charts draw runs of texts in one font: it is resolved once per run.
+    QString m_family;
+    int m_style = -1;
+    double m_size = -1;
+    QFont m_font;
 };
 
 } // namespace
