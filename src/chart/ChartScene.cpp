@@ -106,6 +106,8 @@ QString ChartScene::dumpItem(const SceneItem& item)
         {
             QString s = QStringLiteral("text font=\"%1\" style=%2 size=%3 colour=%4")
                             .arg(t.font).arg(t.style).arg(num(t.size), colour(t.colour));
+            if (t.angle != 0)
+                s += QStringLiteral(" angle=%1 around %2").arg(num(t.angle), pt(t.pivot));
             for (const SceneTextLine& line : t.lines)
                 s += QStringLiteral(" | %1 \"%2\" w=%3").arg(pt(line.origin), line.text, num(line.width));
             return s;

@@ -26,6 +26,9 @@ struct SceneLine {
     double width = 1;
     bool curve = false;
     bool dashed = false;
+    double dashOn = 3;  // dash and gap, in line widths
+    double dashOff = 3;
+    bool roundEnds = false; // round line caps (else flat)
     LineCap startCap = LineCap::None;
     LineCap endCap = LineCap::None;
 };
@@ -73,6 +76,8 @@ struct SceneText {
     bool inRect = false;
     QRectF rect;         // the rectangle, or the anchor point as an empty rect
     int htmlLineHeight = -1; // the one-shot HTML line height taken by this text
+    double angle = 0;        // degrees counterclockwise, around the pivot
+    QPointF pivot;
     QList<SceneTextLine> lines;
 };
 

@@ -55,9 +55,9 @@ public:
         if (l.points.size() < 2)
             return;
         const QColor c = opaque(l.colour);
-        QPen pen(c, l.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        QPen pen(c, l.width, Qt::SolidLine, l.roundEnds ? Qt::RoundCap : Qt::FlatCap, Qt::MiterJoin);
         if (l.dashed)
-            pen.setDashPattern({3, 3, 3, 3});
+            pen.setDashPattern({l.dashOn, l.dashOff});
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         if (l.curve && l.points.size() == 4) {
@@ -113,8 +113,16 @@ public:
         }
         p.setFont(m_font);
         p.setPen(opaque(t.colour));
+        if (t.angle != 0) {
+            p.save();
+            p.translate(t.pivot);
+            p.rotate(-t.angle);
+            p.translate(-t.pivot);
+        }
         for (const SceneTextLine& line : t.lines)
             p.drawText(line.origin, line.text);
+        if (t.angle != 0)
+            p.restore();
     }
 
     void operator()(const ScenePicture& pic)

@@ -26,7 +26,7 @@ bool failed(const QString& path)
 
 } // namespace
 
-bool SaveScenePdf(const ChartScene& scene, QSizeF pageSize, const QString& path)
+bool SaveScenePagesPdf(const QList<const ChartScene*>& pages, QSizeF pageSize, double scale, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -43,14 +43,22 @@ bool SaveScenePdf(const ChartScene& scene, QSizeF pageSize, const QString& path)
             file.cancelWriting();
             return failed(path);
         }
-        const double scale = SkalaPDF > 0 ? SkalaPDF : 1.0;
         painter.scale(scale, scale);
-        PainterSink(painter).paint(scene);
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            PainterSink(painter).paint(*pages[i]);
+        }
         painter.end();
     }
     if (!file.commit())
         return failed(path);
     return true;
+}
+
+bool SaveScenePdf(const ChartScene& scene, QSizeF pageSize, const QString& path)
+{
+    return SaveScenePagesPdf({&scene}, pageSize, SkalaPDF > 0 ? SkalaPDF : 1.0, path);
 }
 
 QImage SceneToImage(const ChartScene& scene, QSize size, double scale)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSizeF>
 #include <QString>
 
@@ -10,6 +11,8 @@ class QImage;
 // output was written (temporary file, then rename); a failure leaves the old
 // file, shows one error naming the file, and gives false.
 
+// Pages of `pageSize` points, each scene drawn at `scale`.
+bool SaveScenePagesPdf(const QList<const ChartScene*>& pages, QSizeF pageSize, double scale, const QString& path);
 // One PDF page of `pageSize` points; the scene is drawn at SkalaPDF (1 when 0).
 bool SaveScenePdf(const ChartScene& scene, QSizeF pageSize, const QString& path);
 // The scene painted on a white picture of `size` pixels at `scale`.
