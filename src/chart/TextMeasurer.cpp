@@ -1,5 +1,7 @@
 #include "chart/TextMeasurer.h"
 
+#include "foundation/FontSetup.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
@@ -93,7 +95,12 @@ struct TextMeasurer::Impl {
     ~Impl() { qDeleteAll(faces); }
 };
 
-TextMeasurer::TextMeasurer() : d(std::make_unique<Impl>()) {}
+TextMeasurer::TextMeasurer() : d(std::make_unique<Impl>())
+{
+    // The Windows font names of charts measure as the metric-compatible
+    // stand-ins the program paints with.
+    RegisterSubstituteFonts();
+}
 TextMeasurer::~TextMeasurer() = default;
 
 TextMeasurer& TextMeasurer::instance()
