@@ -30,15 +30,6 @@ QString rc(const QRectF& r)
 
 QString colour(int c) { return c == -1 ? QStringLiteral("none") : QStringLiteral("%1").arg(c, 6, 16, QLatin1Char('0')); }
 
-const char* capName(LineCap c)
-{
-    switch (c) {
-    case LineCap::Round: return "round";
-    case LineCap::Arrow: return "arrow";
-    default: return "none";
-    }
-}
-
 QString pathText(const QPainterPath& path)
 {
     QString out;
@@ -62,14 +53,13 @@ void ChartScene::clear()
 
 std::shared_ptr<const QImage> ChartScene::picture(const QString& path)
 {
-    for (const auto& [p, image] : m_pictures) {
-        if (p == path)
-            return image;
-    }
+    const auto found = m_pictures.constFind(path);
+    if (found != m_pictures.constEnd())
+        return *found;
     QImage loaded = LoadPicture(path);
     std::shared_ptr<const QImage> image =
         loaded.isNull() ? nullptr : std::make_shared<const QImage>(std::move(loaded));
-    m_pictures.emplace_back(path, image);
+    m_pictures.insert(path, image);
     return image;
 }
 
@@ -84,8 +74,6 @@ QString ChartScene::dumpItem(const SceneItem& item)
             s += QStringLiteral(" colour=%1 width=%2").arg(colour(l.colour), num(l.width));
             if (l.dashed)
                 s += QStringLiteral(" dashed");
-            if (l.startCap != LineCap::None || l.endCap != LineCap::None)
-                s += QStringLiteral(" caps=%1/%2").arg(QLatin1String(capName(l.startCap)), QLatin1String(capName(l.endCap)));
             return s;
         }
         QString operator()(const SceneFrame& f) const

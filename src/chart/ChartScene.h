@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPainterPath>
@@ -16,9 +17,6 @@
 // PDF point at scale 1). The primitives apply their per-output rules when they
 // add items; the sinks (painter, HTML, SVG, WMF) only translate items.
 
-// Decoration of a line end drawn by the painter as a cap.
-enum class LineCap : unsigned char { None, Round, Arrow };
-
 // A straight line, a broken line, or a cubic Bézier (points P0, C1, C2, P3).
 struct SceneLine {
     QList<QPointF> points;
@@ -29,8 +27,6 @@ struct SceneLine {
     double dashOn = 3;  // dash and gap, in line widths
     double dashOff = 3;
     bool roundEnds = false; // round line caps (else flat)
-    LineCap startCap = LineCap::None;
-    LineCap endCap = LineCap::None;
 };
 
 // A rectangle with optional fill (plain or a two-colour gradient) and outline.
@@ -116,7 +112,7 @@ public:
     QRectF bounds() const;
 
 private:
-    std::vector<std::pair<QString, std::shared_ptr<const QImage>>> m_pictures;
+    QHash<QString, std::shared_ptr<const QImage>> m_pictures;
 };
 
 // The path of the octagon whose corners are cut by 0.2 × width (pictures of

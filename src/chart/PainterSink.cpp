@@ -9,7 +9,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 
-#include <cmath>
 
 namespace {
 
@@ -18,31 +17,6 @@ QColor opaque(int colour)
     if (colour == -1)
         return Qt::white;
     return ColorFromValue(colour);
-}
-
-// A small filled arrow head or dot at a line end, sized by the pen as a
-// line-end cap would be.
-void drawCap(QPainter& p, LineCap cap, const QPointF& at, const QPointF& from, const QColor& colour, double width)
-{
-    if (cap == LineCap::None)
-        return;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    const double w = std::max(1.0, width);
-    if (cap == LineCap::Round) {
-        p.drawEllipse(at, w, w);
-    } else {
-        const double angle = std::atan2(at.y() - from.y(), at.x() - from.x());
-        const double len = 2 * w + 3;
-        const double half = w + 1.5;
-        const QPointF dir(std::cos(angle), std::sin(angle));
-        const QPointF normal(-dir.y(), dir.x());
-        const QPointF base = at - dir * len;
-        const QPointF head[3] = {at, base + normal * half, base - normal * half};
-        p.drawPolygon(head, 3);
-    }
-    p.restore();
 }
 
 class Painter
@@ -67,9 +41,6 @@ public:
         } else {
             p.drawPolyline(l.points.constData(), int(l.points.size()));
         }
-        const qsizetype n = l.points.size();
-        drawCap(p, l.startCap, l.points[0], l.points[1], c, l.width);
-        drawCap(p, l.endCap, l.points[n - 1], l.points[n - 2], c, l.width);
     }
 
     void operator()(const SceneFrame& f)

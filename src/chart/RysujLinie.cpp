@@ -4,6 +4,7 @@
 
 #include "model/TUstawiniaWidoku.h"
 
+#include <algorithm>
 #include <cmath>
 
 QString LiczbaJS(double value)
@@ -48,8 +49,11 @@ void addDot(ChartScene& scene, const QPointF& centre, int colour, double width)
     scene.add(std::move(dot));
 }
 
-void linePdf(ChartScene& scene, const TUstawiniaWidoku* view, double x1, double y1, double x2, double y2, int colour,
-             int width, int type, bool curve, bool dashed, bool polyline)
+// The line as the paged outputs draw it; painted outputs (screen, pictures,
+// printer) draw it alike, without its ends when a view is zoomed out to 40 %
+// or less.
+void linePaged(ChartScene& scene, const TUstawiniaWidoku* view, double x1, double y1, double x2, double y2,
+               int colour, int width, int type, bool curve, bool dashed, bool polyline, bool ends)
 {
     const QPointF p0 = PunktStartuLacznika;
     const QPointF p1 = PunktZalamaniaLacznika;
@@ -60,6 +64,8 @@ void linePdf(ChartScene& scene, const TUstawiniaWidoku* view, double x1, double 
     base.colour = colour;
     base.width = width;
     base.dashed = dashed;
+    // Dashes of 6 and gaps of 6 units, given in line widths.
+    base.dashOn = base.dashOff = 6.0 / std::max(width, 1);
     if (curve) {
         if (!so.isNull()) {
             SceneLine stub = base;
@@ -84,6 +90,8 @@ void linePdf(ChartScene& scene, const TUstawiniaWidoku* view, double x1, double 
         l.points = {QPointF(x1, y1), QPointF(x2, y2)};
         scene.add(std::move(l));
     }
+    if (!ends)
+        return;
     const bool path = curve || polyline;
     const int sd = startDecoration(type);
     const int ed = endDecoration(type);
@@ -102,82 +110,6 @@ void linePdf(ChartScene& scene, const TUstawiniaWidoku* view, double x1, double 
             StrzalkaPDF(scene, (QPointF(x2, y2) + eo).x(), (QPointF(x2, y2) + eo).y(), x2, y2, false, colour, width);
         else
             StrzalkaPDF(scene, x1, y1, x2, y2, false, colour, width);
-    }
-}
-
-void linePainted(ChartScene& scene, const TUstawiniaWidoku* view, double x1, double y1, double x2, double y2,
-                 int colour, int width, int type, bool curve, bool dashed, bool polyline)
-{
-    const bool horizontal = horizontalView(view);
-    const bool mirrored = view && view->WidokLustrzany != 0;
-    QPointF dotShift = horizontal ? QPointF(0, width) : QPointF(width, 0);
-    if (mirrored)
-        dotShift = -dotShift;
-    LineCap startCap = LineCap::None;
-    LineCap endCap = LineCap::None;
-    QList<QPointF> points;
-    if (polyline && !curve) {
-        const QPointF p0 = PunktStartuLacznika;
-        const QPointF p1 = PunktZalamaniaLacznika;
-        points = {QPointF(int(p0.x()), int(p0.y())), QPointF(int(p1.x()), int(p1.y())), QPointF(int(x1), int(y1)),
-                  QPointF(int(x2), int(y2))};
-    } else {
-        points = {QPointF(int(x1), int(y1)), QPointF(int(x2), int(y2))};
-    }
-    // Below 41 % the ends would be smudges; the lines alone are drawn.
-    const bool ends = !view || view->Skala > 40;
-    const int sd = startDecoration(type);
-    const int ed = endDecoration(type);
-    if (ends) {
-        if (ed == 3)
-            endCap = LineCap::Arrow;
-        if (ed == 2) {
-            endCap = LineCap::Round;
-            if (!curve)
-                points.last() += dotShift;
-        }
-        if (sd == 3)
-            startCap = LineCap::Arrow;
-        if (sd == 2) {
-            startCap = LineCap::Round;
-            if (!curve)
-                points.first() += dotShift;
-        }
-    }
-    SceneLine base;
-    base.colour = colour;
-    base.width = width;
-    base.dashed = dashed;
-    if (!curve) {
-        SceneLine l = base;
-        l.points = points;
-        l.startCap = startCap;
-        l.endCap = endCap;
-        scene.add(std::move(l));
-        return;
-    }
-    const QPointF p0 = PunktStartuLacznika;
-    const QPointF p1 = PunktZalamaniaLacznika;
-    QPointF so, eo;
-    curveOffsets(view, type, x2, y2, so, eo);
-    if (!so.isNull()) {
-        SceneLine stub = base;
-        stub.points = {p0, p0 + so};
-        stub.startCap = startCap;
-        scene.add(std::move(stub));
-        startCap = LineCap::None;
-    }
-    SceneLine c = base;
-    c.curve = true;
-    c.points = {p0 + so, p1, QPointF(x1, y1), QPointF(x2, y2) + eo};
-    c.startCap = startCap;
-    c.endCap = eo.isNull() ? endCap : LineCap::None;
-    scene.add(std::move(c));
-    if (!eo.isNull()) {
-        SceneLine stub = base;
-        stub.points = {QPointF(x2, y2) + eo, QPointF(x2, y2)};
-        stub.endCap = endCap;
-        scene.add(std::move(stub));
     }
 }
 
@@ -216,7 +148,7 @@ void RysujLinie(ChartScene& scene, const TUstawiniaWidoku* view, double x1, doub
                 int colour, int width, int lineType, bool curve, bool dashed, bool polyline)
 {
     if (IsPdfMode()) {
-        linePdf(scene, view, x1, y1, x2, y2, colour, width, lineType, curve, dashed, polyline);
+        linePaged(scene, view, x1, y1, x2, y2, colour, width, lineType, curve, dashed, polyline, true);
         return;
     }
     if (IsHtmlMode() || IsSvgMode()) {
@@ -232,7 +164,7 @@ void RysujLinie(ChartScene& scene, const TUstawiniaWidoku* view, double x1, doub
         scene.add(std::move(l));
         return;
     }
-    linePainted(scene, view, x1, y1, x2, y2, colour, width, lineType, curve, dashed, polyline);
+    linePaged(scene, view, x1, y1, x2, y2, colour, width, lineType, curve, dashed, polyline, !view || view->Skala > 40);
 }
 
 void RysujLacznik(ChartScene& scene, bool straight, bool verticalFirst, const TUstawiniaWidoku* view, double x1,

@@ -42,7 +42,7 @@ void paintLabels(QPainter& p, const QPoint& centre, int kind, const QString& sto
     };
     if (kind == 1) {
         QString ext = QFileInfo(storedFileName).suffix().left(100);
-        if (!storedFileName.contains(QLatin1Char('.')))
+        if (ext.isEmpty())
             ext = QStringLiteral("?");
         label(-14, GetTekst(998), 0);
         label(0, GetTekst(999), 0);

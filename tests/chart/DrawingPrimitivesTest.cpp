@@ -306,21 +306,25 @@ TEST_F(DrawingTest, AnElbowIsThreeSegmentsWithCornersClosed)
                              "C(98,48.9) C(98.9,48) C(100,48) C(101.1,48) C(102,48.9) C(102,50) fill=000000 outline=000000 width=2\n"));
 }
 
-TEST_F(DrawingTest, ScreenLineEndsFollowTheZoom)
+TEST_F(DrawingTest, ScreenLineEndsAreThoseOfPaperButVanishWhenZoomedOut)
 {
     TUstawiniaWidoku view;
     view.OrientacjaGrafuDrzewa = 1;
-    ChartScene scene;
-    view.Skala = 100;
-    RysujLinie(scene, &view, 0.7, 0, 50.9, 0, 0, 2, 22, false, false, false);
-    view.Skala = 40;
-    RysujLinie(scene, &view, 0, 0, 50, 0, 0, 2, 22, false, false, false);
-    view.WidokLustrzany = 1;
+    ChartScene paper;
+    SetPdfMode();
+    RysujLinie(paper, &view, 0, 0, 50, 0, 0, 2, 23, false, true, false);
+    ClearOutputMode();
+    ChartScene screen;
     view.Skala = 41;
-    RysujLinie(scene, &view, 0, 0, 50, 0, 0, 2, 13, false, true, false);
-    EXPECT_EQ(scene.dump(), QStringLiteral("line (2,0) (52,0) colour=000000 width=2 caps=round/round\n"
-                                           "line (0,0) (50,0) colour=000000 width=2\n"
-                                           "line (0,0) (50,0) colour=000000 width=2 dashed caps=none/arrow\n"));
+    RysujLinie(screen, &view, 0, 0, 50, 0, 0, 2, 23, false, true, false);
+    EXPECT_EQ(screen.dump(), paper.dump());
+    EXPECT_EQ(screen.items.size(), 3u); // the line, its dot and its arrow head
+    EXPECT_DOUBLE_EQ(std::get<SceneLine>(screen.items[0]).dashOn, 3); // 6 units at width 2
+
+    screen.clear();
+    view.Skala = 40;
+    RysujLinie(screen, &view, 0, 0, 50, 0, 0, 2, 22, false, false, false);
+    EXPECT_EQ(screen.dump(), QStringLiteral("line (0,0) (50,0) colour=000000 width=2\n"));
 }
 
 TEST_F(DrawingTest, ArrowHeadsOfStraightSegmentsAreSymmetric)
