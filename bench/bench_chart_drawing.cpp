@@ -165,17 +165,42 @@ void BM_SceneToSvg(benchmark::State& state)
 }
 BENCHMARK(BM_SceneToSvg)->Unit(benchmark::kMillisecond);
 
+// The storage of a scene: the items and what they hold on the heap (texts,
+// points, path elements; shared pictures not counted).
+std::size_t sceneBytes(const ChartScene& scene)
+{
+    struct Heap {
+        std::size_t operator()(const SceneLine& l) const { return l.points.capacity() * sizeof(QPointF); }
+        std::size_t operator()(const SceneFrame&) const { return 0; }
+        std::size_t operator()(const SceneShape& s) const { return s.path.elementCount() * sizeof(QPainterPath::Element); }
+        std::size_t operator()(const SceneText& t) const
+        {
+            std::size_t bytes = (t.text.capacity() + t.font.capacity()) * sizeof(QChar)
+                                + t.lines.capacity() * sizeof(SceneTextLine);
+            for (const SceneTextLine& line : t.lines)
+                bytes += line.text.capacity() * sizeof(QChar);
+            return bytes;
+        }
+        std::size_t operator()(const ScenePicture& p) const { return p.file.capacity() * sizeof(QChar); }
+    };
+    std::size_t bytes = scene.items.capacity() * sizeof(SceneItem);
+    for (const SceneItem& item : scene.items)
+        bytes += std::visit(Heap{}, item);
+    return bytes;
+}
+
 void BM_SceneBuild(benchmark::State& state)
 {
     std::size_t items = 0;
+    std::size_t bytes = 0;
     for (auto _ : state) {
         ChartScene scene;
         drawChart(scene);
         items = scene.items.size();
+        bytes = sceneBytes(scene);
         benchmark::DoNotOptimize(scene.items.data());
     }
-    // The item itself; texts, points and paths add their own storage.
-    state.counters["scene_bytes_per_item"] = double(sizeof(SceneItem));
+    state.counters["scene_bytes_per_item"] = items ? double(bytes) / double(items) : 0.0;
     state.counters["items"] = double(items);
 }
 BENCHMARK(BM_SceneBuild)->Unit(benchmark::kMillisecond);

@@ -205,6 +205,16 @@ TEST_F(SceneOutputsTest, ThumbnailsAreFittedIntoTheirCell)
         EXPECT_EQ(size, c.size);
         EXPECT_EQ(offset, c.offset);
         EXPECT_DOUBLE_EQ(scale, c.scale);
+        // The drawn box: its corners inside, the cell around it untouched.
+        const QSize drawn(int(c.size.width() * c.scale), int(c.size.height() * c.scale));
+        const QColor colour = c.file == wide ? QColor(Qt::darkGreen) : QColor(Qt::darkRed);
+        // (JPEG may move a channel by a step or two.)
+        auto near = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 8;
+        };
+        EXPECT_TRUE(near(canvas.pixelColor(c.offset + QPoint(1, 1)), colour));
+        EXPECT_TRUE(near(canvas.pixelColor(c.offset + QPoint(drawn.width() - 2, drawn.height() - 2)), colour));
+        EXPECT_EQ(canvas.pixelColor(c.offset + QPoint(drawn.width() / 2, drawn.height() + 2)), QColor(Qt::white));
     }
     // Nothing to show and no stand-in: only the empty box, and a caller's painter stays usable.
     QImage canvas(220, 220, QImage::Format_ARGB32);
