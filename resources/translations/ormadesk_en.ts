@@ -380,6 +380,13 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>SceneOutputs</name>
+    <message>
+        <source>Nie można zapisać pliku: %1</source>
+        <translation>Cannot write the file: %1</translation>
+    </message>
+</context>
+<context>
     <name>TFormAlert</name>
     <message>
         <source>Komunikat z programu &lt;B&gt;Ormadel&lt;/B&gt;&lt;BR&gt;&lt;BR&gt;</source>

@@ -209,16 +209,15 @@ bool ObrocZdjecie(bool asPng, const QString& source, int code, const QString& ta
     return ObrocZdjecieDoPliku(asPng, source, code, target, w, h);
 }
 
-bool ZapiszZdjecieWKsztalcie(const QString& path, double width, double height, int shape,
-                             bool doubleFrame, const QImage& picture)
+QImage PictureInShape(double width, double height, int shape, bool doubleFrame, const QImage& picture)
 {
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
     if (w <= 0 || h <= 0)
-        return false;
+        return {};
     QImage bitmap(w, h, QImage::Format_ARGB32_Premultiplied);
     if (bitmap.isNull())
-        return false;
+        return {};
     bitmap.fill(Qt::transparent);
     {
         QPainter p(&bitmap);
@@ -256,7 +255,14 @@ bool ZapiszZdjecieWKsztalcie(const QString& path, double width, double height, i
             outline(frame);
         }
     }
-    return SavePicture(bitmap, path, "PNG");
+    return bitmap;
+}
+
+bool ZapiszZdjecieWKsztalcie(const QString& path, double width, double height, int shape,
+                             bool doubleFrame, const QImage& picture)
+{
+    const QImage bitmap = PictureInShape(width, height, shape, doubleFrame, picture);
+    return !bitmap.isNull() && SavePicture(bitmap, path, "PNG");
 }
 
 bool RysujZdjecieDopasowane(QPainter* surface, QPaintDevice* canvas, const QRect& rect, int margin,

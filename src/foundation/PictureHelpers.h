@@ -85,6 +85,8 @@ bool ObrocZdjecie(bool asPng, const QString& source, int code, const QString& ta
 // (shape 2) or a rectangle (any other shape), framed in grey (and with
 // `doubleFrame` a white and a second grey outline inside), on a transparent
 // background as PNG. False when the file cannot be written.
+// The same picture in memory; a null image when a side is below 1.
+QImage PictureInShape(double width, double height, int shape, bool doubleFrame, const QImage& picture);
 bool ZapiszZdjecieWKsztalcie(const QString& path, double width, double height, int shape,
                              bool doubleFrame, const QImage& picture);
 

@@ -1,0 +1,555 @@
+// The drawing layer: the output-mode switch and its shared state, the exact
+// HTML and SVG strings of the primitives, and the scenes they build.
+
+#include "chart/ChartScene.h"
+#include "chart/DrawingPrimitives.h"
+#include "chart/HtmlSink.h"
+#include "chart/TextMeasurer.h"
+#include "chart/TrybWyjscia.h"
+
+#include "model/TUstawiniaWidoku.h"
+#include "platform/IniFile.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <stdexcept>
+
+namespace {
+
+class DrawingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ClearOutputMode();
+        ListaHTML.clear();
+        ListaRysowania.clear();
+        RejestrCzcionekPDF.clear();
+        WysokoscLiniiHTML = -1;
+        OutputPageWidth = 1000;
+        SkalaPDF = 1.0;
+        ZdjeciaBezOzdob = false;
+        MierzSzerokosci = false;
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override { ClearOutputMode(); }
+
+    QString picture(const QString& name, int w, int h)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(QColor(40, 120, 200));
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DrawingTest, EverySetterClearsTheOtherModesAndOnlyHtmlAndSvgEmptyTheLists)
+{
+    SetPdfMode();
+    EXPECT_TRUE(IsPdfMode());
+    SetHtmlMode();
+    EXPECT_FALSE(IsPdfMode());
+    EXPECT_TRUE(IsHtmlMode());
+    EXPECT_TRUE(IsExportMode());
+
+    ListaHTML << QStringLiteral("a");
+    ListaRysowania << QStringLiteral("b");
+    SetPdfMode();
+    EXPECT_EQ(ListaHTML.size(), 1);
+    EXPECT_EQ(ListaRysowania.size(), 1);
+    ClearOutputMode();
+    EXPECT_FALSE(IsExportMode());
+    EXPECT_EQ(ListaHTML.size(), 1);
+    SetSvgMode();
+    EXPECT_TRUE(IsSvgMode());
+    EXPECT_TRUE(ListaHTML.isEmpty());
+    EXPECT_TRUE(ListaRysowania.isEmpty());
+}
+
+TEST_F(DrawingTest, TheScopeGuardClearsTheModeAlsoWhenTheExportFails)
+{
+    try {
+        OutputModeScope scope(OutputModeScope::Mode::Html);
+        EXPECT_TRUE(IsHtmlMode());
+        throw std::runtime_error("disk full");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(IsExportMode());
+    {
+        OutputModeScope scope(OutputModeScope::Mode::Pdf);
+        EXPECT_TRUE(IsPdfMode());
+    }
+    EXPECT_FALSE(IsPdfMode());
+}
+
+TEST_F(DrawingTest, ColourHelpers)
+{
+    EXPECT_EQ(MakeArgb(255, 185, 185, 185), 0xFFB9B9B9u);
+    const Rgb white = TColorToRgb(-1);
+    EXPECT_EQ(white.r, 255);
+    EXPECT_EQ(white.g, 255);
+    EXPECT_EQ(white.b, 255);
+    const Rgb c = TColorToRgb(0x0000FF);
+    EXPECT_EQ(c.r, 255);
+    EXPECT_EQ(c.b, 0);
+    EXPECT_DOUBLE_EQ(PdfColorComponent(255), 1.0);
+    EXPECT_DOUBLE_EQ(PdfColorComponent(0), 0.0);
+    EXPECT_EQ(MakeGpColor(0x0000FF, 128), 0x80FF0000u);
+}
+
+TEST_F(DrawingTest, TheCollectorKeepsTextsOnlyWithBothFlagsOn)
+{
+    ResetPdfFontSubset();
+    SetPdfFontSubset(true);
+    AddPdfUsedChars(QStringLiteral("ab"));
+    SetPdfFontSubset(false);
+    SetPdfCollectPass(true);
+    AddPdfUsedChars(QStringLiteral("cd"));
+    EXPECT_TRUE(GetPdfUsedChars().isEmpty());
+    SetPdfFontSubset(true);
+    AddPdfUsedChars(QStringLiteral("ąę"));
+    AddPdfUsedChars(QStringLiteral("ąę"));
+    EXPECT_EQ(GetPdfUsedChars(), QStringLiteral("ąęąę"));
+
+    // The collecting pass of a PDF draws nothing and only collects.
+    SetPdfMode();
+    ChartScene scene;
+    EXPECT_DOUBLE_EQ(RysujTekst(scene, 0, 0, 1, 0, 0, 0, 0, 10, QStringLiteral("Łódź"), QStringLiteral("Tahoma")), 1.0);
+    EXPECT_TRUE(scene.isEmpty());
+    EXPECT_TRUE(GetPdfUsedChars().endsWith(QStringLiteral("Łódź")));
+
+    ResetPdfFontSubset();
+    EXPECT_FALSE(IsPdfFontSubset());
+    EXPECT_FALSE(IsPdfCollectPass());
+    EXPECT_TRUE(GetPdfUsedChars().isEmpty());
+}
+
+TEST_F(DrawingTest, TheMeasuringSessionStartsAfreshEachTime)
+{
+    RejestrCzcionekPDF << QStringLiteral("Tahoma");
+    LicznikRamek = 7;
+    OtworzSesjePDF();
+    EXPECT_TRUE(IsPdfMode());
+    EXPECT_DOUBLE_EQ(SkalaPDF, 2.5);
+    EXPECT_DOUBLE_EQ(ScaleToPdf(4), 10);
+    ChartScene scene;
+    RysujTekst(scene, 0, 0, 1, 0, 0, 1, 0, 10, QStringLiteral("Jan"), QStringLiteral("Tahoma"));
+    RysujTekst(scene, 0, 0, 1, 0, 0, 1, 0, 10, QStringLiteral("Anna"), QStringLiteral("Tahoma"));
+    EXPECT_EQ(RejestrCzcionekPDF, QStringList{QStringLiteral("Tahoma [Bold]")});
+    OtworzSesjePDF();
+    EXPECT_TRUE(RejestrCzcionekPDF.isEmpty());
+    EXPECT_EQ(LicznikRamek, 1);
+    EXPECT_TRUE(MierzSzerokosci);
+    ZamknijSesjePDF();
+    EXPECT_FALSE(IsExportMode());
+}
+
+TEST_F(DrawingTest, FileToBase64GivesTheBytesOrNothing)
+{
+    EXPECT_TRUE(FileToBase64(dir.filePath(QStringLiteral("missing.png"))).isEmpty());
+    QFile empty(dir.filePath(QStringLiteral("empty")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_TRUE(FileToBase64(empty.fileName()).isEmpty());
+    QFile some(dir.filePath(QStringLiteral("some")));
+    ASSERT_TRUE(some.open(QIODevice::WriteOnly));
+    some.write("Ormadesk");
+    some.close();
+    EXPECT_EQ(FileToBase64(some.fileName()), QStringLiteral("T3JtYWRlc2s="));
+}
+
+TEST_F(DrawingTest, TheGraphvizPathComesFromTheSettingsOrTheDefault)
+{
+    const QString path = dir.filePath(QStringLiteral("kv8.ini"));
+    {
+        IniFile ini(path);
+        WczytajSciezkeGraphviz(ini);
+        EXPECT_EQ(SciezkaGraphviz, QStringLiteral("/usr/bin/dot"));
+        ini.WriteString(QStringLiteral("Ustawienia"), QStringLiteral("SciezkaGraphviz"), QStringLiteral("/opt/gv/bin/dot"));
+        WczytajSciezkeGraphviz(ini);
+        EXPECT_EQ(SciezkaGraphviz, QStringLiteral("/opt/gv/bin/dot"));
+        ini.WriteString(QStringLiteral("Ustawienia"), QStringLiteral("SciezkaGraphviz"), QStringLiteral("  "));
+        WczytajSciezkeGraphviz(ini);
+        EXPECT_EQ(SciezkaGraphviz, QStringLiteral("/usr/bin/dot"));
+    }
+}
+
+// ---- HTML paragraphs and blocks
+
+TEST_F(DrawingTest, ParagraphsCarryTheirDeclarationsInOrder)
+{
+    EXPECT_EQ(AkapitHTML(QStringLiteral("Jan"), QStringLiteral("Tahoma"), 12, 0, 0),
+              QStringLiteral("<p style=\"font-size: 12px;font-family:Tahoma;margin:0px;color:#000000\">Jan</p>"));
+    EXPECT_EQ(AkapitHTML(QStringLiteral("a\r\nb\rc\nd"), QStringLiteral("Arial"), 9, 3, 0x0000FF),
+              QStringLiteral("<p style=\"font-size: 9px;font-family:Arial;font-weight: Bold;font-style: italic;"
+                             "margin:0px;color:#FF0000\">a<br>b<br>c<br>d</p>"));
+    WysokoscLiniiHTML = 18;
+    EXPECT_EQ(AkapitHTML(QStringLiteral("x"), QStringLiteral("Tahoma"), 10, 2, 0),
+              QStringLiteral("<p style=\"font-size: 10px;font-family:Tahoma;font-style: italic;line-height: 18px;"
+                             "margin:0px;color:#000000\">x</p>"));
+    EXPECT_EQ(WysokoscLiniiHTML, -1);
+    EXPECT_FALSE(AkapitHTML(QStringLiteral("y"), QStringLiteral("Tahoma"), 10, 0, 0).contains(QStringLiteral("line-height")));
+}
+
+TEST_F(DrawingTest, RecordTextsAreEscapedWhileTheProgramsMarkupStays)
+{
+    const QString p = AkapitHTML(QStringLiteral("<script>&\"O'Hara\"\r\n\u271E 1950"), QStringLiteral("Tahoma"), 10, 0, 0);
+    EXPECT_TRUE(p.endsWith(QStringLiteral("\">&lt;script&gt;&amp;&quot;O&#39;Hara&quot;<br>&#10014; 1950</p>"))) << p.toStdString();
+}
+
+TEST_F(DrawingTest, BlocksArePlacedByTheirAlignment)
+{
+    struct Case {
+        int x, y, hAlign, vAlign;
+        bool inRect;
+        int w, h;
+        const char* style;
+    };
+    const Case cases[] = {
+        {300, 50, 1, 0, false, 0, 14, "position:absolute;z-index:900;;text-align:center;left:-400px;width:1400px;line-height:14px;top:50px"},
+        {300, 50, 0, 1, false, 0, 14, "position:absolute;z-index:900;;text-align:left;left:300px;width:700px;line-height:14px;top:43px"},
+        {300, 50, 2, 2, false, 0, 14, "position:absolute;z-index:900;;text-align:right;left:-700px;width:1000px;line-height:14px;top:36px"},
+        {300, 50, 0, 10, false, 0, 14, "position:absolute;z-index:900;;text-align:left;left:300px;width:700px;line-height:14px"},
+        {10, 20, 2, 0, true, 80, 30, "position:absolute;z-index:900;;width:80px;height:30px;left:10px;top:20px;text-align:right"},
+    };
+    for (const Case& c : cases) {
+        ListaHTML.clear();
+        BlokTekstuHTML({}, c.x, c.y, c.hAlign, c.vAlign, QStringLiteral("A"), QStringLiteral("B"), c.inRect, c.w, c.h);
+        ASSERT_EQ(ListaHTML.size(), 1);
+        EXPECT_EQ(ListaHTML[0], QStringLiteral("<div  style=\"%1\">AB</div>").arg(QLatin1String(c.style)));
+    }
+    ListaHTML.clear();
+    BlokTekstuHTML(QStringLiteral("b\"1"), 0, 0, 0, 0, {}, {}, true, 1, 1);
+    EXPECT_TRUE(ListaHTML[0].startsWith(QStringLiteral("<div  id=\"b&quot;1\" style=")));
+}
+
+TEST_F(DrawingTest, HtmlTextsBecomeBlocksWithTheirOneShotLineHeight)
+{
+    SetHtmlMode();
+    ChartScene scene;
+    WysokoscLiniiHTML = 16;
+    EXPECT_DOUBLE_EQ(RysujTekst(scene, 10, 20, 1, 0, 0, 1, 0, 9.9, QStringLiteral("Jan <Kowal>"), QStringLiteral("Tahoma"),
+                                true, 100, 40), 9.9);
+    RysujTekst(scene, 10, 60, 1, 1, 0, 0, 0, 9.9, QStringLiteral("Anna"), QStringLiteral("Tahoma"));
+    EXPECT_EQ(RysujTekst(scene, 10, 60, 1, 1, 0, 0, 0, 9.9, QStringLiteral(" \t "), QStringLiteral("Tahoma")), 0);
+    HtmlSink().write(scene);
+    ASSERT_EQ(ListaHTML.size(), 2);
+    EXPECT_EQ(ListaHTML[0], QStringLiteral("<div  style=\"position:absolute;z-index:900;;width:100px;height:40px;left:10px;"
+                                           "top:20px;text-align:left\"><p style=\"font-size: 9px;font-family:Tahoma;"
+                                           "font-weight: Bold;line-height: 16px;margin:0px;color:#000000\">Jan &lt;Kowal&gt;</p></div>"));
+    EXPECT_FALSE(ListaHTML[1].contains(QStringLiteral("line-height: 16px")));
+    EXPECT_TRUE(ListaHTML[1].contains(QStringLiteral("width:1980px;line-height:9px;top:60px")));
+}
+
+// ---- Lines
+
+TEST_F(DrawingTest, HtmlAndSvgLinesHaveTheirExactText)
+{
+    SetHtmlMode();
+    ChartScene scene;
+    RysujLinie(scene, nullptr, 10, 20.5, 30, 40, 0, 2, 33, false, true, false);
+    HtmlSink().write(scene);
+    EXPECT_EQ(ListaRysowania, QStringList{QStringLiteral("DrawLineView(10,20.5,30,40,\"#000000\",2);")});
+
+    // Two decimals with a point whatever the locale says.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    std::setlocale(LC_NUMERIC, "pl_PL.UTF-8");
+    SetSvgMode();
+    scene.clear();
+    RysujLinie(scene, nullptr, 10, 20.5, 30.125, 1234.5, 0x00FF00, 1, 11, false, false, false);
+    SvgSink().write(scene);
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(before);
+    EXPECT_EQ(ListaRysowania, QStringList{QStringLiteral(
+                                  "<line x1=\"10.00\" y1=\"20.50\" x2=\"30.13\" y2=\"1234.50\" stroke=\"#00FF00\" stroke-width=\"1\" />")});
+}
+
+TEST_F(DrawingTest, HtmlAndSvgKeepEverySegmentOfABrokenLine)
+{
+    for (const bool curve : {false, true}) {
+        SetHtmlMode();
+        ChartScene scene;
+        PunktStartuLacznika = QPointF(0, 0);
+        PunktZalamaniaLacznika = QPointF(0, 10);
+        RysujLinie(scene, nullptr, 50, 10, 50, 20, 0, 1, 23, curve, false, !curve);
+        HtmlSink().write(scene);
+        EXPECT_EQ(ListaRysowania, (QStringList{QStringLiteral("DrawLineView(0,0,0,10,\"#000000\",1);"),
+                                               QStringLiteral("DrawLineView(0,10,50,10,\"#000000\",1);"),
+                                               QStringLiteral("DrawLineView(50,10,50,20,\"#000000\",1);")}));
+        SetSvgMode();
+        SvgSink().write(scene);
+        EXPECT_EQ(ListaRysowania.size(), 3);
+    }
+}
+
+TEST_F(DrawingTest, AnElbowIsThreeSegmentsWithCornersClosed)
+{
+    SetPdfMode();
+    ChartScene scene;
+    RysujLacznik(scene, false, true, nullptr, 0, 0, 100, 50, 0, 2, 22, false, false);
+    EXPECT_EQ(scene.dump(),
+              QStringLiteral("line (0,0) (0,25) colour=000000 width=2\n"
+                             "shape M(0,0) L(2,5) L(-2,5) L(0,0) fill=000000 outline=000000 width=2\n"
+                             "line (-1,25) (101,25) colour=000000 width=2\n"
+                             "line (100,25) (100,50) colour=000000 width=2\n"
+                             "shape M(102,50) C(102,51.1) C(101.1,52) C(100,52) C(98.9,52) C(98,51.1) C(98,50) "
+                             "C(98,48.9) C(98.9,48) C(100,48) C(101.1,48) C(102,48.9) C(102,50) fill=000000 outline=000000 width=2\n"));
+}
+
+TEST_F(DrawingTest, ScreenLineEndsAreThoseOfPaperButVanishWhenZoomedOut)
+{
+    TUstawiniaWidoku view;
+    view.OrientacjaGrafuDrzewa = 1;
+    ChartScene paper;
+    SetPdfMode();
+    RysujLinie(paper, &view, 0, 0, 50, 0, 0, 2, 23, false, true, false);
+    ClearOutputMode();
+    ChartScene screen;
+    view.Skala = 41;
+    RysujLinie(screen, &view, 0, 0, 50, 0, 0, 2, 23, false, true, false);
+    EXPECT_EQ(screen.dump(), paper.dump());
+    EXPECT_EQ(screen.items.size(), 3u); // the line, its dot and its arrow head
+    EXPECT_DOUBLE_EQ(std::get<SceneLine>(screen.items[0]).dashOn, 3); // 6 units at width 2
+
+    screen.clear();
+    view.Skala = 40;
+    RysujLinie(screen, &view, 0, 0, 50, 0, 0, 2, 22, false, false, false);
+    EXPECT_EQ(screen.dump(), QStringLiteral("line (0,0) (50,0) colour=000000 width=2\n"));
+}
+
+TEST_F(DrawingTest, ArrowHeadsOfStraightSegmentsAreSymmetric)
+{
+    ChartScene scene;
+    StrzalkaPDF(scene, 0, 10, 40, 10, false, 0, 1);
+    StrzalkaPDF(scene, 5, 0, 5, 40, true, 0, 1);
+    EXPECT_EQ(scene.dump(), QStringLiteral("shape M(40,10) L(35,8) L(35,12) L(40,10) fill=000000 outline=000000 width=1\n"
+                                           "shape M(5,0) L(7,5) L(3,5) L(5,0) fill=000000 outline=000000 width=1\n"));
+}
+
+// ---- Frames
+
+TEST_F(DrawingTest, FramesInEveryOutput)
+{
+    // Nothing at all without outline and fill.
+    for (auto set : {&SetPdfMode, &SetHtmlMode, &SetSvgMode, &ClearOutputMode}) {
+        set();
+        ChartScene scene;
+        RysujRamke(scene, 0, 0, 10, 10, 1, -1, -1, 1, nullptr, true, 1, 0, 1, true);
+        EXPECT_TRUE(scene.isEmpty());
+    }
+    SetPdfMode();
+    ChartScene scene;
+    RysujRamke(scene, 0, 0, 50, 12, 1, 0, 0xFFFFFF, 1, nullptr, false, 1, 0, 1, false);
+    RysujRamke(scene, 0, 0, 50, 18, 3, 0, -1, 1, nullptr, false, 1, 0, 1, true);
+    RysujRamke(scene, 0, 0, 50, 18, 3, -1, 0x808080, 0, nullptr, true, 1, 0xFFFFFF, 2, true);
+    EXPECT_EQ(scene.dump(),
+              QStringLiteral("frame [0,0 50x12] outline=000000 fill=ffffff width=1 radius=4\n"
+                             "frame [0,0 50x18] outline=000000 fill=none width=3 radius=6\n"
+                             "frame [0,0 50x18] outline=none fill=808080 width=3 radius=0 gradient ffffff(0,9)-808080(50,9)\n"));
+
+    SetHtmlMode();
+    scene.clear();
+    RysujRamke(scene, 5, 6, 105, 56, 1, -1, 0x0000FF, 1, nullptr, false, 1, 0, 1, false);
+    RysujRamke(scene, 5, 6, 105, 56, 1, 0xFF0000, -1, 0, nullptr, false, 1, 0, 1, false);
+    HtmlSink().write(scene);
+    EXPECT_EQ(ListaRysowania, (QStringList{QStringLiteral("DrawRectangleView(5,6,100,50,\"5\",\"#FF0000\",\"#000000\",1);"),
+                                           QStringLiteral("DrawRectangleView(5,6,100,50,\"0\",\"#FFFFFF\",\"#0000FF\",1);")}));
+    SetSvgMode();
+    SvgSink().write(scene);
+    EXPECT_EQ(ListaRysowania[0], QStringLiteral("<rect x=\"5\" y=\"6\" width=\"100\" height=\"50\" fill=\"#FF0000\" stroke=\"#000000\"/>"));
+}
+
+// ---- Pictures
+
+TEST_F(DrawingTest, PicturesAreFittedWithoutEnlarging)
+{
+    const QString wide = picture(QStringLiteral("wide.png"), 400, 300);
+    const QString small = picture(QStringLiteral("small.png"), 50, 50);
+    SetPdfMode();
+    ChartScene scene;
+    EXPECT_DOUBLE_EQ(RysujObraz(scene, wide, 0, 0, 100, 100, 1, 1, 1, 0, false, 0, -1, false, true), 100);
+    EXPECT_DOUBLE_EQ(OstatniaWysokoscObrazu, 75);
+    RysujObraz(scene, small, 0, 0, 100, 100, 1, 1, 1, 0, false, 0, -1, false, true);
+    RysujObraz(scene, small, 0, 0, 100, 100, 1, -1, -1, 0, false, 0, -1, false, true);
+    EXPECT_EQ(scene.dump(), QStringLiteral("picture [0,12.5 100x75] 400x300 clip=0\n"
+                                           "picture [25,25 50x50] 50x50 clip=0\n"
+                                           "picture [0,0 100x100] 50x50 clip=0\n"));
+    // Only fitted: the width and the fitted height, nothing drawn.
+    scene.clear();
+    EXPECT_DOUBLE_EQ(RysujObraz(scene, wide, 0, 0, 200, 100, 1, 1, 1, 2, true, 0, -1, false, false), 200);
+    EXPECT_DOUBLE_EQ(OstatniaWysokoscObrazu, 100);
+    EXPECT_TRUE(scene.isEmpty());
+}
+
+TEST_F(DrawingTest, AMissingOrUnreadablePictureDrawsNothing)
+{
+    QFile broken(dir.filePath(QStringLiteral("broken.jpg")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    for (auto set : {&SetPdfMode, &SetHtmlMode, &SetSvgMode, &ClearOutputMode}) {
+        set();
+        ChartScene scene;
+        EXPECT_EQ(RysujObraz(scene, dir.filePath(QStringLiteral("none.png")), 0, 0, 100, 100, 1, 1, 1, 1, true, 0, -1,
+                             false, true), 0);
+        EXPECT_EQ(RysujObraz(scene, broken.fileName(), 0, 0, 100, 100, 1, 1, 1, 1, true, 0, -1, false, true), 0);
+        EXPECT_TRUE(scene.isEmpty());
+    }
+}
+
+TEST_F(DrawingTest, HtmlPicturesAreEmbeddedFromMemory)
+{
+    const QString wide = picture(QStringLiteral("wide.png"), 400, 300);
+    SetHtmlMode();
+    ChartScene scene;
+    RysujObraz(scene, wide, 0, 0, 100, 100, 1, 1, 1, 100, true, 0, -1, false, true);
+    RysujObraz(scene, wide, 10, 10, 110, 110, 1, 1, 1, 2, true, 0, 0xFFFFFF, false, true);
+    HtmlSink().write(scene);
+    ASSERT_EQ(ListaHTML.size(), 2);
+    EXPECT_TRUE(ListaHTML[0].startsWith(QStringLiteral(
+        "<img border=\"0\" style=\"z-index: 0;position:absolute;width:100px;height:75px;left:0px;top:12px;\" src=\"data:image/png;base64,iVBOR")));
+    EXPECT_TRUE(ListaHTML[1].startsWith(QStringLiteral("<img class=\"img_tree\" border=\"0\" style=\"z-index: 990;")));
+    // Every picture is its own: no file shared between pictures or programs.
+    const QByteArray png = QByteArray::fromBase64(ListaHTML[0].section(QStringLiteral("base64,"), 1).chopped(2).toLatin1());
+    const QImage embedded = QImage::fromData(png, "PNG");
+    EXPECT_EQ(embedded.size(), QSize(100, 75));
+
+    SetSvgMode();
+    SvgSink().write(scene);
+    ASSERT_EQ(ListaRysowania.size(), 2);
+    EXPECT_TRUE(ListaRysowania[1].contains(QStringLiteral("x=\"10.00\" y=\"22.50\" width=\"100.00\" height=\"75.00\" />")));
+}
+
+TEST_F(DrawingTest, PicturesDrawnPlainOnRequest)
+{
+    const QString wide = picture(QStringLiteral("wide.png"), 400, 300);
+    ZdjeciaBezOzdob = true;
+    ChartScene scene;
+    RysujObraz(scene, wide, 0, 0, 100, 100, 1, 1, 1, 2, true, 0, 0xFFFFFF, true, true);
+    EXPECT_EQ(scene.dump(), QStringLiteral("picture [0,12.5 100x75] 400x300 clip=0\n"));
+    scene.clear();
+    ZdjeciaBezOzdob = false;
+    RysujObraz(scene, wide, 0, 0, 100, 100, 1, 1, 1, 2, true, 0, 0xFFFFFF, true, true);
+    EXPECT_EQ(scene.items.size(), 3u); // backing ellipse, the clipped picture, the outline
+}
+
+// ---- Texts
+
+TEST_F(DrawingTest, TheMeasurerScalesLinearlyAndWrapsGreedily)
+{
+    TextMeasurer& m = TextMeasurer::instance();
+    const double w10 = m.width(QStringLiteral("Kowalski 1901–1975"), QStringLiteral("Tahoma"), 0, 10);
+    EXPECT_GT(w10, 40);
+    EXPECT_NEAR(m.width(QStringLiteral("Kowalski 1901–1975"), QStringLiteral("Tahoma"), 0, 20), 2 * w10, 1e-6);
+    EXPECT_GT(m.width(QStringLiteral("Jan"), QStringLiteral("Tahoma"), 1, 10), m.width(QStringLiteral("Jan"), QStringLiteral("Tahoma"), 0, 10));
+    // Combining marks go through shaping: an accent adds no width.
+    EXPECT_NEAR(m.width(QStringLiteral("e\u0301"), QStringLiteral("DejaVu Sans"), 0, 10),
+                m.width(QStringLiteral("e"), QStringLiteral("DejaVu Sans"), 0, 10), 0.5);
+    const double word = m.width(QStringLiteral("aaaa"), QStringLiteral("Tahoma"), 0, 10);
+    EXPECT_EQ(m.wrap(QStringLiteral("aaaa aaaa aaaa\n\nbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb  \n\n"), QStringLiteral("Tahoma"), 0, 10, 2.5 * word),
+              (QStringList{QStringLiteral("aaaa aaaa"), QStringLiteral("aaaa"), QString(),
+                           QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb")}));
+    const TextMeasurer::LineMetrics lm = m.metrics(QStringLiteral("Tahoma"), 0, 10);
+    EXPECT_GT(lm.ascent, 0);
+    EXPECT_LT(lm.descent, 0);
+    EXPECT_DOUBLE_EQ(lm.lineHeight(), lm.ascent - 1.5 * lm.descent);
+}
+
+TEST_F(DrawingTest, TextsInARectangleAreAlignedInsideIt)
+{
+    SetPdfMode();
+    MierzSzerokosci = true;
+    const TextMeasurer::LineMetrics lm = TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 0, 10);
+    const double a = lm.ascent;
+    const double L = lm.lineHeight();
+    const QString text = QStringLiteral("Jan\r\nKowalski\r\rWarszawa");
+    struct Case {
+        int vAlign;
+        double firstBaseline;
+        double result;
+    };
+    const Case cases[] = {
+        {0, 20 + a, 4 * L},
+        {10, 20 + (100 - 4 * L) * 0.5 + a, (100 - 4 * L) * 0.5 + 4 * L},
+        // Bottom alignment keeps the whole block inside, its last line at the bottom.
+        {2, 20 + 100 - 4 * L + a, 4 * L},
+    };
+    for (const Case& c : cases) {
+        ChartScene scene;
+        const double result = RysujTekst(scene, 10, 20, 1, 1, c.vAlign, 0, 0, 10, text, QStringLiteral("Tahoma"), true, 200, 100);
+        EXPECT_NEAR(result, c.result, 1e-9);
+        ASSERT_EQ(scene.items.size(), 1u);
+        const SceneText& t = std::get<SceneText>(scene.items[0]);
+        ASSERT_EQ(t.lines.size(), 3); // the empty line is not drawn but advances
+        EXPECT_NEAR(t.lines[0].origin.y(), c.firstBaseline, 1e-9);
+        EXPECT_NEAR(t.lines[2].origin.y(), c.firstBaseline + 3 * L, 1e-9);
+        EXPECT_NEAR(t.lines[1].origin.x(), 110 - t.lines[1].width / 2, 1e-9);
+        EXPECT_LE(t.lines[2].origin.y() - lm.descent, 120.0 + 1e-9);
+        EXPECT_DOUBLE_EQ(OstatniaSzerokoscTekstu, std::max({t.lines[0].width, t.lines[1].width, t.lines[2].width}));
+    }
+}
+
+TEST_F(DrawingTest, NegativeSizesAskForATextHeight)
+{
+    SetPdfMode();
+    ChartScene scene;
+    RysujTekst(scene, 0, 0, 1, 0, 0, 0, 0, -12, QStringLiteral("Jan"), QStringLiteral("Tahoma"));
+    const SceneText& t = std::get<SceneText>(scene.items[0]);
+    const TextMeasurer::LineMetrics lm = TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 0, t.size);
+    EXPECT_NEAR(lm.ascent - lm.descent, 12, 1e-9);
+}
+
+TEST_F(DrawingTest, MeasureTextInchesWorksInTheMeasuringSessionOnly)
+{
+    double w = -1, h = -1;
+    MeasureTextInches(0, 10, QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), w, h);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+    OtworzSesjePDF();
+    MeasureTextInches(0, 10, QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), w, h);
+    ZamknijSesjePDF();
+    TextMeasurer& m = TextMeasurer::instance();
+    EXPECT_NEAR(w * 72, m.width(QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), 0, 10), 1e-9);
+    EXPECT_NEAR(h * 72, m.metrics(QStringLiteral("Tahoma"), 0, 10).lineHeight(), 1e-9);
+}
+
+TEST_F(DrawingTest, SvgWritesTextElements)
+{
+    SetSvgMode();
+    ChartScene scene;
+    EXPECT_DOUBLE_EQ(RysujTekst(scene, 10, 20, 1, 0, 0, 3, 0x0000FF, 10, QStringLiteral("\u271E 1950 <b>"), QStringLiteral("Tahoma")), 10);
+    SvgSink().write(scene);
+    ASSERT_EQ(ListaRysowania.size(), 1);
+    const double a = TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 3, 10).ascent;
+    EXPECT_EQ(ListaRysowania[0], QStringLiteral("<text x=\"10.00\" y=\"%1\" font-family=\"Tahoma\" font-size=\"10.00\" font-weight=\"bold\" "
+                                                "font-style=\"italic\" fill=\"#FF0000\">&#10014; 1950 &lt;b&gt;</text>")
+                                     .arg(QString::asprintf("%4.2f", 20 + a)));
+}
+
+TEST_F(DrawingTest, ScreenTextsScaleWithTheCallersFactor)
+{
+    ChartScene scene;
+    EXPECT_DOUBLE_EQ(RysujTekst(scene, 10, 20, 2, 0, 0, 0, 0, 10, QStringLiteral("Jan"), QStringLiteral("Tahoma")), 10);
+    const SceneText& t = std::get<SceneText>(scene.items[0]);
+    EXPECT_DOUBLE_EQ(t.size, 20);
+    EXPECT_DOUBLE_EQ(t.lines[0].origin.x(), 20);
+    // Measuring only in a rectangle: the wrapped height, nothing drawn.
+    ChartScene none;
+    const double h = RysujTekst(none, 0, 0, 1, 0, 0, 0, 0, 10, QStringLiteral("aaaa aaaa aaaa aaaa"), QStringLiteral("Tahoma"),
+                                true, 40, 10, false, false, true);
+    EXPECT_TRUE(none.isEmpty());
+    const TextMeasurer::LineMetrics lm = TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 0, 10);
+    EXPECT_GT(h, 1.5 * lm.lineHeight());
+}
+
+} // namespace
