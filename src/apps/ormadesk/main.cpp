@@ -4,15 +4,18 @@
 
 #include <exception>
 
+#include "chart/TrybWyjscia.h"
 #include "datafile/TDM.h"
 #include "foundation/FontSetup.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/InterfaceTranslation.h"
 #include "foundation/Messages.h"
 #include "foundation/ui/MessageWindows.h"
+#include "platform/IniFile.h"
 #include "platform/ProcessSetup.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
 #include "shell/LanguageOverride.h"
+#include "shell/ProgramFolders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
 
@@ -45,6 +48,9 @@ int main(int argc, char* argv[])
         TSelectFunkcja selectFunkcja(&mainWindow);
         if (mainWindow.Konczenie())
             return 0;
+        // The chart library lies above the shell, so the program hands it the
+        // settings the shell has just located.
+        WczytajSciezkeGraphviz(IniFile(Foldery().SettingsFile));
         // Showing the window starts the deferred start (its first FormActivate),
         // whether or not the desktop makes it the active window.
         mainWindow.show();
