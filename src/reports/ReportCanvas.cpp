@@ -71,6 +71,23 @@ void ReportCanvas::WczytajProfil()
     OpisOsobyRaportu.restrictedShowsName = ProfilWyswietlania.DlaZastrzezonychPokazImieiNazwisko;
 }
 
+void ReportCanvas::Drukuj1Click(bool withSender)
+{
+    if (withSender)
+        RozpocznijRaport(false);
+    if (!TytulKomentarzy.isEmpty())
+        RVR->AddNL(TytulKomentarzy, 13, 7);
+    for (int i = 0; i < KomentarzeWydruku.Count(); ++i) {
+        const KVComment& k = KomentarzeWydruku.GetItem(i);
+        RVR->AddTextNL(k.Nazwa, 13, 7, 7);
+        RVR->AddTextNL(k.Wartosc, 11, 11, 11);
+    }
+    if (withSender) {
+        ZakonczRaport();
+        PokazPodglad(false, QString(), true);
+    }
+}
+
 ReportPageTexts ReportCanvas::pageTexts()
 {
     ReportPageTexts t;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "datafile/FiltrDanych.h"
+#include "model/KVCommentList.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportLayout.h"
 
@@ -25,6 +26,9 @@ public:
     QString PlikRaportu;
     FiltrDanych ProfilWyswietlania;
     QString SzerokoscBlokuHtml = QStringLiteral("\"100%\"");
+    // The comments and heading printed by Drukuj1Click.
+    KVCommentList KomentarzeWydruku;
+    QString TytulKomentarzy;
 
     // Turns the report mode of dates on, clears the canvas, sets the orientation.
     void RozpocznijRaport(bool landscape);
@@ -33,6 +37,11 @@ public:
     // Loads "profil_20" (preset 0 with the short list when none is stored)
     // and derives the person-description options from it.
     void WczytajProfil();
+
+    // The comment printout. withSender (the comment list window): a report
+    // of its own, shown in the preview; without (the comments report body):
+    // only appended to the report being composed.
+    void Drukuj1Click(bool withSender);
 
     // Header, footer and page-label language of the canvas's pages.
     static ReportPageTexts pageTexts();

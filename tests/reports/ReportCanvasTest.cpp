@@ -195,3 +195,33 @@ TEST(RichTextFile, PicturesAreEmbeddedAndImported)
     EXPECT_TRUE(ImportRichTextFile(folders.path(QStringLiteral("brak.rvf")), &error).empty());
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST(ReportCanvas, CommentPrintout)
+{
+    ReportCanvas& canvas = ReportCanvas::instance();
+    int previews = 0;
+    auto previous = ReportCanvas::showPreview;
+    ReportCanvas::showPreview = [&](std::shared_ptr<const ReportDocument>) { ++previews; };
+    canvas.KomentarzeWydruku.Clear();
+    canvas.KomentarzeWydruku.Add(QStringLiteral("Uwagi"), QStringLiteral("Pierwsza"));
+    canvas.KomentarzeWydruku.Add(QStringLiteral("Źródło"), QStringLiteral("Druga"));
+    canvas.TytulKomentarzy = QStringLiteral("Komentarze osoby");
+    canvas.Drukuj1Click(true);
+    ASSERT_EQ(canvas.RVR->blocks.size(), 5u);
+    EXPECT_EQ(canvas.RVR->blocks[0].plainText(), QStringLiteral("Komentarze osoby"));
+    EXPECT_EQ(canvas.RVR->blocks[0].runs[0].style, 13);
+    EXPECT_EQ(canvas.RVR->blocks[4].plainText(), QStringLiteral("Druga"));
+    EXPECT_EQ(canvas.RVR->blocks[4].paraStyle, 11);
+    EXPECT_EQ(previews, 1);
+    EXPECT_FALSE(KVData::PlainSigns);
+
+    // Without a heading, and appended to a report the caller composes.
+    canvas.TytulKomentarzy.clear();
+    canvas.RozpocznijRaport(false);
+    canvas.Drukuj1Click(false);
+    EXPECT_EQ(canvas.RVR->blocks.size(), 4u);
+    EXPECT_EQ(previews, 1);
+    canvas.ZakonczRaport();
+    canvas.KomentarzeWydruku.Clear();
+    ReportCanvas::showPreview = previous;
+}
