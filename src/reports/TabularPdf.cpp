@@ -6,6 +6,7 @@
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
 #include "model/TZdjecie.h"
+#include "reports/ColorRef.h"
 #include "reports/ReportCanvas.h"
 
 #include <QCoreApplication>
@@ -57,11 +58,6 @@ double textBoxBottom(const QRectF& box, const QString& text, int font, int align
     const QRectF r = fm.boundingRect(QRectF(box.left(), box.top(), std::max(1.0, box.width()), kMaxBox),
                                      flagsOf(align), text.isEmpty() ? QStringLiteral(" ") : text);
     return box.top() + std::min(kMaxBox, r.height());
-}
-
-QColor fromColorRef(int c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
 struct Cell {
@@ -231,7 +227,7 @@ TabularLayout LayoutTabularReport(int mode, const RaportWydruk& report, const QL
                 TabularLayout::Op band;
                 band.kind = TabularLayout::Op::Band;
                 band.rect = QRectF(kMargin, top - 0.5 * kPtPerMm, tableWidth, bottom - top);
-                band.colour = fromColorRef(report.KolorWiersza);
+                band.colour = ColorFromColorRef(report.KolorWiersza);
                 band.pen = 0.1 * kPtPerMm;
                 band.row = w;
                 band.clip = clip;

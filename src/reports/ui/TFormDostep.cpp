@@ -6,6 +6,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "foundation/ui/MessageWindows.h"
 #include "model/KVBaza.h"
+#include "reports/ColorRef.h"
 #include "reports/ReportCanvas.h"
 #include "reports/RichTextImport.h"
 #include "reports/ui/TfrmPreview.h"
@@ -26,16 +27,6 @@ using namespace UstawieniaGlobalne;
 
 namespace {
 TFormDostep* gFormDostep = nullptr;
-
-QColor fromColorRef(int c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-int toColorRef(const QColor& c)
-{
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
 } // namespace
 
 TFormDostep::TFormDostep(QWidget* parent)
@@ -192,7 +183,7 @@ void TFormDostep::showSwatch(int colorRef)
 {
     m_swatchColour = colorRef;
     PanelPokazFormularzDlaRodzicow->setStyleSheet(
-        QStringLiteral("background-color: %1; border: 1px solid #808080;").arg(fromColorRef(colorRef).name()));
+        QStringLiteral("background-color: %1; border: 1px solid #808080;").arg(ColorFromColorRef(colorRef).name()));
 }
 
 void TFormDostep::FormActivate()
@@ -268,9 +259,9 @@ void TFormDostep::CheckBoxFormularzRodzinnyShowSingleAsChildClick()
 
 void TFormDostep::PanelPokazFormularzDlaRodzicowClick()
 {
-    QColorDialog dialog(fromColorRef(m_swatchColour), this);
+    QColorDialog dialog(ColorFromColorRef(m_swatchColour), this);
     if (orma::execModal(dialog) == QDialog::Accepted)
-        showSwatch(toColorRef(dialog.selectedColor()));
+        showSwatch(ColorRefFromColor(dialog.selectedColor()));
 }
 
 QString TFormDostep::OtworzOpis(int kind, const QString& folder, const QString& title, const QString& fileName,
