@@ -104,6 +104,19 @@ void BM_SectionsToPdf(benchmark::State& state)
     writePdf(state, sections(static_cast<int>(state.range(0))));
 }
 
+// The pagination alone, without painting: the share of the layout in the
+// figures above.
+void BM_SectionsLayoutOnly(benchmark::State& state)
+{
+    const auto doc = sections(static_cast<int>(state.range(0)));
+    int pages = 0;
+    for (auto _ : state) {
+        const ReportLayout layout(doc, ReportPageSetup::a4(false));
+        pages = layout.pageCount();
+    }
+    state.counters["pages"] = pages;
+}
+
 void BM_BorderedTableToPdf(benchmark::State& state)
 {
     writePdf(state, borderedTable(static_cast<int>(state.range(0))));
@@ -148,5 +161,6 @@ void rowSizes(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(BM_SectionsToPdf)->Apply(sectionSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SectionsLayoutOnly)->Apply(sectionSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BorderedTableToPdf)->Apply(rowSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PreviewShowsMiddlePage)->Apply(sectionSizes)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -282,6 +282,30 @@ bool TfrmPreview::SaveAsPdf(const QString& fileName, bool openAfter)
     return true;
 }
 
+bool TfrmPreview::SaveRvfAsPdf(const QString& pdfPath, const QString& rvfPath, bool openAfter, int chapter,
+                               bool withFooter, const QString& footerPrefix, const QString& headerText,
+                               int leftMarginMm, int rightMarginMm, bool headerCentred, bool labelCentred)
+{
+    PreviewLogic::ChapterOptions o;
+    o.chapter = chapter;
+    o.withFooter = withFooter;
+    o.footerPrefix = footerPrefix;
+    o.headerText = headerText;
+    o.footerText = StopkaStrony;
+    o.leftMarginMm = leftMarginMm;
+    o.rightMarginMm = rightMarginMm;
+    o.headerCentred = headerCentred;
+    o.labelCentred = labelCentred;
+    QString error;
+    if (!PreviewLogic::SaveRvfAsPdf(pdfPath, rvfPath, o, &error)) {
+        orma::showError(tr("Błąd podczas generowania pliku PDF: ") + QDir::toNativeSeparators(pdfPath));
+        return false;
+    }
+    if (openAfter && QFileInfo::exists(pdfPath) && ReportCanvas::openFile)
+        ReportCanvas::openFile(pdfPath);
+    return true;
+}
+
 bool TfrmPreview::ZapiszJako(const QString& path)
 {
     switch (PreviewLogic::SaveKindOf(path)) {

@@ -59,6 +59,11 @@ public:
     // Writes the document as PDF; false (after telling the user, nothing
     // opened) when the file cannot be written.
     bool SaveAsPdf(const QString& fileName, bool openAfter);
+    // Renders a chapter file of the family chronicle as a PDF; a failure is
+    // told with the PDF's path and returns false (the chronicle goes on).
+    bool SaveRvfAsPdf(const QString& pdfPath, const QString& rvfPath, bool openAfter, int chapter, bool withFooter,
+                      const QString& footerPrefix, const QString& headerText, int leftMarginMm, int rightMarginMm,
+                      bool headerCentred, bool labelCentred);
     // Prints pages [from, to] (0-based; -1 the last) on a printer.
     bool Drukuj(QPrinter& printer, int from = 0, int to = -1);
 

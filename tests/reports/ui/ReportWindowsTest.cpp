@@ -291,3 +291,19 @@ TEST(TFormDostep, OpenDescriptionShowsOnlyDocumentsWithPages)
     EXPECT_EQ(orma::MessageScript::records()[0].text, QStringLiteral("Monografia"));
     EXPECT_TRUE(preview.rvpp->reportLayout()->pageText(0).contains(QStringLiteral("Monografia rodu")));
 }
+
+// A chapter that cannot be rendered is told with the PDF's path; nothing is opened.
+TEST(TfrmPreview, ChapterPdfFailureIsToldWithThePath)
+{
+    orma::MessageScriptScope script;
+    OpenedFiles opened;
+    QTemporaryDir dir;
+    TfrmPreview preview;
+    const QString pdf = dir.filePath(QStringLiteral("rozdzial4.pdf"));
+    EXPECT_FALSE(preview.SaveRvfAsPdf(pdf, dir.filePath(QStringLiteral("brak.rvf")), true, 4, true,
+                                      QStringLiteral("Strona "), QString(), 20, 20, false, false));
+    ASSERT_EQ(orma::MessageScript::texts().size(), 1);
+    EXPECT_TRUE(orma::MessageScript::texts()[0].startsWith(QStringLiteral("Błąd podczas generowania pliku PDF: ")));
+    EXPECT_TRUE(orma::MessageScript::texts()[0].endsWith(QStringLiteral("rozdzial4.pdf")));
+    EXPECT_TRUE(opened.files.isEmpty());
+}
