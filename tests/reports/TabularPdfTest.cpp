@@ -166,3 +166,24 @@ TEST(TabularPdf, EmptyGroupHeadingPrintsQuestionMark)
         found |= op.kind == TabularLayout::Op::Text && op.font == 2 && op.text == QStringLiteral("?");
     EXPECT_TRUE(found);
 }
+
+// The description a tabular report is given: a copy has its own entries, an
+// empty title still prints, an index outside the list gives an empty entry.
+TEST(TabularPdf, ReportDescriptionEdgeCases)
+{
+    RaportWydruk a = columns({10, 20});
+    a.DrukujTytul = false;
+    a.SetTytul(QString());
+    EXPECT_TRUE(a.DrukujTytul);
+    RaportWydruk b = a;
+    AddRaportItem(b.Kolumny, QStringLiteral("Trzecia"), 3, 30, QString());
+    EXPECT_EQ(a.GetKolumnaCount(), 2);
+    EXPECT_EQ(b.GetKolumnaCount(), 3);
+    EXPECT_EQ(a.GetKolumnaItem(5).Caption, QString());
+    EXPECT_EQ(a.GetItem(-1), nullptr);
+    b.KolorWiersza = 0xFF;
+    b.Reset();
+    EXPECT_EQ(b.GetKolumnaCount(), 0);
+    EXPECT_EQ(b.KolorWiersza, -1);
+    EXPECT_EQ(a.GetKolumnaCount(), 2);
+}
