@@ -38,7 +38,9 @@ const FontEntry& fontFor(const QString& family, double size, bool bold, bool ita
     f.setItalic(italic);
     f.setUnderline(underline);
     f.setHintingPreference(QFont::PreferNoHinting);
-    f.setKerning(true);
+    // Report text is Latin script: shaping adds nothing but kerning, and is
+    // most of the cost of a long report.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     auto* e = new FontEntry{f, QFontMetricsF(f)};
     cache.insert(key, e);
     return *e;

@@ -33,6 +33,7 @@ QFont pdfFont(const QString& family, int size, bool bold = false)
     f.setPixelSize(size); // one pixel is one point on the 72-dpi page
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferNoShaping); // Latin text: no shaping needed, and it is costly
     return f;
 }
 
