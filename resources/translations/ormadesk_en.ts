@@ -380,6 +380,28 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>ReportCanvas</name>
+    <message>
+        <source>Błąd podczas generowania pliku PDF: </source>
+        <translation>Error while generating the PDF file: </translation>
+    </message>
+    <message>
+        <source>Zapis listy do plików PDF i JPEG przez moduł wykresów nie jest jeszcze dostępny.</source>
+        <translation>Saving the list as PDF and JPEG files through the chart module is not available yet.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportOutput</name>
+    <message>
+        <source>brak pliku %1</source>
+        <translation>file %1 is missing</translation>
+    </message>
+    <message>
+        <source>nie można rozpocząć dokumentu PDF</source>
+        <translation>the PDF document cannot be started</translation>
+    </message>
+</context>
+<context>
     <name>SceneOutputs</name>
     <message>
         <source>Nie można zapisać pliku: %1</source>
@@ -450,6 +472,157 @@ Delete these files?</translation>
     <message>
         <source>Wyczyść</source>
         <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDostep</name>
+    <message>
+        <source>Sposób i zakres wyświetlania danych</source>
+        <translation>Data display mode and scope</translation>
+    </message>
+    <message>
+        <source>Ogólne</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source> Sposób i zakres wyświetlania danych   </source>
+        <translation> Data display mode and scope   </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ustawienia dotyczą:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;opisu męża i żony na liście związków,&lt;/li&gt;&lt;li&gt;opisu osoby w polach &quot;Dotyczy&quot; zakładek multimediów i drzew,&lt;/li&gt;&lt;li&gt;szczegółowego podglądu osoby,&lt;/li&gt;&lt;li&gt;szczegółowego podglądu związku.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;b&gt;The settings apply to:&lt;/b&gt;&lt;ul&gt;&lt;li&gt;the husband&apos;s and wife&apos;s description on the union list,&lt;/li&gt;&lt;li&gt;the person description in the &quot;Concerns&quot; fields of the multimedia and tree tabs,&lt;/li&gt;&lt;li&gt;the detailed person preview,&lt;/li&gt;&lt;li&gt;the detailed union preview.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Dostosuj ...</source>
+        <translation>Customise ...</translation>
+    </message>
+    <message>
+        <source>Wyświetlaj nazwisko osoby dużymi literami (dot. także opisu osoby)</source>
+        <translation>Show the person&apos;s surname in capital letters (also in the person description)</translation>
+    </message>
+    <message>
+        <source>Dodawaj końcówkę &apos; r.&apos; po datach</source>
+        <translation>Add the ending &apos; r.&apos; after dates</translation>
+    </message>
+    <message>
+        <source>Pokaż datę chrztu gdy brak daty urodzenia</source>
+        <translation>Show the baptism date when the birth date is missing</translation>
+    </message>
+    <message>
+        <source>Ukryj informację o związku gdy brak daty i miejsca zawarcia lub zakończenia </source>
+        <translation>Hide the union information when the date and place of its start or end are missing </translation>
+    </message>
+    <message>
+        <source>Do opisu związku pobierz dane </source>
+        <translation>For the union description take the data </translation>
+    </message>
+    <message>
+        <source>Ceremonia #1</source>
+        <translation>Ceremony #1</translation>
+    </message>
+    <message>
+        <source>Ceremonia #2</source>
+        <translation>Ceremony #2</translation>
+    </message>
+    <message>
+        <source>Ceremonia #1 potem Ceremonia #2</source>
+        <translation>Ceremony #1 then Ceremony #2</translation>
+    </message>
+    <message>
+        <source>Ceremonia #2 potem Ceremonia #1</source>
+        <translation>Ceremony #2 then Ceremony #1</translation>
+    </message>
+    <message>
+        <source>Ceremonia o wcześniejszej dacie</source>
+        <translation>The ceremony with the earlier date</translation>
+    </message>
+    <message>
+        <source> Zdjęcia grupowe (lista osób na wydruku)</source>
+        <translation> Group photos (list of persons in printouts)</translation>
+    </message>
+    <message>
+        <source>Dane osoby lub Nazwa znacznika</source>
+        <translation>Person data or Marker name</translation>
+    </message>
+    <message>
+        <source>Nazwa znacznika lub Dane osoby</source>
+        <translation>Marker name or Person data</translation>
+    </message>
+    <message>
+        <source>(Dane osoby lub Nazwa znacznika) i Opis</source>
+        <translation>(Person data or Marker name) and Description</translation>
+    </message>
+    <message>
+        <source>(Nazwa znacznika lub Dane osoby) i Opis</source>
+        <translation>(Marker name or Person data) and Description</translation>
+    </message>
+    <message>
+        <source>Pokaż ID osoby na formularzu rodzinnym</source>
+        <translation>Show the person&apos;s ID on the family form</translation>
+    </message>
+    <message>
+        <source>Pokaż ID osoby w opisie osoby</source>
+        <translation>Show the person&apos;s ID in the person description</translation>
+    </message>
+    <message>
+        <source>Automatycznie dodawaj do wszystkich list kolumnę ID (za kolumną LP)</source>
+        <translation>Automatically add the ID column to all lists (after the No. column)</translation>
+    </message>
+    <message>
+        <source>Zamiast ID (osoby, związku) wyświetlaj Identyfikator użytkownika</source>
+        <translation>Show the user identifier instead of the ID (of a person, union)</translation>
+    </message>
+    <message>
+        <source>Traktuj identyfikator (pole użytkownika) osoby/związku jako liczbę</source>
+        <translation>Treat the identifier (user field) of a person/union as a number</translation>
+    </message>
+    <message>
+        <source>Numeracja potomków dla 10 i kolejnych stosuj liczby zamiast liter </source>
+        <translation>Descendant numbering: use numbers instead of letters for 10 and above </translation>
+    </message>
+    <message>
+        <source>(jeżeli opcja będzie włączona to zamiast np. 1.A.2 będzie 1.10.2)</source>
+        <translation>(when the option is on, 1.10.2 is shown instead of e.g. 1.A.2)</translation>
+    </message>
+    <message>
+        <source>Formularz rodzinny. Wyświetl symbol † za nazwiskiem osoby zmarłej</source>
+        <translation>Family form. Show the symbol † after the surname of a deceased person</translation>
+    </message>
+    <message>
+        <source>Lista dzieci, rodzeństwa. Dołącz oznaczenie syn, córka lub brat, siostra</source>
+        <translation>List of children, siblings. Add the mark son, daughter or brother, sister</translation>
+    </message>
+    <message>
+        <source>Dane współmałżonka pobierz z</source>
+        <translation>Take the spouse&apos;s data from</translation>
+    </message>
+    <message>
+        <source>Pierwszego związku</source>
+        <translation>The first union</translation>
+    </message>
+    <message>
+        <source>Ostatniego związku</source>
+        <translation>The last union</translation>
+    </message>
+    <message>
+        <source>Formularz rodzinny. Dla osoby bez współmałżonka pokaż formularz dla jej rodziców</source>
+        <translation>Family form. For a person without a spouse show the form of their parents</translation>
+    </message>
+    <message>
+        <source>Kolor oznaczenia tej osoby na liście dzieci</source>
+        <translation>Colour marking this person on the list of children</translation>
+    </message>
+    <message>
+        <source>Zdjęcia grupowe. Znacznik przy osobie (tylko PDF i JPEG).</source>
+        <translation>Group photos. Marker at the person (PDF and JPEG only).</translation>
     </message>
     <message>
         <source>Zapisz</source>
@@ -691,6 +864,21 @@ Delete these files?</translation>
     <message>
         <source>Plik [%1] nie leży w folderze pliku GEDCOM lub nie jest plikiem zdjęcia, dźwięku, filmu ani dokumentu. Czy skopiować go do folderu na pliki multimedialne?</source>
         <translation>The file [%1] is not in the folder of the GEDCOM file, or it is not a photo, sound, film or document file. Copy it to the folder for the multimedia files?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormGenerujRaportPostep</name>
+    <message>
+        <source>Generowanie raportu</source>
+        <translation>Generating the report</translation>
+    </message>
+    <message>
+        <source>Postęp</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1350,10 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
         <source>Dane nie zostały zapisane. Program nie zostanie zamknięty.</source>
         <translation>The data has not been saved. The program will not be closed.</translation>
     </message>
+    <message>
+        <source>Sposób i zakres wyświetlania danych</source>
+        <translation>Data display mode and scope</translation>
+    </message>
 </context>
 <context>
     <name>TFormTekst</name>
@@ -1270,6 +1462,85 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
     <message>
         <source>Utwórz domyślny folder do przechowywania danych [%1]</source>
         <translation>Create the default folder for the data [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPreview</name>
+    <message>
+        <source>Podgląd wydruku</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Pierwsza</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Poprzednia</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Następna</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Ostatnia</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Szerokość strony</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>Cała strona</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Drukuj bieżącą stronę</source>
+        <translation>Print the current page</translation>
+    </message>
+    <message>
+        <source>PDF, DOC </source>
+        <translation>PDF, DOC </translation>
+    </message>
+    <message>
+        <source>Zmień drukarkę</source>
+        <translation>Change the printer</translation>
+    </message>
+    <message>
+        <source>Wpisz skale w zakresie od 10 do 500</source>
+        <translation>Enter a scale between 10 and 500</translation>
+    </message>
+    <message>
+        <source>Pliki PDF (*.pdf);;Pliki DOC (*.doc)</source>
+        <translation>PDF files (*.pdf);;DOC files (*.doc)</translation>
+    </message>
+    <message>
+        <source>%1 z %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Wydruk</source>
+        <translation>Printout</translation>
+    </message>
+    <message>
+        <source>Nie można rozpocząć wydruku.</source>
+        <translation>The printout cannot be started.</translation>
+    </message>
+    <message>
+        <source>Błąd podczas generowania pliku PDF: </source>
+        <translation>Error while generating the PDF file: </translation>
+    </message>
+    <message>
+        <source>Raport można zapisać tylko do formatu RTF, DOC lub PDF</source>
+        <translation>The report can be saved only as RTF, DOC or PDF</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku: </source>
+        <translation>The file cannot be saved: </translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,10 @@
 #include "foundation/ui/MessageWindows.h"
 #include "platform/IniFile.h"
 #include "platform/ProcessSetup.h"
+#include "reports/ReportCanvas.h"
+#include "reports/ui/ReportWindows.h"
+#include "reports/ui/TFormDostep.h"
+#include "shell/ProgramFolders.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
 #include "shell/LanguageOverride.h"
 #include "shell/ProgramFolders.h"
@@ -43,7 +47,13 @@ int main(int argc, char* argv[])
         // The data module first, then the main window (its constructor reads
         // the settings), then the windows made once for the whole run.
         DataModule();
+        // The report engine's command in the settings menu, and where its
+        // reports go; its windows are made once, owned by the main window.
+        TFormSlownikDrzew::displayScopeDialog = [](QWidget* parent) { TFormDostep::Pokaz(parent); };
+        ReportCanvas::reportsFolder = [] { return Foldery().WorkFolder; };
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ReportCanvas::UsunPlikiTymczasowe(); });
         TFormSlownikDrzew mainWindow;
+        InstallReportWindows(&mainWindow);
         TFormKonfiguratorNarzedzi konfiguratorNarzedzi(&mainWindow);
         TSelectFunkcja selectFunkcja(&mainWindow);
         if (mainWindow.Konczenie())

@@ -130,6 +130,8 @@ constexpr MenuEntry kMenu[] = {
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Edycja"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Usuń wszystkie odwołania do wybranego miejsca ..."), HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Sposób i zakres wyświetlania danych"), 0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Ustawienia programu ..."), HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Weryfikacja danych ..."), HideViewer},
@@ -402,6 +404,11 @@ void TFormSlownikDrzew::BuildMenus()
             [this] { Import1Click(); });
     connect(Akcja(QStringLiteral("do pliku GEDCOM (*.ged) ... ")), &QAction::triggered, this,
             [this] { Export1Click(); });
+    if (displayScopeDialog) {
+        QAction* zakres = Akcja(QStringLiteral("Sposób i zakres wyświetlania danych"));
+        zakres->setEnabled(true);
+        connect(zakres, &QAction::triggered, this, [this] { displayScopeDialog(this); });
+    }
     Akcja(QStringLiteral("Zapisz"))->setShortcut(QKeySequence::Save);
     connect(m_menuOstatnie, &QMenu::triggered, this, [this](QAction* a) { ZmianastaryKatalog(a); });
 }

@@ -121,6 +121,11 @@ public:
     void SetSettingsDialog(std::function<void()> dialog) { m_settingsDialog = std::move(dialog); }
     // Ends the program from the start sequence (the closing does not run).
     void SetTerminate(std::function<void()> terminate) { m_terminate = std::move(terminate); }
+    // "Sposób i zakres wyświetlania danych": shows the display-scope dialog
+    // modally over the main window. The report engine sets it at program
+    // start, before the main window is made; without it the command stays
+    // disabled.
+    static inline std::function<void(QWidget* parent)> displayScopeDialog;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

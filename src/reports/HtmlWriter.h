@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include "reports/ReportDocument.h"
+
+// The HTML form of a report: a well-formed XHTML page (it parses as XML)
+// with the styles inline, tables with their merged cells, pictures embedded
+// as data: addresses and page breaks as CSS breaks. Every text of the tree
+// is escaped; only the markup written here is markup.
+QString WriteReportHtml(const ReportDocument& document, const QString& title);
+
+// & < > " ' written as entities.
+QString EscapeHtml(const QString& text);

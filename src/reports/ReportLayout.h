@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "reports/ReportDocument.h"
+
+class QPainter;
+
+// Page size and margins in points (1/72 inch).
+struct ReportPageSetup {
+    double width = 595;
+    double height = 842;
+    double left = 20 * 72 / 25.4;
+    double top = 20 * 72 / 25.4;
+    double right = 20 * 72 / 25.4;
+    double bottom = 20 * 72 / 25.4;
+
+    static ReportPageSetup a4(bool landscape);
+    QRectF contentRect() const { return QRectF(left, top, width - left - right, height - top - bottom); }
+};
+
+// The texts every page carries: the header above a rule, the footer and the
+// page label below one.
+struct ReportPageTexts {
+    QString header;
+    QString footer;
+    bool polishLabel = true; // "-- Strona %d z %d --", else "-- Page %d of %d --"
+
+    QString label(int page, int count) const;
+};
+
+// One placed piece of a page (positions in points on the page).
+struct ReportPageItem {
+    enum Kind { Lines, Box, Picture, Rule };
+    Kind kind = Lines;
+    // Lines: lines [firstLine, lastLine) of a paragraph shaped at `width`,
+    // drawn with the paragraph's top-left at origin (the lines keep their
+    // own offsets within the paragraph).
+    const ReportBlock* block = nullptr;
+    double width = 0;
+    int firstLine = 0;
+    int lastLine = 0;
+    double originX = 0, originY = 0;
+    // Box, Picture, Rule
+    QRectF rect;
+    int fill = kNoColour;
+    int colour = 0;
+    double pen = 0; // border or rule width; 0: none
+    QRectF clip;    // not empty: drawn clipped to it
+};
+
+// The paginator: lays the document tree out into pages of placed lines,
+// cells and pictures. Paragraph text is shaped with the toolkit's text
+// layout, tables are measured row by row (a row never splits; the heading
+// rows repeat on every page the table continues on; a row taller than a page
+// gets a page of its own, clipped), keep-with-next paragraphs stay with what
+// follows. Pages are painted on demand: nothing of a page is drawn or held
+// as a picture until it is painted.
+class ReportLayout
+{
+public:
+    ReportLayout(std::shared_ptr<const ReportDocument> document, const ReportPageSetup& setup);
+    ~ReportLayout();
+
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    const ReportPageSetup& setup() const { return m_setup; }
+    const std::vector<ReportPageItem>& pageItems(int index) const { return m_pages.at(index); }
+
+    // Paints the content of page `index` (0-based) onto a painter whose units
+    // are points with the page's top-left corner at the origin.
+    void paintPage(QPainter& painter, int index) const;
+    // The header, footer, rules and page label of page `index`.
+    void paintDecoration(QPainter& painter, int index, const ReportPageTexts& texts) const;
+
+    // The text of a page's lines in order (tests, searches).
+    QString pageText(int index) const;
+
+private:
+    struct Flow;
+    std::shared_ptr<const ReportDocument> m_document;
+    ReportPageSetup m_setup;
+    std::vector<std::vector<ReportPageItem>> m_pages;
+};
+
+// Points per canvas pixel (the styles' and pictures' unit, 1/96 inch).
+constexpr double kPointsPerPixel = 0.75;
+
+// The column widths in points of a table set `width` points wide: the cells'
+// best widths where given, shrunk to fit, and the rest shared by the other
+// columns. The RTF and HTML writers size their cells alike.
+std::vector<double> ReportColumnWidths(const ReportTable& table, double width);

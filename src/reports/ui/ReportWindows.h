@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Makes the report windows of the run (the display-scope dialog, the print
+// preview and the progress window) once, owned by the main window, and lets
+// the report canvas show its preview through them.
+void InstallReportWindows(QWidget* mainWindow);
