@@ -6,6 +6,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/MiejscaIndex.h"
 #include "model/PrevVisible.h"
+#include "model/SearchTexts.h"
 
 #include <limits>
 
@@ -96,6 +97,7 @@ KVBaza::~KVBaza()
 
 void KVBaza::Clear()
 {
+    NoteDataChanged();
     MapaOsob.clear();
     MapaZwiazkow.clear();
     // Every record deleted marks the database modified, persons and unions the
@@ -429,31 +431,37 @@ void KVBaza::AddZdjecieGrupowe(ZG_Zdjecie* zdjecie)
 
 void KVBaza::RegisterMiejsce(TMiejsce* miejsce, const QString& nazwa, int rodzaj, int idObiektu, int idDrugie)
 {
+    NoteDataChanged(); // place uses are texts of the place list
     ::RegisterMiejsce(*this, miejsce, nazwa, rodzaj, idObiektu, idDrugie);
 }
 
 void KVBaza::RegisterMiejscaOsoby(const TDaneOsoby& osoba)
 {
+    NoteDataChanged(); // place uses are texts of the place list
     ::RegisterMiejscaOsoby(*this, osoba);
 }
 
 void KVBaza::RegisterMiejscaZwiazku(const TRodzina& zwiazek)
 {
+    NoteDataChanged(); // place uses are texts of the place list
     ::RegisterMiejscaZwiazku(*this, zwiazek);
 }
 
 void KVBaza::RegisterMiejsceZdarzenia(const TZdarzenie& zdarzenie)
 {
+    NoteDataChanged(); // place uses are texts of the place list
     ::RegisterMiejsceZdarzenia(*this, zdarzenie);
 }
 
 void KVBaza::RebuildMiejscaIndex()
 {
+    NoteDataChanged(); // place uses are texts of the place list
     ::RebuildMiejscaIndex(*this);
 }
 
 void KVBaza::RenameMiejsce(const QString& stary, const QString& nowy)
 {
+    NoteDataChanged(); // place uses are texts of the place list
     ::RenameMiejsce(*this, stary, nowy);
 }
 
@@ -486,6 +494,7 @@ int KVBaza::NextId()
 
 void KVBaza::MarkModified()
 {
+    NoteDataChanged();
     Zmodyfikowana = true;
     if (CaptionRefresh)
         CaptionRefresh(*this);
@@ -494,6 +503,7 @@ void KVBaza::MarkModified()
 
 void KVBaza::MarkTreeDataChanged()
 {
+    NoteDataChanged();
     DaneDrzewaZmienione = true;
     PulpitNieaktualny = true;
 }
@@ -506,6 +516,7 @@ void KVBaza::SetChangeCounting(bool liczenie)
 
 void KVBaza::CountChange(const QString& przed, const QString& po)
 {
+    NoteDataChanged();
     if (LiczenieZmian && przed != po)
         ++LiczbaZmian;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 #include "model/IdLists.h"
 #include "model/KVCommentList.h"
@@ -25,6 +26,8 @@
 #include "model/TZrodlo.h"
 #include "model/TZrodloOdwolanie.h"
 #include "model/ZG_Zdjecie.h"
+
+class SearchTexts;
 
 // The in-memory database of one open family file: it owns every record of the
 // file, the header texts, comments, monographs and to-do items, hands out ids
@@ -205,7 +208,11 @@ public:
     // never given out twice, and the counter never wraps round.
     int NextId();
 
-    void SetModified(bool zmodyfikowana) { Zmodyfikowana = zmodyfikowana; }
+    void SetModified(bool zmodyfikowana)
+    {
+        Zmodyfikowana = zmodyfikowana;
+        ++m_dataStamp;
+    }
     bool IsModified() const { return Zmodyfikowana; }
     void MarkModified();
     void SetPulpitDirty(bool dirty) { PulpitNieaktualny = dirty; }
@@ -216,6 +223,12 @@ public:
     void SetChangeCounting(bool liczenie);
     // Records call this from their stored-text setters.
     void CountChange(const QString& przed, const QString& po);
+    // Moves on with every change the database learns of: the change flags
+    // set (or the modified flag cleared), a record's stored text set, the
+    // lists' adds and deletes and the link operations. What is kept about
+    // the records (the quick searches' texts) holds while it stays.
+    quint64 DataStamp() const { return m_dataStamp; }
+    void NoteDataChanged() { ++m_dataStamp; }
 
     // ---- colour marks and website file names --------------------------------
     void BuildSelectColorList(bool osoby, bool zwiazki, QStringList* koloryWlasne = nullptr);
@@ -368,6 +381,12 @@ public:
     KVFiltr FiltrZdjec;
     KVFiltr FiltrZwiazkow;
     bool PulpitNieaktualny = false;
+
+private:
+    SearchTexts& searchTexts();
+
+    quint64 m_dataStamp = 0;
+    std::unique_ptr<SearchTexts> m_searchTexts; // made by the first quick search
 };
 
 // The one program-wide database object, made on first use and destroyed at

@@ -683,6 +683,7 @@ T* detachFirst(OwnedList<T>& list, int idZdjecia)
 
 bool KVBaza::DetachZdjecie(int idZdjecia)
 {
+    NoteDataChanged();
     if (TDaneOsoby* o = detachFirst(Osoby, idZdjecia)) {
         o->LiczbaMultimediow = -1;
         return true;
@@ -725,12 +726,14 @@ void KVBaza::AttachOdwolanieToZrodlo(int idOdwolania, int idZrodla)
 
 void KVBaza::DetachOdwolanieFromZrodlo(int idOdwolania, int idZrodla)
 {
+    NoteDataChanged();
     if (TZrodlo* zrodlo = FindZrodlo(idZrodla))
         zrodlo->Odwolania.removeAll(idOdwolania);
 }
 
 void KVBaza::DetachOdwolanieFromObject(const TZrodloOdwolanie* odwolanie)
 {
+    NoteDataChanged();
     if (!odwolanie)
         return;
     if (odwolanie->TypObiektu == TZrodloOdwolanie::TypOsoba) {

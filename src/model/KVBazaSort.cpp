@@ -10,6 +10,7 @@
 #include "foundation/Wildcard.h"
 #include "model/FilterLookups.h"
 #include "model/ListSort.h"
+#include "model/SearchTexts.h"
 #include "model/SortCompare.h"
 
 #include <QHash>
@@ -246,41 +247,62 @@ AgeTest ageTest(const QString& word, int wiek)
 
 constexpr int PoleWiek = 8;
 
+// One word of a search made ready once for every record: its pattern
+// (case folded when the texts are), its sign, and whether it asks nothing.
+struct SearchWord
+{
+    QString word;
+    QString pattern;
+    bool negative = false;
+    bool asksNothing = false;
+};
+
 // The words search of persons and unions. `fieldText` gives the record's
-// text of the field; `numeric` says whether the age comparisons apply.
+// text of the field; `numeric` says whether the age comparisons apply. With
+// a slot the record's folded text is taken from it (made there when it has
+// none); the age field, whose text changes with the day, has none.
 template <class T, class FieldText>
 void searchWords(const OwnedList<T>& list, bool T::*widoczny, bool trybSlow, int fieldId, const QString& tekst,
-                 bool reset, bool zawiera, bool numeric, FieldText fieldText)
+                 bool reset, bool zawiera, bool numeric, SearchTexts::Slot* slot, FieldText fieldText)
 {
     if (reset) {
         for (const auto& r : list)
             (*r).*widoczny = true;
     }
     // Blanks at the ends of the text make no words (whether trimmed first or not).
-    const QStringList words = trybSlow ? splitWords(tekst) : QStringList{tekst};
+    std::vector<SearchWord> words;
+    for (const QString& word : trybSlow ? splitWords(tekst) : QStringList{tekst}) {
+        SearchWord w;
+        w.word = word;
+        w.pattern = word;
+        w.asksNothing = trybSlow && !wordPattern(word, zawiera, w.pattern, w.negative);
+        if (slot)
+            w.pattern = SearchTexts::Fold(w.pattern);
+        words.push_back(std::move(w));
+    }
     const PlainSignsScope plainSigns;
+    QString made;
     for (const auto& r : list) {
         T& record = *r;
         if (!(record.*widoczny))
             continue;
-        const QString text = fieldText(record, fieldId);
+        const QString& text = slot ? slot->TextOf(&record, [&] { return fieldText(record, fieldId); })
+                                   : (made = fieldText(record, fieldId));
         bool visible = true;
-        for (const QString& word : words) {
+        for (const SearchWord& w : words) {
             if (numeric && fieldId == PoleWiek && text != QLatin1String("-")) {
                 // An age word decides by number; the next words decide anew,
                 // and a word without a sign changes nothing.
-                const AgeTest t = ageTest(word, parseIntBounded(text, 0));
+                const AgeTest t = ageTest(w.word, parseIntBounded(text, 0));
                 if (t.isComparison) {
                     if (t.valid)
                         visible = t.passes;
                     continue;
                 }
             } else {
-                QString pattern = word;
-                bool negative = false;
-                if (trybSlow && !wordPattern(word, zawiera, pattern, negative))
+                if (w.asksNothing)
                     continue;
-                visible = matches(text, pattern) != negative;
+                visible = matches(text, w.pattern) != w.negative;
             }
             if (!visible)
                 break;
@@ -289,19 +311,20 @@ void searchWords(const OwnedList<T>& list, bool T::*widoczny, bool trybSlow, int
     }
 }
 
-// The one-pattern search of the other lists.
+// The one-pattern search of the other lists, on the folded texts of the slot.
 template <class T, class FieldText>
 void searchPattern(const OwnedList<T>& list, bool T::*widoczny, const QString& tekst, bool reset,
-                   FieldText fieldText)
+                   SearchTexts::Slot& slot, FieldText fieldText)
 {
     if (reset) {
         for (const auto& r : list)
             (*r).*widoczny = true;
     }
+    const QString pattern = SearchTexts::Fold(tekst);
     for (const auto& r : list) {
         T& record = *r;
         if (record.*widoczny)
-            record.*widoczny = matches(fieldText(record), tekst);
+            record.*widoczny = matches(slot.TextOf(&record, [&] { return fieldText(record); }), pattern);
     }
 }
 
@@ -465,15 +488,25 @@ void KVBaza::SortMiejsca()
 
 // ---- quick searches -----------------------------------------------------------------------
 
+SearchTexts& KVBaza::searchTexts()
+{
+    if (!m_searchTexts)
+        m_searchTexts = std::make_unique<SearchTexts>();
+    return *m_searchTexts;
+}
+
 void KVBaza::FilterOsoby(bool trybSlow, int fieldId, const QString& tekst, bool reset, bool zawiera)
 {
-    searchWords(Osoby, &TDaneOsoby::Widoczna, trybSlow, fieldId, tekst, reset, zawiera, true,
+    SearchTexts::Slot* slot =
+        fieldId == PoleWiek ? nullptr : &searchTexts().SlotFor(&Osoby, fieldId, m_dataStamp, Osoby.Changes());
+    searchWords(Osoby, &TDaneOsoby::Widoczna, trybSlow, fieldId, tekst, reset, zawiera, true, slot,
                 [](TDaneOsoby& o, int pole) { return TDaneOsoby::GetFieldText(&o, pole, true, false); });
 }
 
 void KVBaza::FilterZwiazki(bool trybSlow, int fieldId, const QString& tekst, bool reset, bool zawiera)
 {
-    searchWords(Zwiazki, &TRodzina::Widoczny, trybSlow, fieldId, tekst, reset, zawiera, false,
+    SearchTexts::Slot& slot = searchTexts().SlotFor(&Zwiazki, fieldId, m_dataStamp, Zwiazki.Changes());
+    searchWords(Zwiazki, &TRodzina::Widoczny, trybSlow, fieldId, tekst, reset, zawiera, false, &slot,
                 [](TRodzina& z, int pole) { return z.GetFieldText(pole, true); });
 }
 
@@ -494,26 +527,27 @@ void KVBaza::FilterZdjecia(int fieldId, const QString& tekst, bool reset)
     }
     const PlainSignsScope plainSigns;
     searchPattern(Zdjecia, &TZdjecie::Widoczne, tekst, false,
-                  [fieldId](const TZdjecie& z) { return z.GetFieldText(fieldId); });
+                  searchTexts().SlotFor(&Zdjecia, fieldId, m_dataStamp, Zdjecia.Changes()), [fieldId](const TZdjecie& z) { return z.GetFieldText(fieldId); });
 }
 
 void KVBaza::FilterZdjeciaGrupowe(int fieldId, const QString& tekst, bool reset)
 {
     const PlainSignsScope plainSigns;
     searchPattern(ZdjeciaGrupowe, &ZG_Zdjecie::Widoczne, tekst, reset,
+                  searchTexts().SlotFor(&ZdjeciaGrupowe, fieldId, m_dataStamp, ZdjeciaGrupowe.Changes()),
                   [fieldId](const ZG_Zdjecie& z) { return zdjecieGrupoweText(z, fieldId); });
 }
 
 void KVBaza::FilterWidoki(int fieldId, const QString& tekst, bool reset)
 {
     searchPattern(Widoki, &TWidok::Widoczny, tekst, reset,
-                  [fieldId](TWidok& w) { return w.GetFieldText(fieldId); });
+                  searchTexts().SlotFor(&Widoki, fieldId, m_dataStamp, Widoki.Changes()), [fieldId](TWidok& w) { return w.GetFieldText(fieldId); });
 }
 
 void KVBaza::FilterKartyGrobow(int fieldId, const QString& tekst, bool reset)
 {
     searchPattern(KartyGrobow, &TKartaGrobu::Widoczne, tekst, reset,
-                  [fieldId](const TKartaGrobu& k) { return k.GetFieldText(fieldId); });
+                  searchTexts().SlotFor(&KartyGrobow, fieldId, m_dataStamp, KartyGrobow.Changes()), [fieldId](const TKartaGrobu& k) { return k.GetFieldText(fieldId); });
 }
 
 void KVBaza::FilterZrodla(int fieldId, const QString& tekst, bool reset)
@@ -543,18 +577,22 @@ void KVBaza::FilterZrodla(int fieldId, const QString& tekst, bool reset)
     if (tekst.isEmpty())
         return;
     const bool wlasnePole = fieldId < PierwszePoleOdwolania || fieldId == TZrodlo::PoleId;
+    SearchTexts::Slot& slot = wlasnePole
+                                  ? searchTexts().SlotFor(&Zrodla, fieldId, m_dataStamp, Zrodla.Changes())
+                                  : searchTexts().SlotFor(&Odwolania, fieldId, m_dataStamp, Odwolania.Changes());
+    const QString pattern = SearchTexts::Fold(tekst);
     for (const auto& z : Zrodla) {
         if (!z->Widoczne)
             continue;
         if (wlasnePole) {
-            z->Widoczne = matches(z->GetFieldText(fieldId), tekst);
+            z->Widoczne = matches(slot.TextOf(z.get(), [&] { return z->GetFieldText(fieldId); }), pattern);
             z->PokazWszystkieOdwolania = true;
             continue;
         }
         z->Widoczne = false;
         z->PokazWszystkieOdwolania = false;
         for (TZrodloOdwolanie* o : citationsOf(*z)) {
-            o->Widoczne = matches(GetOdwolanieFieldText(*o, fieldId), tekst);
+            o->Widoczne = matches(slot.TextOf(o, [&] { return GetOdwolanieFieldText(*o, fieldId); }), pattern);
             if (o->Widoczne)
                 z->Widoczne = true;
         }

@@ -480,3 +480,49 @@ TEST_F(SortSearchTest, UnionAndMultimediaFilters)
     baza.ApplyFiltrZdjec();
     EXPECT_EQ(visible(), (QSet<int>{32}));
 }
+
+// A search keeps the texts it compares until the data change: a changed
+// record, one added or deleted, a place use or link dropped, each between
+// two searches of the same field, shows in the second search.
+TEST_F(SortSearchTest, SearchAfterChangesInBetween)
+{
+    const auto search = [this](const char* pattern) {
+        baza.FilterOsoby(false, 2, u(pattern), true, false);
+        return osoby();
+    };
+    ASSERT_EQ(search("*kow*"), (QSet<int>{1, 2}));
+
+    // A stored text set through the field catalogue.
+    baza.FindOsoba(4)->SetAttributeText(2, u("Kowalewski"));
+    EXPECT_EQ(search("*kow*"), (QSet<int>{1, 2, 4}));
+
+    // A field written by an editor, which then marks the database modified.
+    baza.FindOsoba(1)->Nazwisko = u("Lisowski");
+    baza.MarkModified();
+    EXPECT_EQ(search("*kow*"), (QSet<int>{2, 4}));
+    EXPECT_EQ(search("lis*"), (QSet<int>{1, 3}));
+
+    // Records added and deleted, the new one possibly where a deleted one was.
+    baza.DeleteOsoba(baza.FindOsoba(3));
+    auto* nowa = new TDaneOsoby;
+    nowa->Id = 6;
+    nowa->Nazwisko = u("Lis");
+    baza.AddOsoba(nowa);
+    EXPECT_EQ(search("lis*"), (QSet<int>{1, 6}));
+    std::unique_ptr<TDaneOsoby> wyjeta = baza.Osoby.Take(nowa);
+    EXPECT_EQ(search("lis*"), (QSet<int>{1}));
+    baza.Osoby.Append(wyjeta.release());
+    EXPECT_EQ(search("lis*"), (QSet<int>{1, 6}));
+
+    // Another field of the same list, then the first again, and another
+    // list in between: each answers for its own field.
+    baza.FilterOsoby(false, 4, u("jan"), true, false);
+    EXPECT_EQ(osoby(), (QSet<int>{1, 4}));
+    baza.FilterZwiazki(true, 10000, u("kow"), true, false);
+    EXPECT_EQ(search("*ski"), (QSet<int>{1, 4}));
+
+    // Letter case and Polish letters as the wildcard match treats them.
+    baza.FindOsoba(4)->SetAttributeText(2, u("ŁĄCKI"));
+    EXPECT_EQ(search("łąc*"), (QSet<int>{4}));
+    EXPECT_EQ(search("?ącki"), (QSet<int>{4}));
+}
