@@ -1,6 +1,8 @@
 #include "datafile/DaneDynamiczne.h"
 
 #include "datafile/IdTable.h"
+#include "datafile/ZdjeciaOwners.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
 
@@ -226,4 +228,28 @@ int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset)
         pending.resize(kept);
     }
     return pass;
+}
+
+void AfterDataLoaded(KVBaza& baza, DataArrival arrival)
+{
+    if (arrival == DataArrival::Loaded) {
+        baza.SortOsoby();
+        baza.SortZwiazki();
+        baza.SortZdjecia();
+        baza.SortWidoki();
+        baza.SortZrodla();
+        if (UstawieniaGlobalne::SortujZG)
+            baza.SortZdjeciaGrupowe();
+        baza.SortKartyGrobow();
+        baza.SortMiejsca();
+        return;
+    }
+    baza.MiejscaNieaktualne = true;
+    RebuildZdjeciaOwners(baza);
+    ComputeLiczbaPrzodkow(baza, false);
+    ComputeLiczbaPotomkow(baza, false);
+    ComputeDaneDynamiczne(baza, true, 1);
+    baza.MarkModified();
+    baza.MarkTreeDataChanged();
+    baza.SetPulpitDirty(true);
 }

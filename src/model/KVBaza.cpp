@@ -1,6 +1,5 @@
 #include "model/KVBaza.h"
 
-#include "foundation/Globals.h"
 #include "foundation/Messages.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -9,6 +8,8 @@
 #include "model/SearchTexts.h"
 
 #include <limits>
+
+KVBaza* gBaza = nullptr;
 
 void (*KVBaza::CaptionRefresh)(KVBaza& baza) = nullptr;
 void (*KVBaza::SaveSortSettings)(const KVBaza& baza) = nullptr;
