@@ -5,6 +5,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/MiejscaIndex.h"
 #include "model/PrevVisible.h"
+#include "model/ReferenceIndex.h"
 #include "model/SearchTexts.h"
 
 #include <limits>
@@ -432,37 +433,31 @@ void KVBaza::AddZdjecieGrupowe(ZG_Zdjecie* zdjecie)
 
 void KVBaza::RegisterMiejsce(TMiejsce* miejsce, const QString& nazwa, int rodzaj, int idObiektu, int idDrugie)
 {
-    NoteDataChanged(); // place uses are texts of the place list
     ::RegisterMiejsce(*this, miejsce, nazwa, rodzaj, idObiektu, idDrugie);
 }
 
 void KVBaza::RegisterMiejscaOsoby(const TDaneOsoby& osoba)
 {
-    NoteDataChanged(); // place uses are texts of the place list
     ::RegisterMiejscaOsoby(*this, osoba);
 }
 
 void KVBaza::RegisterMiejscaZwiazku(const TRodzina& zwiazek)
 {
-    NoteDataChanged(); // place uses are texts of the place list
     ::RegisterMiejscaZwiazku(*this, zwiazek);
 }
 
 void KVBaza::RegisterMiejsceZdarzenia(const TZdarzenie& zdarzenie)
 {
-    NoteDataChanged(); // place uses are texts of the place list
     ::RegisterMiejsceZdarzenia(*this, zdarzenie);
 }
 
 void KVBaza::RebuildMiejscaIndex()
 {
-    NoteDataChanged(); // place uses are texts of the place list
     ::RebuildMiejscaIndex(*this);
 }
 
 void KVBaza::RenameMiejsce(const QString& stary, const QString& nowy)
 {
-    NoteDataChanged(); // place uses are texts of the place list
     ::RenameMiejsce(*this, stary, nowy);
 }
 

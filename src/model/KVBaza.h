@@ -27,7 +27,9 @@
 #include "model/TZrodloOdwolanie.h"
 #include "model/ZG_Zdjecie.h"
 
-class SearchTexts;
+struct ReferenceIndex;
+struct SearchKey;
+struct SearchTexts;
 
 // The in-memory database of one open family file: it owns every record of the
 // file, the header texts, comments, monographs and to-do items, hands out ids
@@ -227,10 +229,27 @@ public:
     void CountChange(const QString& przed, const QString& po);
     // Moves on with every change the database learns of: the change flags
     // set (or the modified flag cleared), a record's stored text set, the
-    // lists' adds and deletes and the link operations. What is kept about
-    // the records (the quick searches' texts) holds while it stays.
+    // lists' adds and deletes, the link operations, the place index and the
+    // derived data made anew. What is kept about the records (the quick
+    // searches' texts, the deletes' reference index) holds while it and the
+    // lists' change counts stay. Code that writes a record's fields directly
+    // ends with MarkModified (as the save needs anyway) or NoteDataChanged.
     quint64 DataStamp() const { return m_dataStamp; }
     void NoteDataChanged() { ++m_dataStamp; }
+
+    // ---- the deletes' reference index (ReferenceIndex.h) ---------------------
+    // The deletes find the records that name what goes through it, made at
+    // the first delete and kept by the deletes while nothing else changes.
+    // False: every delete walks the whole database (what the index is
+    // checked against).
+    bool UseReferenceIndex = true;
+    // The index when it holds for the database as it is now, else null.
+    ReferenceIndex* HeldReferenceIndex();
+    // The index held, or made now (null when not used).
+    ReferenceIndex* ReferenceIndexForDelete();
+    // A delete that kept the index up to date: it holds for the database now.
+    void KeepReferenceIndex();
+    void DropReferenceIndex();
 
     // ---- colour marks and website file names --------------------------------
     void BuildSelectColorList(bool osoby, bool zwiazki, QStringList* koloryWlasne = nullptr);
@@ -386,9 +405,12 @@ public:
 
 private:
     SearchTexts& searchTexts();
+    SearchKey searchKey(quint64 listChanges, int fieldId, quint64 otherChanges = 0) const;
 
     quint64 m_dataStamp = 0;
     std::unique_ptr<SearchTexts> m_searchTexts; // made by the first quick search
+    quint64 referenceListChanges() const;
+    std::unique_ptr<ReferenceIndex> m_referenceIndex; // made by the first delete that wants it
 };
 
 // The one program-wide database object, made on first use and destroyed at

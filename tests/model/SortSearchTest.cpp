@@ -5,6 +5,9 @@
 
 #include <QSet>
 
+#include "foundation/Wildcard.h"
+#include "model/SearchTexts.h"
+
 using namespace orma::test;
 
 namespace {
@@ -525,4 +528,56 @@ TEST_F(SortSearchTest, SearchAfterChangesInBetween)
     baza.FindOsoba(4)->SetAttributeText(2, u("ŁĄCKI"));
     EXPECT_EQ(search("łąc*"), (QSet<int>{4}));
     EXPECT_EQ(search("?ącki"), (QSet<int>{4}));
+}
+
+// What the display texts read besides the records changes them too: a date
+// setting changed between two searches of the same field shows in the
+// second.
+TEST_F(SortSearchTest, SearchAfterDisplaySettingChange)
+{
+    const auto search = [this](const char* pattern) {
+        baza.FilterOsoby(false, 7, u(pattern), true, false);
+        return osoby();
+    };
+    KVData::FormatText = QStringLiteral("dd-MM-yyyy");
+    ASSERT_EQ(search("01-01-1980"), (QSet<int>{1}));
+    KVData::FormatText = QStringLiteral("yyyy-MM-dd");
+    EXPECT_EQ(search("01-01-1980"), (QSet<int>{}));
+    EXPECT_EQ(search("1980-01-01"), (QSet<int>{1}));
+}
+
+// The search's compiled pattern against prepared (folded) texts answers as
+// the program's wildcard match does on the texts themselves.
+TEST(SearchPatternTest, AnswersAsTheWildcardMatch)
+{
+    const char* patterns[] = {
+        "", "*", "?", "?*", "*?*", "**", "a", "A", "kow*", "*KOW", "*kow*", "k?w*", "*k?w", "?",
+        "*a*b*c*", "a*b", "a*a", "*aa", "aa*", "a?", "??", "*#n.#kow*", "*#jan*", "łąc*", "*ŁĄC*",
+        "*ś*", "k. 1*", "*ść 1*", "a**b", "*?", "?a*", "*.*", "abc", "ab*bc", "*ß*", "İ*", "*σ",
+    };
+    const char* texts[] = {
+        "", "?", "a", "A", "aa", "ab", "abc", "abbc", "aXbYc", "Kowalski", "KOWALSKA", "Nowakowska",
+        "#i.#JAN#n.#KOWALSKI#1980", "Łącki", "ŁĄCKI", "Wiśniewski", "WIŚNIEWSKI", "k. 12", "K. 1",
+        "Miejscowość 12", "Straße", "STRASSE", "İstanbul", "istanbul", "ΟΔΟΣ", "οδος", "a.b", "??",
+        "k?w", "*",
+    };
+    for (const char* p : patterns) {
+        const QString pattern = QString::fromUtf8(p);
+        const FoldedPattern compiled(pattern);
+        for (const char* t : texts) {
+            const QString text = QString::fromUtf8(t);
+            EXPECT_EQ(compiled.Matches(FoldForSearch(text)), MatchWildcard(text, pattern)) << p << " / " << t;
+        }
+    }
+    // Folding never makes a wildcard of another unit, so a folded pattern
+    // keeps its stars and question marks and nothing else becomes one.
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        const QChar unit(static_cast<char16_t>(c));
+        if (unit != QLatin1Char('*') && unit != QLatin1Char('?')) {
+            EXPECT_NE(unit.toCaseFolded(), QLatin1Char('*')) << int(c);
+            EXPECT_NE(unit.toCaseFolded(), QLatin1Char('?')) << int(c);
+        }
+    }
+    EXPECT_EQ(QChar(u'*').toCaseFolded(), QLatin1Char('*'));
+    EXPECT_EQ(QChar(u'?').toCaseFolded(), QLatin1Char('?'));
 }
