@@ -264,6 +264,7 @@ public:
     // silent: the persons' own deletes leave the modified flag alone.
     void run(bool silent)
     {
+        const bool followsLast = m_baza.FollowsLastDelete();
         m_index = indexForThis();
         if (m_index) {
             m_findZdjecie.useIndex(&m_index->zdjecia);
@@ -274,8 +275,6 @@ public:
         gatherDependents();
         if (m_index && !coveredByIndex())
             m_index = nullptr; // the cascade reached what the index does not name
-        if (!m_index)
-            m_baza.DropReferenceIndex();
         clearLinks();
         const bool osoby = !m_osoby.isEmpty();
         const bool zwiazki = !m_zwiazki.isEmpty();
@@ -293,8 +292,7 @@ public:
             m_baza.MarkModified();
         // The index names what refers after this delete as well (more,
         // perhaps, never less): it holds for the database as it is now.
-        if (m_index)
-            m_baza.KeepReferenceIndex();
+        m_baza.AfterDelete(m_index != nullptr, followsLast);
     }
 
 private:
@@ -844,24 +842,32 @@ ReferenceIndex* KVBaza::ReferenceIndexForDelete()
         return nullptr;
     if (ReferenceIndex* held = HeldReferenceIndex())
         return held;
+    // Making the index costs a few walks: a few deletes walk instead, and
+    // the index is made when more follow one another.
+    constexpr int DeletesBeforeIndex = 4;
+    if (!FollowsLastDelete() || m_deletesInRow < DeletesBeforeIndex)
+        return nullptr;
     m_referenceIndex = std::make_unique<ReferenceIndex>();
     buildReferenceIndex(*this, *m_referenceIndex);
     return m_referenceIndex.get();
 }
 
-void KVBaza::KeepReferenceIndex()
+bool KVBaza::FollowsLastDelete() const
 {
-    if (!m_referenceIndex || m_referenceIndex->duplicates) {
+    return m_deletesInRow > 0 && m_lastDeleteStamp == m_dataStamp && m_lastDeleteLists == referenceListChanges();
+}
+
+void KVBaza::AfterDelete(bool indexKept, bool followsLast)
+{
+    m_deletesInRow = followsLast ? m_deletesInRow + 1 : 1;
+    m_lastDeleteStamp = m_dataStamp;
+    m_lastDeleteLists = referenceListChanges();
+    if (!indexKept || !m_referenceIndex || m_referenceIndex->duplicates) {
         m_referenceIndex.reset();
         return;
     }
-    m_referenceIndex->stamp = m_dataStamp;
-    m_referenceIndex->listChanges = referenceListChanges();
-}
-
-void KVBaza::DropReferenceIndex()
-{
-    m_referenceIndex.reset();
+    m_referenceIndex->stamp = m_lastDeleteStamp;
+    m_referenceIndex->listChanges = m_lastDeleteLists;
 }
 
 // ---- deleting -------------------------------------------------------------------------------

@@ -15,10 +15,10 @@ class TZrodloOdwolanie;
 
 // Which records of the large lists name which: what a delete needs to find
 // the records whose ids and cached links it must clear without reading the
-// whole database. Made by one walk at the first delete that wants it and
-// kept by the deletes themselves; it holds while the database's data stamp
-// and list changes stay as the last delete left them (any other change makes
-// it anew at the next delete).
+// whole database. Made by one walk when several deletes have followed one
+// another with nothing changed in between, and kept by the deletes
+// themselves; it holds while the database's data stamp and list changes stay
+// as the last delete left them (any other change drops it).
 //
 // It may name more than really refer (a delete clears ids but leaves their
 // entries): a delete reads each named record's fields as the full walk does,
