@@ -3,11 +3,23 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+
+// Most units are ASCII, whose folding is its lower case.
+inline char16_t foldUnit(char16_t u)
+{
+    if (u < 0x80)
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    return QChar(u).toCaseFolded().unicode();
+}
+
+} // namespace
+
 QString FoldForSearch(QString text)
 {
-    QChar* c = text.data();
+    auto* c = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0, n = text.size(); i < n; ++i)
-        c[i] = c[i].toCaseFolded();
+        c[i] = foldUnit(c[i]);
     return text;
 }
 
@@ -201,8 +213,12 @@ void PreparedTexts::Start(const SearchKey& key, int rows)
 void PreparedTexts::Add(void* record, const QString& text, bool fold)
 {
     m_records.push_back(record);
-    const QChar* c = text.constData();
-    for (qsizetype i = 0, n = text.size(); i < n; ++i)
-        m_chars.push_back(fold ? c[i].toCaseFolded().unicode() : c[i].unicode());
+    const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
+    const size_t at = m_chars.size();
+    const auto n = static_cast<size_t>(text.size());
+    m_chars.resize(at + n);
+    char16_t* out = m_chars.data() + at;
+    for (size_t i = 0; i < n; ++i)
+        out[i] = fold ? foldUnit(c[i]) : c[i];
     m_starts.push_back(static_cast<quint32>(m_chars.size()));
 }

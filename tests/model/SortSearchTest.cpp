@@ -569,10 +569,12 @@ TEST(SearchPatternTest, AnswersAsTheWildcardMatch)
             EXPECT_EQ(compiled.Matches(FoldForSearch(text)), MatchWildcard(text, pattern)) << p << " / " << t;
         }
     }
-    // Folding never makes a wildcard of another unit, so a folded pattern
-    // keeps its stars and question marks and nothing else becomes one.
+    // The search folds each unit as Qt does, and folding never makes a
+    // wildcard of another unit: a folded pattern keeps its stars and
+    // question marks and nothing else becomes one.
     for (char32_t c = 0; c <= 0xFFFF; ++c) {
         const QChar unit(static_cast<char16_t>(c));
+        EXPECT_EQ(FoldForSearch(QString(unit)), QString(unit.toCaseFolded())) << int(c);
         if (unit != QLatin1Char('*') && unit != QLatin1Char('?')) {
             EXPECT_NE(unit.toCaseFolded(), QLatin1Char('*')) << int(c);
             EXPECT_NE(unit.toCaseFolded(), QLatin1Char('?')) << int(c);
