@@ -6,8 +6,10 @@
 // BM_DeletePersons deletes 1,000 persons spread over the list in one
 // DeleteRecords call (the way a command deleting many selected persons
 // should). BM_DeletePersonsOneByOne deletes persons with the pair
-// DeleteOsobaZwiazki + DeleteOsoba, one at a time: each delete walks the
-// database once, so this shows what a single delete costs on a large file.
+// DeleteOsobaZwiazki + DeleteOsoba, one at a time, as a command deleting
+// them one after another does: the first few deletes walk the database, the
+// next makes the reference index, and each after that costs what refers to
+// its person, so the time grows with the count, not with its square.
 
 #include <benchmark/benchmark.h>
 
@@ -206,6 +208,12 @@ void BM_DeletePersonsOneByOne(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_DeletePersonsOneByOne)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DeletePersonsOneByOne)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

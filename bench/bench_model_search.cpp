@@ -114,9 +114,28 @@ void BM_QuickSearch(benchmark::State& state, const Search& search)
     state.counters["visible"] = search.visible(baza);
 }
 
+// The first search after a change to the data: the list's search texts are
+// made anew before the search (the later keystrokes are BM_QuickSearch).
+void BM_QuickSearchAfterChange(benchmark::State& state, const Search& search)
+{
+    KVBaza& baza = database();
+    for (auto _ : state) {
+        state.PauseTiming();
+        baza.NoteDataChanged(); // an edit in between
+        state.ResumeTiming();
+        search.run(baza);
+    }
+    state.counters["records"] = search.records(baza);
+    state.counters["visible"] = search.visible(baza);
+}
+
 const bool registered = [] {
     for (const Search& s : searches()) {
         benchmark::RegisterBenchmark(("BM_QuickSearch/" + s.name).c_str(), BM_QuickSearch, s)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const Search& s : searches()) {
+        benchmark::RegisterBenchmark(("BM_QuickSearchAfterChange/" + s.name).c_str(), BM_QuickSearchAfterChange, s)
             ->Unit(benchmark::kMillisecond);
     }
     return true;

@@ -73,6 +73,7 @@ void resetZwiazekCache(TRodzina* zwiazek, bool wypelnij, bool przelicz, FindOsob
 
 void ResetZwiazekCache(KVBaza& baza, TRodzina* zwiazek, bool wypelnij, bool przelicz)
 {
+    baza.NoteDataChanged(); // derived texts change what the quick searches compare
     resetZwiazekCache(zwiazek, wypelnij, przelicz, [&baza](int id) { return baza.FindOsoba(id); });
 }
 
@@ -83,6 +84,7 @@ void ResetZwiazekCacheById(KVBaza& baza, int idZwiazku, bool wypelnij, bool prze
 
 void RefreshMalzonkowie(KVBaza& baza, int idOsoby)
 {
+    baza.NoteDataChanged(); // derived texts change what the quick searches compare
     TDaneOsoby* osoba = baza.FindOsoba(idOsoby);
     if (!osoba)
         return;
@@ -99,6 +101,7 @@ void RefreshMalzonkowie(KVBaza& baza, int idOsoby)
 
 void ComputeDaneDynamiczne(KVBaza& baza, bool osobyTez, int tryb)
 {
+    baza.NoteDataChanged(); // derived texts change what the quick searches compare
     if (osobyTez) {
         for (const auto& p : baza.Osoby) {
             if (tryb == 1) {
@@ -120,6 +123,7 @@ void ComputeDaneDynamiczne(KVBaza& baza, bool osobyTez, int tryb)
 
 int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset)
 {
+    baza.NoteDataChanged(); // derived texts change what the quick searches compare
     for (const auto& p : baza.Osoby)
         p->LiczbaPrzodkow = -1;
     if (tylkoReset)
@@ -170,6 +174,7 @@ int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset)
 
 int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset)
 {
+    baza.NoteDataChanged(); // derived texts change what the quick searches compare
     for (const auto& p : baza.Osoby)
         p->LiczbaPotomkow = -1;
     if (tylkoReset)

@@ -149,6 +149,7 @@ QString GetDotyczyCaption(int rodzaj)
 
 void RebuildZdjeciaOwners(KVBaza& baza)
 {
+    baza.NoteDataChanged(); // owner texts are texts of the multimedia list
     OwnerRebuild rebuild(baza);
     for (const auto& z : baza.Zdarzenia)
         rebuild.Visit(RodzajZdarzenie, z->ID, z->Zdjecia, z->ZdjDom, [&z] { return nazwaZdarzenia(*z); });
@@ -168,6 +169,7 @@ void RebuildZdjeciaOwners(KVBaza& baza)
 void UpdateZdjeciaOwner(KVBaza& baza, int rodzaj, int idObiektu, const QString& nazwa, const IdList& zdjecia,
                         int idDomyslne)
 {
+    baza.NoteDataChanged(); // owner texts are texts of the multimedia list
     if (EditionName() == QLatin1String("KVVIEW"))
         return;
     const QString caption = GetDotyczyCaption(rodzaj);
@@ -186,6 +188,7 @@ void UpdateZdjeciaOwner(KVBaza& baza, int rodzaj, int idObiektu, const QString& 
 
 bool SetDomyslneZdjecie(KVBaza& baza, int idObiektu, int rodzaj, int idZdjecia)
 {
+    baza.NoteDataChanged(); // owner texts are texts of the multimedia list
     const std::optional<Owner> owner = findOwner(baza, rodzaj, idObiektu);
     if (!owner)
         return false;

@@ -214,6 +214,8 @@ private:
             return false;
         if (counting)
             baza->CountChange(old, text);
+        else if (baza)
+            baza->NoteDataChanged(); // what is kept about the records goes stale
         return true;
     }
 

@@ -5,6 +5,8 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/MiejscaIndex.h"
 #include "model/PrevVisible.h"
+#include "model/ReferenceIndex.h"
+#include "model/SearchTexts.h"
 
 #include <limits>
 
@@ -97,6 +99,7 @@ KVBaza::~KVBaza()
 
 void KVBaza::Clear()
 {
+    NoteDataChanged();
     MapaOsob.clear();
     MapaZwiazkow.clear();
     // Every record deleted marks the database modified, persons and unions the
@@ -487,6 +490,7 @@ int KVBaza::NextId()
 
 void KVBaza::MarkModified()
 {
+    NoteDataChanged();
     Zmodyfikowana = true;
     if (CaptionRefresh)
         CaptionRefresh(*this);
@@ -495,6 +499,7 @@ void KVBaza::MarkModified()
 
 void KVBaza::MarkTreeDataChanged()
 {
+    NoteDataChanged();
     DaneDrzewaZmienione = true;
     PulpitNieaktualny = true;
 }
@@ -507,6 +512,7 @@ void KVBaza::SetChangeCounting(bool liczenie)
 
 void KVBaza::CountChange(const QString& przed, const QString& po)
 {
+    NoteDataChanged();
     if (LiczenieZmian && przed != po)
         ++LiczbaZmian;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 #include "model/IdLists.h"
 #include "model/KVCommentList.h"
@@ -25,6 +26,10 @@
 #include "model/TZrodlo.h"
 #include "model/TZrodloOdwolanie.h"
 #include "model/ZG_Zdjecie.h"
+
+struct ReferenceIndex;
+struct SearchKey;
+struct SearchTexts;
 
 // The in-memory database of one open family file: it owns every record of the
 // file, the header texts, comments, monographs and to-do items, hands out ids
@@ -207,7 +212,11 @@ public:
     // never given out twice, and the counter never wraps round.
     int NextId();
 
-    void SetModified(bool zmodyfikowana) { Zmodyfikowana = zmodyfikowana; }
+    void SetModified(bool zmodyfikowana)
+    {
+        Zmodyfikowana = zmodyfikowana;
+        ++m_dataStamp;
+    }
     bool IsModified() const { return Zmodyfikowana; }
     void MarkModified();
     void SetPulpitDirty(bool dirty) { PulpitNieaktualny = dirty; }
@@ -218,6 +227,33 @@ public:
     void SetChangeCounting(bool liczenie);
     // Records call this from their stored-text setters.
     void CountChange(const QString& przed, const QString& po);
+    // Moves on with every change the database learns of: the change flags
+    // set (or the modified flag cleared), a record's stored text set, the
+    // lists' adds and deletes, the link operations, the place index and the
+    // derived data made anew. What is kept about the records (the quick
+    // searches' texts, the deletes' reference index) holds while it and the
+    // lists' change counts stay. Code that writes a record's fields directly
+    // ends with MarkModified (as the save needs anyway) or NoteDataChanged.
+    quint64 DataStamp() const { return m_dataStamp; }
+    void NoteDataChanged() { ++m_dataStamp; }
+
+    // ---- the deletes' reference index (ReferenceIndex.h) ---------------------
+    // The deletes find the records that name what goes through it, made when
+    // several deletes have followed one another with nothing changed in
+    // between, and kept by the deletes while nothing else changes.
+    // False: every delete walks the whole database (what the index is
+    // checked against).
+    bool UseReferenceIndex = true;
+    // The index when it holds for the database as it is now, else null.
+    ReferenceIndex* HeldReferenceIndex();
+    // The index held, or made now when deletes follow one another (null
+    // when not used).
+    ReferenceIndex* ReferenceIndexForDelete();
+    // Nothing changed since the last delete.
+    bool FollowsLastDelete() const;
+    // After each delete: with indexKept the delete kept the index up to
+    // date, and it holds for the database as it is now.
+    void AfterDelete(bool indexKept, bool followsLast);
 
     // ---- colour marks and website file names --------------------------------
     void BuildSelectColorList(bool osoby, bool zwiazki, QStringList* koloryWlasne = nullptr);
@@ -370,6 +406,18 @@ public:
     KVFiltr FiltrZdjec;
     KVFiltr FiltrZwiazkow;
     bool PulpitNieaktualny = false;
+
+private:
+    SearchTexts& searchTexts();
+    SearchKey searchKey(quint64 listChanges, int fieldId, quint64 otherChanges = 0) const;
+
+    quint64 m_dataStamp = 0;
+    std::unique_ptr<SearchTexts> m_searchTexts; // made by the first quick search
+    quint64 referenceListChanges() const;
+    std::unique_ptr<ReferenceIndex> m_referenceIndex;
+    int m_deletesInRow = 0; // and the database as the last of them left it
+    quint64 m_lastDeleteStamp = 0;
+    quint64 m_lastDeleteLists = 0;
 };
 
 // The one program-wide database object, made on first use and destroyed at

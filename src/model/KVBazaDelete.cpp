@@ -2,13 +2,17 @@
 // and the link operations the callers run around a delete.
 //
 // Every delete goes through one engine (Deletion): it gathers the records
-// that go (the one asked for and what belongs to it alone), walks the
-// database once to clear every id and cached link the remaining records keep
-// of them, takes them out of their lists and frees them. One walk serves a
-// single delete and a thousand alike, so deleting many records at once costs
-// one walk, not one per record.
+// that go (the one asked for and what belongs to it alone), clears every id
+// and cached link the remaining records keep of them, takes them out of their
+// lists and frees them. The records that may keep such ids are those the
+// reference index names (ReferenceIndex.h), so deleting a person costs what
+// refers to it, and a loop of deletes is not one walk of the database each;
+// a delete of many records at once, or one the index does not cover, walks
+// the database once instead. Both read each record's fields alike.
 
 #include "model/KVBaza.h"
+
+#include "model/ReferenceIndex.h"
 
 #include <QHash>
 #include <QSet>
@@ -163,10 +167,14 @@ public:
         : m_list(list)
     {
     }
+    // The index's ids of the list, kept by the reference index.
+    void useIndex(const QHash<int, T*>* index) { m_kept = index; }
     T* find(int id)
     {
         if (id == -1)
             return nullptr;
+        if (m_kept)
+            return m_kept->value(id, nullptr);
         if (!m_indexed && ++m_walks > WalksBeforeIndex) {
             m_index.reserve(m_list.Count());
             for (const auto& r : m_list) {
@@ -187,6 +195,7 @@ public:
 private:
     static constexpr int WalksBeforeIndex = 8;
     const OwnedList<T>& m_list;
+    const QHash<int, T*>* m_kept = nullptr;
     QHash<int, T*> m_index;
     int m_walks = 0;
     bool m_indexed = false;
@@ -246,15 +255,26 @@ public:
     // The person leaves every union it is a child, husband or wife in.
     void takeOutOfZwiazki(int idOsoby)
     {
-        if (idOsoby != -1) // -1 is every missing spouse, not a person
+        if (idOsoby != -1 && !m_wyjmowane.contains(idOsoby)) { // -1 is every missing spouse, not a person
             m_wyjmowane.insert(idOsoby);
+            m_wyjmowaneIds.push_back(idOsoby);
+        }
     }
 
     // silent: the persons' own deletes leave the modified flag alone.
     void run(bool silent)
     {
+        const bool followsLast = m_baza.FollowsLastDelete();
+        m_index = indexForThis();
+        if (m_index) {
+            m_findZdjecie.useIndex(&m_index->zdjecia);
+            m_findZdarzenie.useIndex(&m_index->zdarzenia);
+            m_findOdwolanie.useIndex(&m_index->odwolania);
+        }
         takeOutOfUnions();
         gatherDependents();
+        if (m_index && !coveredByIndex())
+            m_index = nullptr; // the cascade reached what the index does not name
         clearLinks();
         const bool osoby = !m_osoby.isEmpty();
         const bool zwiazki = !m_zwiazki.isEmpty();
@@ -262,6 +282,7 @@ public:
         const bool inne = zwiazki || zdjecia || !m_zdarzenia.isEmpty() || !m_zrodla.isEmpty()
                           || !m_odwolania.isEmpty() || !m_karty.isEmpty() || !m_miejsca.isEmpty()
                           || !m_widoki.isEmpty() || !m_grupowe.isEmpty();
+        forgetInIndex();
         free();
         if (osoby || zwiazki || m_zwiazkiZmienione)
             m_baza.MarkTreeDataChanged();
@@ -269,6 +290,9 @@ public:
             m_baza.ZmianyMultimediow = true;
         if ((osoby && !silent) || inne)
             m_baza.MarkModified();
+        // The index names what refers after this delete as well (more,
+        // perhaps, never less): it holds for the database as it is now.
+        m_baza.AfterDelete(m_index != nullptr, followsLast);
     }
 
 private:
@@ -279,8 +303,15 @@ private:
     {
         if (m_wyjmowane.isEmpty())
             return;
-        for (const auto& zp : m_baza.Zwiazki) {
-            TRodzina& z = *zp;
+        forEachRecord<TRodzina>(ReferenceIndex::Kind::Zwiazek, m_baza.Zwiazki, [this](auto&& named) {
+            for (int id : m_wyjmowaneIds)
+                named(ReferenceIndex::IdKey(ReferenceIndex::Target::Osoba, id));
+        }, [this](TRodzina& z) { takeOutOfUnion(z); });
+    }
+
+    void takeOutOfUnion(TRodzina& z)
+    {
+        {
             const size_t dzieci = z.Dzieci.size();
             std::erase_if(z.Dzieci, [this](const std::unique_ptr<TDziecko>& d) {
                 return m_wyjmowane.contains(d->IdOsoby);
@@ -292,7 +323,7 @@ private:
             const bool maz = m_wyjmowane.contains(z.Maz);
             const bool zona = m_wyjmowane.contains(z.Zona);
             if (!maz && !zona)
-                continue;
+                return;
             if (maz)
                 leaveAsSpouse(z, z.Maz, z.MazOsoba, z.ZonaOsoba);
             if (zona)
@@ -345,12 +376,47 @@ private:
             owned(m_miejsca.at(i)->Zdjecia, none, none);
     }
 
-    // One walk over every list: every id and cached link of what goes is
-    // cleared from the records that stay. A field is read only when some
-    // record it could name goes: on a large file the walk is the cost of a
-    // delete, and most of it is reading records.
+    // Calls `clear` for each record of the list that may keep an id or link
+    // of what goes: with the index, those it files under the keys `keys`
+    // names (each once); without, every record of the list.
+    template <class T, class Keys, class Clear>
+    void forEachRecord(ReferenceIndex::Kind kind, const OwnedList<T>& list, Keys keys, Clear clear)
+    {
+        if (!m_index) {
+            for (const auto& r : list)
+                clear(*r);
+            return;
+        }
+        std::vector<T*> named;
+        QSet<const void*> seen;
+        keys([&](quint64 key) {
+            m_index->ForEach(key, [&](ReferenceIndex::Kind k, void* record) {
+                if (k == kind && !seen.contains(record)) {
+                    seen.insert(record);
+                    named.push_back(static_cast<T*>(record));
+                }
+            });
+        });
+        for (T* r : named)
+            clear(*r);
+    }
+
+    // The keys of the ids of the records that go.
+    template <class T, class Named>
+    static void idKeys(const Doomed<T>& doomed, ReferenceIndex::Target target, Named& named)
+    {
+        for (int i = 0; i < doomed.count(); ++i)
+            named(ReferenceIndex::IdKey(target, recordId(*doomed.at(i))));
+    }
+
+    // Every id and cached link of what goes is cleared from the records that
+    // stay. A field is read only when some record it could name goes: on a
+    // large file without the index this is one walk of the database, and
+    // most of its cost is reading records.
     void clearLinks()
     {
+        using Target = ReferenceIndex::Target;
+        using Kind = ReferenceIndex::Kind;
         const IdSet& osoby = m_osoby.ids;
         const IdSet& zwiazki = m_zwiazki.ids;
         const IdSet& zdjecia = m_zdjecia.ids;
@@ -363,9 +429,39 @@ private:
         const bool citationsGo = !odwolania.isEmpty();
         IdList przeliczMultimedia; // persons whose media count changes
 
+        const auto personKeys = [this](auto&& named) {
+            idKeys(m_osoby, Target::Osoba, named);
+            for (int i = 0; i < m_osoby.count(); ++i)
+                named(ReferenceIndex::PointerKey(Target::WskaznikOsoby, m_osoby.at(i)));
+        };
+        const auto unionKeys = [this](auto&& named) {
+            idKeys(m_zwiazki, Target::Zwiazek, named);
+            for (int i = 0; i < m_zwiazki.count(); ++i)
+                named(ReferenceIndex::PointerKey(Target::WskaznikZwiazku, m_zwiazki.at(i)));
+        };
+
         if (personsGo || unionsGo || mediaGo || eventsGo || citationsGo) {
-            for (const auto& op : m_baza.Osoby) {
-                TDaneOsoby& o = *op;
+            const auto keys = [&, this](auto&& named) {
+                personKeys(named);
+                unionKeys(named);
+                idKeys(m_zdjecia, Target::Zdjecie, named);
+                idKeys(m_zdarzenia, Target::Zdarzenie, named);
+                idKeys(m_odwolania, Target::Odwolanie, named);
+                // A person's cached spouse is the other spouse of one of its
+                // unions: those who list the unions of the persons that go.
+                if (m_index && personsGo) {
+                    std::vector<int> ids;
+                    personKeys([&](quint64 key) {
+                        m_index->ForEach(key, [&](Kind k, void* record) {
+                            if (k == Kind::Zwiazek)
+                                ids.push_back(static_cast<TRodzina*>(record)->ID);
+                        });
+                    });
+                    for (int id : ids)
+                        named(ReferenceIndex::IdKey(Target::Zwiazek, id));
+                }
+            };
+            forEachRecord<TDaneOsoby>(Kind::Osoba, m_baza.Osoby, keys, [&, this](TDaneOsoby& o) {
                 if (personsGo) {
                     if (osoby.reset(o.IdMatkaCh) || m_osoby.contains(o.MatkaChOsoba))
                         o.MatkaChOsoba = nullptr;
@@ -385,11 +481,16 @@ private:
                     zdarzenia.scrub(o.Zdarzenia);
                 if (citationsGo)
                     odwolania.scrub(o.Odwolania);
-            }
+            });
         }
         if (personsGo || mediaGo || eventsGo || citationsGo) {
-            for (const auto& zp : m_baza.Zwiazki) {
-                TRodzina& z = *zp;
+            const auto keys = [&, this](auto&& named) {
+                personKeys(named);
+                idKeys(m_zdjecia, Target::Zdjecie, named);
+                idKeys(m_zdarzenia, Target::Zdarzenie, named);
+                idKeys(m_odwolania, Target::Odwolanie, named);
+            };
+            forEachRecord<TRodzina>(Kind::Zwiazek, m_baza.Zwiazki, keys, [&, this](TRodzina& z) {
                 if (personsGo) {
                     if (m_osoby.contains(z.MazOsoba))
                         z.MazOsoba = nullptr;
@@ -406,25 +507,47 @@ private:
                     zdarzenia.scrub(z.Zdarzenia);
                 if (citationsGo)
                     odwolania.scrub(z.Odwolania);
-            }
+            });
         }
         if (mediaGo) {
-            for (const auto& e : m_baza.Zdarzenia) {
-                zdjecia.scrub(e->Zdjecia);
-                zdjecia.reset(e->ZdjDom);
-            }
-            for (const auto& m : m_baza.Miejsca) {
-                zdjecia.scrub(m->Zdjecia);
-                zdjecia.reset(m->IdZdjecieDom);
-            }
+            forEachRecord<TZdarzenie>(
+                Kind::Zdarzenie, m_baza.Zdarzenia,
+                [this](auto&& named) { idKeys(m_zdjecia, Target::Zdjecie, named); },
+                [&](TZdarzenie& e) {
+                    zdjecia.scrub(e.Zdjecia);
+                    zdjecia.reset(e.ZdjDom);
+                });
+        }
+        // A place keeps multimedia items and the uses of its name.
+        const bool placeUsesGo = personsGo || unionsGo || eventsGo;
+        if (mediaGo || placeUsesGo) {
+            const auto keys = [&, this](auto&& named) {
+                idKeys(m_zdjecia, Target::Zdjecie, named);
+                idKeys(m_osoby, Target::Osoba, named);
+                idKeys(m_zwiazki, Target::Zwiazek, named);
+                idKeys(m_zdarzenia, Target::Zdarzenie, named);
+            };
+            forEachRecord<TMiejsce>(Kind::Miejsce, m_baza.Miejsca, keys, [&, this](TMiejsce& m) {
+                if (mediaGo) {
+                    zdjecia.scrub(m.Zdjecia);
+                    zdjecia.reset(m.IdZdjecieDom);
+                }
+                if (placeUsesGo)
+                    m.Odwolania.removeIf([this](const TMiejsceOdw& u) { return placeUseGoes(u); });
+            });
         }
         if (mediaGo || citationsGo) {
-            for (const auto& zr : m_baza.Zrodla) {
-                zdjecia.scrub(zr->Zdjecia);
-                zdjecia.reset(zr->IdDomyslne);
-                odwolania.scrub(zr->Odwolania);
-            }
+            const auto keys = [this](auto&& named) {
+                idKeys(m_zdjecia, Target::Zdjecie, named);
+                idKeys(m_odwolania, Target::Odwolanie, named);
+            };
+            forEachRecord<TZrodlo>(Kind::Zrodlo, m_baza.Zrodla, keys, [&](TZrodlo& zr) {
+                zdjecia.scrub(zr.Zdjecia);
+                zdjecia.reset(zr.IdDomyslne);
+                odwolania.scrub(zr.Odwolania);
+            });
         }
+        // The short lists are walked whole.
         if (personsGo || mediaGo || !m_karty.isEmpty()) {
             for (const auto& k : m_baza.KartyGrobow) {
                 if (m_karty.contains(k.get())) {
@@ -448,10 +571,6 @@ private:
                     osoby.reset(e.IdOsoby);
                 osoby.scrub(g->LinkPersonIds);
             }
-        }
-        if (personsGo || unionsGo || eventsGo) {
-            for (const auto& m : m_baza.Miejsca)
-                m->Odwolania.removeIf([this](const TMiejsceOdw& u) { return placeUseGoes(u); });
         }
         if (personsGo || unionsGo) {
             for (const auto& w : m_baza.Widoki) {
@@ -529,11 +648,62 @@ private:
         std::erase_if(mapa, [record](const auto& entry) { return entry.second == record; });
     }
 
+    // The index when this delete uses it: held, or made now, unless the
+    // delete reaches kinds it does not name or is large enough that one walk
+    // costs less than making it.
+    ReferenceIndex* indexForThis()
+    {
+        if (!coveredByIndex())
+            return nullptr;
+        const int records = m_osoby.count() + m_zwiazki.count() + m_zdjecia.count() + m_zdarzenia.count()
+                            + m_odwolania.count() + static_cast<int>(m_wyjmowaneIds.size());
+        if (records > ManyRecords)
+            return m_baza.HeldReferenceIndex();
+        return m_baza.ReferenceIndexForDelete();
+    }
+    static constexpr int ManyRecords = 64;
+
+    // Persons, unions, multimedia items, events and citations: what the
+    // index names the referring records of.
+    bool coveredByIndex() const
+    {
+        return m_zrodla.isEmpty() && m_karty.isEmpty() && m_miejsca.isEmpty() && m_widoki.isEmpty()
+               && m_grupowe.isEmpty();
+    }
+
+    // The records about to be freed are never read again through the index.
+    void forgetInIndex()
+    {
+        if (!m_index)
+            return;
+        const auto forget = [this](const auto& doomed) {
+            for (int i = 0; i < doomed.count(); ++i)
+                m_index->gone.insert(doomed.at(i));
+        };
+        const auto unfind = [](auto& byId, const auto& doomed) {
+            for (int i = 0; i < doomed.count(); ++i) {
+                const auto it = byId.find(recordId(*doomed.at(i)));
+                if (it != byId.end() && it.value() == doomed.at(i))
+                    byId.erase(it);
+            }
+        };
+        forget(m_osoby);
+        forget(m_zwiazki);
+        forget(m_zdjecia);
+        forget(m_zdarzenia);
+        forget(m_odwolania);
+        unfind(m_index->zdjecia, m_zdjecia);
+        unfind(m_index->zdarzenia, m_zdarzenia);
+        unfind(m_index->odwolania, m_odwolania);
+    }
+
     KVBaza& m_baza;
+    ReferenceIndex* m_index = nullptr;
     IdLookup<TZdjecie> m_findZdjecie;
     IdLookup<TZdarzenie> m_findZdarzenie;
     IdLookup<TZrodloOdwolanie> m_findOdwolanie;
     IdSet m_wyjmowane; // persons taken out of their unions
+    std::vector<int> m_wyjmowaneIds;
     bool m_zwiazkiZmienione = false;
     Doomed<TDaneOsoby> m_osoby;
     Doomed<TRodzina> m_zwiazki;
@@ -547,6 +717,96 @@ private:
     Doomed<ZG_Zdjecie> m_grupowe;
 };
 
+// Files every record of the large lists under the ids and links it keeps.
+void buildReferenceIndex(const KVBaza& baza, ReferenceIndex& index)
+{
+    using Target = ReferenceIndex::Target;
+    using Kind = ReferenceIndex::Kind;
+    auto& entries = index.entries;
+    const auto id = [&entries](Kind kind, void* record, Target t, int value) {
+        if (value != -1)
+            entries.push_back({ReferenceIndex::IdKey(t, value), record, kind});
+    };
+    const auto ids = [&id](Kind kind, void* record, Target t, const IdList& values) {
+        for (int value : values)
+            id(kind, record, t, value);
+    };
+    const auto link = [&entries](Kind kind, void* record, Target t, const void* to) {
+        if (to)
+            entries.push_back({ReferenceIndex::PointerKey(t, to), record, kind});
+    };
+    for (const auto& r : baza.Osoby) {
+        TDaneOsoby& o = *r;
+        id(Kind::Osoba, &o, Target::Osoba, o.IdMatkaCh);
+        id(Kind::Osoba, &o, Target::Osoba, o.IdOjciecCh);
+        link(Kind::Osoba, &o, Target::WskaznikOsoby, o.MatkaChOsoba);
+        link(Kind::Osoba, &o, Target::WskaznikOsoby, o.OjciecChOsoba);
+        link(Kind::Osoba, &o, Target::WskaznikOsoby, o.WspOsoba);
+        link(Kind::Osoba, &o, Target::WskaznikZwiazku, o.WspZwiazek);
+        ids(Kind::Osoba, &o, Target::Zwiazek, o.Zwiazki);
+        ids(Kind::Osoba, &o, Target::Zdjecie, o.Zdjecia);
+        id(Kind::Osoba, &o, Target::Zdjecie, o.IdZdjecieDomyslne);
+        ids(Kind::Osoba, &o, Target::Zdarzenie, o.Zdarzenia);
+        ids(Kind::Osoba, &o, Target::Odwolanie, o.Odwolania);
+    }
+    for (const auto& r : baza.Zwiazki) {
+        TRodzina& z = *r;
+        for (int osoba : {z.Maz, z.Zona, z.SwMID, z.SwZID})
+            id(Kind::Zwiazek, &z, Target::Osoba, osoba);
+        for (const auto& d : z.Dzieci)
+            id(Kind::Zwiazek, &z, Target::Osoba, d->IdOsoby);
+        link(Kind::Zwiazek, &z, Target::WskaznikOsoby, z.MazOsoba);
+        link(Kind::Zwiazek, &z, Target::WskaznikOsoby, z.ZonaOsoba);
+        ids(Kind::Zwiazek, &z, Target::Zdjecie, z.Zdjecia);
+        id(Kind::Zwiazek, &z, Target::Zdjecie, z.IdZdjecieDom);
+        ids(Kind::Zwiazek, &z, Target::Zdarzenie, z.Zdarzenia);
+        ids(Kind::Zwiazek, &z, Target::Odwolanie, z.Odwolania);
+    }
+    for (const auto& r : baza.Zdarzenia) {
+        ids(Kind::Zdarzenie, r.get(), Target::Zdjecie, r->Zdjecia);
+        id(Kind::Zdarzenie, r.get(), Target::Zdjecie, r->ZdjDom);
+    }
+    for (const auto& r : baza.Miejsca) {
+        TMiejsce& m = *r;
+        ids(Kind::Miejsce, &m, Target::Zdjecie, m.Zdjecia);
+        id(Kind::Miejsce, &m, Target::Zdjecie, m.IdZdjecieDom);
+        // As the delete asks which uses go.
+        for (const TMiejsceOdw& u : m.Odwolania) {
+            if (u.Rodzaj < 10) {
+                id(Kind::Miejsce, &m, Target::Osoba, u.IdObiektu);
+            } else if (u.Rodzaj < 20) {
+                id(Kind::Miejsce, &m, Target::Zwiazek, u.IdObiektu);
+            } else {
+                id(Kind::Miejsce, &m, Target::Zdarzenie, u.IdObiektu);
+                if (u.Rodzaj == 21)
+                    id(Kind::Miejsce, &m, Target::Osoba, u.IdDrugie);
+                else if (u.Rodzaj == 22)
+                    id(Kind::Miejsce, &m, Target::Zwiazek, u.IdDrugie);
+            }
+        }
+    }
+    for (const auto& r : baza.Zrodla) {
+        ids(Kind::Zrodlo, r.get(), Target::Zdjecie, r->Zdjecia);
+        id(Kind::Zrodlo, r.get(), Target::Zdjecie, r->IdDomyslne);
+        ids(Kind::Zrodlo, r.get(), Target::Odwolanie, r->Odwolania);
+    }
+    std::sort(entries.begin(), entries.end());
+    // The first record of a list with the id, as the deletes find them; with
+    // two records of one id the index is made anew after the next delete.
+    const auto byId = [&index](auto& map, const auto& list) {
+        map.reserve(list.Count());
+        for (const auto& r : list) {
+            if (map.contains(recordId(*r)))
+                index.duplicates = true;
+            else
+                map.insert(recordId(*r), r.get());
+        }
+    };
+    byId(index.zdjecia, baza.Zdjecia);
+    byId(index.zdarzenia, baza.Zdarzenia);
+    byId(index.odwolania, baza.Odwolania);
+}
+
 // One record (none for null) with what belongs to it alone.
 template <class T>
 void deleteRecord(KVBaza& baza, T* record, void (Deletion::*add)(T*), bool silent = false)
@@ -559,6 +819,56 @@ void deleteRecord(KVBaza& baza, T* record, void (Deletion::*add)(T*), bool silen
 }
 
 } // namespace
+
+// ---- the reference index ---------------------------------------------------------------------
+
+quint64 KVBaza::referenceListChanges() const
+{
+    return Osoby.Changes() + Zwiazki.Changes() + Zdjecia.Changes() + Zdarzenia.Changes() + Miejsca.Changes()
+           + Zrodla.Changes() + Odwolania.Changes();
+}
+
+ReferenceIndex* KVBaza::HeldReferenceIndex()
+{
+    if (!UseReferenceIndex || !m_referenceIndex || m_referenceIndex->stamp != m_dataStamp
+        || m_referenceIndex->listChanges != referenceListChanges())
+        return nullptr;
+    return m_referenceIndex.get();
+}
+
+ReferenceIndex* KVBaza::ReferenceIndexForDelete()
+{
+    if (!UseReferenceIndex)
+        return nullptr;
+    if (ReferenceIndex* held = HeldReferenceIndex())
+        return held;
+    // Making the index costs a few walks: a few deletes walk instead, and
+    // the index is made when more follow one another.
+    constexpr int DeletesBeforeIndex = 4;
+    if (!FollowsLastDelete() || m_deletesInRow < DeletesBeforeIndex)
+        return nullptr;
+    m_referenceIndex = std::make_unique<ReferenceIndex>();
+    buildReferenceIndex(*this, *m_referenceIndex);
+    return m_referenceIndex.get();
+}
+
+bool KVBaza::FollowsLastDelete() const
+{
+    return m_deletesInRow > 0 && m_lastDeleteStamp == m_dataStamp && m_lastDeleteLists == referenceListChanges();
+}
+
+void KVBaza::AfterDelete(bool indexKept, bool followsLast)
+{
+    m_deletesInRow = followsLast ? m_deletesInRow + 1 : 1;
+    m_lastDeleteStamp = m_dataStamp;
+    m_lastDeleteLists = referenceListChanges();
+    if (!indexKept || !m_referenceIndex || m_referenceIndex->duplicates) {
+        m_referenceIndex.reset();
+        return;
+    }
+    m_referenceIndex->stamp = m_lastDeleteStamp;
+    m_referenceIndex->listChanges = m_lastDeleteLists;
+}
 
 // ---- deleting -------------------------------------------------------------------------------
 
@@ -683,6 +993,7 @@ T* detachFirst(OwnedList<T>& list, int idZdjecia)
 
 bool KVBaza::DetachZdjecie(int idZdjecia)
 {
+    NoteDataChanged();
     if (TDaneOsoby* o = detachFirst(Osoby, idZdjecia)) {
         o->LiczbaMultimediow = -1;
         return true;
@@ -725,12 +1036,14 @@ void KVBaza::AttachOdwolanieToZrodlo(int idOdwolania, int idZrodla)
 
 void KVBaza::DetachOdwolanieFromZrodlo(int idOdwolania, int idZrodla)
 {
+    NoteDataChanged();
     if (TZrodlo* zrodlo = FindZrodlo(idZrodla))
         zrodlo->Odwolania.removeAll(idOdwolania);
 }
 
 void KVBaza::DetachOdwolanieFromObject(const TZrodloOdwolanie* odwolanie)
 {
+    NoteDataChanged();
     if (!odwolanie)
         return;
     if (odwolanie->TypObiektu == TZrodloOdwolanie::TypOsoba) {

@@ -4,16 +4,23 @@
 
 #include "model/KVBaza.h"
 
+#include "foundation/Clock.h"
+#include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "foundation/ValueParsers.h"
 #include "foundation/Wildcard.h"
 #include "model/FilterLookups.h"
 #include "model/ListSort.h"
+#include "model/SearchTexts.h"
 #include "model/SortCompare.h"
 
 #include <QHash>
+#include <QHashFunctions>
 #include <QSet>
 #include <QStringList>
+
+#include <variant>
 
 int gNameStatisticsSortMode = 3;
 
@@ -199,13 +206,6 @@ bool wordPattern(QString word, bool zawiera, QString& pattern, bool& negative)
     return true;
 }
 
-// A field text against a pattern. The wildcard match ignores letter case, so
-// neither side needs upper-casing first.
-bool matches(const QString& fieldText, const QString& pattern)
-{
-    return MatchWildcard(fieldText, pattern);
-}
-
 // An age comparison word (">=30", "<5", "=0"): whether it has one of the signs
 // and, when its number is a whole number, whether the age passes it. The sign
 // first found in the order ">=", "<=", "<", ">", "=" decides; its number is
@@ -245,41 +245,94 @@ AgeTest ageTest(const QString& word, int wiek)
 
 constexpr int PoleWiek = 8;
 
-// The words search of persons and unions. `fieldText` gives the record's
-// text of the field; `numeric` says whether the age comparisons apply.
-template <class T, class FieldText>
-void searchWords(const OwnedList<T>& list, bool T::*widoczny, bool trybSlow, int fieldId, const QString& tekst,
-                 bool reset, bool zawiera, bool numeric, FieldText fieldText)
+// One word of a search, made ready once for every record: its pattern
+// compiled, its sign, and whether it asks nothing.
+struct SearchWord
 {
-    if (reset) {
-        for (const auto& r : list)
-            (*r).*widoczny = true;
-    }
+    QString word;
+    FoldedPattern pattern;
+    bool negative = false;
+    bool asksNothing = false;
+};
+
+std::vector<SearchWord> searchWordsOf(const QString& tekst, bool trybSlow, bool zawiera)
+{
+    std::vector<SearchWord> words;
     // Blanks at the ends of the text make no words (whether trimmed first or not).
-    const QStringList words = trybSlow ? splitWords(tekst) : QStringList{tekst};
-    const PlainSignsScope plainSigns;
-    for (const auto& r : list) {
-        T& record = *r;
-        if (!(record.*widoczny))
+    for (const QString& word : trybSlow ? splitWords(tekst) : QStringList{tekst}) {
+        QString pattern = word;
+        bool negative = false;
+        const bool asksNothing = trybSlow && !wordPattern(word, zawiera, pattern, negative);
+        words.push_back(SearchWord{word, FoldedPattern(pattern), negative, asksNothing});
+    }
+    return words;
+}
+
+// The list's prepared texts, made afresh from `fieldText` unless they were
+// made under the same key.
+template <class T, class FieldText>
+const PreparedTexts& prepared(PreparedTexts& texts, const OwnedList<T>& list, const SearchKey& key, bool fold,
+                              FieldText fieldText)
+{
+    if (!texts.Holds(key)) {
+        texts.Start(key, list.Count());
+        for (const auto& r : list)
+            texts.Add(r.get(), fieldText(*r), fold);
+    }
+    return texts;
+}
+
+// The records lie apart in memory and a search reads and writes one flag of
+// each: asking for the flag of a record some rows ahead hides most of the
+// wait for it.
+constexpr int PrefetchAhead = 16;
+
+template <class T>
+void prefetchFlag(const PreparedTexts& texts, int row, bool T::*widoczny)
+{
+    if (row < texts.Count())
+        __builtin_prefetch(&(static_cast<T*>(texts.Record(row))->*widoczny), 1);
+}
+
+// The words search of persons and unions on the list's prepared texts;
+// `ageField` says whether the age comparisons apply (the age texts are kept
+// as they are, not folded: their numbers are read).
+template <class T>
+void searchWords(const PreparedTexts& texts, bool T::*widoczny, bool trybSlow, bool ageField, const QString& tekst,
+                 bool reset, bool zawiera)
+{
+    const std::vector<SearchWord> words = searchWordsOf(tekst, trybSlow, zawiera);
+    // Each word's matches found for all rows at once, where the age does not decide.
+    std::vector<std::vector<char>> matched;
+    if (!ageField) {
+        for (const SearchWord& w : words)
+            matched.push_back(w.asksNothing ? std::vector<char>() : w.pattern.MatchRows(texts));
+    }
+    for (int row = 0, n = texts.Count(); row < n; ++row) {
+        prefetchFlag(texts, row + PrefetchAhead, widoczny);
+        T& record = *static_cast<T*>(texts.Record(row));
+        if (reset)
+            record.*widoczny = true;
+        else if (!(record.*widoczny))
             continue;
-        const QString text = fieldText(record, fieldId);
+        const QStringView text = texts.Text(row);
         bool visible = true;
-        for (const QString& word : words) {
-            if (numeric && fieldId == PoleWiek && text != QLatin1String("-")) {
+        for (size_t i = 0; i < words.size(); ++i) {
+            const SearchWord& w = words[i];
+            if (ageField && text != QLatin1String("-")) {
                 // An age word decides by number; the next words decide anew,
                 // and a word without a sign changes nothing.
-                const AgeTest t = ageTest(word, parseIntBounded(text, 0));
+                const AgeTest t = ageTest(w.word, parseIntBounded(text.toString(), 0));
                 if (t.isComparison) {
                     if (t.valid)
                         visible = t.passes;
                     continue;
                 }
             } else {
-                QString pattern = word;
-                bool negative = false;
-                if (trybSlow && !wordPattern(word, zawiera, pattern, negative))
+                if (w.asksNothing)
                     continue;
-                visible = matches(text, pattern) != negative;
+                const bool found = ageField ? w.pattern.Matches(text) : matched[i][static_cast<size_t>(row)] != 0;
+                visible = found != w.negative;
             }
             if (!visible)
                 break;
@@ -288,19 +341,18 @@ void searchWords(const OwnedList<T>& list, bool T::*widoczny, bool trybSlow, int
     }
 }
 
-// The one-pattern search of the other lists.
-template <class T, class FieldText>
-void searchPattern(const OwnedList<T>& list, bool T::*widoczny, const QString& tekst, bool reset,
-                   FieldText fieldText)
+// The one-pattern search of the other lists on their prepared texts.
+template <class T>
+void searchPattern(const PreparedTexts& texts, bool T::*widoczny, const QString& tekst, bool reset)
 {
-    if (reset) {
-        for (const auto& r : list)
-            (*r).*widoczny = true;
-    }
-    for (const auto& r : list) {
-        T& record = *r;
+    const FoldedPattern pattern(tekst);
+    for (int row = 0, n = texts.Count(); row < n; ++row) {
+        prefetchFlag(texts, row + PrefetchAhead, widoczny);
+        T& record = *static_cast<T*>(texts.Record(row));
+        if (reset)
+            record.*widoczny = true;
         if (record.*widoczny)
-            record.*widoczny = matches(fieldText(record), tekst);
+            record.*widoczny = pattern.Matches(texts.Text(row));
     }
 }
 
@@ -464,16 +516,65 @@ void KVBaza::SortMiejsca()
 
 // ---- quick searches -----------------------------------------------------------------------
 
+SearchTexts& KVBaza::searchTexts()
+{
+    if (!m_searchTexts)
+        m_searchTexts = std::make_unique<SearchTexts>();
+    return *m_searchTexts;
+}
+
+namespace {
+
+// What the display texts read besides the records: the program's settings,
+// the date display and the text table in force. A change of any of them
+// makes the lists' texts anew, as a change of the data does.
+size_t displaySettingsFingerprint()
+{
+    size_t h = qHashMulti(0, KVData::FormatNumber, KVData::FormatText, KVData::Language, KVData::UseSigns,
+                          KVData::PlainSigns, KVData::AddYearEnding, KVData::AboutWord);
+    if (gTeksty)
+        h = qHashMulti(h, gTeksty->KodJezyka, gTeksty->IsLanguageModuleLoaded());
+    for (const SettingBinding& b : SettingsTable())
+        std::visit([&h](const auto* holder) { h = qHashMulti(h, *holder); }, b.holder);
+    return h;
+}
+
+} // namespace
+
+SearchKey KVBaza::searchKey(quint64 listChanges, int fieldId, quint64 otherChanges) const
+{
+    SearchKey key;
+    key.stamp = m_dataStamp;
+    key.listChanges = listChanges;
+    key.otherChanges = otherChanges;
+    key.fieldId = fieldId;
+    key.day = Clock::Today().toJulianDay();
+    key.plainSigns = KVData::PlainSigns;
+    key.settings = displaySettingsFingerprint();
+    // Texts of this database's records may read the program's database in use.
+    if (gBaza && gBaza != this) {
+        key.inUse = gBaza;
+        key.inUseStamp = gBaza->m_dataStamp;
+    }
+    return key;
+}
+
 void KVBaza::FilterOsoby(bool trybSlow, int fieldId, const QString& tekst, bool reset, bool zawiera)
 {
-    searchWords(Osoby, &TDaneOsoby::Widoczna, trybSlow, fieldId, tekst, reset, zawiera, true,
-                [](TDaneOsoby& o, int pole) { return TDaneOsoby::GetFieldText(&o, pole, true, false); });
+    const PlainSignsScope plainSigns;
+    const bool ageField = fieldId == PoleWiek;
+    const PreparedTexts& texts =
+        prepared(searchTexts().osoby, Osoby, searchKey(Osoby.Changes(), fieldId), !ageField,
+                 [fieldId](TDaneOsoby& o) { return TDaneOsoby::GetFieldText(&o, fieldId, true, false); });
+    searchWords(texts, &TDaneOsoby::Widoczna, trybSlow, ageField, tekst, reset, zawiera);
 }
 
 void KVBaza::FilterZwiazki(bool trybSlow, int fieldId, const QString& tekst, bool reset, bool zawiera)
 {
-    searchWords(Zwiazki, &TRodzina::Widoczny, trybSlow, fieldId, tekst, reset, zawiera, false,
-                [](TRodzina& z, int pole) { return z.GetFieldText(pole, true); });
+    const PlainSignsScope plainSigns;
+    const PreparedTexts& texts = prepared(searchTexts().zwiazki, Zwiazki, searchKey(Zwiazki.Changes(), fieldId),
+                                          true, [fieldId](TRodzina& z) { return z.GetFieldText(fieldId, true); });
+    searchWords(texts, &TRodzina::Widoczny, trybSlow, false, tekst, reset, zawiera);
 }
 
 void KVBaza::FilterZdjecia(int fieldId, const QString& tekst, bool reset)
@@ -492,68 +593,107 @@ void KVBaza::FilterZdjecia(int fieldId, const QString& tekst, bool reset)
         return;
     }
     const PlainSignsScope plainSigns;
-    searchPattern(Zdjecia, &TZdjecie::Widoczne, tekst, false,
-                  [fieldId](const TZdjecie& z) { return z.GetFieldText(fieldId); });
+    const PreparedTexts& texts = prepared(searchTexts().zdjecia, Zdjecia, searchKey(Zdjecia.Changes(), fieldId), true,
+                                          [fieldId](const TZdjecie& z) { return z.GetFieldText(fieldId); });
+    searchPattern(texts, &TZdjecie::Widoczne, tekst, false);
 }
 
 void KVBaza::FilterZdjeciaGrupowe(int fieldId, const QString& tekst, bool reset)
 {
     const PlainSignsScope plainSigns;
-    searchPattern(ZdjeciaGrupowe, &ZG_Zdjecie::Widoczne, tekst, reset,
-                  [fieldId](const ZG_Zdjecie& z) { return zdjecieGrupoweText(z, fieldId); });
+    const PreparedTexts& texts =
+        prepared(searchTexts().zdjeciaGrupowe, ZdjeciaGrupowe, searchKey(ZdjeciaGrupowe.Changes(), fieldId), true,
+                 [fieldId](const ZG_Zdjecie& z) { return zdjecieGrupoweText(z, fieldId); });
+    searchPattern(texts, &ZG_Zdjecie::Widoczne, tekst, reset);
 }
 
 void KVBaza::FilterWidoki(int fieldId, const QString& tekst, bool reset)
 {
-    searchPattern(Widoki, &TWidok::Widoczny, tekst, reset,
-                  [fieldId](TWidok& w) { return w.GetFieldText(fieldId); });
+    const PreparedTexts& texts = prepared(searchTexts().widoki, Widoki, searchKey(Widoki.Changes(), fieldId), true,
+                                          [fieldId](TWidok& w) { return w.GetFieldText(fieldId); });
+    searchPattern(texts, &TWidok::Widoczny, tekst, reset);
 }
 
 void KVBaza::FilterKartyGrobow(int fieldId, const QString& tekst, bool reset)
 {
-    searchPattern(KartyGrobow, &TKartaGrobu::Widoczne, tekst, reset,
-                  [fieldId](const TKartaGrobu& k) { return k.GetFieldText(fieldId); });
+    const PreparedTexts& texts =
+        prepared(searchTexts().kartyGrobow, KartyGrobow, searchKey(KartyGrobow.Changes(), fieldId), true,
+                 [fieldId](const TKartaGrobu& k) { return k.GetFieldText(fieldId); });
+    searchPattern(texts, &TKartaGrobu::Widoczne, tekst, reset);
 }
 
 void KVBaza::FilterZrodla(int fieldId, const QString& tekst, bool reset)
 {
-    // The citations by id, looked up once rather than once per source.
-    QHash<int, TZrodloOdwolanie*> odwolania;
-    odwolania.reserve(Odwolania.Count());
-    for (const auto& o : Odwolania)
-        odwolania.insert(o->ID, o.get());
-    const auto citationsOf = [&odwolania](const TZrodlo& zrodlo) {
-        QList<TZrodloOdwolanie*> found;
-        for (int id : zrodlo.Odwolania) {
-            if (TZrodloOdwolanie* o = odwolania.value(id))
-                found.append(o);
+    SearchTexts& st = searchTexts();
+    // Each source's citations that exist, in the order it lists them, looked
+    // up once for the searches until the data change.
+    const SearchKey grupyKey = searchKey(Zrodla.Changes(), 0, Odwolania.Changes());
+    if (!st.grupyMade || !(st.grupyKey == grupyKey)) {
+        QHash<int, TZrodloOdwolanie*> odwolania;
+        odwolania.reserve(Odwolania.Count());
+        for (const auto& o : Odwolania)
+            odwolania.insert(o->ID, o.get());
+        st.grupy.clear();
+        st.cytowane.clear();
+        for (const auto& z : Zrodla) {
+            SearchTexts::Group g{z.get(), static_cast<int>(st.cytowane.size()), 0};
+            for (int id : z->Odwolania) {
+                if (TZrodloOdwolanie* o = odwolania.value(id))
+                    st.cytowane.push_back(o);
+            }
+            g.to = static_cast<int>(st.cytowane.size());
+            st.grupy.push_back(g);
         }
-        return found;
+        st.grupyKey = grupyKey;
+        st.grupyMade = true;
+        st.odwolania.Drop();
+    }
+    const auto cytowane = [&st](int i) {
+        return static_cast<TZrodloOdwolanie*>(st.cytowane[static_cast<size_t>(i)]);
     };
 
     if (reset) {
-        for (const auto& z : Zrodla) {
+        for (const SearchTexts::Group& g : st.grupy) {
+            auto* z = static_cast<TZrodlo*>(g.zrodlo);
             z->Widoczne = true;
             z->PokazWszystkieOdwolania = true;
-            for (TZrodloOdwolanie* o : citationsOf(*z))
-                o->Widoczne = true;
+            for (int i = g.from; i < g.to; ++i)
+                cytowane(i)->Widoczne = true;
         }
     }
     if (tekst.isEmpty())
         return;
+    const FoldedPattern pattern(tekst);
     const bool wlasnePole = fieldId < PierwszePoleOdwolania || fieldId == TZrodlo::PoleId;
-    for (const auto& z : Zrodla) {
+    if (wlasnePole) {
+        const PreparedTexts& texts = prepared(st.zrodla, Zrodla, searchKey(Zrodla.Changes(), fieldId), true,
+                                              [fieldId](const TZrodlo& z) { return z.GetFieldText(fieldId); });
+        for (int row = 0, n = texts.Count(); row < n; ++row) {
+            auto* z = static_cast<TZrodlo*>(texts.Record(row));
+            if (!z->Widoczne)
+                continue;
+            z->Widoczne = pattern.Matches(texts.Text(row));
+            z->PokazWszystkieOdwolania = true;
+        }
+        return;
+    }
+    const SearchKey textsKey = searchKey(Zrodla.Changes(), fieldId, Odwolania.Changes());
+    if (!st.odwolania.Holds(textsKey)) {
+        st.odwolania.Start(textsKey, static_cast<int>(st.cytowane.size()));
+        for (void* c : st.cytowane) {
+            auto* o = static_cast<TZrodloOdwolanie*>(c);
+            st.odwolania.Add(o, GetOdwolanieFieldText(*o, fieldId));
+        }
+    }
+    for (const SearchTexts::Group& g : st.grupy) {
+        auto* z = static_cast<TZrodlo*>(g.zrodlo);
         if (!z->Widoczne)
             continue;
-        if (wlasnePole) {
-            z->Widoczne = matches(z->GetFieldText(fieldId), tekst);
-            z->PokazWszystkieOdwolania = true;
-            continue;
-        }
         z->Widoczne = false;
         z->PokazWszystkieOdwolania = false;
-        for (TZrodloOdwolanie* o : citationsOf(*z)) {
-            o->Widoczne = matches(GetOdwolanieFieldText(*o, fieldId), tekst);
+        for (int i = g.from; i < g.to; ++i) {
+            TZrodloOdwolanie* o = cytowane(i);
+            o->Widoczne = pattern.Matches(st.odwolania.Text(i));
             if (o->Widoczne)
                 z->Widoczne = true;
         }

@@ -124,6 +124,7 @@ private:
 void RegisterMiejsce(KVBaza& baza, TMiejsce* miejsce, const QString& nazwa, int rodzaj, int idObiektu,
                      int idDrugie)
 {
+    baza.NoteDataChanged(); // place uses are texts of the place list
     if (miejsce) {
         // A place filled by an editor has no id yet: without one it would
         // share the id -1 with every other new place.
@@ -137,21 +138,25 @@ void RegisterMiejsce(KVBaza& baza, TMiejsce* miejsce, const QString& nazwa, int 
 
 void RegisterMiejscaOsoby(KVBaza& baza, const TDaneOsoby& osoba)
 {
+    baza.NoteDataChanged(); // place uses are texts of the place list
     Rejestrator(baza, false).Osoba(osoba);
 }
 
 void RegisterMiejscaZwiazku(KVBaza& baza, const TRodzina& zwiazek)
 {
+    baza.NoteDataChanged(); // place uses are texts of the place list
     Rejestrator(baza, false).Zwiazek(zwiazek);
 }
 
 void RegisterMiejsceZdarzenia(KVBaza& baza, const TZdarzenie& zdarzenie)
 {
+    baza.NoteDataChanged(); // place uses are texts of the place list
     Rejestrator(baza, false).Zdarzenie(zdarzenie);
 }
 
 void RebuildMiejscaIndex(KVBaza& baza)
 {
+    baza.NoteDataChanged(); // place uses are texts of the place list
     for (const auto& m : baza.Miejsca)
         m->ClearOdw();
     {
@@ -168,6 +173,7 @@ void RebuildMiejscaIndex(KVBaza& baza)
 
 void RenameMiejsce(KVBaza& baza, const QString& stary, const QString& nowy)
 {
+    baza.NoteDataChanged(); // the texts the quick searches keep go stale
     if (stary.isEmpty())
         return;
     const auto rename = [&stary, &nowy](int, QString& pole) {

@@ -16,6 +16,9 @@ public:
     using Storage = std::vector<std::unique_ptr<T>>;
 
     int Count() const { return static_cast<int>(m_items.size()); }
+    // How many times records came into or left the list (not moves within
+    // it): what is kept about the records of a list holds while this stays.
+    unsigned long long Changes() const { return m_changes; }
     bool IsEmpty() const { return m_items.empty(); }
     void Reserve(int capacity) { m_items.reserve(static_cast<size_t>(capacity)); }
 
@@ -31,6 +34,7 @@ public:
         if (!record)
             return nullptr;
         m_items.push_back(std::move(record));
+        ++m_changes;
         return m_items.back().get();
     }
     T* Append(T* record) { return Append(std::unique_ptr<T>(record)); }
@@ -50,12 +54,17 @@ public:
             return nullptr;
         std::unique_ptr<T> p = std::move(m_items[static_cast<size_t>(i)]);
         m_items.erase(m_items.begin() + i);
+        ++m_changes;
         return p;
     }
 
     // Hands every record back to the caller, in list order, and leaves the
     // list empty.
-    Storage TakeAll() { return std::exchange(m_items, Storage()); }
+    Storage TakeAll()
+    {
+        ++m_changes;
+        return std::exchange(m_items, Storage());
+    }
 
     void Swap(int i, int j)
     {
@@ -73,11 +82,16 @@ public:
                   });
     }
 
-    void Clear() { m_items.clear(); }
+    void Clear()
+    {
+        ++m_changes;
+        m_items.clear();
+    }
 
     typename Storage::const_iterator begin() const { return m_items.begin(); }
     typename Storage::const_iterator end() const { return m_items.end(); }
 
 private:
     Storage m_items;
+    unsigned long long m_changes = 0;
 };

@@ -5,6 +5,9 @@
 
 #include <QSet>
 
+#include "foundation/Wildcard.h"
+#include "model/SearchTexts.h"
+
 using namespace orma::test;
 
 namespace {
@@ -479,4 +482,104 @@ TEST_F(SortSearchTest, UnionAndMultimediaFilters)
     baza.FiltrZdjec.Prywatne = 1;
     baza.ApplyFiltrZdjec();
     EXPECT_EQ(visible(), (QSet<int>{32}));
+}
+
+// A search keeps the texts it compares until the data change: a changed
+// record, one added or deleted, a place use or link dropped, each between
+// two searches of the same field, shows in the second search.
+TEST_F(SortSearchTest, SearchAfterChangesInBetween)
+{
+    const auto search = [this](const char* pattern) {
+        baza.FilterOsoby(false, 2, u(pattern), true, false);
+        return osoby();
+    };
+    ASSERT_EQ(search("*kow*"), (QSet<int>{1, 2}));
+
+    // A stored text set through the field catalogue.
+    baza.FindOsoba(4)->SetAttributeText(2, u("Kowalewski"));
+    EXPECT_EQ(search("*kow*"), (QSet<int>{1, 2, 4}));
+
+    // A field written by an editor, which then marks the database modified.
+    baza.FindOsoba(1)->Nazwisko = u("Lisowski");
+    baza.MarkModified();
+    EXPECT_EQ(search("*kow*"), (QSet<int>{2, 4}));
+    EXPECT_EQ(search("lis*"), (QSet<int>{1, 3}));
+
+    // Records added and deleted, the new one possibly where a deleted one was.
+    baza.DeleteOsoba(baza.FindOsoba(3));
+    auto* nowa = new TDaneOsoby;
+    nowa->Id = 6;
+    nowa->Nazwisko = u("Lis");
+    baza.AddOsoba(nowa);
+    EXPECT_EQ(search("lis*"), (QSet<int>{1, 6}));
+    std::unique_ptr<TDaneOsoby> wyjeta = baza.Osoby.Take(nowa);
+    EXPECT_EQ(search("lis*"), (QSet<int>{1}));
+    baza.Osoby.Append(wyjeta.release());
+    EXPECT_EQ(search("lis*"), (QSet<int>{1, 6}));
+
+    // Another field of the same list, then the first again, and another
+    // list in between: each answers for its own field.
+    baza.FilterOsoby(false, 4, u("jan"), true, false);
+    EXPECT_EQ(osoby(), (QSet<int>{1, 4}));
+    baza.FilterZwiazki(true, 10000, u("kow"), true, false);
+    EXPECT_EQ(search("*ski"), (QSet<int>{1, 4}));
+
+    // Letter case and Polish letters as the wildcard match treats them.
+    baza.FindOsoba(4)->SetAttributeText(2, u("ŁĄCKI"));
+    EXPECT_EQ(search("łąc*"), (QSet<int>{4}));
+    EXPECT_EQ(search("?ącki"), (QSet<int>{4}));
+}
+
+// What the display texts read besides the records changes them too: a date
+// setting changed between two searches of the same field shows in the
+// second.
+TEST_F(SortSearchTest, SearchAfterDisplaySettingChange)
+{
+    const auto search = [this](const char* pattern) {
+        baza.FilterOsoby(false, 7, u(pattern), true, false);
+        return osoby();
+    };
+    KVData::FormatText = QStringLiteral("dd-MM-yyyy");
+    ASSERT_EQ(search("01-01-1980"), (QSet<int>{1}));
+    KVData::FormatText = QStringLiteral("yyyy-MM-dd");
+    EXPECT_EQ(search("01-01-1980"), (QSet<int>{}));
+    EXPECT_EQ(search("1980-01-01"), (QSet<int>{1}));
+}
+
+// The search's compiled pattern against prepared (folded) texts answers as
+// the program's wildcard match does on the texts themselves.
+TEST(SearchPatternTest, AnswersAsTheWildcardMatch)
+{
+    const char* patterns[] = {
+        "", "*", "?", "?*", "*?*", "**", "a", "A", "kow*", "*KOW", "*kow*", "k?w*", "*k?w", "?",
+        "*a*b*c*", "a*b", "a*a", "*aa", "aa*", "a?", "??", "*#n.#kow*", "*#jan*", "łąc*", "*ŁĄC*",
+        "*ś*", "k. 1*", "*ść 1*", "a**b", "*?", "?a*", "*.*", "abc", "ab*bc", "*ß*", "İ*", "*σ",
+    };
+    const char* texts[] = {
+        "", "?", "a", "A", "aa", "ab", "abc", "abbc", "aXbYc", "Kowalski", "KOWALSKA", "Nowakowska",
+        "#i.#JAN#n.#KOWALSKI#1980", "Łącki", "ŁĄCKI", "Wiśniewski", "WIŚNIEWSKI", "k. 12", "K. 1",
+        "Miejscowość 12", "Straße", "STRASSE", "İstanbul", "istanbul", "ΟΔΟΣ", "οδος", "a.b", "??",
+        "k?w", "*",
+    };
+    for (const char* p : patterns) {
+        const QString pattern = QString::fromUtf8(p);
+        const FoldedPattern compiled(pattern);
+        for (const char* t : texts) {
+            const QString text = QString::fromUtf8(t);
+            EXPECT_EQ(compiled.Matches(FoldForSearch(text)), MatchWildcard(text, pattern)) << p << " / " << t;
+        }
+    }
+    // The search folds each unit as Qt does, and folding never makes a
+    // wildcard of another unit: a folded pattern keeps its stars and
+    // question marks and nothing else becomes one.
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        const QChar unit(static_cast<char16_t>(c));
+        EXPECT_EQ(FoldForSearch(QString(unit)), QString(unit.toCaseFolded())) << int(c);
+        if (unit != QLatin1Char('*') && unit != QLatin1Char('?')) {
+            EXPECT_NE(unit.toCaseFolded(), QLatin1Char('*')) << int(c);
+            EXPECT_NE(unit.toCaseFolded(), QLatin1Char('?')) << int(c);
+        }
+    }
+    EXPECT_EQ(QChar(u'*').toCaseFolded(), QLatin1Char('*'));
+    EXPECT_EQ(QChar(u'?').toCaseFolded(), QLatin1Char('?'));
 }

@@ -1,0 +1,319 @@
+// The deletes' reference index against the full walk: the same series of
+// deletes, adds and edits on two copies of one database, one deleting
+// through the index and one walking the whole database for every delete,
+// leaves the two databases alike in everything the file carries and in the
+// links the records cache.
+
+#include "DataFileTestSupport.h"
+
+#include "model/MiejscaIndex.h"
+#include "model/ReferenceIndex.h"
+
+#include <functional>
+
+using namespace orma::test;
+
+namespace {
+
+constexpr int Persons = 60;
+constexpr int FirstUnion = 1000;
+constexpr int Unions = 25;
+
+// Persons 1..60; unions 1000.. of 2k+1 and 2k+2 with two children from the
+// persons above 50 and some without a wife; each person with a birth place,
+// some with godparents, media, events and citations; grave cards, group
+// photos, tree views and tasks naming persons.
+void fill(KVBaza& b)
+{
+    int next = 5000;
+    auto* zrodlo = new TZrodlo;
+    zrodlo->ID = next++;
+    b.AddZrodlo(zrodlo);
+    const auto media = [&](IdList& owner) {
+        auto* z = new TZdjecie;
+        z->ID = next++;
+        b.AddZdjecie(z);
+        owner.append(z->ID);
+        return z->ID;
+    };
+    const auto cite = [&](IdList& owner, int typ, int idObiektu) {
+        auto* c = new TZrodloOdwolanie;
+        c->ID = next++;
+        c->TypObiektu = typ;
+        c->IdObiektu = idObiektu;
+        c->IdZrodla = zrodlo->ID;
+        b.AddOdwolanie(c);
+        zrodlo->Odwolania.append(c->ID);
+        owner.append(c->ID);
+    };
+    for (int i = 1; i <= Persons; ++i) {
+        auto* o = new TDaneOsoby;
+        o->Id = i;
+        o->Nazwisko = QStringLiteral("Nowak");
+        o->Miejsceur = QStringLiteral("Miejsce %1").arg(i % 7);
+        if (i % 4 == 0)
+            o->IdMatkaCh = (i * 7) % Persons + 1;
+        if (i % 6 == 1)
+            o->IdOjciecCh = (i * 11) % Persons + 1;
+        if (i % 3 == 0)
+            o->IdZdjecieDomyslne = media(o->Zdjecia);
+        if (i % 5 == 0) {
+            auto* e = new TZdarzenie;
+            e->ID = next++;
+            e->Dotyczy = TZdarzenie::DotyczyOsoba;
+            e->IDDotyczy = i;
+            e->Miejsce = QStringLiteral("Miejsce %1").arg(i % 5);
+            media(e->Zdjecia);
+            b.AddZdarzenie(e);
+            o->Zdarzenia.append(e->ID);
+        }
+        if (i % 4 == 1)
+            cite(o->Odwolania, TZrodloOdwolanie::TypOsoba, i);
+        b.AddOsoba(o);
+    }
+    for (int k = 0; k < Unions; ++k) {
+        auto* z = new TRodzina;
+        z->ID = FirstUnion + k;
+        z->Maz = 2 * k + 1;
+        z->Zona = k % 6 == 0 ? -1 : 2 * k + 2;
+        z->Ceremonia1.MiejsceCeremonii = QStringLiteral("Miejsce %1").arg(k % 4);
+        for (int c = 0; c < 2; ++c) {
+            auto* d = new TDziecko;
+            d->IdOsoby = 51 + (2 * k + c) % 10;
+            z->Dzieci.emplace_back(d);
+        }
+        if (k % 3 == 0)
+            z->IdZdjecieDom = media(z->Zdjecia);
+        if (k % 4 == 2)
+            cite(z->Odwolania, TZrodloOdwolanie::TypZwiazek, z->ID);
+        b.AddZwiazek(z);
+        for (int id : {z->Maz, z->Zona}) {
+            if (TDaneOsoby* o = b.FindOsoba(id))
+                o->Zwiazki.append(z->ID);
+        }
+    }
+    for (const auto& z : b.Zwiazki)
+        z->ResolveSpouses(&b);
+    for (int k = 0; k < 5; ++k) {
+        auto* karta = new TKartaGrobu;
+        karta->ID = next++;
+        karta->Osoby = {3 + 11 * k, 4 + 11 * k};
+        media(karta->Zdjecia);
+        b.AddKartaGrobu(karta);
+    }
+    for (int k = 0; k < 4; ++k) {
+        auto* g = new ZG_Zdjecie;
+        g->ID = next++;
+        for (int m = 0; m < 3; ++m) {
+            ZG_Element e;
+            e.IdOsoby = 1 + (k * 13 + m * 7) % Persons;
+            g->AddElement(e);
+        }
+        b.AddZdjecieGrupowe(g);
+    }
+    for (int k = 0; k < 3; ++k) {
+        auto* w = new TWidok;
+        w->ID = next++;
+        w->cIdOsoby = 1 + k * 20;
+        w->Ukryte = QStringLiteral(",%1,%2,").arg(2 + k * 20).arg(FirstUnion + k);
+        b.Widoki.Append(w);
+    }
+    for (int k = 0; k < 6; ++k) {
+        KVTodoItem t;
+        t.ID = next++;
+        t.DotyczyTyp = k % 2 == 0 ? KVTodoItem::DotyczyOsoba : KVTodoItem::DotyczyZwiazek;
+        t.DotyczyID = k % 2 == 0 ? 1 + k * 9 : FirstUnion + k;
+        AppendTodoItem(b, t);
+    }
+    b.Historia = {b.Zdarzenia[0]->ID};
+    b.ID = next;
+    b.RebuildMiejscaIndex();
+}
+
+QString idOf(const TDaneOsoby* o)
+{
+    return o ? QString::number(o->Id) : QStringLiteral("-");
+}
+
+// What describe() leaves out: place uses, grave cards, group photos, views,
+// tasks, and the links the records cache, by id.
+QStringList describeRest(KVBaza& b)
+{
+    QStringList out = describe(b);
+    for (const auto& m : b.Miejsca) {
+        QStringList uses;
+        for (const TMiejsceOdw& u : m->Odwolania)
+            uses << QStringLiteral("%1/%2/%3").arg(u.Rodzaj).arg(u.IdObiektu).arg(u.IdDrugie);
+        out << QStringLiteral("place %1 %2 [%3] media%4 %5")
+                   .arg(m->ID)
+                   .arg(m->Nazwa, uses.join(QLatin1Char(',')), ids(m->Zdjecia))
+                   .arg(m->IdZdjecieDom);
+    }
+    for (const auto& k : b.KartyGrobow)
+        out << QStringLiteral("grave %1 persons%2 media%3").arg(k->ID).arg(ids(k->Osoby), ids(k->Zdjecia));
+    for (const auto& g : b.ZdjeciaGrupowe) {
+        QStringList marks;
+        for (const ZG_Element& e : g->Znaczniki)
+            marks << QString::number(e.IdOsoby);
+        out << QStringLiteral("group %1 [%2]").arg(g->ID).arg(marks.join(QLatin1Char(',')));
+    }
+    for (const auto& w : b.Widoki)
+        out << QStringLiteral("view %1 %2 %3").arg(w->ID).arg(w->cIdOsoby).arg(w->Ukryte);
+    for (const auto& t : b.Zadania)
+        out << QStringLiteral("task %1 %2 %3").arg(t->ID).arg(t->DotyczyTyp).arg(t->DotyczyID);
+    for (const auto& o : b.Osoby) {
+        out << QStringLiteral("links %1 %2 %3 %4 %5 %6 %7 %8")
+                   .arg(o->Id)
+                   .arg(o->IdMatkaCh)
+                   .arg(o->IdOjciecCh)
+                   .arg(idOf(o->MatkaChOsoba), idOf(o->OjciecChOsoba), idOf(o->WspOsoba),
+                        o->WspZwiazek ? QString::number(o->WspZwiazek->ID) : QStringLiteral("-"))
+                   .arg(o->IdZdjecieDomyslne);
+    }
+    for (const auto& z : b.Zwiazki)
+        out << QStringLiteral("spouses %1 %2 %3 %4 %5 %6")
+                   .arg(z->ID)
+                   .arg(z->Maz)
+                   .arg(z->Zona)
+                   .arg(idOf(z->MazOsoba), idOf(z->ZonaOsoba))
+                   .arg(z->IdZdjecieDom);
+    return out;
+}
+
+// The cached links every person's list texts make (no change marked).
+void cacheLinks(KVBaza& b)
+{
+    const KV_OpisOsoby opis;
+    for (const auto& o : b.Osoby) {
+        o->GetWspolmalzonekText(2, opis);
+        o->GetMatkaChrzestnaLink(opis);
+        o->GetOjciecChrzestnyLink(opis);
+    }
+}
+
+void deletePerson(KVBaza& b, int id)
+{
+    b.DeleteOsobaZwiazki(id);
+    b.DeleteOsoba(b.FindOsoba(id));
+}
+
+using Step = std::function<void(KVBaza&)>;
+
+} // namespace
+
+class ReferenceIndexTest : public DataFileTest
+{
+};
+
+TEST_F(ReferenceIndexTest, DeletesThroughTheIndexLeaveWhatTheFullWalkLeaves)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const auto persons = [](std::vector<int> list) {
+        return Step([list](KVBaza& b) {
+            for (int id : list)
+                deletePerson(b, id);
+        });
+    };
+    const auto alone = [](std::vector<int> list) {
+        return Step([list](KVBaza& b) {
+            for (int id : list)
+                b.DeleteOsoba(b.FindOsoba(id));
+        });
+    };
+    const Case cases[] = {
+        {"persons one by one", {persons({3, 8, 12, 17, 21, 26, 30, 33, 41, 52, 55})}},
+        {"persons without leaving their unions first, links cached between",
+         {alone({5, 6, 9, 10, 13, 15}), cacheLinks, alone({14, 24, 51, 1, 3, 18})}},
+        {"links cached between deletes",
+         {persons({2, 7, 11}), cacheLinks, persons({1, 4, 16, 20, 28, 35}), cacheLinks, persons({19, 36})}},
+        {"an edit between deletes names a person",
+         {persons({2, 3, 5, 7}),
+          [](KVBaza& b) {
+              b.FindOsoba(10)->IdMatkaCh = 40;
+              b.FindOsoba(12)->Zdarzenia.append(b.Zdarzenia[1]->ID);
+              b.MarkModified();
+          },
+          persons({40, 9, 11, 13}),
+          [](KVBaza& b) { b.DeleteZdarzenie(b.Zdarzenia[1]); }}},
+        {"records added between deletes",
+         {persons({2, 4, 6, 8, 10}),
+          [](KVBaza& b) {
+              auto* o = new TDaneOsoby;
+              o->Id = 200;
+              o->IdOjciecCh = 22;
+              b.AddOsoba(o);
+              auto* z = new TRodzina;
+              z->ID = 2000;
+              z->Maz = 200;
+              z->Zona = 23;
+              auto* d = new TDziecko;
+              d->IdOsoby = 24;
+              z->Dzieci.emplace_back(d);
+              b.AddZwiazek(z);
+              z->ResolveSpouses(&b);
+              o->Zwiazki.append(z->ID);
+              b.FindOsoba(23)->Zwiazki.append(z->ID);
+              b.RegisterMiejscaZwiazku(*z);
+          },
+          cacheLinks, persons({22, 23, 24, 12, 14, 200})}},
+        {"unions, media, events and citations",
+         {persons({2, 4, 6, 8}),
+          [](KVBaza& b) {
+              b.DeleteZwiazek(b.FindZwiazek(FirstUnion + 7));
+              b.DeleteZdjecie(b.Zdjecia[3]);
+              b.DeleteZdjecie(b.Zdjecia[10]);
+              b.DeleteZdarzenie(b.Zdarzenia[2]);
+              b.DeleteOdwolanie(b.Odwolania[1]);
+              b.DeleteZwiazek(b.FindZwiazek(FirstUnion + 12));
+          },
+          persons({25, 27, 29})}},
+        {"other kinds between deletes, and many at once",
+         {persons({2, 4, 6, 8, 10}),
+          [](KVBaza& b) { b.DeleteKartaGrobu(b.KartyGrobow[0]); }, persons({12, 14}),
+          [](KVBaza& b) {
+              KVBaza::DeleteSet set;
+              for (int id = 15; id <= Persons; id += 1)
+                  if (TDaneOsoby* o = b.FindOsoba(id))
+                      set.persons.append(o);
+              b.DeleteRecords(set);
+          }}},
+    };
+    for (const Case& c : cases) {
+        KVBaza indexed;
+        KVBaza walked;
+        walked.UseReferenceIndex = false;
+        for (KVBaza* b : {&indexed, &walked}) {
+            gBaza = b;
+            fill(*b);
+            for (const Step& step : c.steps)
+                step(*b);
+        }
+        gBaza = &baza;
+        EXPECT_EQ(describeRest(indexed), describeRest(walked)) << c.name;
+    }
+}
+
+// The index is made when deletes follow one another and kept by them; any
+// other change, or deleting another kind, drops it.
+TEST_F(ReferenceIndexTest, MadeByDeletesInARowAndDroppedByOtherChanges)
+{
+    fill(baza);
+    for (int id : {2, 4, 6})
+        deletePerson(baza, id);
+    ASSERT_NE(baza.HeldReferenceIndex(), nullptr);
+    deletePerson(baza, 8);
+    EXPECT_NE(baza.HeldReferenceIndex(), nullptr);
+    baza.FindOsoba(10)->IdMatkaCh = 12;
+    baza.MarkModified();
+    EXPECT_EQ(baza.HeldReferenceIndex(), nullptr);
+    deletePerson(baza, 12);
+    EXPECT_EQ(baza.FindOsoba(10)->IdMatkaCh, -1);
+    auto* o = new TDaneOsoby;
+    o->Id = 300;
+    baza.Osoby.Append(o); // straight into the list, no change marked
+    EXPECT_EQ(baza.HeldReferenceIndex(), nullptr);
+}
