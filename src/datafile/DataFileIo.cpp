@@ -368,7 +368,27 @@ const QString& FieldTexts::Get(int position, const char* utf8)
     }
     Entry& entry = field.entries[field.older];
     field.older ^= 1;
-    entry.text = QString::fromUtf8(utf8, static_cast<qsizetype>(length));
+    return shared(entry, utf8, length);
+}
+
+const QString& FieldTexts::shared(Entry& entry, const char* utf8, size_t length)
+{
+    // Numbers and dates are read into numbers by the setters: their texts
+    // seldom outlive the record's read and are not worth a place in the table.
+    constexpr size_t TableBound = 16384;
+    const char first = utf8[0];
+    const bool number = (first >= '0' && first <= '9') || first == '-' || first == '+';
+    const std::string_view bytes(utf8, length);
+    if (!number) {
+        if (const auto it = m_shared.find(bytes); it != m_shared.end())
+            entry.text = it->second;
+        else if (m_shared.size() < TableBound)
+            entry.text = m_shared.emplace(bytes, QString::fromUtf8(utf8, static_cast<qsizetype>(length))).first->second;
+        else
+            entry.text = QString::fromUtf8(utf8, static_cast<qsizetype>(length));
+    } else {
+        entry.text = QString::fromUtf8(utf8, static_cast<qsizetype>(length));
+    }
     std::memcpy(entry.bytes, utf8, length);
     entry.length = length;
     return entry.text;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -77,7 +78,10 @@ inline QString Text(const char* utf8)
 // family file repeat most values ("0", "-1", surnames, places, event kinds,
 // insertion days); a repeated value shares the text made for it the first
 // time, which costs neither a conversion nor an allocation, and the records
-// then share one copy in memory. The text is exactly Text(value).
+// then share one copy in memory. Texts that repeat further apart (the places
+// and given names of a large file) are shared through a table of the texts
+// made so far, which stops growing at a bound. The text is exactly
+// Text(value).
 class FieldTexts
 {
 public:
@@ -101,8 +105,18 @@ private:
         Entry entries[2];
         int older = 0; // the entry a new value replaces
     };
+    // A text not among a position's last two values: the one made before
+    // for the same bytes, or a new one.
+    const QString& shared(Entry& entry, const char* utf8, size_t length);
+
+    struct BytesHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view bytes) const noexcept { return std::hash<std::string_view>()(bytes); }
+    };
     std::vector<Field> m_fields;
     QString m_long;
+    std::unordered_map<std::string, QString, BytesHash, std::equal_to<>> m_shared;
 };
 
 // A whole 32-bit number in the form every number of the file may take (the
