@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -79,9 +78,8 @@ inline QString Text(const char* utf8)
 // insertion days); a repeated value shares the text made for it the first
 // time, which costs neither a conversion nor an allocation, and the records
 // then share one copy in memory. Texts that repeat further apart (the places
-// and given names of a large file) are shared through a table of the texts
-// made so far, which stops growing at a bound. The text is exactly
-// Text(value).
+// and given names of a large file) are shared through a table of fixed size
+// of the texts made so far. The text is exactly Text(value).
 class FieldTexts
 {
 public:
@@ -109,14 +107,11 @@ private:
     // for the same bytes, or a new one.
     const QString& shared(Entry& entry, const char* utf8, size_t length);
 
-    struct BytesHash
-    {
-        using is_transparent = void;
-        size_t operator()(std::string_view bytes) const noexcept { return std::hash<std::string_view>()(bytes); }
-    };
     std::vector<Field> m_fields;
     QString m_long;
-    std::unordered_map<std::string, QString, BytesHash, std::equal_to<>> m_shared;
+    // The texts made so far, by a hash of their bytes (one per slot: a later
+    // text of the same slot takes its place). Made on first use.
+    std::vector<Entry> m_shared;
 };
 
 // A whole 32-bit number in the form every number of the file may take (the
