@@ -5,22 +5,38 @@
 //   orma_bench_tool open-memory FILE
 //     starts Ormadesk offscreen with FILE as its argument, as a user starts
 //     it, and prints the resident size of the process before the start, at
-//     its peak and once the open has settled (kB, from /proc/self/status).
+//     its peak and once the open has settled (kB, from /proc/self/status);
+//   orma_bench_tool write-gedcom-file FILE
+//     writes the generated GEDCOM file of 100,000 persons (BenchGedcom.h);
+//   orma_bench_tool import-memory FILE
+//     starts Ormadesk offscreen without a file, imports the GEDCOM file FILE
+//     through the import window into the empty database, as a user does, and
+//     prints the same sizes for the import.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QTimer>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <string>
 
 #include "BenchFamilyFile.h"
+#include "BenchGedcom.h"
 #include "ProgramStart.h"
 #include "TemporaryHome.h"
+#include "foundation/Messages.h"
+#include "gedcom/ui/TFormGedcomImport.h"
 #include "model/KVBaza.h"
 #include "platform/ProcessSetup.h"
 
@@ -40,6 +56,25 @@ long statusKb(const char* key)
     return -1;
 }
 
+// Lets what the window does after the work (deferred work on timers) run,
+// then prints the figures.
+void printSizes(const char* step, qint64 ms, long before)
+{
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    std::printf("persons %d\n", ProgramDatabase().GetOsobaCount(false));
+    std::printf("%s_ms %lld\n", step, static_cast<long long>(ms));
+    std::printf("rss_before_kb %ld\n", before);
+    std::printf("rss_peak_kb %ld\n", statusKb("VmHWM"));
+    std::printf("rss_settled_kb %ld\n", statusKb("VmRSS"));
+    // What of it the heap holds for live blocks and what it keeps freed (all
+    // arenas; blocks mapped on their own count as live).
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("heap_live_kb %zu\n", (heap.uordblks + heap.hblkhd) / 1024);
+    std::printf("heap_free_kb %zu\n", heap.fordblks / 1024);
+}
+
 int openMemory(const QString& file)
 {
     const long before = statusKb("VmRSS");
@@ -51,27 +86,58 @@ int openMemory(const QString& file)
         std::fprintf(stderr, "the file was not opened: %s\n", qPrintable(file));
         return 1;
     }
-    const qint64 openMs = clock.elapsed();
-    // What the window does after the open (deferred work on timers) runs
-    // before the settled size is read.
-    QEventLoop loop;
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-    loop.exec();
-    std::printf("persons %d\n", ProgramDatabase().GetOsobaCount(false));
-    std::printf("open_ms %lld\n", static_cast<long long>(openMs));
-    std::printf("rss_before_kb %ld\n", before);
-    std::printf("rss_peak_kb %ld\n", statusKb("VmHWM"));
-    std::printf("rss_settled_kb %ld\n", statusKb("VmRSS"));
+    printSizes("open", clock.elapsed(), before);
     orma::bench::ProgramStart::Close(std::move(window));
     return 0;
+}
+
+int importMemory(const QString& file)
+{
+    const long before = statusKb("VmRSS");
+    const orma::MessageScriptScope script;
+    const orma::bench::ProgramStart program;
+    auto window = program.Make();
+    // The user picks the file and starts the import; nothing else is asked
+    // (no emptying first, no multimedia to copy).
+    orma::MessageScript::push(orma::MessageAnswer{orma::Button::Ok, std::nullopt, [&file](QDialog& d) {
+                                                      auto& okno = dynamic_cast<TFormGedcomImport&>(d);
+                                                      okno.show();
+                                                      okno.AdvFileNameEditProgram->setText(file);
+                                                      okno.CheckBoxUsun->setChecked(false);
+                                                      okno.CheckBoxImportujPlikiMultimedialne->setChecked(false);
+                                                      okno.BitBtn1Click();
+                                                  }});
+    QElapsedTimer clock;
+    clock.start();
+    window->Import1Click();
+    if (!window->GedcomImportWindow()->Zaimportowano) {
+        std::fprintf(stderr, "the file was not imported: %s\n", qPrintable(file));
+        orma::bench::ProgramStart::Close(std::move(window));
+        return 1;
+    }
+    printSizes("import", clock.elapsed(), before);
+    orma::bench::ProgramStart::Close(std::move(window));
+    return 0;
+}
+
+bool writeGedcomFile(const QString& file)
+{
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly)
+           && out.write(orma::bench::generateGedcom(orma::bench::GeneratedPersons)) >= 0 && out.flush();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 || (std::strcmp(argv[1], "write-family-file") != 0 && std::strcmp(argv[1], "open-memory") != 0)) {
-        std::fprintf(stderr, "usage: %s write-family-file FILE | open-memory FILE\n", argv[0]);
+    const char* const commands[] = {"write-family-file", "open-memory", "write-gedcom-file", "import-memory"};
+    if (argc != 3 || std::none_of(std::begin(commands), std::end(commands),
+                                  [&](const char* c) { return std::strcmp(argv[1], c) == 0; })) {
+        std::fprintf(stderr,
+                     "usage: %s write-family-file FILE | open-memory FILE | write-gedcom-file FILE"
+                     " | import-memory FILE\n",
+                     argv[0]);
         return 2;
     }
     InitProcessEnvironment();
@@ -81,8 +147,13 @@ int main(int argc, char** argv)
     {
         QApplication app(argc, argv);
         const QString file = QFile::decodeName(argv[2]);
-        if (std::strcmp(argv[1], "write-family-file") == 0)
+        const std::string command = argv[1];
+        if (command == "write-family-file")
             rc = orma::bench::WriteFamilyFile(file).isEmpty() ? 1 : 0;
+        else if (command == "write-gedcom-file")
+            rc = writeGedcomFile(file) ? 0 : 1;
+        else if (command == "import-memory")
+            rc = importMemory(file);
         else
             rc = openMemory(file);
     }

@@ -1,8 +1,10 @@
 // GEDCOM exchange: importing real files (royal92.ged, pres2020.ged) and a
 // generated file of 100,000 persons into an empty database (the logic alone:
 // bench_shell_import imports through the program's windows, with the pass
-// after the import), and exporting the same databases again. Each reports
-// persons per second.
+// after the import), and exporting the same databases again; and exporting
+// the generated family database of BenchDatabase.h (100,000 persons with
+// events, sources, citations, multimedia and places). Each reports persons
+// per second.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +13,9 @@
 
 #include <memory>
 
+#include "BenchDatabase.h"
 #include "BenchGedcom.h"
+#include "foundation/Globals.h"
 #include "gedcom/GedcomExport.h"
 #include "gedcom/GedcomImport.h"
 #include "gedcom/_Gedcom.h"
@@ -52,6 +56,29 @@ void BM_Import(benchmark::State& state, GedcomFile which)
         benchmark::Counter(double(persons), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// Exports the database into a file of a folder of its own, as often as the
+// state asks.
+void exportDatabase(benchmark::State& state, KVBaza& baza)
+{
+    QTemporaryDir dir;
+    GedcomExportOptions opt;
+    opt.KopiowaniePlikow = 0;
+    opt.FiltrMultimediow = 0;
+    opt.PlikGedcom = dir.filePath(QStringLiteral("export.ged"));
+    for (auto _ : state) {
+        GedcomExport ex(baza, opt);
+        ex.WriteAll();
+        if (!ex.Save(opt.PlikGedcom)) {
+            state.SkipWithError("the GEDCOM file could not be written");
+            return;
+        }
+    }
+    const int persons = baza.GetOsobaCount(false);
+    state.counters["persons"] = persons;
+    state.counters["persons_per_second"] =
+        benchmark::Counter(double(persons), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void BM_Export(benchmark::State& state, GedcomFile which)
 {
     auto baza = importFile(gedcomPath(which));
@@ -59,23 +86,17 @@ void BM_Export(benchmark::State& state, GedcomFile which)
         state.SkipWithError("the GEDCOM file could not be imported");
         return;
     }
-    QTemporaryDir dir;
-    GedcomExportOptions opt;
-    opt.KopiowaniePlikow = 0;
-    opt.FiltrMultimediow = 0;
-    opt.PlikGedcom = dir.filePath(QStringLiteral("export.ged"));
-    for (auto _ : state) {
-        GedcomExport ex(*baza, opt);
-        ex.WriteAll();
-        if (!ex.Save(opt.PlikGedcom)) {
-            state.SkipWithError("the GEDCOM file could not be written");
-            return;
-        }
-    }
-    const int persons = baza->GetOsobaCount(false);
-    state.counters["persons"] = persons;
-    state.counters["persons_per_second"] =
-        benchmark::Counter(double(persons), benchmark::Counter::kIsIterationInvariantRate);
+    exportDatabase(state, *baza);
+}
+
+void BM_ExportFamilyDatabase(benchmark::State& state)
+{
+    KVBaza baza;
+    KVBaza* const before = gBaza;
+    gBaza = &baza;
+    orma::bench::generate(baza);
+    exportDatabase(state, baza);
+    gBaza = before;
 }
 
 } // namespace
@@ -86,3 +107,4 @@ BENCHMARK_CAPTURE(BM_Import, generated, GedcomFile::Generated)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_Export, royal92, GedcomFile::Royal92)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Export, pres2020, GedcomFile::Pres2020)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Export, generated, GedcomFile::Generated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportFamilyDatabase)->Unit(benchmark::kMillisecond);

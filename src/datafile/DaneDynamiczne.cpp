@@ -1,5 +1,6 @@
 #include "datafile/DaneDynamiczne.h"
 
+#include "datafile/FreedMemory.h"
 #include "datafile/IdTable.h"
 #include "datafile/ZdjeciaOwners.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -247,6 +248,7 @@ void AfterDataLoaded(KVBaza& baza, DataArrival arrival)
             baza.SortZdjeciaGrupowe();
         baza.SortKartyGrobow();
         baza.SortMiejsca();
+        ReturnFreedMemoryLater();
         return;
     }
     baza.MiejscaNieaktualne = true;
@@ -257,4 +259,5 @@ void AfterDataLoaded(KVBaza& baza, DataArrival arrival)
     baza.MarkModified();
     baza.MarkTreeDataChanged();
     baza.SetPulpitDirty(true);
+    ReturnFreedMemoryLater();
 }

@@ -368,9 +368,33 @@ const QString& FieldTexts::Get(int position, const char* utf8)
     }
     Entry& entry = field.entries[field.older];
     field.older ^= 1;
-    entry.text = QString::fromUtf8(utf8, static_cast<qsizetype>(length));
+    return shared(entry, utf8, length);
+}
+
+const QString& FieldTexts::shared(Entry& entry, const char* utf8, size_t length)
+{
     std::memcpy(entry.bytes, utf8, length);
     entry.length = length;
+    // Numbers and dates are read into numbers by the setters: their texts
+    // seldom outlive the record's read and are not worth a slot.
+    const char first = utf8[0];
+    if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
+        entry.text = QString::fromUtf8(utf8, static_cast<qsizetype>(length));
+        return entry.text;
+    }
+    constexpr size_t Slots = 4096; // a power of two
+    if (m_shared.empty())
+        m_shared.resize(Slots);
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (size_t i = 0; i < length; ++i)
+        hash = (hash ^ static_cast<unsigned char>(utf8[i])) * 1099511628211ull;
+    Entry& slot = m_shared[static_cast<size_t>(hash ^ (hash >> 29)) & (Slots - 1)];
+    if (slot.length != length || !sameBytes(slot.bytes, utf8, length)) {
+        slot.text = QString::fromUtf8(utf8, static_cast<qsizetype>(length));
+        std::memcpy(slot.bytes, utf8, length);
+        slot.length = length;
+    }
+    entry.text = slot.text;
     return entry.text;
 }
 

@@ -77,7 +77,9 @@ inline QString Text(const char* utf8)
 // family file repeat most values ("0", "-1", surnames, places, event kinds,
 // insertion days); a repeated value shares the text made for it the first
 // time, which costs neither a conversion nor an allocation, and the records
-// then share one copy in memory. The text is exactly Text(value).
+// then share one copy in memory. Texts that repeat further apart (the places
+// and given names of a large file) are shared through a table of fixed size
+// of the texts made so far. The text is exactly Text(value).
 class FieldTexts
 {
 public:
@@ -101,8 +103,15 @@ private:
         Entry entries[2];
         int older = 0; // the entry a new value replaces
     };
+    // A text not among a position's last two values: the one made before
+    // for the same bytes, or a new one.
+    const QString& shared(Entry& entry, const char* utf8, size_t length);
+
     std::vector<Field> m_fields;
     QString m_long;
+    // The texts made so far, by a hash of their bytes (one per slot: a later
+    // text of the same slot takes its place). Made on first use.
+    std::vector<Entry> m_shared;
 };
 
 // A whole 32-bit number in the form every number of the file may take (the

@@ -4,6 +4,7 @@
 #include "datafile/DataFileCollections.h"
 #include "datafile/DatabaseSwap.h"
 #include "datafile/MonografieRegistry.h"
+#include "datafile/ParseTreeMemory.h"
 #include "datafile/ZdjeciaOwners.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
@@ -231,6 +232,9 @@ bool TDM::ParseFile(const QString& plik)
         return false;
     // Parsed in place: the document's texts point into the buffer, which
     // lives as long as the document.
+    // The parse tree lives only while the records are read: its memory goes
+    // back to the system when the document is released.
+    const datafile::parse_tree_memory::ParseScope treeMemory;
     const pugi::xml_parse_result result =
         XMLDocument.load_buffer_inplace(m_buffer.data(), static_cast<size_t>(m_buffer.size()), pugi::parse_default,
                                         static_cast<pugi::xml_encoding>(encoding));

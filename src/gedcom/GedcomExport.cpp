@@ -127,6 +127,7 @@ void GedcomExport::WriteAll()
     Lines.clear();
     m_adopcje.clear();
     m_indeksy = false;
+    m_indeksyRekordow = false;
     for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
         const TRodzina* z = m_baza.GetZwiazekItem(i, false);
         for (const auto& d : z->Dzieci)
@@ -272,7 +273,7 @@ void GedcomExport::writeGedcomObje(int idMultimediow, int idDomyslnego, int rodz
         add(QStringLiteral("2 FILE ") + cleanGedcomText(c));
         return;
     }
-    const TZdjecie* z = m_baza.FindZdjecie(idMultimediow);
+    const TZdjecie* z = findZdjecie(idMultimediow);
     if (!z || z->Typ == TZdjecie::TypStronaWWW)
         return;
     if ((m_opt.FiltrMultimediow == 1 && z->Prywatne != 10)
@@ -406,7 +407,7 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
             add(QStringLiteral("2 GODFATHER ") + cleanGedcomText(ojciec));
     }
     for (int ev : o.Zdarzenia)
-        if (const TZdarzenie* e = m_baza.FindZdarzenie(ev))
+        if (const TZdarzenie* e = findZdarzenie(ev))
             writeGedcomEven(e->Nazwa, e->Grupa, gedDate(e->Data), e->Miejsce, e->Opis);
     const std::pair<const char*, const QString*> facts[] = {
         {"1 OCCU ", &o.Zawodwykonywany}, {"1 _FAMILY ", &o.Grupa}, {"1 NATI ", &o.Nar()},
@@ -484,6 +485,37 @@ void GedcomExport::writeLinks(const TDaneOsoby& o)
         }
 }
 
+void GedcomExport::buildRecordIndexes()
+{
+    m_zdarzenia.clear();
+    m_zdjecia.clear();
+    m_zdarzenia.reserve(m_baza.Zdarzenia.Count());
+    m_zdjecia.reserve(m_baza.Zdjecia.Count());
+    for (const auto& e : m_baza.Zdarzenia) {
+        if (!m_zdarzenia.contains(e->ID))
+            m_zdarzenia.insert(e->ID, e.get());
+    }
+    for (const auto& z : m_baza.Zdjecia) {
+        if (!m_zdjecia.contains(z->ID))
+            m_zdjecia.insert(z->ID, z.get());
+    }
+    m_indeksyRekordow = true;
+}
+
+const TZdarzenie* GedcomExport::findZdarzenie(int id)
+{
+    if (!m_indeksyRekordow)
+        buildRecordIndexes();
+    return m_zdarzenia.value(id, nullptr);
+}
+
+const TZdjecie* GedcomExport::findZdjecie(int id)
+{
+    if (!m_indeksyRekordow)
+        buildRecordIndexes();
+    return m_zdjecia.value(id, nullptr);
+}
+
 void GedcomExport::buildLinkIndexes()
 {
     m_rodzinaDziecka.clear();
@@ -546,7 +578,7 @@ void GedcomExport::writeGedcomFam(TRodzina& z)
             add(QStringLiteral("2 PLAC ") + cleanGedcomText(z.END_P));
     }
     for (int ev : z.Zdarzenia)
-        if (const TZdarzenie* e = m_baza.FindZdarzenie(ev))
+        if (const TZdarzenie* e = findZdarzenie(ev))
             writeGedcomEven(e->Nazwa, e->Grupa, gedDate(e->Data), e->Miejsce, e->Opis);
     if (m_opt.Multimedia) {
         if (z.IdZdjecieDom != -1)

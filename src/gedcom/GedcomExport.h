@@ -12,6 +12,8 @@
 class KVBaza;
 class TDaneOsoby;
 class TRodzina;
+class TZdarzenie;
+class TZdjecie;
 
 // Choices of the export window that the GEDCOM writers read.
 struct GedcomExportOptions
@@ -93,6 +95,15 @@ private:
     QHash<int, QList<int>> m_adopcjeOsoby;
     bool m_indeksy = false;
     void buildLinkIndexes();
+    // The events and multimedia items by id, made once per run: the database
+    // finds them by walking its lists, once per reference. The first record
+    // of an id counts, as in the database's lookup.
+    QHash<int, const TZdarzenie*> m_zdarzenia;
+    QHash<int, const TZdjecie*> m_zdjecia;
+    bool m_indeksyRekordow = false;
+    void buildRecordIndexes();
+    const TZdarzenie* findZdarzenie(int id);
+    const TZdjecie* findZdjecie(int id);
 
     bool inScope(int id) const;
     void add(const QString& line) { Lines.append(line); }

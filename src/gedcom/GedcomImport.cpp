@@ -493,6 +493,8 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
         run.Blad = teksty.join(QLatin1Char('\n'));
         return run;
     }
+    // The records are read: the lines' memory is free for the conversion.
+    gedcom.ReleaseLines();
     if (usunPrzed) {
         if (potwierdzUsuniecie && !potwierdzUsuniecie()) {
             run.Anulowano = true;
@@ -503,6 +505,9 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
     run.Wynik = importGedcomFamilies(gedcom, baza, opcje);
     run.Ok = true;
     run.Skipped = gedcom.Skipped;
+    // The records are in the database now; the reader's copies would stay
+    // until the next import.
+    gedcom.WyczyscGedcom();
     if (!run.Skipped.isEmpty()) {
         run.SkippedListPath = gedcomSkippedListPath(plik);
         run.SkippedListWritten = WriteTextFile(gedcomSkippedListText(run.Skipped), run.SkippedListPath, false);

@@ -17,11 +17,36 @@ int GedcomLevelNumber(const QString& text)
     return n;
 }
 
+namespace {
+
+// Texts up to this length are shared; longer ones (notes) seldom repeat.
+constexpr qsizetype SharedLength = 40;
+// The table stops growing here: a file of unique values must not make it the
+// size of the file.
+constexpr size_t SharedCount = 50000;
+
+} // namespace
+
 void GedcomLineParser::Reset()
 {
     m_lastLevel = -1;
     m_lastTag.clear();
     AgelongTreeMode = false;
+    m_shared.clear();
+}
+
+QString GedcomLineParser::shared(QStringView text)
+{
+    if (text.isEmpty())
+        return QString();
+    if (text.size() > SharedLength)
+        return text.toString();
+    if (const auto it = m_shared.find(text); it != m_shared.end())
+        return *it;
+    QString made = text.toString();
+    if (m_shared.size() < SharedCount)
+        m_shared.insert(made);
+    return made;
 }
 
 GedcomLine GedcomLineParser::Parse(const QString& line)
@@ -30,14 +55,18 @@ GedcomLine GedcomLineParser::Parse(const QString& line)
     int level = -1;
     const qsizetype blank = line.indexOf(QLatin1Char(' '));
     if (blank >= 0) {
-        r.Level = line.first(blank).trimmed();
-        const QString rest = line.sliced(blank + 1).trimmed();
+        r.Level = shared(QStringView(line).first(blank).trimmed());
+        const QStringView rest = QStringView(line).sliced(blank + 1).trimmed();
         const qsizetype b2 = rest.indexOf(QLatin1Char(' '));
         if (b2 >= 0) {
-            r.Tag = rest.first(b2).trimmed();
-            r.Value = rest.sliced(b2 + 1).trimmed().replace(QLatin1String("@@"), QLatin1String("@")); // "@@" stands for one at-sign
+            r.Tag = shared(rest.first(b2).trimmed());
+            const QStringView value = rest.sliced(b2 + 1).trimmed();
+            if (value.contains(QLatin1String("@@")))
+                r.Value = value.toString().replace(QLatin1String("@@"), QLatin1String("@")); // "@@" stands for one at-sign
+            else
+                r.Value = shared(value);
         } else {
-            r.Tag = rest;
+            r.Tag = shared(rest);
         }
         if (r.Tag == QLatin1String("SOUR") && r.Value == QLatin1String("AgelongTree"))
             AgelongTreeMode = true;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+
+#include <unordered_set>
 
 // One GEDCOM line split into level, tag and value. Level is the text as read
 // (or as given to a continuation line); LevelNumber is its value.
@@ -33,6 +36,24 @@ public:
     bool AgelongTreeMode = false;
 
 private:
+    // The text, shared with the lines before that gave the same one while the
+    // table has room. Levels, tags and most short values repeat over a large
+    // file's million lines ("1", "DATE", a place, a surname): each line then
+    // holds a reference instead of a string of its own.
+    QString shared(QStringView text);
+
+    struct TextHash
+    {
+        using is_transparent = void;
+        size_t operator()(QStringView text) const noexcept { return qHash(text); }
+    };
+    struct TextEqual
+    {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+    };
+    std::unordered_set<QString, TextHash, TextEqual> m_shared;
+
     int m_lastLevel = -1;
     QString m_lastTag;
 };

@@ -544,6 +544,15 @@ void _Gedcom::ParsujGedcom()
     collectSkipped();
 }
 
+void _Gedcom::ReleaseLines()
+{
+    Lines = QStringList();
+    LineNumbers = QList<int>();
+    m_parsed = QList<GedcomLine>();
+    m_taken = QList<int>();
+    m_parser.Reset();
+}
+
 void _Gedcom::CzytajNotatkiGedcom()
 {
     QString text;

@@ -102,6 +102,10 @@ public:
     // Fills the record lists from Lines: the NOTE, INDI, FAM, SOUR and
     // Picture passes, with progress reports; then lists what no record took.
     void ParsujGedcom();
+    // Lets the file's lines and their parse go once the records are read
+    // (they are most of the reader's memory; converting the records needs
+    // the records alone). The line count stays.
+    void ReleaseLines();
     void PostepGedcom(int stage, int current);
 
     void CzytajNotatkiGedcom();

@@ -65,6 +65,37 @@ TEST_F(DataFileReaderShortcuts, RepeatedValuesReadAsWritten)
     EXPECT_EQ(baza.Osoby.At(1)->Nazwisko, QStringLiteral("Nowak"));
 }
 
+// Places and given names that come back after other values between (as in
+// any large file) are one text in memory, and stay each record's own when
+// one of them changes.
+TEST_F(DataFileReaderShortcuts, TextsRepeatedFurtherApartShareOneCopy)
+{
+    const QStringList places = {QStringLiteral("Kraków"), QStringLiteral("Lwów"), QStringLiteral("Wilno"),
+                                QStringLiteral("Gdańsk"), QStringLiteral("Poznań")};
+    QString body = QStringLiteral("<Osoby>");
+    for (int i = 0; i < 20; ++i) {
+        body += QStringLiteral("<Osoba ID=\"%1\" Miejsceur=\"%2\" Notatki=\"%3\"/>")
+                    .arg(i + 1)
+                    .arg(places.at(i % places.size()))
+                    .arg(QStringLiteral("%1 dni").arg(i % places.size()));
+    }
+    body += QStringLiteral("</Osoby>");
+    ASSERT_TRUE(load(file(QStringLiteral("r.kv"), kvFile(body))));
+    ASSERT_EQ(baza.Osoby.Count(), 20);
+    for (int i = 0; i < 20; ++i) {
+        const TDaneOsoby* o = baza.Osoby.At(i);
+        EXPECT_EQ(o->Miejsceur, places.at(i % places.size())) << i;
+        EXPECT_EQ(o->Notatki, QStringLiteral("%1 dni").arg(i % places.size())) << i;
+        if (i >= places.size()) {
+            EXPECT_EQ(o->Miejsceur.constData(), baza.Osoby.At(i % places.size())->Miejsceur.constData()) << i;
+        }
+    }
+    baza.Osoby.At(5)->Miejsceur += QStringLiteral(" (Podgórze)");
+    EXPECT_EQ(baza.Osoby.At(0)->Miejsceur, QStringLiteral("Kraków"));
+    EXPECT_EQ(baza.Osoby.At(10)->Miejsceur, QStringLiteral("Kraków"));
+    EXPECT_EQ(baza.Osoby.At(5)->Miejsceur, QStringLiteral("Kraków (Podgórze)"));
+}
+
 // Attribute names match the catalogue without regard to letter case; names
 // outside it (or near it) are not taken for catalogue fields.
 TEST_F(DataFileReaderShortcuts, AttributeNamesAsTheCatalogueMatchesThem)

@@ -49,6 +49,31 @@ TEST(GedcomLine, LinesSplitInFileOrder)
     EXPECT_EQ(g.RozbierzLinieGedcom(QStringLiteral("1 NOTE ") + QString(5000, QLatin1Char('x'))).Value.size(), 5000);
 }
 
+// Levels, tags and short values that repeat over the lines of a file are one
+// text in memory; "@@" is still read as one at-sign, and a shared text
+// changed through one line leaves the others as they were.
+TEST(GedcomLine, RepeatedPartsOfLinesShareOneText)
+{
+    _Gedcom g;
+    const GedcomLine a = g.RozbierzLinieGedcom(QStringLiteral("2 PLAC Kraków"));
+    g.RozbierzLinieGedcom(QStringLiteral("1 DEAT"));
+    g.RozbierzLinieGedcom(QStringLiteral("2 DATE 1 JAN 1900"));
+    GedcomLine b = g.RozbierzLinieGedcom(QStringLiteral("2 PLAC  Kraków "));
+    EXPECT_EQ(b.Level, QStringLiteral("2"));
+    EXPECT_EQ(b.Tag, QStringLiteral("PLAC"));
+    EXPECT_EQ(b.Value, QStringLiteral("Kraków"));
+    EXPECT_EQ(a.Level.constData(), b.Level.constData());
+    EXPECT_EQ(a.Tag.constData(), b.Tag.constData());
+    EXPECT_EQ(a.Value.constData(), b.Value.constData());
+    b.Value += QStringLiteral(" (Podgórze)");
+    EXPECT_EQ(a.Value, QStringLiteral("Kraków"));
+
+    const GedcomLine mail = g.RozbierzLinieGedcom(QStringLiteral("1 EMAIL jan@@example.com"));
+    EXPECT_EQ(mail.Value, QStringLiteral("jan@example.com"));
+    const GedcomLine again = g.RozbierzLinieGedcom(QStringLiteral("1 EMAIL jan@@example.com"));
+    EXPECT_EQ(again.Value, QStringLiteral("jan@example.com"));
+}
+
 TEST(GedcomLine, ValuesAndNotesInsideAStructure)
 {
     _Gedcom g;
