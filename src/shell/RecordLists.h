@@ -121,6 +121,8 @@ public:
     int RowOfId(int id) const;
     // The record ids of the rows shown, in order.
     QList<int> Ids() const;
+    // Bytes the model holds for its rows.
+    size_t RowMemory() const { return m_rows.capacity() * sizeof(Entry); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
