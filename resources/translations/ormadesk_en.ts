@@ -1274,6 +1274,34 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
         <source>Zaznacz wszystkie obiekty na liście</source>
         <translation>Select all objects in the list</translation>
     </message>
+    <message>
+        <source>Grupowanie multimediów</source>
+        <translation>Multimedia grouping</translation>
+    </message>
+    <message>
+        <source>Grupuj według obiektu</source>
+        <translation>Group by object</translation>
+    </message>
+    <message>
+        <source>Grupuj według kategorii</source>
+        <translation>Group by category</translation>
+    </message>
+    <message>
+        <source>Grupuj według pliku</source>
+        <translation>Group by file</translation>
+    </message>
+    <message>
+        <source>Grupuj według pliku (&gt;1)</source>
+        <translation>Group by file (&gt;1)</translation>
+    </message>
+    <message>
+        <source>Zwiń wszystkie grupy</source>
+        <translation>Collapse all groups</translation>
+    </message>
+    <message>
+        <source>Rozwiń wszystkie grupy</source>
+        <translation>Expand all groups</translation>
+    </message>
 </context>
 <context>
     <name>TFormTekst</name>

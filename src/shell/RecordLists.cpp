@@ -498,3 +498,75 @@ void RecordListModel::RepaintId(int id)
 }
 
 } // namespace orma::lists
+
+// ---- multimedia groups -------------------------------------------------------------
+
+#include "datafile/EditorLookups.h"
+#include "model/TextOrder.h"
+
+namespace orma::lists {
+
+QList<GrupaMultimediow> GrupujMultimedia(KVBaza& baza, int tryb)
+{
+    QList<GrupaMultimediow> grupy;
+    SortedStringList klucze;
+    if (tryb == WgKategorii) {
+        CollectFieldValues(baza, 20, klucze, true, ZbieranieRodzaj::Multimedia);
+        klucze.Add(QStringLiteral("?"));
+        for (int i = 0; i < klucze.Count(); ++i) {
+            GrupaMultimediow g;
+            g.naglowek = klucze.At(i);
+            g.id = i + 1;
+            grupy << g;
+        }
+        for (const auto& z : baza.Zdjecia) {
+            if (!z->Widoczne)
+                continue;
+            const QString kategoria = z->Kategoria.isEmpty() ? QStringLiteral("?") : z->Kategoria;
+            const int i = klucze.IndexOf(kategoria);
+            if (i >= 0)
+                grupy[i].ids << z->ID;
+        }
+        return grupy;
+    }
+    if (tryb != WgObiektu && tryb != WgPliku && tryb != WgPlikuWiecejNizJeden)
+        return grupy;
+    baza.GetZakres(); // empties the id scope
+    baza.ZakresAktywny = true;
+    QHash<QString, GrupaMultimediow> rekordy; // by case-folded key
+    for (const auto& z : baza.Zdjecia) {
+        if (!z->Widoczne)
+            continue;
+        const QString klucz = tryb == WgObiektu ? QString::number(z->DotyczyTyp) + QLatin1Char('_') + z->DotyczyOpis +
+                                                      QLatin1Char('_') + QString::number(z->DotyczyId)
+                                                : z->GetFilePath(true);
+        const QString folded = klucz.toCaseFolded();
+        auto it = rekordy.find(folded);
+        if (it == rekordy.end()) {
+            klucze.Add(klucz);
+            GrupaMultimediow g;
+            if (tryb == WgObiektu) {
+                g.naglowek = z->DotyczyOpis;
+                g.podtytul = z->Dotyczy;
+            } else {
+                g.naglowek = klucz;
+            }
+            it = rekordy.insert(folded, g);
+        }
+        it->ids << z->ID;
+    }
+    for (int i = 0; i < klucze.Count(); ++i) {
+        GrupaMultimediow g = rekordy.value(klucze.At(i).toCaseFolded());
+        if (tryb == WgPlikuWiecejNizJeden && g.ids.size() < 2)
+            continue;
+        g.id = i + 1;
+        // Only what the groups show: a file used once is not listed in the
+        // "(>1)" mode, so the export of the view leaves it out too.
+        for (int id : g.ids)
+            baza.AddToZakres(id);
+        grupy << g;
+    }
+    return grupy;
+}
+
+} // namespace orma::lists

@@ -158,3 +158,24 @@ private:
 };
 
 } // namespace orma::lists
+
+namespace orma::lists {
+
+// One group of the grouped multimedia list.
+struct GrupaMultimediow {
+    QString naglowek;   // header
+    QString podtytul;   // subtitle (owner kind name in the owner mode)
+    int id = 0;         // position in the sorted keys plus one
+    QList<int> ids;     // the items' ids, in list order
+};
+
+// Grouping modes of the multimedia list.
+enum TrybGrupowania { BezGrup = 0, WgObiektu = 1, WgPliku = 2, WgPlikuWiecejNizJeden = 3, WgKategorii = 4 };
+
+// The groups of the visible multimedia items, in the order of their keys
+// (letter case ignored; keys equal but for case share one group). The owner
+// and file modes also put the listed items into the database's id scope,
+// so a list export of the group view covers exactly them.
+QList<GrupaMultimediow> GrupujMultimedia(KVBaza& baza, int tryb);
+
+} // namespace orma::lists

@@ -271,3 +271,68 @@ TEST(MediaFileStatesTest, MissingChangedAndUnchangedFiles)
     EXPECT_EQ(states.Colour(plik, sha.toUpper()), QColor(0, 0x80, 0));
     EXPECT_EQ(states.Colour(plik, sha), QColor(Qt::black));
 }
+
+namespace {
+
+TZdjecie* AddMedia(KVBaza& b, int id, const QString& plik, const QString& kategoria, int typ = -1, int owner = -1,
+                   const QString& opis = {})
+{
+    auto* z = new TZdjecie;
+    z->ID = id;
+    z->Plik = plik;
+    z->Kategoria = kategoria;
+    z->DotyczyTyp = typ;
+    z->DotyczyId = owner;
+    z->DotyczyOpis = opis;
+    b.AddZdjecie(z);
+    return z;
+}
+
+QStringList Headers(const QList<GrupaMultimediow>& grupy)
+{
+    QStringList h;
+    for (const GrupaMultimediow& g : grupy)
+        h << g.naglowek + QLatin1Char(':') + QString::number(g.ids.size());
+    return h;
+}
+
+} // namespace
+
+TEST(MediaGrouping, FilesCategoriesAndOwners)
+{
+    KVBaza b;
+    AddMedia(b, 1, QStringLiteral("/m/a.jpg"), QStringLiteral("Groby"), 1, 100, QStringLiteral("Jan Kowalski"));
+    AddMedia(b, 2, QStringLiteral("/m/z.jpg"), QStringLiteral("groby"), 1, 100, QStringLiteral("Jan Kowalski"));
+    AddMedia(b, 3, QStringLiteral("/m/z.jpg"), QString(), 2, 200, QStringLiteral("Ślub"));
+    AddMedia(b, 4, QStringLiteral("/m/b.jpg"), QStringLiteral("?"));
+    AddMedia(b, 5, QStringLiteral("/m/c.jpg"), QStringLiteral("Dokumenty"))->Widoczne = false;
+
+    // A shared file is one group; "(>1)" drops the single ones, also the one
+    // that sorts before the shared file.
+    EXPECT_EQ(Headers(GrupujMultimedia(b, WgPliku)),
+              (QStringList{QStringLiteral("/m/a.jpg:1"), QStringLiteral("/m/b.jpg:1"), QStringLiteral("/m/z.jpg:2")}));
+    const QList<GrupaMultimediow> wiecej = GrupujMultimedia(b, WgPlikuWiecejNizJeden);
+    ASSERT_EQ(Headers(wiecej), QStringList{QStringLiteral("/m/z.jpg:2")});
+    EXPECT_EQ(wiecej.first().id, 3); // its place among all the keys
+    EXPECT_EQ(wiecej.first().ids, (QList<int>{2, 3}));
+    // The listed items make the id scope.
+    EXPECT_TRUE(b.ZakresAktywny);
+    EXPECT_TRUE(b.IsInZakres(2));
+    EXPECT_FALSE(b.IsInZakres(1));
+
+    // Categories differing in case share a group; empty and "?" go together;
+    // the hidden item's category stays empty.
+    const QList<GrupaMultimediow> kategorie = GrupujMultimedia(b, WgKategorii);
+    QStringList h = Headers(kategorie);
+    EXPECT_TRUE(h.contains(QStringLiteral("Dokumenty:0")));
+    EXPECT_TRUE(h.contains(QStringLiteral("?:2")));
+    const bool groby = h.contains(QStringLiteral("Groby:2")) || h.contains(QStringLiteral("groby:2"));
+    EXPECT_TRUE(groby) << h.join(QLatin1Char(' ')).toStdString();
+
+    // Owners: one group per owner, with the owner kind's name as subtitle.
+    const QList<GrupaMultimediow> obiekty = GrupujMultimedia(b, WgObiektu);
+    h = Headers(obiekty);
+    EXPECT_TRUE(h.contains(QStringLiteral("Jan Kowalski:2")));
+    EXPECT_TRUE(h.contains(QStringLiteral("Ślub:1")));
+    EXPECT_TRUE(h.contains(QStringLiteral(":1"))); // no owner: an empty header
+}

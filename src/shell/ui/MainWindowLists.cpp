@@ -37,6 +37,8 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -319,6 +321,32 @@ void TFormSlownikDrzew::BuildListTabs()
                 m->RepaintId(id);
     });
 
+    {
+        // The group view of the multimedia list: group rows over item rows,
+        // one selected row at a time.
+        ListTab& t = *Tab(ListaRodzaj::Zdjecia);
+        m_modelGrup = new QStandardItemModel(this);
+        m_widokGrup = new QTreeView(t.page);
+        m_widokGrup->setObjectName(QStringLiteral("WidokGrup"));
+        m_widokGrup->setModel(m_modelGrup);
+        m_widokGrup->setFont(t.view->font());
+        m_widokGrup->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_widokGrup->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_widokGrup->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_widokGrup->setUniformRowHeights(true);
+        m_widokGrup->setContextMenuPolicy(Qt::CustomContextMenu);
+        m_widokGrup->hide();
+        auto* layout = static_cast<QVBoxLayout*>(t.page->layout());
+        layout->insertWidget(layout->indexOf(t.view) + 1, m_widokGrup, 1);
+        connect(m_widokGrup->header(), &QHeaderView::sectionClicked, this,
+                [] { orma::showMessage(GetTekst(529)); });
+        connect(m_widokGrup, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+            if (QMenu* menu = PopupListy(ListaRodzaj::Zdjecia)) {
+                menu->exec(m_widokGrup->viewport()->mapToGlobal(pos));
+                menu->deleteLater();
+            }
+        });
+    }
     for (int lista = 1; lista <= 5; ++lista)
         ZastosujZestawKolumn(lista, ProgramColumnsSettings().GetColumn(lista).Nazwa, false);
     connect(m_pageControl, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
@@ -564,8 +592,112 @@ void TFormSlownikDrzew::OdswiezListeMultimediow(int id, bool update)
     if (!t)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    RefreshVirtual(*t, id, update);
+    if (m_trybGrupowania == 0) {
+        RefreshVirtual(*t, id, update);
+    } else {
+        if (update)
+            m_widokGrup->setUpdatesEnabled(false);
+        PokazGrupyMultimediow();
+        if (update)
+            m_widokGrup->setUpdatesEnabled(true);
+    }
     QApplication::restoreOverrideCursor();
+}
+
+void TFormSlownikDrzew::PokazGrupyMultimediow()
+{
+    ListTab& t = *Tab(ListaRodzaj::Zdjecia);
+    KVBaza& b = ProgramDatabase();
+    m_modelGrup->clear();
+    const QList<Kolumna>& kolumny = t.model->Kolumny();
+    QStringList naglowki;
+    for (int c = 1; c < kolumny.size(); ++c)
+        naglowki << kolumny[c].caption;
+    m_modelGrup->setHorizontalHeaderLabels(naglowki);
+    const QList<GrupaMultimediow> grupy = GrupujMultimedia(b, m_trybGrupowania);
+    int wiersze = 0;
+    int numer = 0; // the category mode numbers on across groups
+    for (const GrupaMultimediow& g : grupy) {
+        if (g.ids.isEmpty())
+            continue; // categories of hidden items only
+        auto* grupa = new QStandardItem(g.podtytul.isEmpty() ? g.naglowek
+                                                             : g.naglowek + QStringLiteral("  (") + g.podtytul +
+                                                                   QLatin1Char(')'));
+        QFont f = grupa->font();
+        f.setBold(true);
+        grupa->setFont(f);
+        grupa->setData(g.id, FieldRole);
+        grupa->setSelectable(false);
+        if (m_trybGrupowania != WgKategorii)
+            numer = 0;
+        for (int id : g.ids) {
+            TZdjecie* z = b.FindZdjecie(id);
+            if (!z)
+                continue;
+            ++numer;
+            QList<QStandardItem*> row;
+            for (int c = 1; c < kolumny.size(); ++c) {
+                const int field = kolumny[c].fieldId;
+                auto* item = new QStandardItem(field == KolumnaLp ? QString::number(numer) : z->GetFieldText(field));
+                item->setData(id, IdRole);
+                item->setTextAlignment(kolumny[c].alignment | Qt::AlignVCenter);
+                row << item;
+            }
+            grupa->appendRow(row);
+            ++wiersze;
+        }
+        m_modelGrup->appendRow(grupa);
+    }
+    m_widokGrup->expandAll();
+    for (int c = 1; c < kolumny.size(); ++c)
+        m_widokGrup->setColumnWidth(c - 1, kolumny[c].width);
+    const int total = t.model->Total();
+    UstawLicznikZakladki(t.page, total);
+    QFont f = t.wyczysc->font();
+    f.setBold(wiersze != total);
+    t.wyczysc->setFont(f);
+    QPalette p = t.wyczysc->palette();
+    p.setColor(QPalette::ButtonText, wiersze != total ? QColor(Qt::red) : QApplication::palette().color(QPalette::ButtonText));
+    t.wyczysc->setPalette(p);
+    UstawStatusListy(t.status, wiersze, total);
+    if (m_modelGrup->rowCount() > 0 && m_modelGrup->item(0)->rowCount() > 0) {
+        const QModelIndex first = m_modelGrup->item(0)->child(0)->index();
+        m_widokGrup->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
+                                                                  QItemSelectionModel::Rows);
+    }
+}
+
+void TFormSlownikDrzew::Wczgrupowanie1Click(int tryb)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_trybGrupowania = m_trybGrupowania == tryb ? 0 : tryb;
+    ListTab& t = *Tab(ListaRodzaj::Zdjecia);
+    t.view->setVisible(m_trybGrupowania == 0);
+    m_widokGrup->setVisible(m_trybGrupowania != 0);
+    if (m_trybGrupowania == 0)
+        m_modelGrup->clear();
+    QApplication::restoreOverrideCursor();
+    OdswiezListeMultimediow(-1, true);
+}
+
+void TFormSlownikDrzew::Zwiwszystkiegrupy1Click(bool zwin)
+{
+    if (m_trybGrupowania == 0)
+        return;
+    if (zwin)
+        m_widokGrup->collapseAll();
+    else
+        m_widokGrup->expandAll();
+}
+
+void TFormSlownikDrzew::WylaczGrupowanie()
+{
+    if (m_trybGrupowania == 0)
+        return;
+    m_trybGrupowania = 0;
+    m_modelGrup->clear();
+    m_widokGrup->hide();
+    Tab(ListaRodzaj::Zdjecia)->view->show();
 }
 
 void TFormSlownikDrzew::OdswiezListeDrzew(int id, bool update)
@@ -765,6 +897,7 @@ void TFormSlownikDrzew::WyczyscFiltrZwiazkow()
 void TFormSlownikDrzew::WyczyscFiltrZdjec()
 {
     WyczyscPolaWyszukiwania(3, true);
+    WylaczGrupowanie();
     ProgramDatabase().FilterZdjecia(-1, QString(), true);
     OdswiezListeMultimediowZaznacz(m_idZdjecia);
 }
@@ -820,6 +953,10 @@ void TFormSlownikDrzew::ListColumnClick(int lista, int column)
     ListTab* t = Tab(lista);
     if (!t)
         return;
+    if (lista == ListaRodzaj::Zdjecia && m_trybGrupowania != 0) {
+        orma::showMessage(GetTekst(529));
+        return;
+    }
     if (lista == ListaRodzaj::ZdjeciaGrupowe && !SortujZG) {
         orma::showMessage(GetTekst(373));
         return;
@@ -923,6 +1060,24 @@ QMenu* TFormSlownikDrzew::PopupListy(int lista)
         add(pokaz, tr("Żadnym"), 102);
         add(pokaz, tr("Wszystkie [Dowolnym i Żadnym]"), 100);
         add(kolory, tr("Usuń oznaczenie wybranych pozycji"), 200);
+    }
+    if (lista == ListaRodzaj::Zdjecia) {
+        QMenu* grupowanie = menu->addMenu(tr("Grupowanie multimediów"));
+        grupowanie->setObjectName(QStringLiteral("Grupowanie multimediów"));
+        const std::pair<const char*, int> tryby[] = {{QT_TR_NOOP("Grupuj według obiektu"), WgObiektu},
+                                                     {QT_TR_NOOP("Grupuj według kategorii"), WgKategorii},
+                                                     {QT_TR_NOOP("Grupuj według pliku"), WgPliku},
+                                                     {QT_TR_NOOP("Grupuj według pliku (>1)"), WgPlikuWiecejNizJeden}};
+        for (const auto& [caption, tryb] : tryby) {
+            QAction* a = grupowanie->addAction(tr(caption), this, [this, tryb = tryb] { Wczgrupowanie1Click(tryb); });
+            a->setCheckable(true);
+            a->setChecked(m_trybGrupowania == tryb);
+        }
+        grupowanie->addSeparator();
+        grupowanie->addAction(tr("Zwiń wszystkie grupy"), this, [this] { Zwiwszystkiegrupy1Click(true); })
+            ->setEnabled(m_trybGrupowania != 0);
+        grupowanie->addAction(tr("Rozwiń wszystkie grupy"), this, [this] { Zwiwszystkiegrupy1Click(false); })
+            ->setEnabled(m_trybGrupowania != 0);
     }
     QMenu* zestawy = menu->addMenu(tr("Dostosuj kolumny"));
     zestawy->setObjectName(QStringLiteral("Dostosuj kolumny"));

@@ -19,6 +19,8 @@ class QMenu;
 class QPushButton;
 class QTableView;
 class QToolButton;
+class QTreeView;
+class QStandardItemModel;
 class MediaFileStates;
 namespace orma::lists {
 class RecordListModel;
@@ -171,6 +173,14 @@ public:
     // Replaces the colour dialog of "Własnym" (tests); an invalid colour: cancelled.
     void SetColorChooser(std::function<QColor(const QColor&)> chooser) { m_colorChooser = std::move(chooser); }
     void UzupelnijRozmiaryZdjecGrupowych();
+    // Multimedia grouping: a click on one of the four grouping entries (1 by
+    // owner, 2 by file, 3 by file used more than once, 4 by category) ticks
+    // it alone, or unticks it; the list then shows the groups or its rows.
+    void Wczgrupowanie1Click(int tryb);
+    void Zwiwszystkiegrupy1Click(bool zwin);
+    void WylaczGrupowanie();
+    int TrybGrupowania() const { return m_trybGrupowania; }
+    QTreeView* WidokGrup() const { return m_widokGrup; }
     MediaFileStates* StanyPlikow() const { return m_stanyPlikow; }
 
     // ---- settings -------------------------------------------------------------
@@ -252,6 +262,10 @@ private:
     QTimer* m_timerWyszukaj = nullptr;
     bool m_czyszczenieWyszukiwania = false;
     bool m_koloryWczytane = false;
+    int m_trybGrupowania = 0;
+    QTreeView* m_widokGrup = nullptr;
+    QStandardItemModel* m_modelGrup = nullptr;
+    void PokazGrupyMultimediow();
     MediaFileStates* m_stanyPlikow = nullptr;
     std::function<QColor(const QColor&)> m_colorChooser;
     FileChooser m_fileChooser;

@@ -7,6 +7,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
+#include "model/TZdjecie.h"
 #include "model/ZG_Zdjecie.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -380,4 +382,69 @@ TEST_F(RecordListsWindow, ColourMarks)
     for (int id : marked)
         EXPECT_EQ(ProgramDatabase().FindOsoba(id)->SelectColor, 0x0000FF);
     EXPECT_EQ(ProgramDatabase().FindOsoba(own)->SelectColor, 0x563412);
+}
+
+TEST_F(RecordListsWindow, MultimediaGroupView)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = *m_window;
+    KVBaza& b = ProgramDatabase();
+    const char* const pliki[] = {"/m/a.jpg", "/m/z.jpg", "/m/z.jpg", "/m/b.jpg", "/m/z.jpg"};
+    for (int i = 0; i < 5; ++i) {
+        auto* z = new TZdjecie;
+        z->ID = 100 + i;
+        z->Plik = QString::fromLatin1(pliki[i]);
+        z->Nazwa = QStringLiteral("Zdjęcie %1").arg(i);
+        b.AddZdjecie(z);
+    }
+    w.OdswiezWszystkieListy();
+    w.PageControl()->setCurrentIndex(3);
+    const int lista = ListaRodzaj::Zdjecia;
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 5"));
+
+    w.Wczgrupowanie1Click(WgPlikuWiecejNizJeden);
+    ASSERT_TRUE(w.WidokGrup()->isVisible());
+    EXPECT_FALSE(w.ListaWgIndeksu(lista)->isVisible());
+    EXPECT_EQ(w.WidokGrup()->selectionMode(), QAbstractItemView::SingleSelection);
+    const QAbstractItemModel* m = w.WidokGrup()->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("/m/z.jpg"));
+    ASSERT_EQ(m->rowCount(m->index(0, 0)), 3);
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 3 z 5"));
+
+    // Another entry moves the tick; row numbers restart in every group.
+    w.Wczgrupowanie1Click(WgPliku);
+    EXPECT_EQ(w.TrybGrupowania(), WgPliku);
+    ASSERT_EQ(m->rowCount(), 3);
+    int lpColumn = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("LP"))
+            lpColumn = c;
+    ASSERT_GE(lpColumn, 0);
+    for (int g = 0; g < 3; ++g)
+        EXPECT_EQ(m->index(0, lpColumn, m->index(g, 0)).data().toString(), QStringLiteral("1")) << g;
+
+    // Collapse and expand every group.
+    w.Zwiwszystkiegrupy1Click(true);
+    for (int g = 0; g < 3; ++g)
+        EXPECT_FALSE(w.WidokGrup()->isExpanded(m->index(g, 0)));
+    w.Zwiwszystkiegrupy1Click(false);
+    for (int g = 0; g < 3; ++g)
+        EXPECT_TRUE(w.WidokGrup()->isExpanded(m->index(g, 0)));
+
+    // No sorting while grouped: text 529.
+    w.ListColumnClick(lista, 1);
+    ASSERT_FALSE(orma::MessageScript::texts().isEmpty());
+    EXPECT_EQ(orma::MessageScript::texts().last(), GetTekst(529));
+
+    // The ticked entry again: back to the flat list.
+    w.Wczgrupowanie1Click(WgPliku);
+    EXPECT_EQ(w.TrybGrupowania(), 0);
+    EXPECT_TRUE(w.ListaWgIndeksu(lista)->isVisible());
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 5"));
+    // Clearing the bar leaves the group view too.
+    w.Wczgrupowanie1Click(WgKategorii);
+    w.PrzyciskWyczysc(lista)->click();
+    EXPECT_EQ(w.TrybGrupowania(), 0);
+    EXPECT_FALSE(w.WidokGrup()->isVisible());
 }
