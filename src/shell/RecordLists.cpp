@@ -445,7 +445,7 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const
             return KolorZnacznika(mark);
         }
         if (m_fileColour) {
-            const QColor c = m_fileColour(m_lista, IdOfRow(row));
+            const QColor c = m_fileColour(r);
             if (c.isValid())
                 return c;
         }
@@ -488,6 +488,12 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
     }
     default: return {};
     }
+}
+
+void RecordListModel::RepaintColours()
+{
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
 }
 
 void RecordListModel::RepaintId(int id)

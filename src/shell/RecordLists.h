@@ -130,12 +130,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // The row's text colour for a stored file state (multimedia, group
-    // photos): given by the owner of the model; an invalid colour leaves the
-    // list's text colour.
-    using FileColour = std::function<QColor(int lista, int id)>;
+    // photos): given by the owner of the model with the row's record
+    // (TZdjecie, ZG_Zdjecie); an invalid colour leaves the list's text colour.
+    using FileColour = std::function<QColor(const void* record)>;
     void SetFileColour(FileColour f) { m_fileColour = std::move(f); }
     // Repaints the rows of the record.
     void RepaintId(int id);
+    // Asks the text colours of every row again (the view paints those shown).
+    void RepaintColours();
 
 private:
     // The record behind an entry, or nullptr when it is gone.

@@ -297,28 +297,24 @@ void TFormSlownikDrzew::BuildListTabs()
     connect(m_timerWyszukaj, &QTimer::timeout, this, [this] { RunSearch(m_timerWyszukaj->property("tag").toInt()); });
 
     m_stanyPlikow = new MediaFileStates(this);
-    Tab(ListaRodzaj::Zdjecia)->model->SetFileColour([this](int, int id) -> QColor {
+    Tab(ListaRodzaj::Zdjecia)->model->SetFileColour([this](const void* record) -> QColor {
         if (!ShowMissingFilesInRed)
             return {};
-        const TZdjecie* z = ProgramDatabase().FindZdjecie(id);
-        return z ? m_stanyPlikow->Colour(z->GetFilePath(false), z->Hash) : QColor();
+        const auto* z = static_cast<const TZdjecie*>(record);
+        return m_stanyPlikow->Colour(z->GetFilePath(false), z->Hash);
     });
-    Tab(ListaRodzaj::ZdjeciaGrupowe)->model->SetFileColour([](int, int id) -> QColor {
+    Tab(ListaRodzaj::ZdjeciaGrupowe)->model->SetFileColour([](const void* record) -> QColor {
         if (!ShowMissingFilesInRed)
             return {};
-        const ZG_Zdjecie* z = ProgramDatabase().FindZdjecieGrupowe(id);
-        if (!z)
-            return {};
+        const auto* z = static_cast<const ZG_Zdjecie*>(record);
         const QString plik = z->GetPlik(false);
         return !plik.isEmpty() && !QFileInfo::exists(plik) ? QColor(Qt::red) : QColor(Qt::black);
     });
     connect(m_stanyPlikow, &MediaFileStates::Known, this, [this](const QString& path) {
-        // The digest arrived: the rows of that file are painted again.
-        RecordListModel* m = Tab(ListaRodzaj::Zdjecia)->model;
-        const QList<int> ids = m->Ids();
-        for (int id : ids)
-            if (const TZdjecie* z = ProgramDatabase().FindZdjecie(id); z && z->GetFilePath(false) == path)
-                m->RepaintId(id);
+        // The digest arrived: the rows' colours are asked again. Only the
+        // rows on screen are painted, so this costs a repaint, not a walk.
+        Q_UNUSED(path);
+        Tab(ListaRodzaj::Zdjecia)->model->RepaintColours();
     });
 
     {
@@ -635,12 +631,17 @@ void TFormSlownikDrzew::PokazGrupyMultimediow()
             if (!z)
                 continue;
             ++numer;
+            // The missing-file colours hold in the groups as in the list.
+            const QColor kolor = ShowMissingFilesInRed ? m_stanyPlikow->Colour(z->GetFilePath(false), z->Hash)
+                                                       : QColor();
             QList<QStandardItem*> row;
             for (int c = 1; c < kolumny.size(); ++c) {
                 const int field = kolumny[c].fieldId;
                 auto* item = new QStandardItem(field == KolumnaLp ? QString::number(numer) : z->GetFieldText(field));
                 item->setData(id, IdRole);
                 item->setTextAlignment(kolumny[c].alignment | Qt::AlignVCenter);
+                if (kolor.isValid())
+                    item->setForeground(kolor);
                 row << item;
             }
             grupa->appendRow(row);
@@ -648,6 +649,9 @@ void TFormSlownikDrzew::PokazGrupyMultimediow()
         }
         m_modelGrup->appendRow(grupa);
     }
+    // A group's caption runs across the columns.
+    for (int g = 0; g < m_modelGrup->rowCount(); ++g)
+        m_widokGrup->setFirstColumnSpanned(g, QModelIndex(), true);
     m_widokGrup->expandAll();
     for (int c = 1; c < kolumny.size(); ++c)
         m_widokGrup->setColumnWidth(c - 1, kolumny[c].width);

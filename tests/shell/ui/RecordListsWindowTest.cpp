@@ -11,6 +11,7 @@
 #include "model/ZG_Zdjecie.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
+#include "shell/MediaFileStates.h"
 #include "shell/ProgramFolders.h"
 #include "shell/RecordLists.h"
 #include "shell/ui/TFormSlownikDrzew.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
@@ -447,4 +449,48 @@ TEST_F(RecordListsWindow, MultimediaGroupView)
     w.PrzyciskWyczysc(lista)->click();
     EXPECT_EQ(w.TrybGrupowania(), 0);
     EXPECT_FALSE(w.WidokGrup()->isVisible());
+}
+
+TEST_F(RecordListsWindow, MediaFileColoursWithoutBlockingThePaint)
+{
+    TFormSlownikDrzew& w = *m_window;
+    KVBaza& b = ProgramDatabase();
+    const QString plik = m_root.filePath(QStringLiteral("skan.jpg"));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("abc");
+    }
+    const struct {
+        int id;
+        QString plik;
+        QString hash;
+    } items[] = {
+        {1, plik, QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad")}, // unchanged
+        {2, plik, QStringLiteral("0000")},                                                                // changed
+        {3, m_root.filePath(QStringLiteral("brak.jpg")), QString()},                                        // missing
+        {4, QStringLiteral("https://example.org/a.jpg"), QStringLiteral("0000")},                          // address
+    };
+    for (const auto& it : items) {
+        auto* z = new TZdjecie;
+        z->ID = it.id;
+        z->Plik = it.plik;
+        z->Hash = it.hash;
+        b.AddZdjecie(z);
+    }
+    UstawieniaGlobalne::ShowMissingFilesInRed = true;
+    w.OdswiezListeMultimediow(-1, true);
+    const RecordListModel* m = w.ModelListy(ListaRodzaj::Zdjecia);
+    auto colour = [&](int id) { return m->data(m->index(m->RowOfId(id), 1), Qt::ForegroundRole).value<QColor>(); };
+    // Asked while painting: the digest is not known yet, nothing waits for it.
+    EXPECT_EQ(colour(2), QColor(Qt::black));
+    EXPECT_EQ(colour(3), QColor(Qt::red));
+    int repaints = 0;
+    QObject::connect(m, &QAbstractItemModel::dataChanged, [&] { ++repaints; });
+    w.StanyPlikow()->WaitForDone();
+    QApplication::processEvents();
+    EXPECT_GE(repaints, 1);
+    EXPECT_EQ(colour(1), QColor(Qt::black));
+    EXPECT_EQ(colour(2), QColor(0, 0x80, 0));
+    EXPECT_EQ(colour(4), QColor(Qt::black));
 }
