@@ -1302,6 +1302,14 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
         <source>Rozwiń wszystkie grupy</source>
         <translation>Expand all groups</translation>
     </message>
+    <message>
+        <source>Sortowanie kolumn</source>
+        <translation>Column sorting</translation>
+    </message>
+    <message>
+        <source>Otwórz w</source>
+        <translation>Open in</translation>
+    </message>
 </context>
 <context>
     <name>TFormTekst</name>

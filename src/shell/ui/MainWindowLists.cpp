@@ -15,6 +15,7 @@
 #include "model/TZdjecie.h"
 #include "model/ZG_Zdjecie.h"
 #include "platform/IniFile.h"
+#include "shell/KorvexApps.h"
 #include "shell/MediaFileStates.h"
 #include "shell/ProgramFolders.h"
 #include "shell/RecordLists.h"
@@ -218,6 +219,24 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
         t.usun = new QPushButton(tr("&Usuń  (Del)"), t.page);
         t.usun->setEnabled(false);
         bottom->addWidget(t.usun);
+    }
+    if (t.lista == ListaRodzaj::ZdjeciaGrupowe) {
+        auto* sortowanie = new QCheckBox(tr("Sortowanie kolumn"), t.page);
+        sortowanie->setObjectName(QStringLiteral("CheckBoxsortowanieKolumn"));
+        sortowanie->setChecked(SortujZG);
+        connect(sortowanie, &QCheckBox::toggled, this, [](bool on) { SortujZG = on; });
+        bottom->addWidget(sortowanie);
+    }
+    if (t.lista == ListaRodzaj::Osoby) {
+        auto* otworzW = new QPushButton(tr("Otwórz w"), t.page);
+        otworzW->setObjectName(QStringLiteral("BitBtnOtworzW"));
+        auto* menu = new QMenu(otworzW);
+        menu->setObjectName(QStringLiteral("PopupMenuOtworzW"));
+        connect(otworzW, &QPushButton::clicked, this, [this, otworzW, menu] {
+            KorvexApps().BuildMenu(gDataFilePath, menu, m_idOsoby, {});
+            menu->popup(otworzW->mapToGlobal(QPoint(0, otworzW->height())));
+        });
+        bottom->addWidget(otworzW);
     }
     bottom->addWidget(t.odswiez);
     layout->addLayout(bottom);
@@ -941,6 +960,8 @@ void TFormSlownikDrzew::ZastosujFiltr(int rodzaj, const QString& sekcja)
     // A preset that cannot be read leaves the filter at its defaults.
     KVFiltr filtr;
     ReadWriteFiltrIni(filtr, true, ini, sekcja);
+    // The file keeps the conditions; choosing the preset is what puts it in force.
+    filtr.Valid = true;
     WyczyscPolaWyszukiwania(rodzaj, true);
     KVBaza& b = ProgramDatabase();
     switch (rodzaj) {

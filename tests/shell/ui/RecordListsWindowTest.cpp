@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "datafile/KV_ColumnsSettings.h"
+#include "datafile/SortFilterStorage.h"
 #include "datafile/TDM.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
@@ -493,4 +494,47 @@ TEST_F(RecordListsWindow, MediaFileColoursWithoutBlockingThePaint)
     EXPECT_EQ(colour(1), QColor(Qt::black));
     EXPECT_EQ(colour(2), QColor(0, 0x80, 0));
     EXPECT_EQ(colour(4), QColor(Qt::black));
+}
+
+TEST_F(RecordListsWindow, FilterPresetsMenu)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    const int lista = ListaRodzaj::Osoby;
+    QMenu* menu = w.PrzyciskFiltruj(lista)->menu();
+    ASSERT_NE(menu, nullptr);
+    const QString plik = gFolderFiltrow + QStringLiteral("f_osoby.ini");
+
+    // No preset file: "Dostosuj filtry..." and the separator only.
+    QFile::remove(plik);
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_TRUE(menu->actions().at(1)->isSeparator());
+
+    // A preset of women, written as the filter editor writes it.
+    {
+        IniFile ini(plik);
+        KVFiltr kobiety;
+        kobiety.Name = QStringLiteral("Kobiety");
+        kobiety.Men = false;
+        kobiety.Nieznana = false;
+        ReadWriteFiltrIni(kobiety, false, ini, QStringLiteral("F1"));
+        KVFiltr wszyscy;
+        wszyscy.Name = QStringLiteral("Wszyscy");
+        ReadWriteFiltrIni(wszyscy, false, ini, QStringLiteral("F2"));
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    w.PoleSzukaj(lista)->setText(QStringLiteral("Kow"));
+    WaitForSearch(w.TimerWyszukaj());
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    ASSERT_EQ(menu->actions().size(), 4);
+    EXPECT_EQ(menu->actions().at(2)->text(), QStringLiteral("Kobiety"));
+    EXPECT_EQ(menu->actions().at(3)->text(), QStringLiteral("Wszyscy"));
+    // Applying it clears the quick search and keeps the 40 women.
+    menu->actions().at(2)->trigger();
+    EXPECT_TRUE(w.PoleSzukaj(lista)->text().isEmpty());
+    EXPECT_TRUE(ProgramDatabase().FiltrOsob.Valid);
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 40 z 120"));
+    EXPECT_EQ(w.PrzyciskFiltruj(lista)->palette().color(QPalette::ButtonText), QColor(0, 0x80, 0));
 }
