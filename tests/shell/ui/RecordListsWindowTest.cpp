@@ -538,3 +538,40 @@ TEST_F(RecordListsWindow, FilterPresetsMenu)
     EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 40 z 120"));
     EXPECT_EQ(w.PrzyciskFiltruj(lista)->palette().color(QPalette::ButtonText), QColor(0, 0x80, 0));
 }
+
+TEST_F(RecordListsWindow, UnknownGroupPhotoSizesAreReadFromThePictures)
+{
+    TFormSlownikDrzew& w = *m_window;
+    KVBaza& b = ProgramDatabase();
+    const QString obraz = m_root.filePath(QStringLiteral("grupa.png"));
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(obraz));
+    const struct {
+        int id;
+        QString plik;
+        int szer;
+    } zdjecia[] = {{1, obraz, -1}, {2, m_root.filePath(QStringLiteral("brak.png")), -1}, {3, obraz, 10}};
+    for (const auto& z : zdjecia) {
+        auto* zg = new ZG_Zdjecie;
+        zg->ID = z.id;
+        zg->Plik = z.plik;
+        zg->Szerokosc = z.szer;
+        zg->Wysokosc = z.szer;
+        b.AddZdjecieGrupowe(zg);
+    }
+    b.SetModified(false);
+    w.UzupelnijRozmiaryZdjecGrupowych();
+    EXPECT_EQ(b.FindZdjecieGrupowe(1)->Szerokosc, 64);
+    EXPECT_EQ(b.FindZdjecieGrupowe(1)->Wysokosc, 48);
+    EXPECT_EQ(b.FindZdjecieGrupowe(2)->Szerokosc, -1); // unreadable: stays unknown
+    EXPECT_EQ(b.FindZdjecieGrupowe(3)->Szerokosc, 10); // known: not read again
+    EXPECT_FALSE(b.IsModified());
+    // A group photo whose picture is missing is red in its list.
+    UstawieniaGlobalne::ShowMissingFilesInRed = true;
+    w.OdswiezListeZdjecGrupowych(-1, true);
+    const RecordListModel* m = w.ModelListy(ListaRodzaj::ZdjeciaGrupowe);
+    EXPECT_EQ(m->data(m->index(m->RowOfId(2), 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(m->data(m->index(m->RowOfId(1), 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(w.PageControl()->tabText(5), QStringLiteral("Zdjęcia grupowe [3]"));
+}
