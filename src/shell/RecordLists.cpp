@@ -568,8 +568,10 @@ QList<GrupaMultimediow> GrupujMultimedia(KVBaza& baza, int tryb)
         g.id = i + 1;
         // Only what the groups show: a file used once is not listed in the
         // "(>1)" mode, so the export of the view leaves it out too.
-        for (int id : g.ids)
-            baza.AddToZakres(id);
+        // Each item is in one group only, so no id comes twice: appending
+        // spares the scope's own look-up of every id (quadratic on a large
+        // multimedia list).
+        baza.Zakres.append(g.ids);
         grupy << g;
     }
     return grupy;

@@ -8,6 +8,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
+#include "model/TRodzina.h"
 #include "model/TZdjecie.h"
 #include "model/ZG_Zdjecie.h"
 #include "platform/Folders.h"
@@ -574,4 +575,45 @@ TEST_F(RecordListsWindow, UnknownGroupPhotoSizesAreReadFromThePictures)
     EXPECT_EQ(m->data(m->index(m->RowOfId(2), 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     EXPECT_EQ(m->data(m->index(m->RowOfId(1), 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
     EXPECT_EQ(w.PageControl()->tabText(5), QStringLiteral("Zdjęcia grupowe [3]"));
+}
+
+TEST_F(RecordListsWindow, UnionsListSearchAndMarks)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = *m_window;
+    KVBaza& b = ProgramDatabase();
+    Fill120(b);
+    // Ten unions: husbands 1001.., wives 1000+60...
+    for (int i = 0; i < 10; ++i) {
+        auto* z = new TRodzina;
+        z->ID = 3000 + i;
+        z->Maz = 1001 + 3 * i;
+        z->Zona = 1000 + 3 * i;
+        b.AddZwiazek(z);
+    }
+    // Opened as the user opens it: the couples' name texts come with the load.
+    m_plik = m_root.filePath(QStringLiteral("zwiazki.kv"));
+    ASSERT_TRUE(DataModule().ZapiszBaze(b, m_plik, false, false, false));
+    b.Clear();
+    ASSERT_TRUE(w.OtworzPlikDanych(m_plik, 0, true));
+    w.PageControl()->setCurrentIndex(2);
+    const int lista = ListaRodzaj::Zwiazki;
+    EXPECT_EQ(w.PageControl()->tabText(2), QStringLiteral("Związki [10]"));
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 10"));
+    // "Mąż / Żona": the words of the couple's names; the first two unions
+    // join the Kowalski and Kowalczyk families (persons 0 to 6).
+    w.PoleDane(lista)->setText(QStringLiteral("Kowal"));
+    WaitForSearch(w.TimerWyszukaj());
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 3 z 10"));
+    EXPECT_TRUE(IsRedBold(w.PrzyciskWyczysc(lista)));
+    w.WyczyscFiltrZwiazkow();
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 10"));
+
+    SelectRows(lista, {1});
+    const int id = w.ModelListy(lista)->IdOfRow(1);
+    w.Usuoznaczenie1Click(12);
+    EXPECT_EQ(b.FindZwiazek(id)->SelectColor, 0x008000);
+    w.Usuoznaczenie1Click(104);
+    EXPECT_EQ(w.ModelListy(lista)->Ids(), QList<int>{id});
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 1 z 10"));
 }
