@@ -1354,6 +1354,154 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
         <source>Sposób i zakres wyświetlania danych</source>
         <translation>Data display mode and scope</translation>
     </message>
+    <message>
+        <source>Liczba pozycji: </source>
+        <translation>Number of items: </translation>
+    </message>
+    <message>
+        <source>Wyszukano: </source>
+        <translation>Found: </translation>
+    </message>
+    <message>
+        <source>Wybierz pole  =&gt;</source>
+        <translation>Choose a field  =&gt;</translation>
+    </message>
+    <message>
+        <source>Zawiera</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>Dane osoby</source>
+        <translation>Person data</translation>
+    </message>
+    <message>
+        <source>Mąż / Żona</source>
+        <translation>Husband / Wife</translation>
+    </message>
+    <message>
+        <source>Poprzedź tekst znakiem * (gwiazdka) aby szukać wpisów zawierających wpisaną wartość.</source>
+        <translation>Put * (asterisk) before the text to find entries that contain it.</translation>
+    </message>
+    <message>
+        <source>Wyczyść (F10)</source>
+        <translation>Clear (F10)</translation>
+    </message>
+    <message>
+        <source>Filtruj</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Dostosuj filtry...</source>
+        <translation>Customize filters...</translation>
+    </message>
+    <message>
+        <source>Odśwież listę (F5)</source>
+        <translation>Refresh list (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń  (Del)</source>
+        <translation>&amp;Delete  (Del)</translation>
+    </message>
+    <message>
+        <source>Sortowanie kolumn</source>
+        <translation>Column sorting</translation>
+    </message>
+    <message>
+        <source>Otwórz w</source>
+        <translation>Open in</translation>
+    </message>
+    <message>
+        <source>Oznaczenie kolorem</source>
+        <translation>Colour mark</translation>
+    </message>
+    <message>
+        <source>Oznacz kolorem</source>
+        <translation>Mark with colour</translation>
+    </message>
+    <message>
+        <source>Czerwonym</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Żółtym</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Zielonym</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Niebieskim</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Wcześniej użytym</source>
+        <translation>Used before</translation>
+    </message>
+    <message>
+        <source>Własnym</source>
+        <translation>Own colour</translation>
+    </message>
+    <message>
+        <source>Pokaż wpisy oznaczone kolorem</source>
+        <translation>Show entries marked with colour</translation>
+    </message>
+    <message>
+        <source>Innym niż podstawowy</source>
+        <translation>Other than basic</translation>
+    </message>
+    <message>
+        <source>Dowolnym</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>Żadnym</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Wszystkie [Dowolnym i Żadnym]</source>
+        <translation>All [Any and None]</translation>
+    </message>
+    <message>
+        <source>Usuń oznaczenie wybranych pozycji</source>
+        <translation>Remove the mark of the selected items</translation>
+    </message>
+    <message>
+        <source>Grupowanie multimediów</source>
+        <translation>Multimedia grouping</translation>
+    </message>
+    <message>
+        <source>Grupuj według obiektu</source>
+        <translation>Group by object</translation>
+    </message>
+    <message>
+        <source>Grupuj według kategorii</source>
+        <translation>Group by category</translation>
+    </message>
+    <message>
+        <source>Grupuj według pliku</source>
+        <translation>Group by file</translation>
+    </message>
+    <message>
+        <source>Grupuj według pliku (&gt;1)</source>
+        <translation>Group by file (&gt;1)</translation>
+    </message>
+    <message>
+        <source>Zwiń wszystkie grupy</source>
+        <translation>Collapse all groups</translation>
+    </message>
+    <message>
+        <source>Rozwiń wszystkie grupy</source>
+        <translation>Expand all groups</translation>
+    </message>
+    <message>
+        <source>Dostosuj kolumny</source>
+        <translation>Customize columns</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystkie obiekty na liście</source>
+        <translation>Select all objects in the list</translation>
+    </message>
 </context>
 <context>
     <name>TFormTekst</name>

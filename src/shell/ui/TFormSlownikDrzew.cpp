@@ -23,7 +23,10 @@
 #include "shell/ProgramFolders.h"
 #include "shell/KorvexApps.h"
 #include "shell/SettingsFile.h"
+#include "shell/ui/MainWindowLists.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
+#include "shell/MediaFileStates.h"
+#include "shell/RecordLists.h"
 #include "shell/ui/TSelectFunkcja.h"
 
 #include <QAction>
@@ -339,6 +342,9 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
     m_formGedcomEksport = new TFormGedcomEksport(this);
     m_formGedcomEksport->WorkFolder = [] { return Foldery().WorkFolder; };
     m_formGedcomEksport->WersjaProgramu = QLatin1String(WersjaProgramu);
+
+    // The record lists take the column sets and search fields just read.
+    BuildListTabs();
 }
 
 TFormSlownikDrzew::~TFormSlownikDrzew()
@@ -685,10 +691,13 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
         }
 
         AfterDataLoaded(baza, DataArrival::Loaded);
+        UzupelnijRozmiaryZdjecGrupowych();
 
         if (!gTrybPrzypomnien) {
             m_idOsoby = m_idZdjecia = m_idWidoku = m_idZwiazku = m_idZG = m_idZrodla = m_idMonografii = m_idKG =
                 m_idMiejsca = -1;
+            m_stanyPlikow->Clear();
+            OdswiezWszystkieListy();
             m_pageControl->setVisible(true);
             baza.SetModified(dm.IdsAssigned);
             UstawTytulOkna();
@@ -1084,6 +1093,7 @@ void TFormSlownikDrzew::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    StoreListSettings();
     ZapiszUstawienia();
     if (gZapamietajPolozenieOkien)
         gPolozenieOkien.SaveAll(QApplication::topLevelWidgets(), this);

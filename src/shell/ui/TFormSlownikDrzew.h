@@ -1,14 +1,30 @@
 #pragma once
 
+#include <QColor>
 #include <QDateTime>
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "foundation/ui/ProgramWindow.h"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
 class QMenu;
+class QPushButton;
+class QTableView;
+class QToolButton;
+class QTreeView;
+class QStandardItemModel;
+class MediaFileStates;
+namespace orma::lists {
+class RecordListModel;
+}
 class QTabWidget;
 class QTimer;
 class QWidget;
@@ -91,6 +107,82 @@ public:
     // freed and a fresh one shown instead.
     void PokazKalkulatorDat(QWidget* from = nullptr);
 
+    // ---- record lists (list numbers: 1 multimedia, 2 persons, 3 trees,
+    // 4 unions, 5 group photos) ------------------------------------------------
+    // Each refresh takes the record to select (-1 none) and whether the list
+    // is repainted once at the end.
+    void OdswiezListeOsob(int id, bool update);
+    void OdswiezListeZwiazkow(int id, bool update);
+    void OdswiezListeMultimediow(int id, bool update);
+    void OdswiezListeDrzew(int id, bool update);
+    void OdswiezListeZdjecGrupowych(int id, bool update);
+    void ResetujListeOsob(int id) { OdswiezListeOsob(id, true); }
+    void ResetujListeZwiazkow(int id) { OdswiezListeZwiazkow(id, true); }
+    void OdswiezListeMultimediowZaznacz(int id) { OdswiezListeMultimediow(id, true); }
+    void OdswiezListeDrzewZaznacz(int id) { OdswiezListeDrzew(id, true); }
+    void OdswiezWszystkieListy();
+    // "Odśwież listę (F5)": byUser clears the quick search of the active tab first.
+    void Odwie1Click(bool byUser);
+    void ZastosujZestawKolumn(int lista, const QString& nazwa, bool odswiez);
+    void UstawNazweZestawuKolumn(int lista, const QString& nazwa);
+    void UstawLicznikZakladki(QWidget* tab, int count);
+    void UstawStatusListy(QLabel* label, int shown, int total);
+    void UstawKoloryFiltrow();
+    void PageControl1Change();
+    QTableView* ListaWgIndeksu(int lista) const;
+    int IndeksListy(const QWidget* view) const;
+    int IndeksAktywnejListy() const;
+    QTableView* GetAktywnaLista() const;
+    orma::lists::RecordListModel* ModelListy(int lista) const;
+    int ZapamietaneId(int lista) const;
+
+    // Quick searches and their clear buttons.
+    void WyszukajOsoby();
+    void WyszukajZwiazki();
+    void WyszukajZdjecia();
+    void ZnajdzWidoki();
+    void WyszukajZdjeciaGrupowe();
+    void WyczyscFiltrOsob();
+    void WyczyscFiltrZwiazkow();
+    void WyczyscFiltrZdjec();
+    void WczyscFiltrWidoki();
+    void WyczyscFiltZdjeciGR();
+    void WyczyscPolaWyszukiwania(int rodzaj, bool wylaczFiltr);
+    // Applies the preset of the section of the list kind's preset file
+    // (rodzaj 1 persons, 2 unions, 3 multimedia).
+    void ZastosujFiltr(int rodzaj, const QString& sekcja);
+    // The controls of a list's tab, for the shortcuts and tests.
+    QLineEdit* PoleSzukaj(int lista) const;
+    QLineEdit* PoleDane(int lista) const;
+    QCheckBox* PoleZawiera(int lista) const;
+    QComboBox* PolaWyszukiwania(int lista) const;
+    QPushButton* PrzyciskWyczysc(int lista) const;
+    QToolButton* PrzyciskFiltruj(int lista) const;
+    QLabel* EtykietaStatusu(int lista) const;
+    QLabel* PasekNaglowka(int lista) const;
+    QTimer* TimerWyszukaj() const { return m_timerWyszukaj; }
+
+    // Column clicks, column sets, colour marks.
+    void ListColumnClick(int lista, int column);
+    void ZapiszZestawKolumn(int lista, const QString& nazwa);
+    void WyborZestawu(int lista, const QString& nazwa);
+    // An entry of "Oznaczenie kolorem" on the active list (codes as tags).
+    void Usuoznaczenie1Click(int code);
+    // The list popup of a list (built anew at each opening).
+    QMenu* PopupListy(int lista);
+    // Replaces the colour dialog of "Własnym" (tests); an invalid colour: cancelled.
+    void SetColorChooser(std::function<QColor(const QColor&)> chooser) { m_colorChooser = std::move(chooser); }
+    void UzupelnijRozmiaryZdjecGrupowych();
+    // Multimedia grouping: a click on one of the four grouping entries (1 by
+    // owner, 2 by file, 3 by file used more than once, 4 by category) ticks
+    // it alone, or unticks it; the list then shows the groups or its rows.
+    void Wczgrupowanie1Click(int tryb);
+    void Zwiwszystkiegrupy1Click(bool zwin);
+    void WylaczGrupowanie();
+    int TrybGrupowania() const { return m_trybGrupowania; }
+    QTreeView* WidokGrup() const { return m_widokGrup; }
+    MediaFileStates* StanyPlikow() const { return m_stanyPlikow; }
+
     // ---- settings -------------------------------------------------------------
     void WczytajUstawienia();
     void ZapiszUstawienia();
@@ -131,7 +223,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct ListTab;
     void BuildMenus();
+    void BuildList(ListTab& t);
+    void BuildListTabs();
+    ListTab* Tab(int lista) const;
+    void RefreshVirtual(ListTab& t, int id, bool update);
+    void SelectRow(ListTab& t, int row);
+    void OnSelection(ListTab& t);
+    void SearchChanged(int tag);
+    void RunSearch(int tag);
+    void RunSearchOfActiveTab();
+    QList<int> SelectedIds(int lista) const;
+    void StoreListSettings();
     void BuildTabs();
     void ApplyEditionToMenus();
     void WybierzPlikStartowy(QString& plik);
@@ -159,6 +263,16 @@ private:
         m_idMonografii = -1, m_idKG = -1, m_idMiejsca = -1;
     TFormGedcomImport* m_formGedcomImport = nullptr;
     TFormGedcomEksport* m_formGedcomEksport = nullptr;
+    std::vector<std::unique_ptr<ListTab>> m_listy;
+    QTimer* m_timerWyszukaj = nullptr;
+    bool m_czyszczenieWyszukiwania = false;
+    bool m_koloryWczytane = false;
+    int m_trybGrupowania = 0;
+    QTreeView* m_widokGrup = nullptr;
+    QStandardItemModel* m_modelGrup = nullptr;
+    void PokazGrupyMultimediow();
+    MediaFileStates* m_stanyPlikow = nullptr;
+    std::function<QColor(const QColor&)> m_colorChooser;
     FileChooser m_fileChooser;
     std::function<void()> m_settingsDialog;
     std::function<void()> m_terminate;

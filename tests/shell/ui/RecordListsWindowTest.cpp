@@ -1,0 +1,619 @@
+#include "TestSupport.h"
+#include "datafile/KV_ColumnsSettings.h"
+#include "datafile/SortFilterStorage.h"
+#include "datafile/TDM.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/Messages.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/KVBaza.h"
+#include "model/TDaneOsoby.h"
+#include "model/TRodzina.h"
+#include "model/TZdjecie.h"
+#include "model/ZG_Zdjecie.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "shell/MediaFileStates.h"
+#include "shell/ProgramFolders.h"
+#include "shell/RecordLists.h"
+#include "shell/ui/TFormSlownikDrzew.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace orma::lists;
+
+namespace {
+
+// 120 persons: 40 women; 7 surnames beginning with "Kow" (3 of them women).
+void Fill120(KVBaza& b)
+{
+    static const char* const others[] = {"Nowak", "Wiśniewski", "Wójcik", "Lewandowski", "Zieliński"};
+    for (int i = 0; i < 120; ++i) {
+        auto* o = new TDaneOsoby;
+        o->Id = 1000 + i;
+        if (i < 4)
+            o->Nazwisko = QStringLiteral("Kowalski");
+        else if (i < 7)
+            o->Nazwisko = QStringLiteral("Kowalczyk");
+        else
+            o->Nazwisko = QString::fromUtf8(others[i % 5]);
+        o->ImiePierwsze = QStringLiteral("Imię%1").arg(i, 3, 10, QLatin1Char('0'));
+        o->Plec = i % 3 == 0 ? 0 : 1; // women: 0, 3, 6, ... (40 of them; 0, 3, 6 among the "Kow")
+        b.AddOsoba(o);
+    }
+    b.ID = 5000;
+}
+
+class RecordListsWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        ProgramDatabase().Clear();
+        ProgramDatabase().FiltrOsob.Valid = false;
+        ProgramDatabase().SetModified(false);
+        gDataFilePath.clear();
+        QDir(AppDataFolder() + QStringLiteral("korvex")).removeRecursively();
+        UstawieniaGlobalne::SortujZG = false;
+        ShellStartOptions o;
+        o.programPath = m_root.filePath(QStringLiteral("prog/bin/ormadesk"));
+        QDir().mkpath(QFileInfo(o.programPath).absolutePath());
+        o.editionName = QStringLiteral("ORMADESK");
+        o.useArguments = true;
+        m_window = std::make_unique<TFormSlownikDrzew>(nullptr, o);
+        m_window->SetTerminate([] {});
+        m_window->resize(1200, 800);
+        m_window->show();
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        ProgramDatabase().Clear();
+        ProgramDatabase().FiltrOsob.Valid = false;
+        ProgramDatabase().SetModified(false);
+        gDataFilePath.clear();
+    }
+
+    // Writes the 120 persons as a data file and opens it as the user would.
+    void Open120()
+    {
+        KVBaza& b = ProgramDatabase();
+        Fill120(b);
+        m_plik = m_root.filePath(QStringLiteral("rodzina.kv"));
+        ASSERT_TRUE(DataModule().ZapiszBaze(b, m_plik, false, false, false));
+        b.Clear();
+        ASSERT_TRUE(m_window->OtworzPlikDanych(m_plik, 0, true));
+        m_window->PageControl()->setCurrentIndex(1); // "Osoby"
+    }
+
+    // Waits for the typing delay to run its search.
+    static void WaitForSearch(QTimer* timer)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (timer->isActive() && clock.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    int ColumnOfField(int lista, int field) const
+    {
+        const RecordListModel* m = m_window->ModelListy(lista);
+        for (int c = 1; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal, FieldRole).toInt() == field)
+                return c;
+        return -1;
+    }
+
+    void SelectRows(int lista, const QList<int>& rows)
+    {
+        QTableView* v = m_window->ListaWgIndeksu(lista);
+        v->selectionModel()->clearSelection();
+        for (int r : rows)
+            v->selectionModel()->select(v->model()->index(r, 1),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    QTemporaryDir m_root;
+    QString m_plik;
+    std::unique_ptr<TFormSlownikDrzew> m_window;
+};
+
+bool IsRedBold(const QPushButton* b)
+{
+    return b->font().bold() && b->palette().color(QPalette::ButtonText) == QColor(Qt::red);
+}
+
+} // namespace
+
+TEST_F(RecordListsWindow, CountsQuickSearchFilterAndClear)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    const int lista = ListaRodzaj::Osoby;
+    EXPECT_EQ(w.PageControl()->tabText(1), QStringLiteral("Osoby [120]"));
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 120"));
+    EXPECT_FALSE(IsRedBold(w.PrzyciskWyczysc(lista)));
+    EXPECT_EQ(w.ListaWgIndeksu(lista)->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+
+    // Four quick letters: one search, 500 ms after the last.
+    QComboBox* pole = w.PolaWyszukiwania(lista);
+    pole->setCurrentIndex(pole->findData(2)); // "Nazwisko"
+    int searches = 0;
+    QObject::connect(w.ModelListy(lista), &QAbstractItemModel::modelReset, [&] { ++searches; });
+    for (const char* text : {"K", "Ko", "Kow", "Kowa"})
+        w.PoleSzukaj(lista)->setText(QString::fromLatin1(text));
+    EXPECT_TRUE(w.TimerWyszukaj()->isActive());
+    EXPECT_GT(w.TimerWyszukaj()->remainingTime(), 400);
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 120"));
+    WaitForSearch(w.TimerWyszukaj());
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 7 z 120"));
+    w.PoleSzukaj(lista)->setText(QStringLiteral("Kow"));
+    WaitForSearch(w.TimerWyszukaj());
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 7 z 120"));
+    EXPECT_EQ(w.PageControl()->tabText(1), QStringLiteral("Osoby [120]"));
+    EXPECT_TRUE(IsRedBold(w.PrzyciskWyczysc(lista)));
+
+    // A filter keeping the 40 women: the search narrows within them.
+    KVFiltr& f = ProgramDatabase().FiltrOsob;
+    f.Men = false;
+    f.Nieznana = false;
+    f.Valid = true;
+    w.WyszukajOsoby();
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 3 z 120"));
+    EXPECT_EQ(w.PrzyciskFiltruj(lista)->palette().color(QPalette::ButtonText), QColor(0, 0x80, 0));
+    w.PoleSzukaj(lista)->clear();
+    WaitForSearch(w.TimerWyszukaj());
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 40 z 120"));
+
+    // Clearing shows all and switches the filter off.
+    w.PoleSzukaj(lista)->setText(QStringLiteral("Kow"));
+    w.PrzyciskWyczysc(lista)->click();
+    EXPECT_FALSE(w.TimerWyszukaj()->isActive() && w.PoleSzukaj(lista)->text().isEmpty() == false);
+    WaitForSearch(w.TimerWyszukaj());
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 120"));
+    EXPECT_FALSE(ProgramDatabase().FiltrOsob.Valid);
+    EXPECT_NE(w.PrzyciskFiltruj(lista)->palette().color(QPalette::ButtonText), QColor(0, 0x80, 0));
+    EXPECT_FALSE(IsRedBold(w.PrzyciskWyczysc(lista)));
+    EXPECT_TRUE(w.PoleSzukaj(lista)->text().isEmpty());
+
+    // An empty database.
+    ProgramDatabase().Clear();
+    w.OdswiezWszystkieListy();
+    for (int n : {1, 2, 3, 4, 5})
+        EXPECT_EQ(w.EtykietaStatusu(n)->text(), QStringLiteral("Liczba pozycji: 0")) << n;
+    EXPECT_TRUE(orma::MessageScript::failures().isEmpty());
+}
+
+TEST_F(RecordListsWindow, RefreshKeepsTheRememberedRecord)
+{
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    const int lista = ListaRodzaj::Osoby;
+    SelectRows(lista, {10});
+    const int id = w.ModelListy(lista)->IdOfRow(10);
+    EXPECT_EQ(w.ZapamietaneId(lista), id);
+    w.Odwie1Click(true);
+    const QModelIndexList rows = w.ListaWgIndeksu(lista)->selectionModel()->selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(w.ModelListy(lista)->IdOfRow(rows.first().row()), id);
+    // A hidden record is not found: the first row is taken.
+    ProgramDatabase().FindOsoba(id)->Widoczna = false;
+    w.OdswiezListeOsob(id, true);
+    EXPECT_EQ(w.ListaWgIndeksu(lista)->selectionModel()->selectedRows().first().row(), 0);
+}
+
+TEST_F(RecordListsWindow, ColumnClicks)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    const int lista = ListaRodzaj::Osoby;
+    const RecordListModel* m = w.ModelListy(lista);
+    const int nazwisko = ColumnOfField(lista, 2);
+    const int imie = ColumnOfField(lista, 4);
+    const int lp = ColumnOfField(lista, -1);
+    ASSERT_GT(nazwisko, 0);
+    ASSERT_GT(imie, 0);
+    ASSERT_GT(lp, 0);
+    ProgramDatabase().SortSettingsOsoby.Set(4, 1, -1, 0, -1, 0);
+    w.ListColumnClick(lista, nazwisko);
+    EXPECT_EQ(m->headerData(nazwisko, Qt::Horizontal, SortImageRole).toInt(), 14);
+    EXPECT_EQ(m->headerData(imie, Qt::Horizontal, SortImageRole).toInt(), -1);
+    EXPECT_EQ(m->data(m->index(0, nazwisko), Qt::DisplayRole).toString(), QStringLiteral("Kowalczyk"));
+    w.ListColumnClick(lista, nazwisko);
+    EXPECT_EQ(m->headerData(nazwisko, Qt::Horizontal, SortImageRole).toInt(), 15);
+    EXPECT_EQ(m->data(m->index(0, nazwisko), Qt::DisplayRole).toString(), QStringLiteral("Zieliński"));
+    w.ListColumnClick(lista, imie);
+    const KVSortSettings& s = ProgramDatabase().SortSettingsOsoby;
+    EXPECT_EQ(s.Kol1, 4);
+    EXPECT_EQ(s.Kol1K, 0);
+    EXPECT_EQ(s.Kol2, -1);
+    EXPECT_EQ(m->headerData(nazwisko, Qt::Horizontal, SortImageRole).toInt(), -1);
+    // "LP" and the hidden column change nothing.
+    const KVSortSettings before = s;
+    w.ListColumnClick(lista, lp);
+    w.ListColumnClick(lista, 0);
+    EXPECT_EQ(s.Kol1, before.Kol1);
+    EXPECT_EQ(s.Kol1K, before.Kol1K);
+
+    // Group photos while "Sortowanie kolumn" is off: text 373, nothing sorted.
+    auto* zg = new ZG_Zdjecie;
+    zg->ID = 9000;
+    ProgramDatabase().AddZdjecieGrupowe(zg);
+    w.OdswiezListeZdjecGrupowych(-1, true);
+    const KVSortSettings zgBefore = ProgramDatabase().SortSettingsZG;
+    w.ListColumnClick(ListaRodzaj::ZdjeciaGrupowe, 1);
+    ASSERT_FALSE(orma::MessageScript::texts().isEmpty());
+    EXPECT_EQ(orma::MessageScript::texts().last(), GetTekst(373));
+    EXPECT_EQ(ProgramDatabase().SortSettingsZG.Kol1, zgBefore.Kol1);
+}
+
+TEST_F(RecordListsWindow, ColumnSetsFollowDragsChoicesAndClosing)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    const int lista = ListaRodzaj::Osoby;
+    const QString plikKolumn = gFolderKolumn + QStringLiteral("osoby_Kolumny.ini");
+    QHeaderView* header = w.ListaWgIndeksu(lista)->horizontalHeader();
+    const int imie = ColumnOfField(lista, 4);
+    ASSERT_GT(imie, 1);
+    // Drag "Imię" to the front.
+    header->moveSection(header->visualIndex(imie), 1);
+    {
+        const IniFile ini(plikKolumn);
+        const QStringList keys = ini.ReadSection(QStringLiteral("*"));
+        ASSERT_FALSE(keys.isEmpty());
+        EXPECT_EQ(keys.first(), QStringLiteral("4"));
+        EXPECT_FALSE(keys.contains(QStringLiteral("-1")));
+    }
+    // Choosing the current set rebuilds it in the stored order and keeps the selection.
+    SelectRows(lista, {5});
+    const int id = w.ModelListy(lista)->IdOfRow(5);
+    w.WyborZestawu(lista, QStringLiteral("*"));
+    EXPECT_EQ(w.ModelListy(lista)->headerData(1, Qt::Horizontal, FieldRole).toInt(), -1); // "LP" first again
+    EXPECT_EQ(w.ModelListy(lista)->headerData(2, Qt::Horizontal, FieldRole).toInt(), 4);
+    const QModelIndexList rows = w.ListaWgIndeksu(lista)->selectionModel()->selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(w.ModelListy(lista)->IdOfRow(rows.first().row()), id);
+
+    // Another set, then closing: [Kolumny] keeps it, the set file has it,
+    // the search field is kept.
+    w.ZapiszZestawKolumn(lista, QStringLiteral("Moje"));
+    w.WyborZestawu(lista, QStringLiteral("Moje"));
+    EXPECT_EQ(w.PasekNaglowka(lista)->text(), QStringLiteral("Osoby [Moje]"));
+    w.PolaWyszukiwania(lista)->setCurrentIndex(w.PolaWyszukiwania(lista)->findData(4));
+    ProgramDatabase().SetModified(false);
+    EXPECT_TRUE(w.close());
+    const IniFile settings(Foldery().SettingsFile);
+    EXPECT_EQ(settings.ReadString(QStringLiteral("Kolumny"), QStringLiteral("osoby_Kolumny"), QString()),
+              QStringLiteral("Moje"));
+    EXPECT_EQ(settings.ReadInteger(QStringLiteral("Ustawienia"), QStringLiteral("WyszukjaOsobyAtrID"), 0), 4);
+    EXPECT_FALSE(IniFile(plikKolumn).ReadSection(QStringLiteral("Moje")).isEmpty());
+}
+
+TEST_F(RecordListsWindow, ColourMarks)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    const int lista = ListaRodzaj::Osoby;
+    RecordListModel* m = w.ModelListy(lista);
+    QTableView* v = w.ListaWgIndeksu(lista);
+
+    // Nothing selected: nothing marked, the data stay unmodified.
+    v->selectionModel()->clearSelection();
+    ProgramDatabase().SetModified(false);
+    w.Usuoznaczenie1Click(10);
+    EXPECT_FALSE(ProgramDatabase().IsModified());
+
+    SelectRows(lista, {0, 1, 2});
+    const QList<int> marked{m->IdOfRow(0), m->IdOfRow(1), m->IdOfRow(2)};
+    w.Usuoznaczenie1Click(10);
+    EXPECT_TRUE(ProgramDatabase().IsModified());
+    for (int r : {0, 1, 2})
+        EXPECT_EQ(m->data(m->index(r, 2), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red)) << r;
+    EXPECT_EQ(m->data(m->index(3, 2), Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+
+    // Painted red also while selected (and bold).
+    QApplication::processEvents();
+    const QImage image = v->viewport()->grab().toImage();
+    const QRect row0 = v->visualRect(m->index(0, 2)).united(v->visualRect(m->index(0, m->columnCount() - 1)));
+    int reddish = 0;
+    for (int y = row0.top(); y <= row0.bottom(); ++y)
+        for (int x = row0.left(); x <= row0.right() && x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                ++reddish;
+        }
+    EXPECT_GT(reddish, 5);
+
+    // "Czerwonym" shows exactly the three.
+    w.Usuoznaczenie1Click(103);
+    EXPECT_EQ(m->Ids().size(), 3);
+    for (int id : marked)
+        EXPECT_GE(m->RowOfId(id), 0);
+
+    // An own colour on one more person: found by "other than basic", "any"
+    // and its "used before" entry.
+    w.Usuoznaczenie1Click(100);
+    const int own = m->IdOfRow(50);
+    SelectRows(lista, {50});
+    w.SetColorChooser([](const QColor&) { return QColor(0x12, 0x34, 0x56); });
+    w.Usuoznaczenie1Click(20);
+    EXPECT_EQ(ProgramDatabase().FindOsoba(own)->SelectColor, 0x563412);
+    w.Usuoznaczenie1Click(106);
+    EXPECT_EQ(m->Ids(), QList<int>{own});
+    w.Usuoznaczenie1Click(101);
+    EXPECT_EQ(m->Ids().size(), 4);
+    std::unique_ptr<QMenu> popup(w.PopupListy(lista)); // fills the used colours
+    popup.reset();
+    const int used = static_cast<int>(ProgramDatabase().KoloryZaznaczenia.indexOf(QString::number(0x563412)));
+    ASSERT_GE(used, 0);
+    w.Usuoznaczenie1Click(2000 + used);
+    EXPECT_EQ(m->Ids(), QList<int>{own});
+
+    // Marks go with the data file.
+    w.Zapisz1Click();
+    ProgramDatabase().Clear();
+    ASSERT_TRUE(w.OtworzPlikDanych(m_plik, 0, true));
+    for (int id : marked)
+        EXPECT_EQ(ProgramDatabase().FindOsoba(id)->SelectColor, 0x0000FF);
+    EXPECT_EQ(ProgramDatabase().FindOsoba(own)->SelectColor, 0x563412);
+}
+
+TEST_F(RecordListsWindow, MultimediaGroupView)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = *m_window;
+    KVBaza& b = ProgramDatabase();
+    const char* const pliki[] = {"/m/a.jpg", "/m/z.jpg", "/m/z.jpg", "/m/b.jpg", "/m/z.jpg"};
+    for (int i = 0; i < 5; ++i) {
+        auto* z = new TZdjecie;
+        z->ID = 100 + i;
+        z->Plik = QString::fromLatin1(pliki[i]);
+        z->Nazwa = QStringLiteral("Zdjęcie %1").arg(i);
+        b.AddZdjecie(z);
+    }
+    w.OdswiezWszystkieListy();
+    w.PageControl()->setCurrentIndex(3);
+    const int lista = ListaRodzaj::Zdjecia;
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 5"));
+
+    w.Wczgrupowanie1Click(WgPlikuWiecejNizJeden);
+    ASSERT_TRUE(w.WidokGrup()->isVisible());
+    EXPECT_FALSE(w.ListaWgIndeksu(lista)->isVisible());
+    EXPECT_EQ(w.WidokGrup()->selectionMode(), QAbstractItemView::SingleSelection);
+    const QAbstractItemModel* m = w.WidokGrup()->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("/m/z.jpg"));
+    ASSERT_EQ(m->rowCount(m->index(0, 0)), 3);
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 3 z 5"));
+
+    // Another entry moves the tick; row numbers restart in every group.
+    w.Wczgrupowanie1Click(WgPliku);
+    EXPECT_EQ(w.TrybGrupowania(), WgPliku);
+    ASSERT_EQ(m->rowCount(), 3);
+    int lpColumn = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("LP"))
+            lpColumn = c;
+    ASSERT_GE(lpColumn, 0);
+    for (int g = 0; g < 3; ++g)
+        EXPECT_EQ(m->index(0, lpColumn, m->index(g, 0)).data().toString(), QStringLiteral("1")) << g;
+
+    // Collapse and expand every group.
+    w.Zwiwszystkiegrupy1Click(true);
+    for (int g = 0; g < 3; ++g)
+        EXPECT_FALSE(w.WidokGrup()->isExpanded(m->index(g, 0)));
+    w.Zwiwszystkiegrupy1Click(false);
+    for (int g = 0; g < 3; ++g)
+        EXPECT_TRUE(w.WidokGrup()->isExpanded(m->index(g, 0)));
+
+    // No sorting while grouped: text 529.
+    w.ListColumnClick(lista, 1);
+    ASSERT_FALSE(orma::MessageScript::texts().isEmpty());
+    EXPECT_EQ(orma::MessageScript::texts().last(), GetTekst(529));
+
+    // The ticked entry again: back to the flat list.
+    w.Wczgrupowanie1Click(WgPliku);
+    EXPECT_EQ(w.TrybGrupowania(), 0);
+    EXPECT_TRUE(w.ListaWgIndeksu(lista)->isVisible());
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 5"));
+    // Clearing the bar leaves the group view too.
+    w.Wczgrupowanie1Click(WgKategorii);
+    w.PrzyciskWyczysc(lista)->click();
+    EXPECT_EQ(w.TrybGrupowania(), 0);
+    EXPECT_FALSE(w.WidokGrup()->isVisible());
+}
+
+TEST_F(RecordListsWindow, MediaFileColoursWithoutBlockingThePaint)
+{
+    TFormSlownikDrzew& w = *m_window;
+    KVBaza& b = ProgramDatabase();
+    const QString plik = m_root.filePath(QStringLiteral("skan.jpg"));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("abc");
+    }
+    const struct {
+        int id;
+        QString plik;
+        QString hash;
+    } items[] = {
+        {1, plik, QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad")}, // unchanged
+        {2, plik, QStringLiteral("0000")},                                                                // changed
+        {3, m_root.filePath(QStringLiteral("brak.jpg")), QString()},                                        // missing
+        {4, QStringLiteral("https://example.org/a.jpg"), QStringLiteral("0000")},                          // address
+    };
+    for (const auto& it : items) {
+        auto* z = new TZdjecie;
+        z->ID = it.id;
+        z->Plik = it.plik;
+        z->Hash = it.hash;
+        b.AddZdjecie(z);
+    }
+    UstawieniaGlobalne::ShowMissingFilesInRed = true;
+    w.OdswiezListeMultimediow(-1, true);
+    const RecordListModel* m = w.ModelListy(ListaRodzaj::Zdjecia);
+    auto colour = [&](int id) { return m->data(m->index(m->RowOfId(id), 1), Qt::ForegroundRole).value<QColor>(); };
+    // Asked while painting: the digest is not known yet, nothing waits for it.
+    EXPECT_EQ(colour(2), QColor(Qt::black));
+    EXPECT_EQ(colour(3), QColor(Qt::red));
+    int repaints = 0;
+    QObject::connect(m, &QAbstractItemModel::dataChanged, [&] { ++repaints; });
+    w.StanyPlikow()->WaitForDone();
+    QApplication::processEvents();
+    EXPECT_GE(repaints, 1);
+    EXPECT_EQ(colour(1), QColor(Qt::black));
+    EXPECT_EQ(colour(2), QColor(0, 0x80, 0));
+    EXPECT_EQ(colour(4), QColor(Qt::black));
+}
+
+TEST_F(RecordListsWindow, FilterPresetsMenu)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    const int lista = ListaRodzaj::Osoby;
+    QMenu* menu = w.PrzyciskFiltruj(lista)->menu();
+    ASSERT_NE(menu, nullptr);
+    const QString plik = gFolderFiltrow + QStringLiteral("f_osoby.ini");
+
+    // No preset file: "Dostosuj filtry..." and the separator only.
+    QFile::remove(plik);
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_TRUE(menu->actions().at(1)->isSeparator());
+
+    // A preset of women, written as the filter editor writes it.
+    {
+        IniFile ini(plik);
+        KVFiltr kobiety;
+        kobiety.Name = QStringLiteral("Kobiety");
+        kobiety.Men = false;
+        kobiety.Nieznana = false;
+        ReadWriteFiltrIni(kobiety, false, ini, QStringLiteral("F1"));
+        KVFiltr wszyscy;
+        wszyscy.Name = QStringLiteral("Wszyscy");
+        ReadWriteFiltrIni(wszyscy, false, ini, QStringLiteral("F2"));
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    w.PoleSzukaj(lista)->setText(QStringLiteral("Kow"));
+    WaitForSearch(w.TimerWyszukaj());
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    ASSERT_EQ(menu->actions().size(), 4);
+    EXPECT_EQ(menu->actions().at(2)->text(), QStringLiteral("Kobiety"));
+    EXPECT_EQ(menu->actions().at(3)->text(), QStringLiteral("Wszyscy"));
+    // Applying it clears the quick search and keeps the 40 women.
+    menu->actions().at(2)->trigger();
+    EXPECT_TRUE(w.PoleSzukaj(lista)->text().isEmpty());
+    EXPECT_TRUE(ProgramDatabase().FiltrOsob.Valid);
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 40 z 120"));
+    EXPECT_EQ(w.PrzyciskFiltruj(lista)->palette().color(QPalette::ButtonText), QColor(0, 0x80, 0));
+}
+
+TEST_F(RecordListsWindow, UnknownGroupPhotoSizesAreReadFromThePictures)
+{
+    TFormSlownikDrzew& w = *m_window;
+    KVBaza& b = ProgramDatabase();
+    const QString obraz = m_root.filePath(QStringLiteral("grupa.png"));
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(obraz));
+    const struct {
+        int id;
+        QString plik;
+        int szer;
+    } zdjecia[] = {{1, obraz, -1}, {2, m_root.filePath(QStringLiteral("brak.png")), -1}, {3, obraz, 10}};
+    for (const auto& z : zdjecia) {
+        auto* zg = new ZG_Zdjecie;
+        zg->ID = z.id;
+        zg->Plik = z.plik;
+        zg->Szerokosc = z.szer;
+        zg->Wysokosc = z.szer;
+        b.AddZdjecieGrupowe(zg);
+    }
+    b.SetModified(false);
+    w.UzupelnijRozmiaryZdjecGrupowych();
+    EXPECT_EQ(b.FindZdjecieGrupowe(1)->Szerokosc, 64);
+    EXPECT_EQ(b.FindZdjecieGrupowe(1)->Wysokosc, 48);
+    EXPECT_EQ(b.FindZdjecieGrupowe(2)->Szerokosc, -1); // unreadable: stays unknown
+    EXPECT_EQ(b.FindZdjecieGrupowe(3)->Szerokosc, 10); // known: not read again
+    EXPECT_FALSE(b.IsModified());
+    // A group photo whose picture is missing is red in its list.
+    UstawieniaGlobalne::ShowMissingFilesInRed = true;
+    w.OdswiezListeZdjecGrupowych(-1, true);
+    const RecordListModel* m = w.ModelListy(ListaRodzaj::ZdjeciaGrupowe);
+    EXPECT_EQ(m->data(m->index(m->RowOfId(2), 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(m->data(m->index(m->RowOfId(1), 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(w.PageControl()->tabText(5), QStringLiteral("Zdjęcia grupowe [3]"));
+}
+
+TEST_F(RecordListsWindow, UnionsListSearchAndMarks)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = *m_window;
+    KVBaza& b = ProgramDatabase();
+    Fill120(b);
+    // Ten unions: husbands 1001.., wives 1000+60...
+    for (int i = 0; i < 10; ++i) {
+        auto* z = new TRodzina;
+        z->ID = 3000 + i;
+        z->Maz = 1001 + 3 * i;
+        z->Zona = 1000 + 3 * i;
+        b.AddZwiazek(z);
+    }
+    // Opened as the user opens it: the couples' name texts come with the load.
+    m_plik = m_root.filePath(QStringLiteral("zwiazki.kv"));
+    ASSERT_TRUE(DataModule().ZapiszBaze(b, m_plik, false, false, false));
+    b.Clear();
+    ASSERT_TRUE(w.OtworzPlikDanych(m_plik, 0, true));
+    w.PageControl()->setCurrentIndex(2);
+    const int lista = ListaRodzaj::Zwiazki;
+    EXPECT_EQ(w.PageControl()->tabText(2), QStringLiteral("Związki [10]"));
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 10"));
+    // "Mąż / Żona": the words of the couple's names; the first two unions
+    // join the Kowalski and Kowalczyk families (persons 0 to 6).
+    w.PoleDane(lista)->setText(QStringLiteral("Kowal"));
+    WaitForSearch(w.TimerWyszukaj());
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 3 z 10"));
+    EXPECT_TRUE(IsRedBold(w.PrzyciskWyczysc(lista)));
+    w.WyczyscFiltrZwiazkow();
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 10"));
+
+    SelectRows(lista, {1});
+    const int id = w.ModelListy(lista)->IdOfRow(1);
+    w.Usuoznaczenie1Click(12);
+    EXPECT_EQ(b.FindZwiazek(id)->SelectColor, 0x008000);
+    w.Usuoznaczenie1Click(104);
+    EXPECT_EQ(w.ModelListy(lista)->Ids(), QList<int>{id});
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 1 z 10"));
+}
