@@ -13,6 +13,25 @@
 
 class KVBaza;
 class TDaneOsoby;
+
+// One member of a connector group of the two-sided chart: its coordinate
+// across the bus and its side (true: the parents' couple; false: the root,
+// a partner of the root or a sibling).
+struct TWidokPoint
+{
+    int coordinate = 0;
+    bool side = false;
+};
+
+// The members joined by one bus line: those whose parents are the union `key`.
+struct TWidokLineToParents
+{
+    int key = -1;
+    int smallest = 0;
+    int largest = 0;
+    std::vector<TWidokPoint> points;
+};
+using TWidokLinesToParents = std::vector<TWidokLineToParents>;
 class TRodzina;
 class TZdjecie;
 
@@ -136,6 +155,7 @@ public:
     int ScrollX = 0;                     // chart position at the bitmap's top-left corner
     int ScrollY = 0;
     int LiczbaWierszyLiniowych = 0;      // rows of the linear structure
+    TWidokLinesToParents LinieDoRodzicow; // connector groups of the last two-sided drawing
     int SzerokoscBitmapy = 0;
     int WysokoscBitmapy = 0;
     QImage Bitmapa;                      // off-screen picture the tree window paints from
