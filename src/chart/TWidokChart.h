@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "chart/ChartScene.h"
 #include "chart/TElement.h"
 #include "chart/WidokStatystyka.h"
 #include "model/TWidok.h"
@@ -160,6 +161,7 @@ public:
     int WysokoscBitmapy = 0;
     QImage Bitmapa;                      // off-screen picture the tree window paints from
     QImage Tekstura;                     // cached background texture; null when not loaded
+    ChartScene Scena;                    // what the last drawing produced
 
 private:
     void styleElement(TElement& element);

@@ -1,0 +1,548 @@
+// Drawing a laid-out view: boxes with their labels, marks and badges,
+// connectors and buses, culling, the screen page and grid, and the fixture
+// views as golden scene dumps, HTML lists, SVG and a one-page PDF.
+
+#include "ChartTestSupport.h"
+
+#include "chart/ChartScene.h"
+#include "chart/RysujElementy.h"
+#include "chart/RysujWidok.h"
+#include "chart/SceneOutputs.h"
+#include "chart/TrybWyjscia.h"
+#include "chart/UkladWidoku.h"
+#include "foundation/Globals.h"
+#include "foundation/UstawieniaGlobalne.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <set>
+
+using namespace orma::test;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments, int* exitCode)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+QStringList texts(const ChartScene& scene)
+{
+    QStringList out;
+    for (const SceneItem& item : scene.items) {
+        if (const auto* t = std::get_if<SceneText>(&item))
+            out << t->text;
+    }
+    return out;
+}
+
+template <class T>
+int countOf(const ChartScene& scene)
+{
+    int n = 0;
+    for (const SceneItem& item : scene.items)
+        n += std::holds_alternative<T>(item) ? 1 : 0;
+    return n;
+}
+
+// Straight two-point lines of the scene in that colour.
+std::vector<QLineF> linesOf(const ChartScene& scene, int colour)
+{
+    std::vector<QLineF> out;
+    for (const SceneItem& item : scene.items) {
+        if (const auto* l = std::get_if<SceneLine>(&item)) {
+            if (l->colour == colour && l->points.size() == 2 && !l->curve)
+                out.emplace_back(l->points[0], l->points[1]);
+        }
+    }
+    return out;
+}
+
+QString goldenPath(const QString& name)
+{
+    return QStringLiteral(ORMA_TEST_DATA_DIR "/../chart/golden/") + name;
+}
+
+// Compares with the golden file; ORMA_UPDATE_GOLDEN=1 writes it instead.
+void expectGolden(const QString& name, const QString& actual)
+{
+    const QString path = goldenPath(name);
+    if (qEnvironmentVariableIsSet("ORMA_UPDATE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(actual.toUtf8());
+        return;
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QString expected = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(expected.size(), actual.size()) << name.toStdString();
+    EXPECT_EQ(expected, actual) << name.toStdString();
+}
+
+} // namespace
+
+class RysujWidokTest : public ChartTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        m_zawsze = UstawieniaGlobalne::ZawszeWyswietlajZdjecia;
+        UstawieniaGlobalne::ZawszeWyswietlajZdjecia = false;
+        gGenerowanieSerwisu = false;
+        ChartPrintCancellable = false;
+        ChartPrintStopRequested = false;
+        LicznikRamek = 0;
+        OutputPageWidth = 0;
+        // Basia gets two sisters and Olek a half-brother, so that each of
+        // Jan's three unions has children side by side.
+        person(128, 0, "Ula", "Kowalska", "", 1985);
+        person(129, 0, "Ada", "Kowalska", "", 1987);
+        person(130, 1, "Igor", "Kowalski", "", 1990);
+        for (int id : {128, 129}) {
+            auto* d = new TDziecko;
+            d->IdOsoby = id;
+            baza.FindZwiazek(505)->AddDziecko(d);
+        }
+        auto* d = new TDziecko;
+        d->IdOsoby = 130;
+        baza.FindZwiazek(506)->AddDziecko(d);
+    }
+
+    void TearDown() override
+    {
+        UstawieniaGlobalne::ZawszeWyswietlajZdjecia = m_zawsze;
+        gGenerowanieSerwisu = false;
+        ClearOutputMode();
+        ChartTest::TearDown();
+    }
+
+    // A view built, styled, given its texts and laid out; names in the titles.
+    TWidokChart& laidOut(int tryb, int orientacja, bool lustro = false,
+                         const std::function<void(TWidok&)>& setup = {}, int idOsoby = Jan)
+    {
+        TWidokChart& w = build(tryb, idOsoby, [&](TWidok& v) {
+            v.Ustawienia.OrientacjaGrafuDrzewa = orientacja;
+            v.Ustawienia.WidokLustrzany = lustro ? 1 : 0;
+            v.Ustawienia.Zestaw.Tytul = 1;
+            v.Ustawienia.Skala = 100;
+            if (setup)
+                setup(v);
+        });
+        w.UstawStylElementow();
+        w.BuildOpisy();
+        UlozWidok(w);
+        return w;
+    }
+
+    // The whole chart drawn as plain painting (no page background).
+    static const ChartScene& drawAll(TWidokChart& w)
+    {
+        w.Widok.Ustawienia.RysujWszystko = true;
+        return RysujWidok(w, 0, 0, 1.0, true);
+    }
+
+    // The screen drawing of a window of that size at the scroll origin.
+    static const ChartScene& drawScreen(TWidokChart& w, int szer, int wys, int sx, int sy)
+    {
+        w.SetBitmapSize(szer, wys);
+        w.ScrollX = sx;
+        w.ScrollY = sy;
+        w.Widok.Ustawienia.RysujWszystko = false;
+        return RysujWidok(w);
+    }
+
+    bool m_zawsze = false;
+};
+
+TEST_F(RysujWidokTest, SpouseAndChildLabels)
+{
+    struct Case {
+        int mode;
+        QStringList labels;
+    };
+    for (const Case& c : {Case{1, {"1", "2", "3"}}, Case{2, {"1.3", "2.3", "3.2"}}}) {
+        TWidokChart& w = laidOut(1, 5, false, [&c](TWidok& v) { v.Ustawienia.Zestaw.TypWyrWsp = c.mode; });
+        for (const QString& l : c.labels)
+            EXPECT_EQ(OznaczenieZwiazku(w.Korzen, w.Korzen.Zwiazki[static_cast<size_t>(c.labels.indexOf(l))].IdZwiazku,
+                                        c.mode),
+                      l);
+        const QStringList t = texts(drawAll(w));
+        for (const QString& l : c.labels)
+            EXPECT_TRUE(t.contains(l)) << l.toStdString();
+        // Children of a person with several unions: union and position.
+        EXPECT_TRUE(t.contains(QStringLiteral("1.2"))); // Lena, second child of the first union
+        EXPECT_TRUE(t.contains(QStringLiteral("2.1"))); // Basia
+    }
+    // One visible union: no spouse label and no child labels.
+    TWidokChart& jeden = laidOut(1, 5, false, {}, 112);
+    EXPECT_EQ(OznaczenieZwiazku(jeden.Korzen, 999, 1), QString());
+    EXPECT_EQ(OznaczenieZwiazku(jeden.Korzen, 508, 0), QString());
+    const QStringList t = texts(drawAll(jeden));
+    EXPECT_FALSE(t.contains(QStringLiteral("1")));
+    EXPECT_FALSE(t.contains(QStringLiteral("1.1")));
+
+    // The N.N. union left out: its children are "?." and their position.
+    TWidokChart& bezNN = laidOut(1, 5, false, [](TWidok& v) { v.Ustawienia.UkryjNN = 1; });
+    const QStringList nn = texts(drawAll(bezNN));
+    EXPECT_TRUE(nn.contains(QStringLiteral("?.1")));
+    EXPECT_TRUE(nn.contains(QStringLiteral("?.3")));
+}
+
+TEST_F(RysujWidokTest, RepeatedUnionBadge)
+{
+    TWidokChart& w = laidOut(1, 5);
+    w.Widok.Ustawienia.ClearPowtorzoneZwiazki();
+    w.Widok.Ustawienia.DodajPowtorzonyZwiazek(504);
+    const ChartScene& s = drawAll(w);
+    EXPECT_EQ(texts(s).count(QStringLiteral(" 1 ")), 1);
+    EXPECT_EQ(texts(s).count(QStringLiteral(" 2 ")), 0);
+}
+
+TEST_F(RysujWidokTest, SmallZoomDrawsShortNamesOrNothing)
+{
+    TWidokChart& w = laidOut(1, 5);
+    w.Widok.Ustawienia.Skala = 40;
+    const QStringList t = texts(drawAll(w));
+    ASSERT_FALSE(t.isEmpty());
+    for (const QString& s : t) {
+        if (s != QStringLiteral("N.N.")) {
+            EXPECT_EQ(s.count(QLatin1Char(' ')), 1) << s.toStdString(); // first name and surname only
+        }
+    }
+    EXPECT_TRUE(t.contains(QStringLiteral("N.N."))); // the unknown wife
+    EXPECT_TRUE(t.contains(QStringLiteral("Jan Kowalski")));
+    EXPECT_EQ(countOf<ScenePicture>(w.Scena), 0);
+
+    const int krotkie = countOf<SceneText>(w.Scena);
+
+    w.Widok.Ustawienia.Skala = 9;
+    drawAll(w);
+    EXPECT_EQ(countOf<SceneText>(w.Scena), 0);
+    EXPECT_GT(countOf<SceneFrame>(w.Scena), 10);
+
+    // At 100 % the names come with their descriptions, labels and avatars.
+    w.Widok.Ustawienia.Skala = 100;
+    drawAll(w);
+    EXPECT_TRUE(texts(w.Scena).contains(QStringLiteral("Jan Kowalski")));
+    EXPECT_GT(countOf<SceneText>(w.Scena), krotkie + 20);
+}
+
+TEST_F(RysujWidokTest, ThreeUnionsGetThreeBuses)
+{
+    struct Case {
+        int gap;
+        int spacing;
+        int expected;
+    };
+    // Wide gap: width + spacing; narrow: (gap - 40) / 3; never below 5.
+    for (const Case& c : {Case{80, 4, 6}, Case{70, 20, 10}, Case{50, 4, 5}}) {
+        TWidokChart& w = laidOut(1, 5, false, [&c](TWidok& v) {
+            v.Ustawienia.OdstepPokoleniaOrg = c.gap;
+            v.Ustawienia.Zestaw.Z_GruboscDzieciOdstep = c.spacing;
+            v.Ustawienia.Zestaw.KolorDzieci = 0x0000AA;
+            v.Ustawienia.Zestaw.KolorDzieci2 = 0x00AA00;
+            v.Ustawienia.Zestaw.KolorDzieci3 = 0xAA0000;
+        });
+        const ChartScene& s = drawAll(w);
+        std::vector<double> buses;
+        for (int kolor : {0x0000AA, 0x00AA00, 0xAA0000}) {
+            for (const QLineF& l : linesOf(s, kolor)) {
+                if (l.y1() == l.y2() && l.length() > 50)
+                    buses.push_back(l.y1());
+            }
+        }
+        ASSERT_EQ(buses.size(), 3u) << c.gap;
+        EXPECT_EQ(buses[0] - buses[1], c.expected) << c.gap;
+        EXPECT_EQ(buses[1] - buses[2], c.expected) << c.gap;
+        // Centred round the middle of the generation gap.
+        const TUstawiniaWidoku& u = w.Widok.Ustawienia;
+        const int dol = w.Korzen.Osoba.GetBottom();
+        EXPECT_EQ(buses[1], dol + c.gap / 2) << c.gap;
+        (void)u;
+    }
+}
+
+TEST_F(RysujWidokTest, BoxesJustOutsideTheWindowAreCulled)
+{
+    TWidokChart& w = laidOut(1, 5, false, {}, 127);
+    const ChartRect r = w.Korzen.GetBoxRect(w.Widok.Ustawienia);
+    const QString tytul = w.Korzen.Osoba.Tytul;
+    ASSERT_FALSE(tytul.isEmpty());
+    struct Case {
+        int outside;
+        bool drawn;
+    };
+    for (const Case& c : {Case{9, true}, Case{11, false}}) {
+        // Left, right, above and below the window.
+        for (int side = 0; side < 4; ++side) {
+            int sx = 0, sy = 0;
+            const int szer = 300, wys = 200;
+            if (side == 0)
+                sx = r.right + c.outside;
+            else if (side == 1)
+                sx = r.left - c.outside - szer;
+            else if (side == 2)
+                sy = r.bottom + c.outside;
+            else
+                sy = r.top - c.outside - wys;
+            const QStringList t = texts(drawScreen(w, szer, wys, sx, sy));
+            EXPECT_EQ(t.contains(tytul), c.drawn) << c.outside << " side " << side;
+        }
+    }
+    // The draw-everything flag draws it anyway.
+    w.SetBitmapSize(300, 200);
+    w.ScrollX = r.right + 500;
+    w.Widok.Ustawienia.RysujWszystko = true;
+    EXPECT_TRUE(texts(RysujWidok(w)).contains(tytul));
+}
+
+TEST_F(RysujWidokTest, ConnectorsOutsideTheWindowAreLeftOut)
+{
+    TWidokChart& w = laidOut(1, 5);
+    const int wszystkie = countOf<SceneLine>(drawAll(w));
+    const ChartRect r = w.Korzen.GetBoxRect(w.Widok.Ustawienia);
+    // A window over the root's box only shows the root's connectors.
+    const int okno = countOf<SceneLine>(drawScreen(w, r.Width() + 40, r.Height() + 20, r.left - 20, r.top - 10));
+    EXPECT_GT(okno, 0);
+    EXPECT_LT(okno, wszystkie);
+    // Far away: nothing of the chart.
+    const ChartScene& nic = drawScreen(w, 300, 200, 100000, 100000);
+    EXPECT_EQ(countOf<SceneText>(nic), 0);
+}
+
+TEST_F(RysujWidokTest, TwoSidedColumnBusesUseTheirGap)
+{
+    // Jan's parents and Anna's parents: two groups, gap 10. Irena's parents
+    // make a third group: gap 20.
+    for (const bool trzecia : {false, true}) {
+        if (trzecia) {
+            person(131, 1, "Zenon", "Bąk", "", 1930);
+            person(132, 0, "Alicja", "Bąk", "", 1932);
+            family(512, 131, 132, {116});
+        }
+        TWidokChart& w = laidOut(3, 2, false, [](TWidok& v) { v.Ustawienia.RodzOsoby = 1; });
+        const TUstawiniaWidoku& u = w.Widok.Ustawienia;
+        const ChartScene& s = drawAll(w);
+        const TWidokLinesToParents& g = w.LinieDoRodzicow;
+        const int n = static_cast<int>(g.size());
+        ASSERT_EQ(n, trzecia ? 3 : 2);
+        const int gap = trzecia ? 20 : 10;
+        int krawedz = 0;
+        for (const TElement& p : w.Korzen.Rodzice) {
+            if (p.Widoczny)
+                krawedz = p.Osoba.GetLeft() + p.Osoba.GetWidth(&u);
+        }
+        const int X = w.Korzen.Osoba.GetLeft();
+        const int e = krawedz + gap;
+        const int step = (X - e - gap) / (n + 1);
+        const std::vector<QLineF> pierwsza = linesOf(s, u.Zestaw.ZwiazkiKolor1);
+        const bool found = std::any_of(pierwsza.begin(), pierwsza.end(), [&](const QLineF& l) {
+            return l.x1() == e + step && l.x2() == e + step;
+        });
+        EXPECT_TRUE(found) << "gap " << gap;
+        // The root's own group: its parents, the root and its siblings.
+        const auto wlasna = std::find_if(g.begin(), g.end(), [](const TWidokLineToParents& x) { return x.key == 503; });
+        ASSERT_NE(wlasna, g.end());
+        EXPECT_EQ(wlasna->points.size(), 5u);
+    }
+}
+
+TEST_F(RysujWidokTest, ScreenPageGridAndBackground)
+{
+    TWidokChart& w = laidOut(1, 5);
+    TUstawiniaWidoku& u = w.Widok.Ustawienia;
+    u.RysujGraniceStron = true;
+    u.StronaSzerokosc = 595;
+    u.StronaWysokosc = 842;
+    u.LiczbaStronPoziomo = 2;
+    u.LiczbaStronPionowo = 1;
+    u.Zestaw.Tekstura = false;
+    const ChartScene& s = drawScreen(w, 1400, 900, 0, 0);
+    std::set<double> pionowe;
+    for (const QLineF& l : linesOf(s, 185 | (185 << 8) | (185 << 16))) {
+        if (l.x1() == l.x2())
+            pionowe.insert(l.x1());
+    }
+    EXPECT_EQ(pionowe, (std::set<double>{0, 595, 1190}));
+    // The first item fills the window with the tool-tip colour.
+    const auto* tlo = std::get_if<SceneFrame>(&s.items.front());
+    ASSERT_NE(tlo, nullptr);
+    EXPECT_EQ(tlo->rect, QRectF(0, 0, 1400, 900));
+    // The bitmap shows the boxes.
+    EXPECT_FALSE(w.Bitmapa.isNull());
+    EXPECT_NE(w.Bitmapa.pixelColor(10, 10), w.Bitmapa.pixelColor(w.Korzen.Osoba.GetLeft() + 5,
+                                                                 w.Korzen.Osoba.GetTop() + 5));
+
+    // Exports get no screen background and no grid.
+    {
+        OutputModeScope pdf(OutputModeScope::Mode::Pdf);
+        const ChartScene& e = RysujWidok(w, 0, 0, 1.0, true);
+        for (const QLineF& l : linesOf(e, 185 | (185 << 8) | (185 << 16)))
+            ADD_FAILURE() << "grid line in an export at " << l.x1();
+    }
+    // A view without a person draws no boxes.
+    w.Widok.cIdOsoby = -1;
+    EXPECT_EQ(countOf<SceneText>(drawAll(w)), 0);
+}
+
+TEST_F(RysujWidokTest, HtmlEscapesRecordTextsAndKeepsTheWebsiteLinks)
+{
+    baza.FindOsoba(Jan)->ImiePierwsze = QStringLiteral("Jan <b>&amp;");
+    for (const bool serwis : {false, true}) {
+        gGenerowanieSerwisu = serwis;
+        TWidokChart& w = laidOut(1, 5);
+        w.Widok.Ustawienia.RysujWszystko = true;
+        {
+            OutputModeScope html(OutputModeScope::Mode::Html);
+            RysujWidok(w, 0, 0, 1.0, true);
+        }
+        const QString lista = ListaHTML.join(QLatin1Char('\n'));
+        EXPECT_TRUE(lista.contains(QStringLiteral("Jan &lt;b&gt;&amp;amp;"))) << lista.left(2000).toStdString();
+        EXPECT_FALSE(lista.contains(QStringLiteral("<b>")));
+        EXPECT_EQ(lista.contains(QStringLiteral("<a href=\"../osoby/os110.html\">")), serwis);
+        EXPECT_EQ(lista.contains(QStringLiteral("divos_110")), serwis);
+        // Other outputs never carry the anchors as text.
+        {
+            OutputModeScope svg(OutputModeScope::Mode::Svg);
+            RysujWidok(w, 0, 0, 1.0, true);
+        }
+        const QString svg = ListaRysowania.join(QLatin1Char('\n'));
+        EXPECT_FALSE(svg.contains(QStringLiteral("osoby/os"))) << serwis;
+        EXPECT_TRUE(svg.contains(QStringLiteral("Jan &lt;b&gt;&amp;amp;"))) << serwis;
+        EXPECT_FALSE(texts(drawAll(w)).join(QString()).contains(QStringLiteral("<a ")));
+    }
+}
+
+TEST_F(RysujWidokTest, StoppedPrintoutDrawsNoMore)
+{
+    TWidokChart& w = laidOut(1, 5);
+    const size_t wszystkie = drawAll(w).items.size();
+    ChartPrintCancellable = true;
+    ChartPrintStopRequested = true;
+    EXPECT_EQ(drawAll(w).items.size(), 0u);
+    ChartPrintStopRequested = false;
+    EXPECT_EQ(drawAll(w).items.size(), wszystkie);
+    ChartPrintCancellable = false;
+}
+
+// The fixture views: golden scene dumps, the HTML lists and the SVG elements,
+// and a picture of each where ORMA_CHART_PNG_DIR names a folder.
+TEST_F(RysujWidokTest, FixtureViewsGolden)
+{
+    struct Case {
+        const char* name;
+        int tryb;
+        int orientacja;
+        bool lustro;
+        int hidden; // a child of Jan hidden, -1 none
+    };
+    const Case cases[] = {
+        {"descendants-o1", 1, 1, false, -1}, {"descendants-o2-mirror", 1, 2, true, -1},
+        {"descendants-o5", 1, 5, false, -1}, {"descendants-o5-hidden", 1, 5, false, 112},
+        {"ancestors-o5", 2, 5, false, -1},   {"ancestors-o1-mirror", 2, 1, true, -1},
+        {"both-o5", 3, 5, false, -1},        {"both-o2", 3, 2, false, -1},
+        {"both-o5-mirror", 3, 5, true, -1},
+    };
+    const QString pngDir = qEnvironmentVariable("ORMA_CHART_PNG_DIR");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWidokChart& w = laidOut(c.tryb, c.orientacja, c.lustro);
+        if (c.hidden != -1) {
+            for (TElement& d : w.Korzen.Dzieci) {
+                if (d.Id == c.hidden)
+                    d.Widoczny = false;
+            }
+            UlozWidok(w);
+        }
+        LicznikRamek = 0;
+        const QString dump = drawAll(w).dump();
+        expectGolden(QString::fromLatin1(c.name) + QStringLiteral(".scene.txt"), dump);
+        if (!pngDir.isEmpty()) {
+            QDir().mkpath(pngDir);
+            SaveScenePicture(w.Scena, QSize(w.SzerokoscWykresu, w.WysokoscWykresu),
+                             pngDir + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".png"));
+        }
+        {
+            OutputModeScope html(OutputModeScope::Mode::Html);
+            LicznikRamek = 0;
+            RysujWidok(w, 0, 0, 1.0, true);
+            expectGolden(QString::fromLatin1(c.name) + QStringLiteral(".html.txt"),
+                         ListaHTML.join(QLatin1Char('\n')) + QStringLiteral("\n--\n")
+                             + ListaRysowania.join(QLatin1Char('\n')));
+        }
+        {
+            OutputModeScope svg(OutputModeScope::Mode::Svg);
+            LicznikRamek = 0;
+            RysujWidok(w, 0, 0, 1.0, true);
+            expectGolden(QString::fromLatin1(c.name) + QStringLiteral(".svg.txt"),
+                         ListaRysowania.join(QLatin1Char('\n')));
+        }
+    }
+}
+
+TEST_F(RysujWidokTest, OnePagePdfOfAFixtureView)
+{
+    TWidokChart& w = laidOut(3, 5);
+    w.Widok.Ustawienia.RysujWszystko = true;
+    ChartScene strona;
+    {
+        OutputModeScope pdf(OutputModeScope::Mode::Pdf);
+        StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
+        strona = RysujWidok(w, 0, 0, 1.0, true);
+    }
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("widok.pdf"));
+    ASSERT_TRUE(SaveScenePdf(strona, QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu), plik));
+    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(qpdf.isEmpty()) << "qpdf is missing: run scripts/setup";
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext is missing: run scripts/setup";
+    int code = -1;
+    const QString check = run(qpdf, {QStringLiteral("--check"), plik}, &code);
+    EXPECT_EQ(code, 0) << check.toStdString();
+    const QString text = run(pdftotext, {plik, QStringLiteral("-")}, &code);
+    EXPECT_EQ(code, 0);
+    for (const char* name : {"Jan Kowalski", "Anna Kowalska", "Piotr Kowalski", "Helena Nowak", "Irena Kowalska",
+                             "Karol Kowalski"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name << "\n" << text.toStdString();
+    if (const QString keep = qEnvironmentVariable("ORMA_CHART_PNG_DIR"); !keep.isEmpty())
+        QFile::copy(plik, keep + QStringLiteral("/both-o5.pdf"));
+}
+
+TEST_F(RysujWidokTest, DeceasedMarks)
+{
+    struct Case {
+        int typ;
+        OutputModeScope::Mode mode;
+        const char* expected;
+    };
+    // Ancestors: Adam, Zofia, Stefan, Helena and Piotr are deceased.
+    for (const Case& c : {Case{4, OutputModeScope::Mode::Svg, "&#10014;"}, Case{3, OutputModeScope::Mode::Html, "&#10014;"},
+                          Case{5, OutputModeScope::Mode::Svg, "\u2020"}}) {
+        TWidokChart& w = laidOut(2, 5, false, [&c](TWidok& v) { v.Ustawienia.Zestaw.TypWZ = c.typ; });
+        w.Widok.Ustawienia.RysujWszystko = true;
+        OutputModeScope mode(c.mode);
+        RysujWidok(w, 0, 0, 1.0, true);
+        const QString all = ListaHTML.join(QLatin1Char('\n')) + ListaRysowania.join(QLatin1Char('\n'));
+        EXPECT_EQ(all.count(QString::fromUtf8(c.expected)), 5) << c.typ;
+    }
+    // Screen: the Latin cross; corner strokes for 1; nothing for 0.
+    TWidokChart& w = laidOut(2, 5, false, [](TWidok& v) { v.Ustawienia.Zestaw.TypWZ = 3; });
+    EXPECT_EQ(texts(drawAll(w)).count(QString(QChar(0x271D))), 5);
+    w.Widok.Ustawienia.Zestaw.TypWZ = 1;
+    w.Widok.Ustawienia.Zestaw.KolorZ = 0x123456;
+    EXPECT_EQ(linesOf(drawAll(w), 0x123456).size(), 5u);
+    w.Widok.Ustawienia.Zestaw.TypWZ = 0;
+    EXPECT_EQ(linesOf(drawAll(w), 0x123456).size(), 0u);
+}
