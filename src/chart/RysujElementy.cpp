@@ -860,6 +860,24 @@ void RysujPolaczenia(ChartScene& scene, TWidokChart& widok, TElement& e, int ox,
         couplesParents(f, e);
 }
 
+namespace {
+
+// The shown flags of a branch the drawing skipped: what drawing it would set.
+void markShown(TElement& e)
+{
+    e.Narysowany = e.Widoczny;
+    if (!e.Widoczny) {
+        ClearShown(e);
+        return;
+    }
+    for (TElement& c : e.Dzieci)
+        markShown(c);
+    for (TElement& p : e.Rodzice)
+        markShown(p);
+}
+
+} // namespace
+
 bool DrawElementSubtree(ChartScene& scene, TWidokChart& widok, TElement& e, int ox, int oy)
 {
     TUstawiniaWidoku& u = widok.Widok.Ustawienia;
@@ -867,6 +885,13 @@ bool DrawElementSubtree(ChartScene& scene, TWidokChart& widok, TElement& e, int 
         if (ChartPrintStopRequested)
             return false;
         QCoreApplication::processEvents();
+    }
+    // A branch wholly away from the window draws nothing: a refresh costs
+    // what it shows.
+    if (widok.ZasiegiAktualne && !u.RysujWszystko && !onScreen(e.ZasiegGalezi, ox, oy, visibleSize(widok))) {
+        if (!u.TylkoPolaczenia)
+            markShown(e);
+        return true;
     }
     e.Narysowany = e.Widoczny;
     if (!e.Widoczny) {

@@ -157,6 +157,7 @@ public:
     int ScrollY = 0;
     int LiczbaWierszyLiniowych = 0;      // rows of the linear structure
     TWidokLinesToParents LinieDoRodzicow; // connector groups of the last two-sided drawing
+    bool ZasiegiAktualne = false;        // the branch extents match the positions
     int SzerokoscBitmapy = 0;
     int WysokoscBitmapy = 0;
     QImage Bitmapa;                      // off-screen picture the tree window paints from

@@ -253,6 +253,37 @@ int linearRows(const TWidokChart& w)
     return descendantRows(w.Korzen);
 }
 
+// The branch extents: each element's box, widened by what its labels,
+// badges and connectors may reach, joined with its children's and parents'
+// branches and with the couples its dashed links lead to.
+ChartRect branchExtent(TWidokChart& w, TElement& e)
+{
+    const TUstawiniaWidoku& u = w.Widok.Ustawienia;
+    const int m = u.OdstepPokolenia + u.OdstepOsoby + 2 * u.PrzesuniecieLinii + 2 * u.WysWierszRob + 40;
+    const ChartRect b = e.GetBoxRect(u);
+    ChartRect r{b.left - m, b.top - m, b.right + m, b.bottom + m};
+    const auto join = [&r](const ChartRect& c) {
+        r.left = std::min(r.left, c.left);
+        r.top = std::min(r.top, c.top);
+        r.right = std::max(r.right, c.right);
+        r.bottom = std::max(r.bottom, c.bottom);
+    };
+    for (TElement& c : e.Dzieci)
+        join(branchExtent(w, c));
+    for (TElement& p : e.Rodzice)
+        join(branchExtent(w, p));
+    for (int id : {e.PowtorzeniRodziceMeza, e.PowtorzeniRodziceZony}) {
+        if (id == -1)
+            continue;
+        if (const TElement* inny = w.FindZwiazekElement(nullptr, id, true, true)) {
+            const ChartRect c = inny->GetBoxRect(u);
+            join({c.left - m, c.top - m, c.right + m, c.bottom + m});
+        }
+    }
+    e.ZasiegGalezi = r;
+    return r;
+}
+
 } // namespace
 
 double CmToPoints(double cm)
@@ -307,6 +338,7 @@ void PodniesFrontGalezi(TWidokChart& w, const TElement& e, int indeks, int przes
 
 void PrzesunGalaz(TWidokChart& w, TElement* element)
 {
+    w.ZasiegiAktualne = false;
     const int dx = w.PrzesuniecieX;
     const int dy = w.PrzesuniecieY;
     if (element) {
@@ -804,6 +836,10 @@ void UstalRozmiar(TWidokChart& w)
         w.PrzesuniecieY = 0;
         PrzesunGalaz(w, nullptr);
     }
+    branchExtent(w, w.Korzen);
+    for (TElement& r : w.Rodzenstwo)
+        branchExtent(w, r);
+    w.ZasiegiAktualne = true;
 }
 
 bool SetSkala(TWidokChart& w, int skala)

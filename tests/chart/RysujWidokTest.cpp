@@ -546,3 +546,25 @@ TEST_F(RysujWidokTest, DeceasedMarks)
     w.Widok.Ustawienia.Zestaw.TypWZ = 0;
     EXPECT_EQ(linesOf(drawAll(w), 0x123456).size(), 0u);
 }
+
+TEST_F(RysujWidokTest, SkippedBranchesChangeNothingButTheCost)
+{
+    for (const int orientacja : {2, 5}) {
+        TWidokChart& w = laidOut(3, orientacja, false, [](TWidok& v) { v.Ustawienia.RodzOsoby = 1; });
+        ASSERT_TRUE(w.ZasiegiAktualne);
+        const ChartRect r = w.Korzen.GetBoxRect(w.Widok.Ustawienia);
+        // Windows over the root, over a corner and beyond the chart.
+        for (const QPoint at : {QPoint(r.left - 50, r.top - 50), QPoint(0, 0), QPoint(w.SzerokoscWykresu - 100, 0),
+                                QPoint(w.SzerokoscWykresu + 500, w.WysokoscWykresu + 500)}) {
+            w.ZasiegiAktualne = false;
+            const QString pelny = drawScreen(w, 400, 300, at.x(), at.y()).dump();
+            w.ZasiegiAktualne = true;
+            for (TElement& c : w.Korzen.Dzieci)
+                c.Narysowany = false;
+            EXPECT_EQ(drawScreen(w, 400, 300, at.x(), at.y()).dump(), pelny) << orientacja << " " << at.x();
+            // Skipped branches keep the flags a full drawing gives them.
+            for (const TElement& c : w.Korzen.Dzieci)
+                EXPECT_EQ(c.Narysowany, c.Widoczny);
+        }
+    }
+}
