@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSizeF>
+#include <QString>
 
 class ChartScene;
 class QPainter;
@@ -35,3 +36,17 @@ void RysujObrazTla(ChartScene& scene, TWidokChart& widok, int originX, int origi
 // Paints a finished scene; while a printout can be stopped it processes
 // events between items and gives false once stopped.
 bool PaintSceneStoppable(QPainter& painter, const ChartScene& scene);
+
+// ---- title block, header, footer and the PDF page frame
+
+// Draws (or only measures) the title block at the origin; its height, 0
+// while it is off.
+double RysujMetryke(ChartScene& scene, TWidokChart& widok, bool rysuj, int originX, int originY);
+// The footer text: with the date on, the text, a blank and "dd-MM-yyyy hh:mm".
+QString GetStopkaText(const TWidokChart& widok);
+void RysujNaglowek(ChartScene& scene, TWidokChart& widok, int originX, int originY);
+void RysujStopke(ChartScene& scene, TWidokChart& widok, int originX, int originY);
+// The background, frame band and frame lines of one PDF page; the flags say
+// which chart edges the page holds.
+void DrawPdfPageFrame(ChartScene& scene, TWidokChart& widok, double szerokosc, double wysokosc, bool jednaStrona,
+                      bool gora, bool lewa, bool prawa, bool dol);

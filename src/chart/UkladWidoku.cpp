@@ -1,5 +1,6 @@
 #include "chart/UkladWidoku.h"
 
+#include "chart/RysujWidok.h"
 #include "chart/TextMeasurer.h"
 #include "chart/WidokOperacje.h"
 #include "model/TUstawiniaWidoku.h"
@@ -835,6 +836,8 @@ void UstalRozmiar(TWidokChart& w)
         w.PrzesuniecieX = -mw;
         w.PrzesuniecieY = 0;
         PrzesunGalaz(w, nullptr);
+        ChartScene pomiar;
+        w.WysokoscWykresu = std::max(w.WysokoscWykresu, toInt(RysujMetryke(pomiar, w, false, 0, 0)));
     }
     branchExtent(w, w.Korzen);
     for (TElement& r : w.Rodzenstwo)

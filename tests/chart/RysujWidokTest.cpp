@@ -10,6 +10,7 @@
 #include "chart/SceneOutputs.h"
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
+#include "foundation/Clock.h"
 #include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
 
@@ -567,4 +568,88 @@ TEST_F(RysujWidokTest, SkippedBranchesChangeNothingButTheCost)
                 EXPECT_EQ(c.Narysowany, c.Widoczny);
         }
     }
+}
+
+TEST_F(RysujWidokTest, HeaderFooterAndTitleBlock)
+{
+    Clock::SetFixedNow(QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
+    TWidokChart& w = laidOut(1, 5);
+    TUstawiniaWidoku& u = w.Widok.Ustawienia;
+    u.StopkaR = true;
+    u.StopkaT.clear();
+    u.StopkaDa = true;
+    EXPECT_EQ(GetStopkaText(w), QStringLiteral(" 01-05-2024 10:00"));
+    u.StopkaT = QStringLiteral("Ród Kowalskich");
+    EXPECT_EQ(GetStopkaText(w), QStringLiteral("Ród Kowalskich 01-05-2024 10:00"));
+    u.StopkaDa = false;
+    EXPECT_EQ(GetStopkaText(w), QStringLiteral("Ród Kowalskich"));
+
+    // An empty title block is as high as the bottom margin; texts add to it.
+    ChartScene pomiar;
+    EXPECT_EQ(RysujMetryke(pomiar, w, false, 0, 0), 0.0);
+    u.MetrykaPokaz = true;
+    u.Metryka.PW = 5.0;
+    EXPECT_EQ(RysujMetryke(pomiar, w, false, 0, 0), double(u.MarginesDrzewaYOrgBot));
+    EXPECT_TRUE(pomiar.isEmpty());
+    u.MetrykaTytul = QStringLiteral("Kowalscy");
+    const double z = RysujMetryke(pomiar, w, false, 0, 0);
+    EXPECT_GT(z, u.MarginesDrzewaYTop + u.MarginesDrzewaYOrgBot + 36.0);
+    EXPECT_TRUE(pomiar.isEmpty());
+
+    // The header stands in the part right of the title block.
+    UlozWidok(w);
+    u.NaglowekR = true;
+    u.NaglowekT = QStringLiteral("Nagłówek");
+    const int L = static_cast<int>(CmToPoints(5.0));
+    struct Case {
+        int wyrownanie;
+        int x;
+    };
+    for (const Case& c : {Case{0, u.MarginesDrzewaX + L}, Case{1, (w.SzerokoscWykresu - L) / 2 + L},
+                          Case{2, w.SzerokoscWykresu - u.MarginesDrzewaX}}) {
+        u.NaglowekWY = c.wyrownanie;
+        const ChartScene& s = drawAll(w);
+        bool found = false;
+        for (const SceneItem& item : s.items) {
+            const auto* t = std::get_if<SceneText>(&item);
+            if (t && t->text == u.NaglowekT) {
+                found = true;
+                EXPECT_EQ(static_cast<int>(t->rect.x()), c.x) << c.wyrownanie;
+            }
+        }
+        EXPECT_TRUE(found);
+        EXPECT_TRUE(texts(s).contains(QStringLiteral("Kowalscy")));
+        EXPECT_TRUE(texts(s).contains(QStringLiteral("Ród Kowalskich")));
+    }
+    // Without a person: no boxes, but the title block, header and footer.
+    w.Widok.cIdOsoby = -1;
+    const QStringList bez = texts(drawAll(w));
+    EXPECT_EQ(bez, (QStringList{"Kowalscy", "Nagłówek", "Ród Kowalskich"}));
+    Clock::UseSystemClock();
+}
+
+TEST_F(RysujWidokTest, PdfPageFrame)
+{
+    TWidokChart& w = laidOut(1, 5);
+    w.Widok.Ustawienia.Zestaw.Tekstura = false;
+    w.Widok.Ustawienia.Zestaw.ObwodkaGr = 5;
+    ChartScene s;
+    {
+        OutputModeScope pdf(OutputModeScope::Mode::Pdf);
+        DrawPdfPageFrame(s, w, 595, 842, true, true, true, false, false);
+    }
+    // The page with its gradient, two bands, and two lines per framed edge.
+    ASSERT_EQ(countOf<SceneFrame>(s), 3);
+    const auto& tlo = std::get<SceneFrame>(s.items.front());
+    EXPECT_TRUE(tlo.gradient);
+    EXPECT_EQ(tlo.rect, QRectF(0, 0, 595, 842));
+    const std::vector<QLineF> linie = linesOf(s, w.Widok.Ustawienia.Zestaw.RamkaKolor);
+    ASSERT_EQ(linie.size(), 4u);
+    EXPECT_EQ(linie[0], QLineF(0, 0.5, 595, 0.5));
+    EXPECT_EQ(linie[1], QLineF(4.5, 5, 595, 5));
+    EXPECT_EQ(linie[3], QLineF(5, 4.5, 5, 842));
+    // More pages: a flat background.
+    ChartScene wiele;
+    DrawPdfPageFrame(wiele, w, 595, 842, false, false, false, true, true);
+    EXPECT_FALSE(std::get<SceneFrame>(wiele.items.front()).gradient);
 }
