@@ -6,6 +6,7 @@
 #include "chart/PainterSink.h"
 #include "chart/RysujElementy.h"
 #include "chart/StatystykaWidoku.h"
+#include "chart/StrukturaLiniowa.h"
 #include "chart/TextMeasurer.h"
 #include "chart/UkladWidoku.h"
 #include "foundation/Clock.h"
@@ -96,8 +97,12 @@ void drawBody(ChartScene& scene, TWidokChart& w, int ox, int oy)
     TUstawiniaWidoku& u = w.Widok.Ustawienia;
     if (u.Tryb == TrybGraf || w.Widok.cIdOsoby == -1)
         return;
-    if (w.Widok.TypZob != TypZobRamki)
-        return; // the linear structure is drawn by its own view
+    if (w.Widok.TypZob != TypZobRamki) {
+        w.UstalZakresLatLiniiZycia();
+        int wiersz = -1;
+        RysujStruktureLiniowa(scene, w, w.Korzen, ox, oy, 0, wiersz, 0);
+        return;
+    }
     if (u.Tryb == TrybWachlarz)
         return; // the fan is drawn by its own view
     w.LinieDoRodzicow.clear();

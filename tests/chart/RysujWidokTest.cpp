@@ -8,6 +8,7 @@
 #include "chart/RysujElementy.h"
 #include "chart/RysujWidok.h"
 #include "chart/SceneOutputs.h"
+#include "chart/StrukturaLiniowa.h"
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
 #include "foundation/Clock.h"
@@ -20,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <map>
 #include <set>
 
 using namespace orma::test;
@@ -446,20 +448,24 @@ TEST_F(RysujWidokTest, FixtureViewsGolden)
         int tryb;
         int orientacja;
         bool lustro;
-        int hidden; // a child of Jan hidden, -1 none
+        int hidden; // a child of Jan hidden, -1 none, -2 the linear structure
     };
     const Case cases[] = {
         {"descendants-o1", 1, 1, false, -1}, {"descendants-o2-mirror", 1, 2, true, -1},
         {"descendants-o5", 1, 5, false, -1}, {"descendants-o5-hidden", 1, 5, false, 112},
         {"ancestors-o5", 2, 5, false, -1},   {"ancestors-o1-mirror", 2, 1, true, -1},
         {"both-o5", 3, 5, false, -1},        {"both-o2", 3, 2, false, -1},
-        {"both-o5-mirror", 3, 5, true, -1},
+        {"both-o5-mirror", 3, 5, true, -1},   {"linear-descendants", 1, 5, false, -2},
+        {"linear-ancestors", 2, 5, false, -2},
     };
     const QString pngDir = qEnvironmentVariable("ORMA_CHART_PNG_DIR");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TWidokChart& w = laidOut(c.tryb, c.orientacja, c.lustro);
-        if (c.hidden != -1) {
+        TWidokChart& w = laidOut(c.tryb, c.orientacja, c.lustro, [&c](TWidok& v) {
+            if (c.hidden == -2)
+                v.TypZob = 2;
+        });
+        if (c.hidden >= 0) {
             for (TElement& d : w.Korzen.Dzieci) {
                 if (d.Id == c.hidden)
                     d.Widoczny = false;
@@ -652,4 +658,88 @@ TEST_F(RysujWidokTest, PdfPageFrame)
     ChartScene wiele;
     DrawPdfPageFrame(wiele, w, 595, 842, false, false, false, true, true);
     EXPECT_FALSE(std::get<SceneFrame>(wiele.items.front()).gradient);
+}
+
+class StrukturaLiniowaTest : public RysujWidokTest
+{
+protected:
+    // Texts of the drawn rows with the y of their text line.
+    static std::vector<std::pair<QString, double>> rows(const ChartScene& scene)
+    {
+        std::vector<std::pair<QString, double>> out;
+        for (const SceneItem& item : scene.items) {
+            if (const auto* t = std::get_if<SceneText>(&item))
+                out.emplace_back(t->text, t->rect.y());
+        }
+        return out;
+    }
+};
+
+TEST_F(StrukturaLiniowaTest, DescendantRows)
+{
+    TWidokChart& w = laidOut(1, 5, false, [](TWidok& v) { v.TypZob = 2; });
+    const auto r = rows(drawAll(w));
+    const auto y = [&r](const char* text) {
+        for (const auto& [t, at] : r) {
+            if (t == QString::fromUtf8(text))
+                return at;
+        }
+        ADD_FAILURE() << "no row " << text;
+        return -1.0;
+    };
+    const double top = w.Widok.Ustawienia.GetGornyOdstep();
+    // The root's row under the captions, its unions under it, 24 apart.
+    EXPECT_EQ(y("s. Jan Kowalski (8)"), top + 24 + 12);
+    EXPECT_EQ(y("\u221E #1 Anna Kowalska"), top + 2 * 24 + 12);
+    EXPECT_EQ(y("\u221E #2 N.N."), top + 3 * 24 + 12);
+    EXPECT_EQ(y("\u221E #3 Irena Kowalska"), top + 4 * 24 + 12);
+    EXPECT_EQ(y("s. #1 Karol Kowalski (1)"), top + 5 * 24 + 12);
+    EXPECT_EQ(y("\u221E Ola Kowalska"), top + 6 * 24 + 12);
+    EXPECT_GT(y("c. #1 Lena Kowalska (adop.)"), 0);
+    EXPECT_GT(y("c. #2 Basia Kowalska"), 0);
+    // Each row keeps its rectangle for the tree window.
+    EXPECT_EQ(w.Korzen.Osoba.ProstokatWiersza.top, static_cast<int>(top) + 24);
+    EXPECT_EQ(w.Korzen.WierszLiniowy, 4);
+}
+
+TEST_F(StrukturaLiniowaTest, AncestorRowsStandRoundTheirChild)
+{
+    TWidokChart& w = laidOut(2, 5, false, [](TWidok& v) { v.TypZob = 2; });
+    const auto r = rows(drawAll(w));
+    std::map<QString, double> at;
+    for (const auto& [t, y] : r)
+        at[t] = y;
+    ASSERT_TRUE(at.count(QStringLiteral("1 Jan Kowalski")));
+    EXPECT_LT(at[QStringLiteral("2 Piotr Kowalski")], at[QStringLiteral("1 Jan Kowalski")]);
+    EXPECT_GT(at[QStringLiteral("3 Maria Kowalska")], at[QStringLiteral("1 Jan Kowalski")]);
+    EXPECT_LT(at[QStringLiteral("4 Adam Kowalski")], at[QStringLiteral("2 Piotr Kowalski")]);
+    EXPECT_GT(at[QStringLiteral("5 Zofia Kowalska")], at[QStringLiteral("2 Piotr Kowalski")]);
+    EXPECT_GT(at[QStringLiteral("7 Helena Nowak")], at[QStringLiteral("3 Maria Kowalska")]);
+    EXPECT_EQ(NumerDziecka(QStringLiteral("7")), QStringLiteral("3"));
+    EXPECT_EQ(NumerDziecka(QStringLiteral("36893488147419103232")), QStringLiteral("18446744073709551616"));
+}
+
+TEST_F(StrukturaLiniowaTest, WebsiteLinksOnlyInHtmlAndRecordTextsEscaped)
+{
+    baza.FindOsoba(Jan)->ImiePierwsze = QStringLiteral("Jan <i>");
+    gGenerowanieSerwisu = true;
+    TWidokChart& w = laidOut(1, 5, false, [](TWidok& v) { v.TypZob = 2; });
+    w.Widok.Ustawienia.RysujWszystko = true;
+    {
+        OutputModeScope html(OutputModeScope::Mode::Html);
+        RysujWidok(w, 0, 0, 1.0, true);
+    }
+    const QString lista = ListaHTML.join(QLatin1Char('\n'));
+    EXPECT_TRUE(lista.contains(QStringLiteral("s. <a name=\"110\"></a><a id = \"divos_110\" href=\"../osoby/os110.html\">"
+                                              "Jan &lt;i&gt; Kowalski</a> (8)")))
+        << lista.left(3000).toStdString();
+    EXPECT_FALSE(lista.contains(QStringLiteral("<i>")));
+    {
+        OutputModeScope svg(OutputModeScope::Mode::Svg);
+        RysujWidok(w, 0, 0, 1.0, true);
+    }
+    const QString svg = ListaRysowania.join(QLatin1Char('\n'));
+    EXPECT_FALSE(svg.contains(QStringLiteral("href")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("s. Jan &lt;i&gt; Kowalski (8)")));
+    EXPECT_TRUE(texts(drawAll(w)).contains(QStringLiteral("s. Jan <i> Kowalski (8)")));
 }
