@@ -9,6 +9,7 @@
 #include "chart/StrukturaLiniowa.h"
 #include "chart/TextMeasurer.h"
 #include "chart/UkladWidoku.h"
+#include "chart/Wachlarz.h"
 #include "foundation/Clock.h"
 #include "foundation/FontInfo.h"
 #include "foundation/TextHelpers.h"
@@ -103,8 +104,10 @@ void drawBody(ChartScene& scene, TWidokChart& w, int ox, int oy)
         RysujStruktureLiniowa(scene, w, w.Korzen, ox, oy, 0, wiersz, 0);
         return;
     }
-    if (u.Tryb == TrybWachlarz)
-        return; // the fan is drawn by its own view
+    if (u.Tryb == TrybWachlarz) {
+        RysujWachlarz(scene, w, ox, oy);
+        return;
+    }
     w.LinieDoRodzicow.clear();
     RysujElementyWidoku(scene, w, w.Korzen, ox, oy);
     if (ChartPrintCancellable && ChartPrintStopRequested)

@@ -2,6 +2,7 @@
 
 #include "chart/RysujWidok.h"
 #include "chart/TextMeasurer.h"
+#include "chart/Wachlarz.h"
 #include "chart/WidokOperacje.h"
 #include "model/TUstawiniaWidoku.h"
 
@@ -292,14 +293,19 @@ double CmToPoints(double cm)
     return cm * 10.0 / 25.4 * 72.0;
 }
 
-int GetWachlarzSzerokosc(const TWidokChart& w)
+int GetWachlarzSzerokosc(TWidokChart& w)
 {
+    if (w.GraniceWachlarza[0] == 0)
+        ObliczWachlarz(w);
     return w.GraniceWachlarza[0] - w.GraniceWachlarza[2];
 }
 
-int GetWachlarzWysokosc(const TWidokChart& w)
+int GetWachlarzWysokosc(TWidokChart& w)
 {
-    return w.GraniceWachlarza[1] - w.GraniceWachlarza[3];
+    if (w.GraniceWachlarza[0] == 0)
+        ObliczWachlarz(w);
+    const int h = w.GraniceWachlarza[1] - w.GraniceWachlarza[3];
+    return h == 0 ? GetWachlarzSzerokosc(w) : h;
 }
 
 // ---- frontier ------------------------------------------------------------------------

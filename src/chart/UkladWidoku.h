@@ -58,5 +58,6 @@ int GetSzerokoscStrukturyLiniowej(const TWidokChart& widok);
 // Centimetres in points.
 double CmToPoints(double cm);
 // The fan's width and height in chart units, from its bounds.
-int GetWachlarzSzerokosc(const TWidokChart& widok);
-int GetWachlarzWysokosc(const TWidokChart& widok);
+// The bounds are computed first when the last layout cleared them.
+int GetWachlarzSzerokosc(TWidokChart& widok);
+int GetWachlarzWysokosc(TWidokChart& widok);

@@ -8,7 +8,9 @@
 #include "chart/RysujElementy.h"
 #include "chart/RysujWidok.h"
 #include "chart/SceneOutputs.h"
+#include "chart/HotPdf.h"
 #include "chart/StrukturaLiniowa.h"
+#include "chart/Wachlarz.h"
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
 #include "foundation/Clock.h"
@@ -449,6 +451,7 @@ TEST_F(RysujWidokTest, FixtureViewsGolden)
         int orientacja;
         bool lustro;
         int hidden; // a child of Jan hidden, -1 none, -2 the linear structure
+        int root = Jan;
     };
     const Case cases[] = {
         {"descendants-o1", 1, 1, false, -1}, {"descendants-o2-mirror", 1, 2, true, -1},
@@ -456,15 +459,18 @@ TEST_F(RysujWidokTest, FixtureViewsGolden)
         {"ancestors-o5", 2, 5, false, -1},   {"ancestors-o1-mirror", 2, 1, true, -1},
         {"both-o5", 3, 5, false, -1},        {"both-o2", 3, 2, false, -1},
         {"both-o5-mirror", 3, 5, true, -1},   {"linear-descendants", 1, 5, false, -2},
-        {"linear-ancestors", 2, 5, false, -2},
+        {"linear-ancestors", 2, 5, false, -2}, {"fan-5-generations", 4, 5, false, -1, 123},
     };
     const QString pngDir = qEnvironmentVariable("ORMA_CHART_PNG_DIR");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TWidokChart& w = laidOut(c.tryb, c.orientacja, c.lustro, [&c](TWidok& v) {
-            if (c.hidden == -2)
-                v.TypZob = 2;
-        });
+        TWidokChart& w = laidOut(
+            c.tryb, c.orientacja, c.lustro,
+            [&c](TWidok& v) {
+                if (c.hidden == -2)
+                    v.TypZob = 2;
+            },
+            c.root);
         if (c.hidden >= 0) {
             for (TElement& d : w.Korzen.Dzieci) {
                 if (d.Id == c.hidden)
@@ -742,4 +748,61 @@ TEST_F(StrukturaLiniowaTest, WebsiteLinksOnlyInHtmlAndRecordTextsEscaped)
     EXPECT_FALSE(svg.contains(QStringLiteral("href")));
     EXPECT_TRUE(svg.contains(QStringLiteral("s. Jan &lt;i&gt; Kowalski (8)")));
     EXPECT_TRUE(texts(drawAll(w)).contains(QStringLiteral("s. Jan <i> Kowalski (8)")));
+}
+
+TEST_F(RysujWidokTest, FanRingsAndTexts)
+{
+    // Zuzia: her parents Marek and Ewa; Ewa's parents Piotr and Maria; Marek's unknown.
+    TWidokChart& w = laidOut(4, 5, false, [](TWidok& v) { v.MaxPrzodkow = 2; }, 125);
+    ASSERT_EQ(w.NajglebszePokolenieP, 2);
+    EXPECT_GT(GetWachlarzSzerokosc(w), 2 * (60 + 60));
+    const ChartScene& s = drawAll(w);
+    // Rings 1 to 3: the root, the parents and four grandparents, the two
+    // unknown ones drawn empty.
+    std::vector<const SceneShape*> segmenty;
+    for (const SceneItem& item : s.items) {
+        if (const auto* sh = std::get_if<SceneShape>(&item))
+            segmenty.push_back(sh);
+    }
+    ASSERT_EQ(segmenty.size(), 7u);
+    EXPECT_EQ(std::count_if(segmenty.begin(), segmenty.end(), [](const SceneShape* x) { return x->fill == -1; }), 2);
+    const QStringList t = texts(s);
+    EXPECT_TRUE(t.contains(QStringLiteral("Zuzia")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Piotr")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Ewa Kowalska"))); // the second ring joins its lines
+    // Every segment lies inside the chart.
+    const QRectF chart(0, 0, w.SzerokoscWykresu, w.WysokoscWykresu);
+    for (const SceneShape* x : segmenty)
+        EXPECT_TRUE(chart.contains(x->path.boundingRect())) << x->path.boundingRect().x();
+
+    struct Case {
+        int g;
+        double screen;
+        double pdf;
+    };
+    for (const Case& c : {Case{4, 10, 10}, Case{9, 8.5, 10}, Case{11, 5.5, 7}, Case{20, 3, 6}}) {
+        EXPECT_EQ(RozmiarCzcionkiWachlarza(c.g, 1.0), c.screen) << c.g;
+        EXPECT_EQ(RozmiarCzcionkiWachlarza(c.g, 2.0), 2 * c.screen) << c.g;
+        EXPECT_EQ(RozmiarCzcionkiWachlarzaPdf(c.g), c.pdf) << c.g;
+    }
+
+    // The fan's own PDF page: the same segments, and the names in the file.
+    PagedScene doc;
+    doc.pageSize = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
+    RysujWachlarzHotPdf(doc, w, 0, 0, 1.0);
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("wachlarz.pdf"));
+    ASSERT_TRUE(SavePagedPdf(doc, plik));
+    int code = -1;
+    const QString text = run(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {plik, QStringLiteral("-")},
+                             &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(text.contains(QStringLiteral("Zuzia"))) << text.toStdString();
+    const QString check = run(QStandardPaths::findExecutable(QStringLiteral("qpdf")), {QStringLiteral("--check"), plik},
+                              &code);
+    EXPECT_EQ(code, 0) << check.toStdString();
+    if (const QString keep = qEnvironmentVariable("ORMA_CHART_PNG_DIR"); !keep.isEmpty()) {
+        SaveScenePicture(s, QSize(w.SzerokoscWykresu, w.WysokoscWykresu), keep + QStringLiteral("/fan.png"));
+        QFile::copy(plik, keep + QStringLiteral("/fan.pdf"));
+    }
 }
