@@ -271,10 +271,8 @@ TEST_F(RysujWidokTest, ThreeUnionsGetThreeBuses)
         EXPECT_EQ(buses[0] - buses[1], c.expected) << c.gap;
         EXPECT_EQ(buses[1] - buses[2], c.expected) << c.gap;
         // Centred round the middle of the generation gap.
-        const TUstawiniaWidoku& u = w.Widok.Ustawienia;
         const int dol = w.Korzen.Osoba.GetBottom();
         EXPECT_EQ(buses[1], dol + c.gap / 2) << c.gap;
-        (void)u;
     }
 }
 
