@@ -798,14 +798,9 @@ ChartRect connectorReach(const TWidokChart& w, const TElement& e, bool wDol)
     return {r.left - m, r.top - m, r.right + m, r.bottom + m};
 }
 
-// The visible area in chart units from the origin: the window at the zoom,
-// or the page of the running export.
 QSizeF visibleSize(const TWidokChart& w)
 {
-    if (IsExportMode())
-        return StronaEksportu;
-    const double s = w.Widok.Ustawienia.Skala / 100.0;
-    return {w.SzerokoscBitmapy / s, w.WysokoscBitmapy / s};
+    return ChartVisibleSize(w);
 }
 
 bool onScreen(const ChartRect& r, int ox, int oy, QSizeF widoczne)
@@ -815,6 +810,14 @@ bool onScreen(const ChartRect& r, int ox, int oy, QSizeF widoczne)
 }
 
 } // namespace
+
+QSizeF ChartVisibleSize(const TWidokChart& w)
+{
+    if (IsExportMode())
+        return StronaEksportu;
+    const double s = w.Widok.Ustawienia.Skala / 100.0;
+    return {w.SzerokoscBitmapy / s, w.WysokoscBitmapy / s};
+}
 
 int GetKolorLiniiDzieci(const TWidokChart& widok, int indeks)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 
 class ChartScene;
@@ -31,6 +32,9 @@ QString OznaczenieZwiazku(TElement& element, int idZwiazku, int tryb);
 // The line colour of a union's children: index -1 the "N.N." colour, else the
 // three colours in turn.
 int GetKolorLiniiDzieci(const TWidokChart& widok, int indeksZwiazku);
+// The part of the chart a drawing must show, from the origin: the window at
+// the zoom on screen, the export's page in an export.
+QSizeF ChartVisibleSize(const TWidokChart& widok);
 // Clears the drawn flag of the element and of everything below and above it.
 void ClearShown(TElement& element);
 // The two-sided chart's buses from the parents' couples to the root, its

@@ -32,6 +32,15 @@ struct Linear {
     int lifeEnd = 0;
     int ox = 0;
     int oy = 0;
+    bool cull = false;       // rows away from the window are not drawn
+    double visBottom = 0;
+
+    // True when a vertical span (origin subtracted) touches the window.
+    bool shows(double y1, double y2) const
+    {
+        return !cull || (std::max(y1, y2) >= -10 && std::min(y1, y2) <= visBottom + 10);
+    }
+    bool showsRow(int r) const { return shows(top + r * Wiersz, rowBottom(r)); }
 
     int textLine(int r) const { return top + r * Wiersz + 12; }
     int rowBottom(int r) const { return top + r * Wiersz + Wiersz; }
@@ -164,6 +173,9 @@ Linear frame(ChartScene& scene, TWidokChart& w, int ox, int oy)
     l.lifeEnd = l.left + l.textWidth + static_cast<int>(u.GetSzerokoscLiniiZycia());
     l.ox = ox;
     l.oy = oy;
+    // A refresh draws the rows in the window; every row keeps its rectangle.
+    l.cull = !u.RysujWszystko;
+    l.visBottom = ChartVisibleSize(w).height();
     return l;
 }
 
@@ -183,10 +195,12 @@ void ancestors(Linear& l, TElement& e, int& r)
         else if (u.Zestaw.ShowNumeracja == 2 && czesc.Osoba)
             przed = GetOsobaIdText(*czesc.Osoba, true) + QLatin1Char(' ');
         const int x = l.left + row.glebokosc * u.WciecieStruktury;
-        nameText(l, czesc, przed, oneLine(czesc.Tytul), QString(), rowColour(d), 12, x, l.textLine(r), false);
         setRowRect(l, czesc, r);
-        columns(l, l.left + l.textWidth, l.textLine(r), czesc, rowColour(d));
-        rowExtras(l, r, x, czesc);
+        if (l.showsRow(r)) {
+            nameText(l, czesc, przed, oneLine(czesc.Tytul), QString(), rowColour(d), 12, x, l.textLine(r), false);
+            columns(l, l.left + l.textWidth, l.textLine(r), czesc, rowColour(d));
+            rowExtras(l, r, x, czesc);
+        }
         if (row.numer != QStringLiteral("1") && !row.numer.isEmpty()) {
             const QString dziecko = NumerDziecka(row.numer);
             int j = -1;
@@ -200,8 +214,11 @@ void ancestors(Linear& l, TElement& e, int& r)
             }
             const bool ojciec = !row.numer.isEmpty() && (row.numer.back().digitValue() % 2 == 0);
             const int xk = l.left + glebDziecka * u.WciecieStruktury + 5;
-            line(l, x - 5, l.textLine(r), xk, l.textLine(r), 0, 1);
-            line(l, xk, l.textLine(r), xk, l.top + j * Wiersz + (ojciec ? 24 : 52), 0, 1);
+            const int yk = l.top + j * Wiersz + (ojciec ? 24 : 52);
+            if (l.shows(l.textLine(r), yk)) {
+                line(l, x - 5, l.textLine(r), xk, l.textLine(r), 0, 1);
+                line(l, xk, l.textLine(r), xk, yk, 0, 1);
+            }
         }
         d.WierszLiniowy = r;
         ++r;
@@ -229,16 +246,18 @@ void descendants(Linear& l, TElement& e, int glebokosc, int& r, int dolRodzica, 
     if (const int n = e.CountDzieci(); n > 0)
         po += QStringLiteral(" (%1)").arg(n);
     const int r0 = r;
-    nameText(l, e.Osoba, przed, oneLine(e.Osoba.Tytul), po, kolor, 13, x, l.textLine(r), false);
     setRowRect(l, e.Osoba, r);
-    columns(l, l.left + l.textWidth, l.textLine(r), e.Osoba, kolor);
     e.WierszLiniowy = r;
-    if (dolRodzica > 0) {
+    if (l.showsRow(r)) {
+        nameText(l, e.Osoba, przed, oneLine(e.Osoba.Tytul), po, kolor, 13, x, l.textLine(r), false);
+        columns(l, l.left + l.textWidth, l.textLine(r), e.Osoba, kolor);
+        rowExtras(l, r, x, e.Osoba);
+    }
+    if (dolRodzica > 0 && l.shows(l.textLine(r), dolRodzica - l.oy)) {
         const int xp = l.left + (glebokosc - 1) * u.WciecieStruktury;
         line(l, x - 3, l.textLine(r), xp, l.textLine(r), 0, 1);
         line(l, xp, l.textLine(r), xp, dolRodzica - l.oy, 0, 1);
     }
-    rowExtras(l, r, x, e.Osoba);
     ++r;
 
     const int wpisy = static_cast<int>(e.Zwiazki.size());
@@ -246,11 +265,13 @@ void descendants(Linear& l, TElement& e, int glebokosc, int& r, int dolRodzica, 
     for (TElementZwiazek& z : e.Zwiazki) {
         ++k;
         const QString znak = wpisy >= 2 ? QStringLiteral("\u221E #%1 ").arg(k) : QStringLiteral("\u221E ");
-        nameText(l, z.Obiekt, znak, oneLine(z.Obiekt.Tytul), QString(), kolor, 13, x + 10, l.textLine(r), true);
         setRowRect(l, z.Obiekt, r);
-        columns(l, l.left + l.textWidth, l.textLine(r), z.Obiekt, kolor);
         e.WierszLiniowy = r;
-        rowExtras(l, r, x + 10, z.Obiekt);
+        if (l.showsRow(r)) {
+            nameText(l, z.Obiekt, znak, oneLine(z.Obiekt.Tytul), QString(), kolor, 13, x + 10, l.textLine(r), true);
+            columns(l, l.left + l.textWidth, l.textLine(r), z.Obiekt, kolor);
+            rowExtras(l, r, x + 10, z.Obiekt);
+        }
         ++r;
     }
 
@@ -319,7 +340,7 @@ void RysujStruktureLiniowa(ChartScene& scene, TWidokChart& w, TElement& e, int o
         return;
     }
     Linear l = frame(scene, w, ox, oy);
-    if (pierwszy)
+    if (pierwszy && l.shows(l.top, l.top + 20))
         header(l);
     if (u.Tryb == TrybPrzodkow)
         ancestors(l, e, wiersz);

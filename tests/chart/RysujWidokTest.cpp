@@ -804,3 +804,38 @@ TEST_F(RysujWidokTest, FanRingsAndTexts)
         QFile::copy(plik, keep + QStringLiteral("/fan.pdf"));
     }
 }
+
+TEST_F(StrukturaLiniowaTest, RefreshDrawsTheRowsInTheWindow)
+{
+    for (const int tryb : {1, 2}) {
+        TWidokChart& w = laidOut(tryb, 5, false, [](TWidok& v) { v.TypZob = 2; });
+        const ChartScene& all = drawAll(w);
+        const int wszystkie = countOf<SceneText>(all);
+        std::vector<ChartRect> rects;
+        const auto collectRects = [&rects](const TElement& e, const auto& self) -> void {
+            rects.push_back(e.Osoba.ProstokatWiersza);
+            for (const TElement& c : e.Dzieci)
+                self(c, self);
+            for (const TElement& p : e.Rodzice)
+                self(p, self);
+        };
+        collectRects(w.Korzen, collectRects);
+        // A window of five rows in the middle shows those rows only...
+        const int top = w.Widok.Ustawienia.GetGornyOdstep() + 6 * 24;
+        const ChartScene& okno = drawScreen(w, 2000, 5 * 24, 0, top);
+        const int widoczne = countOf<SceneText>(okno);
+        EXPECT_GT(widoczne, 4) << tryb;
+        EXPECT_LT(widoczne, wszystkie) << tryb;
+        for (const SceneItem& item : okno.items) {
+            if (const auto* t = std::get_if<SceneText>(&item)) {
+                EXPECT_GE(t->rect.y(), -24) << tryb;
+                EXPECT_LE(t->rect.y(), 5 * 24 + 24) << tryb;
+            }
+        }
+        // ...and every row keeps the rectangle it was drawn in.
+        std::vector<ChartRect> again;
+        rects.swap(again);
+        collectRects(w.Korzen, collectRects);
+        EXPECT_EQ(rects, again) << tryb;
+    }
+}
