@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "BenchChartFamily.h"
 #include "BenchFamilyFile.h"
 #include "chart/BudujWidok.h"
 #include "chart/TWidokChart.h"
@@ -19,96 +20,11 @@
 
 namespace {
 
-constexpr int OsobyCount = 100000;
-constexpr int Pokolenia = 12;
-constexpr int PierwszeId = 10001;
-
-struct Family
-{
-    KVBaza baza;
-    int korzen = -1;
-    int potomkowie = 0;
-};
-
-TDaneOsoby* addPerson(KVBaza& baza, int id, int plec, int rok)
-{
-    auto* o = new TDaneOsoby;
-    o->Id = id;
-    o->Plec = plec;
-    o->ImiePierwsze = plec == 1 ? QStringLiteral("Jan") : QStringLiteral("Anna");
-    o->Nazwisko = QStringLiteral("Kowalski %1").arg(id % 97);
-    o->Dataur.FromStoredText(QString::number(rok));
-    baza.AddOsoba(o);
-    return o;
-}
-
-// The tree grows by generations: each descendant of generations 0 to 10
-// marries a spouse from outside and has three children (the first 9 of
-// every 20 in a generation) or two. Persons outside the tree (other
-// branches of the file) fill the database up to its size.
-Family& family()
-{
-    static Family f;
-    static const bool gotowa = [] {
-        Family& r = f;
-        KVBaza& baza = r.baza;
-        int id = PierwszeId;
-        int idZwiazku = 500001;
-        std::vector<int> pokolenie{id};
-        r.korzen = id;
-        addPerson(baza, id++, 1, 1700);
-        for (int g = 0; g < Pokolenia - 1; ++g) {
-            std::vector<int> nastepne;
-            for (size_t i = 0; i < pokolenie.size(); ++i) {
-                TDaneOsoby* osoba = baza.FindOsoba(pokolenie[i]);
-                TDaneOsoby* malzonek = addPerson(baza, id++, 1 - (osoba->Plec == 1 ? 1 : 0), 1700 + 25 * g);
-                auto* z = new TRodzina;
-                z->ID = idZwiazku++;
-                z->Maz = osoba->Plec == 1 ? osoba->Id : malzonek->Id;
-                z->Zona = osoba->Plec == 1 ? malzonek->Id : osoba->Id;
-                const int dzieci = (i % 20) < 9 ? 3 : 2;
-                for (int k = 0; k < dzieci; ++k) {
-                    addPerson(baza, id, k % 2, 1725 + 25 * g);
-                    auto* d = new TDziecko;
-                    d->IdOsoby = id++;
-                    z->AddDziecko(d);
-                    nastepne.push_back(d->IdOsoby);
-                }
-                baza.AddZwiazek(z);
-                osoba->Zwiazki.append(z->ID);
-                malzonek->Zwiazki.append(z->ID);
-            }
-            r.potomkowie += static_cast<int>(pokolenie.size());
-            pokolenie = std::move(nastepne);
-        }
-        r.potomkowie += static_cast<int>(pokolenie.size());
-        for (; baza.GetOsobaCount(false) < OsobyCount; ++id)
-            addPerson(baza, id, id % 2, 1900);
-        for (const auto& z : baza.Zwiazki)
-            z->ResolveSpouses(&baza);
-        return true;
-    }();
-    Q_UNUSED(gotowa);
-    gBaza = &f.baza;
-    return f;
-}
-
-TWidokChart descendantView(KVBaza& baza, int korzen)
-{
-    TWidok w;
-    w.cIdOsoby = korzen;
-    w.Ustawienia.Tryb = 1;
-    return TWidokChart(w, &baza);
-}
-
-TWidokChart descendantView(Family& f)
-{
-    return descendantView(f.baza, f.korzen);
-}
+using namespace orma::bench;
 
 void BM_BudujWidokPotomkow(benchmark::State& state)
 {
-    Family& f = family();
+    ChartFamily& f = chartFamily();
     TWidokChart widok = descendantView(f);
     ChartBuildContext dialog;
     for (auto _ : state) {
@@ -125,7 +41,7 @@ BENCHMARK(BM_BudujWidokPotomkow)->Unit(benchmark::kMillisecond);
 // statistics of the summary.
 void BM_OpisyIStatystykaPotomkow(benchmark::State& state)
 {
-    Family& f = family();
+    ChartFamily& f = chartFamily();
     TWidokChart widok = descendantView(f);
     ChartBuildContext dialog;
     BudujWidok(dialog, widok);

@@ -2,6 +2,7 @@
 // scene (gradient frame, title, two-line description, arrowed connector, a
 // picture in every tenth box) built and written to a one-page PDF, a
 // 1920 x 1080 picture, HTML and SVG. The scene's size per item is a counter.
+#include "BenchChartScene.h"
 #include "chart/ChartScene.h"
 #include "chart/DrawingPrimitives.h"
 #include "chart/HtmlSink.h"
@@ -18,6 +19,8 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+using orma::bench::sceneBytes;
 
 constexpr int kBoxes = 5000;
 
@@ -164,30 +167,6 @@ void BM_SceneToSvg(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SceneToSvg)->Unit(benchmark::kMillisecond);
-
-// The storage of a scene: the items and what they hold on the heap (texts,
-// points, path elements; shared pictures not counted).
-std::size_t sceneBytes(const ChartScene& scene)
-{
-    struct Heap {
-        std::size_t operator()(const SceneLine& l) const { return l.points.capacity() * sizeof(QPointF); }
-        std::size_t operator()(const SceneFrame&) const { return 0; }
-        std::size_t operator()(const SceneShape& s) const { return s.path.elementCount() * sizeof(QPainterPath::Element); }
-        std::size_t operator()(const SceneText& t) const
-        {
-            std::size_t bytes = (t.text.capacity() + t.font.capacity()) * sizeof(QChar)
-                                + t.lines.capacity() * sizeof(SceneTextLine);
-            for (const SceneTextLine& line : t.lines)
-                bytes += line.text.capacity() * sizeof(QChar);
-            return bytes;
-        }
-        std::size_t operator()(const ScenePicture& p) const { return p.file.capacity() * sizeof(QChar); }
-    };
-    std::size_t bytes = scene.items.capacity() * sizeof(SceneItem);
-    for (const SceneItem& item : scene.items)
-        bytes += std::visit(Heap{}, item);
-    return bytes;
-}
 
 void BM_SceneBuild(benchmark::State& state)
 {

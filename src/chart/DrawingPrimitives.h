@@ -19,6 +19,10 @@ QString AkapitHTML(const QString& text, const QString& fontFamily, int size, int
 // The same with the one-shot line height given (-1 none), leaving the global alone.
 QString AkapitHTMLWithLineHeight(const QString& text, const QString& fontFamily, int size, int style,
                                  int colour, int lineHeight);
+// The same around a body that is markup already (its record texts escaped
+// by the caller); no line height unless given.
+QString AkapitHTMLMarkup(const QString& markup, const QString& fontFamily, int size, int style, int colour,
+                         int lineHeight = -1);
 // Appends one positioned block to ListaHTML; the contents are markup.
 void BlokTekstuHTML(const QString& id, int x, int y, int hAlign, int vAlign, const QString& first,
                     const QString& second, bool inRect, int width, int height);

@@ -15,8 +15,9 @@ QString ChartHtmlText(const QString& text)
     return out;
 }
 
-QString AkapitHTMLWithLineHeight(const QString& text, const QString& fontFamily, int size, int style, int colour,
-                                 int lineHeight)
+namespace {
+
+QString paragraphStyle(const QString& fontFamily, int size, int style, int colour, int lineHeight)
 {
     QString css = QStringLiteral("font-size: %1px;font-family:").arg(size) + fontFamily;
     if (style == 1 || style == 3)
@@ -26,12 +27,27 @@ QString AkapitHTMLWithLineHeight(const QString& text, const QString& fontFamily,
     if (lineHeight != -1)
         css += QStringLiteral(";line-height: %1px").arg(lineHeight);
     css += QLatin1String(";margin:0px;color:") + KolorHtml(colour);
+    return css;
+}
+
+} // namespace
+
+QString AkapitHTMLWithLineHeight(const QString& text, const QString& fontFamily, int size, int style, int colour,
+                                 int lineHeight)
+{
     // Escaped first, so the only markup is the line breaks added here.
     QString body = ChartHtmlText(text);
     body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     body.replace(QLatin1Char('\r'), QLatin1String("<br>"));
     body.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return QLatin1String("<p style=\"") + css + QLatin1String("\">") + body + QLatin1String("</p>");
+    return AkapitHTMLMarkup(body, fontFamily, size, style, colour, lineHeight);
+}
+
+QString AkapitHTMLMarkup(const QString& markup, const QString& fontFamily, int size, int style, int colour,
+                         int lineHeight)
+{
+    return QLatin1String("<p style=\"") + paragraphStyle(fontFamily, size, style, colour, lineHeight)
+           + QLatin1String("\">") + markup + QLatin1String("</p>");
 }
 
 QString AkapitHTML(const QString& text, const QString& fontFamily, int size, int style, int colour)

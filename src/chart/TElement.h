@@ -110,6 +110,10 @@ struct TElementPola
     StructureTreeNode* Wezel = nullptr;          // node of the person part in the tree window
     StructureTreeNode* WezelTrafiony = nullptr;  // node of the part last hit by HitTest
     int WierszLiniowy = -1;          // row of the last linear-structure drawing
+    // What the element and everything below and above it may draw (boxes,
+    // connectors, labels), from the last layout; the drawing skips branches
+    // far from the window by it while the view's extents are current.
+    ChartRect ZasiegGalezi;
     bool Narysowany = false;         // reached by the last drawing
     int Pokolenie = -1;              // generation distance from the root
     int Strona = -1;                 // StronaPrzodkow / StronaPotomkow; -1 root and siblings

@@ -7,12 +7,32 @@
 #include <functional>
 #include <vector>
 
+#include "chart/ChartScene.h"
 #include "chart/TElement.h"
 #include "chart/WidokStatystyka.h"
 #include "model/TWidok.h"
 
 class KVBaza;
 class TDaneOsoby;
+
+// One member of a connector group of the two-sided chart: its coordinate
+// across the bus and its side (true: the parents' couple; false: the root,
+// a partner of the root or a sibling).
+struct TWidokPoint
+{
+    int coordinate = 0;
+    bool side = false;
+};
+
+// The members joined by one bus line: those whose parents are the union `key`.
+struct TWidokLineToParents
+{
+    int key = -1;
+    int smallest = 0;
+    int largest = 0;
+    std::vector<TWidokPoint> points;
+};
+using TWidokLinesToParents = std::vector<TWidokLineToParents>;
 class TRodzina;
 class TZdjecie;
 
@@ -136,10 +156,13 @@ public:
     int ScrollX = 0;                     // chart position at the bitmap's top-left corner
     int ScrollY = 0;
     int LiczbaWierszyLiniowych = 0;      // rows of the linear structure
+    TWidokLinesToParents LinieDoRodzicow; // connector groups of the last two-sided drawing
+    bool ZasiegiAktualne = false;        // the branch extents match the positions
     int SzerokoscBitmapy = 0;
     int WysokoscBitmapy = 0;
     QImage Bitmapa;                      // off-screen picture the tree window paints from
     QImage Tekstura;                     // cached background texture; null when not loaded
+    ChartScene Scena;                    // what the last drawing produced
 
 private:
     void styleElement(TElement& element);

@@ -303,14 +303,37 @@ TElement* FindElementAt(TWidokChart& widok, TElement* element, int x, int y)
     return nullptr;
 }
 
+namespace {
+
+// The row rectangle of the element's last drawn row: its union entry's or
+// second half's when the row was one of those, else the person part's.
+ChartRect rowRectOf(const TElement& e)
+{
+    ChartRect r = e.Osoba.ProstokatWiersza;
+    const auto later = [&r](const ChartRect& c) {
+        if (!c.IsEmpty() && c.top > r.top)
+            r = c;
+    };
+    if (e.IsZwiazek())
+        later(e.Para.Obiekt.ProstokatWiersza);
+    for (const TElementZwiazek& z : e.Zwiazki)
+        later(z.Obiekt.ProstokatWiersza);
+    return r;
+}
+
+} // namespace
+
 void CenterOnElement(TWidokChart& widok, const TElement& element)
 {
     if (!element.Narysowany)
         return;
     const TUstawiniaWidoku& u = widok.Widok.Ustawienia;
     if (widok.Widok.TypZob != TypZobRamki) {
+        // Onto the rectangle the linear structure drew the element's row in
+        // (rows are 24 apart below the caption row and the top offset).
+        const ChartRect r = rowRectOf(element);
         widok.ScrollX = 0;
-        widok.ScrollY = element.WierszLiniowy * 20 - u.WysokoscOkna / 2;
+        widok.ScrollY = r.top + r.Height() / 2 - u.WysokoscOkna / 2;
         return;
     }
     const double skala = u.Skala / 100.0;

@@ -359,13 +359,20 @@ TEST_F(WidokOperacjeTest, HitTestOfBoxesAndCentring)
     CenterOnElement(w, jan);
     EXPECT_EQ(w.ScrollX, 650);
 
-    // The linear structure scrolls to the row.
+    // The linear structure scrolls to the rectangle its row was drawn in:
+    // row 7 of rows 24 apart under a top offset of 30, deep enough that
+    // counting rows 20 apart would leave it off the window's middle.
     w.Widok.TypZob = 2;
     jan.Narysowany = true;
     jan.WierszLiniowy = 7;
+    jan.Osoba.ProstokatWiersza = {40, 30 + 7 * 24, 140, 30 + 7 * 24 + 24};
     CenterOnElement(w, jan);
     EXPECT_EQ(w.ScrollX, 0);
-    EXPECT_EQ(w.ScrollY, 7 * 20 - 150);
+    EXPECT_EQ(w.ScrollY, 30 + 7 * 24 + 12 - 150);
+    // Its last union row, drawn under it, is the row the element ends on.
+    jan.Zwiazki[0].Obiekt.ProstokatWiersza = {50, 30 + 8 * 24, 140, 30 + 8 * 24 + 24};
+    CenterOnElement(w, jan);
+    EXPECT_EQ(w.ScrollY, 30 + 8 * 24 + 12 - 150);
 }
 
 TEST_F(WidokOperacjeTest, UnionsPerGeneration)
