@@ -16,16 +16,24 @@ class YearEndingOff
 {
 public:
     explicit YearEndingOff(bool off)
-        : m_saved(KVData::AddYearEnding)
+        : m_off(off)
+        , m_saved(KVData::AddYearEnding)
     {
-        if (off)
+        if (m_off)
             KVData::AddYearEnding = false;
     }
-    ~YearEndingOff() { KVData::AddYearEnding = m_saved; }
+    // Written back only when changed: names are made on several threads at
+    // once (sorts, the load's derived data), which may read the setting.
+    ~YearEndingOff()
+    {
+        if (m_off)
+            KVData::AddYearEnding = m_saved;
+    }
     YearEndingOff(const YearEndingOff&) = delete;
     YearEndingOff& operator=(const YearEndingOff&) = delete;
 
 private:
+    bool m_off;
     bool m_saved;
 };
 
