@@ -2,6 +2,7 @@
 
 #include "datafile/DaneDynamiczne.h"
 #include "datafile/KV_ColumnsSettings.h"
+#include "datafile/ListSorts.h"
 #include "datafile/SortFilterStorage.h"
 #include "datafile/TDM.h"
 #include "datafile/ZdjeciaOwners.h"
@@ -675,15 +676,7 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
             f.MonographFolder = f.DataFileFolder + fi.completeBaseName() + QStringLiteral("_monografie/");
         }
 
-        baza.SortOsoby();
-        baza.SortZwiazki();
-        baza.SortZdjecia();
-        baza.SortWidoki();
-        baza.SortZrodla();
-        if (SortujZG)
-            baza.SortZdjeciaGrupowe();
-        baza.SortKartyGrobow();
-        baza.SortMiejsca();
+        SortAllLists(baza, SortujZG);
 
         if (!gTrybPrzypomnien) {
             m_idOsoby = m_idZdjecia = m_idWidoku = m_idZwiazku = m_idZG = m_idZrodla = m_idMonografii = m_idKG =
