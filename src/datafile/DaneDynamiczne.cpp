@@ -1,7 +1,11 @@
 #include "datafile/DaneDynamiczne.h"
 
+#include "datafile/DataFileRecords.h"
 #include "datafile/IdTable.h"
+#include "datafile/ZdjeciaOwners.h"
+#include "foundation/Messages.h"
 #include "model/KVBaza.h"
+#include "model/MiejscaIndex.h"
 #include "model/PersonTexts.h"
 
 #include <unordered_map>
@@ -95,20 +99,29 @@ void RefreshMalzonkowie(KVBaza& baza, int idOsoby)
     }
 }
 
+namespace {
+
+// The person part of ComputeDaneDynamiczne for one person.
+void resetOsoba(TDaneOsoby& p, int tryb)
+{
+    if (tryb == 1) {
+        p.ImieOjca.clear();
+        p.ImieMatki.clear();
+        p.NazwiskoMatki.clear();
+        p.LiczbaMultimediow = -1;
+        GetZnakZodiaku(p); // clears the sign first
+    } else if (tryb == 2) {
+        p.ClearZwiazekInfo();
+    }
+}
+
+} // namespace
+
 void ComputeDaneDynamiczne(KVBaza& baza, bool osobyTez, int tryb)
 {
     if (osobyTez) {
-        for (const auto& p : baza.Osoby) {
-            if (tryb == 1) {
-                p->ImieOjca.clear();
-                p->ImieMatki.clear();
-                p->NazwiskoMatki.clear();
-                p->LiczbaMultimediow = -1;
-                GetZnakZodiaku(*p); // clears the sign first
-            } else if (tryb == 2) {
-                p->ClearZwiazekInfo();
-            }
-        }
+        for (const auto& p : baza.Osoby)
+            resetOsoba(*p, tryb);
     }
     // Every child of every union is looked up: through a table, not the map.
     const IdTable<TDaneOsoby> osoby(baza.MapaOsob);
@@ -226,4 +239,56 @@ int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset)
         pending.resize(kept);
     }
     return pass;
+}
+
+void RebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno)
+{
+    const auto phase = [okno](int code) {
+        if (okno)
+            okno->PokazPostep(code, 0, 0);
+    };
+    phase(20);
+
+    // First, at once on the reader's threads, what is independent: the
+    // numbers of ancestors and then of descendants, the place uses (each a
+    // step of its own), and in runs of records the names the multimedia
+    // owners take and the unions' durations and ages. Each writes fields of
+    // its own and reads none another one writes. The person part of
+    // ComputeDaneDynamiczne follows in runs of its own: its fields share the
+    // processor's cache lines with the two numbers, and threads writing into
+    // one line at once would wait for each other. Last, on this thread, what
+    // depends on the order of the lists: the spouses' and children's data of
+    // every union in list order, and the visits of the multimedia owners.
+    ZdjeciaOwnersRebuild owners(baza);
+    const datafile::RunPlan osoby = datafile::PlanRuns(static_cast<size_t>(baza.Osoby.Count()), true);
+    const datafile::RunPlan zwiazki = datafile::PlanRuns(static_cast<size_t>(baza.Zwiazki.Count()), true);
+    constexpr size_t kSteps = 2;
+    datafile::RunParts(kSteps + osoby.runs + zwiazki.runs, [&](size_t part) {
+        if (part == 0) {
+            ComputeLiczbaPrzodkow(baza, false);
+            ComputeLiczbaPotomkow(baza, false);
+        } else if (part == 1) {
+            RebuildMiejscaIndex(baza);
+        } else if (part < kSteps + osoby.runs) {
+            const size_t run = part - kSteps;
+            owners.NamePersons(osoby.Begin(run), osoby.End(run));
+        } else {
+            const size_t run = part - kSteps - osoby.runs;
+            for (size_t i = zwiazki.Begin(run); i < zwiazki.End(run); ++i)
+                baza.Zwiazki[static_cast<int>(i)]->ComputeDurationAndAges();
+        }
+    });
+    datafile::RunParts(osoby.runs, [&](size_t run) {
+        for (size_t i = osoby.Begin(run); i < osoby.End(run); ++i)
+            resetOsoba(*baza.Osoby[static_cast<int>(i)], 1);
+    });
+    phase(21);
+    const IdTable<TDaneOsoby> table(baza.MapaOsob);
+    for (const auto& z : baza.Zwiazki)
+        resetZwiazekCache(z.get(), true, false, [&table](int id) { return table.Find(id); });
+    phase(22);
+    phase(23);
+    phase(24);
+    owners.Finish();
+    phase(30);
 }

@@ -2,6 +2,9 @@
 
 class KVBaza;
 class TRodzina;
+namespace orma {
+class LoadProgress;
+}
 
 // The derived person and union data that nothing stores in the data file:
 // the parents' names of every child, the zodiac sign, the cached media
@@ -36,3 +39,9 @@ int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset);
 // The same for descendants: the children of every union of the person
 // (adopted ones included) and their descendants.
 int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset);
+
+// Everything derived from what a load read, in the phases the loading-progress
+// window names (when one is given): ComputeDaneDynamiczne (persons too, mode
+// 1), the numbers of ancestors and descendants, the place index and the
+// multimedia owners.
+void RebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno);

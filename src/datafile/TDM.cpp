@@ -4,11 +4,9 @@
 #include "datafile/DataFileCollections.h"
 #include "datafile/DatabaseSwap.h"
 #include "datafile/MonografieRegistry.h"
-#include "datafile/ZdjeciaOwners.h"
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
-#include "model/MiejscaIndex.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
@@ -145,27 +143,6 @@ orma::LoadProgress* openProgressWindow()
     if (UstawieniaGlobalne::UkryjOknoWczytywania)
         return nullptr;
     return orma::openLoadProgress();
-}
-
-// The data derived from what was read, in the phases the loading-progress
-// window names.
-void rebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno)
-{
-    const auto phase = [okno](int code) {
-        if (okno)
-            okno->PokazPostep(code, 0, 0);
-    };
-    phase(20);
-    ComputeDaneDynamiczne(baza, true, 1);
-    phase(21);
-    ComputeLiczbaPrzodkow(baza, false);
-    phase(22);
-    ComputeLiczbaPotomkow(baza, false);
-    phase(23);
-    RebuildMiejscaIndex(baza);
-    phase(24);
-    RebuildZdjeciaOwners(baza);
-    phase(30);
 }
 
 } // namespace
@@ -315,7 +292,7 @@ bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
     }
     IdsAssigned = ctx.idsAssigned;
     if (przebuduj)
-        rebuildDerivedData(baza, ctx.progress);
+        RebuildDerivedData(baza, ctx.progress);
     return true;
 }
 

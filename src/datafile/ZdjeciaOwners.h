@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+
+#include <vector>
 
 #include "model/IdLists.h"
 
 class KVBaza;
+class TZdjecie;
 
 // The owner fields of the multimedia items: which record lists an item (its
 // kind, id, name and the kind's caption) and whether the item is that
@@ -24,6 +28,27 @@ QString GetDotyczyCaption(int rodzaj);
 // listed by several owners keeps the last. An owner whose default-picture id
 // names an item that is not a picture loses its default picture.
 void RebuildZdjeciaOwners(KVBaza& baza);
+
+// RebuildZdjeciaOwners in steps, for the load, which names the persons in
+// parts on several threads: making one clears the owner fields; then
+// NamePersons for every range of the person list (each range once, any
+// thread, nothing else changing the persons' names meanwhile) gives the name
+// of every person that lists an existing item; Finish visits the owners.
+class ZdjeciaOwnersRebuild
+{
+public:
+    explicit ZdjeciaOwnersRebuild(KVBaza& baza);
+    void NamePersons(size_t begin, size_t end);
+    void Finish();
+
+private:
+    template <class Name>
+    void visit(int rodzaj, int id, const IdList& zdjecia, int& domyslne, Name name);
+
+    KVBaza& m_baza;
+    QHash<int, TZdjecie*> m_zdjecia;
+    std::vector<QString> m_nazwyOsob; // by position in the person list
+};
 
 // After an editor saved a record: writes the owner fields into the items it
 // lists. Nothing happens in the viewer edition. The kind's caption is written
