@@ -1,0 +1,128 @@
+// Opening the generated family file (100,000 persons, bench/BenchDatabase.h)
+// as the open command does before the window shows the data: the load with
+// the derived data, then every list in the order of its sort settings (the
+// program's default orders). Also each step alone on a database loaded once:
+// the derived data and the sorts. state.range(0) is the threads of the data
+// module (0: one per processor, 1: the calling thread alone).
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "BenchDatabase.h"
+#include "datafile/DaneDynamiczne.h"
+#include "datafile/DataFileRecords.h"
+#include "datafile/ListSorts.h"
+#include "datafile/SortFilterStorage.h"
+#include "datafile/TDM.h"
+#include "foundation/Globals.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/KVBaza.h"
+
+namespace {
+
+struct Fixture
+{
+    Fixture()
+    {
+        UstawieniaGlobalne::UkryjOknoWczytywania = true;
+        file = orma::bench::WriteFamilyFile(dir.filePath(QStringLiteral("rodzina.kv")));
+        if (file.isEmpty())
+            std::abort();
+    }
+    QTemporaryDir dir;
+    QString file;
+};
+
+const Fixture& fixture()
+{
+    static const Fixture f;
+    return f;
+}
+
+// A database with the program's default list orders: the settings are read
+// from a folder that holds none.
+std::unique_ptr<KVBaza> withDefaultOrders(const Fixture& f)
+{
+    auto baza = std::make_unique<KVBaza>();
+    baza->FolderUstawien = f.dir.filePath(QStringLiteral("ustawienia/"));
+    LoadSortSettings(*baza);
+    return baza;
+}
+
+class Threads
+{
+public:
+    Threads(benchmark::State& state)
+        : m_state(state)
+        , m_previous(datafile::RecordThreads())
+    {
+        if (state.range(0) > 0)
+            datafile::RecordThreads() = static_cast<int>(state.range(0));
+    }
+    ~Threads()
+    {
+        m_state.counters["threads"] = datafile::RecordThreads();
+        datafile::RecordThreads() = m_previous;
+    }
+
+private:
+    benchmark::State& m_state;
+    int m_previous;
+};
+
+void BM_Open(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    const Threads threads(state);
+    for (auto _ : state) {
+        auto baza = withDefaultOrders(f);
+        gBaza = baza.get();
+        if (!DataModule().WczytajBaze(*baza, f.file, true))
+            state.SkipWithError("load failed");
+        SortAllLists(*baza, true);
+        state.PauseTiming();
+        gBaza = nullptr;
+        baza.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Open)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The steps alone, on a database loaded once.
+KVBaza& loaded()
+{
+    static std::unique_ptr<KVBaza> baza = [] {
+        auto b = withDefaultOrders(fixture());
+        gBaza = b.get();
+        if (!DataModule().WczytajBaze(*b, fixture().file, true))
+            std::abort();
+        return b;
+    }();
+    gBaza = baza.get();
+    return *baza;
+}
+
+void BM_DerivedData(benchmark::State& state)
+{
+    KVBaza& baza = loaded();
+    const Threads threads(state);
+    for (auto _ : state)
+        RebuildDerivedData(baza, nullptr);
+}
+BENCHMARK(BM_DerivedData)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SortAllLists(benchmark::State& state)
+{
+    KVBaza& baza = loaded();
+    const Threads threads(state);
+    for (auto _ : state)
+        SortAllLists(baza, true);
+}
+BENCHMARK(BM_SortAllLists)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
