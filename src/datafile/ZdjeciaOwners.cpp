@@ -132,28 +132,35 @@ void ZdjeciaOwnersRebuild::NamePersons(size_t begin, size_t end)
 
 void ZdjeciaOwnersRebuild::Finish()
 {
+    // Each kind's caption is looked up once, not once per owner.
+    QString caption = GetDotyczyCaption(RodzajZdarzenie);
     for (const auto& z : m_baza.Zdarzenia)
-        visit(RodzajZdarzenie, z->ID, z->Zdjecia, z->ZdjDom, [&z] { return nazwaZdarzenia(*z); });
+        visit(RodzajZdarzenie, caption, z->ID, z->Zdjecia, z->ZdjDom, [&z] { return nazwaZdarzenia(*z); });
+    caption = GetDotyczyCaption(RodzajOsoba);
     for (int i = 0; i < m_baza.Osoby.Count(); ++i) {
         TDaneOsoby* o = m_baza.Osoby[i];
-        visit(RodzajOsoba, o->Id, o->Zdjecia, o->IdZdjecieDomyslne,
+        visit(RodzajOsoba, caption, o->Id, o->Zdjecia, o->IdZdjecieDomyslne,
               [this, i] { return m_nazwyOsob[static_cast<size_t>(i)]; });
     }
+    caption = GetDotyczyCaption(RodzajZwiazek);
     for (const auto& r : m_baza.Zwiazki)
-        visit(RodzajZwiazek, r->ID, r->Zdjecia, r->IdZdjecieDom, [&r] { return nazwaZwiazku(*r); });
+        visit(RodzajZwiazek, caption, r->ID, r->Zdjecia, r->IdZdjecieDom, [&r] { return nazwaZwiazku(*r); });
+    caption = GetDotyczyCaption(RodzajKartaGrobu);
     for (const auto& k : m_baza.KartyGrobow)
-        visit(RodzajKartaGrobu, k->ID, k->Zdjecia, k->IdDomyslne, [&k] { return k->Nazwa; });
+        visit(RodzajKartaGrobu, caption, k->ID, k->Zdjecia, k->IdDomyslne, [&k] { return k->Nazwa; });
+    caption = GetDotyczyCaption(RodzajMiejsce);
     for (const auto& m : m_baza.Miejsca)
-        visit(RodzajMiejsce, m->ID, m->Zdjecia, m->IdZdjecieDom, [&m] { return m->Nazwa; });
+        visit(RodzajMiejsce, caption, m->ID, m->Zdjecia, m->IdZdjecieDom, [&m] { return m->Nazwa; });
+    caption = GetDotyczyCaption(RodzajZrodlo);
     for (const auto& z : m_baza.Zrodla)
-        visit(RodzajZrodlo, z->ID, z->Zdjecia, z->IdDomyslne, [&z] { return z->Nazwa; });
+        visit(RodzajZrodlo, caption, z->ID, z->Zdjecia, z->IdDomyslne, [&z] { return z->Nazwa; });
 }
 
 template <class Name>
-void ZdjeciaOwnersRebuild::visit(int rodzaj, int id, const IdList& zdjecia, int& domyslne, Name name)
+void ZdjeciaOwnersRebuild::visit(int rodzaj, const QString& caption, int id, const IdList& zdjecia, int& domyslne,
+                                 Name name)
 {
     std::optional<QString> nazwa;
-    const QString caption = GetDotyczyCaption(rodzaj);
     for (int idZdjecia : zdjecia) {
         TZdjecie* z = m_zdjecia.value(idZdjecia, nullptr);
         if (!z)

@@ -43,7 +43,7 @@ public:
 
 private:
     template <class Name>
-    void visit(int rodzaj, int id, const IdList& zdjecia, int& domyslne, Name name);
+    void visit(int rodzaj, const QString& caption, int id, const IdList& zdjecia, int& domyslne, Name name);
 
     KVBaza& m_baza;
     QHash<int, TZdjecie*> m_zdjecia;
