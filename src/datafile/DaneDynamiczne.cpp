@@ -136,22 +136,57 @@ class Positions
 public:
     explicit Positions(const KVBaza& baza)
     {
-        m_sorted.reserve(static_cast<size_t>(baza.Osoby.Count()));
-        int i = 0;
-        for (const auto& p : baza.Osoby)
-            m_sorted.emplace_back(p.get(), i++);
-        std::sort(m_sorted.begin(), m_sorted.end());
+        // The ids of a family file are mostly one dense range: a plain table
+        // by id, checked against the record, answers with one look into
+        // memory; a person whose id the table does not give is looked up
+        // among the others.
+        const int n = baza.Osoby.Count();
+        if (n == 0)
+            return;
+        int low = INT_MAX;
+        int high = INT_MIN;
+        for (const auto& p : baza.Osoby) {
+            low = std::min(low, p->Id);
+            high = std::max(high, p->Id);
+        }
+        const long long span = static_cast<long long>(high) - low + 1;
+        if (span <= 4 * static_cast<long long>(n) + 1024) {
+            m_first = low;
+            m_byId.assign(static_cast<size_t>(span), -1);
+        }
+        for (int i = 0; i < n; ++i) {
+            const TDaneOsoby* p = baza.Osoby[i];
+            int* slot = m_byId.empty() ? nullptr : &m_byId[static_cast<size_t>(p->Id - m_first)];
+            if (slot && *slot == -1)
+                *slot = i;
+            else
+                m_others.emplace(p, i);
+        }
+        m_osoby = &baza.Osoby;
     }
 
     // The position, or -1 for null or a person outside the list.
     int Of(const TDaneOsoby* osoba) const
     {
-        const auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), std::make_pair(osoba, INT_MIN));
-        return it != m_sorted.end() && it->first == osoba ? it->second : -1;
+        if (!osoba || !m_osoby)
+            return -1;
+        if (!m_byId.empty()) {
+            const long long k = static_cast<long long>(osoba->Id) - m_first;
+            if (k >= 0 && k < static_cast<long long>(m_byId.size())) {
+                const int i = m_byId[static_cast<size_t>(k)];
+                if (i >= 0 && (*m_osoby)[i] == osoba)
+                    return i;
+            }
+        }
+        const auto it = m_others.find(osoba);
+        return it == m_others.end() ? -1 : it->second;
     }
 
 private:
-    std::vector<std::pair<const TDaneOsoby*, int>> m_sorted;
+    const OwnedList<TDaneOsoby>* m_osoby = nullptr;
+    int m_first = 0;
+    std::vector<int> m_byId;
+    std::unordered_map<const TDaneOsoby*, int> m_others;
 };
 
 // A person a count reads: one of the list (by position), or one outside it,
