@@ -2,9 +2,9 @@
 
 // The generated family database the benchmarks share: 100,000 persons and
 // 40,000 unions with events, multimedia, sources and citations, 1,000 places,
-// 200 tree views and 100 group photos with their markers.
+// 200 tree views, 100 group photos with their markers and 2,000 grave cards.
+// BenchFamilyFile.h writes it as a family file.
 
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +12,8 @@
 
 #include "BenchNames.h"
 #include "datafile/TDM.h"
-#include "foundation/Globals.h"
 #include "model/KVBaza.h"
+#include "model/TKartaGrobu.h"
 #include "model/TWidok.h"
 
 namespace orma::bench {
@@ -24,6 +24,7 @@ constexpr int ZrodlaCount = 500;
 constexpr int MiejscaCount = 1000;
 constexpr int WidokiCount = 200;
 constexpr int ZdjeciaGrupoweCount = 100;
+constexpr int KartyGrobowCount = 2000;
 
 // Ids: persons 1.., unions 200001.., events 300001.., media 400001..,
 // sources 500001.., citations 600001.., places 650001.., tree views
@@ -192,22 +193,22 @@ inline void generate(KVBaza& baza)
         renumberMarkers(*z);
         baza.ZdjeciaGrupowe.Append(z);
     }
+    // Grave cards of the families, each naming one to three persons.
+    for (int i = 0; i < KartyGrobowCount; ++i) {
+        auto* k = new TKartaGrobu;
+        k->ID = 680001 + i;
+        const QString& nazwisko = kNazwiska.at(i % kNazwiska.size());
+        k->Nazwa = QStringLiteral("Grób rodziny %1").arg(nazwisko);
+        k->Rodzina = nazwisko;
+        k->CmNazwa = QStringLiteral("Cmentarz parafialny w Miejscowości %1").arg(i % MiejscaCount);
+        k->CmKwatera = QStringLiteral("kw. %1, rz. %2").arg(1 + i % 40).arg(1 + i % 12);
+        for (int n = 0, ile = 1 + static_cast<int>(rng() % 3); n < ile; ++n)
+            k->Osoby.append(1 + static_cast<int>(rng() % OsobyCount));
+        baza.AddKartaGrobu(k);
+    }
     baza.ID = 700000;
     baza.Nazwa = QStringLiteral("Rodzina testowa");
     baza.GUID = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
-}
-
-// Generates the database and writes it as a family file; the path, or an
-// empty text when it could not be written.
-inline QString WriteFamilyFile(const QString& path)
-{
-    KVBaza baza;
-    KVBaza* previous = gBaza;
-    gBaza = &baza;
-    generate(baza);
-    const bool ok = DataModule().ZapiszBaze(baza, path, false, false, false);
-    gBaza = previous;
-    return ok ? path : QString();
 }
 
 } // namespace orma::bench

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "datafile/DaneDynamiczne.h"
-#include "foundation/Globals.h"
 #include "foundation/KVData.h"
 #include "model/KVBaza.h"
 

@@ -1,48 +1,49 @@
-// Loading and saving the database file: a generated family database of
-// 100,000 persons and 40,000 unions with events, multimedia, sources and
-// citations, 1,000 places, 200 tree views and 100 group photos with their
-// markers, loaded and saved by the data module, next to the time the XML
-// library alone needs to parse that same file and to write it. Every
-// benchmark reports the file's size (MB); the load and save report how many
-// threads worked on the large record collections.
+// Opening and saving the family file: the generated database of 100,000
+// persons and 40,000 unions with events, multimedia, sources and citations,
+// 1,000 places, 200 tree views, 100 group photos and 2,000 grave cards
+// (BenchDatabase.h), opened and saved by the data module, next to what the
+// XML library alone takes for the same work: parsing the file from its bytes,
+// and writing the document to the file with the same sync and rename as the
+// save. Every benchmark reports the file's size (MB); the load and save report
+// how many threads worked on the large record collections.
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <pugixml.hpp>
 
 #include <memory>
+#include <string>
 
-#include "BenchDatabase.h"
+#include "BenchFamilyFile.h"
+#include "datafile/DataFileIo.h"
 #include "datafile/DataFileRecords.h"
 #include "datafile/TDM.h"
-#include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 
-// The generated file, written once per run.
 struct Fixture
 {
     Fixture()
     {
         UstawieniaGlobalne::UkryjOknoWczytywania = true;
-        file = orma::bench::WriteFamilyFile(dir.filePath(QStringLiteral("rodzina.kv")));
+        file = orma::bench::FamilyFile();
         if (file.isEmpty())
             std::abort();
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            std::abort();
-        bytes = f.readAll();
+        megabytes = static_cast<double>(QFileInfo(file).size()) / 1e6;
     }
-    QTemporaryDir dir;
+    QTemporaryDir out; // where the saves go
     QString file;
-    QByteArray bytes;
+    double megabytes = 0;
 };
 
 const Fixture& fixture()
@@ -53,7 +54,7 @@ const Fixture& fixture()
 
 void reportFileSize(benchmark::State& state, const Fixture& f)
 {
-    state.counters["MB"] = static_cast<double>(f.bytes.size()) / 1e6;
+    state.counters["MB"] = f.megabytes;
 }
 
 // The threads of the data module for one benchmark: `threads` 0 leaves the
@@ -79,12 +80,18 @@ private:
     int m_previous;
 };
 
+// The library's own reading of a file: its bytes read into one buffer and
+// parsed in place, as the open does, and the document freed.
 void BM_BareParse(benchmark::State& state)
 {
     const Fixture& f = fixture();
+    const std::string path = QFile::encodeName(f.file).toStdString();
     for (auto _ : state) {
         pugi::xml_document doc;
-        benchmark::DoNotOptimize(doc.load_buffer(f.bytes.constData(), static_cast<size_t>(f.bytes.size())));
+        if (!doc.load_file(path.c_str())) {
+            state.SkipWithError("the file could not be parsed");
+            return;
+        }
     }
     reportFileSize(state, f);
 }
@@ -92,7 +99,8 @@ void BM_BareParse(benchmark::State& state)
 // state.range(0): 1 with the rebuild of the derived data that every open
 // runs after reading (derived person data, ancestors and descendants, the
 // place index, the multimedia owners), 0 reading alone. state.range(1): the
-// threads (0: one per processor).
+// threads (0: one per processor). The database is freed inside the clock:
+// an open lets the open database go, and the user waits for that too.
 void BM_Load(benchmark::State& state)
 {
     const Fixture& f = fixture();
@@ -102,34 +110,52 @@ void BM_Load(benchmark::State& state)
         gBaza = baza.get();
         if (!DataModule().WczytajBaze(*baza, f.file, state.range(0) != 0))
             state.SkipWithError("load failed");
-        state.PauseTiming();
         gBaza = nullptr;
-        baza.reset();
-        state.ResumeTiming();
     }
     reportFileSize(state, f);
 }
 
+// Hands the library's output to the file as it comes, with no buffer of ours.
+class DeviceXmlWriter : public pugi::xml_writer
+{
+public:
+    explicit DeviceXmlWriter(QIODevice& device)
+        : m_device(device)
+    {
+    }
+    void write(const void* data, size_t size) override
+    {
+        if (m_ok)
+            m_ok = m_device.write(static_cast<const char*>(data), static_cast<qint64>(size)) == qint64(size);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QIODevice& m_device;
+    bool m_ok = true;
+};
+
+// The library writing the document of the file in the save's format, through
+// the save's own atomic write (temporary file, sync, rename).
 void BM_BareWrite(benchmark::State& state)
 {
     const Fixture& f = fixture();
     pugi::xml_document doc;
-    doc.load_buffer(f.bytes.constData(), static_cast<size_t>(f.bytes.size()));
-    const std::string out = QDir(f.dir.path()).filePath(QStringLiteral("bare.kv")).toStdString();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(doc.save_file(out.c_str(), "", datafile::SaveFormat));
-    reportFileSize(state, f);
-}
-
-void BM_BareWriteToMemory(benchmark::State& state)
-{
-    const Fixture& f = fixture();
-    pugi::xml_document doc;
-    doc.load_buffer(f.bytes.constData(), static_cast<size_t>(f.bytes.size()));
+    if (!doc.load_file(QFile::encodeName(f.file).constData())) {
+        state.SkipWithError("the file could not be parsed");
+        return;
+    }
+    const QString out = QDir(f.out.path()).filePath(QStringLiteral("bare.kv"));
     for (auto _ : state) {
-        datafile::StringWriter writer;
-        doc.save(writer, "", datafile::SaveFormat);
-        benchmark::DoNotOptimize(writer.bytes.size());
+        const bool written = WriteFileAtomically(out, [&doc](QIODevice& file) {
+            DeviceXmlWriter writer(file);
+            doc.save(writer, "", datafile::SaveFormat);
+            return writer.ok();
+        });
+        if (!written) {
+            state.SkipWithError("the file could not be written");
+            return;
+        }
     }
     reportFileSize(state, f);
 }
@@ -142,7 +168,7 @@ void BM_Save(benchmark::State& state)
     KVBaza baza;
     gBaza = &baza;
     DataModule().WczytajBaze(baza, f.file, true);
-    const QString out = QDir(f.dir.path()).filePath(QStringLiteral("zapis.kv"));
+    const QString out = QDir(f.out.path()).filePath(QStringLiteral("zapis.kv"));
     for (auto _ : state) {
         if (!DataModule().ZapiszBaze(baza, out, false, false, false))
             state.SkipWithError("save failed");
@@ -161,5 +187,4 @@ BENCHMARK(BM_Load)
     ->Args({1, 0})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareWriteToMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

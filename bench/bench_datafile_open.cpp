@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "BenchDatabase.h"
+#include "BenchFamilyFile.h"
 #include "datafile/DaneDynamiczne.h"
 #include "datafile/DataFileRecords.h"
 #include "datafile/ListSorts.h"
@@ -30,11 +30,11 @@ struct Fixture
     Fixture()
     {
         UstawieniaGlobalne::UkryjOknoWczytywania = true;
-        file = orma::bench::WriteFamilyFile(dir.filePath(QStringLiteral("rodzina.kv")));
+        file = orma::bench::FamilyFile();
         if (file.isEmpty())
             std::abort();
     }
-    QTemporaryDir dir;
+    QTemporaryDir dir; // holds no settings: the lists keep the program's default orders
     QString file;
 };
 

@@ -14,7 +14,6 @@
 #include <random>
 
 #include "BenchNames.h"
-#include "foundation/Globals.h"
 #include "model/KVBaza.h"
 
 namespace {

@@ -15,7 +15,6 @@
 
 #include <memory>
 
-#include "foundation/Globals.h"
 #include "model/KVBaza.h"
 
 namespace {

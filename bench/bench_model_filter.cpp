@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "BenchNames.h"
-#include "foundation/Globals.h"
 #include "foundation/KVData.h"
 #include "model/KVBaza.h"
 #include "model/KVFiltr.h"

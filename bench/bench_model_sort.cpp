@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <random>
 
-#include "foundation/Globals.h"
 #include "model/KVBaza.h"
 
 namespace {

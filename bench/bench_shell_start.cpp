@@ -5,63 +5,31 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include <memory>
-
-#include "BenchDatabase.h"
-#include "foundation/Globals.h"
+#include "BenchFamilyFile.h"
+#include "ProgramStart.h"
 #include "model/KVBaza.h"
-#include "shell/ui/TFormSlownikDrzew.h"
 
 namespace {
 
-struct Fixture
-{
-    Fixture() { file = orma::bench::WriteFamilyFile(dir.filePath(QStringLiteral("rodzina.kv"))); }
-    QTemporaryDir dir;
-    QString file;
-};
-
-const Fixture& fixture()
-{
-    static const Fixture f;
-    return f;
-}
-
 void BM_StartAndOpen(benchmark::State& state)
 {
-    const Fixture& f = fixture();
-    if (f.file.isEmpty()) {
+    const QString& file = orma::bench::FamilyFile();
+    if (file.isEmpty()) {
         state.SkipWithError("the family file could not be written");
         return;
     }
-    QTemporaryDir programDir;
-    ShellStartOptions options;
-    options.programPath = programDir.filePath(QStringLiteral("bin/ormadesk"));
-    options.editionName = QStringLiteral("ORMADESK");
-    options.arguments = {f.file};
-    options.useArguments = true;
+    const orma::bench::ProgramStart program(file);
     int persons = 0;
     for (auto _ : state) {
-        auto window = std::make_unique<TFormSlownikDrzew>(nullptr, options);
-        window->show();
-        window->FormActivate();
-        window->TimerActivateTimer(); // the deferred start, without its wait
-        QApplication::processEvents();
-        if (!window->isVisible() || gDataFilePath != f.file) {
+        auto window = program.Start();
+        if (!window) {
             state.SkipWithError("the file was not opened");
             return;
         }
         persons = ProgramDatabase().GetOsobaCount(false);
+        // Closing the program is the user's next step, not part of this one.
         state.PauseTiming();
-        window->UstawZamknijBezPytan(true);
-        window->close();
-        window.reset();
-        ProgramDatabase().Clear();
-        ProgramDatabase().SetModified(false);
-        gDataFilePath.clear();
+        orma::bench::ProgramStart::Close(std::move(window));
         state.ResumeTiming();
     }
     state.counters["persons"] = persons;

@@ -17,7 +17,6 @@
 
 #include "datafile/DataFileRecords.h"
 #include "datafile/TDM.h"
-#include "foundation/Globals.h"
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"

@@ -1,5 +1,7 @@
 // Arbitrary bytes as a GEDCOM file read from memory: nothing may crash or
 // hang, the lines must come out clean, and the records must point into them.
+// Dates taken from the bytes convert as their plain text reads, and the
+// values no record takes are listed once each, in file order.
 
 #include <QByteArray>
 #include <QString>
@@ -26,6 +28,22 @@ void checkBodies(const QList<Record>& records, int lineCount)
         check(r.FirstLine >= 1 && r.FirstLine <= lineCount);
         check(r.LastLine >= r.FirstLine - 1 && r.LastLine < lineCount);
     }
+}
+
+// The import's one date conversion gives the date that the plain text of
+// the same phrase reads as (a text without a first date: no date at all),
+// and never calls a phrase that gives no date whole.
+void checkDate(const QString& phrase)
+{
+    bool whole = false;
+    const KVData d = GedcomDateToKVData(phrase, &whole);
+    KVData plain;
+    plain.FromPlainText(KonwertujDateGedcom(phrase));
+    check(plain.IsEmpty() ? d == KVData{} : d == plain);
+    if (phrase.trimmed().isEmpty())
+        check(whole && d.IsEmpty());
+    else if (d.IsEmpty())
+        check(!whole);
 }
 
 } // namespace
@@ -57,16 +75,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkBodies(g.Pictures, n);
     for (const GedcomError& e : g.Errors)
         check(e.Line >= 1 && e.Line <= previous);
+    // The values not taken: one per line at most, in file order, never empty.
+    int skippedLine = 0;
+    for (const GedcomSkippedValue& v : g.Skipped) {
+        check(v.Line > skippedLine && v.Line <= previous);
+        check(!v.Value.isEmpty());
+        skippedLine = v.Line;
+    }
 
-    // Parsing the same lines again gives the same records.
+    // Parsing the same lines again gives the same records and the same values
+    // not taken.
     const qsizetype persons = g.Persons.size();
     const qsizetype families = g.Families.size();
+    const QList<GedcomSkippedValue> skipped = g.Skipped;
     g.WyczyscGedcom();
     g.ParsujGedcom();
     check(g.Persons.size() == persons && g.Families.size() == families);
+    check(g.Skipped == skipped);
 
-    (void)GedcomDateToKVData(QString::fromUtf8(bytes.left(200)));
-    for (const QString& line : std::as_const(g.Lines).first(std::min<qsizetype>(g.Lines.size(), 50)))
-        (void)GedcomDateToKVData(line);
+    checkDate(QString::fromUtf8(bytes.left(200)));
+    for (const QString& line : std::as_const(g.Lines).first(std::min<qsizetype>(g.Lines.size(), 50))) {
+        checkDate(line);
+        const GedcomLine parsed = GedcomLineParser().Parse(line);
+        checkDate(parsed.Value);
+    }
     return 0;
 }

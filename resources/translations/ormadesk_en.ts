@@ -268,8 +268,16 @@
         <translation>The file is not a GEDCOM file: </translation>
     </message>
     <message>
-        <source>Plik GEDCOM jest niekompletny (brak zakończenia): </source>
-        <translation>The GEDCOM file is incomplete (its end is missing): </translation>
+        <source>Wartości pominięte przy imporcie: %1</source>
+        <translation>Values not taken by the import: %1</translation>
+    </message>
+    <message>
+        <source>Lista pominiętych wartości (numer wiersza, znacznik, wartość) została zapisana w pliku: %1</source>
+        <translation>The list of values not taken (line number, tag, value) was written to the file: %1</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać listy pominiętych wartości w pliku: %1</source>
+        <translation>Cannot write the list of values not taken to the file: %1</translation>
     </message>
 </context>
 <context>

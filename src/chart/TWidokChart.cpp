@@ -1,6 +1,5 @@
 #include "chart/TWidokChart.h"
 
-#include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 

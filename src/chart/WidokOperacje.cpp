@@ -4,7 +4,6 @@
 #include "chart/TWidokChart.h"
 #include "datafile/RecordTextServices.h"
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"

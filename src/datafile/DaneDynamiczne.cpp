@@ -2,8 +2,10 @@
 
 #include "datafile/DataFileRecords.h"
 #include "datafile/IdTable.h"
+#include "datafile/ListSorts.h"
 #include "datafile/ZdjeciaOwners.h"
 #include "foundation/Messages.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/MiejscaIndex.h"
 #include "model/PersonTexts.h"
@@ -390,4 +392,20 @@ void RebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno)
     phase(24);
     owners.Finish();
     phase(30);
+}
+
+void AfterDataLoaded(KVBaza& baza, DataArrival arrival)
+{
+    if (arrival == DataArrival::Loaded) {
+        SortAllLists(baza, UstawieniaGlobalne::SortujZG);
+        return;
+    }
+    baza.MiejscaNieaktualne = true;
+    RebuildZdjeciaOwners(baza);
+    ComputeLiczbaPrzodkow(baza, false);
+    ComputeLiczbaPotomkow(baza, false);
+    ComputeDaneDynamiczne(baza, true, 1);
+    baza.MarkModified();
+    baza.MarkTreeDataChanged();
+    baza.SetPulpitDirty(true);
 }

@@ -45,3 +45,22 @@ int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset);
 // 1), the numbers of ancestors and descendants, the place index and the
 // multimedia owners.
 void RebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno);
+
+// How data came into a database, for AfterDataLoaded.
+enum class DataArrival {
+    Loaded,   // a data file the data module read, its derived data rebuilt by the loader
+    Imported, // records an import (GEDCOM) added to the open data
+};
+
+// What follows every arrival of data, in one place, so that every command
+// that brings data in leaves the database alike ready for its lists:
+//  - a loaded file: the lists are put in their sort orders (persons, unions,
+//    multimedia, tree views, sources, group photos only with [Ogolne]
+//    SortujZG, grave cards, places; see SortAllLists); the loader computed the derived data
+//    while its window showed the phases;
+//  - an import: the place index is marked for rebuilding, the owners of every
+//    multimedia item rebuilt, the numbers of ancestors and descendants and
+//    the derived data computed anew; the database is marked changed (which
+//    refreshes the caption), its tree data changed and its desktop page out
+//    of date.
+void AfterDataLoaded(KVBaza& baza, DataArrival arrival);

@@ -43,6 +43,12 @@ struct ReadContext
 
     // The fresh database the file is read into.
     KVBaza& baza;
+    // The database in use when it counts the changes of the stored texts set
+    // (KVBaza::LiczenieZmian), else null; read once when the load starts, so
+    // that the reading threads never look at the database in use. While it
+    // counts, the records are read on the calling thread alone: the count is
+    // not made to be raised by several threads.
+    KVBaza* licznikZmian = nullptr;
     // The root carries "UserAtr": a file of the current program, whose unions
     // need no legacy conversion.
     bool currentFile = false;

@@ -1,5 +1,6 @@
 #include "datafile/DataFileIo.h"
 
+#include "foundation/GenTeksty.h"
 #include "foundation/ValueParsers.h"
 #include "model/KVCommentList.h"
 
@@ -115,11 +116,25 @@ QString DescribeElement(const pugi::xml_node& element)
 
 void Fail(const pugi::xml_node& element, const char* attribute, const QString& problem)
 {
-    QString message = QStringLiteral("Element ") + DescribeElement(element);
-    if (attribute)
-        message += QStringLiteral(", attribute \"") + Text(attribute) + QStringLiteral("\"");
+    const QString message = attribute
+                                ? GetTekstFormat2(texts::ElementAtrybut, DescribeElement(element), Text(attribute))
+                                : GetTekstFormat1(texts::Element, DescribeElement(element));
     throw ReadFailure{message + QStringLiteral(": ") + problem};
 }
+
+QString MissingEntry(const char* countName, int count)
+{
+    return GetTekstFormat2(texts::BrakWpisu, Text(countName), QString::number(count));
+}
+
+namespace {
+
+QString notAnInteger(const QString& value)
+{
+    return GetTekstFormat1(texts::NieLiczba, value);
+}
+
+} // namespace
 
 void FailNumbered(const pugi::xml_node& element, std::string_view base, int position, const QString& problem,
                   std::string_view suffix)
@@ -141,7 +156,7 @@ int RequireInt(const pugi::xml_node& element, const char* name, const char* valu
 {
     int v = 0;
     if (!ParseInt(value, &v))
-        Fail(element, name, QStringLiteral("\"") + Text(value) + QStringLiteral("\" is not a valid integer value"));
+        Fail(element, name, notAnInteger(Text(value)));
     return v;
 }
 
@@ -149,8 +164,7 @@ int RequireNumberedInt(const pugi::xml_node& element, std::string_view base, int
 {
     int v = 0;
     if (!ParseInt(value, &v))
-        FailNumbered(element, base, position,
-                     QStringLiteral("\"") + Text(value) + QStringLiteral("\" is not a valid integer value"));
+        FailNumbered(element, base, position, notAnInteger(Text(value)));
     return v;
 }
 
@@ -165,7 +179,7 @@ IdList RequireIdList(const pugi::xml_node& element, const char* name, const char
     for (const QString& item : items) {
         int v = 0;
         if (!tryParseInt32(item, &v))
-            Fail(element, name, QStringLiteral("\"") + item + QStringLiteral("\" is not a valid integer value"));
+            Fail(element, name, notAnInteger(item));
         ids.append(v);
     }
     return ids;
@@ -442,7 +456,7 @@ IdList ReadCountedList(const pugi::xml_node& element, const ElementAttributes& a
     for (int k = 1; k <= count; ++k) {
         const char* value = attributes.Numbered(base, k);
         if (!value)
-            FailNumbered(element, base, k, QStringLiteral("missing; \"%1\" counts %2 entries").arg(Text(base)).arg(count));
+            FailNumbered(element, base, k, MissingEntry(base, count));
         ids.append(RequireNumberedInt(element, base, k, value));
     }
     return ids;
@@ -459,7 +473,7 @@ void ReadComments(KVCommentList& list, const pugi::xml_node& element, const Elem
         const char* nazwa = attributes.Numbered("CM_N", i);
         const char* wartosc = attributes.Numbered("CM_V", i);
         if (!nazwa || !wartosc)
-            FailNumbered(element, nazwa ? "CM_V" : "CM_N", i, QStringLiteral("missing; \"CM\" counts %1 comments").arg(count));
+            FailNumbered(element, nazwa ? "CM_V" : "CM_N", i, MissingEntry("CM", count));
         list.Add(Text(nazwa), Text(wartosc));
     }
 }

@@ -27,6 +27,24 @@ class TZdjecie;
 
 namespace datafile {
 
+// The texts of the load's failures in the program's text table, so that
+// they follow the interface language: 2 "Błędna struktura pliku XML [",
+// 9 "Nie można zlokalizować pliku: [", 23 "Nie można wczytać pliku " and the
+// messages of the data file from 2901 on.
+namespace texts {
+constexpr int NieXml = 2;             // + path + "]"
+constexpr int BrakPliku = 9;          // + path + "]"
+constexpr int NieMoznaWczytac = 23;   // + path + "!"
+constexpr int BrakPamieciOdczyt = 2901;
+constexpr int BrakPamieciZapis = 2902;
+constexpr int NieznanaWersja = 2903;  // %s: the file's version
+constexpr int MiejsceWPliku = 2904;   // %s line, %s column
+constexpr int Element = 2905;         // %s: the element
+constexpr int ElementAtrybut = 2906;  // %s the element, %s the attribute
+constexpr int NieLiczba = 2907;       // %s: the value
+constexpr int BrakWpisu = 2908;       // %s the count's name, %s the count
+} // namespace texts
+
 // A value the reader must convert and cannot: it ends the load. Thrown only
 // inside the reader and caught where the load starts, so it never reaches a
 // caller of the data module.
@@ -40,6 +58,10 @@ struct ReadFailure
 // The same for a numbered attribute: base + "_" + position (+ suffix).
 [[noreturn]] void FailNumbered(const pugi::xml_node& element, std::string_view base, int position,
                                const QString& problem, std::string_view suffix = {});
+
+// The problem of a numbered entry that is missing although the count under
+// countName says there are `count` of them.
+QString MissingEntry(const char* countName, int count);
 
 // The name of an element for messages: its name and, when it has one, its id.
 QString DescribeElement(const pugi::xml_node& element);
@@ -259,12 +281,14 @@ void WriteCatalogue(pugi::xml_node& element, const CatalogueNames& names, TextOf
 // (the catalogue's, leaving out the empty ones), so each catalogue position
 // remembers the one that followed it last time: most names are recognised by
 // one comparison with that guess, the others are looked up. Values repeat as
-// FieldTexts shares them.
+// FieldTexts shares them. The setters count their changes in licznikZmian
+// (the load's ReadContext::licznikZmian; null: nothing is counted).
 class CatalogueReader
 {
 public:
-    explicit CatalogueReader(const CatalogueNames& names)
+    CatalogueReader(const CatalogueNames& names, KVBaza* licznikZmian)
         : m_names(names)
+        , m_licznikZmian(licznikZmian)
         , m_texts(names.Count())
         , m_next(static_cast<size_t>(names.Count()) + 1, -1)
     {
@@ -287,17 +311,19 @@ public:
             m_next[after] = position;
             after = static_cast<size_t>(position) + 1;
             const QString& text = m_texts.Get(position, a.value());
-            // The kinds that answer by catalogue position skip the lookup of the id.
-            if constexpr (requires { record.SetAttributeTextAt(position, text); })
-                record.SetAttributeTextAt(position, text);
+            // Every kind answers by catalogue position, which skips the lookup
+            // of the id; the kinds whose changes are counted take the counter.
+            if constexpr (requires { record.SetAttributeTextAt(position, text, m_licznikZmian); })
+                record.SetAttributeTextAt(position, text, m_licznikZmian);
             else
-                record.SetAttributeText(m_names.Id(position), text);
+                record.SetAttributeTextAt(position, text);
         }
         attributes.Finish();
     }
 
 private:
     const CatalogueNames& m_names;
+    KVBaza* m_licznikZmian;
     FieldTexts m_texts;
     std::vector<int> m_next; // by 1 + position (0: the start), the position found next last time
 };

@@ -25,7 +25,7 @@ const CatalogueNames& kartaNames()
 void ReadKartyGrobu(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = kartaNames();
-    CatalogueReader catalogue(names);
+    CatalogueReader catalogue(names, ctx.licznikZmian);
     KVBaza& baza = ctx.baza;
     const int n = ctx.ProgressCount(collection);
     ctx.Progress(8, 0, n);

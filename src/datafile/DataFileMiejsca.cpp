@@ -38,7 +38,7 @@ bool hasAttributeNoCase(const pugi::xml_node& element, const char* name)
 void ReadMiejsca(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = miejsceNames();
-    CatalogueReader catalogue(names);
+    CatalogueReader catalogue(names, ctx.licznikZmian);
     KVBaza& baza = ctx.baza;
     const int n = ctx.ProgressCount(collection);
     ctx.Progress(9, 0, n);

@@ -77,7 +77,7 @@ void ReadZdjecia(ReadContext& ctx, const pugi::xml_node& collection)
     const bool viewer = viewerEdition();
     const QString programFolder = viewer ? ProgramFolder() : QString();
     const auto makeReader = [&] {
-        return [&, catalogue = CatalogueReader(names)](RecordScratch& scratch, const pugi::xml_node& child,
+        return [&, catalogue = CatalogueReader(names, ctx.licznikZmian)](RecordScratch& scratch, const pugi::xml_node& child,
                                                        int id) mutable {
             auto zdjecie = std::make_unique<TZdjecie>();
             zdjecie->ID = id;
@@ -124,7 +124,7 @@ void WriteZdjecia(WriteContext& ctx, pugi::xml_node& collection)
 void ReadZrodla(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = zrodloNames();
-    CatalogueReader catalogue(names);
+    CatalogueReader catalogue(names, ctx.licznikZmian);
     KVBaza& baza = ctx.baza;
     const int n = ctx.ProgressCount(collection);
     ctx.Progress(7, 0, n);

@@ -27,8 +27,8 @@ void ReadOsoby(ReadContext& ctx, const pugi::xml_node& collection)
 {
     const CatalogueNames& names = osobaNames();
     KVBaza& baza = ctx.baza;
-    const auto makeReader = [&names] {
-        return [catalogue = CatalogueReader(names)](RecordScratch& scratch, const pugi::xml_node& child,
+    const auto makeReader = [&names, licznik = ctx.licznikZmian] {
+        return [catalogue = CatalogueReader(names, licznik)](RecordScratch& scratch, const pugi::xml_node& child,
                                                     int id) mutable {
             auto osoba = std::make_unique<TDaneOsoby>();
             osoba->Id = id;

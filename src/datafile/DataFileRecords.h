@@ -180,7 +180,7 @@ void ReadRecords(ReadContext& ctx, const pugi::xml_node& collection, const char*
         Reader reader;
         RecordScratch scratch;
     };
-    const RunPlan plan = PlanRuns(nodes.size(), true);
+    const RunPlan plan = PlanRuns(nodes.size(), ctx.licznikZmian == nullptr);
     std::vector<Run> runs(plan.runs);
     size_t progressed = 0;
     ForEachRun(

@@ -67,7 +67,7 @@ void ReadRodziny(ReadContext& ctx, const pugi::xml_node& collection)
     const QString slub = currentFile ? QString() : GetTekst(5020);
     const QString drugaCeremonia = currentFile ? QString() : GetTekst(5050);
     const auto makeReader = [&] {
-        return [&, catalogue = CatalogueReader(names)](RecordScratch& scratch, const pugi::xml_node& child,
+        return [&, catalogue = CatalogueReader(names, ctx.licznikZmian)](RecordScratch& scratch, const pugi::xml_node& child,
                                                        int id) mutable {
             auto zwiazek = std::make_unique<TRodzina>();
             zwiazek->ID = id;
@@ -104,8 +104,7 @@ void ReadRodziny(ReadContext& ctx, const pugi::xml_node& collection)
                 for (int k = 1; k <= count; ++k) {
                     const char* dzieckoId = attributes.Numbered("DZI", k);
                     if (!dzieckoId)
-                        FailNumbered(child, "DZI", k,
-                                     QStringLiteral("missing; \"DZI\" counts %1 children").arg(count));
+                        FailNumbered(child, "DZI", k, MissingEntry("DZI", count));
                     auto dziecko = std::make_unique<TDziecko>();
                     dziecko->IdOsoby = RequireNumberedInt(child, "DZI", k, dzieckoId);
                     dziecko->Pozycja = k;
@@ -179,8 +178,8 @@ void ReadZdarzenia(ReadContext& ctx, const pugi::xml_node& collection)
     KVBaza& baza = ctx.baza;
     // The progress maximum is the collection's own count.
     const int n = ctx.progress ? parseIntBounded(Text(collection.attribute("Liczba").value()), 0) : 0;
-    const auto makeReader = [&names] {
-        return [catalogue = CatalogueReader(names)](RecordScratch& scratch, const pugi::xml_node& child,
+    const auto makeReader = [&names, licznik = ctx.licznikZmian] {
+        return [catalogue = CatalogueReader(names, licznik)](RecordScratch& scratch, const pugi::xml_node& child,
                                                     int id) mutable {
             auto zdarzenie = std::make_unique<TZdarzenie>();
             zdarzenie->ID = id;

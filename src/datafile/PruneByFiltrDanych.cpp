@@ -435,27 +435,14 @@ private:
 
     void documentation(TDaneOsoby& o, bool ukryta) const
     {
-        struct Entry
-        {
-            QString TDaneOsoby::*name;
-            QString TDaneOsoby::*mark;
-            QString TDaneOsoby::*text;
-        };
-        static constexpr Entry entries[] = {
-            {&TDaneOsoby::O1, &TDaneOsoby::O1P, &TDaneOsoby::O1Tekst},
-            {&TDaneOsoby::O2, &TDaneOsoby::O2P, &TDaneOsoby::O2Tekst},
-            {&TDaneOsoby::O3, &TDaneOsoby::O3P, &TDaneOsoby::O3Tekst},
-            {&TDaneOsoby::O4, &TDaneOsoby::O4P, &TDaneOsoby::O4Tekst},
-            {&TDaneOsoby::O5, &TDaneOsoby::O5P, &TDaneOsoby::O5Tekst},
-            {&TDaneOsoby::O6, &TDaneOsoby::O6P, &TDaneOsoby::O6Tekst},
-            {&TDaneOsoby::O7, &TDaneOsoby::O7P, &TDaneOsoby::O7Tekst},
-        };
+        // The seven entries by their field ids: name 51.., public mark 61..,
+        // text 71...
         const int rule = m_profil.Dokumentacja;
-        for (const Entry& e : entries) {
+        for (int entry = 1; entry <= 7; ++entry) {
             // The public marks stay: they say nothing once the entry is empty.
-            if (ukryta || rule == 0 || (rule == 2 && (o.*e.mark).isEmpty())) {
-                (o.*e.name).clear();
-                (o.*e.text).clear();
+            if (ukryta || rule == 0 || (rule == 2 && o.GetAttributeText(60 + entry).isEmpty())) {
+                o.SetAttributeText(50 + entry, QString());
+                o.SetAttributeText(70 + entry, QString());
             }
         }
     }

@@ -247,6 +247,12 @@ void SaveSortSettings(const KVBaza& baza)
     }
 }
 
+void LoadProgramSortSettings(KVBaza& baza)
+{
+    LoadSortSettings(baza);
+    KVBaza::SaveSortSettings = &SaveSortSettings;
+}
+
 // ---- person filter -------------------------------------------------------------------------
 
 void ReadWriteFiltrIni(KVFiltr& filtr, bool read, IniFile& ini, const QString& section)

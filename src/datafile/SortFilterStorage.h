@@ -39,6 +39,14 @@ void LoadSortSettings(KVBaza& baza);
 // Meant to be the database's SaveSortSettings hook.
 void SaveSortSettings(const KVBaza& baza);
 
+// The program's orders at start: LoadSortSettings for the program's database,
+// and SaveSortSettings installed as the hook by which the database's end
+// writes them back. The program's database is a static object that ends only
+// after the settings store may be gone, so the main window, whose end is the
+// program's end, calls SaveSortSettings itself; the hook then writes nothing
+// more.
+void LoadProgramSortSettings(KVBaza& baza);
+
 // Exchanges the filter with the section: with read the filter is reset first
 // (its name kept), takes the section name as its identifier and reads every
 // key with its reset value as the default; otherwise every key is written.

@@ -4,13 +4,13 @@
 #include "datafile/DataFileCollections.h"
 #include "datafile/DatabaseSwap.h"
 #include "datafile/MonografieRegistry.h"
+#include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -88,7 +88,8 @@ private:
     bool m_ok = true;
 };
 
-// Line and column (from 1) of a byte offset, for the parser's messages.
+// Line and column (from 1) of a byte offset, for the messages of a file
+// that is not well-formed.
 QString placeInText(const QByteArray& bytes, qsizetype offset)
 {
     offset = qBound<qsizetype>(0, offset, bytes.size());
@@ -100,7 +101,8 @@ QString placeInText(const QByteArray& bytes, qsizetype offset)
             lineStart = i + 1;
         }
     }
-    return QStringLiteral("line %1, column %2").arg(line).arg(offset - lineStart + 1);
+    return GetTekstFormat2(datafile::texts::MiejsceWPliku, QString::number(line),
+                           QString::number(offset - lineStart + 1));
 }
 
 // The encoding an XML declaration names, lower-cased; empty without one.
@@ -128,6 +130,18 @@ QByteArray declaredEncoding(const QByteArray& bytes)
     if (close < 0)
         return {};
     return declaration.mid(i + 1, close - i - 1).toLower();
+}
+
+// "Nie można wczytać pliku <path>!"
+QString unreadable(const QString& plik)
+{
+    return GetTekst(datafile::texts::NieMoznaWczytac) + QDir::toNativeSeparators(plik) + QLatin1Char('!');
+}
+
+// "Błędna struktura pliku XML [<path>]"
+QString notXml(const QString& plik)
+{
+    return GetTekst(datafile::texts::NieXml) + QDir::toNativeSeparators(plik) + QLatin1Char(']');
 }
 
 QString withoutExtension(const QString& path)
@@ -162,13 +176,17 @@ TDM& DataModule()
 bool TDM::ReadFileBytes(const QString& plik, QByteArray& bytes, int& encoding)
 {
     QFile file(plik);
+    if (!file.exists()) {
+        LastError = GetTekst(datafile::texts::BrakPliku) + QDir::toNativeSeparators(plik) + QLatin1Char(']');
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
-        LastError = QDir::toNativeSeparators(plik) + QStringLiteral(": ") + file.errorString();
+        LastError = unreadable(plik);
         return false;
     }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        LastError = QDir::toNativeSeparators(plik) + QStringLiteral(": ") + file.errorString();
+        LastError = unreadable(plik);
         return false;
     }
     encoding = pugi::encoding_auto;
@@ -197,8 +215,7 @@ bool TDM::ParseFile(const QString& plik)
         // Parsing in place changed the bytes: the place is counted in a fresh copy.
         QByteArray original;
         ReadFileBytes(plik, original, encoding);
-        LastError = QDir::toNativeSeparators(plik) + QStringLiteral(": ") + QString::fromUtf8(result.description())
-                    + QStringLiteral(" (") + placeInText(original, result.offset) + QStringLiteral(")");
+        LastError = notXml(plik) + QStringLiteral(" (") + placeInText(original, result.offset) + QLatin1Char(')');
         ReleaseDocument();
         return false;
     }
@@ -223,7 +240,7 @@ bool TDM::WczytajBaze(KVBaza& baza, const QString& plik, bool przebuduj, QString
     } catch (const std::exception&) {
         // Memory ran out outside the reading of the records.
         ReleaseDocument();
-        LastError = QStringLiteral("Not enough memory to read the file.");
+        LastError = GetTekst(datafile::texts::BrakPamieciOdczyt);
         if (blad)
             *blad = LastError;
         return false;
@@ -241,7 +258,11 @@ bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
     if (!root)
         root = XMLDocument.child("BazaKVKorvex");
     if (!root) {
-        LastError = QDir::toNativeSeparators(plik) + QStringLiteral(": not a family database file");
+        // Well-formed, but not a family database: the caller reports it as
+        // it reports a file that could not be converted.
+        LastError = notXml(plik);
+        if (blad)
+            *blad = LastError;
         ReleaseDocument();
         return false;
     }
@@ -252,6 +273,7 @@ bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
     CopyUseSettings(baza, *wczytana);
     wczytana->Data = baza.Data; // a header date the file does not give stays as it was
     ReadContext ctx(*wczytana);
+    ctx.licznikZmian = gBaza && gBaza->LiczenieZmian ? gBaza : nullptr;
     datafile::UserFieldNames names;
     try {
         const pugi::xml_attribute id = root.attribute("ID");
@@ -264,13 +286,13 @@ bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
         else if (version == 2)
             WczytajWersja2(ctx, root, plik, names);
         else
-            throw ReadFailure{QStringLiteral("The file is of version %1, which this program cannot read.").arg(version)};
+            throw ReadFailure{GetTekstFormat1(datafile::texts::NieznanaWersja, QString::number(version))};
     } catch (const ReadFailure& failure) {
         LastError = failure.message;
     } catch (const std::bad_alloc&) {
-        LastError = QStringLiteral("Not enough memory to read the file.");
-    } catch (const std::exception& e) {
-        LastError = QString::fromLocal8Bit(e.what());
+        LastError = GetTekst(datafile::texts::BrakPamieciOdczyt);
+    } catch (const std::exception&) {
+        LastError = unreadable(plik);
     }
     ReleaseDocument();
     if (!LastError.isEmpty()) {
@@ -418,7 +440,7 @@ bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przel
                 collection.write(ctx, element);
         }
     } catch (const std::bad_alloc&) {
-        LastError = QStringLiteral("Not enough memory to write the file.");
+        LastError = GetTekst(datafile::texts::BrakPamieciZapis);
     } catch (const std::exception& e) {
         LastError = QString::fromLocal8Bit(e.what());
     }
@@ -434,7 +456,7 @@ bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przel
                     ctx.WriteDocument(XMLDocument, writer);
                     return writer.Flush();
                 } catch (const std::bad_alloc&) {
-                    error = QStringLiteral("Not enough memory to write the file.");
+                    error = GetTekst(datafile::texts::BrakPamieciZapis);
                 } catch (const std::exception& e) {
                     error = QString::fromLocal8Bit(e.what());
                 }

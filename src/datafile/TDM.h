@@ -34,14 +34,15 @@ public:
     //
     // On failure the database keeps its previous content and false is
     // returned:
-    //  - a file that cannot be read or is not well-formed XML: the message is
-    //    shown here (the parser's message with its place in the file);
-    //  - a document without a database root: nothing is shown;
-    //  - a value that cannot be converted (a non-numeric id, a missing entry
-    //    of a counted list) or a file version this program does not know:
-    //    nothing is shown here; *blad receives the text for the caller to
-    //    report after its own "cannot load" message.
-    // LastError describes every failure, shown or not.
+    //  - a file that is missing, cannot be read or is not well-formed XML:
+    //    the message is shown here (for bad XML with its place in the file);
+    //  - a document without a database root, a value that cannot be converted
+    //    (a non-numeric id, a missing entry of a counted list) or a file
+    //    version this program does not know: nothing is shown here; *blad
+    //    receives the text for the caller to report after its own "cannot
+    //    load" message.
+    // LastError describes every failure, shown or not, in the interface
+    // language (the program's text table).
     bool WczytajBaze(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad = nullptr);
 
     // Writes the database to the file, replacing it. The modes: export (the

@@ -1,6 +1,5 @@
 #include "foundation/Globals.h"
 
-KVBaza* gBaza = nullptr;
 QList<ZestawParametrow*> ListaZestawowParametrow;
 QList<int> SzerokosciKolumnOsob;
 

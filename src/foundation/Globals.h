@@ -6,15 +6,10 @@
 // Program-wide state that every subsystem reaches without passing it around.
 // Everything here lives on the user-interface thread only; nothing is locked.
 // The settings kept in the settings file are in foundation/UstawieniaGlobalne.h;
-// the text table instance is in foundation/GenTeksty.h.
+// the text table instance is in foundation/GenTeksty.h; the database in use
+// (gBaza) belongs to the model, model/KVBaza.h.
 
-class KVBaza;
 class ZestawParametrow;
-
-// The database every subsystem works on. The main window points it at the one
-// program-wide database object (defined with the database model); a few reports
-// point it at a temporary copy while they run and point it back afterwards.
-extern KVBaza* gBaza;
 
 // Tree-view parameter sets, filled from "zestawy.xml" when the settings are read.
 // The reader of the parameter-set file creates the sets and frees them when

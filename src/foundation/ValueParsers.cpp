@@ -164,6 +164,30 @@ int parseIntBounded(const QString& text, int def, int lower, int upper)
     return v;
 }
 
+int parseIntLeading(const QString& text, int def)
+{
+    if (IsBlankText(text))
+        return def;
+    int v = 0;
+    if (tryParseInt32(text, &v))
+        return v;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && text[i].unicode() <= u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    constexpr qint64 largest = std::numeric_limits<int>::max();
+    qint64 digits = 0;
+    for (; i < n && isAsciiDigit(text[i]); ++i)
+        digits = std::min(digits * 10 + (text[i].unicode() - u'0'), largest + 1);
+    const qint64 value = negative ? -digits : digits;
+    return int(std::clamp(value, -largest - 1, largest));
+}
+
 bool parseBool(const QString& text)
 {
     // The yes-words: "+", "t", "T", "y", "Y", and "tak", "yes" in lower case,

@@ -17,6 +17,14 @@ constexpr int NoBound = -999999;
 // included) or a value outside a given bound gives the default.
 int parseIntBounded(const QString& text, int def, int lower = NoBound, int upper = NoBound);
 
+// The text as a 32-bit integer read as far as it goes: a blank text gives the
+// default; a whole number in the form parseIntBounded takes gives its value;
+// any other text gives the value of its leading digits after leading blanks
+// and an optional sign ("7x" 7, " -12abc" -12), 0 when it has none ("abc"),
+// held within the 32-bit range. A damaged stored number so keeps what can be
+// read of it instead of falling back to the field's default.
+int parseIntLeading(const QString& text, int def);
+
 // True exactly for "+", "t", "T", "tak", "Tak", "TAK", "yes", "Yes", "YES",
 // "y", "Y" (nothing trimmed, nothing else counts: not "1", not "true").
 bool parseBool(const QString& text);

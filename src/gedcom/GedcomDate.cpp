@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "foundation/TextHelpers.h"
+
 namespace {
 
 // Every part taken from a phrase is cut to this length.
@@ -52,18 +54,36 @@ const MonthPatterns& monthPatterns()
     return p;
 }
 
+// True when the text holds the three letters of the month word.
+bool holdsMonth(const QString& text, const char* month)
+{
+    for (qsizetype i = 0; i + 3 <= text.size(); ++i)
+        if (text[i] == QLatin1Char(month[0]) && text[i + 1] == QLatin1Char(month[1])
+            && text[i + 2] == QLatin1Char(month[2]))
+            return true;
+    return false;
+}
+
 QString monthsToNumbers(QString date)
 {
-    // Every month word holds a letter A to Z; most dates hold none but a year.
-    bool letters = false;
-    for (const QChar c : std::as_const(date))
-        letters = letters || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-    if (letters) {
+    // A replacement puts digits and "-" for letters and never makes a month
+    // word, so only the months the text holds to begin with need looking
+    // for: the import reads every date twice (is it whole, and its value),
+    // and most dates hold one month or none.
+    bool months[12] = {};
+    bool any = false;
+    for (int i = 0; i < 12; ++i) {
+        months[i] = holdsMonth(date, kMonths[i]);
+        any = any || months[i];
+    }
+    if (any) {
         const MonthPatterns& m = monthPatterns();
         for (int i = 0; i < 12; ++i)
-            date.replace(m.inner[i], m.innerNumber[i]);
+            if (months[i])
+                date.replace(m.inner[i], m.innerNumber[i]);
         for (int i = 0; i < 12; ++i)
-            date.replace(m.leading[i], m.leadingNumber[i]);
+            if (months[i])
+                date.replace(m.leading[i], m.leadingNumber[i]);
     }
     // A one-digit day.
     if (date.size() == 9)
@@ -71,69 +91,142 @@ QString monthsToNumbers(QString date)
     return date;
 }
 
-} // namespace
-
-QString KonwertujDateGedcom(const QString& phrase)
+// A phrase taken apart: the qualifier its keyword gives (CAL and EST read as
+// ABT; a range's keywords give none) and the plain texts of its first date
+// and of a range's end (empty when the phrase is no range).
+struct Phrase
 {
+    char qualifier = KVData::QualifierExact;
+    QString first;
+    QString second;
+};
+
+Phrase splitPhrase(const QString& phrase)
+{
+    Phrase p;
     const QString s = phrase.toUpper();
     if (s.isEmpty())
-        return {};
-    if (s.size() == 4)
-        return isDigits(s) ? s : QString();
+        return p;
+    if (s.size() == 4) {
+        if (isDigits(s))
+            p.first = s;
+        return p;
+    }
 
-    QString qualifier;
-    QString first = s.left(kMaxPart);
-    QString second;
+    p.first = s.left(kMaxPart);
     const QStringView head = QStringView(s).first(std::min<qsizetype>(3, s.size()));
-    if (head == u"ABT" || head == u"BEF" || head == u"AFT" || head == u"CAL" || head == u"EST") {
-        qualifier = head.toString() + QLatin1Char(' ');
-        first = afterKeyword(s, 3);
+    if (head == u"ABT" || head == u"CAL" || head == u"EST" || head == u"BEF" || head == u"AFT") {
+        p.qualifier = head == u"BEF"   ? KVData::QualifierBefore
+                      : head == u"AFT" ? KVData::QualifierAfter
+                                       : KVData::QualifierAbout;
+        p.first = afterKeyword(s, 3);
     } else if (s.startsWith(QLatin1String("TO "))) {
-        qualifier = QStringLiteral("TO ");
-        first = afterKeyword(s, 2);
+        p.qualifier = KVData::QualifierTo;
+        p.first = afterKeyword(s, 2);
     } else if (head == u"FRO") {
         const qsizetype keyword = s.startsWith(QLatin1String("FROM")) ? 4 : 5;
         const qsizetype to = s.indexOf(QLatin1String("TO"));
         if (to >= 0) {
-            second = s.mid(to + 3, kMaxPart);
+            p.second = s.mid(to + 3, kMaxPart);
             const QString before = s.left(std::max<qsizetype>(0, to - 1));
-            first = afterKeyword(before, keyword);
+            p.first = afterKeyword(before, keyword);
         } else {
-            qualifier = QStringLiteral("FROM ");
-            first = afterKeyword(s, keyword);
+            p.qualifier = KVData::QualifierFrom;
+            p.first = afterKeyword(s, keyword);
         }
     } else if (head == u"BET") {
         const qsizetype andPos = s.indexOf(QLatin1String("AND"));
         if (andPos >= 0) {
-            second = s.mid(andPos + 4, kMaxPart);
-            first = afterKeyword(s.left(std::max<qsizetype>(0, andPos - 1)), 3);
+            p.second = s.mid(andPos + 4, kMaxPart);
+            p.first = afterKeyword(s.left(std::max<qsizetype>(0, andPos - 1)), 3);
         } else {
-            first.clear();
-            second = afterKeyword(s, 3);
+            p.first.clear();
+            p.second = afterKeyword(s, 3);
         }
     }
 
-    first = monthsToNumbers(first);
-    if (!second.isEmpty())
-        second = monthsToNumbers(second);
-
-    qualifier.replace(QLatin1String("FROM"), QLatin1String("od"));
-    qualifier.replace(QLatin1String("TO"), QLatin1String("do"));
-    qualifier.replace(QLatin1String("CAL"), QLatin1String("ABT"));
-    qualifier.replace(QLatin1String("EST"), QLatin1String("ABT"));
-    // The about word of the interface, the word FromPlainText reads as about.
-    qualifier.replace(QLatin1String("ABT"), KVData::AboutWord);
-    qualifier.replace(QLatin1String("BEF"), QLatin1String("przed"));
-    qualifier.replace(QLatin1String("AFT"), QLatin1String("po"));
-
-    if (second.isEmpty())
-        return QString(qualifier + first).trimmed();
-    return QString(first + QLatin1String(" - ") + second).trimmed();
+    p.first = monthsToNumbers(p.first);
+    if (!p.second.isEmpty())
+        p.second = monthsToNumbers(p.second);
+    return p;
 }
 
-KVData GedcomDateToKVData(const QString& phrase)
+// The plain text of a phrase without a qualifier word: a range's two dates
+// joined by " - " (the keywords of a range are not kept), or the date.
+QString plainDatesText(const Phrase& p)
 {
+    if (p.second.isEmpty())
+        return p.first.trimmed();
+    return QString(p.first + QLatin1String(" - ") + p.second).trimmed();
+}
+
+// The word of the plain text for a keyword's qualifier.
+QString qualifierWord(char qualifier)
+{
+    switch (qualifier) {
+    case KVData::QualifierAbout:
+        // The about word of the interface, the word FromPlainText reads as about.
+        return KVData::AboutWord;
+    case KVData::QualifierBefore:
+        return QStringLiteral("przed");
+    case KVData::QualifierAfter:
+        return QStringLiteral("po");
+    case KVData::QualifierFrom:
+        return QStringLiteral("od");
+    case KVData::QualifierTo:
+        return QStringLiteral("do");
+    default:
+        return {};
+    }
+}
+
+// The text without the white space that QString::trimmed takes from its end.
+QString chopTrailingSpace(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1).isSpace())
+        --n;
+    return s.first(n);
+}
+
+} // namespace
+
+QString KonwertujDateGedcom(const QString& phrase)
+{
+    const Phrase p = splitPhrase(phrase);
+    if (p.qualifier == KVData::QualifierExact || !p.second.isEmpty())
+        return plainDatesText(p);
+    return QString(qualifierWord(p.qualifier) + QLatin1Char(' ') + p.first).trimmed();
+}
+
+KVData GedcomDateToKVData(const QString& phrase, bool* whole)
+{
+    const Phrase p = splitPhrase(phrase);
     KVData d;
-    d.FromPlainText(KonwertujDateGedcom(phrase));
+    bool lost = false; // something of the phrase is not in the date
+    if (p.qualifier == KVData::QualifierExact || !p.second.isEmpty()) {
+        // No qualifier word: the plain text holds the dates alone.
+        const QString text = plainDatesText(p);
+        d.FromPlainText(text);
+        const QStringView view(text);
+        const qsizetype blank = view.indexOf(QLatin1Char(' '));
+        char code = KVData::QualifierExact;
+        if (view.contains(u" - "))
+            lost = KVData::IsPartEmpty(d.Part2); // a range without its end
+        else if (blank >= 0)
+            lost = !ParseQualifierWord(TrimBlanksAndControls(view.first(blank)), code); // a word passed over
+    } else {
+        // The qualifier word, a blank and the date, as the plain text would
+        // have them; a " - " after the word would make that text a range
+        // whose first date is the word, which reads as no date.
+        d.Qualifier = p.qualifier;
+        const QString date = chopTrailingSpace(p.first);
+        if (!QString(QLatin1Char(' ') + date).contains(QLatin1String(" - ")))
+            ParseNumericDate(d.Part1, TrimBlanksAndControls(QStringView(date)));
+    }
+    if (KVData::IsPartEmpty(d.Part1))
+        d.Clear();
+    if (whole)
+        *whole = phrase.trimmed().isEmpty() || (!d.IsEmpty() && !lost);
     return d;
 }

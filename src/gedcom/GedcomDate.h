@@ -13,5 +13,15 @@
 // gives no date; four characters that are no number give an empty text.
 QString KonwertujDateGedcom(const QString& phrase);
 
-// The date of a GEDCOM date phrase (through KonwertujDateGedcom).
-KVData GedcomDateToKVData(const QString& phrase);
+// The date of a GEDCOM date phrase: the one conversion of the import, used
+// alike for the dates of persons, unions, events and citations. It follows
+// the rules of KonwertujDateGedcom and gives the date that its text reads as,
+// but goes from the phrase to the date directly, so no interface word stands
+// in between. A date whose first part cannot be read is no date at all (a
+// range end alone is dropped too).
+//
+// `whole`, when given, is set to false when the phrase holds something the
+// date does not carry: a non-blank phrase that gives no date, a range whose
+// end cannot be read, or a word before the date that the plain text passes
+// over ("ca. 1900" gives the year 1900 alone).
+KVData GedcomDateToKVData(const QString& phrase, bool* whole = nullptr);

@@ -1,5 +1,7 @@
 #include "gedcom/GedcomExport.h"
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -150,7 +152,6 @@ void GedcomExport::writeGedcomHeader()
     const QDateTime now = Clock::Now();
     KVData dzis;
     dzis.FromPlainText(now.date().toString(QStringLiteral("dd-MM-yyyy")));
-    const auto row = [this](int i) { return cleanGedcomText(m_opt.Nadawca.value(i)); };
     add(QStringLiteral("0 HEAD"));
     add(QStringLiteral("1 SOUR KV"));
     add(QStringLiteral("2 NAME Ormadel"));
@@ -169,16 +170,48 @@ void GedcomExport::writeGedcomHeader()
     add(QStringLiteral("1 LANG Polish"));
     add(QStringLiteral("1 SUBM @SUB1@"));
     add(QStringLiteral("0 @SUB1@ SUBM"));
-    add(QStringLiteral("1 NAME ") + row(0));
-    add(QStringLiteral("1 ADDR ") + row(1));
-    add(QStringLiteral("2 CONT ") + row(2));
-    add(QStringLiteral("2 CONT ") + row(3));
-    add(QStringLiteral("1 CTRY ") + row(4));
-    add(QStringLiteral("1 PHON ") + row(5));
-    add(QStringLiteral("1 _EMAIL ") + row(6));
-    add(QStringLiteral("1 NOTE ") + row(7));
-    add(QStringLiteral("2 CONT ") + row(8));
-    add(QStringLiteral("2 CONT ") + row(9));
+    // A field left empty writes no line. An address or a note is its filled
+    // rows: the first one on the ADDR or NOTE line, the others as CONT lines.
+    const auto rows = [this](int first, int last, const char* tag) {
+        QString line = QStringLiteral("1 ") + QLatin1String(tag) + QLatin1Char(' ');
+        for (int i = first; i <= last; ++i) {
+            const QString value = cleanGedcomText(m_opt.Nadawca.value(i)).trimmed();
+            if (value.isEmpty())
+                continue;
+            add(line + value);
+            line = QStringLiteral("2 CONT ");
+        }
+    };
+    rows(0, 0, "NAME");
+    rows(1, 3, "ADDR");
+    rows(4, 4, "CTRY");
+    rows(5, 5, "PHON");
+    rows(6, 6, "_EMAIL");
+    rows(7, 9, "NOTE");
+}
+
+const QList<GedcomSubmitterRow>& GedcomSubmitterRows()
+{
+    // The prompts are shown in the interface language.
+    static const QList<GedcomSubmitterRow> rows = [] {
+        const std::pair<const char*, const char*> table[] = {
+            {"NAME", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Wpisz Imię i nazwisko")},
+            {"ADDR", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Wpisz adres")},
+            {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Adres c.d.")},
+            {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Adres c.d.")},
+            {"CTRY", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Państwo")},
+            {"PHON", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Numer telefonu")},
+            {"_EMAIL", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Twój e-mail")},
+            {"NOTE", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Uwagi")},
+            {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Uwagi c.d.")},
+            {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Uwagi c.d.")},
+        };
+        QList<GedcomSubmitterRow> list;
+        for (const auto& [tag, prompt] : table)
+            list.append({QString::fromLatin1(tag), QCoreApplication::translate("TFormGedcomEksport", prompt)});
+        return list;
+    }();
+    return rows;
 }
 
 void GedcomExport::writeGedcomLongText(int level, const QString& tag, const QString& text)
@@ -331,7 +364,7 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
             add(QStringLiteral("2 PLAC ") + cleanGedcomText(o.Miejscezg));
         if (!o.Przyczynazgonu.isEmpty())
             add(QStringLiteral("2 CAUS ") + cleanGedcomText(o.Przyczynazgonu));
-        writeGedcomLongText(2, QStringLiteral("NOTE"), o.Opiszgonu);
+        writeGedcomLongText(2, QStringLiteral("NOTE"), o.Opiszgonu());
         const auto buri = [this](const QString& miejsce, const KVData& data) {
             add(QStringLiteral("1 BURI"));
             add(QStringLiteral("2 PLAC ") + cleanGedcomText(miejsce));
@@ -376,8 +409,8 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         if (const TZdarzenie* e = m_baza.FindZdarzenie(ev))
             writeGedcomEven(e->Nazwa, e->Grupa, gedDate(e->Data), e->Miejsce, e->Opis);
     const std::pair<const char*, const QString*> facts[] = {
-        {"1 OCCU ", &o.Zawodwykonywany}, {"1 _FAMILY ", &o.Grupa}, {"1 NATI ", &o.Nar},
-        {"1 RELI ", &o.Rel},             {"1 EDUC ", &o.Wyksztalcenie}, {"1 NICK ", &o.Nick},
+        {"1 OCCU ", &o.Zawodwykonywany}, {"1 _FAMILY ", &o.Grupa}, {"1 NATI ", &o.Nar()},
+        {"1 RELI ", &o.Rel()},           {"1 EDUC ", &o.Wyksztalcenie()}, {"1 NICK ", &o.Nick()},
     };
     for (const auto& [prefix, value] : facts)
         if (!value->isEmpty())
@@ -385,12 +418,12 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
 
     const QString ulica = GetUlicaText(o, 0).trimmed();
     const QString a = QString(o.Kod + QLatin1Char(' ') + o.Miejscowosc + QLatin1Char(' ') + ulica + QLatin1Char(' ')
-                       + o.Panstwo)
+                       + o.Panstwo())
                           .trimmed();
     if (!a.isEmpty()) {
         const auto parts = [&](const QString& lvl) {
             const std::pair<const char*, QString> rows[] = {
-                {"ADR1 ", ulica}, {"CITY ", o.Miejscowosc}, {"POST ", o.Kod}, {"CTRY ", o.Panstwo}, {"STAE ", o.Woj}};
+                {"ADR1 ", ulica}, {"CITY ", o.Miejscowosc}, {"POST ", o.Kod}, {"CTRY ", o.Panstwo()}, {"STAE ", o.Woj()}};
             for (const auto& [tag, value] : rows)
                 if (!value.isEmpty())
                     add(lvl + QLatin1Char(' ') + QLatin1String(tag) + cleanGedcomText(value));
@@ -410,9 +443,9 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         if (!v.isEmpty())
             add(QLatin1String(prefix) + cleanGedcomText(v));
     };
-    either("1 PHON ", o.Telefon, o.Telefon2);
-    either("1 EMAIL ", o.Email, o.EMail2);
-    either("1 WWW ", o.WWW, QString());
+    either("1 PHON ", o.Telefon, o.Telefon2());
+    either("1 EMAIL ", o.Email(), o.EMail2);
+    either("1 WWW ", o.WWW(), QString());
 
     writeLinks(o);
     if (m_opt.Multimedia) {
@@ -424,8 +457,8 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
     }
     writeGedcomLongText(1, QStringLiteral("NOTE"), o.Notatki);
     const std::pair<const QString*, const QString*> docs[] = {
-        {&o.O1, &o.O1Tekst}, {&o.O2, &o.O2Tekst}, {&o.O3, &o.O3Tekst}, {&o.O4, &o.O4Tekst},
-        {&o.O5, &o.O5Tekst}, {&o.O6, &o.O6Tekst}, {&o.O7, &o.O7Tekst}};
+        {&o.O1, &o.O1Tekst}, {&o.O2, &o.O2Tekst}, {&o.O3, &o.O3Tekst}, {&o.O4(), &o.O4Tekst()},
+        {&o.O5(), &o.O5Tekst()}, {&o.O6(), &o.O6Tekst()}, {&o.O7, &o.O7Tekst()}};
     for (const auto& [name, text] : docs)
         writeGedcomLongText(1, QStringLiteral("NOTE"), *name + QStringLiteral("\r\n") + *text);
     constexpr int factIds[] = {19, 21, 16, 23, 240, 1, 27, 28, 29, 411, 413, 415, 417};

@@ -27,7 +27,7 @@ struct GedcomExportOptions
     bool NazwiskoRodowe = true;   // the maiden name stands between the slashes of NAME
     bool AdresJakoADDR = true;
     bool AdresJakoRESI = false;
-    QStringList Nadawca;          // submitter rows 1 to 10
+    QStringList Nadawca;          // submitter rows 1 to 10 (GedcomSubmitterRows); empty: no line
     QString FolderMultimediow;    // destination of copied files
     QString PlikGedcom;           // the GEDCOM file being written
     QString WersjaProgramu = QStringLiteral("1.0");
@@ -36,6 +36,20 @@ struct GedcomExportOptions
     // Persons and unions to write; none: every person and union.
     std::optional<QSet<int>> Zakres;
 };
+
+// One row of the submitter data: the tag the header writes and the prompt the
+// export window shows in the field while it is empty. A prompt is a hint for
+// the user, never a value.
+struct GedcomSubmitterRow
+{
+    QString Tag;
+    QString Prompt;
+};
+
+// The ten rows in the order of GedcomExportOptions::Nadawca: name, address
+// and its two continuations, country, phone, e-mail, notes and their two
+// continuations.
+const QList<GedcomSubmitterRow>& GedcomSubmitterRows();
 
 // Builds a GEDCOM 5.5 lineage-linked file (UTF-8) from the persons and unions
 // of a database as a list of lines; Save writes them in one go.

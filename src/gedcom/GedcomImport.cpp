@@ -14,6 +14,7 @@
 #include "foundation/Clock.h"
 #include "foundation/DayNumber.h"
 #include "foundation/FileHash.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
 #include "foundation/PictureHelpers.h"
@@ -38,13 +39,6 @@ QString trimRight(const QString& s)
     while (n > 0 && s.at(n - 1).isSpace())
         --n;
     return s.left(n);
-}
-
-KVData plainDate(const QString& text)
-{
-    KVData d;
-    d.FromPlainText(text);
-    return d;
 }
 
 // Appends a text to notes after a line break (none while the notes are
@@ -172,7 +166,7 @@ private:
             z->Opis = e.Note;
             z->Grupa = e.Tag;
             z->Miejsce = e.Place;
-            z->Data = plainDate(KonwertujDateGedcom(e.Date));
+            z->Data = GedcomDateToKVData(e.Date);
             z->Dotyczy = dotyczy;
             z->IDDotyczy = idDotyczy;
             db.AddZdarzenie(z);
@@ -226,7 +220,7 @@ private:
             o->Strona = c.Page;
             o->Typ = c.Context;
             o->Wiarygodnosc = c.Quality;
-            o->WpisData = plainDate(c.Date);
+            o->WpisData = GedcomDateToKVData(c.Date);
             o->WpisTekst = trimRight(c.Text);
             zrodlo->Odwolania.append(o->ID);
             lista.append(o->ID);
@@ -263,9 +257,9 @@ private:
         if (r.HasMarriedName)
             res.ZNazwiskiemPoMezu.insert(o->Id);
 
-        o->Dataur = plainDate(r.BirthDate);
+        o->Dataur = GedcomDateToKVData(r.BirthDate);
         o->Miejsceur = r.BirthPlace;
-        o->DataChrztu = plainDate(r.BaptismDate);
+        o->DataChrztu = GedcomDateToKVData(r.BaptismDate);
         o->MiejsceChrztu = r.BaptismPlace;
         if (!r.Godparents.isEmpty()) {
             const int comma = int(r.Godparents.indexOf(QLatin1Char(',')));
@@ -277,25 +271,25 @@ private:
             }
         }
         if (!o->MiejsceChrztu.isEmpty() || !o->DataChrztu.IsEmpty() || !r.Godparents.isEmpty())
-            o->RelC = QStringLiteral("Chrzest");
+            o->SetRareText(TDaneOsoby::PoleRelC, QStringLiteral("Chrzest"));
 
-        o->Datazg = plainDate(r.DeathDate);
+        o->Datazg = GedcomDateToKVData(r.DeathDate);
         o->Zmarla = r.Deceased;
         o->Miejscezg = r.DeathPlace;
         o->Przyczynazgonu = r.DeathCause;
         o->Miejscepochowku = r.BurialPlace;
-        o->Datapoc = plainDate(r.BurialDate);
+        o->Datapoc = GedcomDateToKVData(r.BurialDate);
 
         o->Zawodwykonywany = r.Occupation;
-        o->Nick = r.Nickname;
+        o->SetRareText(TDaneOsoby::PoleNick, r.Nickname);
         o->Sufiks = r.Suffix;
         o->Tytul = r.Prefix;
-        o->Nar = r.Nationality;
-        o->Rel = r.Religion;
+        o->SetRareText(TDaneOsoby::PoleNar, r.Nationality);
+        o->SetRareText(TDaneOsoby::PoleRel, r.Religion);
         o->Kod = r.Address.PostalCode;
-        o->Panstwo = r.Address.Country;
+        o->SetRareText(TDaneOsoby::PolePanstwo, r.Address.Country);
         o->Miejscowosc = r.Address.City;
-        o->Woj = r.Address.State;
+        o->SetRareText(TDaneOsoby::PoleWoj, r.Address.State);
         SetUlicaText(*o, 1, r.Address.Street);
 
         o->Notatki = trimRight(r.Notes);
@@ -352,13 +346,13 @@ private:
             z->Ceremonia1.NazwaCeremonii = QStringLiteral("Ślub");
             z->TYPE_F = 1;
         }
-        z->Ceremonia1.DataCeremonii = plainDate(f.WeddingDate);
+        z->Ceremonia1.DataCeremonii = GedcomDateToKVData(f.WeddingDate);
         z->Ceremonia1.MiejsceCeremonii = f.WeddingPlace;
         z->ENGA = f.Engaged;
-        z->ENGA_D = plainDate(f.EngagementDate);
+        z->ENGA_D = GedcomDateToKVData(f.EngagementDate);
         z->ENGA_P = f.EngagementPlace;
         z->END = f.EndKind;
-        z->END_D = plainDate(f.EndDate);
+        z->END_D = GedcomDateToKVData(f.EndDate);
         z->END_P = f.EndPlace;
 
         z->Notatki = trimRight(f.Notes);
@@ -479,17 +473,19 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
         run.Blad = QCoreApplication::translate("GedcomImport", "Plik nie jest plikiem GEDCOM: ") + plik;
         return run;
     }
-    // A file cut short (no trailer) or with records the reader could not read
-    // is damaged: importing part of it would leave half a family behind.
+    // A file cut short (it ends inside a record, without its trailer) or with
+    // records the reader could not read is damaged: importing part of it
+    // would leave half a family behind. The record where it ends is named
+    // as a record the reader cannot read.
     const auto last = std::find_if(gedcom.Lines.crbegin(), gedcom.Lines.crend(),
                                    [](const QString& l) { return !l.trimmed().isEmpty(); });
-    if (last == gedcom.Lines.crend() || last->trimmed() != QLatin1String("0 TRLR")) {
-        run.Blad =
-            QCoreApplication::translate("GedcomImport", "Plik GEDCOM jest niekompletny (brak zakończenia): ") + plik;
-        return run;
-    }
+    const bool trailer = last != gedcom.Lines.crend() && last->trimmed() == QLatin1String("0 TRLR");
     gedcom.ParsujGedcom();
     run.BledyCzytnika = gedcom.Errors;
+    if (!trailer) {
+        run.Blad = gedcom.UnfinishedRecordError().Message;
+        return run;
+    }
     if (!gedcom.Errors.isEmpty()) {
         QStringList teksty;
         for (const GedcomError& e : gedcom.Errors)
@@ -506,7 +502,52 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
     }
     run.Wynik = importGedcomFamilies(gedcom, baza, opcje);
     run.Ok = true;
+    run.Skipped = gedcom.Skipped;
+    if (!run.Skipped.isEmpty()) {
+        run.SkippedListPath = gedcomSkippedListPath(plik);
+        run.SkippedListWritten = WriteTextFile(gedcomSkippedListText(run.Skipped), run.SkippedListPath, false);
+    }
     return run;
+}
+
+QString gedcomSkippedListPath(const QString& plik)
+{
+    const QFileInfo fi(plik);
+    return IncludeTrailingSlash(fi.absolutePath()) + fi.completeBaseName() + QStringLiteral("_pominiete.txt");
+}
+
+QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values)
+{
+    QString text;
+    for (const GedcomSkippedValue& v : values) {
+        text += QString::number(v.Line);
+        text += QLatin1Char('\t');
+        text += v.Tag;
+        text += QLatin1Char('\t');
+        text += v.Value;
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString gedcomImportClosingMessage(const GedcomImportRun& run)
+{
+    QString text = GetTekst(43);
+    if (run.Skipped.isEmpty())
+        return text;
+    text += QStringLiteral("\n\n")
+            + QCoreApplication::translate("GedcomImport", "Wartości pominięte przy imporcie: %1")
+                  .arg(run.Skipped.size());
+    text += QLatin1Char('\n');
+    if (run.SkippedListWritten)
+        text += QCoreApplication::translate(
+                    "GedcomImport",
+                    "Lista pominiętych wartości (numer wiersza, znacznik, wartość) została zapisana w pliku: %1")
+                    .arg(run.SkippedListPath);
+    else
+        text += QCoreApplication::translate("GedcomImport", "Nie można zapisać listy pominiętych wartości w pliku: %1")
+                    .arg(run.SkippedListPath);
+    return text;
 }
 
 namespace {

@@ -50,19 +50,43 @@ struct GedcomImportRun
     bool Anulowano = false;    // the user did not confirm emptying the database; nothing changed
     GedcomImportResult Wynik;
     QList<GedcomError> BledyCzytnika; // records the reader could not read
+    // Values of the file that the import did not take (see _Gedcom::Skipped),
+    // and their list beside the file: its path (empty when there was nothing
+    // to list) and whether it was written.
+    QList<GedcomSkippedValue> Skipped;
+    QString SkippedListPath;
+    bool SkippedListWritten = false;
 };
 
 // One import of a GEDCOM file into the open database: loads and parses the
 // file with the reader, converts it, and only then (when asked) empties the
-// database before the converted records are added. A file that cannot be
-// read, holds no GEDCOM, ends without its trailer or has records the reader
-// could not read leaves the database exactly as it was.
+// database before the converted records are added. The values the import did
+// not take are then listed beside the file (gedcomSkippedListPath); a list
+// that cannot be written does not undo the import. A file that cannot be
+// read, holds no GEDCOM, ends inside a record (without its trailer) or has
+// records the reader could not read leaves the database exactly as it was;
+// a file that ends inside a record is reported as that record could not be
+// read ("Error GEDCOM! ", the person's NAME, " line: " and the line of the
+// record's level-0 line).
 // `potwierdzUsuniecie`, when given, is asked once the file has been read,
 // just before the database would be emptied; false ends the run with
 // Anulowano set and the database untouched.
 GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& plik, bool usunPrzed,
                                  const GedcomImportOptions& opcje,
                                  const std::function<bool()>& potwierdzUsuniecie = {});
+
+// Where the values an import of the file did not take are listed: beside
+// the file, "<its name without the extension>_pominiete.txt".
+QString gedcomSkippedListPath(const QString& plik);
+
+// The list: one line per value, its file line, tag and value separated by
+// tabs, in file order.
+QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values);
+
+// The message that closes a successful run: "Dane z pliku zostały wczytane"
+// (text 43); when values were not taken, then their count and where their
+// list was written, or could not be written.
+QString gedcomImportClosingMessage(const GedcomImportRun& run);
 
 // Decides what to do with a multimedia file the import would copy but that
 // does not lie under the GEDCOM file's folder or is no picture, audio, video

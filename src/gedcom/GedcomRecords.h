@@ -6,10 +6,11 @@
 
 // Plain records the GEDCOM reader fills from one file. They hold the texts
 // the file gives; the import turns them into database records afterwards.
-// The only conversions made while reading are the dates of the dedicated
-// birth, baptism, death, burial, family and citation fields (plain date text,
-// see GedcomDate.h), the resolved FILE paths and the "/" removed from maiden
-// names. A working record is cleared by assigning `{}`.
+// Dates stay as written: the import converts every one of them, of persons,
+// families, events and citations alike, with GedcomDateToKVData
+// (GedcomDate.h). The only conversions made while reading are the resolved
+// FILE paths and the "/" removed from maiden names. A working record is
+// cleared by assigning `{}`.
 
 // One row of the event table: a GEDCOM tag and the event name the database
 // stores for it.
@@ -36,7 +37,7 @@ struct _event
     QString Tag;  // the GEDCOM tag
     QString Type; // TYPE
     QString Name; // the table's name for the tag; for EVEN, a non-empty TYPE
-    QString Date; // DATE as written (converted by the import)
+    QString Date; // DATE as written
     QString Place;
     QString Note;
 };
@@ -57,7 +58,7 @@ struct _ODWOLANIE
     int Quality = 0;
     QString Page;
     QString Context; // the enclosing structure's context text, or EVEN
-    QString Date;    // converted plain date text
+    QString Date;    // DATE as written
     QString Text;
 };
 
@@ -185,4 +186,15 @@ struct GedcomError
 {
     int Line = 0;
     QString Message;
+};
+
+// A value of the file that the import does not take: the file line (from 1),
+// the tag and the value as written.
+struct GedcomSkippedValue
+{
+    int Line = 0;
+    QString Tag;
+    QString Value;
+
+    bool operator==(const GedcomSkippedValue&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "foundation/MediaPaths.h"
 #include "foundation/ValueParsers.h"
@@ -169,6 +170,7 @@ void _Gedcom::WyczyscGedcom()
     Notes.clear();
     MediaCount = 0;
     Errors.clear();
+    Skipped.clear();
 }
 
 bool _Gedcom::CzyZdarzenieGedcom(const QString& tag) const
@@ -305,6 +307,11 @@ int _Gedcom::fileLine(int index) const
 
 QString _Gedcom::ZnajdzWartoscGedcom(int start, const QString& tag, int level) const
 {
+    return valueAt(findValueLine(start, tag, level));
+}
+
+int _Gedcom::findValueLine(int start, const QString& tag, int level) const
+{
     int citationLevel = -1; // inside a SOUR structure of this level
     for (int i = std::max(0, start); i < count(); ++i) {
         const GedcomLine& p = m_parsed[i];
@@ -314,16 +321,26 @@ QString _Gedcom::ZnajdzWartoscGedcom(int start, const QString& tag, int level) c
             citationLevel = -1;
         }
         if (p.Tag == tag)
-            return p.Value;
+            return i;
         if (p.LevelNumber <= level)
-            return {};
+            return -1;
         if (p.Tag == QLatin1String("SOUR"))
             citationLevel = p.LevelNumber;
     }
-    return {};
+    return -1;
+}
+
+QString _Gedcom::valueAt(int index) const
+{
+    return index >= 0 && index < count() ? m_parsed[index].Value : QString();
 }
 
 QString _Gedcom::CzytajNotatkeGedcom(int start, int bound, int noteLevel) const
+{
+    return readNote(start, bound, noteLevel, nullptr);
+}
+
+QString _Gedcom::readNote(int start, int bound, int noteLevel, QList<int>* lines) const
 {
     int i = std::max(0, start);
     for (; i < count(); ++i) {
@@ -336,6 +353,8 @@ QString _Gedcom::CzytajNotatkeGedcom(int start, int bound, int noteLevel) const
     if (i >= count())
         return {};
     QString text = m_parsed[i].Value;
+    if (lines)
+        lines->append(i);
     for (++i; i < count(); ++i) {
         const GedcomLine& p = m_parsed[i];
         if (is(p, QLatin1String("CONC")))
@@ -344,24 +363,142 @@ QString _Gedcom::CzytajNotatkeGedcom(int start, int bound, int noteLevel) const
             appendCont(text, p.Value);
         else
             break;
+        if (lines)
+            lines->append(i);
     }
     return text;
 }
 
-QString _Gedcom::structureNote(int i) const
+QString _Gedcom::structureNote(int i, QList<int>& lines) const
 {
-    const QString text = CzytajNotatkeGedcom(i + 1, 1, 2);
+    QString text = readNote(i + 1, 1, 2, &lines);
     // A note kept as a NOTE record: its text, not its identifier.
-    return IsGedcomXref(text) ? TekstNotatkiGedcom(text) : text;
+    if (IsGedcomXref(text))
+        text = TekstNotatkiGedcom(text);
+    if (text.isEmpty())
+        lines.clear();
+    return text;
 }
 
-QString _Gedcom::recordNote(int i) const
+QString _Gedcom::recordNote(int i, QList<int>& lines) const
 {
     const QString& value = m_parsed[i].Value;
-    if (IsGedcomXref(value))
-        return TekstNotatkiGedcom(value);
+    if (IsGedcomXref(value)) {
+        const QString text = TekstNotatkiGedcom(value);
+        if (!text.isEmpty())
+            lines.append(i);
+        return text;
+    }
     // The note's text is on the line itself and its continuations.
-    return CzytajNotatkeGedcom(i, 1, 1);
+    return readNote(i, 1, 1, &lines);
+}
+
+// ---------------------------------------------------------------------------
+// Values taken
+
+void _Gedcom::take(int index)
+{
+    if (index >= 0 && index < m_taken.size())
+        ++m_taken[index];
+}
+
+void _Gedcom::takeAll(const QList<int>& indexes)
+{
+    for (const int i : indexes)
+        take(i);
+}
+
+void _Gedcom::takeYes(int index)
+{
+    if (valueAt(index) == QLatin1String("Y"))
+        take(index);
+}
+
+void _Gedcom::releaseField(FieldLines& fields, const void* field)
+{
+    // A record has few fields: a plain walk does better than a hash.
+    auto kept = fields.begin();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (it->Field != field)
+            *kept++ = *it;
+        else if (m_taken[it->Line] > 0)
+            --m_taken[it->Line];
+    }
+    fields.erase(kept, fields.end());
+}
+
+void _Gedcom::giveField(FieldLines& fields, const void* field, int index, int second)
+{
+    releaseField(fields, field);
+    addToField(fields, field, index);
+    addToField(fields, field, second);
+}
+
+void _Gedcom::addToField(FieldLines& fields, const void* field, int index)
+{
+    if (index < 0 || index >= m_taken.size())
+        return;
+    ++m_taken[index];
+    fields.push_back(FieldLine{field, index});
+}
+
+void _Gedcom::setField(FieldLines& fields, QString& field, int index)
+{
+    field = valueAt(index);
+    giveField(fields, &field, index);
+}
+
+void _Gedcom::setDateField(FieldLines& fields, QString& field, int index)
+{
+    field = valueAt(index);
+    bool whole = false;
+    GedcomDateToKVData(field, &whole);
+    giveField(fields, &field, whole ? index : -1);
+}
+
+void _Gedcom::readStructure(FieldLines& fields, int i, QString& date, QString& place, QString& note)
+{
+    takeYes(i);
+    setDateField(fields, date, findValueLine(i + 1, QStringLiteral("DATE"), 1));
+    setField(fields, place, findValueLine(i + 1, QStringLiteral("PLAC"), 1));
+    QList<int> lines;
+    note = structureNote(i, lines);
+    releaseField(fields, &note);
+    for (const int line : std::as_const(lines))
+        addToField(fields, &note, line);
+}
+
+void _Gedcom::collectSkipped()
+{
+    Skipped.clear();
+    bool fileRecord = false; // the header, the submitter: about the file, not the family
+    int stampLevel = -1;     // inside a CHAN structure of this level
+    for (int i = 0; i < count(); ++i) {
+        const GedcomLine& p = m_parsed[i];
+        if (p.Level == QLatin1String("0")) {
+            const QString kind = IsGedcomXref(p.Tag) ? p.Value : p.Tag;
+            fileRecord = kind == QLatin1String("HEAD") || kind == QLatin1String("SUBM")
+                         || kind == QLatin1String("SUBN") || kind == QLatin1String("TRLR");
+            stampLevel = -1;
+            continue;
+        }
+        if (stampLevel >= 0) {
+            if (p.LevelNumber > stampLevel)
+                continue;
+            stampLevel = -1;
+        }
+        // The writer's change stamp: the program keeps its own dates of change.
+        if (is(p, QLatin1String("CHAN"))) {
+            stampLevel = p.LevelNumber;
+            continue;
+        }
+        if (fileRecord || p.Value.isEmpty() || m_taken[i] > 0)
+            continue;
+        // A person's links to families: the families' own lines make the unions.
+        if (p.IsLevel(1) && (is(p, QLatin1String("FAMS")) || is(p, QLatin1String("FAMC"))))
+            continue;
+        Skipped.append(GedcomSkippedValue{fileLine(i), p.Tag, p.Value});
+    }
 }
 
 QString _Gedcom::ZnajdzPlikGedcom(const QString& path) const
@@ -394,6 +531,7 @@ void _Gedcom::PostepGedcom(int stage, int current)
 void _Gedcom::ParsujGedcom()
 {
     parseAllLines();
+    m_taken.fill(0, count());
     LineCount = int(Lines.size());
     PostepGedcom(1, 0);
     PostepGedcom(2, 0);
@@ -403,6 +541,7 @@ void _Gedcom::ParsujGedcom()
     CzytajRodzinyGedcom();
     CzytajZrodlaGedcom();
     CzytajZdjeciaGedcom();
+    collectSkipped();
 }
 
 void _Gedcom::CzytajNotatkiGedcom()
@@ -425,10 +564,13 @@ void _Gedcom::CzytajNotatkiGedcom()
             if (!p.IsLevel(1))
                 collecting = false;
             if (collecting) {
-                if (is(p, QLatin1String("CONC")))
+                if (is(p, QLatin1String("CONC"))) {
                     text += p.Value;
-                else if (is(p, QLatin1String("CONT")))
+                    take(i);
+                } else if (is(p, QLatin1String("CONT"))) {
                     appendCont(text, p.Value);
+                    take(i);
+                }
             }
             return true;
         },
@@ -439,35 +581,42 @@ void _Gedcom::CzytajNotatkiGedcom()
 void _Gedcom::CzytajZrodlaGedcom()
 {
     bool collecting = false;
+    FieldLines fields;
     readRecords(
         *this, 4, Sources, [](const GedcomLine& p) { return p.Value == QLatin1String("SOUR"); },
-        [&](int, _SOURCE&) { collecting = false; },
+        [&](int, _SOURCE&) {
+            collecting = false;
+            fields.clear();
+        },
         [&](int i, _SOURCE& rec) {
             const GedcomLine& p = m_parsed[i];
             if (collecting && !p.IsLevel(2))
                 collecting = false;
             if (p.IsLevel(1)) {
                 if (is(p, QLatin1String("TITL")))
-                    rec.Title = p.Value;
+                    setField(fields, rec.Title, i);
                 else if (is(p, QLatin1String("AUTH")))
-                    rec.Author = p.Value;
+                    setField(fields, rec.Author, i);
                 else if (is(p, QLatin1String("PUBL")))
-                    rec.Publication = p.Value;
+                    setField(fields, rec.Publication, i);
                 else if (is(p, QLatin1String("ABBR")))
-                    rec.Abbreviation = p.Value;
+                    setField(fields, rec.Abbreviation, i);
                 else if (is(p, QLatin1String("REPO"))) {
-                    rec.CallNumber = ZnajdzWartoscGedcom(i + 1, QStringLiteral("CALN"), 1);
-                    rec.MediaType = ZnajdzWartoscGedcom(i + 1, QStringLiteral("MEDI"), 1);
+                    setField(fields, rec.CallNumber, findValueLine(i + 1, QStringLiteral("CALN"), 1));
+                    setField(fields, rec.MediaType, findValueLine(i + 1, QStringLiteral("MEDI"), 1));
                 } else if (is(p, QLatin1String("TEXT"))) {
-                    rec.Text = p.Value;
+                    setField(fields, rec.Text, i);
                     collecting = true;
                 }
             }
             if (collecting && p.IsLevel(2)) {
-                if (is(p, QLatin1String("CONC")))
+                if (is(p, QLatin1String("CONC"))) {
                     rec.Text += p.Value;
-                else if (is(p, QLatin1String("CONT")))
+                    addToField(fields, &rec.Text, i);
+                } else if (is(p, QLatin1String("CONT"))) {
                     appendCont(rec.Text, p.Value);
+                    addToField(fields, &rec.Text, i);
+                }
             }
             return true;
         },
@@ -477,18 +626,19 @@ void _Gedcom::CzytajZrodlaGedcom()
 
 void _Gedcom::CzytajZdjeciaGedcom()
 {
+    FieldLines fields;
     readRecords(
         *this, 3, Pictures, [](const GedcomLine& p) { return p.Value == QLatin1String("Picture"); },
-        [](int, _PICTURE&) {},
+        [&](int, _PICTURE&) { fields.clear(); },
         [&](int i, _PICTURE& rec) {
             const GedcomLine& p = m_parsed[i];
             if (p.IsLevel(1)) {
                 if (is(p, QLatin1String("PATH")))
-                    rec.Path = p.Value;
+                    setField(fields, rec.Path, i);
                 else if (is(p, QLatin1String("NAME")))
-                    rec.Name = p.Value;
+                    setField(fields, rec.Name, i);
                 else if (is(p, QLatin1String("DESCRIPTION")))
-                    rec.Description = p.Value;
+                    setField(fields, rec.Description, i);
             }
             return true;
         },
@@ -499,21 +649,51 @@ void _Gedcom::CzytajZdjeciaGedcom()
 _Multimedia _Gedcom::readMultimedia(int i)
 {
     _Multimedia m;
-    m.Form = ZnajdzWartoscGedcom(i + 1, QStringLiteral("FORM"), 1);
-    m.Title = ZnajdzWartoscGedcom(i + 1, QStringLiteral("TITL"), 1);
-    m.File = ZnajdzPlikGedcom(ZnajdzWartoscGedcom(i + 1, QStringLiteral("FILE"), 1));
-    m.Note = structureNote(i);
+    const int form = findValueLine(i + 1, QStringLiteral("FORM"), 1);
+    const int title = findValueLine(i + 1, QStringLiteral("TITL"), 1);
+    const int file = findValueLine(i + 1, QStringLiteral("FILE"), 1);
+    m.Form = valueAt(form);
+    m.Title = valueAt(title);
+    m.File = ZnajdzPlikGedcom(valueAt(file));
+    QList<int> note;
+    m.Note = structureNote(i, note);
+    take(form);
+    take(title);
+    take(file);
+    takeAll(note);
     ++MediaCount;
     return m;
 }
 
-bool _Gedcom::readCitation(int i, const QString& context, QList<_ODWOLANIE>& citations) const
+_event _Gedcom::readEvent(int i)
+{
+    const GedcomLine& p = m_parsed[i];
+    _event e;
+    e.Tag = p.Tag;
+    m_localFields.clear(); // an event of its own: nothing to replace
+    readStructure(m_localFields, i, e.Date, e.Place, e.Note);
+    const int type = findValueLine(i + 1, QStringLiteral("TYPE"), 1);
+    e.Type = valueAt(type);
+    e.Name = NazwaZdarzeniaGedcom(p.Tag);
+    // The type names an EVEN event; the events of the table keep their names.
+    if (p.Tag == QLatin1String("EVEN") && !e.Type.isEmpty()) {
+        e.Name = e.Type;
+        take(type);
+    }
+    return e;
+}
+
+bool _Gedcom::readCitation(int i, const QString& context, QList<_ODWOLANIE>& citations)
 {
     const GedcomLine& s = m_parsed[i];
     const int level = s.LevelNumber;
     _ODWOLANIE c;
     c.Source = s.Value;
     c.Context = context;
+    // Lines that give the citation's values; a later line of a kind replaces
+    // the value of the one before, which then counts as not taken.
+    FieldLines& fields = m_localFields;
+    fields.clear();
     for (int j = i + 1;; ++j) {
         if (j >= count())
             return false; // the file ends inside the citation
@@ -523,22 +703,26 @@ bool _Gedcom::readCitation(int i, const QString& context, QList<_ODWOLANIE>& cit
         if (p.LevelNumber <= level)
             break;
         if (is(p, QLatin1String("PAGE"))) {
-            c.Page = p.Value;
+            setField(fields, c.Page, j);
         } else if (is(p, QLatin1String("EVEN"))) {
-            c.Context = p.Value;
+            setField(fields, c.Context, j);
         } else if (is(p, QLatin1String("QUAY"))) {
             int q = 0;
             c.Quality = tryParseInt32(p.Value, &q) ? q : 0;
+            giveField(fields, &c.Quality, j);
         } else if (is(p, QLatin1String("DATE")) && p.IsLevel(level + 2)) {
-            c.Date = KonwertujDateGedcom(p.Value);
+            setDateField(fields, c.Date, j);
         } else if (is(p, QLatin1String("TEXT")) && p.IsLevel(level + 2)) {
-            c.Text = p.Value;
+            setField(fields, c.Text, j);
         } else if (is(p, QLatin1String("CONC")) && (p.IsLevel(level + 1) || p.IsLevel(level + 3))) {
             c.Text += p.Value;
+            addToField(fields, &c.Text, j);
         } else if (is(p, QLatin1String("CONT")) && (p.IsLevel(level + 1) || p.IsLevel(level + 3))) {
             c.Text = joinCrLf(c.Text, p.Value);
+            addToField(fields, &c.Text, j);
         }
     }
+    take(i);
     citations.append(c);
     return true;
 }
@@ -547,9 +731,9 @@ void _Gedcom::CzytajOsobyGedcom()
 {
     QString context;
     QString nameType;
-    const auto zw = [this](int i, const char* tag) {
-        return ZnajdzWartoscGedcom(i + 1, QString::fromLatin1(tag), 1);
-    };
+    FieldLines fields;
+    // ZW(T): the line of the first T inside the structure of the line at i.
+    const auto zw = [this](int i, const char* tag) { return findValueLine(i + 1, QString::fromLatin1(tag), 1); };
     const auto ctx = [this](int k) { return Contexts.value(k); };
 
     readRecords(
@@ -557,6 +741,7 @@ void _Gedcom::CzytajOsobyGedcom()
         [&](int, _Osoba&) {
             context.clear();
             nameType.clear();
+            fields.clear();
         },
         [&](int i, _Osoba& rec) {
             const GedcomLine& p = m_parsed[i];
@@ -566,123 +751,127 @@ void _Gedcom::CzytajOsobyGedcom()
                 context.clear();
 
             if (l1 && is(p, QLatin1String("NAME"))) {
-                nameType = zw(i, "TYPE").trimmed();
+                const int type = zw(i, "TYPE");
+                nameType = valueAt(type).trimmed();
                 if (nameType.toUpper() == QLatin1String("BIRTH"))
                     nameType.clear();
-                if (nameType.isEmpty())
+                // NAME structures of another type (aka, married, ...) are not read.
+                if (nameType.isEmpty()) {
                     rec.FullName = p.Value;
-                if (nameType == QLatin1String("MAIDEN") || nameType == QLatin1String("3"))
+                    giveField(fields, &rec.FullName, i, type);
+                }
+                if (nameType == QLatin1String("MAIDEN") || nameType == QLatin1String("3")) {
                     rec.MaidenName = QString(p.Value).remove(QLatin1Char('/'));
+                    giveField(fields, &rec.MaidenName, i, type);
+                }
             }
             if (l2 && nameType.isEmpty()) {
                 if (is(p, QLatin1String("GIVN")))
-                    rec.GivenNames = p.Value;
+                    setField(fields, rec.GivenNames, i);
                 else if (is(p, QLatin1String("NPFX")))
-                    rec.Prefix = p.Value;
+                    setField(fields, rec.Prefix, i);
                 else if (is(p, QLatin1String("NSFX")))
-                    rec.Suffix = p.Value;
-                else if (is(p, QLatin1String("MIDDLE")))
+                    setField(fields, rec.Suffix, i);
+                else if (is(p, QLatin1String("MIDDLE"))) {
                     rec.GivenNames += QLatin1Char(' ') + p.Value;
-                else if (is(p, QLatin1String("_MARNM")) || is(p, QLatin1String("_MAR"))) {
-                    rec.MarriedName = p.Value;
+                    addToField(fields, &rec.GivenNames, i);
+                } else if (is(p, QLatin1String("_MARNM")) || is(p, QLatin1String("_MAR"))) {
+                    setField(fields, rec.MarriedName, i);
                     rec.HasMarriedName = true;
                 }
             }
             if (l2 && is(p, QLatin1String("SURN"))) {
-                if (nameType.isEmpty())
-                    rec.Surname = p.Value;
-                else if (nameType == QLatin1String("MAIDEN") || nameType == QLatin1String("3"))
+                if (nameType.isEmpty()) {
+                    setField(fields, rec.Surname, i);
+                } else if (nameType == QLatin1String("MAIDEN") || nameType == QLatin1String("3")) {
+                    // The surname of the maiden NAME, read with it.
                     rec.MaidenName = p.Value;
+                    addToField(fields, &rec.MaidenName, i);
+                }
             }
             if (!l1)
                 return l2 && is(p, QLatin1String("SOUR")) ? readCitation(i, context, rec.Citations) : true;
 
             if (is(p, QLatin1String("SEX")))
-                rec.Sex = p.Value;
+                setField(fields, rec.Sex, i);
             if (is(p, QLatin1String("BIRT"))) {
                 context = ctx(CtxBirth);
-                rec.BirthDate = zw(i, "DATE");
-                rec.BirthPlace = zw(i, "PLAC");
-                rec.BirthNote = structureNote(i);
+                readStructure(fields, i, rec.BirthDate, rec.BirthPlace, rec.BirthNote);
             }
-            if (CzyZdarzenieGedcom(p.Tag)) {
-                _event e;
-                e.Tag = p.Tag;
-                e.Date = zw(i, "DATE");
-                e.Place = zw(i, "PLAC");
-                e.Type = zw(i, "TYPE");
-                e.Name = NazwaZdarzeniaGedcom(p.Tag);
-                if (p.Tag == QLatin1String("EVEN") && !e.Type.isEmpty())
-                    e.Name = e.Type;
-                e.Note = structureNote(i);
-                rec.Events.append(e);
-            }
+            if (CzyZdarzenieGedcom(p.Tag))
+                rec.Events.append(readEvent(i));
             if (is(p, QLatin1String("BAPM")) || is(p, QLatin1String("BAPTISM")) || is(p, QLatin1String("CHR"))) {
                 context = ctx(CtxBaptism);
-                rec.BaptismDate = zw(i, "DATE");
-                rec.BaptismPlace = zw(i, "PLAC");
-                rec.Godparents = zw(i, "_GODP");
-                if (rec.Godparents.isEmpty()) {
-                    const QString father = zw(i, "GODFATHER");
-                    const QString mother = zw(i, "GODMOTHER");
+                readStructure(fields, i, rec.BaptismDate, rec.BaptismPlace, rec.BaptismNote);
+                const int both = zw(i, "_GODP");
+                if (!valueAt(both).isEmpty()) {
+                    setField(fields, rec.Godparents, both);
+                } else {
+                    const int fatherLine = zw(i, "GODFATHER");
+                    const int motherLine = zw(i, "GODMOTHER");
+                    const QString father = valueAt(fatherLine);
+                    const QString mother = valueAt(motherLine);
                     rec.Godparents = father.isEmpty() || mother.isEmpty()
                                          ? QString(father + mother)
                                          : QString(father + QLatin1Char(',') + mother);
+                    giveField(fields, &rec.Godparents, fatherLine, motherLine);
                 }
-                rec.BaptismNote = structureNote(i);
             }
             if (is(p, QLatin1String("DEAT"))) {
                 context = ctx(CtxDeath);
                 rec.Deceased = true;
-                rec.DeathDate = zw(i, "DATE");
-                rec.DeathPlace = zw(i, "PLAC");
-                rec.DeathCause = zw(i, "CAUS");
-                rec.DeathNote = structureNote(i);
+                readStructure(fields, i, rec.DeathDate, rec.DeathPlace, rec.DeathNote);
+                setField(fields, rec.DeathCause, zw(i, "CAUS"));
             }
             if (is(p, QLatin1String("BURI"))) {
                 context = ctx(CtxBurial);
-                rec.BurialDate = zw(i, "DATE");
-                rec.BurialPlace = zw(i, "PLAC");
-                rec.BurialNote = structureNote(i);
+                readStructure(fields, i, rec.BurialDate, rec.BurialPlace, rec.BurialNote);
             }
             if (is(p, QLatin1String("OCCU")))
-                rec.Occupation = p.Value;
+                setField(fields, rec.Occupation, i);
             else if (is(p, QLatin1String("NICK")))
-                rec.Nickname = p.Value;
+                setField(fields, rec.Nickname, i);
             else if (is(p, QLatin1String("NATI")))
-                rec.Nationality = p.Value;
+                setField(fields, rec.Nationality, i);
             else if (is(p, QLatin1String("RELI")))
-                rec.Religion = p.Value;
+                setField(fields, rec.Religion, i);
             if (is(p, QLatin1String("ADDR"))) {
-                rec.Address.City = zw(i, "CITY");
-                rec.Address.Street = zw(i, "ADDR");
-                const QString adr1 = zw(i, "ADR1");
-                if (!adr1.isEmpty())
-                    rec.Address.Street = adr1;
-                rec.Address.State = zw(i, "STAE");
-                rec.Address.PostalCode = zw(i, "POST");
-                rec.Address.Country = zw(i, "CTRY");
+                // The address comes from the lines below; the ADDR line's own
+                // value is not read.
+                setField(fields, rec.Address.City, zw(i, "CITY"));
+                const int adr1 = zw(i, "ADR1");
+                setField(fields, rec.Address.Street, valueAt(adr1).isEmpty() ? zw(i, "ADDR") : adr1);
+                setField(fields, rec.Address.State, zw(i, "STAE"));
+                setField(fields, rec.Address.PostalCode, zw(i, "POST"));
+                setField(fields, rec.Address.Country, zw(i, "CTRY"));
                 if (rec.Address.City.isEmpty())
-                    rec.Address.City = zw(i, "PLAC");
+                    setField(fields, rec.Address.City, zw(i, "PLAC"));
             }
             if (is(p, QLatin1String("ADOPT"))) {
                 context = ctx(CtxAdoption);
-                rec.AdoptionFamily = zw(i, "FAMC");
+                takeYes(i);
+                setField(fields, rec.AdoptionFamily, zw(i, "FAMC"));
             }
-            if (is(p, QLatin1String("NOTE")))
-                rec.Notes = joinCrLf(rec.Notes, recordNote(i));
+            if (is(p, QLatin1String("NOTE"))) {
+                QList<int> note;
+                rec.Notes = joinCrLf(rec.Notes, recordNote(i, note));
+                takeAll(note);
+            }
             if (is(p, QLatin1String("OBJE")))
                 rec.Media.append(readMultimedia(i));
             if (is(p, QLatin1String("PICTURES"))) {
                 rec.PictureList = p.Value;
+                take(i);
                 for (int j = i + 1;; ++j) {
                     if (j >= count())
                         return false; // the file ends inside the list
                     const GedcomLine& q = m_parsed[j];
-                    if (is(q, QLatin1String("CONC")))
+                    if (is(q, QLatin1String("CONC"))) {
                         rec.PictureList += q.Value;
-                    else if (is(q, QLatin1String("PRIMARY")))
-                        rec.PrimaryPicture = q.Value;
+                        take(j);
+                    } else if (is(q, QLatin1String("PRIMARY"))) {
+                        setField(fields, rec.PrimaryPicture, j);
+                    }
                     if (q.LevelNumber <= p.LevelNumber)
                         break;
                 }
@@ -691,13 +880,7 @@ void _Gedcom::CzytajOsobyGedcom()
                 return readCitation(i, QString(), rec.Citations);
             return true;
         },
-        [this](_Osoba& rec) {
-            UzupelnijNazwiskoGedcom(rec);
-            rec.BirthDate = KonwertujDateGedcom(rec.BirthDate);
-            rec.DeathDate = KonwertujDateGedcom(rec.DeathDate);
-            rec.BaptismDate = KonwertujDateGedcom(rec.BaptismDate);
-            rec.BurialDate = KonwertujDateGedcom(rec.BurialDate);
-        },
+        [this](_Osoba& rec) { UzupelnijNazwiskoGedcom(rec); },
         [](const _Osoba& rec, int line) {
             return recordErrorText(rec.FullName, line);
         },
@@ -707,14 +890,19 @@ void _Gedcom::CzytajOsobyGedcom()
 void _Gedcom::CzytajRodzinyGedcom()
 {
     QString context;
-    const auto zw = [this](int i, const char* tag) {
-        return ZnajdzWartoscGedcom(i + 1, QString::fromLatin1(tag), 1);
-    };
+    FieldLines fields;
     const auto ctx = [this](int k) { return Contexts.value(k); };
+    // A spouse or child the file has no INDI record for is not imported.
+    QSet<QString> persons;
+    for (const _Osoba& o : std::as_const(Persons))
+        persons.insert(o.Xref);
 
     readRecords(
         *this, 2, Families, [](const GedcomLine& p) { return p.Value == QLatin1String("FAM"); },
-        [&](int, _Fam&) { context.clear(); },
+        [&](int, _Fam&) {
+            context.clear();
+            fields.clear();
+        },
         [&](int i, _Fam& rec) {
             const GedcomLine& p = m_parsed[i];
             if (p.IsLevel(2))
@@ -722,66 +910,72 @@ void _Gedcom::CzytajRodzinyGedcom()
             if (!p.IsLevel(1))
                 return true;
 
-            if (is(p, QLatin1String("HUSB")))
+            if (is(p, QLatin1String("HUSB"))) {
                 rec.Husband = p.Value;
-            else if (is(p, QLatin1String("WIFE")))
+                giveField(fields, &rec.Husband, persons.contains(p.Value) ? i : -1);
+            } else if (is(p, QLatin1String("WIFE"))) {
                 rec.Wife = p.Value;
-            else if (is(p, QLatin1String("CHIL")))
+                giveField(fields, &rec.Wife, persons.contains(p.Value) ? i : -1);
+            } else if (is(p, QLatin1String("CHIL"))) {
                 rec.Children.append(p.Value);
+                if (persons.contains(p.Value))
+                    take(i);
+            }
             context.clear();
 
             if (is(p, QLatin1String("MARR"))) {
                 rec.Married = 1;
                 context = ctx(CtxMarriage);
-                rec.WeddingDate = zw(i, "DATE");
-                rec.WeddingPlace = zw(i, "PLAC");
-                rec.WeddingNote = structureNote(i);
+                readStructure(fields, i, rec.WeddingDate, rec.WeddingPlace, rec.WeddingNote);
             }
             if (is(p, QLatin1String("ENGA"))) {
                 context = ctx(CtxEngagement);
                 rec.Engaged = 1;
-                rec.EngagementDate = zw(i, "DATE");
-                rec.EngagementPlace = zw(i, "PLAC");
-                rec.EngagementNote = structureNote(i);
+                readStructure(fields, i, rec.EngagementDate, rec.EngagementPlace, rec.EngagementNote);
             }
             // "DIV N" is how some writers say that the couple did not divorce.
+            if (is(p, QLatin1String("DIV")) && p.Value == QLatin1String("N"))
+                take(i);
             if ((is(p, QLatin1String("ANUL")) || is(p, QLatin1String("DIV"))) && p.Value != QLatin1String("N")) {
                 const bool divorce = is(p, QLatin1String("DIV"));
                 context = ctx(divorce ? CtxDivorce : CtxAnnulment);
                 rec.EndKind = divorce ? 2 : 1;
-                rec.EndDate = zw(i, "DATE");
-                rec.EndPlace = zw(i, "PLAC");
-                rec.EndNote = structureNote(i);
+                readStructure(fields, i, rec.EndDate, rec.EndPlace, rec.EndNote);
             }
-            if (CzyZdarzenieGedcom(p.Tag)) {
-                _event e;
-                e.Tag = p.Tag;
-                e.Date = zw(i, "DATE");
-                e.Place = zw(i, "PLAC");
-                e.Type = zw(i, "TYPE");
-                e.Name = NazwaZdarzeniaGedcom(p.Tag);
-                if (p.Tag == QLatin1String("EVEN") && !e.Type.isEmpty())
-                    e.Name = e.Type;
-                e.Note = structureNote(i);
-                rec.Events.append(e);
+            if (CzyZdarzenieGedcom(p.Tag))
+                rec.Events.append(readEvent(i));
+            if (is(p, QLatin1String("NOTE"))) {
+                QList<int> note;
+                rec.Notes = joinCrLf(rec.Notes, recordNote(i, note));
+                takeAll(note);
             }
-            if (is(p, QLatin1String("NOTE")))
-                rec.Notes = joinCrLf(rec.Notes, recordNote(i));
             if (is(p, QLatin1String("OBJE")))
                 rec.Media.append(readMultimedia(i));
             if (is(p, QLatin1String("SOUR")))
                 return readCitation(i, QString(), rec.Citations);
             return true;
         },
-        [](_Fam& rec) {
-            rec.WeddingDate = KonwertujDateGedcom(rec.WeddingDate);
-            rec.EngagementDate = KonwertujDateGedcom(rec.EngagementDate);
-            rec.EndDate = KonwertujDateGedcom(rec.EndDate);
-        },
+        [](_Fam&) {},
         [](const _Fam&, int line) {
             return recordErrorText(QString(), line);
         },
         [this](int i) { return fileLine(i); });
+}
+
+GedcomError _Gedcom::UnfinishedRecordError() const
+{
+    int head = count() - 1;
+    while (head > 0 && m_parsed[head].Level != QLatin1String("0"))
+        --head;
+    const int line = fileLine(std::max(head, 0));
+    // A record the reader dropped already has its message.
+    for (const GedcomError& e : Errors)
+        if (e.Line == line)
+            return e;
+    QString name;
+    if (!Persons.isEmpty() && Persons.last().FirstLine == head + 1)
+        name = Persons.last().FullName;
+    return GedcomError{line, recordErrorText(name, line)};
 }
 
 void _Gedcom::UzupelnijNazwiskoGedcom(_Osoba& o) const

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 #include "gedcom/GedcomLineParser.h"
 #include "gedcom/GedcomRecords.h"
@@ -22,6 +23,11 @@
 // Reading never fails on the content of a file: lines that fit no rule are
 // skipped, and a record that cannot be read (a citation or PICTURES list
 // running to the end of the file) is dropped with an entry in Errors.
+//
+// Nothing is dropped unnoticed, though: the passes mark every line whose
+// value reaches a record, and Skipped lists the values that reached none (a
+// tag that is not read, a date that gives no date, a value that a later line
+// of its kind replaced, a spouse or child without an INDI record).
 class _Gedcom
 {
 public:
@@ -57,9 +63,14 @@ public:
     GedcomCharset Charset = GedcomCharset::Utf8;
     // Records that could not be read, in the order met.
     QList<GedcomError> Errors;
+    // The values of the file that the import does not take, in file order
+    // (filled by ParsujGedcom). Left out: the header and submitter records,
+    // which describe the file; CHAN structures, the writer's change stamps;
+    // and a person's FAMS and FAMC lines, whose links the FAM records give.
+    QList<GedcomSkippedValue> Skipped;
 
-    // Empties the record lists, MediaCount and Errors; Lines, the event table
-    // and Contexts stay.
+    // Empties the record lists, MediaCount, Errors and Skipped; Lines, the
+    // event table and Contexts stay.
     void WyczyscGedcom();
 
     bool CzyZdarzenieGedcom(const QString& tag) const;
@@ -89,7 +100,7 @@ public:
     QString CzytajNotatkeGedcom(int start, int bound, int noteLevel) const;
 
     // Fills the record lists from Lines: the NOTE, INDI, FAM, SOUR and
-    // Picture passes, with progress reports.
+    // Picture passes, with progress reports; then lists what no record took.
     void ParsujGedcom();
     void PostepGedcom(int stage, int current);
 
@@ -106,6 +117,12 @@ public:
     // Completes given names, surname, suffix and maiden name from FullName.
     void UzupelnijNazwiskoGedcom(_Osoba& osoba) const;
 
+    // For a file that ends inside a record (no trailer closes it), after
+    // ParsujGedcom: the error of a record that cannot be read, for the record
+    // that the file's last level-0 line opens, with the person's NAME when it
+    // is a person.
+    GedcomError UnfinishedRecordError() const;
+
     // Splits Lines once, in file order, unless that has been done for them.
     // ParsujGedcom always splits them anew.
     void EnsureParsed();
@@ -117,6 +134,19 @@ private:
     // Lines split once, in file order, so that a continuation line always
     // follows the line before it in the file, whichever pass looks at it.
     QList<GedcomLine> m_parsed;
+    // For each of m_parsed, how many values of records it gave (see Skipped).
+    QList<int> m_taken;
+    // The lines that gave the single-valued fields of the record being read,
+    // each with the field's address: a later line that replaces the value
+    // takes the mark from the lines before.
+    struct FieldLine
+    {
+        const void* Field;
+        int Line;
+    };
+    using FieldLines = std::vector<FieldLine>;
+    // Those of the event or citation being read.
+    FieldLines m_localFields;
     // Identifier indexes of the lookups (see findXref).
     mutable QHash<QString, int> m_sourceIndex;
     mutable QHash<QString, int> m_noteIndex;
@@ -128,13 +158,41 @@ private:
     int count() const { return int(m_parsed.size()); }
     int fileLine(int index) const;
     void parseAllLines();
+    // The index of the line ZnajdzWartoscGedcom takes the value of; -1 for none.
+    int findValueLine(int start, const QString& tag, int level) const;
+    // The value of the line at an index; empty for -1.
+    QString valueAt(int index) const;
+    // CzytajNotatkeGedcom, adding the indexes of the lines read to `lines`.
+    QString readNote(int start, int bound, int noteLevel, QList<int>* lines) const;
     // Text of a level-2 NOTE inside the structure of the level-1 line at i.
-    QString structureNote(int i) const;
+    QString structureNote(int i, QList<int>& lines) const;
     // Text of a level-1 NOTE line: its own text and continuations, or the
     // NOTE record it points to.
-    QString recordNote(int i) const;
+    QString recordNote(int i, QList<int>& lines) const;
     _Multimedia readMultimedia(int i);
-    bool readCitation(int i, const QString& context, QList<_ODWOLANIE>& citations) const;
+    // An event of the event table, of the line at i.
+    _event readEvent(int i);
+    bool readCitation(int i, const QString& context, QList<_ODWOLANIE>& citations);
+
+    // Marks for Skipped. Indexes of -1 are passed over.
+    void take(int index);
+    void takeAll(const QList<int>& indexes);
+    // "Y" on an event's line says the event happened; that much is taken.
+    void takeYes(int index);
+    // The field no longer comes from the lines it came from.
+    void releaseField(FieldLines& fields, const void* field);
+    // The field now comes from these lines.
+    void giveField(FieldLines& fields, const void* field, int index, int second = -1);
+    // The line adds to the field's value (a continuation, a middle name).
+    void addToField(FieldLines& fields, const void* field, int index);
+    // The field := the value of the line at the index (empty for -1).
+    void setField(FieldLines& fields, QString& field, int index);
+    // A DATE line counts only when its date carries the whole value.
+    void setDateField(FieldLines& fields, QString& field, int index);
+    // The date, place and note of the structure of the line at i (birth,
+    // marriage, ...); "Y" on the line says the event happened.
+    void readStructure(FieldLines& fields, int i, QString& date, QString& place, QString& note);
+    void collectSkipped();
 };
 
 // True for a value of the form "@...@", an identifier of a record.

@@ -402,6 +402,13 @@ struct FieldRules
     {
         at<M>(r) = parseIntBounded(t, Default);
     }
+    // A whole number read as far as it goes: a blank stored text gives
+    // Default, any other the value of its leading digits (parseIntLeading).
+    template <auto M, int Default>
+    static void setLeadingNumber(Record& r, const QString& t)
+    {
+        at<M>(r) = parseIntLeading(t, Default);
+    }
     template <auto M>
     static QString showNumber(Record& r, const Options&)
     {
@@ -430,6 +437,14 @@ struct FieldRules
     static void setYesFlag(Record& r, const QString& t)
     {
         at<M>(r) = parseIntBounded(t, 0);
+        if (parseBool(t))
+            at<M>(r) = 1;
+    }
+    // The same with the number read as far as it goes (parseIntLeading).
+    template <auto M>
+    static void setLeadingYesFlag(Record& r, const QString& t)
+    {
+        at<M>(r) = parseIntLeading(t, 0);
         if (parseBool(t))
             at<M>(r) = 1;
     }

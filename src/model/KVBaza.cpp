@@ -1,6 +1,5 @@
 #include "model/KVBaza.h"
 
-#include "foundation/Globals.h"
 #include "foundation/Messages.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -8,6 +7,8 @@
 #include "model/PrevVisible.h"
 
 #include <limits>
+
+KVBaza* gBaza = nullptr;
 
 void (*KVBaza::CaptionRefresh)(KVBaza& baza) = nullptr;
 void (*KVBaza::SaveSortSettings)(const KVBaza& baza) = nullptr;

@@ -123,9 +123,11 @@ public:
     // same step: id lists, default pictures, godparents, witnesses, grave
     // cards, group-photo markers, place uses, to-do items, tree-view roots and
     // hidden branches, the family history and the id scope. Two kinds of link
-    // are left to the callers, who settle them first (as the Parts' callers
-    // always did): the unions a person belongs to (DeleteOsobaZwiazki) and the
-    // citations of a source (DeleteZrodloOdwolania).
+    // have a step of their own that the callers run first, because that step
+    // deletes other records: taking a person out of its unions deletes a
+    // union left without either spouse (DeleteOsobaZwiazki), and the
+    // citations of a source go with it (DeleteZrodloOdwolania). A caller that
+    // throws away a record it never linked has nothing for that step to do.
     //
     // A silent person delete leaves the modified flag alone (the editors use it
     // for a spouse record they made and throw away); the tree data still count
@@ -371,5 +373,13 @@ public:
 };
 
 // The one program-wide database object, made on first use and destroyed at
-// program end; gBaza (foundation/Globals.h) normally points at it.
+// program end; gBaza normally points at it.
 KVBaza& ProgramDatabase();
+
+// The database every subsystem works on, so that the records' own operations
+// (sorting, texts, lookups of other records) need not be handed it. The main
+// window points it at the program-wide database; a few reports point it at a
+// temporary copy while they run and point it back afterwards. Only the
+// user-interface thread reads it; the data file's reading threads are handed
+// what they need of it.
+extern KVBaza* gBaza;

@@ -4,7 +4,6 @@
 
 #include "model/KVBaza.h"
 
-#include "foundation/Globals.h"
 #include "foundation/KVData.h"
 #include "foundation/ValueParsers.h"
 #include "foundation/Wildcard.h"

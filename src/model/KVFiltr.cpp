@@ -2,12 +2,12 @@
 
 #include "foundation/DayNumber.h"
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "foundation/Utilities.h"
 #include "foundation/ValueParsers.h"
 #include "model/FieldTable.h"
 #include "model/FilterLookups.h"
+#include "model/KVBaza.h"
 #include "model/KVFiltrConditions.h"
 #include "model/PersonTexts.h"
 #include "model/TDaneOsoby.h"

@@ -4,7 +4,6 @@
 
 #include "foundation/Clock.h"
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 

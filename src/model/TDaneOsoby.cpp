@@ -3,7 +3,6 @@
 #include "foundation/Clock.h"
 #include "foundation/DayNumber.h"
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
@@ -76,11 +75,13 @@ void TDaneOsoby::CopyAsNew(const TDaneOsoby& inna)
     Widoczna = true;
     Id = -1;
     // What belongs to the other person alone is not copied.
-    for (QString* s : {&AtrName1, &AtrName2, &AtrName3, &AtrName4, &AtrValue1, &AtrValue2, &AtrValue3,
-                       &AtrValue4, &O1, &O2, &O3, &O4, &O5, &O6, &O7, &O1P, &O2P, &O3P, &O4P, &O5P,
-                       &O6P, &O7P, &O1Tekst, &O2Tekst, &O3Tekst, &O4Tekst, &O5Tekst, &O6Tekst, &O7Tekst,
-                       &Notatki, &MatkaCh, &OjciecCh, &ImieOjca, &ImieMatki, &NazwiskoMatki, &ZnakZodiaku})
+    for (QString* s : {&AtrName1, &AtrValue1, &AtrValue2, &AtrValue4, &O1, &O2, &O3, &O7, &O1P, &O2P, &O1Tekst,
+                       &O2Tekst, &O3Tekst, &Notatki, &MatkaCh, &OjciecCh, &ImieOjca, &ImieMatki, &NazwiskoMatki,
+                       &ZnakZodiaku})
         s->clear();
+    for (int pole : {PoleAtrName2, PoleAtrName3, PoleAtrName4, PoleAtrValue3, PoleO4, PoleO5, PoleO6, PoleO3P,
+                     PoleO4P, PoleO5P, PoleO6P, PoleO7P, PoleO4Tekst, PoleO5Tekst, PoleO6Tekst, PoleO7Tekst})
+        SetRareText(pole, QString());
     Zdjecia.clear();
     Zdarzenia.clear();
     Odwolania.clear();
@@ -108,7 +109,7 @@ QString TDaneOsoby::GetWiekLatText() const
 int TDaneOsoby::GetDokumentacjaCount() const
 {
     int n = 0;
-    for (const QString* s : {&O1, &O2, &O3, &O4, &O5, &O6, &O7})
+    for (const QString* s : {&O1, &O2, &O3, &O4(), &O5(), &O6(), &O7})
         n += !s->isEmpty();
     return n;
 }
@@ -129,9 +130,9 @@ int TDaneOsoby::GetMultimediaCount(bool przelicz)
 
 bool TDaneOsoby::HasDaneDodatkowe() const
 {
-    for (const QString* s : {&Zawodwyuczony, &Zawodwykonywany, &Wyksztalcenie, &Nick, &Obecnystatus,
-                             &GrupaKrwi, &Zainteresowania, &Pole1, &Pole2, &Pole3, &Pole4, &AtrValue1,
-                             &AtrValue2, &AtrValue3, &AtrValue4, &OpisWidok}) {
+    for (const QString* s : {&Zawodwyuczony(), &Zawodwykonywany, &Wyksztalcenie(), &Nick(), &Obecnystatus,
+                             &GrupaKrwi(), &Zainteresowania(), &Pole1, &Pole2(), &Pole3(), &Pole4(), &AtrValue1,
+                             &AtrValue2, &AtrValue3(), &AtrValue4, &OpisWidok}) {
         if (!s->isEmpty())
             return true;
     }
@@ -141,8 +142,8 @@ bool TDaneOsoby::HasDaneDodatkowe() const
 
 bool TDaneOsoby::HasDaneKontaktowe() const
 {
-    for (const QString* s : {&Miejscowosc, &Kod, &Panstwo, &Woj, &Ulica, &UlicaNumer, &Poczta, &Telefon,
-                             &Telefon2, &Email, &EMail2, &WWW}) {
+    for (const QString* s : {&Miejscowosc, &Kod, &Panstwo(), &Woj(), &Ulica, &UlicaNumer, &Poczta, &Telefon,
+                             &Telefon2(), &Email(), &EMail2, &WWW()}) {
         if (!s->isEmpty())
             return true;
     }
@@ -199,7 +200,7 @@ QString TDaneOsoby::GetFieldName(int fieldId, bool wlasneNazwy, const TDaneOsoby
     case 417: {
         const int n = (fieldId - 411) / 2 + 1;
         if (wlasneNazwy && osoba)
-            return n == 1 ? osoba->AtrName1 : n == 2 ? osoba->AtrName2 : n == 3 ? osoba->AtrName3 : osoba->AtrName4;
+            return n == 1 ? osoba->AtrName1 : n == 2 ? osoba->AtrName2() : n == 3 ? osoba->AtrName3() : osoba->AtrName4();
         return atrybut(n);
     }
     case 470:

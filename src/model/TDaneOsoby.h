@@ -9,7 +9,9 @@
 #include "model/IdLists.h"
 #include "model/KVCommentList.h"
 #include "model/KV_OpisOsoby.h"
+#include "model/RareTexts.h"
 
+class KVBaza;
 class SortKey;
 class TRodzina;
 
@@ -38,8 +40,11 @@ public:
     // The same by position in the attribute catalogue (FillAttributeCatalog's
     // order), as the data file's reader and writer walk it. The text is the
     // record's own or the one made into `scratch`: valid until either changes.
+    // The setter counts the change in licznikZmian while that database counts
+    // changes (null: no database counts); the reader decides that once per
+    // load instead of asking the database in use for every attribute.
     const QString& GetAttributeTextAt(int position, QString& scratch) const;
-    void SetAttributeTextAt(int position, const QString& text);
+    void SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian);
 
     QString GetWiekLatText() const;
     int GetDokumentacjaCount() const;
@@ -97,6 +102,81 @@ public:
     static bool GetSortKey(TDaneOsoby* osoba, int fieldId, SortKey& key);
     void AssignNextUserId();
 
+    // ---- rarely filled texts --------------------------------------------------
+    // Kept by field id (RareTexts) instead of one string each: most persons of
+    // a large file fill none of them. The catalogue reaches them by id, code by
+    // the named getters; SetRareText changes one.
+    enum RareField : int {
+        PolePole2 = 27,
+        PolePole3 = 28,
+        PolePole4 = 29,
+        PoleWoj = 43,
+        PolePanstwo = 34,
+        PoleEmail = 17,
+        PoleWWW = 18,
+        PoleZawodwyuczony = 19,
+        PoleWyksztalcenie = 22,
+        PoleGrupaKrwi = 23,
+        PoleZainteresowania = 240,
+        PoleOpiszgonu = 30,
+        PoleTelefon2 = 32,
+        PoleNick = 222,
+        PoleO4 = 54,
+        PoleO5 = 55,
+        PoleO6 = 56,
+        PoleO3P = 63,
+        PoleO4P = 64,
+        PoleO5P = 65,
+        PoleO6P = 66,
+        PoleO7P = 67,
+        PoleO4Tekst = 74,
+        PoleO5Tekst = 75,
+        PoleO6Tekst = 76,
+        PoleO7Tekst = 77,
+        PoleNar = 250,
+        PoleRel = 306,
+        PoleRelC = 307,
+        PoleAtrName2 = 412,
+        PoleAtrName3 = 414,
+        PoleAtrName4 = 416,
+        PoleAtrValue3 = 415,
+    };
+    const QString& RareText(int fieldId) const { return m_rzadkie.Get(fieldId); }
+    void SetRareText(int fieldId, const QString& text) { m_rzadkie.Set(fieldId, text); }
+    const QString& Pole2() const { return m_rzadkie.Get(PolePole2); }
+    const QString& Pole3() const { return m_rzadkie.Get(PolePole3); }
+    const QString& Pole4() const { return m_rzadkie.Get(PolePole4); }
+    const QString& Woj() const { return m_rzadkie.Get(PoleWoj); }
+    const QString& Panstwo() const { return m_rzadkie.Get(PolePanstwo); }
+    const QString& Email() const { return m_rzadkie.Get(PoleEmail); }
+    const QString& WWW() const { return m_rzadkie.Get(PoleWWW); }
+    const QString& Zawodwyuczony() const { return m_rzadkie.Get(PoleZawodwyuczony); }
+    const QString& Wyksztalcenie() const { return m_rzadkie.Get(PoleWyksztalcenie); }
+    const QString& GrupaKrwi() const { return m_rzadkie.Get(PoleGrupaKrwi); }
+    const QString& Zainteresowania() const { return m_rzadkie.Get(PoleZainteresowania); }
+    const QString& Opiszgonu() const { return m_rzadkie.Get(PoleOpiszgonu); }
+    const QString& Telefon2() const { return m_rzadkie.Get(PoleTelefon2); }
+    const QString& Nick() const { return m_rzadkie.Get(PoleNick); }
+    const QString& O4() const { return m_rzadkie.Get(PoleO4); }
+    const QString& O5() const { return m_rzadkie.Get(PoleO5); }
+    const QString& O6() const { return m_rzadkie.Get(PoleO6); }
+    const QString& O3P() const { return m_rzadkie.Get(PoleO3P); }
+    const QString& O4P() const { return m_rzadkie.Get(PoleO4P); }
+    const QString& O5P() const { return m_rzadkie.Get(PoleO5P); }
+    const QString& O6P() const { return m_rzadkie.Get(PoleO6P); }
+    const QString& O7P() const { return m_rzadkie.Get(PoleO7P); }
+    const QString& O4Tekst() const { return m_rzadkie.Get(PoleO4Tekst); }
+    const QString& O5Tekst() const { return m_rzadkie.Get(PoleO5Tekst); }
+    const QString& O6Tekst() const { return m_rzadkie.Get(PoleO6Tekst); }
+    const QString& O7Tekst() const { return m_rzadkie.Get(PoleO7Tekst); }
+    const QString& Nar() const { return m_rzadkie.Get(PoleNar); }
+    const QString& Rel() const { return m_rzadkie.Get(PoleRel); }
+    const QString& RelC() const { return m_rzadkie.Get(PoleRelC); }
+    const QString& AtrName2() const { return m_rzadkie.Get(PoleAtrName2); }
+    const QString& AtrName3() const { return m_rzadkie.Get(PoleAtrName3); }
+    const QString& AtrName4() const { return m_rzadkie.Get(PoleAtrName4); }
+    const QString& AtrValue3() const { return m_rzadkie.Get(PoleAtrValue3); }
+
     // ---- data, in this order ---------------------------------------------------
     QString Nazwisko;
     QString Ulica;
@@ -121,9 +201,6 @@ public:
     bool WspUstalony = false;            // the two above have been looked up
     KVData DataChrztu;
     QString MiejsceChrztu;
-    QString Rel;
-    QString RelC;
-    QString Nar;
     QString Tytul;
     QString Sufiks;
     int Danekompletne = 0;
@@ -143,13 +220,12 @@ public:
     QString Miejscepochowku;
     QString Miejscepog;
     int FormaPoch = 0;
-    QString Opiszgonu;
     QString Poczta;
-    QString O1, O2, O3, O4, O5, O6, O7;          // names of the documentation entries
-    QString O1P, O2P, O3P, O4P, O5P, O6P, O7P;   // their public marks
-    QString AtrName1, AtrName2, AtrName3, AtrName4;
-    QString AtrValue1, AtrValue2, AtrValue3, AtrValue4;
-    QString O1Tekst, O2Tekst, O3Tekst, O4Tekst, O5Tekst, O6Tekst, O7Tekst;
+    QString O1, O2, O3, O7;  // names of the documentation entries (O4 to O6: rare texts)
+    QString O1P, O2P;        // their public marks (O3P to O7P: rare texts)
+    QString AtrName1;        // the user-named attributes (the others: rare texts)
+    QString AtrValue1, AtrValue2, AtrValue4;
+    QString O1Tekst, O2Tekst, O3Tekst; // texts of the entries (O4Tekst to O7Tekst: rare texts)
     QString Notatki;
     KVCommentList Komentarze;
     QString OpisWidok;
@@ -163,22 +239,12 @@ public:
     bool Zmarla = false;
     QString Miejscowosc;
     QString Kod;
-    QString Panstwo;
-    QString Woj;
     QString Telefon;
-    QString Telefon2;
-    QString Email;
     QString EMail2;
-    QString WWW;
-    QString Zawodwyuczony;
     QString Zawodwykonywany;
-    QString Wyksztalcenie;
-    QString Nick;
     QString Obecnystatus;
     QString Dataimienin;
-    QString GrupaKrwi;
-    QString Zainteresowania;
-    QString Pole1, Pole2, Pole3, Pole4;
+    QString Pole1;
     IdList Zdjecia;
     IdList Zdarzenia;
     IdList Odwolania;
@@ -191,4 +257,7 @@ public:
     int LiczbaMultimediow = -1; // cached media count; -1 not yet counted
     int LiczbaPrzodkow = -1;    // -1 not computed
     int LiczbaPotomkow = -1;
+
+private:
+    RareTexts m_rzadkie;
 };

@@ -5,7 +5,6 @@
 #include "model/TDaneOsoby.h"
 
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "foundation/KVData.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -225,6 +224,45 @@ QString showDateAndPlace(P& p, const Opcje& o)
     return dateAndPlace(p, Id, o.miejsceJakoMiejscowosc);
 }
 
+// ---- the rarely filled texts, reached by field id (see TDaneOsoby::RareText)
+
+template <int Id>
+QString getRare(const P& p)
+{
+    return p.RareText(Id);
+}
+template <int Id>
+const QString& refRare(const P& p)
+{
+    return p.RareText(Id);
+}
+template <int Id>
+void setRare(P& p, const QString& t)
+{
+    p.SetRareText(Id, t);
+}
+template <int Id>
+QString showRare(P& p, const Opcje&)
+{
+    return p.RareText(Id);
+}
+template <int Id>
+SortKey keyRare(P& p)
+{
+    return TextKey(p.RareText(Id));
+}
+// A rare text field: stored, shown and ordered as it stands (F::text).
+template <int Id>
+constexpr Rule rareText(const char* attribute)
+{
+    return {Id, attribute, &getRare<Id>, &setRare<Id>, &showRare<Id>, &keyRare<Id>, &refRare<Id>};
+}
+// A rare text field that is only stored (F::storedText).
+template <int Id>
+constexpr Rule rareStoredText(const char* attribute)
+{
+    return {Id, attribute, &getRare<Id>, &setRare<Id>, nullptr, nullptr, &refRare<Id>};
+}
 
 // ---- the table ------------------------------------------------------------------------
 
@@ -262,8 +300,8 @@ const Table& table()
         {110, "Publikacja", [](const P& p) { return MarkText(!p.Publikacja.isEmpty()); },
          [](P& p, const QString& t) { p.Publikacja = MarkText(parseBool(t)); },
          [](P& p, const Opcje&) { return MarkText(IsOsobaHidden(p)); }, &F::keyText<&P::Publikacja>},
-        F::text<&P::Woj>(43, "Woj"),
-        F::text<&P::Panstwo>(34, "Panstwo"),
+        rareText<P::PoleWoj>("Woj"),
+        rareText<P::PolePanstwo>("Panstwo"),
         F::text<&P::Miejscowosc>(35, "Miejscowosc"),
         F::text<&P::Kod>(39, "Kod"),
         F::text<&P::Ulica>(40, "Ulica"),
@@ -280,18 +318,18 @@ const Table& table()
         F::text<&P::Telefon>(15, "Telefon"),
         {16, "Dataimienin", &F::getText<&P::Dataimienin>, &F::setText<&P::Dataimienin>,
          [](P& p, const Opcje&) { return nameDayText(p.Dataimienin); }, &F::keyText<&P::Dataimienin>},
-        F::text<&P::Email>(17, "Email"),
-        F::text<&P::WWW>(18, "WWW"),
-        F::text<&P::Zawodwyuczony>(19, "Zawodwyuczony"),
+        rareText<P::PoleEmail>("Email"),
+        rareText<P::PoleWWW>("WWW"),
+        rareText<P::PoleZawodwyuczony>("Zawodwyuczony"),
         F::text<&P::Zawodwykonywany>(20, "Zawodwykonywany"),
         F::text<&P::Obecnystatus>(21, "Obecnystatus"),
-        F::text<&P::Wyksztalcenie>(22, "Wyksztalcenie"),
-        F::text<&P::GrupaKrwi>(23, "GrupaKrwi"),
-        F::text<&P::Zainteresowania>(240, "Zainteresowania"),
-        F::text<&P::Pole2>(27, "Pole2"),
-        F::text<&P::Pole3>(28, "Pole3"),
-        F::text<&P::Pole4>(29, "Pole4"),
-        F::text<&P::Opiszgonu>(30, "Opiszgonu"),
+        rareText<P::PoleWyksztalcenie>("Wyksztalcenie"),
+        rareText<P::PoleGrupaKrwi>("GrupaKrwi"),
+        rareText<P::PoleZainteresowania>("Zainteresowania"),
+        rareText<P::PolePole2>("Pole2"),
+        rareText<P::PolePole3>("Pole3"),
+        rareText<P::PolePole4>("Pole4"),
+        rareText<P::PoleOpiszgonu>("Opiszgonu"),
         {31, "Przyczynazgonu", &F::getText<&P::Przyczynazgonu>,
          [](P& p, const QString& t) {
              p.Przyczynazgonu = t;
@@ -299,9 +337,9 @@ const Table& table()
          },
          [](P& p, const Opcje&) { return p.Zmarla ? p.Przyczynazgonu : QString(); },
          &F::keyText<&P::Przyczynazgonu>},
-        F::text<&P::Telefon2>(32, "Telefon2"),
+        rareText<P::PoleTelefon2>("Telefon2"),
         F::text<&P::EMail2>(33, "EMail2"),
-        F::text<&P::Nick>(222, "Nick"),
+        rareText<P::PoleNick>("Nick"),
         {36, "Danekompletne", &F::getFlag<&P::Danekompletne>, &F::setYesFlag<&P::Danekompletne>,
          &F::showMark<&P::Danekompletne>, &F::keyNumber<&P::Danekompletne>},
         F::stamp<&P::Datawstawienia>(37, "Datawstawienia."),
@@ -310,29 +348,29 @@ const Table& table()
         F::storedText<&P::O1>(51, "O1"),
         F::storedText<&P::O2>(52, "O2"),
         F::storedText<&P::O3>(53, "O3"),
-        F::storedText<&P::O4>(54, "O4"),
-        F::storedText<&P::O5>(55, "O5"),
-        F::storedText<&P::O6>(56, "O6"),
+        rareStoredText<P::PoleO4>("O4"),
+        rareStoredText<P::PoleO5>("O5"),
+        rareStoredText<P::PoleO6>("O6"),
         F::storedText<&P::O7>(57, "O7"),
         F::storedText<&P::O1P>(61, "O1P"),
         F::storedText<&P::O2P>(62, "O2P"),
-        F::storedText<&P::O3P>(63, "O3P"),
-        F::storedText<&P::O4P>(64, "O4P"),
-        F::storedText<&P::O5P>(65, "O5P"),
-        F::storedText<&P::O6P>(66, "O6P"),
-        F::storedText<&P::O7P>(67, "O7P"),
+        rareStoredText<P::PoleO3P>("O3P"),
+        rareStoredText<P::PoleO4P>("O4P"),
+        rareStoredText<P::PoleO5P>("O5P"),
+        rareStoredText<P::PoleO6P>("O6P"),
+        rareStoredText<P::PoleO7P>("O7P"),
         F::storedText<&P::O1Tekst>(71, "O1Tekst"),
         F::storedText<&P::O2Tekst>(72, "O2Tekst"),
         F::storedText<&P::O3Tekst>(73, "O3Tekst"),
-        F::storedText<&P::O4Tekst>(74, "O4Tekst"),
-        F::storedText<&P::O5Tekst>(75, "O5Tekst"),
-        F::storedText<&P::O6Tekst>(76, "O6Tekst"),
-        F::storedText<&P::O7Tekst>(77, "O7Tekst"),
+        rareStoredText<P::PoleO4Tekst>("O4Tekst"),
+        rareStoredText<P::PoleO5Tekst>("O5Tekst"),
+        rareStoredText<P::PoleO6Tekst>("O6Tekst"),
+        rareStoredText<P::PoleO7Tekst>("O7Tekst"),
         F::text<&P::Notatki>(80, "Notatki"),
         F::unordered(F::text<&P::OpisWidok>(90, "OpisWidok")),
-        F::text<&P::Nar>(250, "Nar"),
-        F::text<&P::Rel>(306, "Rel"),
-        F::text<&P::RelC>(307, "RelC"),
+        rareText<P::PoleNar>("Nar"),
+        rareText<P::PoleRel>("Rel"),
+        rareText<P::PoleRelC>("RelC"),
         F::date<&P::DataChrztu>(300, "DataChrztu"),
         F::text<&P::MiejsceChrztu>(301, "MiejsceChrztu"),
         {302, "IdMatkaCh", &F::getNumber<&P::IdMatkaCh>,
@@ -361,17 +399,17 @@ const Table& table()
         {411, "AtrValue1", &F::getText<&P::AtrValue1>, &F::setText<&P::AtrValue1>,
          [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName1, p.AtrValue1, o.zNazwamiAtrybutow); },
          &keyByDisplay<411>},
-        F::unordered(F::text<&P::AtrName2>(412, "AtrName2")),
+        F::unordered(rareText<P::PoleAtrName2>("AtrName2")),
         {413, "AtrValue2", &F::getText<&P::AtrValue2>, &F::setText<&P::AtrValue2>,
-         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName2, p.AtrValue2, o.zNazwamiAtrybutow); },
+         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName2(), p.AtrValue2, o.zNazwamiAtrybutow); },
          &keyByDisplay<413>},
-        F::unordered(F::text<&P::AtrName3>(414, "AtrName3")),
-        {415, "AtrValue3", &F::getText<&P::AtrValue3>, &F::setText<&P::AtrValue3>,
-         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName3, p.AtrValue3, o.zNazwamiAtrybutow); },
-         &keyByDisplay<415>},
-        F::unordered(F::text<&P::AtrName4>(416, "AtrName4")),
+        F::unordered(rareText<P::PoleAtrName3>("AtrName3")),
+        {P::PoleAtrValue3, "AtrValue3", &getRare<P::PoleAtrValue3>, &setRare<P::PoleAtrValue3>,
+         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName3(), p.AtrValue3(), o.zNazwamiAtrybutow); },
+         &keyByDisplay<415>, &refRare<P::PoleAtrValue3>},
+        F::unordered(rareText<P::PoleAtrName4>("AtrName4")),
         {417, "AtrValue4", &F::getText<&P::AtrValue4>, &F::setText<&P::AtrValue4>,
-         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName4, p.AtrValue4, o.zNazwamiAtrybutow); },
+         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName4(), p.AtrValue4, o.zNazwamiAtrybutow); },
          &keyByDisplay<417>},
         {1000, "SelectColor", &F::getNumber<&P::SelectColor>, &F::setNumber<&P::SelectColor, 0>,
          [](P& p, const Opcje&) { return p.SelectColor != 0 ? QStringLiteral("SELECT") : QStringLiteral("BLACK"); },
@@ -463,9 +501,9 @@ const QString& TDaneOsoby::GetAttributeTextAt(int position, QString& scratch) co
     return table().StoredAt(*this, position, scratch);
 }
 
-void TDaneOsoby::SetAttributeTextAt(int position, const QString& text)
+void TDaneOsoby::SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian)
 {
-    table().StoreCountedAt(gBaza, *this, position, text);
+    table().StoreCountedAt(licznikZmian, *this, position, text);
 }
 
 QString TDaneOsoby::GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc)

@@ -4,7 +4,6 @@
 
 #include "model/TKartaGrobu.h"
 
-#include "foundation/Globals.h"
 #include "foundation/TextHelpers.h"
 #include "model/FieldTable.h"
 #include "model/KVBaza.h"
@@ -130,9 +129,9 @@ const QString& TKartaGrobu::GetAttributeTextAt(int position, QString& scratch) c
     return table().StoredAt(*this, position, scratch);
 }
 
-void TKartaGrobu::SetAttributeTextAt(int position, const QString& text)
+void TKartaGrobu::SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian)
 {
-    table().StoreCountedAt(gBaza, *this, position, text);
+    table().StoreCountedAt(licznikZmian, *this, position, text);
 }
 
 QString TKartaGrobu::GetCharakterystyka() const

@@ -7,6 +7,8 @@
 #include "model/FieldLists.h"
 #include "model/IdLists.h"
 
+class KVBaza;
+
 // A grave card: the grave with its name, family and characteristics, the
 // cemetery and the location of the grave in it, the inscription, the keeper,
 // the date until which the grave is paid, notes, a description, geographic
@@ -33,8 +35,11 @@ public:
     // The same by position in the attribute catalogue (FillAttributeCatalog's
     // order), as the data file's reader and writer walk it. The text is the
     // record's own or the one made into `scratch`: valid until either changes.
+    // The setter counts the change in licznikZmian while that database counts
+    // changes (null: no database counts); the reader decides that once per
+    // load instead of asking the database in use for every attribute.
     const QString& GetAttributeTextAt(int position, QString& scratch) const;
-    void SetAttributeTextAt(int position, const QString& text);
+    void SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian);
 
     // A short text of the card: 0 name and id, 1 cemetery and address,
     // 2 cemetery, 3 cemetery, address and location, 4 family; else empty.

@@ -4,7 +4,6 @@
 #include "model/TMiejsce.h"
 
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "foundation/TextHelpers.h"
 #include "model/FieldTable.h"
 #include "model/KVBaza.h"
@@ -118,6 +117,11 @@ QString TMiejsce::GetFieldText(int fieldId) const
 void TMiejsce::SetAttributeText(int fieldId, const QString& text)
 {
     table().StoreCounted(gBaza, *this, fieldId, text, [&] { return GetAttributeText(fieldId); });
+}
+
+void TMiejsce::SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian)
+{
+    table().StoreCountedAt(licznikZmian, *this, position, text);
 }
 
 QString TMiejsce::GetFieldName(int fieldId)

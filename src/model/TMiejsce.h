@@ -7,6 +7,8 @@
 #include "model/FieldLists.h"
 #include "model/IdLists.h"
 
+class KVBaza;
+
 // One use of a place name: which field of which record names the place.
 //  kind 1..6   a person's birth, death, burial, funeral, christening place and
 //              town of residence (owner the person, second id -1);
@@ -60,6 +62,10 @@ public:
     // Sets a catalogue field (60 read leniently, -1 when not a number); other
     // ids are ignored. Counts the change while the database in use counts.
     void SetAttributeText(int fieldId, const QString& text);
+    // The same by position in the attribute catalogue, as the data file's
+    // reader walks it, counting the change in licznikZmian while that
+    // database counts changes (null: no database counts).
+    void SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian);
     // Text 8000 + id; "ID" for 99999.
     static QString GetFieldName(int fieldId);
     static void FillColumnList(FieldList& lista);

@@ -4,7 +4,6 @@
 #include "foundation/DateHelpers.h"
 #include "foundation/DayNumber.h"
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "foundation/ValueParsers.h"

@@ -13,6 +13,7 @@
 #include "model/KVCommentList.h"
 #include "model/KV_OpisOsoby.h"
 
+class KVBaza;
 class TDaneOsoby;
 
 // One child entry of a union.
@@ -90,8 +91,11 @@ public:
     // The same by position in the attribute catalogue (FillAttributeCatalog's
     // order), as the data file's reader and writer walk it. The text is the
     // record's own or the one made into `scratch`: valid until either changes.
+    // The setter counts the change in licznikZmian while that database counts
+    // changes (null: no database counts); the reader decides that once per
+    // load instead of asking the database in use for every attribute.
     const QString& GetAttributeTextAt(int position, QString& scratch) const;
-    void SetAttributeTextAt(int position, const QString& text);
+    void SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian);
     static QString GetFieldName(int fieldId, bool zNazwamiZwiazku = false, const TRodzina* zwiazek = nullptr);
 
     // ---- identifiers ------------------------------------------------------------

@@ -5,7 +5,6 @@
 
 #include "foundation/DayNumber.h"
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "foundation/ValueParsers.h"
 #include "model/FieldTable.h"

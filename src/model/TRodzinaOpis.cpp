@@ -5,7 +5,6 @@
 #include "model/TRodzina.h"
 
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"

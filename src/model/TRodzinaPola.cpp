@@ -9,7 +9,6 @@
 #include "foundation/DateHelpers.h"
 #include "foundation/DayNumber.h"
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "foundation/ValueParsers.h"
@@ -92,6 +91,14 @@ QString showYears(R& r, const Opcje&)
     return YearsToText(r.*M, false);
 }
 
+// An id that is only stored. Union numbers are read as far as they go, so a
+// damaged id keeps its leading digits rather than becoming "none".
+template <int R::*M, int Default>
+constexpr Rule storedNumber(int id, const char* attribute)
+{
+    return {id, attribute, &F::getNumber<M>, &F::setLeadingNumber<M, Default>, nullptr, nullptr};
+}
+
 // Ceremony fields: the name, date and place of ceremony #1 or #2.
 template <TCeremonial R::*C>
 using Ceremony = FieldRules<R, Opcje, FieldOrdering::Key, MemberOfMember<C>>;
@@ -144,26 +151,26 @@ const Table& table()
 {
     static const Table t{
         // The catalogue, in the attribute order of the data file.
-        {1, "Maz", &F::getNumber<&R::Maz>, &F::setNumber<&R::Maz, -1>,
+        {1, "Maz", &F::getNumber<&R::Maz>, &F::setLeadingNumber<&R::Maz, -1>,
          [](R& r, const Opcje&) { return r.GetMazName(&OpisOsobyRaportu); }, &keyByDisplay<1>},
-        {2, "Zona", &F::getNumber<&R::Zona>, &F::setNumber<&R::Zona, -1>,
+        {2, "Zona", &F::getNumber<&R::Zona>, &F::setLeadingNumber<&R::Zona, -1>,
          [](R& r, const Opcje&) { return r.GetZonaName(&OpisOsobyRaportu); }, &keyByDisplay<2>},
         F::text<&R::Opis>(7, "Opis"),
         {101, "USERID", &F::getText<&R::USERID>, &F::setText<&R::USERID>, &F::showText<&R::USERID>,
          [](R& r) { return idTextKey(r.USERID, UstawieniaGlobalne::IDJakoLiczba); }},
         F::text<&R::GRUPA>(102, "GRUPA"),
-        {19, "TYPE_F", &F::getNumber<&R::TYPE_F>, &F::setNumber<&R::TYPE_F, 1>,
+        {19, "TYPE_F", &F::getNumber<&R::TYPE_F>, &F::setLeadingNumber<&R::TYPE_F, 1>,
          [](R& r, const Opcje&) { return r.GetTypText(); }, &F::keyNumber<&R::TYPE_F>},
         ceremonyName<&R::Ceremonia1>(20, "SK_N"),
         ceremonyDate<&R::Ceremonia1>(21, "SK_D"),
         ceremonyPlace<&R::Ceremonia1>(22, "SK_P"),
-        {30, "ENGA", &F::getNumber<&R::ENGA>, &F::setNumber<&R::ENGA, 0>, &showMarkIfOne<&R::ENGA>,
+        {30, "ENGA", &F::getNumber<&R::ENGA>, &F::setLeadingNumber<&R::ENGA, 0>, &showMarkIfOne<&R::ENGA>,
          &F::keyNumber<&R::ENGA>},
         {31, "ENGA_D", &F::getDate<&R::ENGA_D>, &F::setDate<&R::ENGA_D>,
          [](R& r, const Opcje&) { return r.ENGA == 1 ? dateText(r.ENGA_D) : QString(); }, &F::keyDate<&R::ENGA_D>},
         {32, "ENGA_P", &F::getText<&R::ENGA_P>, &F::setText<&R::ENGA_P>,
          [](R& r, const Opcje&) { return r.ENGA == 1 ? r.ENGA_P : QString(); }, &F::keyText<&R::ENGA_P>},
-        {40, "END", &F::getNumber<&R::END>, &F::setNumber<&R::END, 0>,
+        {40, "END", &F::getNumber<&R::END>, &F::setLeadingNumber<&R::END, 0>,
          [](R& r, const Opcje&) { return r.GetStatusText(2); },
          [](R& r) { return TextKey(r.GetStatusText(2)); }},
         {41, "END_D", &F::getDate<&R::END_D>, &F::setDate<&R::END_D>,
@@ -179,18 +186,18 @@ const Table& table()
         ceremonyName<&R::Ceremonia2>(50, "SC_N"),
         ceremonyDate<&R::Ceremonia2>(51, "SC_D"),
         ceremonyPlace<&R::Ceremonia2>(52, "SC_P"),
-        {10, "DaneKompletne", &F::getNumber<&R::DaneKompletne>, &F::setYesFlag<&R::DaneKompletne>,
+        {10, "DaneKompletne", &F::getNumber<&R::DaneKompletne>, &F::setLeadingYesFlag<&R::DaneKompletne>,
          &showMarkIfOne<&R::DaneKompletne>, &F::keyNumber<&R::DaneKompletne>},
         F::stamp<&R::DataWstawienia>(11, "DataWstawienia"),
         F::stamp<&R::DataAktualizacji>(12, "DataAktualizacji"),
-        F::storedNumber<&R::IdZdjecieDom, -1>(14, "IdZdjecieDom"),
+        storedNumber<&R::IdZdjecieDom, -1>(14, "IdZdjecieDom"),
         F::text<&R::Notatki>(80, "Notatki"),
-        {120, "DaneZa", &F::getNumber<&R::DaneZa>, &F::setYesFlag<&R::DaneZa>, &showMarkIfOne<&R::DaneZa>,
+        {120, "DaneZa", &F::getNumber<&R::DaneZa>, &F::setLeadingYesFlag<&R::DaneZa>, &showMarkIfOne<&R::DaneZa>,
          &F::keyNumber<&R::DaneZa>},
-        {130, "BezCh", &F::getNumber<&R::BezCh>, &F::setYesFlag<&R::BezCh>, &showMarkIfOne<&R::BezCh>,
+        {130, "BezCh", &F::getNumber<&R::BezCh>, &F::setLeadingYesFlag<&R::BezCh>, &showMarkIfOne<&R::BezCh>,
          &F::keyNumber<&R::BezCh>},
-        F::storedNumber<&R::SwMID, -1>(140, "SwMID"),
-        F::storedNumber<&R::SwZID, -1>(141, "SwZID"),
+        storedNumber<&R::SwMID, -1>(140, "SwMID"),
+        storedNumber<&R::SwZID, -1>(141, "SwZID"),
         F::text<&R::SwMTXT>(142, "SwMTXT"),
         F::text<&R::SwZTXT>(143, "SwZTXT"),
         {160, "MName", &F::getText<&R::MName>, &F::setText<&R::MName>,
@@ -207,7 +214,7 @@ const Table& table()
         {183, "Atr2V", &F::getText<&R::Atr2V>, &F::setText<&R::Atr2V>,
          [](R& r, const Opcje& o) { return AttributeValueText(r.Atr2N, r.Atr2V, o.zNazwamiAtrybutow); },
          &keyByDisplay<183>},
-        {1000, "SelectColor", &F::getNumber<&R::SelectColor>, &F::setNumber<&R::SelectColor, 0>,
+        {1000, "SelectColor", &F::getNumber<&R::SelectColor>, &F::setLeadingNumber<&R::SelectColor, 0>,
          [](R& r, const Opcje&) { return r.SelectColor != 0 ? QStringLiteral("SELECT") : QStringLiteral("BLACK"); },
          nullptr},
 
@@ -302,9 +309,9 @@ const QString& TRodzina::GetAttributeTextAt(int position, QString& scratch) cons
     return table().StoredAt(*this, position, scratch);
 }
 
-void TRodzina::SetAttributeTextAt(int position, const QString& text)
+void TRodzina::SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian)
 {
-    table().StoreCountedAt(gBaza, *this, position, text);
+    table().StoreCountedAt(licznikZmian, *this, position, text);
 }
 
 QString TRodzina::GetFieldText(int fieldId, bool zNazwamiAtrybutow)

@@ -5,7 +5,6 @@
 #include "model/TZdjecie.h"
 
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "foundation/MediaPaths.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "foundation/ValueParsers.h"
@@ -188,9 +187,9 @@ const QString& TZdjecie::GetAttributeTextAt(int position, QString& scratch) cons
     return table().StoredAt(*this, position, scratch);
 }
 
-void TZdjecie::SetAttributeTextAt(int position, const QString& text)
+void TZdjecie::SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian)
 {
-    table().StoreCountedAt(gBaza, *this, position, text);
+    table().StoreCountedAt(licznikZmian, *this, position, text);
 }
 
 QString TZdjecie::GetFieldName(int fieldId)

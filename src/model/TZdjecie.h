@@ -8,6 +8,7 @@
 #include "model/FieldLists.h"
 #include "model/ReportScope.h"
 
+class KVBaza;
 class KVFiltr;
 
 // One multimedia item of the family database: a picture, an audio or video
@@ -54,8 +55,11 @@ public:
     // The same by position in the attribute catalogue (FillAttributeCatalog's
     // order), as the data file's reader and writer walk it. The text is the
     // record's own or the one made into `scratch`: valid until either changes.
+    // The setter counts the change in licznikZmian while that database counts
+    // changes (null: no database counts); the reader decides that once per
+    // load instead of asking the database in use for every attribute.
     const QString& GetAttributeTextAt(int position, QString& scratch) const;
-    void SetAttributeTextAt(int position, const QString& text);
+    void SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian);
     // Caption of a field: text 6000 + id, "ID" for 99999.
     static QString GetFieldName(int fieldId);
     // Caption of a kind of item, singular or plural; empty for an unknown kind.

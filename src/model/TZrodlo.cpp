@@ -4,7 +4,6 @@
 #include "model/TZrodlo.h"
 
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "model/FieldTable.h"
 #include "model/KVBaza.h"
 #include "model/TZrodloOdwolanie.h"
@@ -62,6 +61,11 @@ QString TZrodlo::GetFieldText(int fieldId) const
 void TZrodlo::SetAttributeText(int fieldId, const QString& text)
 {
     table().StoreCounted(gBaza, *this, fieldId, text, [&] { return GetAttributeText(fieldId); });
+}
+
+void TZrodlo::SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian)
+{
+    table().StoreCountedAt(licznikZmian, *this, position, text);
 }
 
 QString TZrodlo::GetFieldName(int fieldId)

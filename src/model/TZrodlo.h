@@ -7,6 +7,8 @@
 #include "model/FieldLists.h"
 #include "model/IdLists.h"
 
+class KVBaza;
+
 // A source the family data rests on: a register, a book, an archive fond.
 // The database owns every source of its source list. A source keeps the ids
 // of its citations and of its multimedia items; the records those ids name
@@ -35,6 +37,10 @@ public:
     // Sets a catalogue field (20 read leniently, -1 when not a number); other
     // ids are ignored. Counts the change while the database in use counts.
     void SetAttributeText(int fieldId, const QString& text);
+    // The same by position in the attribute catalogue, as the data file's
+    // reader walks it, counting the change in licznikZmian while that
+    // database counts changes (null: no database counts).
+    void SetAttributeTextAt(int position, const QString& text, KVBaza* licznikZmian);
     // Text 7000 + id; "ID" for 99999.
     static QString GetFieldName(int fieldId);
 

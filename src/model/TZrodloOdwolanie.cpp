@@ -4,7 +4,6 @@
 #include "model/TZrodloOdwolanie.h"
 
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "foundation/MediaPaths.h"
 #include "foundation/TextHelpers.h"
 #include "model/FieldTable.h"

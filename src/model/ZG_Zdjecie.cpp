@@ -5,7 +5,6 @@
 #include "model/ZG_Zdjecie.h"
 
 #include "foundation/GenTeksty.h"
-#include "foundation/Globals.h"
 #include "foundation/MediaPaths.h"
 #include "foundation/PictureHelpers.h"
 #include "foundation/TextHelpers.h"

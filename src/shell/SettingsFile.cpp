@@ -113,3 +113,9 @@ bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFold
     }
     return ini.UpdateFile();
 }
+
+void SettleAutostart()
+{
+    if (UstawieniaGlobalne::Autostart == 100)
+        UstawieniaGlobalne::Autostart = 0;
+}

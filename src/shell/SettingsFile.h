@@ -45,3 +45,8 @@ void ReadSettingsFile(const QString& path, QString& workFolder, KV_ColumnsSettin
 // held, and the caller tells the user (text 370).
 bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFolder,
                        const KV_ColumnsSettings* columns);
+
+// The deferred start settles whether the family form opens at start: an
+// [Ogolne] Autostart of 100 was never chosen and counts as off, so it becomes
+// 0 and the closing writes 0; a chosen value stays.
+void SettleAutostart();

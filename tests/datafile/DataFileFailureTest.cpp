@@ -5,9 +5,11 @@
 #include "DataFileTestSupport.h"
 
 #include "../platform/FileSizeLimit.h"
+#include "foundation/GenTeksty.h"
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 using namespace orma::test;
 
@@ -56,7 +58,7 @@ protected:
 
 TEST_F(DataFileFailure, DamagedFilesLeaveTheOpenDatabase)
 {
-    enum class Report { Shown, ForCaller, None };
+    enum class Report { Shown, ForCaller };
     struct Case
     {
         const char* name;
@@ -65,40 +67,41 @@ TEST_F(DataFileFailure, DamagedFilesLeaveTheOpenDatabase)
         const char* mentions; // in the failure's text
     };
     const Case cases[] = {
-        {"not XML", QStringLiteral("To nie jest plik danych."), Report::Shown, "line 1"},
+        {"not XML", QStringLiteral("To nie jest plik danych."), Report::Shown, "Błędna struktura pliku XML ["},
         {"empty file", QString(), Report::Shown, "t.kv"},
-        {"truncated", kv("<Osoby><Osoba ID=\"1\" Nazwisko=\"Kowal").left(60), Report::Shown, "line 1, column"},
+        {"truncated", kv("<Osoby><Osoba ID=\"1\" Nazwisko=\"Kowal").left(60), Report::Shown, "(wiersz 1, kolumna"},
         {"unclosed elements", QStringLiteral("<BazaKVKorvex Wersja=\"2\">\n<Osoby>\n<Osoba ID=\"1\">"), Report::Shown,
-         "line 3"},
-        {"another root", QStringLiteral("<UstawieniaKV8 ID=\"1\"/>"), Report::None, "not a family database"},
+         "(wiersz 3, kolumna"},
+        {"another root", QStringLiteral("<UstawieniaKV8 ID=\"1\"/>"), Report::ForCaller,
+         "Błędna struktura pliku XML ["},
         {"non-numeric person id", kv("<Osoby><Osoba ID=\"1\"/><Osoba ID=\"1a\"/></Osoby>"), Report::ForCaller,
-         "\"Osoby/Osoba\" ID=\"1a\", attribute \"ID\""},
+         "\"Osoby/Osoba\" ID=\"1a\", atrybut \"ID\": \"1a\" nie jest liczbą całkowitą"},
         {"non-numeric list entry", kv("<Osoby><Osoba ID=\"1\" ZDA_1=\"7a\" ZDA=\"1\"/></Osoby>"), Report::ForCaller,
          "\"ZDA_1\": \"7a\""},
         {"count beyond its entries", kv("<Osoby><Osoba ID=\"1\" ZDA_1=\"7\" ZDA_3=\"8\" ZDA=\"3\"/></Osoby>"),
-         Report::ForCaller, "\"ZDA_2\": missing"},
+         Report::ForCaller, "\"ZDA_2\": brak wpisu, choć \"ZDA\" podaje ich 3"},
         {"non-numeric count", kv("<Osoby><Osoba ID=\"1\" ZDJ=\"dwa\"/></Osoby>"), Report::ForCaller, "\"ZDJ\""},
         {"comma list entry", kv("<Zrodla><Zrodlo ID=\"6\" Zdjecia=\"1,x,3\"/></Zrodla>"), Report::ForCaller,
          "\"Zdjecia\": \"x\""},
         {"missing child", kv("<Rodziny><Rodzina ID=\"9\" DZI_1=\"4\" DZI=\"2\"/></Rodziny>"), Report::ForCaller,
-         "\"DZI_2\": missing"},
+         "\"DZI_2\": brak wpisu"},
         {"citation number empty", kv("<Odwolania><Odwolanie ID=\"8\" IdZrodla=\"\"/></Odwolania>"), Report::ForCaller,
          "\"IdZrodla\""},
-        {"history entry missing", kv("<Historia ZDA=\"1\"/>"), Report::ForCaller, "\"ZDA_1\": missing"},
+        {"history entry missing", kv("<Historia ZDA=\"1\"/>"), Report::ForCaller, "\"ZDA_1\": brak wpisu"},
         {"monograph number", kv("<Monografie><Monografia ID=\"1\" PRIVATE=\"tak\"/></Monografie>"),
          Report::ForCaller, "\"PRIVATE\""},
         {"comment missing", kv("<Rodziny><Rodzina ID=\"9\" CM_N_1=\"a\" CM=\"1\"/></Rodziny>"), Report::ForCaller,
-         "\"CM_V_1\": missing"},
+         "\"CM_V_1\": brak wpisu"},
         {"legacy ceremony flag", kv("<Rodziny><Rodzina ID=\"9\" SK=\"tak\"/></Rodziny>", "ID=\"1\" Wersja=\"2\""),
          Report::ForCaller, "\"SK\""},
         {"private monographs list", kv("", "ID=\"1\" Wersja=\"2\" MonografiePrywatne=\"1,a\""), Report::ForCaller,
          "MonografiePrywatne"},
         {"root counter", kv("", "ID=\"dużo\" Wersja=\"2\""), Report::ForCaller, "\"ID\""},
         {"unknown version", kv("<Osoby><Osoba ID=\"1\"/></Osoby>", "ID=\"1\" Wersja=\"3\" UserAtr=\"Yes\""),
-         Report::ForCaller, "version 3"},
+         Report::ForCaller, "wersji 3,"},
         {"a huge count with its entries missing",
          kv("<Osoby><Osoba ID=\"1\" ROD=\"2000000000\" ZDA=\"2000000000\"/></Osoby>"), Report::ForCaller,
-         "\"ZDA_1\": missing"},
+         "\"ZDA_1\": brak wpisu"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,10 +122,6 @@ TEST_F(DataFileFailure, DamagedFilesLeaveTheOpenDatabase)
             EXPECT_TRUE(shown.isEmpty());
             EXPECT_EQ(blad, dm.LastError);
             break;
-        case Report::None:
-            EXPECT_TRUE(shown.isEmpty());
-            EXPECT_TRUE(blad.isEmpty());
-            break;
         }
     }
 
@@ -130,7 +129,57 @@ TEST_F(DataFileFailure, DamagedFilesLeaveTheOpenDatabase)
     orma::MessageScript::reset();
     EXPECT_FALSE(load(path(QStringLiteral("brak.kv"))));
     expectUntouched();
-    EXPECT_EQ(orma::MessageScript::texts().size(), 1);
+    EXPECT_EQ(orma::MessageScript::texts(),
+              QStringList{QStringLiteral("Nie można zlokalizować pliku: [") + path(QStringLiteral("brak.kv")) + "]"});
+}
+
+TEST_F(DataFileFailure, FailureTextsFollowTheInterfaceLanguage)
+{
+    struct Case
+    {
+        const char* name;
+        QString text; // the file's content; null: no file
+        const char* polish;
+        const char* english; // %1 stands for the file's path in both
+    };
+    const Case cases[] = {
+        {"missing file", QString(), "Nie można zlokalizować pliku: [%1]", "Cannot locate file: [%1]"},
+        {"not XML", QStringLiteral("To nie jest plik danych."),
+         "Błędna struktura pliku XML [%1] (wiersz 1, kolumna 24)", "Incorrect XML file structure [%1] (line 1, column 24)"},
+        {"truncated", QStringLiteral("<BazaKVKorvex ID=\"1\" Wersja=\"2\">\n<Osoby>\n<Osoba ID=\"1\" Nazwisko=\"Kow"),
+         "Błędna struktura pliku XML [%1] (wiersz 3, kolumna 25)",
+         "Incorrect XML file structure [%1] (line 3, column 25)"},
+        {"wrong root", QStringLiteral("<UstawieniaKV8 ID=\"1\"/>"), "Błędna struktura pliku XML [%1]",
+         "Incorrect XML file structure [%1]"},
+        {"unsupported version", kv("", "ID=\"1\" Wersja=\"3\""),
+         "Plik pochodzi z wersji 3, której ten program nie potrafi wczytać.",
+         "The file is of version 3, which this program cannot read."},
+        {"a value that is no number", kv("<Osoby><Osoba ID=\"1\" ZDA_1=\"7a\" ZDA=\"1\"/></Osoby>"),
+         "Element \"Osoby/Osoba\" ID=\"1\", atrybut \"ZDA_1\": \"7a\" nie jest liczbą całkowitą",
+         "Element \"Osoby/Osoba\" ID=\"1\", attribute \"ZDA_1\": \"7a\" is not a valid integer value"},
+    };
+    // The Polish table comes back whatever happens below.
+    const auto polish = qScopeGuard([] { UsePolishTexts(); });
+    for (const bool english : {false, true}) {
+        if (english) {
+            ASSERT_TRUE(LoadLanguageModule(QStringLiteral(ORMA_BIN_DIR "/ormadesk_en.txt")));
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (english ? " (English)" : " (Polish)"));
+            const QString p = path(QStringLiteral("dane.kv"));
+            QFile::remove(p);
+            if (!c.text.isNull())
+                file(QStringLiteral("dane.kv"), c.text);
+            orma::MessageScript::reset();
+            QString blad;
+            EXPECT_FALSE(load(p, &blad));
+            const QString expected = QString::fromUtf8(english ? c.english : c.polish).replace(QStringLiteral("%1"), p);
+            EXPECT_EQ(dm.LastError, expected);
+            // Shown here or handed to the caller to show, never lost.
+            EXPECT_EQ(orma::MessageScript::texts().size() + (blad.isEmpty() ? 0 : 1), 1);
+            EXPECT_TRUE(orma::MessageScript::texts().contains(expected) || blad == expected);
+        }
+    }
 }
 
 TEST_F(DataFileFailure, NoDamagedFileEverBringsTheReaderDown)

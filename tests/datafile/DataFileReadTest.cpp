@@ -177,6 +177,43 @@ TEST_F(DataFileRead, UnionChildrenPartnersAndDefaultPicture)
     EXPECT_EQ(r->Dzieci[1]->Watpliwe, 1);
 }
 
+TEST_F(DataFileRead, DamagedUnionNumbersKeepTheirLeadingDigits)
+{
+    struct Case
+    {
+        const char* attribute;
+        int fieldId;
+        const char* value;
+        const char* stored; // the union's stored text of the field after the load
+    };
+    const Case cases[] = {
+        {"Maz", 1, "1x", "1"},         {"Maz", 1, "", "-1"},        {"Zona", 2, "abc", "0"},
+        {"TYPE_F", 19, "2a", "2"},     {"TYPE_F", 19, " ", "1"},    {"TYPE_F", 19, "x", "0"},
+        {"END", 40, "3 rozwód", "3"},  {"ENGA", 30, "1?", "1"},     {"SwMID", 140, "12abc", "12"},
+        {"SwZID", 141, "", "-1"},      {"DaneZa", 120, "tak", "1"}, {"BezCh", 130, "7x", "7"},
+        {"DaneKompletne", 10, "-", "0"}, {"SelectColor", 1000, "255;", "255"},
+    };
+    QString body = QStringLiteral("<Osoby><Osoba ID=\"1\"/></Osoby><Rodziny>");
+    int id = 100;
+    for (const Case& c : cases)
+        body += QStringLiteral("<Rodzina ID=\"%1\" %2=\"%3\"/>")
+                    .arg(++id)
+                    .arg(QString::fromLatin1(c.attribute), QString::fromUtf8(c.value));
+    // A default picture that is one of the union's pictures keeps its digits too.
+    body += QStringLiteral("<Rodzina ID=\"200\" IdZdjecieDom=\"41#\" ZDJ_1=\"41\" ZDJ=\"1\"/></Rodziny>");
+    ASSERT_TRUE(loadText(kv(body)));
+
+    id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1=\"%2\"").arg(QString::fromLatin1(c.attribute), QString::fromUtf8(c.value)).toStdString());
+        const TRodzina* r = baza.FindZwiazek(++id);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->GetAttributeText(c.fieldId), QString::fromUtf8(c.stored));
+    }
+    EXPECT_EQ(baza.FindZwiazek(101)->MazOsoba, baza.FindOsoba(1));
+    EXPECT_EQ(baza.FindZwiazek(200)->IdZdjecieDom, 41);
+}
+
 TEST_F(DataFileRead, EventsTheirDefaultPicturesAndTheHistory)
 {
     ASSERT_TRUE(loadText(kv(QStringLiteral(

@@ -238,6 +238,36 @@ TEST_F(DataFileThreads, ManyThreadsGiveTheDatabaseOfOne)
     }
 }
 
+TEST_F(DataFileThreads, ChangesAreCountedInTheDatabaseInUseWhileItCounts)
+{
+    // The setters count in the database in use while it counts changes (the
+    // bulk edit's switch): however many threads may read, the count is that
+    // of reading on one thread, and nothing is counted while it does not count.
+    buildLargeFamily(baza);
+    const QString plik = path(QStringLiteral("duza.kv"));
+    ASSERT_TRUE(save(plik));
+    const auto countedLoad = [&](bool counting) {
+        baza.SetChangeCounting(counting);
+        KVBaza kopia;
+        EXPECT_TRUE(dm.WczytajBaze(kopia, plik, false));
+        const int n = baza.LiczbaZmian;
+        baza.SetChangeCounting(false);
+        return n;
+    };
+    int single = 0;
+    {
+        const RecordThreadsScope one(1, 64);
+        single = countedLoad(true);
+    }
+    EXPECT_GT(single, 3000);
+    for (const ThreadCase& c : kThreadCases) {
+        SCOPED_TRACE(c.trace());
+        const RecordThreadsScope many(c.threads, c.run);
+        EXPECT_EQ(countedLoad(true), single);
+        EXPECT_EQ(countedLoad(false), 0);
+    }
+}
+
 TEST_F(DataFileThreads, ElementsWithoutIdOrOfOtherNamesAreSkippedAlike)
 {
     const QString plik = file(QStringLiteral("obce.kv"), personsFile(2000, {}));

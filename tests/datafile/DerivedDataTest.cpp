@@ -180,3 +180,71 @@ TEST_F(DerivedDataTest, PersonReachedTwiceCountsTwice)
     ComputeLiczbaPotomkow(baza, false);
     EXPECT_EQ(counts(), (QStringList{"0/2", "0/2", "2/0"}));
 }
+
+TEST_F(DerivedDataTest, AfterDataLoadedOrdersALoadedFileAndBringsAnImportUpToDate)
+{
+    const auto names = [](const auto& list) {
+        QStringList out;
+        for (const auto& r : list)
+            out.append(r->Nazwa);
+        return out;
+    };
+    const auto surnames = [this] {
+        QStringList out;
+        for (const auto& p : baza.Osoby)
+            out.append(p->Nazwisko);
+        return out;
+    };
+    osoba(1, [](TDaneOsoby& o) {
+        named(o, "Jan", "", 1);
+        o.Nazwisko = QStringLiteral("Zając");
+    });
+    osoba(2, [](TDaneOsoby& o) {
+        named(o, "Anna", "", 0);
+        o.Nazwisko = QStringLiteral("Adamska");
+    });
+    TDaneOsoby* syn = osoba(3, [](TDaneOsoby& o) {
+        named(o, "Piotr", "", 1);
+        o.Nazwisko = QStringLiteral("Kowal");
+    });
+    child(*zwiazek(10, 1, 2), 3);
+    for (const char* nazwa : {"Wesele", "Chrzest"}) {
+        auto* zg = new ZG_Zdjecie;
+        zg->ID = baza.NextId();
+        zg->Nazwa = QString::fromUtf8(nazwa);
+        baza.AddZdjecieGrupowe(zg);
+    }
+    baza.SortSettingsOsoby.Set(2, 0, -1, 0, -1, 0);
+    baza.SortSettingsZG.Set(ZG_Zdjecie::PoleNazwa, 0, -1, 0, -1, 0);
+
+    // An import: derived data and flags, no list moves.
+    baza.SetModified(false);
+    baza.ClearTreeDataChanged();
+    baza.SetPulpitDirty(false);
+    static int captions = 0;
+    captions = 0;
+    void (*hook)(KVBaza&) = KVBaza::CaptionRefresh;
+    KVBaza::CaptionRefresh = [](KVBaza&) { ++captions; };
+    AfterDataLoaded(baza, DataArrival::Imported);
+    KVBaza::CaptionRefresh = hook;
+    EXPECT_EQ(syn->ImieOjca, QStringLiteral("Jan"));
+    EXPECT_EQ(counts(), (QStringList{"0/1", "0/1", "2/0"}));
+    EXPECT_TRUE(baza.IsModified());
+    EXPECT_GE(captions, 1);
+    EXPECT_TRUE(baza.IsTreeDataChanged());
+    EXPECT_TRUE(baza.IsPulpitDirty());
+    EXPECT_TRUE(baza.MiejscaNieaktualne);
+    EXPECT_EQ(surnames(), (QStringList{"Zając", "Adamska", "Kowal"}));
+
+    // A loaded file: every list in its order, group photos only when they are sorted.
+    for (const bool sortujZG : {false, true}) {
+        SCOPED_TRACE(sortujZG ? "SortujZG" : "group photos unsorted");
+        UstawieniaGlobalne::SortujZG = sortujZG;
+        baza.SetModified(false);
+        AfterDataLoaded(baza, DataArrival::Loaded);
+        EXPECT_EQ(surnames(), (QStringList{"Adamska", "Kowal", "Zając"}));
+        EXPECT_EQ(names(baza.ZdjeciaGrupowe),
+                  sortujZG ? QStringList({"Chrzest", "Wesele"}) : QStringList({"Wesele", "Chrzest"}));
+        EXPECT_FALSE(baza.IsModified());
+    }
+}

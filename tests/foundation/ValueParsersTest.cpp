@@ -77,6 +77,37 @@ TEST(ValueParsers, ParseIntBounded)
     EXPECT_EQ(parseIntBounded(QStringLiteral("\u0661\u0662"), D), D);
 }
 
+TEST(ValueParsers, ParseIntLeadingKeepsTheLeadingDigits)
+{
+    constexpr int D = -7;
+    const struct
+    {
+        const char* text;
+        int expected;
+    } cases[] = {
+        {"", D},
+        {" \t ", D},
+        {"12", 12},
+        {"  -3", -3},
+        {"$1F", 31},
+        {"7x", 7},
+        {"12abc", 12},
+        {" 42 ", 42},
+        {"-5kg", -5},
+        {"+8.5", 8},
+        {"1 2", 1},
+        {"abc", 0},
+        {"-", 0},
+        {"kg12", 0},
+        {"x12", 18}, // a whole number in the hexadecimal form
+        {"99999999999999999999", INT_MAX},
+        {"-99999999999999999999z", INT_MIN},
+        {"2147483648", INT_MAX},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseIntLeading(QString::fromUtf8(c.text), D), c.expected) << c.text;
+}
+
 TEST(ValueParsers, ParseBool)
 {
     for (const char* yes : {"+", "t", "T", "tak", "Tak", "TAK", "yes", "Yes", "YES", "y", "Y"})

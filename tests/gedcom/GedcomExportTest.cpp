@@ -346,7 +346,10 @@ TEST(GedcomExport, AnonymizedRecordsKeepOnlyNamesSexBirthDeathAndLinks)
     opt.Anonimizacja = true;
     GedcomExport ex(b, opt);
     ex.WriteAll();
-    const QString all = ex.Lines.mid(28).join(u("\n")); // the records after the header
+    // The header and the submitter record end where the first person starts.
+    const qsizetype header = ex.Lines.indexOf(u("0 @I") + QString::number(m->Id) + u("@ INDI"));
+    ASSERT_GT(header, 0);
+    const QString all = ex.Lines.mid(header).join(u("\n")); // the records after the header
     for (const char* gone : {"secret", "stolarz", "Kraków", "Rakowice", "1 BURI", "1 OCCU", "1 MARR", "1 NOTE",
                              "1900", "Jan", "Kowalski"})
         EXPECT_FALSE(all.contains(u(gone))) << gone;
@@ -362,7 +365,7 @@ TEST(GedcomExport, AnonymizedRecordsKeepOnlyNamesSexBirthDeathAndLinks)
     // the header does not change
     GedcomExport plain(b, {});
     plain.WriteAll();
-    EXPECT_EQ(ex.Lines.mid(0, 28), plain.Lines.mid(0, 28));
+    EXPECT_EQ(ex.Lines.mid(0, header), plain.Lines.mid(0, header));
 }
 
 TEST(GedcomExport, MultimediaCopiedWithRelativePaths)
@@ -385,4 +388,42 @@ TEST(GedcomExport, MultimediaCopiedWithRelativePaths)
     EXPECT_TRUE(ex.Lines.contains(u("2 FILE ./media/joseph_patrick_kennedy.jpg")));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u("media/joseph_patrick_kennedy.jpg"))));
     EXPECT_TRUE(ex.Lines.contains(u("2 FORM JPG")));
+}
+
+TEST(GedcomExport, SubmitterFieldsLeftEmptyWriteNoLines)
+{
+    struct Case {
+        const char* name;
+        QStringList nadawca; // rows 1 to 10
+        QStringList submitter; // the lines after "0 @SUB1@ SUBM"
+    };
+    const QString e;
+    const Case cases[] = {
+        {"all empty", {e, e, e, e, e, e, e, e, e, e}, {}},
+        {"nothing given", {}, {}},
+        {"blanks only", {u("  "), e, e, e, e, u(" "), e, e, e, e}, {}},
+        {"name and phone", {u("Jan Kowalski"), e, e, e, e, u("123 456"), e, e, e, e},
+         {u("1 NAME Jan Kowalski"), u("1 PHON 123 456")}},
+        {"whole address", {e, u("Długa 5"), u("00-001"), u("Warszawa"), u("Polska"), e, u("jan@example.org"), e, e, e},
+         {u("1 ADDR Długa 5"), u("2 CONT 00-001"), u("2 CONT Warszawa"), u("1 CTRY Polska"),
+          u("1 _EMAIL jan@@example.org")}},
+        // A continuation without the row before it moves up to the tag's line.
+        {"continuations alone", {e, e, u("Warszawa"), e, e, e, e, e, e, u("do 18:00")},
+         {u("1 ADDR Warszawa"), u("1 NOTE do 18:00")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KVBaza b;
+        GedcomExportOptions opt;
+        opt.Nadawca = c.nadawca;
+        GedcomExport ex(b, opt);
+        ex.WriteAll();
+        QStringList submitter = linesOf(ex.Lines, u("0 @SUB1@ SUBM"));
+        ASSERT_FALSE(submitter.isEmpty());
+        submitter.removeFirst();
+        EXPECT_EQ(submitter, c.submitter);
+        for (const GedcomSubmitterRow& row : GedcomSubmitterRows())
+            for (const QString& line : ex.Lines)
+                EXPECT_FALSE(line.contains(row.Prompt)) << line.toStdString();
+    }
 }

@@ -8,6 +8,7 @@
 #include "GedcomTestSupport.h"
 #include "TestSupport.h"
 #include "datafile/TDM.h"
+#include "foundation/GenTeksty.h"
 #include "gedcom/GedcomImport.h"
 #include "gedcom/_Gedcom.h"
 #include "model/KVBaza.h"
@@ -43,6 +44,21 @@ TDaneOsoby* byName(const KVBaza& b, const char* given, const char* surname)
     }
     ADD_FAILURE() << "no person " << given << " " << surname;
     return nullptr;
+}
+
+// The lines of a text file written as UTF-8 with a byte-order mark.
+QStringList readTextLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    bytes.remove(0, 3);
+    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 // Imports a small file given as lines into a fresh database.
@@ -315,13 +331,25 @@ TEST(GedcomImport, DamagedFilesLeaveTheDatabaseAsItWas)
         const char* name;
         QString path;
         bool ok;
+        const char* message = nullptr; // the exact message, where it is known
     };
     const Case cases[] = {
         {"no file chosen", QString(), false},
         {"missing", dir.filePath(u("missing.ged")), false},
         {"binary", write("binary.ged", binary), false},
         {"plain text", write("text.ged", "hello\nworld\n"), false},
-        {"truncated", write("cut.ged", good.left(good.indexOf("0 @F1@"))), false},
+        // A file that ends inside a record names that record: the person's
+        // NAME (nothing for a family) and the line of its level-0 line.
+        {"cut inside a person", write("cut.ged", good.left(good.indexOf("0 @F1@"))), false,
+         "Error GEDCOM! Jan /Kowalski/ line: 3"},
+        {"cut inside a family", write("cutfam.ged", good.left(good.indexOf("0 TRLR"))), false,
+         "Error GEDCOM!  line: 5"},
+        {"cut inside a line of a person", orma::test::testDataPath(u("gedcom/truncated.ged")), false,
+         "Error GEDCOM! Ewa /Ucięta/ line: 5"},
+        {"cut inside a citation", orma::test::testDataPath(u("gedcom/citation_at_end.ged")), false,
+         "Error GEDCOM! Anna /Urwana/ line: 6"},
+        {"cut after the header", write("head.ged", crlf({"0 HEAD", "1 CHAR UTF-8"})), false,
+         "Error GEDCOM!  line: 1"},
         {"record without a trailer of its own",
          write("mid.ged", crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "1 SOUR @S1@", "2 PAGE 1", "0 TRLR"})),
          true},
@@ -343,6 +371,9 @@ TEST(GedcomImport, DamagedFilesLeaveTheDatabaseAsItWas)
             EXPECT_GE(b.GetOsobaCount(false), 1);
         } else {
             EXPECT_FALSE(run.Blad.isEmpty());
+            if (c.message) {
+                EXPECT_EQ(run.Blad, u(c.message));
+            }
             ASSERT_EQ(b.GetOsobaCount(false), 1);
             EXPECT_EQ(b.GetOsobaItem(0, false), keep);
             EXPECT_EQ(b.ID, idBefore);
@@ -410,3 +441,92 @@ TEST(GedcomImport, DefaultPictureIsTheFirstPicture)
         }
     }
 }
+
+TEST(GedcomImport, Royal92ListsTheValuesItDidNotTakeBesideTheFile)
+{
+    QTemporaryDir dir;
+    const QString ged = dir.filePath(u("royal92.ged"));
+    ASSERT_TRUE(QFile::copy(orma::test::sharedDataPath(u("gedcom/royal92.ged")), ged));
+    KVBaza b;
+    _Gedcom g;
+    const GedcomImportRun run = importGedcomFile(g, b, ged, false, {});
+    ASSERT_TRUE(run.Ok) << run.Blad.toStdString();
+    EXPECT_EQ(b.GetOsobaCount(false), 3010);
+    EXPECT_EQ(b.GetZwiazekCount(false), 1422);
+
+    // Every title of a person, the dates that give no date and the
+    // reference numbers: 1,398 + 171 + 12.
+    EXPECT_EQ(run.Skipped.size(), 1581);
+    const QString list = dir.filePath(u("royal92_pominiete.txt"));
+    EXPECT_EQ(run.SkippedListPath, list);
+    EXPECT_TRUE(run.SkippedListWritten);
+    const QStringList lines = readTextLines(list);
+    EXPECT_EQ(lines.size(), 1581);
+    for (const char* line : {"43\tTITL\tQueen of England", "53\tREFN\t1", "6335\tDATE\t12 MAR 1637/1638",
+                             "6436\tDATE\t10 JAN", "15214\tDATE\t944"})
+        EXPECT_TRUE(lines.contains(u(line))) << line;
+    EXPECT_EQ(lines.value(0), u("43\tTITL\tQueen of England")); // in file order
+    EXPECT_EQ(gedcomImportClosingMessage(run),
+              GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 1581\nLista pominiętych wartości (numer "
+                               "wiersza, znacznik, wartość) została zapisana w pliku: ")
+                  + list);
+}
+
+TEST(GedcomImport, TheListOfValuesNotTakenIsWrittenWhenThereAreAny)
+{
+    const QByteArray clean = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 BIRT", "2 DATE 1900",
+                                   "0 TRLR"});
+    const QByteArray titled = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 TITL hrabia",
+                                    "1 BIRT", "2 DATE ok. 1900", "0 TRLR"});
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool folderInTheWay; // a folder has the list's name: the list cannot be written
+        int skipped;
+    };
+    const Case cases[] = {
+        {"nothing left out", clean, false, 0},
+        {"title and date", titled, false, 2},
+        {"list cannot be written", titled, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString ged = dir.filePath(u("drzewo.rodu.ged"));
+        const QString list = dir.filePath(u("drzewo.rodu_pominiete.txt"));
+        {
+            QFile f(ged);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.file);
+        }
+        if (c.folderInTheWay) {
+            ASSERT_TRUE(QDir(dir.path()).mkdir(u("drzewo.rodu_pominiete.txt")));
+        }
+        KVBaza b;
+        _Gedcom g;
+        const GedcomImportRun run = importGedcomFile(g, b, ged, false, {});
+        // The import stands whatever became of the list.
+        ASSERT_TRUE(run.Ok) << run.Blad.toStdString();
+        EXPECT_EQ(b.GetOsobaCount(false), 1);
+        EXPECT_EQ(run.Skipped.size(), c.skipped);
+        const QString message = gedcomImportClosingMessage(run);
+        if (c.skipped == 0) {
+            EXPECT_FALSE(QFileInfo::exists(list));
+            EXPECT_EQ(message, GetTekst(43));
+        } else if (c.folderInTheWay) {
+            EXPECT_FALSE(run.SkippedListWritten);
+            EXPECT_TRUE(QFileInfo(list).isDir());
+            EXPECT_EQ(message, GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 2\nNie można zapisać listy "
+                                                "pominiętych wartości w pliku: ")
+                                   + list);
+        } else {
+            EXPECT_TRUE(run.SkippedListWritten);
+            EXPECT_EQ(readTextLines(list), (QStringList{u("4\tTITL\thrabia"), u("6\tDATE\tok. 1900")}));
+            EXPECT_TRUE(message.endsWith(u("została zapisana w pliku: ") + list));
+        }
+        // Only the file and what the import wrote lie in the folder.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(),
+                  c.skipped == 0 ? 1 : 2);
+    }
+}
+

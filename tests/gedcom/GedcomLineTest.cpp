@@ -85,6 +85,6 @@ TEST(GedcomLine, ValuesAndNotesInsideAStructure)
     EXPECT_EQ(g.CzytajNotatkeGedcom(14, 1, 2), QStringLiteral("word"));
     EXPECT_EQ(g.CzytajNotatkeGedcom(12, 1, 2), QString()); // ended by a level-1 line
     EXPECT_EQ(g.Persons.value(0).BirthNote, QStringLiteral("Birth noteand more\r\nsecond"));
-    EXPECT_EQ(g.Persons.value(0).BirthDate, QStringLiteral("05-05-1900"));
+    EXPECT_EQ(g.Persons.value(0).BirthDate, QStringLiteral("5 MAY 1900"));
     EXPECT_EQ(g.Persons.value(0).BurialNote, QStringLiteral("word"));
 }

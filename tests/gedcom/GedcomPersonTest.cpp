@@ -134,17 +134,17 @@ TEST(GedcomPerson, BirthBaptismDeathBurial)
         "1 OCCU ślusarz",
     });
     EXPECT_EQ(o.Sex, u("M"));
-    EXPECT_EQ(o.BirthDate, u("12-03-1900"));
+    EXPECT_EQ(o.BirthDate, u("12 mar 1900")); // dates stay as written
     EXPECT_EQ(o.BirthPlace, u("Kraków"));
     EXPECT_EQ(o.BirthNote, u("Urodzony\r\nw domu"));
-    EXPECT_EQ(o.BaptismDate, u("około 1900"));
+    EXPECT_EQ(o.BaptismDate, u("ABT 1900"));
     EXPECT_EQ(o.BaptismPlace, u("Kościół Mariacki"));
     EXPECT_EQ(o.Godparents, u("Piotr,Maria"));
     EXPECT_TRUE(o.Deceased);
-    EXPECT_EQ(o.DeathDate, u("przed 1950"));
+    EXPECT_EQ(o.DeathDate, u("BEF 1950"));
     EXPECT_EQ(o.DeathPlace, u("Warszawa"));
     EXPECT_EQ(o.DeathCause, u("grypa"));
-    EXPECT_EQ(o.BurialDate, u("po 1950"));
+    EXPECT_EQ(o.BurialDate, u("AFT 1950"));
     EXPECT_EQ(o.BurialPlace, u("Powązki"));
     EXPECT_EQ(o.Occupation, u("ślusarz"));
     EXPECT_EQ(o.Nickname, u("Kowal"));
@@ -298,7 +298,7 @@ TEST(GedcomPerson, Citations)
     EXPECT_EQ(level1.Source, u("@S1@"));
     EXPECT_EQ(level1.Page, u("s. 12"));
     EXPECT_EQ(level1.Quality, 3);
-    EXPECT_EQ(level1.Date, u("05-06-1901"));
+    EXPECT_EQ(level1.Date, u("5 JUN 1901"));
     EXPECT_EQ(level1.Text, u("Aktnr 5\r\ndruga")); // values are trimmed
     EXPECT_EQ(level1.Context, QString());
     EXPECT_EQ(o.Citations[2].Context, u("dot. urodzenia"));

@@ -53,12 +53,13 @@ TEST(GedcomRealFiles, Counts)
         int sources;
         int notes;
         GedcomCharset charset;
+        int skipped; // values no record takes
     };
     const Case cases[] = {
-        {"royal92.ged", 3010, 1422, 0, 0, GedcomCharset::Ansel},
-        {"pres2020.ged", 2322, 1115, 91, 141, GedcomCharset::Utf8},
-        {"bach.ged", 33, 14, 0, 0, GedcomCharset::Utf8},
-        {"kennedy/kennedy.ged", 208, 75, 78, 0, GedcomCharset::Utf8},
+        {"royal92.ged", 3010, 1422, 0, 0, GedcomCharset::Ansel, 1581},
+        {"pres2020.ged", 2322, 1115, 91, 141, GedcomCharset::Utf8, 13216},
+        {"bach.ged", 33, 14, 0, 0, GedcomCharset::Utf8, 47},
+        {"kennedy/kennedy.ged", 208, 75, 78, 0, GedcomCharset::Utf8, 846},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -70,6 +71,7 @@ TEST(GedcomRealFiles, Counts)
         EXPECT_EQ(g.Notes.size(), c.notes);
         EXPECT_EQ(g.Charset, c.charset);
         EXPECT_TRUE(g.Errors.isEmpty());
+        EXPECT_EQ(g.Skipped.size(), c.skipped);
     }
 }
 
@@ -83,10 +85,10 @@ TEST(GedcomRealFiles, Royal92)
     EXPECT_EQ(v->GivenNames, u("Victoria"));
     EXPECT_EQ(v->Surname, u("Hanover"));
     EXPECT_EQ(v->Sex, u("F"));
-    EXPECT_EQ(v->BirthDate, u("24-05-1819"));
+    EXPECT_EQ(v->BirthDate, u("24 MAY 1819"));
     EXPECT_EQ(v->BirthPlace, u("Kensington,Palace,London,England"));
     EXPECT_TRUE(v->Deceased);
-    EXPECT_EQ(v->DeathDate, u("22-01-1901"));
+    EXPECT_EQ(v->DeathDate, u("22 JAN 1901"));
     EXPECT_EQ(v->DeathPlace, u("Osborne House,Isle of Wight,England"));
     EXPECT_EQ(v->BurialPlace, u("Royal Mausoleum,Frogmore,Berkshire,England"));
 
@@ -97,7 +99,7 @@ TEST(GedcomRealFiles, Royal92)
     EXPECT_EQ(f->Children.size(), 9);
     EXPECT_EQ(f->Children.value(8), u("@I11@"));
     EXPECT_EQ(f->Married, 1);
-    EXPECT_EQ(f->WeddingDate, u("10-02-1840"));
+    EXPECT_EQ(f->WeddingDate, u("10 FEB 1840"));
     EXPECT_EQ(f->WeddingPlace, u("Chapel Royal,St. James Palace,England"));
     EXPECT_EQ(f->EndKind, 0); // "DIV N"
 }
@@ -110,7 +112,7 @@ TEST(GedcomRealFiles, Pres2020)
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->GivenNames, u("William Jefferson"));
     EXPECT_EQ(c->Surname, u("Clinton"));
-    EXPECT_EQ(c->BirthDate, u("19-08-1946"));
+    EXPECT_EQ(c->BirthDate, u("19 AUG 1946"));
     EXPECT_EQ(c->BirthPlace, u("Hope, Hempstead, Arkansas, USA"));
     EXPECT_EQ(c->Occupation, u("US President No. 42, Democratic"));
     // The note kept as a NOTE record, its CONC parts joined directly.
@@ -164,11 +166,11 @@ TEST(GedcomRealFiles, KennedyWithPhotos)
     ASSERT_NE(j, nullptr);
     EXPECT_EQ(j->GivenNames, u("Joseph, Patrick"));
     EXPECT_EQ(j->Surname, u("KENNEDY"));
-    EXPECT_EQ(j->BirthDate, u("06-09-1888"));
+    EXPECT_EQ(j->BirthDate, u("6 SEP 1888"));
     EXPECT_EQ(j->BirthPlace, u("East Boston, , Suffolk County, MA, USA"));
-    EXPECT_EQ(j->BaptismDate, u("09-09-1888"));
+    EXPECT_EQ(j->BaptismDate, u("9 SEP 1888"));
     EXPECT_EQ(j->DeathPlace, u("Hyannis Port, , Barnstable County, MA, USA"));
-    EXPECT_EQ(j->BurialDate, u("po 18-11-1969"));
+    EXPECT_EQ(j->BurialDate, u("AFT 18 NOV 1969"));
     EXPECT_EQ(j->Occupation, u("Ambassador"));
     // Notes written on the NOTE line with CONT lines below.
     EXPECT_TRUE(j->Notes.startsWith(u("Born in 1888, the grandson of an Irish immigrant, Joseph Patrick\r\n"

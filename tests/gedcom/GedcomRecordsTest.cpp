@@ -65,7 +65,7 @@ TEST(GedcomRecords, Families)
     EXPECT_EQ(f.Wife, u("@I2@"));
     EXPECT_EQ(f.Children, (QStringList{"@I3@", "@I9@"}));
     EXPECT_EQ(f.Married, 1);
-    EXPECT_EQ(f.WeddingDate, u("10-02-1840"));
+    EXPECT_EQ(f.WeddingDate, u("10 FEB 1840"));
     EXPECT_EQ(f.WeddingPlace, u("Kraków"));
     EXPECT_EQ(f.WeddingNote, u("ślub"));
     EXPECT_EQ(f.Engaged, 1);
@@ -254,3 +254,124 @@ TEST(GedcomRecords, BinaryBytesGiveNoRecordsAndNoCrash)
         EXPECT_LE(g.Persons.size(), 1);
     }
 }
+
+TEST(GedcomRecords, ValuesNotTakenAreListed)
+{
+    _Gedcom g;
+    gedtest::parse(g, crlf({
+                          "0 HEAD",                          // 1
+                          "1 SOUR Program",                  // 2  the header describes the file
+                          "1 CHAR UTF-8",                    // 3
+                          "0 @U1@ SUBM",                     // 4
+                          "1 NAME Nadawca",                  // 5  so does the submitter
+                          "0 @S1@ SOUR",                     // 6
+                          "1 TITL Księga",                   // 7
+                          "2 CONC  dalsza",                  // 8  a title's continuation is not read
+                          "1 REPO @R1@",                     // 9  the repository's identifier is not kept
+                          "2 CALN 12",                       // 10
+                          "0 @I1@ INDI",                     // 11
+                          "1 NAME Jan /Kowalski/",           // 12
+                          "1 NAME Johnny /K/",               // 13 a name of another type
+                          "2 TYPE aka",                      // 14
+                          "1 TITL hrabia",                   // 15 no tag reads it
+                          "1 SEX M",                         // 16
+                          "1 BIRT Y",                        // 17 Y: the birth happened
+                          "2 DATE 10 JAN",                   // 18 no date
+                          "2 PLAC Kraków",                   // 19
+                          "1 DEAT",                          // 20
+                          "2 DATE BET 1900 AND 1637/1638",   // 21 the range's end is lost
+                          "1 OCCU kowal",                    // 22 replaced by the next one
+                          "1 OCCU ślusarz",                  // 23
+                          "1 RESI",                          // 24
+                          "2 PLAC Lwów",                     // 25 inside a structure that is not read
+                          "1 CENS",                          // 26
+                          "2 TYPE spis",                     // 27 only EVEN takes its type
+                          "2 DATE 1921",                     // 28
+                          "1 EVEN Wyjazd do Ameryki",        // 29 EVEN's own value is not read
+                          "2 TYPE Emigracja",                // 30
+                          "1 CHAN",                          // 31 the writer's change stamp
+                          "2 DATE 1 JAN 2020",               // 32
+                          "1 FAMS @F1@",                     // 33 the family's lines give the union
+                          "1 SOUR @S1@",                     // 34
+                          "2 PAGE s. 1",                     // 35
+                          "2 NOTE uwaga",                    // 36 a citation's note is not read
+                          "0 @I2@ INDI",                     // 37
+                          "1 NAME Anna /Nowak/",             // 38
+                          "1 FAMS @F1@",                     // 39
+                          "0 @F1@ FAM",                      // 40
+                          "1 HUSB @I1@",                     // 41
+                          "1 WIFE @I2@",                     // 42
+                          "1 CHIL @I9@",                     // 43 no such person
+                          "1 MARR",                          // 44
+                          "2 DATE ABT 1925",                 // 45
+                          "1 DIV N",                         // 46 read: no divorce
+                          "0 @R1@ REPO",                     // 47
+                          "1 NAME Archiwum",                 // 48 a record kind that is not read
+                          "0 TRLR",                          // 49
+                      }));
+    ASSERT_EQ(g.Persons.size(), 2);
+    EXPECT_EQ(g.Persons[0].Occupation, u("ślusarz"));
+    EXPECT_EQ(g.Persons[0].BirthDate, u("10 JAN"));
+    const QList<GedcomSkippedValue> expected = {
+        {8, u("CONC"), u("dalsza")},
+        {9, u("REPO"), u("@R1@")},
+        {13, u("NAME"), u("Johnny /K/")},
+        {14, u("TYPE"), u("aka")},
+        {15, u("TITL"), u("hrabia")},
+        {18, u("DATE"), u("10 JAN")},
+        {21, u("DATE"), u("BET 1900 AND 1637/1638")},
+        {22, u("OCCU"), u("kowal")},
+        {25, u("PLAC"), u("Lwów")},
+        {27, u("TYPE"), u("spis")},
+        {29, u("EVEN"), u("Wyjazd do Ameryki")},
+        {36, u("NOTE"), u("uwaga")},
+        {43, u("CHIL"), u("@I9@")},
+        {48, u("NAME"), u("Archiwum")},
+    };
+    ASSERT_EQ(g.Skipped.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].Line);
+        EXPECT_EQ(g.Skipped[i].Line, expected[i].Line);
+        EXPECT_EQ(g.Skipped[i].Tag, expected[i].Tag);
+        EXPECT_EQ(g.Skipped[i].Value, expected[i].Value);
+    }
+
+    // A second import of the same reader starts from an empty list.
+    g.WyczyscGedcom();
+    EXPECT_TRUE(g.Skipped.isEmpty());
+    gedtest::parse(g, crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "1 BIRT", "2 DATE 1900", "0 TRLR"}));
+    EXPECT_TRUE(g.Skipped.isEmpty());
+}
+
+TEST(GedcomRecords, ALaterLineTakesTheValueOfTheLineBefore)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> body; // lines from 4 on
+        QList<int> skipped;                      // file lines
+    };
+    const Case cases[] = {
+        {"second birth", {"1 BIRT", "2 DATE 1900", "2 PLAC A", "1 BIRT", "2 DATE 1901"}, {5, 6}},
+        {"second main name", {"1 NAME A /B/", "1 NAME C /D/"}, {4}},
+        {"given name after the middle name", {"2 MIDDLE Maria", "2 GIVN Anna"}, {4}},
+        {"godparents in one line win", {"1 CHR", "2 GODFATHER Jan", "2 _GODP Jan, Anna"}, {5}},
+        {"street from ADR1", {"1 ADDR ul. A", "2 ADDR ul. B", "2 ADR1 ul. C", "2 CONT dalej"}, {4, 5, 7}},
+        {"second citation page", {"1 SOUR @S1@", "2 PAGE 1", "2 PAGE 2"}, {5}},
+        {"citation text replaced with its continuation",
+         {"1 SOUR @S1@", "2 DATA", "3 TEXT a", "4 CONC b", "3 TEXT c"}, {6, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = crlf({"0 HEAD", "0 @S1@ SOUR", "0 @I1@ INDI"});
+        for (const char* l : c.body)
+            bytes += QByteArray(l) + "\r\n";
+        bytes += "0 TRLR\r\n";
+        _Gedcom g;
+        gedtest::parse(g, bytes);
+        QList<int> lines;
+        for (const GedcomSkippedValue& v : g.Skipped)
+            lines.append(v.Line);
+        EXPECT_EQ(lines, c.skipped);
+    }
+}
+

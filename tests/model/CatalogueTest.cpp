@@ -123,7 +123,7 @@ TEST_F(CatalogueTest, EveryPersonAttributeRoundTrips)
             p.Zmarla = true; // the cause of death is kept only for the deceased
             const QString sample = sampleFor(c.Id(i), true);
             if (byPosition)
-                p.SetAttributeTextAt(i, sample);
+                p.SetAttributeTextAt(i, sample, nullptr);
             else
                 p.SetAttributeText(c.Id(i), sample);
             QString scratch;
@@ -142,7 +142,7 @@ TEST_F(CatalogueTest, EveryUnionAttributeRoundTrips)
             TRodzina z;
             const QString sample = sampleFor(c.Id(i), false);
             if (byPosition)
-                z.SetAttributeTextAt(i, sample);
+                z.SetAttributeTextAt(i, sample, nullptr);
             else
                 z.SetAttributeText(c.Id(i), sample);
             QString scratch;
@@ -175,6 +175,8 @@ TEST_F(CatalogueTest, PersonStoredTextsAreReadLeniently)
         {110, QStringLiteral("1"), QString()},
         {42, QString(), QStringLiteral("-1")},
         {302, QStringLiteral("x"), QStringLiteral("-1")},
+        {302, QStringLiteral("12abc"), QStringLiteral("-1")}, // no leading digits for persons
+        {6, QStringLiteral("1x"), QStringLiteral("2")},
         {1000, QString(), QStringLiteral("0")},
         {37, QStringLiteral("nie data"), QString()},
         {37, QStringLiteral("0"), QString()},
@@ -246,21 +248,37 @@ TEST_F(CatalogueTest, UnionStoredTextsAreReadLeniently)
         QString stored;
     };
     const Case cases[] = {
-        // A number that does not read gives the field's default, not its leading digits.
-        {1, QStringLiteral("abc"), QStringLiteral("-1")},
-        {1, QStringLiteral("12abc"), QStringLiteral("-1")},
+        // Only a blank number gives the field's default; any other text
+        // gives the value of its leading digits, 0 when it has none.
+        {1, QStringLiteral("abc"), QStringLiteral("0")},
+        {1, QStringLiteral("12abc"), QStringLiteral("12")},
         {1, QString(), QStringLiteral("-1")},
+        {1, QStringLiteral("  "), QStringLiteral("-1")},
         {2, QStringLiteral(" 42"), QStringLiteral("42")},
+        {2, QStringLiteral("7x"), QStringLiteral("7")},
+        {2, QStringLiteral("-3 "), QStringLiteral("-3")},
         {19, QString(), QStringLiteral("1")},
-        {19, QStringLiteral("x"), QStringLiteral("1")},
+        {19, QStringLiteral("x"), QStringLiteral("0")},
+        {19, QStringLiteral("2a"), QStringLiteral("2")},
         {19, QStringLiteral("7"), QStringLiteral("7")},       // no range is enforced
         {40, QStringLiteral("x"), QStringLiteral("0")},
-        {14, QStringLiteral("x"), QStringLiteral("-1")},
+        {40, QStringLiteral("3."), QStringLiteral("3")},
+        {14, QStringLiteral("x"), QStringLiteral("0")},
+        {14, QStringLiteral("15#"), QStringLiteral("15")},
+        {14, QString(), QStringLiteral("-1")},
         {140, QString(), QStringLiteral("-1")},
+        {140, QStringLiteral("88 osób"), QStringLiteral("88")},
+        {141, QStringLiteral("brak"), QStringLiteral("0")},
+        {1000, QStringLiteral("255,0"), QStringLiteral("255")},
+        {1000, QString(), QStringLiteral("0")},
         {30, QStringLiteral("tak"), QStringLiteral("0")},     // the engagement has no yes-word
+        {30, QStringLiteral("1!"), QStringLiteral("1")},
         {120, QStringLiteral("tak"), QStringLiteral("1")},
+        {120, QStringLiteral("2x"), QStringLiteral("2")},
         {10, QStringLiteral("+"), QStringLiteral("1")},
+        {10, QStringLiteral("nie"), QStringLiteral("0")},
         {130, QStringLiteral("5"), QStringLiteral("5")},      // a number stays as written
+        {130, QStringLiteral("5 dzieci"), QStringLiteral("5")},
         {11, QStringLiteral("nie"), QString()},
         {21, QStringLiteral("15-03-1900"), QStringLiteral("#115031900")},
         {3, QStringLiteral("4"), QString()},                  // derived
@@ -284,9 +302,10 @@ TEST_F(CatalogueTest, ChangeCountingCountsChangedStoredTexts)
     p->SetAttributeText(6, QStringLiteral("2"));        // unchanged
     p->SetAttributeText(12345, QStringLiteral("x"));    // unknown id: nothing
     z->SetAttributeText(7, QStringLiteral("opis"));
-    p->SetAttributeTextAt(3, QStringLiteral("nowak")); // "Nazwisko" by position: unchanged
-    p->SetAttributeTextAt(3, QStringLiteral("Nowacka"));
-    p->SetAttributeTextAt(100000, QStringLiteral("x")); // past the catalogue: nothing
+    p->SetAttributeTextAt(3, QStringLiteral("nowak"), &baza); // "Nazwisko" by position: unchanged
+    p->SetAttributeTextAt(3, QStringLiteral("Nowacka"), &baza);
+    p->SetAttributeTextAt(100000, QStringLiteral("x"), &baza); // past the catalogue: nothing
+    p->SetAttributeTextAt(3, QStringLiteral("Nowak"), nullptr); // no counter given
     EXPECT_EQ(baza.LiczbaZmian, 3);
     baza.SetChangeCounting(false);
     p->SetAttributeText(2, QStringLiteral("Kowalski"));

@@ -41,24 +41,6 @@ constexpr int TekstWykonano = 44;
 constexpr int TekstNieMoznaUtworzycDrzewa = 207;
 constexpr int TekstNieMoznaUtworzycFolderu = 599;
 
-// Submitter rows: key and the prompt the user is meant to replace.
-struct WierszNadawcy {
-    const char* klucz;
-    const char* wartosc;
-};
-constexpr WierszNadawcy kNadawca[] = {
-    {"NAME", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Wpisz Imię i nazwisko")},
-    {"ADDR", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Wpisz adres")},
-    {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Adres c.d.")},
-    {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Adres c.d.")},
-    {"CTRY", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Państwo")},
-    {"PHON", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Numer telefonu")},
-    {"_EMAIL", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Twój e-mail")},
-    {"NOTE", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Uwagi")},
-    {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Uwagi c.d.")},
-    {"CONT", QT_TRANSLATE_NOOP("TFormGedcomEksport", "Uwagi c.d.")},
-};
-
 constexpr int KopiujDoFolderu = 1; // index of "Kopiuj pliki do lokalnego folderu"
 
 // The maker's address in the header.
@@ -123,16 +105,21 @@ TFormGedcomEksport::TFormGedcomEksport(QWidget* parent)
     CheckBoxAdresJakoADDR->setChecked(true);
 
     GroupBoxNaglowek = new QGroupBox(tr("Nagłówek pliku"), this);
-    ValueListEditor1 = new QTableWidget(int(std::size(kNadawca)), 2, GroupBoxNaglowek);
+    const QList<GedcomSubmitterRow>& nadawca = GedcomSubmitterRows();
+    ValueListEditor1 = new QTableWidget(int(nadawca.size()), 2, GroupBoxNaglowek);
     ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
     ValueListEditor1->setHorizontalHeaderLabels({tr("Nazwa pola"), tr("Wartość")});
     ValueListEditor1->verticalHeader()->hide();
     ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
-    for (int i = 0; i < int(std::size(kNadawca)); ++i) {
-        auto* klucz = new QTableWidgetItem(QString::fromUtf8(kNadawca[i].klucz));
+    for (int i = 0; i < int(nadawca.size()); ++i) {
+        auto* klucz = new QTableWidgetItem(nadawca[i].Tag);
         klucz->setFlags(klucz->flags() & ~Qt::ItemIsEditable);
         ValueListEditor1->setItem(i, 0, klucz);
-        ValueListEditor1->setItem(i, 1, new QTableWidgetItem(tr(kNadawca[i].wartosc)));
+        // The prompt shows while the field is empty; it is never its value.
+        auto* wartosc = new QLineEdit(ValueListEditor1);
+        wartosc->setPlaceholderText(nadawca[i].Prompt);
+        wartosc->setFrame(false);
+        ValueListEditor1->setCellWidget(i, 1, wartosc);
     }
     (new QVBoxLayout(GroupBoxNaglowek))->addWidget(ValueListEditor1);
 
@@ -276,8 +263,8 @@ QStringList TFormGedcomEksport::Nadawca() const
 {
     QStringList wartosci;
     for (int i = 0; i < ValueListEditor1->rowCount(); ++i) {
-        const QTableWidgetItem* item = ValueListEditor1->item(i, 1);
-        wartosci << (item ? item->text() : QString());
+        const auto* edit = qobject_cast<const QLineEdit*>(ValueListEditor1->cellWidget(i, 1));
+        wartosci << (edit ? edit->text() : QString());
     }
     return wartosci;
 }

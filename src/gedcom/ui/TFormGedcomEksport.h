@@ -69,7 +69,7 @@ public:
     bool BitBtn1Click();
     void BitBtn2Click();
 
-    // The submitter values, rows 1 to 10.
+    // The submitter values, rows 1 to 10 (empty where the user wrote nothing).
     QStringList Nadawca() const;
     // The view id the chosen tree-list entry carries; -1 for all data.
     int WybranyWidok() const;

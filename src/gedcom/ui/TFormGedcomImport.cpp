@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "datafile/DaneDynamiczne.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
@@ -30,7 +31,6 @@ TFormGedcomImport* FormGedcomImport = nullptr;
 namespace {
 
 constexpr int TekstWybierzPlik = 42;
-constexpr int TekstWczytano = 43;
 constexpr int TekstNieMoznaWczytac = 7;
 constexpr int TekstPrzerwano = 1960;
 
@@ -328,8 +328,9 @@ bool TFormGedcomImport::importGedcomFile(const QString& plikWe, bool usunPrzed, 
     if (kopiujMultimedia)
         multimediaPhase(run.Wynik.PierwszeNoweId, run.Wynik.Multimedia, QFileInfo(plik).absolutePath());
 
-    orma::showMessage(GetTekst(TekstWczytano));
+    orma::showMessage(gedcomImportClosingMessage(run));
     Zaimportowano = true;
+    AfterDataLoaded(baza(), DataArrival::Imported);
     return true;
 }
 

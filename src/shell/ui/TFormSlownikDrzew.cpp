@@ -2,10 +2,8 @@
 
 #include "datafile/DaneDynamiczne.h"
 #include "datafile/KV_ColumnsSettings.h"
-#include "datafile/ListSorts.h"
 #include "datafile/SortFilterStorage.h"
 #include "datafile/TDM.h"
-#include "datafile/ZdjeciaOwners.h"
 #include "datafile/ZestawyFile.h"
 #include "foundation/ui/FormKalendarz.h"
 #include "foundation/ui/FormPosition.h"
@@ -278,7 +276,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
     gStanProgramu = 0;
 
     UstawFoldery();
-    LoadSortSettings(ProgramDatabase());
+    LoadProgramSortSettings(ProgramDatabase());
 
     // The interface language follows the text table in force.
     const QString jezyk = LanguageCodeFromText67();
@@ -344,6 +342,9 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
 TFormSlownikDrzew::~TFormSlownikDrzew()
 {
     ProgramWindow::setDateCalculator({});
+    // The list orders changed during the run outlive it (the end of the
+    // program's database, see LoadProgramSortSettings).
+    SaveSortSettings(ProgramDatabase());
     if (FormSlownikDrzew == this)
         FormSlownikDrzew = nullptr;
     if (KVBaza::CaptionRefresh == &RefreshCaption)
@@ -676,7 +677,7 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
             f.MonographFolder = f.DataFileFolder + fi.completeBaseName() + QStringLiteral("_monografie/");
         }
 
-        SortAllLists(baza, SortujZG);
+        AfterDataLoaded(baza, DataArrival::Loaded);
 
         if (!gTrybPrzypomnien) {
             m_idOsoby = m_idZdjecia = m_idWidoku = m_idZwiazku = m_idZG = m_idZrodla = m_idMonografii = m_idKG =
@@ -1044,6 +1045,7 @@ void TFormSlownikDrzew::StartProgramu()
         showMaximized();
     }
     m_pierwszaAktywacja = false;
+    SettleAutostart();
     if (!gTrybPrzypomnien && gZapamietajPolozenieOkien)
         gPolozenieOkien.RestoreAll(QApplication::topLevelWidgets(), this);
     QFile::remove(f.WorkFolder + QStringLiteral("temp/crop_tempfile.jpg"));
@@ -1112,18 +1114,10 @@ void TFormSlownikDrzew::Import1Click()
     okno.Zaimportowano = false;
     okno.ResetOnActivate = true;
     orma::execModal(okno);
-    if (!okno.Zaimportowano)
-        return;
-    KVBaza& baza = ProgramDatabase();
-    baza.MiejscaNieaktualne = true;
-    RebuildZdjeciaOwners(baza);
-    ComputeLiczbaPrzodkow(baza, false);
-    ComputeLiczbaPotomkow(baza, false);
-    ComputeDaneDynamiczne(baza, true, 1);
-    baza.MarkModified();
-    baza.MarkTreeDataChanged();
-    baza.SetPulpitDirty(true);
-    UstawTytulOkna();
+    // The window brought the database up to date after its import
+    // (AfterDataLoaded); the caption follows.
+    if (okno.Zaimportowano)
+        UstawTytulOkna();
 }
 
 void TFormSlownikDrzew::Export1Click()

@@ -73,12 +73,12 @@ public:
     static bool UtworzPustyPlikDanych(const QString& plik);
 
     // ---- GEDCOM exchange ------------------------------------------------------
-    // Shows the import window modally; after an import marks the database
-    // changed, recomputes the derived data and refreshes.
     // "Twoje narzędzia" from the tools configurator's list.
     void OdswiezNarzedzia();
     // "Konfiguruj narzędzia ...": the configurator, then the menu again.
     void Konfigurujnarzedzia1Click();
+    // Shows the import window modally; the window brings the database up to
+    // date after an import, and the caption then shows it changed.
     void Import1Click();
     // Shows the export window (not modally) for all data.
     void Export1Click();

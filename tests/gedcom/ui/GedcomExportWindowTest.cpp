@@ -14,6 +14,7 @@
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
+#include "gedcom/GedcomExport.h"
 #include "gedcom/ui/TFormGedcomEksport.h"
 #include "model/TWidok.h"
 
@@ -143,7 +144,16 @@ TEST_F(ExportWindowTest, PreparationProposesTheFileAndListsTheViews)
     EXPECT_EQ(okno.ValueListEditor1->horizontalHeaderItem(0)->text(), u("Nazwa pola"));
     EXPECT_EQ(okno.ValueListEditor1->horizontalHeaderItem(1)->text(), u("Wartość"));
     EXPECT_EQ(okno.ValueListEditor1->item(6, 0)->text(), u("_EMAIL"));
-    EXPECT_EQ(okno.Nadawca().first(), u("Wpisz Imię i nazwisko"));
+    // The prompts show in the empty fields; the values start empty.
+    EXPECT_EQ(okno.Nadawca(), QStringList(10, QString()));
+    const char* prompts[] = {"Wpisz Imię i nazwisko", "Wpisz adres", "Adres c.d.", "Adres c.d.", "Państwo",
+                             "Numer telefonu", "Twój e-mail", "Uwagi", "Uwagi c.d.", "Uwagi c.d."};
+    for (int i = 0; i < 10; ++i) {
+        const auto* pole = qobject_cast<QLineEdit*>(okno.ValueListEditor1->cellWidget(i, 1));
+        ASSERT_TRUE(pole) << i;
+        EXPECT_EQ(pole->placeholderText(), u(prompts[i]));
+        EXPECT_TRUE(pole->text().isEmpty());
+    }
 }
 
 TEST_F(ExportWindowTest, MultimediaControlsVisibility)
@@ -175,9 +185,26 @@ TEST_F(ExportWindowTest, AllDataAndTheMultimediaFolder)
     EXPECT_TRUE(QFileInfo(m_dir.filePath(u("out/Rodzina_MultimediaFiles"))).isDir());
     const QSet<QString> r = records(lines);
     EXPECT_EQ(r.size(), baza.GetOsobaCount(false) + baza.GetZwiazekCount(false));
-    EXPECT_TRUE(lines.contains(u("1 NAME Wpisz Imię i nazwisko")));
     EXPECT_EQ(lines.last(), u("0 TRLR"));
     EXPECT_FALSE(baza.ZakresAktywny);
+
+    // The submitter fields were left empty: no submitter line, and no prompt
+    // anywhere in the file.
+    const qsizetype subm = lines.indexOf(u("0 @SUB1@ SUBM"));
+    ASSERT_GE(subm, 0);
+    EXPECT_TRUE(lines.value(subm + 1).startsWith(u("0 "))) << lines.value(subm + 1).toStdString();
+    for (const GedcomSubmitterRow& row : GedcomSubmitterRows())
+        EXPECT_FALSE(lines.join(u("\n")).contains(row.Prompt)) << row.Prompt.toStdString();
+
+    // What the user writes is written.
+    qobject_cast<QLineEdit*>(okno.ValueListEditor1->cellWidget(0, 1))->setText(u("Jan Kowalski"));
+    qobject_cast<QLineEdit*>(okno.ValueListEditor1->cellWidget(5, 1))->setText(u("123 456"));
+    const QStringList filled = exportView(-1, plik);
+    const qsizetype at = filled.indexOf(u("0 @SUB1@ SUBM"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(filled.value(at + 1), u("1 NAME Jan Kowalski"));
+    EXPECT_EQ(filled.value(at + 2), u("1 PHON 123 456"));
+    EXPECT_TRUE(filled.value(at + 3).startsWith(u("0 ")));
 }
 
 TEST_F(ExportWindowTest, OneViewWritesItsPersonsAndLinksOnlyWithinTheFile)

@@ -174,7 +174,9 @@ TEST_F(ImportWindowTest, ImportMarksCopiesAndAsksAboutFilesOutsideTheFolder)
         EXPECT_EQ(inMedia("outside.jpg"), tak);
         EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join(u("\n")).toStdString();
         ASSERT_FALSE(MessageScript::texts().isEmpty());
+        // Every value was taken: the message as ever, and no list.
         EXPECT_EQ(MessageScript::texts().last(), GetTekst(43));
+        EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(u("ged/rodzina_pominiete.txt"))));
         EXPECT_TRUE(okno.PanelPostep->isHidden());
 
         for (int i = 0; i < baza.GetOsobaCount(false); ++i) {
@@ -219,9 +221,11 @@ TEST_F(ImportWindowTest, EmptyingFirstHappensOnlyAfterAReadFileAndTak)
         std::optional<orma::Button> answer; // the TAK/NIE question, when it comes
         bool imported;
         int persons;
+        const char* message = nullptr; // how the message ends
     };
     const Case cases[] = {
-        {"damaged file", orma::test::testDataPath(u("gedcom/truncated.ged")), std::nullopt, false, 1},
+        {"damaged file", orma::test::testDataPath(u("gedcom/truncated.ged")), std::nullopt, false, 1,
+         "Error GEDCOM! Ewa /Ucięta/ line: 5"},
         {"missing file", m_dir.filePath(u("none.ged")), std::nullopt, false, 1},
         {"not confirmed", ged, orma::Button::No, false, 1},
         {"confirmed", ged, orma::Button::Yes, true, 3},
@@ -248,13 +252,27 @@ TEST_F(ImportWindowTest, EmptyingFirstHappensOnlyAfterAReadFileAndTak)
             // a file that cannot be read is reported, and nothing is asked
             ASSERT_EQ(MessageScript::records().size(), 1);
             EXPECT_EQ(MessageScript::records()[0].kind, MessageKind::Error);
+            EXPECT_TRUE(MessageScript::records()[0].text.contains(c.file));
+        }
+        if (c.message) {
+            EXPECT_TRUE(MessageScript::texts().value(0).endsWith(u(c.message)))
+                << MessageScript::texts().value(0).toStdString();
         }
     }
 }
 
 TEST_F(ImportWindowTest, KennedyWithItsPhotos)
 {
-    okno.AdvFileNameEditProgram->setText(orma::test::sharedDataPath(u("gedcom/kennedy/kennedy.ged")));
+    // A copy of the file with its folders: the import writes beside it.
+    const QDir shared(orma::test::sharedDataPath(u("gedcom/kennedy")));
+    const QString kennedy = m_dir.filePath(u("kennedy/"));
+    for (const QString& folder : {u("photos"), u("documents")})
+        for (const QString& f : QDir(shared.filePath(folder)).entryList(QDir::Files)) {
+            QDir().mkpath(kennedy + folder);
+            ASSERT_TRUE(QFile::copy(shared.filePath(folder + u"/" + f), kennedy + folder + u"/" + f));
+        }
+    ASSERT_TRUE(QFile::copy(shared.filePath(u("kennedy.ged")), kennedy + u("kennedy.ged")));
+    okno.AdvFileNameEditProgram->setText(kennedy + u("kennedy.ged"));
     okno.CheckBoxImportujPlikiMultimedialne->setChecked(true);
     okno.PicturePath->setText(media);
     okno.BitBtn1Click();
@@ -264,5 +282,12 @@ TEST_F(ImportWindowTest, KennedyWithItsPhotos)
     for (const char* photo : {"joseph_patrick_kennedy.jpg", "rose-kennedy.jpg", "jacqueline-bouvier.jpg"})
         EXPECT_TRUE(inMedia(photo)) << photo;
     EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join(u("\n")).toStdString();
-    EXPECT_EQ(MessageScript::texts().last(), GetTekst(43));
+    // The closing message counts the values that were not taken and says
+    // where their list is.
+    const QString list = kennedy + u("kennedy_pominiete.txt");
+    EXPECT_EQ(MessageScript::texts().last(),
+              GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 846\nLista pominiętych wartości (numer "
+                               "wiersza, znacznik, wartość) została zapisana w pliku: ")
+                  + list);
+    EXPECT_TRUE(QFileInfo(list).isFile());
 }

@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -395,6 +396,33 @@ TEST_F(ShellTest, NothingToSaveClosesWithoutQuestions)
     EXPECT_TRUE(orma::MessageScript::records().isEmpty());
     // No settings file: the closing writes none.
     EXPECT_FALSE(QFileInfo::exists(Foldery().SettingsFile));
+}
+
+TEST_F(ShellTest, AutostartNeverChosenBecomesOffAtTheStart)
+{
+    struct Case {
+        const char* stored; // [Ogolne] Autostart in the settings file; null: none
+        int afterStart;
+    } cases[] = {{nullptr, 0}, {"100", 0}, {"1", 1}, {"0", 0}};
+    const QString plik = Path("rodzina.kv");
+    WriteAll(plik, TFormSlownikDrzew::PustaBaza());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        orma::MessageScriptScope script;
+        const QString settings = AppDataFolder() + QStringLiteral("korvex/kv/kv8.ini");
+        WriteAll(settings, c.stored ? QByteArray("[Ogolne]\nAutostart=") + c.stored + "\n" : QByteArray("[Dane]\n"));
+        TFormSlownikDrzew& w = Start(QStringLiteral("ORMADESK"), {plik});
+        ASSERT_EQ(Foldery().SettingsFile, settings);
+        w.FormActivate();
+        w.TimerActivateTimer();
+        ASSERT_EQ(gDataFilePath, plik);
+        EXPECT_EQ(UstawieniaGlobalne::Autostart, c.afterStart);
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(IniFile(settings).ReadInteger(QStringLiteral("Ogolne"), QStringLiteral("Autostart"), -1),
+                  c.afterStart);
+        m_window.reset();
+        gDataFilePath.clear();
+    }
 }
 
 TEST_F(ShellTest, StartWithBadArguments)
@@ -788,6 +816,38 @@ TEST_F(ShellTest, OpenLeavesNoLoadingWindowAndClosingLeavesNoWindowShown)
     for (const QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
     EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
+}
+
+TEST_F(ShellTest, ListOrdersChangedDuringARunAreBackAfterARestart)
+{
+    // Leave no stored orders for the tests that follow.
+    const auto forget = qScopeGuard([] {
+        Registry registry;
+        for (const KVBaza::SortSettingsName& lista : KVBaza::SortSettingsTable())
+            registry.DeleteKey(QString::fromLatin1(lista.name));
+    });
+    KVBaza& baza = ProgramDatabase();
+    Start();
+    baza.SortSettingsOsoby.SetSortColumn(4);         // a column click
+    baza.SortSettingsMiejsca.Set(18, 1, -1, 0, -1, 0); // the sort dialog
+    m_window.reset();                                // the program ends
+
+    Registry registry;
+    ASSERT_TRUE(registry.OpenKey(QStringLiteral("SortOsoby"), false));
+    EXPECT_EQ(registry.ReadInteger(QStringLiteral("Kol1")), 4);
+    registry.CloseKey();
+
+    // The next run starts with a database that knows nothing of the last one.
+    baza.SortSettingsOsoby = KVSortSettings();
+    baza.SortSettingsMiejsca = KVSortSettings();
+    Start();
+    EXPECT_EQ(baza.SortSettingsOsoby.Kol1, 4);
+    EXPECT_EQ(baza.SortSettingsOsoby.Kol1K, 0);
+    EXPECT_EQ(baza.SortSettingsOsoby.Kol2, -1);
+    EXPECT_EQ(baza.SortSettingsMiejsca.Kol1, 18);
+    EXPECT_EQ(baza.SortSettingsMiejsca.Kol1K, 1);
+    EXPECT_EQ(baza.SortSettingsZwiazki.Kol1, 1); // an untouched list keeps its default
+    m_window.reset();
 }
 
 TEST_F(ShellTest, F7ShowsAFreshDateCalculator)

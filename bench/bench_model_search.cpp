@@ -1,0 +1,125 @@
+// The quick searches of the record lists, each as the user starts one (the
+// list reset, then every record matched against the text), on the generated
+// family database of 100,000 persons, 40,000 unions, 28,000 media, 500
+// sources with 70,000 citations, 1,000 places, 200 tree views, 100 group
+// photos and 2,000 grave cards (BenchDatabase.h). Each reports the records
+// searched and how many stayed visible.
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "BenchDatabase.h"
+#include "foundation/Globals.h"
+#include "model/KVBaza.h"
+#include "model/TZrodlo.h"
+#include "model/TZrodloOdwolanie.h"
+#include "model/ZG_Zdjecie.h"
+
+namespace {
+
+KVBaza& database()
+{
+    static KVBaza* baza = [] {
+        auto* b = new KVBaza;
+        gBaza = b;
+        orma::bench::generate(*b);
+        return b;
+    }();
+    gBaza = baza;
+    return *baza;
+}
+
+template <class List, class Flag>
+int countVisible(const List& list, Flag flag)
+{
+    int n = 0;
+    for (const auto& r : list)
+        n += ((*r).*flag) ? 1 : 0;
+    return n;
+}
+
+struct Search
+{
+    std::string name;
+    std::function<void(KVBaza&)> run;
+    // Records searched and how many are visible afterwards.
+    std::function<int(const KVBaza&)> records;
+    std::function<int(const KVBaza&)> visible;
+};
+
+const std::vector<Search>& searches()
+{
+    const auto persons = [](const KVBaza& b) { return b.Osoby.Count(); };
+    const auto visiblePersons = [](const KVBaza& b) { return countVisible(b.Osoby, &TDaneOsoby::Widoczna); };
+    const auto unions = [](const KVBaza& b) { return b.Zwiazki.Count(); };
+    const auto visibleUnions = [](const KVBaza& b) { return countVisible(b.Zwiazki, &TRodzina::Widoczny); };
+    const auto media = [](const KVBaza& b) { return b.Zdjecia.Count(); };
+    const auto visibleMedia = [](const KVBaza& b) { return countVisible(b.Zdjecia, &TZdjecie::Widoczne); };
+    const auto sources = [](const KVBaza& b) { return b.Zrodla.Count(); };
+    const auto visibleSources = [](const KVBaza& b) { return countVisible(b.Zrodla, &TZrodlo::Widoczne); };
+    static const std::vector<Search> list{
+        // Words mode: every word begins a part of the name.
+        {"persons_words", [](KVBaza& b) { b.FilterOsoby(true, 10000, QStringLiteral("now jan"), true, false); },
+         persons, visiblePersons},
+        {"persons_words_contain",
+         [](KVBaza& b) { b.FilterOsoby(true, 10000, QStringLiteral("ows"), true, true); }, persons,
+         visiblePersons},
+        // A pattern on one column, and the age comparison.
+        {"persons_surname_pattern", [](KVBaza& b) { b.FilterOsoby(false, 2, QStringLiteral("*ski"), true, false); },
+         persons, visiblePersons},
+        {"persons_age", [](KVBaza& b) { b.FilterOsoby(false, 8, QStringLiteral(">=60"), true, false); }, persons,
+         visiblePersons},
+        {"unions_words", [](KVBaza& b) { b.FilterZwiazki(true, 10000, QStringLiteral("kow anna"), true, false); },
+         unions, visibleUnions},
+        {"unions_husband_pattern",
+         [](KVBaza& b) { b.FilterZwiazki(false, 1, QStringLiteral("*Jan*"), true, false); }, unions, visibleUnions},
+        {"media_name", [](KVBaza& b) { b.FilterZdjecia(1, QStringLiteral("skan 41*"), true); }, media, visibleMedia},
+        // The kinds mask: documents, without a default mark, public.
+        {"media_kinds", [](KVBaza& b) { b.FilterZdjecia(KVBaza::MaskaTypow, QStringLiteral("00100101"), true); },
+         media, visibleMedia},
+        {"group_photos",
+         [](KVBaza& b) { b.FilterZdjeciaGrupowe(ZG_Zdjecie::PoleNazwa, QStringLiteral("*grupowe 1*"), true); },
+         [](const KVBaza& b) { return b.ZdjeciaGrupowe.Count(); },
+         [](const KVBaza& b) { return countVisible(b.ZdjeciaGrupowe, &ZG_Zdjecie::Widoczne); }},
+        {"tree_views", [](KVBaza& b) { b.FilterWidoki(1, QStringLiteral("drzewo rodziny now*"), true); },
+         [](const KVBaza& b) { return b.Widoki.Count(); },
+         [](const KVBaza& b) { return countVisible(b.Widoki, &TWidok::Widoczny); }},
+        {"grave_cards", [](KVBaza& b) { b.FilterKartyGrobow(1, QStringLiteral("*nowak*"), true); },
+         [](const KVBaza& b) { return b.KartyGrobow.Count(); },
+         [](const KVBaza& b) { return countVisible(b.KartyGrobow, &TKartaGrobu::Widoczne); }},
+        {"sources_name", [](KVBaza& b) { b.FilterZrodla(1, QStringLiteral("*parafii 1*"), true); }, sources,
+         visibleSources},
+        // A citation field: each source shows only its matching citations.
+        {"sources_citation_page",
+         [](KVBaza& b) { b.FilterZrodla(TZrodloOdwolanie::PoleStrona, QStringLiteral("k. 1*"), true); },
+         [](const KVBaza& b) { return b.Odwolania.Count(); }, visibleSources},
+        {"places", [](KVBaza& b) { b.FilterMiejsca(5, QStringLiteral("ść 12"), true, -1, true); },
+         [](const KVBaza& b) { return b.Miejsca.Count(); },
+         [](const KVBaza& b) { return countVisible(b.Miejsca, &TMiejsce::Widoczne); }},
+    };
+    return list;
+}
+
+void BM_QuickSearch(benchmark::State& state, const Search& search)
+{
+    KVBaza& baza = database();
+    for (auto _ : state)
+        search.run(baza);
+    state.counters["records"] = search.records(baza);
+    state.counters["visible"] = search.visible(baza);
+}
+
+const bool registered = [] {
+    for (const Search& s : searches()) {
+        benchmark::RegisterBenchmark(("BM_QuickSearch/" + s.name).c_str(), BM_QuickSearch, s)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+} // namespace

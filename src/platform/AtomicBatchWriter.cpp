@@ -1,0 +1,256 @@
+#include "platform/AtomicBatchWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// The file a write to `path` replaces: a symbolic link is followed to the
+// file it names, as QSaveFile (and so WriteFileAtomically) does.
+QString resolvedTarget(const QString& path)
+{
+    QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    int depth = 128;
+    while (--depth && info.isSymLink())
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : path;
+}
+
+// A hidden name beside the target that no other file has: created here with
+// O_EXCL, so two batches (or programs) writing the same folder never share
+// one. The target's own name is left out when it would make the name too
+// long for the file system.
+int createTemporaryBeside(const QString& target, QByteArray& temp, int& error)
+{
+    const QFileInfo info(target);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    QByteArray name = QFile::encodeName(info.fileName());
+    if (name.size() > 200)
+        name = "batch";
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray suffix(6, '\0');
+        for (char& c : suffix)
+            c = kChars[QRandomGenerator::global()->bounded(int(sizeof(kChars) - 1))];
+        temp = folder + "/." + name + '.' + suffix + ".part";
+        const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            break;
+    }
+    error = errno;
+    return -1;
+}
+
+// Runs fsync or fdatasync over the files (or folders) on several threads: the
+// syncs wait for the disk, not for a processor, and the file system's journal
+// takes the syncs that arrive together in one commit, so many in flight cost
+// little more than one. The first failing entry (in list order) and its
+// error; npos when all went well.
+std::pair<size_t, int> syncAll(const std::vector<QByteArray>& paths, bool folders)
+{
+    constexpr size_t npos = size_t(-1);
+    std::atomic<size_t> next{0};
+    std::mutex lock;
+    std::pair<size_t, int> failure{npos, 0};
+    const auto work = [&] {
+        for (size_t i; (i = next++) < paths.size();) {
+            const int fd = ::open(paths[i].constData(), O_RDONLY | O_CLOEXEC | (folders ? O_DIRECTORY : 0));
+            int error = fd < 0 ? errno : 0;
+            if (fd >= 0) {
+                if ((folders ? ::fsync(fd) : ::fdatasync(fd)) != 0)
+                    error = errno;
+                ::close(fd);
+            }
+            if (error != 0) {
+                const std::lock_guard<std::mutex> guard(lock);
+                if (i < failure.first)
+                    failure = {i, error};
+            }
+        }
+    };
+    constexpr size_t kMaxThreads = 16;
+    const size_t threads = std::min(kMaxThreads, paths.size());
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    return failure;
+}
+
+} // namespace
+
+AtomicBatchWriter::~AtomicBatchWriter()
+{
+    removeTemporary(0);
+}
+
+bool AtomicBatchWriter::fail(const QString& path, const QString& reason)
+{
+    if (m_error.isEmpty())
+        m_error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+    return false;
+}
+
+bool AtomicBatchWriter::injected(Step step, const QString& path) const
+{
+    return m_faultHook && !m_faultHook(step, path);
+}
+
+void AtomicBatchWriter::removeTemporary(size_t from)
+{
+    for (size_t i = from; i < m_files.size(); ++i)
+        ::unlink(m_files[i].temp.constData());
+    m_files.clear();
+}
+
+bool AtomicBatchWriter::Write(const QString& path, const QByteArray& bytes)
+{
+    return Write(path, [&bytes](QIODevice& file, QString*) { return file.write(bytes) == bytes.size(); });
+}
+
+bool AtomicBatchWriter::Write(const QString& path, const std::function<bool(QIODevice&, QString* error)>& writer)
+{
+    if (!m_error.isEmpty())
+        return false;
+    if (path.isEmpty())
+        return fail(path, QStringLiteral("no file name"));
+    const QString target = resolvedTarget(path);
+    const QFileInfo info(target);
+    if (info.isDir())
+        return fail(path, QStringLiteral("the name is that of a folder"));
+    if (info.exists() && !info.isWritable())
+        return fail(path, QStringLiteral("the file is not writable"));
+
+    File file{path, target, QByteArray()};
+    int error = 0;
+    const int fd = createTemporaryBeside(target, file.temp, error);
+    if (fd < 0)
+        return fail(path, systemError(error));
+    // The new file keeps the permissions of the one it replaces.
+    struct stat existing;
+    if (::stat(QFile::encodeName(target).constData(), &existing) == 0)
+        ::fchmod(fd, existing.st_mode & 07777);
+
+    QString reason;
+    {
+        QFile device;
+        if (!device.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            reason = device.errorString();
+        } else {
+            QString writerError;
+            const bool written = writer(device, &writerError);
+            const bool flushed = device.flush();
+            if (!written)
+                reason = !writerError.isEmpty() ? writerError
+                         : device.error() != QFileDevice::NoError ? device.errorString()
+                                                                  : QStringLiteral("the file could not be written");
+            else if (!flushed)
+                reason = device.errorString();
+        }
+    }
+    if (reason.isEmpty() && injected(Step::Write, path))
+        reason = QStringLiteral("injected failure");
+    // Some file systems (network ones) report a failed write only when the
+    // file is closed.
+    if (::close(fd) != 0 && reason.isEmpty())
+        reason = systemError(errno);
+    if (!reason.isEmpty()) {
+        ::unlink(file.temp.constData());
+        return fail(path, reason);
+    }
+    m_files.push_back(std::move(file));
+    return true;
+}
+
+bool AtomicBatchWriter::Commit()
+{
+    if (!m_error.isEmpty()) {
+        removeTemporary(0);
+        return false;
+    }
+
+    // 1. Every new file's bytes on disk before any of them replaces an old one.
+    for (const File& f : m_files) {
+        if (injected(Step::Sync, f.path)) {
+            const QString path = f.path;
+            removeTemporary(0);
+            return fail(path, QStringLiteral("injected failure"));
+        }
+    }
+    {
+        std::vector<QByteArray> temps;
+        temps.reserve(m_files.size());
+        for (const File& f : m_files)
+            temps.push_back(f.temp);
+        const auto [failed, error] = syncAll(temps, false);
+        if (failed != size_t(-1)) {
+            const QString path = m_files[failed].path;
+            removeTemporary(0);
+            return fail(path, systemError(error));
+        }
+    }
+
+    // 2. Each new file takes its target's name; a failure stops here, so the
+    // files before it are new and the rest keep their old contents.
+    std::vector<QByteArray> folders;
+    QSet<QByteArray> seen;
+    bool ok = true;
+    for (size_t i = 0; i < m_files.size(); ++i) {
+        const File& f = m_files[i];
+        QString reason;
+        if (injected(Step::Rename, f.path))
+            reason = QStringLiteral("injected failure");
+        else if (::rename(f.temp.constData(), QFile::encodeName(f.target).constData()) != 0)
+            reason = systemError(errno);
+        if (!reason.isEmpty()) {
+            const QString path = f.path;
+            removeTemporary(i);
+            fail(path, reason);
+            ok = false;
+            break;
+        }
+        const QByteArray folder = QFile::encodeName(QFileInfo(f.target).absolutePath());
+        if (!seen.contains(folder)) {
+            seen.insert(folder);
+            folders.push_back(folder);
+        }
+    }
+    if (ok)
+        m_files.clear();
+
+    // 3. The renames on disk: the folders that hold the new names.
+    const auto [failed, error] = syncAll(folders, true);
+    if (failed != size_t(-1) && ok)
+        return fail(QFile::decodeName(folders[failed]), systemError(error));
+    return ok;
+}
+
+void AtomicBatchWriter::Discard()
+{
+    removeTemporary(0);
+    m_error.clear();
+}
