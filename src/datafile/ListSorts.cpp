@@ -1,11 +1,8 @@
 #include "datafile/ListSorts.h"
 
 #include "datafile/DataFileRecords.h"
-#include "foundation/TextOrder.h"
 #include "model/KVBaza.h"
 #include "model/ListSort.h"
-
-#include <QCollator>
 
 void SortAllLists(KVBaza& baza, bool grupoweTez)
 {
@@ -16,9 +13,6 @@ void SortAllLists(KVBaza& baza, bool grupoweTez)
         datafile::RunParts(parts, work);
     };
     const ListSortThreads threads(runner);
-    // The collator prepares itself on first use: here, before threads share it.
-    TextCollator().sortKey(QString());
-
     baza.SortOsoby();
     baza.SortZwiazki();
     baza.SortZdjecia();

@@ -72,33 +72,22 @@ inline size_t PartBegin(size_t count, size_t parts, size_t part)
     return count * part / parts;
 }
 
-// std::stable_sort of [first, last) with the runner: the parts are sorted
-// apart, then neighbours are merged, left before right, level by level. Equal
-// elements keep their order throughout, so the result is that of one
-// stable_sort.
+// The ranges [bounds[p], bounds[p + 1]) of `order`, each already in order,
+// merged into one on the calling thread: neighbours, left before right,
+// level by level. Equal elements keep their order throughout, so the result
+// is that of one stable_sort of the whole.
 template <class Less>
-void StableSort(std::vector<int>& order, size_t parts, const ListSortRunner& runner, Less less)
+void MergeParts(std::vector<int>& order, const std::vector<size_t>& bounds, Less less)
 {
-    const size_t n = order.size();
-    std::vector<size_t> bounds(parts + 1);
-    for (size_t p = 0; p <= parts; ++p)
-        bounds[p] = PartBegin(n, parts, p);
-    runner(parts, [&](size_t p) {
-        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(bounds[p]),
-                         order.begin() + static_cast<std::ptrdiff_t>(bounds[p + 1]), less);
-    });
+    const size_t parts = bounds.size() - 1;
     for (size_t width = 1; width < parts; width *= 2) {
-        const size_t merges = (parts + 2 * width - 1) / (2 * width);
-        runner(merges, [&](size_t m) {
-            const size_t left = 2 * width * m;
-            const size_t middle = std::min(parts, left + width);
+        for (size_t left = 0; left + width < parts; left += 2 * width) {
+            const size_t middle = left + width;
             const size_t right = std::min(parts, left + 2 * width);
-            if (middle >= right)
-                return;
             std::inplace_merge(order.begin() + static_cast<std::ptrdiff_t>(bounds[left]),
                                order.begin() + static_cast<std::ptrdiff_t>(bounds[middle]),
                                order.begin() + static_cast<std::ptrdiff_t>(bounds[right]), less);
-        });
+        }
     }
 }
 
@@ -113,8 +102,11 @@ void StableSort(std::vector<int>& order, size_t parts, const ListSortRunner& run
 // depends on the field alone); the keys of such a field are then computed
 // once per record. Otherwise the field is compared pair by pair with
 // `compare(a, b, fieldId, descending)`. With a runner installed on this
-// thread the keys are made and the records ordered in parts on its threads:
-// keyOf and compare then must touch nothing shared but what stays unchanged.
+// thread the keys are made in parts on its threads, and, when every field has
+// keys, the records ordered so too: keyOf then must write nothing but the
+// record it is given and read nothing another record's keyOf writes (each
+// part collates with a collator of its own); compare always runs on the
+// calling thread.
 template <class T, class Compare, class KeyOf>
 void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compare compare, KeyOf keyOf)
 {
@@ -139,50 +131,8 @@ void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compa
     if (records.size() < 2)
         return;
 
-    // A runner is worth its threads only for a long list.
-    constexpr size_t kRecordsPerPart = 2048;
-    const ListSortRunner* runner = CurrentListSortRunner();
-    const size_t parts = runner ? std::min<size_t>(64, records.size() / kRecordsPerPart) : 0;
-    if (parts < 2)
-        runner = nullptr;
-
-    for (Column& c : columns) {
-        std::vector<SortKey> keys(records.size());
-        // The first record tells whether the field has keys.
-        if (!keyOf(*records[0], c.fieldId, keys[0]))
-            continue;
-        if (!runner) {
-            SortKeyCollation collation;
-            keys[0].Collate(collation);
-            bool keyed = true;
-            for (size_t i = 1; keyed && i < records.size(); ++i) {
-                keyed = keyOf(*records[i], c.fieldId, keys[i]);
-                if (keyed)
-                    keys[i].Collate(collation);
-            }
-            if (keyed)
-                c.keys = std::move(keys);
-            continue;
-        }
-        // Each part collates with a cache of its own: a text's collation key
-        // is the same whichever cache made it.
-        std::vector<char> keyed(parts, 1);
-        (*runner)(parts, [&](size_t p) {
-            SortKeyCollation collation;
-            const size_t end = listsort_detail::PartBegin(records.size(), parts, p + 1);
-            for (size_t i = listsort_detail::PartBegin(records.size(), parts, p); i < end; ++i) {
-                if (i > 0 && !keyOf(*records[i], c.fieldId, keys[i])) {
-                    keyed[p] = 0;
-                    return;
-                }
-                keys[i].Collate(collation);
-            }
-        });
-        if (std::find(keyed.begin(), keyed.end(), 0) == keyed.end())
-            c.keys = std::move(keys);
-    }
-
-    std::vector<int> order(records.size());
+    const size_t n = records.size();
+    std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     const auto less = [&](int i, int j) {
         for (const Column& c : columns) {
@@ -200,9 +150,87 @@ void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compa
         }
         return false;
     };
-    if (runner)
-        listsort_detail::StableSort(order, parts, *runner, less);
-    else
-        std::stable_sort(order.begin(), order.end(), less);
+
+    // The first record tells whether each field has keys.
+    std::vector<SortKey> firstKeys(columns.size());
+    std::vector<char> fieldKeyed(columns.size());
+    bool everyFieldKeyed = true;
+    for (size_t k = 0; k < columns.size(); ++k) {
+        fieldKeyed[k] = keyOf(*records[0], columns[k].fieldId, firstKeys[k]) ? 1 : 0;
+        everyFieldKeyed = everyFieldKeyed && fieldKeyed[k];
+    }
+
+    // A runner is worth its threads only for a long list; and a field
+    // compared pair by pair goes through the shared collator and the
+    // record's field texts, which are not made for several threads: such a
+    // list is sorted on this thread.
+    constexpr size_t kRecordsPerPart = 2048;
+    constexpr size_t kMostParts = 8;
+    const ListSortRunner* runner = everyFieldKeyed ? CurrentListSortRunner() : nullptr;
+    const size_t parts = runner ? std::min<size_t>(kMostParts, n / kRecordsPerPart) : 0;
+    if (parts >= 2) {
+        // Each part makes the keys of its records, collating with a
+        // collator and cache of its own (a text's collation key is the same
+        // whichever made it), and puts its records in order; the parts are
+        // then merged. One meeting of the threads, however many fields.
+        std::vector<size_t> bounds(parts + 1);
+        for (size_t p = 0; p <= parts; ++p)
+            bounds[p] = listsort_detail::PartBegin(n, parts, p);
+        for (Column& c : columns)
+            c.keys.resize(n);
+        std::vector<char> keyed(parts, 1);
+        (*runner)(parts, [&](size_t p) {
+            SortKeyCollation collation;
+            for (size_t i = bounds[p]; i < bounds[p + 1]; ++i) {
+                for (size_t k = 0; k < columns.size(); ++k) {
+                    SortKey& key = columns[k].keys[i];
+                    if (i == 0)
+                        key = firstKeys[k];
+                    else if (!keyOf(*records[i], columns[k].fieldId, key)) {
+                        keyed[p] = 0;
+                        return;
+                    }
+                    key.Collate(collation);
+                }
+            }
+            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(bounds[p]),
+                             order.begin() + static_cast<std::ptrdiff_t>(bounds[p + 1]), less);
+        });
+        if (std::find(keyed.begin(), keyed.end(), 0) == keyed.end()) {
+            listsort_detail::MergeParts(order, bounds, less);
+            ApplyListOrder(list, order);
+            // The keys are let go in parts too: many small blocks.
+            (*runner)(parts, [&](size_t p) {
+                for (Column& c : columns) {
+                    for (size_t i = bounds[p]; i < bounds[p + 1]; ++i)
+                        c.keys[i] = SortKey();
+                }
+            });
+            return;
+        }
+        // A field whose keys some record lacks: sorted afresh below.
+        for (Column& c : columns)
+            c.keys.clear();
+        std::iota(order.begin(), order.end(), 0);
+    }
+
+    for (size_t k = 0; k < columns.size(); ++k) {
+        Column& c = columns[k];
+        if (!fieldKeyed[k])
+            continue;
+        std::vector<SortKey> keys(n);
+        keys[0] = std::move(firstKeys[k]);
+        SortKeyCollation collation;
+        keys[0].Collate(collation);
+        bool keyed = true;
+        for (size_t i = 1; keyed && i < n; ++i) {
+            keyed = keyOf(*records[i], c.fieldId, keys[i]);
+            if (keyed)
+                keys[i].Collate(collation);
+        }
+        if (keyed)
+            c.keys = std::move(keys);
+    }
+    std::stable_sort(order.begin(), order.end(), less);
     ApplyListOrder(list, order);
 }
