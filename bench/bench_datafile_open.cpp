@@ -1,9 +1,9 @@
-// Opening the generated family file (100,000 persons, bench/BenchDatabase.h)
-// as the open command does before the window shows the data: the load with
-// the derived data, then every list in the order of its sort settings (the
-// program's default orders). Also each step alone on a database loaded once:
-// the derived data and the sorts. state.range(0) is the threads of the data
-// module (0: one per processor, 1: the calling thread alone).
+// The steps of opening the generated family file (100,000 persons,
+// bench/BenchDatabase.h) after the read, each alone on a database loaded
+// once: the derived data and every list put in the order of its sort
+// settings (the program's default orders). The whole open is BM_Load of
+// bench_datafile_load. state.range(0) is the threads of the data module (0:
+// one per processor, 1: the calling thread alone).
 
 #include <benchmark/benchmark.h>
 
@@ -74,24 +74,6 @@ private:
     benchmark::State& m_state;
     int m_previous;
 };
-
-void BM_Open(benchmark::State& state)
-{
-    const Fixture& f = fixture();
-    const Threads threads(state);
-    for (auto _ : state) {
-        auto baza = withDefaultOrders(f);
-        gBaza = baza.get();
-        if (!DataModule().WczytajBaze(*baza, f.file, true))
-            state.SkipWithError("load failed");
-        SortAllLists(*baza, true);
-        state.PauseTiming();
-        gBaza = nullptr;
-        baza.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_Open)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The steps alone, on a database loaded once.
 KVBaza& loaded()
