@@ -357,8 +357,9 @@ void RebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno)
     // numbers of descendants and of ancestors and the place uses (each a
     // step of its own), and in runs of records the person part of
     // ComputeDaneDynamiczne with the names the multimedia owners take, and
-    // the unions' durations and ages. Each writes fields of its own and reads
-    // none another one writes. Then, on this thread, what depends on the
+    // the unions' durations and ages with their owner names (the spouses'
+    // names, which nothing here changes). Each writes fields of its own and
+    // reads none another one writes. Then, on this thread, what depends on the
     // order of the lists: the spouses' and children's data of every union in
     // list order, and the visits of the multimedia owners.
     ZdjeciaOwnersRebuild owners(baza);
@@ -381,6 +382,7 @@ void RebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno)
             const size_t run = part - kSteps - osoby.runs;
             for (size_t i = zwiazki.Begin(run); i < zwiazki.End(run); ++i)
                 baza.Zwiazki[static_cast<int>(i)]->ComputeDurationAndAges();
+            owners.NameUnions(zwiazki.Begin(run), zwiazki.End(run));
         }
     });
     phase(21);

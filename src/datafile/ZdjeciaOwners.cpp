@@ -115,6 +115,7 @@ ZdjeciaOwnersRebuild::ZdjeciaOwnersRebuild(KVBaza& baza)
             m_zdjecia.insert(z->ID, z.get());
     }
     m_nazwyOsob.resize(static_cast<size_t>(baza.Osoby.Count()));
+    m_nazwyZwiazkow.resize(static_cast<size_t>(baza.Zwiazki.Count()));
 }
 
 void ZdjeciaOwnersRebuild::NamePersons(size_t begin, size_t end)
@@ -124,6 +125,19 @@ void ZdjeciaOwnersRebuild::NamePersons(size_t begin, size_t end)
         for (int idZdjecia : std::as_const(o->Zdjecia)) {
             if (m_zdjecia.contains(idZdjecia)) {
                 m_nazwyOsob[i] = o->GetDisplayName(OpisOsobyRaportu);
+                break;
+            }
+        }
+    }
+}
+
+void ZdjeciaOwnersRebuild::NameUnions(size_t begin, size_t end)
+{
+    for (size_t i = begin; i < end; ++i) {
+        const TRodzina* r = m_baza.Zwiazki[static_cast<int>(i)];
+        for (int idZdjecia : r->Zdjecia) {
+            if (m_zdjecia.contains(idZdjecia)) {
+                m_nazwyZwiazkow[i] = nazwaZwiazku(*r);
                 break;
             }
         }
@@ -143,8 +157,11 @@ void ZdjeciaOwnersRebuild::Finish()
               [this, i] { return m_nazwyOsob[static_cast<size_t>(i)]; });
     }
     caption = GetDotyczyCaption(RodzajZwiazek);
-    for (const auto& r : m_baza.Zwiazki)
-        visit(RodzajZwiazek, caption, r->ID, r->Zdjecia, r->IdZdjecieDom, [&r] { return nazwaZwiazku(*r); });
+    for (int i = 0; i < m_baza.Zwiazki.Count(); ++i) {
+        TRodzina* r = m_baza.Zwiazki[i];
+        visit(RodzajZwiazek, caption, r->ID, r->Zdjecia, r->IdZdjecieDom,
+              [this, i] { return m_nazwyZwiazkow[static_cast<size_t>(i)]; });
+    }
     caption = GetDotyczyCaption(RodzajKartaGrobu);
     for (const auto& k : m_baza.KartyGrobow)
         visit(RodzajKartaGrobu, caption, k->ID, k->Zdjecia, k->IdDomyslne, [&k] { return k->Nazwa; });
@@ -183,6 +200,7 @@ void RebuildZdjeciaOwners(KVBaza& baza)
 {
     ZdjeciaOwnersRebuild rebuild(baza);
     rebuild.NamePersons(0, static_cast<size_t>(baza.Osoby.Count()));
+    rebuild.NameUnions(0, static_cast<size_t>(baza.Zwiazki.Count()));
     rebuild.Finish();
 }
 

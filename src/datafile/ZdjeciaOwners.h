@@ -29,16 +29,19 @@ QString GetDotyczyCaption(int rodzaj);
 // names an item that is not a picture loses its default picture.
 void RebuildZdjeciaOwners(KVBaza& baza);
 
-// RebuildZdjeciaOwners in steps, for the load, which names the persons in
-// parts on several threads: making one clears the owner fields; then
-// NamePersons for every range of the person list (each range once, any
-// thread, nothing else changing the persons' names meanwhile) gives the name
-// of every person that lists an existing item; Finish visits the owners.
+// RebuildZdjeciaOwners in steps, for the load, which names the persons and
+// unions in parts on several threads: making one clears the owner fields;
+// then NamePersons for every range of the person list and NameUnions for
+// every range of the union list (each range once, any thread, nothing else
+// changing the persons' names or the unions' spouses meanwhile) give the name
+// of every person and union that lists an existing item; Finish visits the
+// owners.
 class ZdjeciaOwnersRebuild
 {
 public:
     explicit ZdjeciaOwnersRebuild(KVBaza& baza);
     void NamePersons(size_t begin, size_t end);
+    void NameUnions(size_t begin, size_t end);
     void Finish();
 
 private:
@@ -47,7 +50,8 @@ private:
 
     KVBaza& m_baza;
     QHash<int, TZdjecie*> m_zdjecia;
-    std::vector<QString> m_nazwyOsob; // by position in the person list
+    std::vector<QString> m_nazwyOsob;     // by position in the person list
+    std::vector<QString> m_nazwyZwiazkow; // by position in the union list
 };
 
 // After an editor saved a record: writes the owner fields into the items it
