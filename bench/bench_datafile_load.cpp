@@ -117,19 +117,23 @@ void withDefaultOrders(KVBaza& baza)
 // (derived person data, ancestors and descendants, the place index, the
 // multimedia owners) and every list put in its order (the program's default
 // orders: the settings are read from a folder that holds none); 0 reading
-// alone. state.range(1): the threads (0: one per processor). The database is
-// freed inside the clock: an open lets the open database go, and the user
-// waits for that too.
+// alone. state.range(1): the threads (0: one per processor). As in the
+// program, every open reads into the one database of the process, whose
+// previous content the open lets go inside the clock: the user waits for
+// that too. (A fresh process's first open has nothing to let go, as the
+// program's first open after its start.)
 void BM_Load(benchmark::State& state)
 {
     const Fixture& f = fixture();
     const bool whole = state.range(0) != 0;
     const Threads threads(state, static_cast<int>(state.range(1)));
+    static KVBaza* const baza = [] {
+        auto* b = new KVBaza; // lives as the program's database does, to the end of the process
+        withDefaultOrders(*b);
+        return b;
+    }();
     for (auto _ : state) {
-        auto baza = std::make_unique<KVBaza>();
-        if (whole)
-            withDefaultOrders(*baza);
-        gBaza = baza.get();
+        gBaza = baza;
         if (!DataModule().WczytajBaze(*baza, f.file, whole))
             state.SkipWithError("load failed");
         if (whole)

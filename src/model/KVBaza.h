@@ -43,8 +43,11 @@ public:
 
     // Empties the database before a file is loaded into it. Header texts, the
     // id counter, the flags, the id scope, the sort settings and the filters
-    // stay as they are.
-    void Clear();
+    // stay as they are. With `records`, the records of the ten record lists
+    // go to that database's lists (whose own records are freed) instead of
+    // being freed here, for a caller that frees many records at once on
+    // several threads.
+    void Clear(KVBaza* records = nullptr);
 
     // ---- counts, items and finds -------------------------------------------
     // A visible-only count counts the records that pass the list's filter or
