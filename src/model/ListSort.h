@@ -73,21 +73,28 @@ inline size_t PartBegin(size_t count, size_t parts, size_t part)
 }
 
 // The ranges [bounds[p], bounds[p + 1]) of `order`, each already in order,
-// merged into one on the calling thread: neighbours, left before right,
-// level by level. Equal elements keep their order throughout, so the result
+// merged into one: neighbours, left before right, level by level, the
+// merges of a level at once on the runner's threads (the last one on the
+// calling thread). Equal elements keep their order throughout, so the result
 // is that of one stable_sort of the whole.
 template <class Less>
-void MergeParts(std::vector<int>& order, const std::vector<size_t>& bounds, Less less)
+void MergeParts(std::vector<int>& order, const std::vector<size_t>& bounds, const ListSortRunner& runner, Less less)
 {
     const size_t parts = bounds.size() - 1;
     for (size_t width = 1; width < parts; width *= 2) {
-        for (size_t left = 0; left + width < parts; left += 2 * width) {
+        const size_t merges = (parts - width + 2 * width - 1) / (2 * width); // pairs with a right side
+        const auto merge = [&](size_t m) {
+            const size_t left = 2 * width * m;
             const size_t middle = left + width;
             const size_t right = std::min(parts, left + 2 * width);
             std::inplace_merge(order.begin() + static_cast<std::ptrdiff_t>(bounds[left]),
                                order.begin() + static_cast<std::ptrdiff_t>(bounds[middle]),
                                order.begin() + static_cast<std::ptrdiff_t>(bounds[right]), less);
-        }
+        };
+        if (merges > 1)
+            runner(merges, merge);
+        else
+            merge(0);
     }
 }
 
@@ -172,7 +179,7 @@ void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compa
         // Each part makes the keys of its records, collating with a
         // collator and cache of its own (a text's collation key is the same
         // whichever made it), and puts its records in order; the parts are
-        // then merged. One meeting of the threads, however many fields.
+        // then merged.
         std::vector<size_t> bounds(parts + 1);
         for (size_t p = 0; p <= parts; ++p)
             bounds[p] = listsort_detail::PartBegin(n, parts, p);
@@ -197,7 +204,7 @@ void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compa
                              order.begin() + static_cast<std::ptrdiff_t>(bounds[p + 1]), less);
         });
         if (std::find(keyed.begin(), keyed.end(), 0) == keyed.end()) {
-            listsort_detail::MergeParts(order, bounds, less);
+            listsort_detail::MergeParts(order, bounds, *runner, less);
             ApplyListOrder(list, order);
             // The keys are let go in parts too: many small blocks.
             (*runner)(parts, [&](size_t p) {
