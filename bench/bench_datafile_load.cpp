@@ -22,8 +22,10 @@
 #include <string>
 
 #include "BenchFamilyFile.h"
+#include "datafile/DaneDynamiczne.h"
 #include "datafile/DataFileIo.h"
 #include "datafile/DataFileRecords.h"
+#include "datafile/SortFilterStorage.h"
 #include "datafile/TDM.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
@@ -96,20 +98,46 @@ void BM_BareParse(benchmark::State& state)
     reportFileSize(state, f);
 }
 
-// state.range(0): 1 with the rebuild of the derived data that every open
-// runs after reading (derived person data, ancestors and descendants, the
-// place index, the multimedia owners), 0 reading alone. state.range(1): the
-// threads (0: one per processor). The database is freed inside the clock:
-// an open lets the open database go, and the user waits for that too.
+// Gives the database the program's default list orders, as read at start
+// from a settings folder that holds none.
+void withDefaultOrders(KVBaza& baza)
+{
+    static const std::unique_ptr<KVBaza> orders = [] {
+        auto b = std::make_unique<KVBaza>();
+        b->FolderUstawien = QDir(fixture().out.path()).filePath(QStringLiteral("ustawienia/"));
+        LoadSortSettings(*b);
+        return b;
+    }();
+    for (const KVBaza::SortSettingsName& list : KVBaza::SortSettingsTable())
+        baza.*list.settings = (*orders).*list.settings;
+}
+
+// state.range(0): 1 for the whole open as the open command runs it before
+// the window shows the data: the read, the rebuild of the derived data
+// (derived person data, ancestors and descendants, the place index, the
+// multimedia owners) and every list put in its order (the program's default
+// orders: the settings are read from a folder that holds none); 0 reading
+// alone. state.range(1): the threads (0: one per processor). As in the
+// program, every open reads into the one database of the process, whose
+// previous content the open lets go inside the clock: the user waits for
+// that too. (A fresh process's first open has nothing to let go, as the
+// program's first open after its start.)
 void BM_Load(benchmark::State& state)
 {
     const Fixture& f = fixture();
+    const bool whole = state.range(0) != 0;
     const Threads threads(state, static_cast<int>(state.range(1)));
+    static KVBaza* const baza = [] {
+        auto* b = new KVBaza; // lives as the program's database does, to the end of the process
+        withDefaultOrders(*b);
+        return b;
+    }();
     for (auto _ : state) {
-        auto baza = std::make_unique<KVBaza>();
-        gBaza = baza.get();
-        if (!DataModule().WczytajBaze(*baza, f.file, state.range(0) != 0))
+        gBaza = baza;
+        if (!DataModule().WczytajBaze(*baza, f.file, whole))
             state.SkipWithError("load failed");
+        if (whole)
+            AfterDataLoaded(*baza, DataArrival::Loaded);
         gBaza = nullptr;
     }
     reportFileSize(state, f);

@@ -1,12 +1,18 @@
 #include "datafile/DaneDynamiczne.h"
 
 #include "datafile/FreedMemory.h"
+#include "datafile/DataFileRecords.h"
 #include "datafile/IdTable.h"
+#include "datafile/ListSorts.h"
 #include "datafile/ZdjeciaOwners.h"
+#include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
+#include "model/MiejscaIndex.h"
 #include "model/PersonTexts.h"
 
+#include <algorithm>
+#include <climits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,13 +35,6 @@ std::unordered_map<int, TRodzina*> parentsIndex(const KVBaza& baza)
         }
     }
     return index;
-}
-
-// A side of the parents' union is ready when it has no spouse id, or when
-// the spouse is known and already counted.
-bool sideReady(int id, const TDaneOsoby* osoba)
-{
-    return id == -1 || (osoba && osoba->LiczbaPrzodkow != -1);
 }
 
 // ResetZwiazekCache with the persons found by `findOsoba`.
@@ -100,27 +99,116 @@ void RefreshMalzonkowie(KVBaza& baza, int idOsoby)
     }
 }
 
+namespace {
+
+// The person part of ComputeDaneDynamiczne for one person.
+void resetOsoba(TDaneOsoby& p, int tryb)
+{
+    if (tryb == 1) {
+        p.ImieOjca.clear();
+        p.ImieMatki.clear();
+        p.NazwiskoMatki.clear();
+        p.LiczbaMultimediow = -1;
+        GetZnakZodiaku(p); // clears the sign first
+    } else if (tryb == 2) {
+        p.ClearZwiazekInfo();
+    }
+}
+
+} // namespace
+
 void ComputeDaneDynamiczne(KVBaza& baza, bool osobyTez, int tryb)
 {
     baza.NoteDataChanged(); // derived texts change what the quick searches compare
     if (osobyTez) {
-        for (const auto& p : baza.Osoby) {
-            if (tryb == 1) {
-                p->ImieOjca.clear();
-                p->ImieMatki.clear();
-                p->NazwiskoMatki.clear();
-                p->LiczbaMultimediow = -1;
-                GetZnakZodiaku(*p); // clears the sign first
-            } else if (tryb == 2) {
-                p->ClearZwiazekInfo();
-            }
-        }
+        for (const auto& p : baza.Osoby)
+            resetOsoba(*p, tryb);
     }
     // Every child of every union is looked up: through a table, not the map.
     const IdTable<TDaneOsoby> osoby(baza.MapaOsob);
     for (const auto& z : baza.Zwiazki)
         resetZwiazekCache(z.get(), true, true, [&osoby](int id) { return osoby.Find(id); });
 }
+
+namespace {
+
+// The position of every person in the person list, by the person. The counts
+// work on plain arrays by position instead of the records far apart in
+// memory, and write the records once at the end, so that other steps may
+// write other fields of the persons meanwhile without sharing cache lines
+// with every pass.
+class Positions
+{
+public:
+    explicit Positions(const KVBaza& baza)
+    {
+        // The ids of a family file are mostly one dense range: a plain table
+        // by id, checked against the record, answers with one look into
+        // memory; a person whose id the table does not give is looked up
+        // among the others.
+        const int n = baza.Osoby.Count();
+        if (n == 0)
+            return;
+        int low = INT_MAX;
+        int high = INT_MIN;
+        for (const auto& p : baza.Osoby) {
+            low = std::min(low, p->Id);
+            high = std::max(high, p->Id);
+        }
+        const long long span = static_cast<long long>(high) - low + 1;
+        if (span <= 4 * static_cast<long long>(n) + 1024) {
+            m_first = low;
+            m_byId.assign(static_cast<size_t>(span), -1);
+        }
+        for (int i = 0; i < n; ++i) {
+            const TDaneOsoby* p = baza.Osoby[i];
+            int* slot = m_byId.empty() ? nullptr : &m_byId[static_cast<size_t>(p->Id - m_first)];
+            if (slot && *slot == -1)
+                *slot = i;
+            else
+                m_others.emplace(p, i);
+        }
+        m_osoby = &baza.Osoby;
+    }
+
+    // The position, or -1 for null or a person outside the list.
+    int Of(const TDaneOsoby* osoba) const
+    {
+        if (!osoba || !m_osoby)
+            return -1;
+        if (!m_byId.empty()) {
+            const long long k = static_cast<long long>(osoba->Id) - m_first;
+            if (k >= 0 && k < static_cast<long long>(m_byId.size())) {
+                const int i = m_byId[static_cast<size_t>(k)];
+                if (i >= 0 && (*m_osoby)[i] == osoba)
+                    return i;
+            }
+        }
+        const auto it = m_others.find(osoba);
+        return it == m_others.end() ? -1 : it->second;
+    }
+
+private:
+    const OwnedList<TDaneOsoby>* m_osoby = nullptr;
+    int m_first = 0;
+    std::vector<int> m_byId;
+    std::unordered_map<const TDaneOsoby*, int> m_others;
+};
+
+// A person a count reads: one of the list (by position), or one outside it,
+// whose count no pass changes.
+struct Counted
+{
+    int pos = -1;
+    const TDaneOsoby* osoba = nullptr;
+};
+
+Counted counted(const Positions& positions, const TDaneOsoby* osoba)
+{
+    return {positions.Of(osoba), osoba};
+}
+
+} // namespace
 
 int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset)
 {
@@ -130,17 +218,38 @@ int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset)
     if (tylkoReset)
         return 0;
 
-    // The parents' union of each person in list order, looked up once.
+    // The parents' union of each person in list order, looked up once: for
+    // each side whether it has a spouse id, and the spouse.
+    struct Rodzice
+    {
+        bool jest = false;
+        bool bezZony = false;
+        bool bezMeza = false;
+        Counted zona;
+        Counted maz;
+    };
     const auto index = parentsIndex(baza);
-    std::vector<const TRodzina*> rodzice;
-    rodzice.reserve(static_cast<size_t>(baza.Osoby.Count()));
-    for (const auto& p : baza.Osoby) {
-        const auto it = index.find(p->Id);
-        rodzice.push_back(it == index.end() ? nullptr : it->second);
+    const Positions positions(baza);
+    const size_t n = static_cast<size_t>(baza.Osoby.Count());
+    std::vector<Rodzice> rodzice(n);
+    for (size_t i = 0; i < n; ++i) {
+        const auto it = index.find(baza.Osoby[static_cast<int>(i)]->Id);
+        if (it == index.end())
+            continue;
+        const TRodzina* u = it->second;
+        rodzice[i] = {true, u->Zona == -1, u->Maz == -1, counted(positions, u->ZonaOsoba),
+                      counted(positions, u->MazOsoba)};
     }
+    std::vector<int> liczba(n, -1);
+    const auto value = [&liczba](const Counted& c) {
+        return c.pos >= 0 ? liczba[static_cast<size_t>(c.pos)] : c.osoba->LiczbaPrzodkow;
+    };
+    // A side is ready when it has no spouse id, or when the spouse is known
+    // and already counted.
+    const auto ready = [&value](bool bezId, const Counted& c) { return bezId || (c.osoba && value(c) != -1); };
 
     // Each pass walks the persons still unknown, in list order.
-    std::vector<size_t> pending(rodzice.size());
+    std::vector<size_t> pending(n);
     for (size_t i = 0; i < pending.size(); ++i)
         pending[i] = i;
     int pass = 0;
@@ -150,19 +259,16 @@ int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset)
         praca = false;
         size_t kept = 0;
         for (const size_t i : pending) {
-            TDaneOsoby* p = baza.Osoby[static_cast<int>(i)];
-            const TRodzina* u = rodzice[i];
-            if (!u) {
-                p->LiczbaPrzodkow = 0;
-                continue;
-            }
-            if (sideReady(u->Zona, u->ZonaOsoba) && sideReady(u->Maz, u->MazOsoba)) {
-                int n = 0;
-                if (u->ZonaOsoba)
-                    n += u->ZonaOsoba->LiczbaPrzodkow + 1;
-                if (u->MazOsoba)
-                    n += u->MazOsoba->LiczbaPrzodkow + 1;
-                p->LiczbaPrzodkow = n;
+            const Rodzice& u = rodzice[i];
+            if (!u.jest) {
+                liczba[i] = 0;
+            } else if (ready(u.bezZony, u.zona) && ready(u.bezMeza, u.maz)) {
+                int suma = 0;
+                if (u.zona.osoba)
+                    suma += value(u.zona) + 1;
+                if (u.maz.osoba)
+                    suma += value(u.maz) + 1;
+                liczba[i] = suma;
             } else {
                 pending[kept++] = i;
             }
@@ -170,6 +276,8 @@ int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset)
         }
         pending.resize(kept);
     }
+    for (size_t i = 0; i < n; ++i)
+        baza.Osoby[static_cast<int>(i)]->LiczbaPrzodkow = liczba[i];
     return pass;
 }
 
@@ -186,8 +294,9 @@ int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset)
     // resolved once instead of in every pass.
     const IdTable<TDaneOsoby> osoby(baza.MapaOsob);
     const IdTable<TRodzina> zwiazki(baza.MapaZwiazkow);
+    const Positions positions(baza);
     // Person k's children are dzieci[od[k]] to dzieci[od[k + 1] - 1].
-    std::vector<const TDaneOsoby*> dzieci;
+    std::vector<Counted> dzieci;
     std::vector<size_t> od;
     od.reserve(static_cast<size_t>(baza.Osoby.Count()) + 1);
     for (const auto& p : baza.Osoby) {
@@ -198,13 +307,15 @@ int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset)
                 continue;
             for (const auto& d : z->Dzieci) {
                 if (const TDaneOsoby* dziecko = osoby.Find(d->IdOsoby))
-                    dzieci.push_back(dziecko);
+                    dzieci.push_back(counted(positions, dziecko));
             }
         }
     }
     od.push_back(dzieci.size());
 
-    std::vector<size_t> pending(od.size() - 1);
+    const size_t n = od.size() - 1;
+    std::vector<int> liczba(n, -1);
+    std::vector<size_t> pending(n);
     for (size_t k = 0; k < pending.size(); ++k)
         pending[k] = k;
     int pass = 0;
@@ -217,37 +328,84 @@ int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset)
             int suma = 0;
             bool wstrzymana = false;
             for (size_t c = od[k]; c < od[k + 1]; ++c) {
-                const TDaneOsoby* dziecko = dzieci[c];
-                if (dziecko->LiczbaPotomkow == -1) {
+                const Counted& dziecko = dzieci[c];
+                const int wartosc = dziecko.pos >= 0 ? liczba[static_cast<size_t>(dziecko.pos)]
+                                                     : dziecko.osoba->LiczbaPotomkow;
+                if (wartosc == -1) {
                     wstrzymana = true;
                     break;
                 }
-                suma += dziecko->LiczbaPotomkow + 1;
+                suma += wartosc + 1;
             }
             if (wstrzymana) {
                 niedokonczone = true;
                 pending[kept++] = k;
             } else {
-                baza.Osoby[static_cast<int>(k)]->LiczbaPotomkow = suma;
+                liczba[k] = suma;
             }
         }
         pending.resize(kept);
     }
+    for (size_t k = 0; k < n; ++k)
+        baza.Osoby[static_cast<int>(k)]->LiczbaPotomkow = liczba[k];
     return pass;
+}
+
+void RebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno)
+{
+    const auto phase = [okno](int code) {
+        if (okno)
+            okno->PokazPostep(code, 0, 0);
+    };
+    phase(20);
+
+    // First, at once on the reader's threads, what is independent: the
+    // numbers of descendants and of ancestors and the place uses (each a
+    // step of its own), and in runs of records the person part of
+    // ComputeDaneDynamiczne with the names the multimedia owners take, and
+    // the unions' durations and ages with their owner names (the spouses'
+    // names, which nothing here changes). Each writes fields of its own and
+    // reads none another one writes. Then, on this thread, what depends on the
+    // order of the lists: the spouses' and children's data of every union in
+    // list order, and the visits of the multimedia owners.
+    ZdjeciaOwnersRebuild owners(baza);
+    const datafile::RunPlan osoby = datafile::PlanRuns(static_cast<size_t>(baza.Osoby.Count()), true);
+    const datafile::RunPlan zwiazki = datafile::PlanRuns(static_cast<size_t>(baza.Zwiazki.Count()), true);
+    constexpr size_t kSteps = 3;
+    datafile::RunParts(kSteps + osoby.runs + zwiazki.runs, [&](size_t part) {
+        if (part == 0) {
+            ComputeLiczbaPotomkow(baza, false);
+        } else if (part == 1) {
+            RebuildMiejscaIndex(baza);
+        } else if (part == 2) {
+            ComputeLiczbaPrzodkow(baza, false);
+        } else if (part < kSteps + osoby.runs) {
+            const size_t run = part - kSteps;
+            for (size_t i = osoby.Begin(run); i < osoby.End(run); ++i)
+                resetOsoba(*baza.Osoby[static_cast<int>(i)], 1);
+            owners.NamePersons(osoby.Begin(run), osoby.End(run));
+        } else {
+            const size_t run = part - kSteps - osoby.runs;
+            for (size_t i = zwiazki.Begin(run); i < zwiazki.End(run); ++i)
+                baza.Zwiazki[static_cast<int>(i)]->ComputeDurationAndAges();
+            owners.NameUnions(zwiazki.Begin(run), zwiazki.End(run));
+        }
+    });
+    phase(21);
+    const IdTable<TDaneOsoby> table(baza.MapaOsob);
+    for (const auto& z : baza.Zwiazki)
+        resetZwiazekCache(z.get(), true, false, [&table](int id) { return table.Find(id); });
+    phase(22);
+    phase(23);
+    phase(24);
+    owners.Finish();
+    phase(30);
 }
 
 void AfterDataLoaded(KVBaza& baza, DataArrival arrival)
 {
     if (arrival == DataArrival::Loaded) {
-        baza.SortOsoby();
-        baza.SortZwiazki();
-        baza.SortZdjecia();
-        baza.SortWidoki();
-        baza.SortZrodla();
-        if (UstawieniaGlobalne::SortujZG)
-            baza.SortZdjeciaGrupowe();
-        baza.SortKartyGrobow();
-        baza.SortMiejsca();
+        SortAllLists(baza, UstawieniaGlobalne::SortujZG);
         ReturnFreedMemoryLater();
         return;
     }

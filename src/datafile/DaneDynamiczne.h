@@ -2,6 +2,9 @@
 
 class KVBaza;
 class TRodzina;
+namespace orma {
+class LoadProgress;
+}
 
 // The derived person and union data that nothing stores in the data file:
 // the parents' names of every child, the zodiac sign, the cached media
@@ -37,6 +40,12 @@ int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset);
 // (adopted ones included) and their descendants.
 int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset);
 
+// Everything derived from what a load read, in the phases the loading-progress
+// window names (when one is given): ComputeDaneDynamiczne (persons too, mode
+// 1), the numbers of ancestors and descendants, the place index and the
+// multimedia owners.
+void RebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno);
+
 // How data came into a database, for AfterDataLoaded.
 enum class DataArrival {
     Loaded,   // a data file the data module read, its derived data rebuilt by the loader
@@ -47,7 +56,7 @@ enum class DataArrival {
 // that brings data in leaves the database alike ready for its lists:
 //  - a loaded file: the lists are put in their sort orders (persons, unions,
 //    multimedia, tree views, sources, group photos only with [Ogolne]
-//    SortujZG, grave cards, places); the loader computed the derived data
+//    SortujZG, grave cards, places; see SortAllLists); the loader computed the derived data
 //    while its window showed the phases;
 //  - an import: the place index is marked for rebuilding, the owners of every
 //    multimedia item rebuilt, the numbers of ancestors and descendants and

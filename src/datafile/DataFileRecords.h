@@ -119,6 +119,22 @@ void ForEachRun(const RunPlan& plan, MakeState makeState, Work work, Done done)
     }
 }
 
+// Calls work(part) for every part from 0 to parts - 1 on up to
+// RecordThreads() threads (all on the calling thread with one), and returns
+// once every part is done; the failure of the first failing part is thrown.
+// The passes after a load use it for their independent steps and parts.
+template <class Work>
+void RunParts(size_t parts, Work work)
+{
+    RunPlan plan;
+    plan.count = parts;
+    plan.run = 1;
+    plan.runs = parts;
+    plan.threads = static_cast<size_t>(std::max(1, RecordThreads()));
+    ForEachRun(
+        plan, [] { return 0; }, [&work](int&, size_t part) { work(part); }, [](size_t) {});
+}
+
 // ---- reading --------------------------------------------------------------------------------
 
 // What the record reader of one thread keeps from element to element.

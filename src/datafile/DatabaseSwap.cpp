@@ -6,7 +6,10 @@
 
 void TakeLoadedContent(KVBaza& target, KVBaza& loaded)
 {
-    target.Clear();
+    // The previous records are not freed here but handed to `loaded` with the
+    // rest of the previous content (the caller frees them on several threads).
+    KVBaza previous;
+    target.Clear(&previous);
 
     using std::swap;
     swap(target.Osoby, loaded.Osoby);
@@ -43,6 +46,9 @@ void TakeLoadedContent(KVBaza& target, KVBaza& loaded)
     target.NazwaBackup = loaded.NazwaBackup;
     target.GUID = loaded.GUID;
     target.PlikDanych = loaded.PlikDanych;
+
+    // `loaded` holds the target's emptied lists now: it takes the previous records.
+    previous.Clear(&loaded);
 
     if (loaded.IsTreeDataChanged())
         target.MarkTreeDataChanged();

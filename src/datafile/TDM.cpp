@@ -2,6 +2,7 @@
 
 #include "datafile/DaneDynamiczne.h"
 #include "datafile/DataFileCollections.h"
+#include "datafile/DataFileRecords.h"
 #include "datafile/DatabaseSwap.h"
 #include "datafile/MonografieRegistry.h"
 #include "datafile/ParseTreeMemory.h"
@@ -10,7 +11,6 @@
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
-#include "model/MiejscaIndex.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
@@ -162,25 +162,41 @@ orma::LoadProgress* openProgressWindow()
     return orma::openLoadProgress();
 }
 
-// The data derived from what was read, in the phases the loading-progress
-// window names.
-void rebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno)
+// Frees the records of the large lists of a discarded database in runs on
+// the reader's threads: one by one on one thread, the many small blocks of
+// 100,000 persons keep the user waiting as long as the derived data. A
+// record's freeing touches nothing but the record.
+void freeLargeLists(KVBaza& baza)
 {
-    const auto phase = [okno](int code) {
-        if (okno)
-            okno->PokazPostep(code, 0, 0);
-    };
-    phase(20);
-    ComputeDaneDynamiczne(baza, true, 1);
-    phase(21);
-    ComputeLiczbaPrzodkow(baza, false);
-    phase(22);
-    ComputeLiczbaPotomkow(baza, false);
-    phase(23);
-    RebuildMiejscaIndex(baza);
-    phase(24);
-    RebuildZdjeciaOwners(baza);
-    phase(30);
+    struct Records
+    {
+        std::vector<std::unique_ptr<TDaneOsoby>> osoby;
+        std::vector<std::unique_ptr<TRodzina>> zwiazki;
+        std::vector<std::unique_ptr<TZdarzenie>> zdarzenia;
+        std::vector<std::unique_ptr<TZdjecie>> zdjecia;
+        std::vector<std::unique_ptr<TZrodloOdwolanie>> odwolania;
+    } r{baza.Osoby.TakeAll(), baza.Zwiazki.TakeAll(), baza.Zdarzenia.TakeAll(), baza.Zdjecia.TakeAll(),
+        baza.Odwolania.TakeAll()};
+    const size_t total =
+        r.osoby.size() + r.zwiazki.size() + r.zdarzenia.size() + r.zdjecia.size() + r.odwolania.size();
+    const datafile::RunPlan plan = datafile::PlanRuns(total, true);
+    datafile::RunParts(plan.runs, [&](size_t run) {
+        // Run `run` covers positions Begin to End of the lists one after another.
+        size_t from = plan.Begin(run);
+        size_t to = plan.End(run);
+        const auto release = [&from, &to](auto& list) {
+            const size_t n = list.size();
+            for (size_t i = from; i < std::min(to, n); ++i)
+                list[i].reset();
+            from = from > n ? from - n : 0;
+            to = to > n ? to - n : 0;
+        };
+        release(r.osoby);
+        release(r.zwiazki);
+        release(r.zdarzenia);
+        release(r.zdjecia);
+        release(r.odwolania);
+    });
 }
 
 } // namespace
@@ -333,6 +349,7 @@ bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
     if (ctx.largestId > wczytana->ID)
         wczytana->ID = ctx.largestId;
     TakeLoadedContent(baza, *wczytana);
+    freeLargeLists(*wczytana);
     if (names.present) {
         UstawieniaGlobalne::Pole1 = names.names[0];
         UstawieniaGlobalne::Pole2 = names.names[1];
@@ -341,7 +358,7 @@ bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
     }
     IdsAssigned = ctx.idsAssigned;
     if (przebuduj)
-        rebuildDerivedData(baza, ctx.progress);
+        RebuildDerivedData(baza, ctx.progress);
     return true;
 }
 

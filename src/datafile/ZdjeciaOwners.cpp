@@ -78,53 +78,6 @@ std::optional<Owner> findOwner(const KVBaza& baza, int rodzaj, int id)
     return std::nullopt;
 }
 
-// The owners of one kind visited in list order during the rebuild.
-class OwnerRebuild
-{
-public:
-    explicit OwnerRebuild(KVBaza& baza)
-    {
-        m_zdjecia.reserve(baza.Zdjecia.Count());
-        for (const auto& z : baza.Zdjecia) {
-            z->WWWTYP = -1;
-            z->DotyczyTyp = -1;
-            z->Domyslne = false;
-            z->DotyczyId = -1;
-            z->DotyczyOpis.clear();
-            z->Dotyczy.clear();
-            if (!m_zdjecia.contains(z->ID)) // the first item of an id, as a search of the list finds it
-                m_zdjecia.insert(z->ID, z.get());
-        }
-    }
-
-    // `name` is asked only when the owner lists an existing item.
-    template <class Name>
-    void Visit(int rodzaj, int id, const IdList& zdjecia, int& domyslne, Name name)
-    {
-        std::optional<QString> nazwa;
-        const QString caption = GetDotyczyCaption(rodzaj);
-        for (int idZdjecia : zdjecia) {
-            TZdjecie* z = m_zdjecia.value(idZdjecia, nullptr);
-            if (!z)
-                continue;
-            z->WWWTYP = rodzaj;
-            z->DotyczyTyp = rodzaj;
-            // Only a picture can be shown as the record's picture.
-            if (z->ID == domyslne && z->Typ != TZdjecie::TypZdjecie)
-                domyslne = -1;
-            z->Domyslne = z->ID == domyslne;
-            z->DotyczyId = id;
-            if (!nazwa)
-                nazwa = name();
-            z->DotyczyOpis = *nazwa;
-            z->Dotyczy = caption;
-        }
-    }
-
-private:
-    QHash<int, TZdjecie*> m_zdjecia;
-};
-
 } // namespace
 
 QString GetDotyczyCaption(int rodzaj)
@@ -147,23 +100,109 @@ QString GetDotyczyCaption(int rodzaj)
     }
 }
 
+ZdjeciaOwnersRebuild::ZdjeciaOwnersRebuild(KVBaza& baza)
+    : m_baza(baza)
+{
+    m_zdjecia.reserve(baza.Zdjecia.Count());
+    for (const auto& z : baza.Zdjecia) {
+        z->WWWTYP = -1;
+        z->DotyczyTyp = -1;
+        z->Domyslne = false;
+        z->DotyczyId = -1;
+        z->DotyczyOpis.clear();
+        z->Dotyczy.clear();
+        if (!m_zdjecia.contains(z->ID)) // the first item of an id, as a search of the list finds it
+            m_zdjecia.insert(z->ID, z.get());
+    }
+    m_nazwyOsob.resize(static_cast<size_t>(baza.Osoby.Count()));
+    m_nazwyZwiazkow.resize(static_cast<size_t>(baza.Zwiazki.Count()));
+}
+
+void ZdjeciaOwnersRebuild::NamePersons(size_t begin, size_t end)
+{
+    for (size_t i = begin; i < end; ++i) {
+        TDaneOsoby* o = m_baza.Osoby[static_cast<int>(i)];
+        for (int idZdjecia : std::as_const(o->Zdjecia)) {
+            if (m_zdjecia.contains(idZdjecia)) {
+                m_nazwyOsob[i] = o->GetDisplayName(OpisOsobyRaportu);
+                break;
+            }
+        }
+    }
+}
+
+void ZdjeciaOwnersRebuild::NameUnions(size_t begin, size_t end)
+{
+    for (size_t i = begin; i < end; ++i) {
+        const TRodzina* r = m_baza.Zwiazki[static_cast<int>(i)];
+        for (int idZdjecia : r->Zdjecia) {
+            if (m_zdjecia.contains(idZdjecia)) {
+                m_nazwyZwiazkow[i] = nazwaZwiazku(*r);
+                break;
+            }
+        }
+    }
+}
+
+void ZdjeciaOwnersRebuild::Finish()
+{
+    // Each kind's caption is looked up once, not once per owner.
+    QString caption = GetDotyczyCaption(RodzajZdarzenie);
+    for (const auto& z : m_baza.Zdarzenia)
+        visit(RodzajZdarzenie, caption, z->ID, z->Zdjecia, z->ZdjDom, [&z] { return nazwaZdarzenia(*z); });
+    caption = GetDotyczyCaption(RodzajOsoba);
+    for (int i = 0; i < m_baza.Osoby.Count(); ++i) {
+        TDaneOsoby* o = m_baza.Osoby[i];
+        visit(RodzajOsoba, caption, o->Id, o->Zdjecia, o->IdZdjecieDomyslne,
+              [this, i] { return m_nazwyOsob[static_cast<size_t>(i)]; });
+    }
+    caption = GetDotyczyCaption(RodzajZwiazek);
+    for (int i = 0; i < m_baza.Zwiazki.Count(); ++i) {
+        TRodzina* r = m_baza.Zwiazki[i];
+        visit(RodzajZwiazek, caption, r->ID, r->Zdjecia, r->IdZdjecieDom,
+              [this, i] { return m_nazwyZwiazkow[static_cast<size_t>(i)]; });
+    }
+    caption = GetDotyczyCaption(RodzajKartaGrobu);
+    for (const auto& k : m_baza.KartyGrobow)
+        visit(RodzajKartaGrobu, caption, k->ID, k->Zdjecia, k->IdDomyslne, [&k] { return k->Nazwa; });
+    caption = GetDotyczyCaption(RodzajMiejsce);
+    for (const auto& m : m_baza.Miejsca)
+        visit(RodzajMiejsce, caption, m->ID, m->Zdjecia, m->IdZdjecieDom, [&m] { return m->Nazwa; });
+    caption = GetDotyczyCaption(RodzajZrodlo);
+    for (const auto& z : m_baza.Zrodla)
+        visit(RodzajZrodlo, caption, z->ID, z->Zdjecia, z->IdDomyslne, [&z] { return z->Nazwa; });
+}
+
+template <class Name>
+void ZdjeciaOwnersRebuild::visit(int rodzaj, const QString& caption, int id, const IdList& zdjecia, int& domyslne,
+                                 Name name)
+{
+    std::optional<QString> nazwa;
+    for (int idZdjecia : zdjecia) {
+        TZdjecie* z = m_zdjecia.value(idZdjecia, nullptr);
+        if (!z)
+            continue;
+        z->WWWTYP = rodzaj;
+        z->DotyczyTyp = rodzaj;
+        // Only a picture can be shown as the record's picture.
+        if (z->ID == domyslne && z->Typ != TZdjecie::TypZdjecie)
+            domyslne = -1;
+        z->Domyslne = z->ID == domyslne;
+        z->DotyczyId = id;
+        if (!nazwa)
+            nazwa = name();
+        z->DotyczyOpis = *nazwa;
+        z->Dotyczy = caption;
+    }
+}
+
 void RebuildZdjeciaOwners(KVBaza& baza)
 {
     baza.NoteDataChanged(); // owner texts are texts of the multimedia list
-    OwnerRebuild rebuild(baza);
-    for (const auto& z : baza.Zdarzenia)
-        rebuild.Visit(RodzajZdarzenie, z->ID, z->Zdjecia, z->ZdjDom, [&z] { return nazwaZdarzenia(*z); });
-    for (const auto& o : baza.Osoby)
-        rebuild.Visit(RodzajOsoba, o->Id, o->Zdjecia, o->IdZdjecieDomyslne,
-                      [&o] { return o->GetDisplayName(OpisOsobyRaportu); });
-    for (const auto& r : baza.Zwiazki)
-        rebuild.Visit(RodzajZwiazek, r->ID, r->Zdjecia, r->IdZdjecieDom, [&r] { return nazwaZwiazku(*r); });
-    for (const auto& k : baza.KartyGrobow)
-        rebuild.Visit(RodzajKartaGrobu, k->ID, k->Zdjecia, k->IdDomyslne, [&k] { return k->Nazwa; });
-    for (const auto& m : baza.Miejsca)
-        rebuild.Visit(RodzajMiejsce, m->ID, m->Zdjecia, m->IdZdjecieDom, [&m] { return m->Nazwa; });
-    for (const auto& z : baza.Zrodla)
-        rebuild.Visit(RodzajZrodlo, z->ID, z->Zdjecia, z->IdDomyslne, [&z] { return z->Nazwa; });
+    ZdjeciaOwnersRebuild rebuild(baza);
+    rebuild.NamePersons(0, static_cast<size_t>(baza.Osoby.Count()));
+    rebuild.NameUnions(0, static_cast<size_t>(baza.Zwiazki.Count()));
+    rebuild.Finish();
 }
 
 void UpdateZdjeciaOwner(KVBaza& baza, int rodzaj, int idObiektu, const QString& nazwa, const IdList& zdjecia,

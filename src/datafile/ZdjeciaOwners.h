@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+
+#include <vector>
 
 #include "model/IdLists.h"
 
 class KVBaza;
+class TZdjecie;
 
 // The owner fields of the multimedia items: which record lists an item (its
 // kind, id, name and the kind's caption) and whether the item is that
@@ -24,6 +28,31 @@ QString GetDotyczyCaption(int rodzaj);
 // listed by several owners keeps the last. An owner whose default-picture id
 // names an item that is not a picture loses its default picture.
 void RebuildZdjeciaOwners(KVBaza& baza);
+
+// RebuildZdjeciaOwners in steps, for the load, which names the persons and
+// unions in parts on several threads: making one clears the owner fields;
+// then NamePersons for every range of the person list and NameUnions for
+// every range of the union list (each range once, any thread, nothing else
+// changing the persons' names or the unions' spouses meanwhile) give the name
+// of every person and union that lists an existing item; Finish visits the
+// owners.
+class ZdjeciaOwnersRebuild
+{
+public:
+    explicit ZdjeciaOwnersRebuild(KVBaza& baza);
+    void NamePersons(size_t begin, size_t end);
+    void NameUnions(size_t begin, size_t end);
+    void Finish();
+
+private:
+    template <class Name>
+    void visit(int rodzaj, const QString& caption, int id, const IdList& zdjecia, int& domyslne, Name name);
+
+    KVBaza& m_baza;
+    QHash<int, TZdjecie*> m_zdjecia;
+    std::vector<QString> m_nazwyOsob;     // by position in the person list
+    std::vector<QString> m_nazwyZwiazkow; // by position in the union list
+};
 
 // After an editor saved a record: writes the owner fields into the items it
 // lists. Nothing happens in the viewer edition. The kind's caption is written

@@ -97,7 +97,7 @@ KVBaza::~KVBaza()
         gBaza = nullptr;
 }
 
-void KVBaza::Clear()
+void KVBaza::Clear(KVBaza* records)
 {
     NoteDataChanged();
     MapaOsob.clear();
@@ -108,6 +108,19 @@ void KVBaza::Clear()
     const bool rekordy = drzewo || !Zdarzenia.IsEmpty() || !Zdjecia.IsEmpty() || !Widoki.IsEmpty()
                          || !ZdjeciaGrupowe.IsEmpty() || !Zrodla.IsEmpty() || !Odwolania.IsEmpty()
                          || !KartyGrobow.IsEmpty() || !Miejsca.IsEmpty();
+    if (records && records != this) {
+        using std::swap;
+        swap(Zwiazki, records->Zwiazki);
+        swap(Osoby, records->Osoby);
+        swap(Zdarzenia, records->Zdarzenia);
+        swap(Zdjecia, records->Zdjecia);
+        swap(Widoki, records->Widoki);
+        swap(ZdjeciaGrupowe, records->ZdjeciaGrupowe);
+        swap(Zrodla, records->Zrodla);
+        swap(Odwolania, records->Odwolania);
+        swap(KartyGrobow, records->KartyGrobow);
+        swap(Miejsca, records->Miejsca);
+    }
     // Unions before persons: they hold the cached links into the person list.
     Zwiazki.Clear();
     Osoby.Clear();

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -48,8 +49,11 @@ public:
 
     // Empties the database before a file is loaded into it. Header texts, the
     // id counter, the flags, the id scope, the sort settings and the filters
-    // stay as they are.
-    void Clear();
+    // stay as they are. With `records`, the records of the ten record lists
+    // go to that database's lists (whose own records are freed) instead of
+    // being freed here, for a caller that frees many records at once on
+    // several threads.
+    void Clear(KVBaza* records = nullptr);
 
     // ---- counts, items and finds -------------------------------------------
     // A visible-only count counts the records that pass the list's filter or
@@ -234,8 +238,9 @@ public:
     // searches' texts, the deletes' reference index) holds while it and the
     // lists' change counts stay. Code that writes a record's fields directly
     // ends with MarkModified (as the save needs anyway) or NoteDataChanged.
-    quint64 DataStamp() const { return m_dataStamp; }
-    void NoteDataChanged() { ++m_dataStamp; }
+    quint64 DataStamp() const { return m_dataStamp.load(std::memory_order_relaxed); }
+    // Safe from the derived-data passes that run side by side after a load.
+    void NoteDataChanged() { m_dataStamp.fetch_add(1, std::memory_order_relaxed); }
 
     // ---- the deletes' reference index (ReferenceIndex.h) ---------------------
     // The deletes find the records that name what goes through it, made when
@@ -411,7 +416,7 @@ private:
     SearchTexts& searchTexts();
     SearchKey searchKey(quint64 listChanges, int fieldId, quint64 otherChanges = 0) const;
 
-    quint64 m_dataStamp = 0;
+    std::atomic<quint64> m_dataStamp{0};
     std::unique_ptr<SearchTexts> m_searchTexts; // made by the first quick search
     quint64 referenceListChanges() const;
     std::unique_ptr<ReferenceIndex> m_referenceIndex;

@@ -830,7 +830,7 @@ quint64 KVBaza::referenceListChanges() const
 
 ReferenceIndex* KVBaza::HeldReferenceIndex()
 {
-    if (!UseReferenceIndex || !m_referenceIndex || m_referenceIndex->stamp != m_dataStamp
+    if (!UseReferenceIndex || !m_referenceIndex || m_referenceIndex->stamp != DataStamp()
         || m_referenceIndex->listChanges != referenceListChanges())
         return nullptr;
     return m_referenceIndex.get();
@@ -854,13 +854,13 @@ ReferenceIndex* KVBaza::ReferenceIndexForDelete()
 
 bool KVBaza::FollowsLastDelete() const
 {
-    return m_deletesInRow > 0 && m_lastDeleteStamp == m_dataStamp && m_lastDeleteLists == referenceListChanges();
+    return m_deletesInRow > 0 && m_lastDeleteStamp == DataStamp() && m_lastDeleteLists == referenceListChanges();
 }
 
 void KVBaza::AfterDelete(bool indexKept, bool followsLast)
 {
     m_deletesInRow = followsLast ? m_deletesInRow + 1 : 1;
-    m_lastDeleteStamp = m_dataStamp;
+    m_lastDeleteStamp = DataStamp();
     m_lastDeleteLists = referenceListChanges();
     if (!indexKept || !m_referenceIndex || m_referenceIndex->duplicates) {
         m_referenceIndex.reset();

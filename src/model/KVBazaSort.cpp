@@ -544,7 +544,7 @@ size_t displaySettingsFingerprint()
 SearchKey KVBaza::searchKey(quint64 listChanges, int fieldId, quint64 otherChanges) const
 {
     SearchKey key;
-    key.stamp = m_dataStamp;
+    key.stamp = DataStamp();
     key.listChanges = listChanges;
     key.otherChanges = otherChanges;
     key.fieldId = fieldId;
@@ -554,7 +554,7 @@ SearchKey KVBaza::searchKey(quint64 listChanges, int fieldId, quint64 otherChang
     // Texts of this database's records may read the program's database in use.
     if (gBaza && gBaza != this) {
         key.inUse = gBaza;
-        key.inUseStamp = gBaza->m_dataStamp;
+        key.inUseStamp = gBaza->DataStamp();
     }
     return key;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -32,14 +34,86 @@ void ApplyListOrder(OwnedList<T>& list, const std::vector<int>& order)
     }
 }
 
+// Runs work(part) once for every part from 0 to parts - 1, possibly on
+// several threads at once, and returns when all are done (a part's failure
+// is thrown from it). A caller that sorts many records installs one on its
+// own thread for the time of its sorts (ListSortThreads); without one the
+// sorts of this thread work alone.
+using ListSortRunner = std::function<void(size_t parts, const std::function<void(size_t)>& work)>;
+
+inline const ListSortRunner*& CurrentListSortRunner()
+{
+    thread_local const ListSortRunner* runner = nullptr;
+    return runner;
+}
+
+// Installs a runner for the sorts of the calling thread while it lives.
+class ListSortThreads
+{
+public:
+    explicit ListSortThreads(const ListSortRunner& runner)
+        : m_previous(CurrentListSortRunner())
+    {
+        CurrentListSortRunner() = &runner;
+    }
+    ~ListSortThreads() { CurrentListSortRunner() = m_previous; }
+    ListSortThreads(const ListSortThreads&) = delete;
+    ListSortThreads& operator=(const ListSortThreads&) = delete;
+
+private:
+    const ListSortRunner* m_previous;
+};
+
+namespace listsort_detail {
+
+// The records split into at most `parts` consecutive ranges of nearly equal size.
+inline size_t PartBegin(size_t count, size_t parts, size_t part)
+{
+    return count * part / parts;
+}
+
+// The ranges [bounds[p], bounds[p + 1]) of `order`, each already in order,
+// merged into one: neighbours, left before right, level by level, the
+// merges of a level at once on the runner's threads (the last one on the
+// calling thread). Equal elements keep their order throughout, so the result
+// is that of one stable_sort of the whole.
+template <class Less>
+void MergeParts(std::vector<int>& order, const std::vector<size_t>& bounds, const ListSortRunner& runner, Less less)
+{
+    const size_t parts = bounds.size() - 1;
+    for (size_t width = 1; width < parts; width *= 2) {
+        const size_t merges = (parts - width + 2 * width - 1) / (2 * width); // pairs with a right side
+        const auto merge = [&](size_t m) {
+            const size_t left = 2 * width * m;
+            const size_t middle = left + width;
+            const size_t right = std::min(parts, left + 2 * width);
+            std::inplace_merge(order.begin() + static_cast<std::ptrdiff_t>(bounds[left]),
+                               order.begin() + static_cast<std::ptrdiff_t>(bounds[middle]),
+                               order.begin() + static_cast<std::ptrdiff_t>(bounds[right]), less);
+        };
+        if (merges > 1)
+            runner(merges, merge);
+        else
+            merge(0);
+    }
+}
+
+} // namespace listsort_detail
+
 // Sorts the list by the keys of the settings: the first key, on a tie the
 // second when one is set, then the third when one is set; each ascending or
 // descending. Records that compare equal keep their order.
 //
 // `keyOf(record, fieldId, key)` fills the record's sort key of the field and
-// answers true when the record kind has keys for that field; the keys of such
-// a field are then computed once per record. Otherwise the field is compared
-// pair by pair with `compare(a, b, fieldId, descending)`.
+// answers true when the record kind has keys for that field (the answer
+// depends on the field alone); the keys of such a field are then computed
+// once per record. Otherwise the field is compared pair by pair with
+// `compare(a, b, fieldId, descending)`. With a runner installed on this
+// thread the keys are made in parts on its threads, and, when every field has
+// keys, the records ordered so too: keyOf then must write nothing but the
+// record it is given and read nothing another record's keyOf writes (each
+// part collates with a collator of its own); compare always runs on the
+// calling thread.
 template <class T, class Compare, class KeyOf>
 void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compare compare, KeyOf keyOf)
 {
@@ -64,22 +138,10 @@ void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compa
     if (records.size() < 2)
         return;
 
-    SortKeyCollation collation;
-    for (Column& c : columns) {
-        std::vector<SortKey> keys(records.size());
-        bool keyed = true;
-        for (size_t i = 0; keyed && i < records.size(); ++i) {
-            keyed = keyOf(*records[i], c.fieldId, keys[i]);
-            if (keyed)
-                keys[i].Collate(collation);
-        }
-        if (keyed)
-            c.keys = std::move(keys);
-    }
-
-    std::vector<int> order(records.size());
+    const size_t n = records.size();
+    std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int i, int j) {
+    const auto less = [&](int i, int j) {
         for (const Column& c : columns) {
             int r = 0;
             if (!c.keys.empty()) {
@@ -94,6 +156,88 @@ void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compa
                 return r < 0;
         }
         return false;
-    });
+    };
+
+    // The first record tells whether each field has keys.
+    std::vector<SortKey> firstKeys(columns.size());
+    std::vector<char> fieldKeyed(columns.size());
+    bool everyFieldKeyed = true;
+    for (size_t k = 0; k < columns.size(); ++k) {
+        fieldKeyed[k] = keyOf(*records[0], columns[k].fieldId, firstKeys[k]) ? 1 : 0;
+        everyFieldKeyed = everyFieldKeyed && fieldKeyed[k];
+    }
+
+    // A runner is worth its threads only for a long list; and a field
+    // compared pair by pair goes through the shared collator and the
+    // record's field texts, which are not made for several threads: such a
+    // list is sorted on this thread.
+    constexpr size_t kRecordsPerPart = 2048;
+    constexpr size_t kMostParts = 8;
+    const ListSortRunner* runner = everyFieldKeyed ? CurrentListSortRunner() : nullptr;
+    const size_t parts = runner ? std::min<size_t>(kMostParts, n / kRecordsPerPart) : 0;
+    if (parts >= 2) {
+        // Each part makes the keys of its records, collating with a
+        // collator and cache of its own (a text's collation key is the same
+        // whichever made it), and puts its records in order; the parts are
+        // then merged.
+        std::vector<size_t> bounds(parts + 1);
+        for (size_t p = 0; p <= parts; ++p)
+            bounds[p] = listsort_detail::PartBegin(n, parts, p);
+        for (Column& c : columns)
+            c.keys.resize(n);
+        std::vector<char> keyed(parts, 1);
+        (*runner)(parts, [&](size_t p) {
+            SortKeyCollation collation;
+            for (size_t i = bounds[p]; i < bounds[p + 1]; ++i) {
+                for (size_t k = 0; k < columns.size(); ++k) {
+                    SortKey& key = columns[k].keys[i];
+                    if (i == 0)
+                        key = firstKeys[k];
+                    else if (!keyOf(*records[i], columns[k].fieldId, key)) {
+                        keyed[p] = 0;
+                        return;
+                    }
+                    key.Collate(collation);
+                }
+            }
+            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(bounds[p]),
+                             order.begin() + static_cast<std::ptrdiff_t>(bounds[p + 1]), less);
+        });
+        if (std::find(keyed.begin(), keyed.end(), 0) == keyed.end()) {
+            listsort_detail::MergeParts(order, bounds, *runner, less);
+            ApplyListOrder(list, order);
+            // The keys are let go in parts too: many small blocks.
+            (*runner)(parts, [&](size_t p) {
+                for (Column& c : columns) {
+                    for (size_t i = bounds[p]; i < bounds[p + 1]; ++i)
+                        c.keys[i] = SortKey();
+                }
+            });
+            return;
+        }
+        // A field whose keys some record lacks: sorted afresh below.
+        for (Column& c : columns)
+            c.keys.clear();
+        std::iota(order.begin(), order.end(), 0);
+    }
+
+    for (size_t k = 0; k < columns.size(); ++k) {
+        Column& c = columns[k];
+        if (!fieldKeyed[k])
+            continue;
+        std::vector<SortKey> keys(n);
+        keys[0] = std::move(firstKeys[k]);
+        SortKeyCollation collation;
+        keys[0].Collate(collation);
+        bool keyed = true;
+        for (size_t i = 1; keyed && i < n; ++i) {
+            keyed = keyOf(*records[i], c.fieldId, keys[i]);
+            if (keyed)
+                keys[i].Collate(collation);
+        }
+        if (keyed)
+            c.keys = std::move(keys);
+    }
+    std::stable_sort(order.begin(), order.end(), less);
     ApplyListOrder(list, order);
 }

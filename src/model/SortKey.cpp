@@ -58,10 +58,30 @@ void SortKey::Collate(SortKeyCollation& collation)
     }
 }
 
+namespace {
+
+// A collator of its own that orders as the given one: a copy would share the
+// given one's collation engine.
+QCollator independentCopy(const QCollator& model)
+{
+    QCollator c(model.locale());
+    c.setCaseSensitivity(model.caseSensitivity());
+    c.setNumericMode(model.numericMode());
+    c.setIgnorePunctuation(model.ignorePunctuation());
+    return c;
+}
+
+} // namespace
+
+SortKeyCollation::SortKeyCollation()
+    : m_collator(independentCopy(TextCollator()))
+{
+}
+
 const QCollatorSortKey& SortKeyCollation::KeyOf(const QString& text)
 {
     auto it = m_keys.find(text);
     if (it == m_keys.end())
-        it = m_keys.insert(text, TextCollator().sortKey(text));
+        it = m_keys.insert(text, m_collator.sortKey(text));
     return *it;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QCollatorSortKey>
 #include <QHash>
 #include <QString>
@@ -46,12 +47,17 @@ private:
 };
 
 // The collation keys of one sort: a text that many records share (a surname,
-// a place) is collated once.
+// a place) is collated once. Each holds a collator of its own with the
+// settings of the lists' one (TextCollator), since a collator may not be used
+// by several threads at once; the parts of a sort on several threads each
+// collate with their own.
 class SortKeyCollation
 {
 public:
+    SortKeyCollation();
     const QCollatorSortKey& KeyOf(const QString& text);
 
 private:
+    QCollator m_collator;
     QHash<QString, QCollatorSortKey> m_keys;
 };

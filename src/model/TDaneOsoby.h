@@ -67,7 +67,12 @@ public:
     static void FillTextFieldList(FieldList& lista, bool bezWierszaWyboru);
 
     // ---- names and descriptive texts ----------------------------------------
+    // The one-line name by the description settings; also notes in
+    // UkrytaWOpisie whether the restricted text replaced it.
     QString GetDisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat = false);
+    // The same name, changing nothing (for sorts and other work on several
+    // threads); `ukryta`, when given, receives what UkrytaWOpisie would.
+    QString DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat = false, bool* ukryta = nullptr) const;
     QString GetUrodzenieText(int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone,
                              const QString& symbol, const QString& separator);
     QString GetZgonText(int styl, bool miejsceZgonu, bool miejscePochowku, bool ukryjZastrzezone,

@@ -10,32 +10,14 @@
 
 namespace {
 
-// Switches the date ending off for the life of a call and puts it back on
-// every way out.
-class YearEndingOff
-{
-public:
-    explicit YearEndingOff(bool off)
-        : m_saved(KVData::AddYearEnding)
-    {
-        if (off)
-            KVData::AddYearEnding = false;
-    }
-    ~YearEndingOff() { KVData::AddYearEnding = m_saved; }
-    YearEndingOff(const YearEndingOff&) = delete;
-    YearEndingOff& operator=(const YearEndingOff&) = delete;
-
-private:
-    bool m_saved;
-};
-
-QString dateWithStyle(const KVData& data, int styl)
+// `ending`: the year ending where the settings ask for it (KVData::AddYearEnding).
+QString dateWithStyle(const KVData& data, int styl, bool ending = true)
 {
     switch (styl) {
     case KV_OpisOsoby::DataPelna:
-        return data.ToDisplayText(false, true);
+        return data.ToDisplayText(false, ending);
     case KV_OpisOsoby::DataRok:
-        return data.ToDisplayText(true, true);
+        return data.ToDisplayText(true, ending);
     default:
         return QString();
     }
@@ -55,12 +37,51 @@ bool maidenNameDiffers(const TDaneOsoby& p)
 
 const QString kHtmlIndent = QStringLiteral("<BR>&nbsp;&nbsp;&nbsp;&nbsp;");
 
+QString birthText(const TDaneOsoby& p, int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone,
+                  const QString& symbol, const QString& separator, bool ending)
+{
+    const QString prefix = symbol.isEmpty() ? QString() : UstawieniaGlobalne::PrefixDataUr;
+    if (ukryjZastrzezone && !IsOsobaVisible(p))
+        return QString();
+    QString text = dateWithStyle(p.GetDataUrodzenia(), p.Zmarla ? stylZmarly : stylZyjacy, ending);
+    if (miejsce && !p.Miejsceur.isEmpty())
+        text += separator + p.Miejsceur;
+    // No lone symbol for a person without birth data.
+    return text.isEmpty() ? QString() : prefix + text;
+}
+
+QString deathText(const TDaneOsoby& p, int styl, bool miejsceZgonu, bool miejscePochowku, bool ukryjZastrzezone,
+                  const QString& symbol, const QString& separator, bool ending)
+{
+    const QString prefix = symbol.isEmpty() ? QString() : UstawieniaGlobalne::PrefixDataZg;
+    if (!p.Zmarla || (ukryjZastrzezone && !IsOsobaVisible(p)))
+        return QString();
+    QString text = dateWithStyle(p.Datazg, styl, ending);
+    if (miejsceZgonu && !p.Miejscezg.isEmpty())
+        text += separator + p.Miejscezg;
+    if (miejscePochowku && !p.Miejscepochowku.isEmpty())
+        text += QStringLiteral(" /") + p.Miejscepochowku + QLatin1Char('/');
+    return prefix + text;
+}
+
 } // namespace
 
 QString TDaneOsoby::GetDisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat)
 {
-    const YearEndingOff endingGuard(bezKoncowkiDat);
-    UkrytaWOpisie = false;
+    bool ukryta = false;
+    QString name = DisplayName(opis, bezKoncowkiDat, &ukryta);
+    UkrytaWOpisie = ukryta;
+    return name;
+}
+
+QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, bool* ukryta) const
+{
+    // The dates' year ending goes by the settings unless the caller leaves it
+    // out; the setting itself is only read, so names can be made on several
+    // threads at once.
+    const bool ending = !bezKoncowkiDat;
+    if (ukryta)
+        *ukryta = false;
 
     const QString imiona = GetImiona();
     const QString nazwisko = FormatNazwisko(Nazwisko, true);
@@ -73,18 +94,19 @@ QString TDaneOsoby::GetDisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat
     if (!IsOsobaVisible(*this) && opis.hideRestricted) {
         if (opis.restrictedShowsName)
             return n + QStringLiteral(" [0\u00AC]");
-        UkrytaWOpisie = true;
+        if (ukryta)
+            *ukryta = true;
         return QLatin1Char('{') + GetTekst(329) + QLatin1Char('}');
     }
 
     QString b;
     if (opis.birthDate || opis.birthPlace)
-        b = GetUrodzenieText(opis.birthDateLiving, opis.birthDateDeceased, opis.birthPlace, opis.hideRestricted,
-                             QStringLiteral("*"), QStringLiteral(" "));
+        b = birthText(*this, opis.birthDateLiving, opis.birthDateDeceased, opis.birthPlace, opis.hideRestricted,
+                      QStringLiteral("*"), QStringLiteral(" "), ending);
     QString d;
     if (opis.deathDate || opis.deathPlace || opis.burialPlace) {
-        d = GetZgonText(opis.deathDateStyle, opis.deathPlace, opis.burialPlace, opis.hideRestricted,
-                        QStringLiteral("+"), QStringLiteral(" "));
+        d = deathText(*this, opis.deathDateStyle, opis.deathPlace, opis.burialPlace, opis.hideRestricted,
+                      QStringLiteral("+"), QStringLiteral(" "), ending);
         if (Zmarla && d == UstawieniaGlobalne::PrefixDataZg)
             d = UstawieniaGlobalne::PrefixDataZg + QLatin1Char('?');
     }
@@ -121,11 +143,11 @@ QString TDaneOsoby::GetDisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat
         line = join(line, t, Miejsceur);
         line = join(line, t, Miejscezg);
         line = join(line, t, Miejscepochowku);
-        line = join(line, t, Dataur.ToDisplayText(false, true));
+        line = join(line, t, Dataur.ToDisplayText(false, ending));
         if (Zmarla) {
-            line = join(line, t, Datazg.ToDisplayText(false, true));
-            line = join(line, t, Datapoc.ToDisplayText(false, true));
-            line = join(line, t, Datapog.ToDisplayText(false, true));
+            line = join(line, t, Datazg.ToDisplayText(false, ending));
+            line = join(line, t, Datapoc.ToDisplayText(false, ending));
+            line = join(line, t, Datapog.ToDisplayText(false, ending));
         }
         line = join(line, t, Tytul);
         line = join(line, t, Sufiks);
@@ -144,28 +166,13 @@ QString TDaneOsoby::GetDisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat
 QString TDaneOsoby::GetUrodzenieText(int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone,
                                      const QString& symbol, const QString& separator)
 {
-    const QString prefix = symbol.isEmpty() ? QString() : UstawieniaGlobalne::PrefixDataUr;
-    if (ukryjZastrzezone && !IsOsobaVisible(*this))
-        return QString();
-    QString text = dateWithStyle(GetDataUrodzenia(), Zmarla ? stylZmarly : stylZyjacy);
-    if (miejsce && !Miejsceur.isEmpty())
-        text += separator + Miejsceur;
-    // No lone symbol for a person without birth data.
-    return text.isEmpty() ? QString() : prefix + text;
+    return birthText(*this, stylZyjacy, stylZmarly, miejsce, ukryjZastrzezone, symbol, separator, true);
 }
 
 QString TDaneOsoby::GetZgonText(int styl, bool miejsceZgonu, bool miejscePochowku, bool ukryjZastrzezone,
                                 const QString& symbol, const QString& separator)
 {
-    const QString prefix = symbol.isEmpty() ? QString() : UstawieniaGlobalne::PrefixDataZg;
-    if (!Zmarla || (ukryjZastrzezone && !IsOsobaVisible(*this)))
-        return QString();
-    QString text = dateWithStyle(Datazg, styl);
-    if (miejsceZgonu && !Miejscezg.isEmpty())
-        text += separator + Miejscezg;
-    if (miejscePochowku && !Miejscepochowku.isEmpty())
-        text += QStringLiteral(" /") + Miejscepochowku + QLatin1Char('/');
-    return prefix + text;
+    return deathText(*this, styl, miejsceZgonu, miejscePochowku, ukryjZastrzezone, symbol, separator, true);
 }
 
 QString TDaneOsoby::GetFormattedText(int kod, bool rodowe)

@@ -387,14 +387,14 @@ QString TRodzina::GetMazName(const KV_OpisOsoby* opis) const
 {
     if (!MazOsoba)
         return QStringLiteral("N.N");
-    return opis ? MazOsoba->GetDisplayName(*opis) : QStringLiteral("N.N.");
+    return opis ? MazOsoba->DisplayName(*opis) : QStringLiteral("N.N.");
 }
 
 QString TRodzina::GetZonaName(const KV_OpisOsoby* opis) const
 {
     if (!ZonaOsoba)
         return QStringLiteral("N.N");
-    return opis ? ZonaOsoba->GetDisplayName(*opis) : QStringLiteral("N.N.");
+    return opis ? ZonaOsoba->DisplayName(*opis) : QStringLiteral("N.N.");
 }
 
 QString TRodzina::GetSpouseName(int idOsoby, const KV_OpisOsoby* opis) const
