@@ -7,16 +7,16 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QMutex>
 #include <QTextLayout>
 #include <QThread>
 #include <QThreadPool>
-#include <QWaitCondition>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <limits>
+#include <mutex>
 #include <numeric>
 #include <stdexcept>
 
@@ -705,8 +705,8 @@ struct ReportLayout::Work {
     std::atomic<size_t> nextPiece{0};
     std::atomic<bool> cancel{false};
 
-    mutable QMutex mutex;
-    mutable QWaitCondition changed;
+    std::mutex mutex;
+    std::condition_variable changed;
     // Guarded by mutex. A deque: pages handed out stay where they are while
     // more are added.
     std::deque<std::vector<ReportPageItem>> pages;
@@ -762,7 +762,7 @@ struct ReportLayout::Work {
             return false;
         p.endY = flow.y;
         p.endsEmpty = flow.pageEmpty;
-        QMutexLocker lock(&mutex);
+        std::lock_guard lock(mutex);
         p.done = true;
         joinLocked();
         return true;
@@ -798,20 +798,24 @@ struct ReportLayout::Work {
         if (joined == pieces.size())
             complete = true;
         if (joined != before)
-            changed.wakeAll();
+            changed.notify_all();
     }
 
     void startHelpers(int count)
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard lock(mutex);
         for (int i = 0; i < count; ++i) {
             ++helpers;
             layoutThreads().start([this] {
+                {
+                    // Sees everything set up before the task was handed over.
+                    std::lock_guard begin(mutex);
+                }
                 while (layoutOnePiece()) {
                 }
-                QMutexLocker done(&mutex);
+                std::lock_guard done(mutex);
                 --helpers;
-                changed.wakeAll();
+                changed.notify_all();
             });
         }
     }
@@ -822,15 +826,15 @@ struct ReportLayout::Work {
     {
         for (;;) {
             {
-                QMutexLocker lock(&mutex);
+                std::lock_guard lock(mutex);
                 if (readyLocked() > index || complete)
                     return readyLocked() > index;
             }
             if (layoutOnePiece())
                 continue;
-            QMutexLocker lock(&mutex);
+            std::unique_lock lock(mutex);
             while (readyLocked() <= index && !complete && !cancel.load())
-                changed.wait(&mutex);
+                changed.wait(lock);
             if (cancel.load() && !complete)
                 return readyLocked() > index;
         }
@@ -839,9 +843,9 @@ struct ReportLayout::Work {
     void stop()
     {
         cancel = true;
-        QMutexLocker lock(&mutex);
+        std::unique_lock lock(mutex);
         while (helpers > 0)
-            changed.wait(&mutex);
+            changed.wait(lock);
     }
 };
 
@@ -886,19 +890,19 @@ ReportLayout::~ReportLayout()
 int ReportLayout::pageCount() const
 {
     m_work->waitFor(std::numeric_limits<size_t>::max());
-    QMutexLocker lock(&m_work->mutex);
+    std::lock_guard lock(m_work->mutex);
     return static_cast<int>(m_work->pages.size());
 }
 
 int ReportLayout::readyPageCount() const
 {
-    QMutexLocker lock(&m_work->mutex);
+    std::lock_guard lock(m_work->mutex);
     return static_cast<int>(m_work->readyLocked());
 }
 
 bool ReportLayout::isComplete() const
 {
-    QMutexLocker lock(&m_work->mutex);
+    std::lock_guard lock(m_work->mutex);
     return m_work->complete;
 }
 
@@ -911,7 +915,7 @@ const std::vector<ReportPageItem>& ReportLayout::pageItems(int index) const
 {
     if (!waitForPage(index))
         throw std::out_of_range("ReportLayout::pageItems");
-    QMutexLocker lock(&m_work->mutex);
+    std::lock_guard lock(m_work->mutex);
     return m_work->pages[static_cast<size_t>(index)];
 }
 
