@@ -429,6 +429,8 @@ void addParagraphLines(const ReportBlock& b, const Shaped& s, int first, int las
     it.lastLine = last;
     it.originX = x;
     it.originY = y - s.tops[first];
+    if (s.font)
+        it.singleLineX = s.textX;
     out.push_back(it);
 }
 
@@ -932,6 +934,18 @@ void ReportLayout::paintPage(QPainter& painter, int index) const
             painter.setClipRect(it.clip, Qt::IntersectClip);
         switch (it.kind) {
         case ReportPageItem::Lines: {
+            if (it.singleLineX >= 0) {
+                // Placed and measured when the pages were laid out.
+                if (!it.block->runs.empty()) {
+                    const ReportRun& run = it.block->runs.front();
+                    const FontEntry& fe = runFont(run);
+                    painter.setFont(fe.font);
+                    painter.setPen(runColour(run));
+                    painter.drawText(QPointF(it.originX + it.singleLineX, it.originY + fe.metrics.ascent()),
+                                     run.text);
+                }
+                break;
+            }
             if (it.block != shapedFor || it.width != shapedWidth) {
                 shaped = shape(*it.block, it.width);
                 shapedFor = it.block;

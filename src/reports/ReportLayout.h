@@ -45,6 +45,9 @@ struct ReportPageItem {
     int firstLine = 0;
     int lastLine = 0;
     double originX = 0, originY = 0;
+    // A paragraph of one run on one line: where its text starts from the
+    // origin (else below 0). Painting then needs no measuring again.
+    double singleLineX = -1;
     // Box, Picture, Rule
     QRectF rect;
     int fill = kNoColour;
