@@ -9,16 +9,17 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <numeric>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -35,7 +36,7 @@ struct FontEntry {
 // Each thread keeps fonts of its own: a font measured or drawn in one thread
 // must not be shared with another (its engines live in the thread's font
 // cache). The entries are never freed: the threads that lay reports out are
-// few and live as long as the program (layoutThreads()).
+// few and live as long as the program (LayoutThreads).
 struct FontCache {
     QHash<QString, FontEntry*> byKey;
     const FontEntry* byStyle[ReportStyles::kTextStyleCount] = {};
@@ -673,18 +674,58 @@ struct ReportLayout::Flow {
 
 namespace {
 
-// The threads that lay reports out, apart from the program's general pool:
-// they never expire, so the fonts each keeps (fontCache()) stay bounded.
-QThreadPool& layoutThreads()
+// The threads that lay reports out: a few that live as long as the program,
+// so the fonts each keeps (fontCache()) stay bounded. Plain standard threads
+// and a standard queue: the hand-over of every task is visible to the
+// thread checker.
+class LayoutThreads
 {
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setExpiryTimeout(-1);
-        p->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-        return p;
-    }();
-    return *pool;
-}
+public:
+    static LayoutThreads& instance()
+    {
+        // Never destroyed: its threads wait on it until the program ends.
+        static LayoutThreads* threads = new LayoutThreads(std::max(1, QThread::idealThreadCount()));
+        return *threads;
+    }
+
+    int size() const { return m_size; }
+
+    void start(std::function<void()> task)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.push_back(std::move(task));
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    explicit LayoutThreads(int size)
+        : m_size(size)
+    {
+        for (int i = 0; i < size; ++i)
+            std::thread([this] { serve(); }).detach();
+    }
+
+    void serve()
+    {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return !m_queue.empty(); });
+                task = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            task();
+        }
+    }
+
+    const int m_size;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_queue;
+};
 
 } // namespace
 
@@ -808,11 +849,7 @@ struct ReportLayout::Work {
         std::lock_guard lock(mutex);
         for (int i = 0; i < count; ++i) {
             ++helpers;
-            layoutThreads().start([this] {
-                {
-                    // Sees everything set up before the task was handed over.
-                    std::lock_guard begin(mutex);
-                }
+            LayoutThreads::instance().start([this] {
                 while (layoutOnePiece()) {
                 }
                 std::lock_guard done(mutex);
@@ -874,7 +911,7 @@ ReportLayout::ReportLayout(std::shared_ptr<const ReportDocument> document, const
     , m_work(std::make_unique<Work>(m_document, m_setup.contentRect()))
 {
     const int pieces = static_cast<int>(m_work->pieces.size());
-    const int threads = layoutThreads().maxThreadCount();
+    const int threads = LayoutThreads::instance().size();
     if (start == Start::Background) {
         m_work->startHelpers(std::min(pieces, threads));
         return;
