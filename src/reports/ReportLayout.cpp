@@ -124,7 +124,9 @@ QString paragraphText(const ReportBlock& b)
     return text;
 }
 
-Shaped shape(const ReportBlock& b, double width)
+// oneLineFirst false: the paragraph is known not to be a one-line one (the
+// layout measured it), so it is not measured for that again.
+Shaped shape(const ReportBlock& b, double width, bool oneLineFirst = true)
 {
     Shaped s;
     const ReportParaStyle& ps = ReportStyles::para(b.paraStyle);
@@ -132,7 +134,7 @@ Shaped shape(const ReportBlock& b, double width)
     const double right = ps.rightIndent * kPointsPerPixel;
     const double first = ps.firstIndent * kPointsPerPixel;
     const double avail = std::max(1.0, width - left - right);
-    if (b.runs.size() <= 1) {
+    if (oneLineFirst && b.runs.size() <= 1) {
         const ReportRun empty;
         const ReportRun& run = b.runs.empty() ? empty : b.runs.front();
         const ReportTextStyle& st = ReportStyles::text(run.style);
@@ -430,8 +432,10 @@ void addParagraphLines(const ReportBlock& b, const Shaped& s, int first, int las
     it.lastLine = last;
     it.originX = x;
     it.originY = y - s.tops[first];
-    if (s.font)
+    if (s.font) {
+        it.singleLine = true;
         it.singleLineX = s.textX;
+    }
     out.push_back(it);
 }
 
@@ -971,7 +975,7 @@ void ReportLayout::paintPage(QPainter& painter, int index) const
             painter.setClipRect(it.clip, Qt::IntersectClip);
         switch (it.kind) {
         case ReportPageItem::Lines: {
-            if (it.singleLineX >= 0) {
+            if (it.singleLine) {
                 // Placed and measured when the pages were laid out.
                 if (!it.block->runs.empty()) {
                     const ReportRun& run = it.block->runs.front();
@@ -984,17 +988,11 @@ void ReportLayout::paintPage(QPainter& painter, int index) const
                 break;
             }
             if (it.block != shapedFor || it.width != shapedWidth) {
-                shaped = shape(*it.block, it.width);
+                shaped = shape(*it.block, it.width, false);
                 shapedFor = it.block;
                 shapedWidth = it.width;
             }
-            if (shaped.font) {
-                const ReportRun& run = it.block->runs.front();
-                painter.setFont(shaped.font->font);
-                painter.setPen(runColour(run));
-                painter.drawText(QPointF(it.originX + shaped.textX, it.originY + shaped.font->metrics.ascent()),
-                                 shaped.text);
-            } else if (shaped.layout) {
+            if (shaped.layout) {
                 for (int l = it.firstLine; l < it.lastLine && l < shaped.layout->lineCount(); ++l)
                     shaped.layout->lineAt(l).draw(&painter, QPointF(it.originX, it.originY));
             }

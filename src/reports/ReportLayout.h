@@ -45,9 +45,11 @@ struct ReportPageItem {
     int firstLine = 0;
     int lastLine = 0;
     double originX = 0, originY = 0;
-    // A paragraph of one run on one line: where its text starts from the
-    // origin (else below 0). Painting then needs no measuring again.
-    double singleLineX = -1;
+    // Lines: whether the paragraph is one run on one line, drawn as plain
+    // text singleLineX from the origin; else it is shaped again to paint it.
+    // Either way painting follows the layout's measure and does not repeat it.
+    bool singleLine = false;
+    double singleLineX = 0;
     // Box, Picture, Rule
     QRectF rect;
     int fill = kNoColour;
