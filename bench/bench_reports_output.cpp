@@ -125,13 +125,18 @@ void BM_BorderedTableToPdf(benchmark::State& state)
 // Opening the preview of a long report and showing its middle page.
 void BM_PreviewShowsMiddlePage(benchmark::State& state)
 {
-    const auto doc = sections(static_cast<int>(state.range(0)));
+    const int n = static_cast<int>(state.range(0));
+    const auto doc = sections(n);
     for (auto _ : state) {
         TfrmPreview preview;
         preview.resize(1000, 800);
         preview.UstawDokument(doc);
         preview.show();
-        preview.rvpp->setCurrentPage(preview.rvpp->pageCount() / 2);
+        // A section fills one page: the middle section's page, asked for
+        // while the rest of the report may still be laid out.
+        preview.rvpp->setCurrentPage(n / 2);
+        if (preview.rvpp->currentPage() != n / 2)
+            state.SkipWithError("the middle page was not shown");
         QImage shot(preview.rvpp->viewport()->size(), QImage::Format_RGB32);
         preview.rvpp->viewport()->render(&shot);
         benchmark::DoNotOptimize(shot.bits());

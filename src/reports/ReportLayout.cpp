@@ -8,9 +8,18 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <mutex>
 #include <numeric>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -24,13 +33,28 @@ struct FontEntry {
     QFontMetricsF metrics;
 };
 
+// Each thread keeps fonts of its own: a font measured or drawn in one thread
+// must not be shared with another (its engines live in the thread's font
+// cache). The entries are never freed: the threads that lay reports out are
+// few and live as long as the program (LayoutThreads).
+struct FontCache {
+    QHash<QString, FontEntry*> byKey;
+    const FontEntry* byStyle[ReportStyles::kTextStyleCount] = {};
+};
+
+FontCache& fontCache()
+{
+    thread_local FontCache* cache = new FontCache;
+    return *cache;
+}
+
 const FontEntry& fontFor(const QString& family, double size, bool bold, bool italic, bool underline)
 {
-    static QHash<QString, FontEntry*> cache;
+    FontCache& cache = fontCache();
     const QString key = family + QLatin1Char('|') + QString::number(size) + QLatin1Char('|') +
                         QLatin1Char(bold ? 'b' : '-') + QLatin1Char(italic ? 'i' : '-') +
                         QLatin1Char(underline ? 'u' : '-');
-    if (FontEntry* e = cache.value(key))
+    if (FontEntry* e = cache.byKey.value(key))
         return *e;
     QFont f(family);
     f.setPixelSize(std::max(1, qRound(size)));
@@ -42,17 +66,29 @@ const FontEntry& fontFor(const QString& family, double size, bool bold, bool ita
     // most of the cost of a long report.
     f.setStyleStrategy(QFont::PreferNoShaping);
     auto* e = new FontEntry{f, QFontMetricsF(f)};
-    cache.insert(key, e);
+    cache.byKey.insert(key, e);
     return *e;
 }
 
 const FontEntry& runFont(const ReportRun& run)
 {
+    const bool plain = run.font.isEmpty() && run.size <= 0 && run.bold < 0 && run.italic < 0 && run.underline < 0;
+    const FontEntry** slot = nullptr;
+    if (plain && run.style >= 0 && run.style < ReportStyles::kTextStyleCount) {
+        // Most runs take their style's font as it is: found by the index.
+        slot = &fontCache().byStyle[run.style];
+        if (*slot)
+            return **slot;
+    }
     const ReportTextStyle& st = ReportStyles::text(run.style);
     const QString family = run.font.isEmpty() ? QString::fromLatin1(st.font) : run.font;
     const double size = run.size > 0 ? run.size : st.size;
-    return fontFor(family, size, run.bold < 0 ? st.bold : run.bold == 1, run.italic < 0 ? st.italic : run.italic == 1,
-                   run.underline < 0 ? st.underline : run.underline == 1);
+    const FontEntry& fe = fontFor(family, size, run.bold < 0 ? st.bold : run.bold == 1,
+                                  run.italic < 0 ? st.italic : run.italic == 1,
+                                  run.underline < 0 ? st.underline : run.underline == 1);
+    if (slot)
+        *slot = &fe;
+    return fe;
 }
 
 QColor runColour(const ReportRun& run)
@@ -88,7 +124,9 @@ QString paragraphText(const ReportBlock& b)
     return text;
 }
 
-Shaped shape(const ReportBlock& b, double width)
+// oneLineFirst false: the paragraph is known not to be a one-line one (the
+// layout measured it), so it is not measured for that again.
+Shaped shape(const ReportBlock& b, double width, bool oneLineFirst = true)
 {
     Shaped s;
     const ReportParaStyle& ps = ReportStyles::para(b.paraStyle);
@@ -96,7 +134,7 @@ Shaped shape(const ReportBlock& b, double width)
     const double right = ps.rightIndent * kPointsPerPixel;
     const double first = ps.firstIndent * kPointsPerPixel;
     const double avail = std::max(1.0, width - left - right);
-    if (b.runs.size() <= 1) {
+    if (oneLineFirst && b.runs.size() <= 1) {
         const ReportRun empty;
         const ReportRun& run = b.runs.empty() ? empty : b.runs.front();
         const ReportTextStyle& st = ReportStyles::text(run.style);
@@ -394,6 +432,10 @@ void addParagraphLines(const ReportBlock& b, const Shaped& s, int first, int las
     it.lastLine = last;
     it.originX = x;
     it.originY = y - s.tops[first];
+    if (s.font) {
+        it.singleLine = true;
+        it.singleLineX = s.textX;
+    }
     out.push_back(it);
 }
 
@@ -458,18 +500,19 @@ Fragment flowUnpaged(const std::vector<ReportBlock>& blocks, double width, doubl
 // ---- the paged flow ---------------------------------------------------------------
 
 struct ReportLayout::Flow {
-    ReportLayout& owner;
+    std::vector<std::vector<ReportPageItem>>& pages;
     QRectF content;
+    const std::atomic<bool>* cancel = nullptr;
     double y = 0;
     bool pageEmpty = true;
 
-    std::vector<ReportPageItem>& page() { return owner.m_pages.back(); }
+    std::vector<ReportPageItem>& page() { return pages.back(); }
     double bottom() const { return content.bottom(); }
     double room() const { return content.bottom() - y; }
 
     void newPage()
     {
-        owner.m_pages.emplace_back();
+        pages.emplace_back();
         y = content.top();
         pageEmpty = true;
     }
@@ -611,10 +654,14 @@ struct ReportLayout::Flow {
         }
     }
 
-    void run(const std::vector<ReportBlock>& blocks)
+    // Lays out blocks [begin, end) of `blocks` on from the current page (a
+    // keep-with-next paragraph still looks at the block after `end`). False
+    // when stopped.
+    bool run(const std::vector<ReportBlock>& blocks, size_t begin, size_t end)
     {
-        newPage();
-        for (size_t i = 0; i < blocks.size(); ++i) {
+        for (size_t i = begin; i < end; ++i) {
+            if (cancel && cancel->load(std::memory_order_relaxed))
+                return false;
             const ReportBlock& b = blocks[i];
             if (b.pageBreakBefore && !pageEmpty)
                 newPage();
@@ -625,6 +672,223 @@ struct ReportLayout::Flow {
             case ReportBlock::Table: table(b); break;
             }
         }
+        return true;
+    }
+};
+
+namespace {
+
+// The threads that lay reports out: a few that live as long as the program,
+// so the fonts each keeps (fontCache()) stay bounded. Plain standard threads
+// and a standard queue: the hand-over of every task is visible to the
+// thread checker.
+class LayoutThreads
+{
+public:
+    static LayoutThreads& instance()
+    {
+        // Never destroyed: its threads wait on it until the program ends.
+        static LayoutThreads* threads = new LayoutThreads(std::max(1, QThread::idealThreadCount()));
+        return *threads;
+    }
+
+    int size() const { return m_size; }
+
+    void start(std::function<void()> task)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.push_back(std::move(task));
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    explicit LayoutThreads(int size)
+        : m_size(size)
+    {
+        for (int i = 0; i < size; ++i)
+            std::thread([this] { serve(); }).detach();
+    }
+
+    void serve()
+    {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return !m_queue.empty(); });
+                task = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            task();
+        }
+    }
+
+    const int m_size;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_queue;
+};
+
+} // namespace
+
+// The pieces of the document between page breaks, laid out by the layout
+// threads (and by any thread waiting for a page) in document order, and
+// joined in that order into the pages.
+struct ReportLayout::Work {
+    struct Piece {
+        size_t begin = 0;
+        size_t end = 0;
+        std::vector<std::vector<ReportPageItem>> pages;
+        double endY = 0;
+        bool endsEmpty = false;
+        bool done = false;
+    };
+
+    std::shared_ptr<const ReportDocument> document;
+    QRectF content;
+    std::vector<Piece> pieces;
+    std::atomic<size_t> nextPiece{0};
+    std::atomic<bool> cancel{false};
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    // Guarded by mutex. A deque: pages handed out stay where they are while
+    // more are added.
+    std::deque<std::vector<ReportPageItem>> pages;
+    size_t joined = 0;  // pieces joined into pages
+    double lastY = 0;   // where the joined pages end
+    bool lastEmpty = false;
+    bool complete = false;
+    int helpers = 0;    // pool tasks not finished
+
+    Work(std::shared_ptr<const ReportDocument> doc, const QRectF& rect)
+        : document(std::move(doc))
+        , content(rect)
+    {
+        // A piece is one or more runs of blocks, each run starting at a page
+        // break; small runs go together so a piece is worth a thread's hand-over.
+        constexpr int kPieceWeight = 32;
+        const std::vector<ReportBlock>& blocks = document->blocks;
+        Piece piece;
+        int weight = 0;
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            if (i > 0 && blocks[i].pageBreakBefore && weight >= kPieceWeight) {
+                piece.end = i;
+                pieces.push_back(std::move(piece));
+                piece = Piece();
+                piece.begin = i;
+                weight = 0;
+            }
+            weight += 1 + (blocks[i].kind == ReportBlock::Table ? static_cast<int>(blocks[i].asTable().rows.size()) : 0);
+        }
+        piece.end = blocks.size();
+        pieces.push_back(std::move(piece));
+    }
+
+    // The pages nobody may change any more: all but a last page still empty,
+    // which the next piece goes on filling.
+    size_t readyLocked() const
+    {
+        return pages.size() - (!complete && lastEmpty && !pages.empty() ? 1 : 0);
+    }
+
+    // Lays out the next piece not taken; false when none is left or stopped.
+    bool layoutOnePiece()
+    {
+        if (cancel.load(std::memory_order_relaxed))
+            return false;
+        const size_t k = nextPiece.fetch_add(1);
+        if (k >= pieces.size())
+            return false;
+        Piece& p = pieces[k];
+        Flow flow{p.pages, content, &cancel};
+        flow.newPage();
+        if (!flow.run(document->blocks, p.begin, p.end))
+            return false;
+        p.endY = flow.y;
+        p.endsEmpty = flow.pageEmpty;
+        std::lock_guard lock(mutex);
+        p.done = true;
+        joinLocked();
+        return true;
+    }
+
+    void joinLocked()
+    {
+        const size_t before = joined;
+        while (joined < pieces.size() && pieces[joined].done) {
+            Piece& p = pieces[joined];
+            if (joined > 0 && lastEmpty) {
+                // The page before this piece's page break holds nothing, so
+                // no new page starts there: the piece goes on on that page,
+                // laid out again from where the pages end.
+                std::vector<std::vector<ReportPageItem>> on;
+                on.push_back(std::move(pages.back()));
+                pages.pop_back();
+                Flow flow{on, content, nullptr};
+                flow.y = lastY;
+                flow.pageEmpty = true;
+                flow.run(document->blocks, p.begin, p.end);
+                p.pages = std::move(on);
+                p.endY = flow.y;
+                p.endsEmpty = flow.pageEmpty;
+            }
+            for (std::vector<ReportPageItem>& page : p.pages)
+                pages.push_back(std::move(page));
+            p.pages = {};
+            lastY = p.endY;
+            lastEmpty = p.endsEmpty;
+            ++joined;
+        }
+        if (joined == pieces.size())
+            complete = true;
+        if (joined != before)
+            changed.notify_all();
+    }
+
+    void startHelpers(int count)
+    {
+        std::lock_guard lock(mutex);
+        for (int i = 0; i < count; ++i) {
+            ++helpers;
+            LayoutThreads::instance().start([this] {
+                while (layoutOnePiece()) {
+                }
+                std::lock_guard done(mutex);
+                --helpers;
+                changed.notify_all();
+            });
+        }
+    }
+
+    // Waits until page `index` is ready or the layout complete, laying
+    // pieces out itself meanwhile rather than only waiting.
+    bool waitFor(size_t index)
+    {
+        for (;;) {
+            {
+                std::lock_guard lock(mutex);
+                if (readyLocked() > index || complete)
+                    return readyLocked() > index;
+            }
+            if (layoutOnePiece())
+                continue;
+            std::unique_lock lock(mutex);
+            while (readyLocked() <= index && !complete && !cancel.load())
+                changed.wait(lock);
+            if (cancel.load() && !complete)
+                return readyLocked() > index;
+        }
+    }
+
+    void stop()
+    {
+        cancel = true;
+        std::unique_lock lock(mutex);
+        while (helpers > 0)
+            changed.wait(lock);
     }
 };
 
@@ -638,46 +902,97 @@ ReportPageSetup ReportPageSetup::a4(bool landscape)
 
 QString ReportPageTexts::label(int page, int count) const
 {
+    // A count below 1 is not known yet (a preview still laying pages out).
+    const QString total = count > 0 ? QString::number(count) : QStringLiteral("\u2026");
     if (polishLabel)
-        return QStringLiteral("-- Strona %1 z %2 --").arg(page).arg(count);
-    return QStringLiteral("-- Page %1 of %2 --").arg(page).arg(count);
+        return QStringLiteral("-- Strona %1 z %2 --").arg(page).arg(total);
+    return QStringLiteral("-- Page %1 of %2 --").arg(page).arg(total);
 }
 
-ReportLayout::ReportLayout(std::shared_ptr<const ReportDocument> document, const ReportPageSetup& setup)
+ReportLayout::ReportLayout(std::shared_ptr<const ReportDocument> document, const ReportPageSetup& setup, Start start)
     : m_document(std::move(document))
     , m_setup(setup)
+    , m_work(std::make_unique<Work>(m_document, m_setup.contentRect()))
 {
-    Flow flow{*this, m_setup.contentRect()};
-    flow.run(m_document->blocks);
+    const int pieces = static_cast<int>(m_work->pieces.size());
+    const int threads = LayoutThreads::instance().size();
+    if (start == Start::Background) {
+        m_work->startHelpers(std::min(pieces, threads));
+        return;
+    }
+    // This thread lays pieces out too.
+    m_work->startHelpers(std::min(pieces - 1, threads - 1));
+    m_work->waitFor(std::numeric_limits<size_t>::max());
 }
 
-ReportLayout::~ReportLayout() = default;
+ReportLayout::~ReportLayout()
+{
+    m_work->stop();
+}
+
+int ReportLayout::pageCount() const
+{
+    m_work->waitFor(std::numeric_limits<size_t>::max());
+    std::lock_guard lock(m_work->mutex);
+    return static_cast<int>(m_work->pages.size());
+}
+
+int ReportLayout::readyPageCount() const
+{
+    std::lock_guard lock(m_work->mutex);
+    return static_cast<int>(m_work->readyLocked());
+}
+
+bool ReportLayout::isComplete() const
+{
+    std::lock_guard lock(m_work->mutex);
+    return m_work->complete;
+}
+
+bool ReportLayout::waitForPage(int index) const
+{
+    return index >= 0 && m_work->waitFor(static_cast<size_t>(index));
+}
+
+const std::vector<ReportPageItem>& ReportLayout::pageItems(int index) const
+{
+    if (!waitForPage(index))
+        throw std::out_of_range("ReportLayout::pageItems");
+    std::lock_guard lock(m_work->mutex);
+    return m_work->pages[static_cast<size_t>(index)];
+}
 
 void ReportLayout::paintPage(QPainter& painter, int index) const
 {
-    if (index < 0 || index >= pageCount())
+    if (!waitForPage(index))
         return;
     const ReportBlock* shapedFor = nullptr;
     double shapedWidth = -1;
     Shaped shaped;
-    for (const ReportPageItem& it : m_pages[index]) {
+    for (const ReportPageItem& it : pageItems(index)) {
         painter.save();
         if (!it.clip.isEmpty())
             painter.setClipRect(it.clip, Qt::IntersectClip);
         switch (it.kind) {
         case ReportPageItem::Lines: {
+            if (it.singleLine) {
+                // Placed and measured when the pages were laid out.
+                if (!it.block->runs.empty()) {
+                    const ReportRun& run = it.block->runs.front();
+                    const FontEntry& fe = runFont(run);
+                    painter.setFont(fe.font);
+                    painter.setPen(runColour(run));
+                    painter.drawText(QPointF(it.originX + it.singleLineX, it.originY + fe.metrics.ascent()),
+                                     run.text);
+                }
+                break;
+            }
             if (it.block != shapedFor || it.width != shapedWidth) {
-                shaped = shape(*it.block, it.width);
+                shaped = shape(*it.block, it.width, false);
                 shapedFor = it.block;
                 shapedWidth = it.width;
             }
-            if (shaped.font) {
-                const ReportRun& run = it.block->runs.front();
-                painter.setFont(shaped.font->font);
-                painter.setPen(runColour(run));
-                painter.drawText(QPointF(it.originX + shaped.textX, it.originY + shaped.font->metrics.ascent()),
-                                 shaped.text);
-            } else if (shaped.layout) {
+            if (shaped.layout) {
                 for (int l = it.firstLine; l < it.lastLine && l < shaped.layout->lineCount(); ++l)
                     shaped.layout->lineAt(l).draw(&painter, QPointF(it.originX, it.originY));
             }
@@ -710,6 +1025,11 @@ void ReportLayout::paintPage(QPainter& painter, int index) const
 
 void ReportLayout::paintDecoration(QPainter& painter, int index, const ReportPageTexts& texts) const
 {
+    paintDecoration(painter, index, texts, pageCount());
+}
+
+void ReportLayout::paintDecoration(QPainter& painter, int index, const ReportPageTexts& texts, int count) const
+{
     const QRectF c = m_setup.contentRect();
     const FontEntry& fe = fontFor(QString::fromLatin1(ReportStyles::text(0).font), 8, false, false, false);
     painter.save();
@@ -720,8 +1040,8 @@ void ReportLayout::paintDecoration(QPainter& painter, int index, const ReportPag
     // the page label on the right below it.
     painter.drawLine(QLineF(c.left(), c.bottom() + 5, c.right(), c.bottom() + 5));
     const QRectF foot(c.left(), c.bottom() + 7, c.width(), std::max(10.0, m_setup.bottom - 7));
-    painter.drawText(foot, Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap, texts.label(index + 1, pageCount()));
-    const double labelWidth = fe.metrics.horizontalAdvance(texts.label(index + 1, pageCount())) + 8;
+    painter.drawText(foot, Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap, texts.label(index + 1, count));
+    const double labelWidth = fe.metrics.horizontalAdvance(texts.label(index + 1, count)) + 8;
     painter.drawText(QRectF(foot.left(), foot.top(), std::max(10.0, foot.width() - labelWidth), foot.height()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texts.footer);
     // Header: a rule over the print area with the header text right aligned above it.
@@ -735,9 +1055,9 @@ void ReportLayout::paintDecoration(QPainter& painter, int index, const ReportPag
 QString ReportLayout::pageText(int index) const
 {
     QStringList lines;
-    if (index < 0 || index >= pageCount())
+    if (!waitForPage(index))
         return {};
-    for (const ReportPageItem& it : m_pages[index]) {
+    for (const ReportPageItem& it : pageItems(index)) {
         if (it.kind != ReportPageItem::Lines)
             continue;
         const Shaped s = shape(*it.block, it.width);

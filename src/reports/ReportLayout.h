@@ -45,6 +45,11 @@ struct ReportPageItem {
     int firstLine = 0;
     int lastLine = 0;
     double originX = 0, originY = 0;
+    // Lines: whether the paragraph is one run on one line, drawn as plain
+    // text singleLineX from the origin; else it is shaped again to paint it.
+    // Either way painting follows the layout's measure and does not repeat it.
+    bool singleLine = false;
+    double singleLineX = 0;
     // Box, Picture, Rule
     QRectF rect;
     int fill = kNoColour;
@@ -60,30 +65,54 @@ struct ReportPageItem {
 // gets a page of its own, clipped), keep-with-next paragraphs stay with what
 // follows. Pages are painted on demand: nothing of a page is drawn or held
 // as a picture until it is painted.
+//
+// A page break starts a page whatever came before it, so the document is
+// laid out in pieces between page breaks on the processor's threads at once,
+// and the pieces' pages are joined in order. A layout made in the background
+// returns at once: its pages become ready piece by piece from the first, and
+// anything that needs a page waits for it (pageCount() for all of them).
 class ReportLayout
 {
 public:
-    ReportLayout(std::shared_ptr<const ReportDocument> document, const ReportPageSetup& setup);
-    ~ReportLayout();
+    enum class Start { Wait, Background };
 
-    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    ReportLayout(std::shared_ptr<const ReportDocument> document, const ReportPageSetup& setup,
+                 Start start = Start::Wait);
+    ~ReportLayout();
+    ReportLayout(const ReportLayout&) = delete;
+    ReportLayout& operator=(const ReportLayout&) = delete;
+
+    // All pages: waits until the layout is complete.
+    int pageCount() const;
+    // The pages laid out so far, and whether that is all of them (no waiting).
+    int readyPageCount() const;
+    bool isComplete() const;
+    // Waits until page `index` is laid out or the layout is complete; true
+    // when the page exists.
+    bool waitForPage(int index) const;
+
     const ReportPageSetup& setup() const { return m_setup; }
-    const std::vector<ReportPageItem>& pageItems(int index) const { return m_pages.at(index); }
+    // Waits for the page.
+    const std::vector<ReportPageItem>& pageItems(int index) const;
 
     // Paints the content of page `index` (0-based) onto a painter whose units
     // are points with the page's top-left corner at the origin.
     void paintPage(QPainter& painter, int index) const;
     // The header, footer, rules and page label of page `index`.
     void paintDecoration(QPainter& painter, int index, const ReportPageTexts& texts) const;
+    // The same with the page count given; a count below 1 (not known yet)
+    // shows the label with an ellipsis for it.
+    void paintDecoration(QPainter& painter, int index, const ReportPageTexts& texts, int count) const;
 
     // The text of a page's lines in order (tests, searches).
     QString pageText(int index) const;
 
 private:
     struct Flow;
+    struct Work;
     std::shared_ptr<const ReportDocument> m_document;
     ReportPageSetup m_setup;
-    std::vector<std::vector<ReportPageItem>> m_pages;
+    std::unique_ptr<Work> m_work;
 };
 
 // Points per canvas pixel (the styles' and pictures' unit, 1/96 inch).

@@ -163,6 +163,45 @@ TEST(ReportLayout, KeepWithNextAndOversizedRow)
     EXPECT_EQ(tl.pageText(2), QStringLiteral("trzeci"));
 }
 
+// The pieces between page breaks are laid out apart and joined: the pages
+// are those of one pass through the document, whether the layout is waited
+// for or made in the background. A page break after a page that holds
+// nothing (an empty table) starts no new page, also where the pieces meet.
+TEST(ReportLayout, PiecesBetweenPageBreaksJoinInOrder)
+{
+    auto doc = std::make_shared<ReportDocument>();
+    constexpr int kSections = 200;
+    constexpr int kEmptyTable = 31; // the last block of the first piece
+    for (int s = 0; s < kSections; ++s) {
+        if (s == kEmptyTable) {
+            ReportBlock table;
+            table.kind = ReportBlock::Table;
+            table.table.emplace_back();
+            table.pageBreakBefore = true;
+            doc->blocks.push_back(std::move(table));
+            continue;
+        }
+        if (s > 0)
+            doc->PageBreak();
+        doc->AddNL(QStringLiteral("sekcja %1").arg(s), 11, s % 10 == 0 ? 19 : 7);
+    }
+    for (const auto start : {ReportLayout::Start::Wait, ReportLayout::Start::Background}) {
+        const ReportLayout layout(doc, ReportPageSetup::a4(false), start);
+        ASSERT_TRUE(layout.waitForPage(0));
+        ASSERT_EQ(layout.pageCount(), kSections - 1);
+        EXPECT_TRUE(layout.isComplete());
+        EXPECT_EQ(layout.readyPageCount(), kSections - 1);
+        for (int p = 0; p < layout.pageCount(); ++p) {
+            const int section = p < kEmptyTable ? p : p + 1;
+            EXPECT_EQ(layout.pageText(p), QStringLiteral("sekcja %1").arg(section)) << p;
+        }
+        EXPECT_FALSE(layout.waitForPage(kSections));
+    }
+    // Dropped while still being laid out: the layout stops and goes.
+    for (int i = 0; i < 5; ++i)
+        ReportLayout(doc, ReportPageSetup::a4(false), ReportLayout::Start::Background);
+}
+
 // A rich-text file stands alone (its picture inside it) and comes back as
 // report blocks with its table and picture.
 TEST(RichTextFile, PicturesAreEmbeddedAndImported)

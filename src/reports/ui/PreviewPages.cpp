@@ -14,6 +14,31 @@ PreviewPages::PreviewPages(QWidget* parent)
     setObjectName(QStringLiteral("rvpp"));
     setFocusPolicy(Qt::StrongFocus);
     verticalScrollBar()->setSingleStep(60);
+    m_follow.setInterval(100);
+    connect(&m_follow, &QTimer::timeout, this, [this] { followLayout(); });
+}
+
+int PreviewPages::knownPageCount() const
+{
+    return m_layout && m_layout->isComplete() ? m_layout->pageCount() : 0;
+}
+
+void PreviewPages::followLayout()
+{
+    if (!m_layout) {
+        m_follow.stop();
+        return;
+    }
+    const bool complete = m_layout->isComplete();
+    const int ready = readyPageCount();
+    if (ready == m_followed && !complete)
+        return;
+    m_followed = ready;
+    updateScrollBars();
+    viewport()->update();
+    if (complete)
+        m_follow.stop();
+    Q_EMIT pagesAdded();
 }
 
 void PreviewPages::setLayout(std::shared_ptr<const ReportLayout> layout, const ReportPageTexts& texts)
@@ -21,6 +46,11 @@ void PreviewPages::setLayout(std::shared_ptr<const ReportLayout> layout, const R
     m_layout = std::move(layout);
     m_texts = texts;
     m_current = 0;
+    m_followed = readyPageCount();
+    if (m_layout && !m_layout->isComplete())
+        m_follow.start();
+    else
+        m_follow.stop();
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     viewport()->update();
@@ -62,7 +92,7 @@ void PreviewPages::updateScrollBars()
         return;
     }
     const double k = pixelsPerPoint();
-    const int total = static_cast<int>(pageTop(pageCount()));
+    const int total = static_cast<int>(pageTop(readyPageCount()));
     verticalScrollBar()->setPageStep(viewport()->height());
     verticalScrollBar()->setRange(0, std::max(0, total - viewport()->height()));
     const int width = static_cast<int>(m_layout->setup().width * k) + 2 * kGap;
@@ -72,9 +102,14 @@ void PreviewPages::updateScrollBars()
 
 void PreviewPages::setCurrentPage(int page)
 {
-    if (!m_layout || pageCount() == 0)
+    if (!m_layout)
         return;
-    m_current = std::clamp(page, 0, pageCount() - 1);
+    // A page not laid out yet is waited for (the layout goes on meanwhile).
+    m_layout->waitForPage(std::max(0, page));
+    const int ready = readyPageCount();
+    if (ready == 0)
+        return;
+    m_current = std::clamp(page, 0, ready - 1);
     updateScrollBars();
     verticalScrollBar()->setValue(static_cast<int>(pageTop(m_current)) - kGap);
     viewport()->update();
@@ -115,7 +150,9 @@ void PreviewPages::paintEvent(QPaintEvent*)
     const double x = std::max<double>(kGap, (viewport()->width() - pageW) / 2) - horizontalScrollBar()->value();
     // The first page in view follows from the scroll position alone.
     const int first = std::max(0, static_cast<int>((scrollY - kGap) / (pageH + kGap)));
-    for (int i = first; i < pageCount(); ++i) {
+    const int ready = readyPageCount();
+    const int count = knownPageCount();
+    for (int i = first; i < ready; ++i) {
         const double top = pageTop(i) - scrollY;
         if (top > viewport()->height())
             break;
@@ -127,7 +164,7 @@ void PreviewPages::paintEvent(QPaintEvent*)
         p.scale(k, k);
         p.setClipRect(QRectF(0, 0, s.width, s.height));
         m_layout->paintPage(p, i);
-        m_layout->paintDecoration(p, i, m_texts);
+        m_layout->paintDecoration(p, i, m_texts, count);
         p.restore();
         m_lastPainted << i;
     }
@@ -139,17 +176,17 @@ void PreviewPages::resizeEvent(QResizeEvent* event)
     // The page in view stays in view at the new size.
     const int page = m_current;
     updateScrollBars();
-    if (m_layout && pageCount() > 0)
+    if (m_layout && readyPageCount() > 0)
         verticalScrollBar()->setValue(static_cast<int>(pageTop(page)) - kGap);
     m_current = page;
 }
 
 void PreviewPages::scrollContentsBy(int, int)
 {
-    if (m_layout && pageCount() > 0) {
+    if (m_layout && readyPageCount() > 0) {
         const double step = m_layout->setup().height * pixelsPerPoint() + kGap;
         const int page = std::clamp(static_cast<int>((verticalScrollBar()->value() + step / 3) / step), 0,
-                                    pageCount() - 1);
+                                    readyPageCount() - 1);
         if (page != m_current) {
             m_current = page;
             Q_EMIT pageChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QTimer>
 
 #include <memory>
 
@@ -8,7 +9,8 @@
 
 // The pages of a laid-out report one under another, zoomed. Only the pages
 // in view are painted, each at the moment it is shown; nothing of a page is
-// kept as a picture.
+// kept as a picture. A report still being laid out shows the pages laid out
+// so far, and takes in the rest as they come.
 class PreviewPages : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -21,7 +23,11 @@ public:
     void setLayout(std::shared_ptr<const ReportLayout> layout, const ReportPageTexts& texts);
     const ReportLayout* reportLayout() const { return m_layout.get(); }
 
+    // All pages (waits while the report is still being laid out).
     int pageCount() const { return m_layout ? m_layout->pageCount() : 0; }
+    // The pages laid out so far, and the count once all are (else 0).
+    int readyPageCount() const { return m_layout ? m_layout->readyPageCount() : 0; }
+    int knownPageCount() const;
     int currentPage() const { return m_current; } // 0-based
     void setCurrentPage(int page);
 
@@ -35,6 +41,8 @@ public:
 Q_SIGNALS:
     void zoomChanged();
     void pageChanged();
+    // More pages were laid out, or all of them are.
+    void pagesAdded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +53,7 @@ private:
     double pixelsPerPoint() const;
     double pageTop(int page) const;
     void updateScrollBars();
+    void followLayout();
 
     std::shared_ptr<const ReportLayout> m_layout;
     ReportPageTexts m_texts;
@@ -52,4 +61,6 @@ private:
     int m_percent = 100;
     int m_current = 0;
     QList<int> m_lastPainted;
+    QTimer m_follow; // while the report is being laid out: take in new pages
+    int m_followed = 0;
 };

@@ -87,6 +87,7 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     cmb->lineEdit()->installEventFilter(this);
     connect(rvpp, &PreviewPages::zoomChanged, this, [this] { rvppZoomChanged(); });
     connect(rvpp, &PreviewPages::pageChanged, this, [this] { refreshLabel(); });
+    connect(rvpp, &PreviewPages::pagesAdded, this, [this] { refreshLabel(); });
 
     chooseSaveFile = [this] {
         return QFileDialog::getSaveFileName(this, windowTitle(), QString(),
@@ -121,7 +122,9 @@ void TfrmPreview::UstawDokument(std::shared_ptr<const ReportDocument> document)
     DokumentZrodlowy = std::move(document);
     if (!DokumentZrodlowy)
         DokumentZrodlowy = std::make_shared<ReportDocument>();
-    m_layout = std::make_shared<ReportLayout>(DokumentZrodlowy, ReportPageSetup::a4(DokumentZrodlowy->landscape));
+    // Laid out in the background: the first pages show while the rest follow.
+    m_layout = std::make_shared<ReportLayout>(DokumentZrodlowy, ReportPageSetup::a4(DokumentZrodlowy->landscape),
+                                              ReportLayout::Start::Background);
     rvpp->setLayout(m_layout, pageTexts());
     Button1Click(false);
 }
@@ -165,7 +168,12 @@ void TfrmPreview::FormActivate()
 
 void TfrmPreview::refreshLabel()
 {
-    Label1->setText(tr("%1 z %2").arg(rvpp->pageCount() ? rvpp->currentPage() + 1 : 0).arg(rvpp->pageCount()));
+    // The count shows once the layout has them all.
+    const int ready = rvpp->readyPageCount();
+    const int count = rvpp->knownPageCount();
+    Label1->setText(tr("%1 z %2")
+                        .arg(ready ? rvpp->currentPage() + 1 : 0)
+                        .arg(count > 0 || ready == 0 ? QString::number(count) : QStringLiteral("\u2026")));
 }
 
 void TfrmPreview::Button1Click(bool focus)

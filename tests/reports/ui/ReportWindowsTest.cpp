@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -135,6 +136,38 @@ TEST(TfrmPreview, SecondReportAndPagesInView)
     EXPECT_TRUE(text.contains(QStringLiteral("drugi 2")));
     EXPECT_FALSE(text.contains(QStringLiteral("pierwszy")));
     EXPECT_EQ(preview.Label1->text(), QStringLiteral("1 z 1"));
+}
+
+// A long report of many page-broken sections: the preview shows a page deep
+// inside it on request and takes in the page count once the layout has it.
+TEST(TfrmPreview, LongReportPagesComeInTheBackground)
+{
+    orma::MessageScriptScope script;
+    auto doc = std::make_shared<ReportDocument>();
+    constexpr int kSections = 400;
+    for (int s = 0; s < kSections; ++s) {
+        if (s > 0)
+            doc->PageBreak();
+        doc->AddNL(QStringLiteral("sekcja %1").arg(s), 11, 7);
+    }
+    TfrmPreview preview;
+    preview.resize(800, 600);
+    preview.UstawDokument(doc);
+    preview.show();
+    EXPECT_EQ(preview.rvpp->currentPage(), 0);
+    preview.rvpp->setCurrentPage(kSections / 2);
+    EXPECT_EQ(preview.rvpp->currentPage(), kSections / 2);
+    EXPECT_EQ(preview.rvpp->reportLayout()->pageText(kSections / 2), QStringLiteral("sekcja %1").arg(kSections / 2));
+    // The window follows the layout through its event loop until it is complete.
+    const QString label = QStringLiteral("%1 z %2").arg(kSections / 2 + 1).arg(kSections);
+    for (int i = 0; i < 600 && preview.Label1->text() != label; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(50);
+    }
+    EXPECT_EQ(preview.rvpp->knownPageCount(), kSections);
+    EXPECT_EQ(preview.Label1->text(), label);
+    preview.Button4Click();
+    EXPECT_EQ(preview.rvpp->currentPage(), kSections - 1);
 }
 
 // Printing to a PDF-file printer gives the pages the PDF output gives.
