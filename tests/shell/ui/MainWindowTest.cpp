@@ -1,4 +1,5 @@
 #include "InterfaceLanguage.h"
+#include "StoredListOrders.h"
 #include "TestSupport.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/TDM.h"
@@ -30,7 +31,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,6 +77,7 @@ protected:
         UstawieniaGlobalne::PictureFolder.clear();
         // Forget the settings files of earlier tests.
         QDir(AppDataFolder() + QStringLiteral("korvex")).removeRecursively();
+        ForgetStoredListOrders();
     }
 
     void TearDown() override
@@ -87,6 +88,7 @@ protected:
         gDataFilePath.clear();
         gWersjaMobilna = false;
         gStanProgramu = 0;
+        ForgetStoredListOrders();
     }
 
     QString ProgramPath(const QString& name) const { return m_root.filePath(QStringLiteral("prog/bin/") + name); }
@@ -820,12 +822,7 @@ TEST_F(ShellTest, OpenLeavesNoLoadingWindowAndClosingLeavesNoWindowShown)
 
 TEST_F(ShellTest, ListOrdersChangedDuringARunAreBackAfterARestart)
 {
-    // Leave no stored orders for the tests that follow.
-    const auto forget = qScopeGuard([] {
-        Registry registry;
-        for (const KVBaza::SortSettingsName& lista : KVBaza::SortSettingsTable())
-            registry.DeleteKey(QString::fromLatin1(lista.name));
-    });
+    // The fixture starts from no stored orders and leaves none behind.
     KVBaza& baza = ProgramDatabase();
     Start();
     baza.SortSettingsOsoby.SetSortColumn(4);         // a column click

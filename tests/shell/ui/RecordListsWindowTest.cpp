@@ -1,3 +1,4 @@
+#include "StoredListOrders.h"
 #include "TestSupport.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/SortFilterStorage.h"
@@ -77,6 +78,7 @@ protected:
         ProgramDatabase().SetModified(false);
         gDataFilePath.clear();
         QDir(AppDataFolder() + QStringLiteral("korvex")).removeRecursively();
+        ForgetStoredListOrders();
         UstawieniaGlobalne::SortujZG = false;
         ShellStartOptions o;
         o.programPath = m_root.filePath(QStringLiteral("prog/bin/ormadesk"));
@@ -92,6 +94,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
+        ForgetStoredListOrders();
         ProgramDatabase().Clear();
         ProgramDatabase().FiltrOsob.Valid = false;
         ProgramDatabase().SetModified(false);
