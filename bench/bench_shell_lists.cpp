@@ -1,7 +1,8 @@
 // The persons list of the main window on the generated 100,000-person
 // database, offscreen, the table painted into an image: filling the list, a
 // column click, a keystroke in the search bar and the search it starts, and
-// scrolling to the end with a paint. The model's own sort and search are
+// scrolling to the end with a paint of the list and the description column
+// beside it. The model's own sort and search are
 // measured apart, so the list's share shows: it should stay under 100 ms per
 // sort or search step, under 1 ms per keystroke, under 50 ms per scroll and
 // paint, and hold under 16 bytes a record.
@@ -53,10 +54,16 @@ struct Lists {
                 return c;
         return -1;
     }
+    // The list with its fixed description column at the left.
+    QSize paintSize() const
+    {
+        return {window->StalaKolumnaOsob()->width() + view()->width(), view()->height()};
+    }
     void paint(QImage& image) const
     {
         QPainter p(&image);
-        view()->render(&p);
+        window->StalaKolumnaOsob()->render(&p);
+        view()->render(&p, QPoint(window->StalaKolumnaOsob()->width(), 0));
     }
 };
 
@@ -144,7 +151,7 @@ void BM_ListsRefreshAfterStep(benchmark::State& state)
 void BM_ListsScrollAndPaint(benchmark::State& state)
 {
     Lists& l = Shared();
-    QImage image(l.view()->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(l.paintSize(), QImage::Format_ARGB32_Premultiplied);
     QScrollBar* bar = l.view()->verticalScrollBar();
     int i = 0;
     for (auto _ : state) {

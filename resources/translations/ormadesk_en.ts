@@ -1502,6 +1502,22 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
         <source>Zaznacz wszystkie obiekty na liście</source>
         <translation>Select all objects in the list</translation>
     </message>
+    <message>
+        <source>Sortuj wg.  [Nazwisko] + [Imię]</source>
+        <translation>Sort by  [Surname] + [Given name]</translation>
+    </message>
+    <message>
+        <source>Karta</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Odswież</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Odśwież i uwzględnij sortowanie</source>
+        <translation>Refresh and apply sorting</translation>
+    </message>
 </context>
 <context>
     <name>TFormTekst</name>

@@ -1,6 +1,7 @@
 #include "shell/RecordLists.h"
 
 #include "datafile/KV_ColumnsSettings.h"
+#include "datafile/KV_ListaOpisowOsoby.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
 #include "foundation/RaportItem.h"
@@ -61,6 +62,16 @@ int GetObrazekKolumny(const KVSortSettings& sort, int fieldId)
     if (fieldId == sort.Kol3)
         return sort.Kol3K != 0 ? 15 : 14;
     return -1;
+}
+
+void SortujWgNazwiskaIImienia(KVSortSettings& sort)
+{
+    sort.Set(2, 0, 4, 0, -1, 0); // Set() makes it active
+}
+
+KV_OpisOsoby FormatOpisuStalejKolumny()
+{
+    return ListaOpisowOsoby().GetOpis(0);
 }
 
 QString LicznikZakladki(const QString& caption, int count)
@@ -359,6 +370,11 @@ QList<int> RecordListModel::Ids() const
     return ids;
 }
 
+TDaneOsoby* RecordListModel::OsobaWiersza(int row) const
+{
+    return m_lista == ListaRodzaj::Osoby ? static_cast<TDaneOsoby*>(Record(row)) : nullptr;
+}
+
 void* RecordListModel::Record(int row) const
 {
     if (!m_baza || row < 0 || row >= static_cast<int>(m_rows.size()))
@@ -501,6 +517,50 @@ void RecordListModel::RepaintId(int id)
     const int row = RowOfId(id);
     if (row >= 0)
         Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+// ---- the fixed person-description column ------------------------------------------
+
+OpisyOsobModel::OpisyOsobModel(RecordListModel* osoby, QObject* parent)
+    : QAbstractTableModel(parent), m_osoby(osoby), m_opis(FormatOpisuStalejKolumny())
+{
+    // The list only ever resets or repaints its rows; the column does the same.
+    connect(osoby, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(osoby, &QAbstractItemModel::modelReset, this, [this] {
+        m_opis = FormatOpisuStalejKolumny();
+        endResetModel();
+    });
+    connect(osoby, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                Q_EMIT dataChanged(index(from.row(), 0), index(to.row(), 0), roles);
+            });
+}
+
+int OpisyOsobModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_osoby->rowCount();
+}
+
+int OpisyOsobModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 1;
+}
+
+QVariant OpisyOsobModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: {
+        TDaneOsoby* o = m_osoby->OsobaWiersza(index.row());
+        return o ? o->GetDisplayName(m_opis) : QString();
+    }
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case IdRole:
+    case MarkRole: return m_osoby->data(m_osoby->index(index.row(), 0), role);
+    default: return {};
+    }
 }
 
 } // namespace orma::lists

@@ -11,11 +11,14 @@
 #include <QList>
 #include <QString>
 
+#include "model/KV_OpisOsoby.h"
+
 #include <functional>
 #include <vector>
 
 class KVBaza;
 class KVSortSettings;
+class TDaneOsoby;
 struct RaportItem;
 
 namespace orma::lists {
@@ -30,6 +33,15 @@ enum Role {
 
 // The arrow image of a column header: 14 ascending, 15 descending, -1 none.
 int GetObrazekKolumny(const KVSortSettings& sort, int fieldId);
+
+// "Sortuj wg.  [Nazwisko] + [Imię]": the surname, then the given name, both
+// ascending, as the only keys; whatever keys were set before are dropped.
+void SortujWgNazwiskaIImienia(KVSortSettings& sort);
+
+// The format of the person descriptions in the fixed column beside the
+// persons list: the display-scope format, which is the first format of the
+// program's list until the display-scope dialog keeps one of its own.
+KV_OpisOsoby FormatOpisuStalejKolumny();
 
 // The caption cut before its first "[" and trimmed, then " [count]".
 QString LicznikZakladki(const QString& caption, int count);
@@ -121,6 +133,9 @@ public:
     int RowOfId(int id) const;
     // The record ids of the rows shown, in order.
     QList<int> Ids() const;
+    // The person of a row of the persons list; nullptr in other lists and
+    // for a row whose person is gone.
+    TDaneOsoby* OsobaWiersza(int row) const;
     // Bytes the model holds for its rows.
     size_t RowMemory() const { return m_rows.capacity() * sizeof(Entry); }
 
@@ -157,6 +172,28 @@ private:
     FileColour m_fileColour;
     QIcon m_arrowUp;
     QIcon m_arrowDown;
+};
+
+// The fixed column beside the persons list: one row for each row of the
+// list, holding the row's person described in FormatOpisuStalejKolumny().
+// It follows the list's rows, so it is empty while the list is, and it asks
+// for a description only when its row is painted.
+class OpisyOsobModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit OpisyOsobModel(RecordListModel* osoby, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    // The description; background and text colour as the list's row.
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    RecordListModel* m_osoby;
+    // Taken again whenever the list is refreshed (the id option may change).
+    KV_OpisOsoby m_opis;
 };
 
 } // namespace orma::lists

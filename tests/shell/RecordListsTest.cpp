@@ -2,6 +2,7 @@
 #include "datafile/KV_ColumnsSettings.h"
 #include "foundation/Globals.h"
 #include "foundation/RaportItem.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/KVSortSettings.h"
 #include "model/TDaneOsoby.h"
@@ -136,6 +137,85 @@ TEST(RecordListModelTest, RowsById_GoneRecordPaintsEmpty)
     EXPECT_EQ(m.data(m.index(1, 2), Qt::DisplayRole).toString(), QString());
     EXPECT_EQ(m.data(m.index(1, 0), IdRole).toInt(), -1);
     EXPECT_EQ(m.data(m.index(2, 2), Qt::DisplayRole).toString(), QStringLiteral("N3"));
+}
+
+// The column beside the persons list: a row for each row of the list, the
+// person in one line (given names first, the first format of the list), the
+// row's colours, and nothing once the person is gone or the list is empty.
+TEST(RecordListModelTest, FixedDescriptionColumnFollowsThePersonsList)
+{
+    KVBaza b;
+    AddPerson(b, 10, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    AddPerson(b, 11, QStringLiteral("Nowak"), QStringLiteral("Anna"))->SelectColor = 0x00FF00;
+    AddPerson(b, 12, QStringLiteral("Wójcik"), QStringLiteral("Piotr"));
+    AddPerson(b, 13, QStringLiteral("Zieliński"), QStringLiteral("Ewa"));
+    b.Osoby.At(0)->Widoczna = false;
+    RecordListModel lista(ListaRodzaj::Osoby);
+    lista.SetBaza(&b);
+    lista.SetKolumny({Kolumna{QStringLiteral("Nazwisko"), 2, 80}});
+    OpisyOsobModel opisy(&lista);
+    EXPECT_EQ(opisy.rowCount(), 0);
+
+    ASSERT_EQ(lista.Refresh(), 3);
+    ASSERT_EQ(opisy.rowCount(), 3);
+    EXPECT_EQ(opisy.columnCount(), 1);
+    EXPECT_EQ(opisy.data(opisy.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("Anna Nowak"));
+    EXPECT_EQ(opisy.data(opisy.index(2, 0), Qt::DisplayRole).toString(), QStringLiteral("Ewa Zieliński"));
+    EXPECT_EQ(opisy.data(opisy.index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(0, 0xFF, 0));
+    EXPECT_EQ(opisy.data(opisy.index(1, 0), Qt::BackgroundRole), lista.data(lista.index(1, 1), Qt::BackgroundRole));
+    EXPECT_EQ(opisy.data(opisy.index(1, 0), IdRole).toInt(), 12);
+
+    // The id option is read again at the next refresh.
+    const bool idBefore = UstawieniaGlobalne::IDwOpisieOsoby;
+    UstawieniaGlobalne::IDwOpisieOsoby = true;
+    lista.Refresh();
+    EXPECT_TRUE(opisy.data(opisy.index(1, 0), Qt::DisplayRole).toString().contains(QStringLiteral("12")));
+    UstawieniaGlobalne::IDwOpisieOsoby = idBefore;
+    lista.Refresh();
+
+    // A person gone paints an empty row; a search showing nobody empties the column.
+    b.DeleteOsoba(b.FindOsoba(12), true);
+    EXPECT_EQ(opisy.data(opisy.index(1, 0), Qt::DisplayRole).toString(), QString());
+    EXPECT_EQ(opisy.data(opisy.index(2, 0), Qt::DisplayRole).toString(), QStringLiteral("Ewa Zieliński"));
+    for (auto& o : b.Osoby)
+        o->Widoczna = false;
+    EXPECT_EQ(lista.Refresh(), 0);
+    EXPECT_EQ(opisy.rowCount(), 0);
+}
+
+TEST(RecordListSort, SurnameThenGivenNameWhateverCameBefore)
+{
+    struct Case {
+        const char* before;
+        int keys[6];
+        bool active;
+    } cases[] = {
+        {"given name the descending second key", {2, 1, 4, 1, 7, 0}, true},
+        {"a column click", {9, 1, -1, 0, -1, 0}, true},
+        {"unsorted", {-1, 0, -1, 0, -1, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        KVSortSettings s;
+        s.Set(c.keys[0], c.keys[1], c.keys[2], c.keys[3], c.keys[4], c.keys[5]);
+        s.Aktywne = c.active;
+        SortujWgNazwiskaIImienia(s);
+        EXPECT_TRUE(s.Aktywne);
+        EXPECT_EQ((std::vector<int>{s.Kol1, s.Kol1K, s.Kol2, s.Kol2K, s.Kol3}), (std::vector<int>{2, 0, 4, 0, -1}));
+    }
+
+    KVBaza b;
+    AddPerson(b, 10, QStringLiteral("Nowak"), QStringLiteral("Zofia"));
+    AddPerson(b, 11, QStringLiteral("Kowalski"), QStringLiteral("Piotr"));
+    AddPerson(b, 12, QStringLiteral("Nowak"), QStringLiteral("Adam"));
+    AddPerson(b, 13, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    b.SortSettingsOsoby.Set(2, 1, 4, 1, -1, 0);
+    SortujWgNazwiskaIImienia(b.SortSettingsOsoby);
+    b.SortOsoby();
+    QList<int> ids;
+    for (const auto& o : b.Osoby)
+        ids << o->Id;
+    EXPECT_EQ(ids, (QList<int>{13, 11, 12, 10}));
 }
 
 TEST(RecordListMarks, ColoursCodesAndMarking)

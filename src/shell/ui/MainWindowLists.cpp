@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
@@ -206,7 +207,10 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
-    layout->addWidget(t.view, 1);
+    if (t.lista == ListaRodzaj::Osoby)
+        BuildStalaKolumna(t, layout);
+    else
+        layout->addWidget(t.view, 1);
 
     auto* bottom = new QHBoxLayout;
     t.status = new QLabel(t.page);
@@ -276,6 +280,75 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
             menu->deleteLater();
         }
     });
+}
+
+void TFormSlownikDrzew::BuildStalaKolumna(ListTab& t, QVBoxLayout* layout)
+{
+    // The persons described in one line, left of the list: it does not move
+    // when the list is scrolled sideways, and follows it row for row when
+    // it is scrolled down.
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    t.opisy = new QTableView(t.page);
+    t.opisy->setObjectName(QStringLiteral("StalaKolumna"));
+    t.opisy->setModel(new OpisyOsobModel(t.model, t.opisy));
+    t.opisy->setFont(t.view->font());
+    t.opisy->setFocusPolicy(Qt::NoFocus);
+    t.opisy->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t.opisy->setSelectionMode(QAbstractItemView::NoSelection);
+    t.opisy->setWordWrap(false);
+    t.opisy->setShowGrid(true);
+    t.opisy->setItemDelegate(new RowDelegate(t.opisy));
+    t.opisy->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t.opisy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t.opisy->setFixedWidth(260);
+    QHeaderView* rows = t.opisy->verticalHeader();
+    rows->setVisible(false);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(t.view->verticalHeader()->defaultSectionSize());
+    t.opisy->horizontalHeader()->setStretchLastSection(true);
+    t.opisy->horizontalHeader()->setSectionsClickable(false);
+    row->addWidget(t.opisy);
+    row->addWidget(t.view, 1);
+    layout->addLayout(row, 1);
+
+    // The same rows at the same heights: the headers as tall as each other,
+    // a bottom bar under the column while the list shows one, one scroll
+    // position for both.
+    QTableView* lista = t.view;
+    QTableView* opisy = t.opisy;
+    connect(lista->horizontalHeader(), &QHeaderView::geometriesChanged, opisy, [lista, opisy] {
+        opisy->horizontalHeader()->setFixedHeight(lista->horizontalHeader()->height());
+    });
+    connect(lista->horizontalScrollBar(), &QScrollBar::rangeChanged, opisy, [opisy](int, int max) {
+        opisy->setHorizontalScrollBarPolicy(max > 0 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    });
+    connect(lista->verticalScrollBar(), &QScrollBar::valueChanged, opisy->verticalScrollBar(), &QScrollBar::setValue);
+    connect(opisy->verticalScrollBar(), &QScrollBar::valueChanged, lista->verticalScrollBar(), &QScrollBar::setValue);
+    // The list's selection shows in the column too; a click on the column
+    // selects the row in the list.
+    connect(lista->selectionModel(), &QItemSelectionModel::selectionChanged, opisy,
+            [opisy](const QItemSelection& selected, const QItemSelection& deselected) {
+                auto column = [opisy](const QItemSelection& in) {
+                    QItemSelection out;
+                    for (const QItemSelectionRange& r : in)
+                        out.select(opisy->model()->index(r.top(), 0), opisy->model()->index(r.bottom(), 0));
+                    return out;
+                };
+                opisy->selectionModel()->select(column(deselected), QItemSelectionModel::Deselect);
+                opisy->selectionModel()->select(column(selected), QItemSelectionModel::Select);
+            });
+    ListTab* tp = &t;
+    connect(opisy, &QAbstractItemView::pressed, this, [this, tp](const QModelIndex& index) {
+        SelectRow(*tp, index.row());
+        tp->view->setFocus();
+    });
+}
+
+QTableView* TFormSlownikDrzew::StalaKolumnaOsob() const
+{
+    const ListTab* t = Tab(ListaRodzaj::Osoby);
+    return t ? t->opisy : nullptr;
 }
 
 void TFormSlownikDrzew::BuildListTabs()
@@ -1024,6 +1097,34 @@ void TFormSlownikDrzew::ListColumnClick(int lista, int column)
     QApplication::restoreOverrideCursor();
 }
 
+void TFormSlownikDrzew::Sortujwg1Click()
+{
+    KVBaza& b = ProgramDatabase();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SortujWgNazwiskaIImienia(b.SortSettingsOsoby);
+    b.SortOsoby();
+    ResetujListeOsob(m_idOsoby);
+    QApplication::restoreOverrideCursor();
+}
+
+void TFormSlownikDrzew::Odwieisortuj1Click()
+{
+    // Group photos keep the order the user gave them by hand; sources,
+    // monographs, grave cards and places have no lists here yet.
+    const int aktywna = IndeksAktywnejListy();
+    KVBaza& b = ProgramDatabase();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    b.SortOsoby();
+    OdswiezListeOsob(m_idOsoby, aktywna == ListaRodzaj::Osoby);
+    b.SortZwiazki();
+    OdswiezListeZwiazkow(m_idZwiazku, aktywna == ListaRodzaj::Zwiazki);
+    b.SortWidoki();
+    OdswiezListeDrzew(m_idWidoku, aktywna == ListaRodzaj::Widoki);
+    b.SortZdjecia();
+    OdswiezListeMultimediow(m_idZdjecia, aktywna == ListaRodzaj::Zdjecia);
+    QApplication::restoreOverrideCursor();
+}
+
 // ---- the list popup and colour marks ------------------------------------------------
 
 QList<int> TFormSlownikDrzew::SelectedIds(int lista) const
@@ -1047,6 +1148,11 @@ QMenu* TFormSlownikDrzew::PopupListy(int lista)
         return nullptr;
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("PopupMenuDostosuj"));
+    if (lista == ListaRodzaj::Osoby) {
+        menu->addAction(tr("Sortuj wg.  [Nazwisko] + [Imię]"), this, [this] { Sortujwg1Click(); })
+            ->setObjectName(QStringLiteral("Sortujwg1"));
+        menu->addSeparator();
+    }
     if (lista == ListaRodzaj::Osoby || lista == ListaRodzaj::Zwiazki) {
         QMenu* kolory = menu->addMenu(tr("Oznaczenie kolorem"));
         kolory->setObjectName(QStringLiteral("Oznaczenie kolorem"));

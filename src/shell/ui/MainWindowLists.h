@@ -26,4 +26,5 @@ struct TFormSlownikDrzew::ListTab {
     QLabel* status = nullptr;
     QPushButton* odswiez = nullptr;
     orma::lists::RecordListModel* model = nullptr;
+    QTableView* opisy = nullptr; // persons: the fixed description column beside the list
 };

@@ -132,6 +132,9 @@ constexpr MenuEntry kMenu[] = {
      HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Edycja"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Usuń wszystkie odwołania do wybranego miejsca ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Karta"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Odswież"), Enabled},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Karta"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Odśwież i uwzględnij sortowanie"), Enabled},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Sposób i zakres wyświetlania danych"), 0},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
@@ -416,6 +419,12 @@ void TFormSlownikDrzew::BuildMenus()
         connect(zakres, &QAction::triggered, this, [this] { displayScopeDialog(this); });
     }
     Akcja(QStringLiteral("Zapisz"))->setShortcut(QKeySequence::Save);
+    QAction* odswiez = Akcja(QStringLiteral("Odswież"));
+    odswiez->setShortcut(Qt::Key_F5);
+    connect(odswiez, &QAction::triggered, this, [this] { Odwie1Click(true); });
+    QAction* sortuj = Akcja(QStringLiteral("Odśwież i uwzględnij sortowanie"));
+    sortuj->setShortcut(Qt::Key_F6);
+    connect(sortuj, &QAction::triggered, this, [this] { Odwieisortuj1Click(); });
     connect(m_menuOstatnie, &QMenu::triggered, this, [this](QAction* a) { ZmianastaryKatalog(a); });
 }
 

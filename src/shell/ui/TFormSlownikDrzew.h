@@ -20,6 +20,7 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 class QTreeView;
+class QVBoxLayout;
 class QStandardItemModel;
 class MediaFileStates;
 namespace orma::lists {
@@ -164,6 +165,13 @@ public:
 
     // Column clicks, column sets, colour marks.
     void ListColumnClick(int lista, int column);
+    // "Sortuj wg.  [Nazwisko] + [Imię]" of the persons list's popup.
+    void Sortujwg1Click();
+    // "Odśwież i uwzględnij sortowanie": the lists sorted again by their
+    // settings, then refreshed keeping their remembered records.
+    void Odwieisortuj1Click();
+    // The fixed person-description column beside the persons list.
+    QTableView* StalaKolumnaOsob() const;
     void ZapiszZestawKolumn(int lista, const QString& nazwa);
     void WyborZestawu(int lista, const QString& nazwa);
     // An entry of "Oznaczenie kolorem" on the active list (codes as tags).
@@ -226,6 +234,7 @@ private:
     struct ListTab;
     void BuildMenus();
     void BuildList(ListTab& t);
+    void BuildStalaKolumna(ListTab& t, QVBoxLayout* layout);
     void BuildListTabs();
     ListTab* Tab(int lista) const;
     void RefreshVirtual(ListTab& t, int id, bool update);

@@ -1,4 +1,5 @@
 #include "InterfaceLanguage.h"
+#include "StoredListOrders.h"
 #include "TestSupport.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/TDM.h"
@@ -30,7 +31,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,6 +77,7 @@ protected:
         UstawieniaGlobalne::PictureFolder.clear();
         // Forget the settings files of earlier tests.
         QDir(AppDataFolder() + QStringLiteral("korvex")).removeRecursively();
+        ForgetStoredListOrders();
     }
 
     void TearDown() override
@@ -87,6 +88,7 @@ protected:
         gDataFilePath.clear();
         gWersjaMobilna = false;
         gStanProgramu = 0;
+        ForgetStoredListOrders();
     }
 
     QString ProgramPath(const QString& name) const { return m_root.filePath(QStringLiteral("prog/bin/") + name); }
@@ -615,7 +617,7 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
     const Language languages[] = {
         {"Polish",
          false,
-         {"&Plik", "&Edycja", "&Narzędzia", "Kalendarz rocznic", "Portal", "Pomo&c"},
+         {"&Plik", "&Edycja", "Karta", "&Narzędzia", "Kalendarz rocznic", "Portal", "Pomo&c"},
          {"Pulpit", "Osoby", "Związki", "Multimedia", "Drzewa", "Zdjęcia grupowe", "Źródła / Odwołania",
           "Kalendarz", "Monografie", "Karty grobów", "Miejsca"},
          {{"Otwórz ...", "Otwórz ..."},
@@ -630,7 +632,7 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
           "Wybierz z listy ostatnio używanych plików z danymi genealogicznymi", "OK", "Zakończ program"}},
         {"English",
          true,
-         {"&File", "&Edit", "&Tools", "Anniversary calendar", "Portal", "&Help"},
+         {"&File", "&Edit", "Tab", "&Tools", "Anniversary calendar", "Portal", "&Help"},
          {"Desktop", "Persons", "Unions", "Multimedia", "Trees", "Group photos", "Sources / Citations", "Calendar",
           "Monographs", "Grave cards", "Places"},
          {{"Otwórz ...", "Open ..."},
@@ -820,12 +822,7 @@ TEST_F(ShellTest, OpenLeavesNoLoadingWindowAndClosingLeavesNoWindowShown)
 
 TEST_F(ShellTest, ListOrdersChangedDuringARunAreBackAfterARestart)
 {
-    // Leave no stored orders for the tests that follow.
-    const auto forget = qScopeGuard([] {
-        Registry registry;
-        for (const KVBaza::SortSettingsName& lista : KVBaza::SortSettingsTable())
-            registry.DeleteKey(QString::fromLatin1(lista.name));
-    });
+    // The fixture starts from no stored orders and leaves none behind.
     KVBaza& baza = ProgramDatabase();
     Start();
     baza.SortSettingsOsoby.SetSortColumn(4);         // a column click

@@ -1,3 +1,4 @@
+#include "StoredListOrders.h"
 #include "TestSupport.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/SortFilterStorage.h"
@@ -32,6 +33,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QAction>
+#include <QKeySequence>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -77,6 +81,7 @@ protected:
         ProgramDatabase().SetModified(false);
         gDataFilePath.clear();
         QDir(AppDataFolder() + QStringLiteral("korvex")).removeRecursively();
+        ForgetStoredListOrders();
         UstawieniaGlobalne::SortujZG = false;
         ShellStartOptions o;
         o.programPath = m_root.filePath(QStringLiteral("prog/bin/ormadesk"));
@@ -92,6 +97,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
+        ForgetStoredListOrders();
         ProgramDatabase().Clear();
         ProgramDatabase().FiltrOsob.Valid = false;
         ProgramDatabase().SetModified(false);
@@ -616,4 +622,114 @@ TEST_F(RecordListsWindow, UnionsListSearchAndMarks)
     w.Usuoznaczenie1Click(104);
     EXPECT_EQ(w.ModelListy(lista)->Ids(), QList<int>{id});
     EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 1 z 10"));
+}
+
+// The column beside the persons list describes the list's rows, one for
+// one, scrolls with the list, shows its selection and is empty with the list.
+TEST_F(RecordListsWindow, FixedDescriptionColumnBesideThePersons)
+{
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    const int lista = ListaRodzaj::Osoby;
+    QTableView* list = w.ListaWgIndeksu(lista);
+    QTableView* kolumna = w.StalaKolumnaOsob();
+    ASSERT_NE(kolumna, nullptr);
+    EXPECT_TRUE(kolumna->isVisible());
+    const QAbstractItemModel* opisy = kolumna->model();
+    ASSERT_EQ(opisy->rowCount(), 120);
+    auto opisOsoby = [](int id) {
+        const TDaneOsoby* o = ProgramDatabase().FindOsoba(id);
+        return o ? o->ImiePierwsze + QLatin1Char(' ') + o->Nazwisko : QString();
+    };
+    for (int row : {0, 1, 59, 119})
+        EXPECT_EQ(opisy->index(row, 0).data().toString(), opisOsoby(w.ModelListy(lista)->IdOfRow(row))) << row;
+
+    // Scrolled to the end, the column shows the same rows as the list.
+    list->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_GT(list->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(kolumna->verticalScrollBar()->value(), list->verticalScrollBar()->value());
+    EXPECT_EQ(kolumna->rowAt(2), list->rowAt(2));
+    EXPECT_EQ(kolumna->rowViewportPosition(119), list->rowViewportPosition(119));
+
+    // The selection shows beside; a click on the column selects in the list.
+    SelectRows(lista, {117});
+    EXPECT_TRUE(kolumna->selectionModel()->isRowSelected(117, {}));
+    Q_EMIT kolumna->pressed(opisy->index(118, 0));
+    ASSERT_EQ(list->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list->selectionModel()->selectedRows().first().row(), 118);
+    EXPECT_FALSE(kolumna->selectionModel()->isRowSelected(117, {}));
+    EXPECT_TRUE(kolumna->selectionModel()->isRowSelected(118, {}));
+
+    // A search narrows it with the list; an empty database empties it.
+    QComboBox* pole = w.PolaWyszukiwania(lista);
+    pole->setCurrentIndex(pole->findData(2));
+    w.PoleSzukaj(lista)->setText(QStringLiteral("Kow"));
+    WaitForSearch(w.TimerWyszukaj());
+    ASSERT_EQ(opisy->rowCount(), 7);
+    EXPECT_TRUE(opisy->index(0, 0).data().toString().endsWith(QStringLiteral("Kowalski")) ||
+                opisy->index(0, 0).data().toString().endsWith(QStringLiteral("Kowalczyk")));
+    ProgramDatabase().Clear();
+    w.OdswiezWszystkieListy();
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 0"));
+    EXPECT_EQ(opisy->rowCount(), 0);
+}
+
+TEST_F(RecordListsWindow, SortBySurnameAndGivenNameAndRefreshWithSorting)
+{
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    const int lista = ListaRodzaj::Osoby;
+    KVBaza& b = ProgramDatabase();
+    RecordListModel* m = w.ModelListy(lista);
+    const int nazwisko = ColumnOfField(lista, 2);
+    const int imie = ColumnOfField(lista, 4);
+    ASSERT_GT(nazwisko, 0);
+    ASSERT_GT(imie, 0);
+
+    // The popup entry: surname then given name ascending, even after the
+    // given name was the descending second key; the chosen person stays.
+    b.SortSettingsOsoby.Set(2, 0, 4, 1, -1, 0);
+    b.SortOsoby();
+    w.ResetujListeOsob(-1);
+    SelectRows(lista, {50});
+    const int wybrana = m->IdOfRow(50);
+    std::unique_ptr<QMenu> popup(w.PopupListy(lista));
+    QAction* sortuj = popup->findChild<QAction*>(QStringLiteral("Sortujwg1"));
+    ASSERT_NE(sortuj, nullptr);
+    EXPECT_EQ(sortuj->text(), QStringLiteral("Sortuj wg.  [Nazwisko] + [Imię]"));
+    EXPECT_TRUE(sortuj->isEnabled());
+    sortuj->trigger();
+    EXPECT_EQ(m->Ids().mid(0, 7), (QList<int>{1004, 1005, 1006, 1000, 1001, 1002, 1003}));
+    EXPECT_EQ(m->headerData(nazwisko, Qt::Horizontal, SortImageRole).toInt(), 14);
+    EXPECT_EQ(m->headerData(imie, Qt::Horizontal, SortImageRole).toInt(), 14);
+    EXPECT_EQ(w.ZapamietaneId(lista), wybrana);
+    ASSERT_EQ(w.ListaWgIndeksu(lista)->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(m->IdOfRow(w.ListaWgIndeksu(lista)->selectionModel()->selectedRows().first().row()), wybrana);
+    // Only the persons list has it.
+    std::unique_ptr<QMenu> inny(w.PopupListy(ListaRodzaj::Zwiazki));
+    EXPECT_EQ(inny->findChild<QAction*>(QStringLiteral("Sortujwg1")), nullptr);
+
+    // "Odśwież i uwzględnij sortowanie" (F6): an order set without sorting
+    // comes into force; the quick search and the chosen person stay.
+    QAction* f6 = w.Akcja(QStringLiteral("Odśwież i uwzględnij sortowanie"));
+    ASSERT_NE(f6, nullptr);
+    EXPECT_EQ(f6->shortcut(), QKeySequence(Qt::Key_F6));
+    QComboBox* pole = w.PolaWyszukiwania(lista);
+    pole->setCurrentIndex(pole->findData(2));
+    w.PoleSzukaj(lista)->setText(QStringLiteral("Kow"));
+    WaitForSearch(w.TimerWyszukaj());
+    SelectRows(lista, {2});
+    const int kowalczyk = m->IdOfRow(2);
+    ASSERT_EQ(kowalczyk, 1006);
+    b.SortSettingsOsoby.Set(4, 1, -1, 0, -1, 0);
+    EXPECT_EQ(m->IdOfRow(0), 1004); // not sorted yet
+    f6->trigger();
+    EXPECT_EQ(m->Ids(), (QList<int>{1006, 1005, 1004, 1003, 1002, 1001, 1000}));
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 7 z 120"));
+    EXPECT_EQ(m->headerData(imie, Qt::Horizontal, SortImageRole).toInt(), 15);
+    EXPECT_EQ(m->headerData(nazwisko, Qt::Horizontal, SortImageRole).toInt(), -1);
+    EXPECT_EQ(w.ZapamietaneId(lista), kowalczyk);
+    EXPECT_EQ(w.ListaWgIndeksu(lista)->selectionModel()->selectedRows().first().row(), 0);
+    EXPECT_EQ(w.Akcja(QStringLiteral("Odswież"))->shortcut(), QKeySequence(Qt::Key_F5));
 }
