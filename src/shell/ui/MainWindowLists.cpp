@@ -406,6 +406,10 @@ void TFormSlownikDrzew::BuildListTabs()
     SelectField(Tab(ListaRodzaj::Zdjecia)->pole, WyszukjaMultimediaAtrID);
     SelectField(Tab(ListaRodzaj::Widoki)->pole, WyszukjaDrzewaAtrID);
     SelectField(Tab(ListaRodzaj::ZdjeciaGrupowe)->pole, WyszukjaZGAtrID);
+    // The sources, grave cards and places search by their name at first.
+    SelectField(Tab(ListaRodzaj::Zrodla)->pole, 1);
+    SelectField(Tab(ListaRodzaj::KartyGrobow)->pole, 1);
+    SelectField(Tab(ListaRodzaj::Miejsca)->pole, 5);
 
     m_timerWyszukaj = new QTimer(this);
     m_timerWyszukaj->setObjectName(QStringLiteral("TimerWyszukaj"));

@@ -198,7 +198,7 @@ private:
         KVBaza& b = ProgramDatabase();
         p->setFont(Czcionka());
         p->setPen(QColor(128, 128, 128));
-        const int th = QFontMetrics(Czcionka()).height();
+        const int th = p->fontMetrics().lineSpacing() + 2;
         if (m_lista == ListaRodzaj::Osoby) {
             TDaneOsoby* o = b.FindOsoba(id);
             if (!o)
@@ -923,7 +923,7 @@ void TFormSlownikDrzew::BuildKafelki(ListTab& t)
     t.kafelki->setSelectionModel(t.view->selectionModel());
     t.kafelki->setItemDelegate(new TileDelegate(t.lista, t.kafelki));
     t.kafelki->hide();
-    t.obszar->layout()->addWidget(t.kafelki);
+    static_cast<QVBoxLayout*>(t.obszar->layout())->addWidget(t.kafelki, 1);
     t.kafelki->installEventFilter(this);
     ListTab* tp = &t;
     connect(t.kafelki, &QWidget::customContextMenuRequested, this, [this, tp](const QPoint& pos) {
