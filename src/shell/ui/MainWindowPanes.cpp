@@ -986,6 +986,11 @@ void TFormSlownikDrzew::SBLVMultimediaListaClick(int tag)
     if (grupy)
         m_widokGrup->setVisible(!kafelki);
     t->kafelki->setVisible(kafelki);
+    // The shown form takes the whole place (the fixed column's row keeps
+    // its share otherwise).
+    auto* obszar = static_cast<QVBoxLayout*>(t->obszar->layout());
+    for (int i = 0; i < obszar->count(); ++i)
+        obszar->setStretch(i, (obszar->itemAt(i)->widget() == t->kafelki) == kafelki ? 1 : 0);
     *t->kafelkiUstawienie = kafelki;
     // The pressed button shows the form.
     const char* const nazwy[] = {"",
