@@ -1518,6 +1518,402 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
         <source>Odśwież i uwzględnij sortowanie</source>
         <translation>Refresh and apply sorting</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Osoba / Związek</source>
+        <translation>Person / Union</translation>
+    </message>
+    <message>
+        <source>Dotyczy</source>
+        <translation>Concerns</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Numer aktu</source>
+        <translation>Act number</translation>
+    </message>
+    <message>
+        <source>Strona</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Prywatne</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>Wiarygodność</source>
+        <translation>Reliability</translation>
+    </message>
+    <message>
+        <source>Zdjęcie, skan #1</source>
+        <translation>Photo, scan #1</translation>
+    </message>
+    <message>
+        <source>Zdjęcie, skan #2</source>
+        <translation>Photo, scan #2</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Typ monografii</source>
+        <translation>Monograph type</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>wszystkie</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>monografia osoby</source>
+        <translation>person monograph</translation>
+    </message>
+    <message>
+        <source>monografia związku</source>
+        <translation>union monograph</translation>
+    </message>
+    <message>
+        <source>monografia drzewa</source>
+        <translation>tree monograph</translation>
+    </message>
+    <message>
+        <source>monografia zdarzenia z historii rodziny</source>
+        <translation>family-history event monograph</translation>
+    </message>
+    <message>
+        <source>monografia miejsca</source>
+        <translation>place monograph</translation>
+    </message>
+    <message>
+        <source>Źródła</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>&amp;Rodzice</source>
+        <translation>&amp;Parents</translation>
+    </message>
+    <message>
+        <source>&amp;Kopia</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Pokrewieństwo ...</source>
+        <translation>Kinship ...</translation>
+    </message>
+    <message>
+        <source>Wybrane osoby</source>
+        <translation>Selected persons</translation>
+    </message>
+    <message>
+        <source>&amp;Formularz</source>
+        <translation>&amp;Form</translation>
+    </message>
+    <message>
+        <source>Drzewo męża</source>
+        <translation>Husband&apos;s tree</translation>
+    </message>
+    <message>
+        <source>Związki &amp;męża</source>
+        <translation>&amp;Husband&apos;s unions</translation>
+    </message>
+    <message>
+        <source>Dane męża</source>
+        <translation>Husband&apos;s data</translation>
+    </message>
+    <message>
+        <source>Drzewo żony</source>
+        <translation>Wife&apos;s tree</translation>
+    </message>
+    <message>
+        <source>&amp;Związki żony</source>
+        <translation>&amp;Wife&apos;s unions</translation>
+    </message>
+    <message>
+        <source>Dane żony</source>
+        <translation>Wife&apos;s data</translation>
+    </message>
+    <message>
+        <source>Wybrane związki</source>
+        <translation>Selected unions</translation>
+    </message>
+    <message>
+        <source>&amp;Pokaż  (F8)</source>
+        <translation>&amp;Show  (F8)</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj  (Ins)</source>
+        <translation>&amp;Add  (Ins)</translation>
+    </message>
+    <message>
+        <source>Odwołania do źródeł</source>
+        <translation>Source citations</translation>
+    </message>
+    <message>
+        <source>Eksport HTML</source>
+        <translation>HTML export</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Kafelki</source>
+        <translation>Tiles</translation>
+    </message>
+    <message>
+        <source>Mapa</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Pokaż/Ukryj okno podglądu</source>
+        <translation>Show/Hide the preview pane</translation>
+    </message>
+    <message>
+        <source> Podgląd zdjęcia grupowego </source>
+        <translation> Group photo preview </translation>
+    </message>
+    <message>
+        <source> Podgląd zdjęcia </source>
+        <translation> Photo preview </translation>
+    </message>
+    <message>
+        <source>Dane osoby, związku, miejsca, karty grobu lub zdarzenia</source>
+        <translation>Data of the person, union, place, grave card or event</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Nazwa znacznika</source>
+        <translation>Marker name</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Zdjęcie</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>&amp;Właściwości</source>
+        <translation>&amp;Properties</translation>
+    </message>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Podgląd HTML</source>
+        <translation>HTML preview</translation>
+    </message>
+    <message>
+        <source>PDF A4 Pionowy</source>
+        <translation>PDF A4 Portrait</translation>
+    </message>
+    <message>
+        <source>PDF A4 Pionowy 1/2</source>
+        <translation>PDF A4 Portrait 1/2</translation>
+    </message>
+    <message>
+        <source>PDF A4 Poziomy</source>
+        <translation>PDF A4 Landscape</translation>
+    </message>
+    <message>
+        <source>PDF A4 Auto</source>
+        <translation>PDF A4 Auto</translation>
+    </message>
+    <message>
+        <source>JPEG (zdjęcie)</source>
+        <translation>JPEG (photo)</translation>
+    </message>
+    <message>
+        <source>PDF (opis zdjęcia)</source>
+        <translation>PDF (photo description)</translation>
+    </message>
+    <message>
+        <source>Eksport PDF</source>
+        <translation>PDF export</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz do pliku</source>
+        <translation>&amp;Save to file</translation>
+    </message>
+    <message>
+        <source>Mutlimedia [Wszystko]</source>
+        <translation>Multimedia [All]</translation>
+    </message>
+    <message>
+        <source>Wszystko</source>
+        <translation>Everything</translation>
+    </message>
+    <message>
+        <source>dotyczące Osób</source>
+        <translation>of Persons</translation>
+    </message>
+    <message>
+        <source>dotyczące Osób żyjących</source>
+        <translation>of living Persons</translation>
+    </message>
+    <message>
+        <source>dotyczące Osób zmarłych</source>
+        <translation>of deceased Persons</translation>
+    </message>
+    <message>
+        <source>dotyczące Związków</source>
+        <translation>of Unions</translation>
+    </message>
+    <message>
+        <source>dotyczące Zdarzeń</source>
+        <translation>of Events</translation>
+    </message>
+    <message>
+        <source>dotyczące Kart grobów</source>
+        <translation>of Grave cards</translation>
+    </message>
+    <message>
+        <source>dotyczące Miejsc</source>
+        <translation>of Places</translation>
+    </message>
+    <message>
+        <source>dotyczące Źródeł</source>
+        <translation>of Sources</translation>
+    </message>
+    <message>
+        <source>bez powiązania do obiektu</source>
+        <translation>not linked to any object</translation>
+    </message>
+    <message>
+        <source>Zdjęcia</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Audio/Wideo</source>
+        <translation>Audio/Video</translation>
+    </message>
+    <message>
+        <source>Ddokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Strony WWW</source>
+        <translation>Web pages</translation>
+    </message>
+    <message>
+        <source>Profilowe</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Nie profilowe</source>
+        <translation>Not profile</translation>
+    </message>
+    <message>
+        <source>Publiczne</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>Należące do kategorii</source>
+        <translation>Belonging to the category</translation>
+    </message>
+    <message>
+        <source>Multimedia [</source>
+        <translation>Multimedia [</translation>
+    </message>
+    <message>
+        <source>Zdjęcie / skan / URL #1</source>
+        <translation>Photo / scan / URL #1</translation>
+    </message>
+    <message>
+        <source>Zdjęcie / skan / URL #2</source>
+        <translation>Photo / scan / URL #2</translation>
+    </message>
+    <message>
+        <source>Dane osoby/związku</source>
+        <translation>Person/union data</translation>
+    </message>
+    <message>
+        <source>Wybierz osobę z listy...</source>
+        <translation>Choose a person from the list...</translation>
+    </message>
+    <message>
+        <source>Wybierz osobę z listy i dodaj do niej odwołanie do źródła</source>
+        <translation>Choose a person from the list and add a source citation to them</translation>
+    </message>
+    <message>
+        <source>Wybierz związek z listy...</source>
+        <translation>Choose a union from the list...</translation>
+    </message>
+    <message>
+        <source>Wybierz związek z listy i dodaj do niego odwołanie do źródła</source>
+        <translation>Choose a union from the list and add a source citation to it</translation>
+    </message>
+    <message>
+        <source>Edytuj ...</source>
+        <translation>Edit ...</translation>
+    </message>
+    <message>
+        <source>Źródło ...</source>
+        <translation>Source ...</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Lista odwołań do miejsca: </source>
+        <translation>References to the place: </translation>
+    </message>
+    <message>
+        <source>Wybierz typ</source>
+        <translation>Choose the type</translation>
+    </message>
+    <message>
+        <source>&amp;Podgląd</source>
+        <translation>&amp;Preview</translation>
+    </message>
+    <message>
+        <source>Podgląd wydruku</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>&amp;Pokaż dane</source>
+        <translation>&amp;Show data</translation>
+    </message>
+    <message>
+        <source>Pokaż dane obiektu, którego dotyczy monografia</source>
+        <translation>Show the data of the object the monograph is about</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Podglad danych osoby/związku w trybie do wydruku</source>
+        <translation>Person/union data preview in print mode</translation>
+    </message>
 </context>
 <context>
     <name>TFormTekst</name>

@@ -10,7 +10,10 @@
 #include "model/KVSortSettings.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
+#include "model/TKartaGrobu.h"
+#include "model/TMiejsce.h"
 #include "model/TWidok.h"
+#include "model/TZrodlo.h"
 #include "model/TZdjecie.h"
 #include "model/ZG_Zdjecie.h"
 
@@ -312,6 +315,11 @@ int RecordListModel::Refresh()
         case ListaRodzaj::ZdjeciaGrupowe:
             Collect(b.ZdjeciaGrupowe, [](const ZG_Zdjecie& r) { return r.Widoczne; }, positions);
             break;
+        case ListaRodzaj::Zrodla: Collect(b.Zrodla, [](const TZrodlo& r) { return r.Widoczne; }, positions); break;
+        case ListaRodzaj::KartyGrobow:
+            Collect(b.KartyGrobow, [](const TKartaGrobu& r) { return r.Widoczne; }, positions);
+            break;
+        case ListaRodzaj::Miejsca: Collect(b.Miejsca, [](const TMiejsce& r) { return r.Widoczne; }, positions); break;
         default: break;
         }
         m_rows.reserve(positions.size());
@@ -323,6 +331,9 @@ int RecordListModel::Refresh()
             case ListaRodzaj::Zdjecia: id = b.Zdjecia.At(p)->ID; break;
             case ListaRodzaj::Widoki: id = b.Widoki.At(p)->ID; break;
             case ListaRodzaj::ZdjeciaGrupowe: id = b.ZdjeciaGrupowe.At(p)->ID; break;
+            case ListaRodzaj::Zrodla: id = b.Zrodla.At(p)->ID; break;
+            case ListaRodzaj::KartyGrobow: id = b.KartyGrobow.At(p)->ID; break;
+            case ListaRodzaj::Miejsca: id = b.Miejsca.At(p)->ID; break;
             default: break;
             }
             m_rows.push_back({p, id});
@@ -342,6 +353,9 @@ int RecordListModel::Total() const
     case ListaRodzaj::Zdjecia: return m_baza->Zdjecia.Count();
     case ListaRodzaj::Widoki: return m_baza->Widoki.Count() - (m_baza->FindWidok(TWidok::IdDomyslny) ? 1 : 0);
     case ListaRodzaj::ZdjeciaGrupowe: return m_baza->ZdjeciaGrupowe.Count();
+    case ListaRodzaj::Zrodla: return m_baza->Zrodla.Count();
+    case ListaRodzaj::KartyGrobow: return m_baza->KartyGrobow.Count();
+    case ListaRodzaj::Miejsca: return m_baza->Miejsca.Count();
     default: return 0;
     }
 }
@@ -397,6 +411,9 @@ void* RecordListModel::Record(int row) const
     case ListaRodzaj::Widoki: return pick(b.Widoki.At(e.index), [&] { return b.FindWidok(e.id); });
     case ListaRodzaj::ZdjeciaGrupowe:
         return pick(b.ZdjeciaGrupowe.At(e.index), [&] { return b.FindZdjecieGrupowe(e.id); });
+    case ListaRodzaj::Zrodla: return pick(b.Zrodla.At(e.index), [&] { return b.FindZrodlo(e.id); });
+    case ListaRodzaj::KartyGrobow: return pick(b.KartyGrobow.At(e.index), [&] { return b.FindKartaGrobu(e.id); });
+    case ListaRodzaj::Miejsca: return pick(b.Miejsca.At(e.index), [&] { return b.FindMiejsce(e.id); });
     default: return nullptr;
     }
 }
@@ -409,6 +426,9 @@ QString RecordListModel::Text(void* r, int fieldId) const
     case ListaRodzaj::Zdjecia: return static_cast<TZdjecie*>(r)->GetFieldText(fieldId);
     case ListaRodzaj::Widoki: return static_cast<TWidok*>(r)->GetFieldText(fieldId);
     case ListaRodzaj::ZdjeciaGrupowe: return static_cast<ZG_Zdjecie*>(r)->GetFieldText(fieldId);
+    case ListaRodzaj::Zrodla: return static_cast<TZrodlo*>(r)->GetFieldText(fieldId);
+    case ListaRodzaj::KartyGrobow: return static_cast<TKartaGrobu*>(r)->GetFieldText(fieldId);
+    case ListaRodzaj::Miejsca: return static_cast<TMiejsce*>(r)->GetFieldText(fieldId);
     default: return {};
     }
 }

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -51,7 +52,8 @@ using namespace UstawieniaGlobalne;
 namespace {
 
 // Tab pages of the lists (positions in the page control).
-constexpr int TabOsoby = 1, TabZwiazki = 2, TabZdjecia = 3, TabWidoki = 4, TabZG = 5;
+constexpr int TabOsoby = 1, TabZwiazki = 2, TabZdjecia = 3, TabWidoki = 4, TabZG = 5, TabZrodla = 6, TabKG = 9,
+              TabMiejsca = 10;
 
 QIcon Arrow(bool up)
 {
@@ -207,20 +209,40 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
+    BuildPrzyciski(t);
+    t.obszar = new QWidget(t.page);
+    t.obszar->setObjectName(QStringLiteral("ObszarListy"));
+    auto* obszar = new QVBoxLayout(t.obszar);
+    obszar->setContentsMargins(0, 0, 0, 0);
+    obszar->setSpacing(0);
     if (t.lista == ListaRodzaj::Osoby)
-        BuildStalaKolumna(t, layout);
+        BuildStalaKolumna(t, obszar);
     else
-        layout->addWidget(t.view, 1);
+        obszar->addWidget(t.view, 1);
+    BuildKafelki(t);
+    switch (t.lista) {
+    case ListaRodzaj::Osoby:
+    case ListaRodzaj::Zwiazki: BuildPodglad(t, t.obszar, layout); break;
+    case ListaRodzaj::Zdjecia:
+    case ListaRodzaj::ZdjeciaGrupowe: BuildSzczegoly(t, layout); break;
+    case ListaRodzaj::Zrodla: layout->addWidget(BuildZrodla(t, t.obszar), 1); break;
+    case ListaRodzaj::KartyGrobow: layout->addWidget(BuildKartyGrobow(t, t.obszar), 1); break;
+    case ListaRodzaj::Miejsca: layout->addWidget(BuildMiejsca(t, t.obszar), 1); break;
+    default: layout->addWidget(t.obszar, 1); break;
+    }
 
     auto* bottom = new QHBoxLayout;
     t.status = new QLabel(t.page);
     t.status->setObjectName(QStringLiteral("Status"));
     t.odswiez = new QPushButton(tr("Odśwież listę (F5)"), t.page);
     bottom->addWidget(t.status, 1);
-    if (t.lista == ListaRodzaj::Osoby || t.lista == ListaRodzaj::Zwiazki || t.lista == ListaRodzaj::Zdjecia) {
+    if (t.lista != ListaRodzaj::Widoki) {
         // Deleting comes with the main window commands; the button follows
         // the selection already.
+        static const char* const nazwy[] = {"", "BitBtnUsun", "BitBtnUsunOsobe", "", "BitBtnUsunZwiazek",
+                                            "BitBtnUsunZG", "BitBtnUsunZrodlo", "BitBtnKGUsun", "BitBtnMSCUsun"};
         t.usun = new QPushButton(tr("&Usuń  (Del)"), t.page);
+        t.usun->setObjectName(QLatin1String(nazwy[t.lista]));
         t.usun->setEnabled(false);
         bottom->addWidget(t.usun);
     }
@@ -270,7 +292,7 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
         case ListaRodzaj::Zdjecia: WyczyscFiltrZdjec(); break;
         case ListaRodzaj::Widoki: WczyscFiltrWidoki(); break;
         case ListaRodzaj::ZdjeciaGrupowe: WyczyscFiltZdjeciGR(); break;
-        default: break;
+        default: WyczyscFiltrListy(tp->lista); break;
         }
     });
     t.view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -363,6 +385,9 @@ void TFormSlownikDrzew::BuildListTabs()
         {ListaRodzaj::Widoki, TabWidoki, 4, QT_TR_NOOP("Drzewa"), &m_idWidoku},
         {ListaRodzaj::Zwiazki, TabZwiazki, 2, QT_TR_NOOP("Związki"), &m_idZwiazku},
         {ListaRodzaj::ZdjeciaGrupowe, TabZG, 10, QT_TR_NOOP("Zdjęcia grupowe"), &m_idZG},
+        {ListaRodzaj::Zrodla, TabZrodla, 6, QT_TR_NOOP("Źródła"), &m_idZrodla},
+        {ListaRodzaj::KartyGrobow, TabKG, 7, QT_TR_NOOP("Karty grobów"), &m_idKG},
+        {ListaRodzaj::Miejsca, TabMiejsca, 8, QT_TR_NOOP("Miejsca"), &m_idMiejsca},
     };
     for (const Def& d : defs) {
         auto t = std::make_unique<ListTab>();
@@ -381,6 +406,10 @@ void TFormSlownikDrzew::BuildListTabs()
     SelectField(Tab(ListaRodzaj::Zdjecia)->pole, WyszukjaMultimediaAtrID);
     SelectField(Tab(ListaRodzaj::Widoki)->pole, WyszukjaDrzewaAtrID);
     SelectField(Tab(ListaRodzaj::ZdjeciaGrupowe)->pole, WyszukjaZGAtrID);
+    // The sources, grave cards and places search by their name at first.
+    SelectField(Tab(ListaRodzaj::Zrodla)->pole, 1);
+    SelectField(Tab(ListaRodzaj::KartyGrobow)->pole, 1);
+    SelectField(Tab(ListaRodzaj::Miejsca)->pole, 5);
 
     m_timerWyszukaj = new QTimer(this);
     m_timerWyszukaj->setObjectName(QStringLiteral("TimerWyszukaj"));
@@ -424,7 +453,7 @@ void TFormSlownikDrzew::BuildListTabs()
         m_widokGrup->setUniformRowHeights(true);
         m_widokGrup->setContextMenuPolicy(Qt::CustomContextMenu);
         m_widokGrup->hide();
-        auto* layout = static_cast<QVBoxLayout*>(t.page->layout());
+        auto* layout = static_cast<QVBoxLayout*>(t.obszar->layout());
         layout->insertWidget(layout->indexOf(t.view) + 1, m_widokGrup, 1);
         connect(m_widokGrup->header(), &QHeaderView::sectionClicked, this,
                 [] { orma::showMessage(GetTekst(529)); });
@@ -435,8 +464,21 @@ void TFormSlownikDrzew::BuildListTabs()
             }
         });
     }
-    for (int lista = 1; lista <= 5; ++lista)
+    for (int lista = 1; lista <= 8; ++lista)
         ZastosujZestawKolumn(lista, ProgramColumnsSettings().GetColumn(lista).Nazwa, false);
+    BuildMonografie();
+    {
+        // "Ustawienia": the print-style preview of the persons and unions panes.
+        auto* menu = new QMenu(tr("Ustawienia"), this);
+        menu->setObjectName(QStringLiteral("Ustawienia"));
+        QAction* a = menu->addAction(tr("Podglad danych osoby/związku w trybie do wydruku"));
+        a->setObjectName(QStringLiteral("Podgladdanychosobyzwizkuwtrybiedowydruku1"));
+        a->setCheckable(true);
+        connect(menu, &QMenu::aboutToShow, a, [a] { a->setChecked(PodgladToPrint); });
+        connect(a, &QAction::triggered, this, [this] { Podgladdanychosobyzwizkuwtrybiedowydruku1Click(); });
+        const QList<QAction*> menus = menuBar()->actions();
+        menuBar()->insertMenu(menus.isEmpty() ? nullptr : menus.last(), menu);
+    }
     connect(m_pageControl, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
 }
 
@@ -535,6 +577,9 @@ void TFormSlownikDrzew::ZastosujZestawKolumn(int lista, const QString& nazwa, bo
     case ListaRodzaj::Zdjecia: OdswiezListeMultimediow(id, true); break;
     case ListaRodzaj::Widoki: OdswiezListeDrzew(id, true); break;
     case ListaRodzaj::ZdjeciaGrupowe: OdswiezListeZdjecGrupowych(id, true); break;
+    case ListaRodzaj::Zrodla: OdswiezListeZrodel(id, true); break;
+    case ListaRodzaj::KartyGrobow: OdswiezListeKartGrobow(id, true); break;
+    case ListaRodzaj::Miejsca: OdswiezListeMiejsc(id, true); break;
     default: break;
     }
 }
@@ -613,8 +658,11 @@ void TFormSlownikDrzew::OnSelection(ListTab& t)
     const QModelIndexList rows = t.view->selectionModel()->selectedRows();
     if (rows.size() == 1)
         *t.zapamietane = t.model->IdOfRow(rows.first().row());
+    else if (t.lista == ListaRodzaj::Osoby || t.lista == ListaRodzaj::Zwiazki)
+        *t.zapamietane = -1; // several selected: a later refresh selects the first row
     if (t.usun)
         t.usun->setEnabled(!rows.isEmpty());
+    PoZaznaczeniu(t);
 }
 
 void TFormSlownikDrzew::RefreshVirtual(ListTab& t, int id, bool update)
@@ -629,6 +677,9 @@ void TFormSlownikDrzew::RefreshVirtual(ListTab& t, int id, bool update)
     case ListaRodzaj::Zdjecia: sort = &b.SortSettingsZdjecia; break;
     case ListaRodzaj::Widoki: sort = &b.SortSettingsWidoki; break;
     case ListaRodzaj::ZdjeciaGrupowe: sort = &b.SortSettingsZG; break;
+    case ListaRodzaj::Zrodla: sort = &b.SortSettingsZrodla; break;
+    case ListaRodzaj::KartyGrobow: sort = &b.SortSettingsKG; break;
+    case ListaRodzaj::Miejsca: sort = &b.SortSettingsMiejsca; break;
     default: break;
     }
     t.model->SetSortSettings(sort);
@@ -818,6 +869,10 @@ void TFormSlownikDrzew::OdswiezWszystkieListy()
     OdswiezListeDrzew(-1, true);
     OdswiezListeZwiazkow(-1, true);
     OdswiezListeZdjecGrupowych(-1, true);
+    OdswiezListeZrodel(-1, true);
+    OdswiezListeMonografii(-1, true);
+    OdswiezListeKartGrobow(-1, true);
+    OdswiezListeMiejsc(-1, true);
     ProgramDatabase().SetPulpitDirty(true);
 }
 
@@ -831,6 +886,9 @@ void TFormSlownikDrzew::Odwie1Click(bool byUser)
         case ListaRodzaj::Zdjecia: WyczyscFiltrZdjec(); break;
         case ListaRodzaj::Widoki: WczyscFiltrWidoki(); break;
         case ListaRodzaj::ZdjeciaGrupowe: WyczyscFiltZdjeciGR(); break;
+        case ListaRodzaj::Zrodla:
+        case ListaRodzaj::KartyGrobow:
+        case ListaRodzaj::Miejsca: WyczyscFiltrListy(aktywna); break;
         default: break;
         }
     }
@@ -839,6 +897,10 @@ void TFormSlownikDrzew::Odwie1Click(bool byUser)
     OdswiezListeDrzew(m_idWidoku, aktywna == ListaRodzaj::Widoki);
     OdswiezListeMultimediow(m_idZdjecia, aktywna == ListaRodzaj::Zdjecia);
     OdswiezListeZdjecGrupowych(m_idZG, aktywna == ListaRodzaj::ZdjeciaGrupowe);
+    OdswiezListeZrodel(m_idZrodla, aktywna == ListaRodzaj::Zrodla);
+    OdswiezListeMonografii(m_idMonografii, aktywna == 9);
+    OdswiezListeKartGrobow(m_idKG, aktywna == ListaRodzaj::KartyGrobow);
+    OdswiezListeMiejsc(m_idMiejsca, aktywna == ListaRodzaj::Miejsca);
 }
 
 void TFormSlownikDrzew::PageControl1Change()
@@ -884,6 +946,9 @@ void TFormSlownikDrzew::RunSearch(int tag)
     case 3: WyszukajZdjecia(); break;
     case 4: ZnajdzWidoki(); break;
     case 10: WyszukajZdjeciaGrupowe(); break;
+    case 6: WyszukajListe(ListaRodzaj::Zrodla); break;
+    case 7: WyszukajListe(ListaRodzaj::KartyGrobow); break;
+    case 8: WyszukajListe(ListaRodzaj::Miejsca); break;
     default: break;
     }
 }
@@ -896,6 +961,9 @@ void TFormSlownikDrzew::RunSearchOfActiveTab()
     case ListaRodzaj::Zdjecia: WyszukajZdjecia(); break;
     case ListaRodzaj::Widoki: ZnajdzWidoki(); break;
     case ListaRodzaj::ZdjeciaGrupowe: WyszukajZdjeciaGrupowe(); break;
+    case ListaRodzaj::Zrodla:
+    case ListaRodzaj::KartyGrobow:
+    case ListaRodzaj::Miejsca: WyszukajListe(IndeksAktywnejListy()); break;
     default: break;
     }
 }
@@ -927,10 +995,19 @@ void TFormSlownikDrzew::WyszukajZdjecia()
 {
     ListTab& t = *Tab(ListaRodzaj::Zdjecia);
     const int field = SelectedField(t.pole);
-    // The object filter and the type switches come with the multimedia filter
-    // menu; until then every object and type is shown.
-    orma::lists::WyszukajZdjecia(ProgramDatabase(), field, Wzor(t.szukaj, t.zawiera, t.lista, field), 0, QString(),
-                                 QStringLiteral("11111111"));
+    // The object filter and the type switches of the filter menu.
+    int obiekt = 0;
+    QString maska;
+    if (m_filtrZdjec) {
+        obiekt = m_filtrZdjec->property("tag").toInt();
+        for (QAction* a : m_filtrZdjec->menu()->actions())
+            if (a->property("przelacznik").toBool())
+                maska += a->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    if (maska.size() != 8)
+        maska = QStringLiteral("11111111");
+    orma::lists::WyszukajZdjecia(ProgramDatabase(), field, Wzor(t.szukaj, t.zawiera, t.lista, field), obiekt,
+                                 m_kategoriaFiltru, maska);
     OdswiezListeMultimediowZaznacz(-1);
 }
 
@@ -965,6 +1042,8 @@ void TFormSlownikDrzew::WyczyscPolaWyszukiwania(int rodzaj, bool wylaczFiltr)
             t->daneZawiera->setChecked(false);
         }
     }
+    if (rodzaj == 3 && m_filtrZdjec)
+        ZdjciaMiejsca1Click(nullptr);
     if (wylaczFiltr) {
         if (rodzaj == 1)
             b.FiltrOsob.Valid = false;
@@ -1091,6 +1170,21 @@ void TFormSlownikDrzew::ListColumnClick(int lista, int column)
         b.SortSettingsZG.SetSortColumn(field);
         b.SortZdjeciaGrupowe();
         OdswiezListeZdjecGrupowych(id, true);
+        break;
+    case ListaRodzaj::Zrodla:
+        b.SortSettingsZrodla.SetSortColumn(field);
+        b.SortZrodla();
+        OdswiezListeZrodel(id, true);
+        break;
+    case ListaRodzaj::KartyGrobow:
+        b.SortSettingsKG.SetSortColumn(field);
+        b.SortKartyGrobow();
+        OdswiezListeKartGrobow(id, true);
+        break;
+    case ListaRodzaj::Miejsca:
+        b.SortSettingsMiejsca.SetSortColumn(field);
+        b.SortMiejsca();
+        OdswiezListeMiejsc(id, true);
         break;
     default: break;
     }
@@ -1228,7 +1322,16 @@ QMenu* TFormSlownikDrzew::PopupListy(int lista)
         grupa->addAction(a);
     }
     menu->addSeparator();
-    menu->addAction(tr("Zaznacz wszystkie obiekty na liście"), this, [t] { t->view->selectAll(); });
+    menu->addAction(tr("Zaznacz wszystkie obiekty na liście"), this, [this, t] {
+        // The multimedia, group-photo and grave-card handlers read files and
+        // rebuild lists: they run once at the end, not once per row.
+        m_zaznaczanieWszystkich = true;
+        t->view->selectAll();
+        m_zaznaczanieWszystkich = false;
+        if (t->lista == ListaRodzaj::Zdjecia || t->lista == ListaRodzaj::ZdjeciaGrupowe ||
+            t->lista == ListaRodzaj::KartyGrobow)
+            PoZaznaczeniu(*t);
+    });
     return menu;
 }
 
@@ -1295,7 +1398,7 @@ void TFormSlownikDrzew::Usuoznaczenie1Click(int code)
 
 void TFormSlownikDrzew::StoreListSettings()
 {
-    for (int lista = 1; lista <= 5; ++lista)
+    for (int lista = 1; lista <= 8; ++lista)
         ZapiszZestawKolumn(lista, ProgramColumnsSettings().GetColumn(lista).Nazwa);
     WyszukjaOsobyAtrID = SelectedField(PolaWyszukiwania(ListaRodzaj::Osoby));
     WyszukjaZwiazekAtrID = SelectedField(PolaWyszukiwania(ListaRodzaj::Zwiazki));

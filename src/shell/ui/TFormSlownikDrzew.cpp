@@ -538,7 +538,8 @@ void TFormSlownikDrzew::UtworzPodfoldery(const QString& folder)
 
 void TFormSlownikDrzew::UsunTymczasoweStronyOsob()
 {
-    const QString temp = Foldery().WorkFolder + QStringLiteral("temp/");
+    // The preview pages live in the work folder's "Temp" folder.
+    const QString temp = Foldery().WorkFolder + QStringLiteral("Temp/");
     QDirIterator it(temp, {QStringLiteral("os*.html"), QStringLiteral("zw*.html")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -1073,7 +1074,7 @@ void TFormSlownikDrzew::StartProgramu()
     SettleAutostart();
     if (!gTrybPrzypomnien && gZapamietajPolozenieOkien)
         gPolozenieOkien.RestoreAll(QApplication::topLevelWidgets(), this);
-    QFile::remove(f.WorkFolder + QStringLiteral("temp/crop_tempfile.jpg"));
+    QFile::remove(f.WorkFolder + QStringLiteral("Temp/crop_tempfile.jpg"));
 }
 
 // ---- closing -------------------------------------------------------------------

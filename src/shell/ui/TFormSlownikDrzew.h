@@ -10,8 +10,15 @@
 
 #include "foundation/ui/ProgramWindow.h"
 
+class QAbstractButton;
 class QAction;
+class QListView;
+class QSplitter;
+class QUrl;
+class PreviewBrowser;
+class TMiejsce;
 class QCheckBox;
+class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -148,6 +155,9 @@ public:
     void WyczyscFiltrZdjec();
     void WczyscFiltrWidoki();
     void WyczyscFiltZdjeciGR();
+    // The sources (6), grave-cards (7) and places (8) searches and clears.
+    void WyszukajListe(int lista);
+    void WyczyscFiltrListy(int lista);
     void WyczyscPolaWyszukiwania(int rodzaj, bool wylaczFiltr);
     // Applies the preset of the section of the list kind's preset file
     // (rodzaj 1 persons, 2 unions, 3 multimedia).
@@ -191,6 +201,78 @@ public:
     QTreeView* WidokGrup() const { return m_widokGrup; }
     MediaFileStates* StanyPlikow() const { return m_stanyPlikow; }
 
+    // ---- selection and the preview pane (rodzaj 1 persons, 2 unions; 101
+    // and 102 the same panes with several rows selected) -----------------------
+    void PokazPodglad(int rodzaj);
+    // The pane toggle: above 50 pixels collapses, else opens at the
+    // remembered width (650 when that is 10 or less); przebuduj fills it.
+    void PrzelaczPodglad(int rodzaj, bool przebuduj);
+    // After the splitter of a pane was moved by the user.
+    void PodgladPrzesuniety(int rodzaj);
+    // "Podglad danych osoby/związku w trybie do wydruku".
+    void Podgladdanychosobyzwizkuwtrybiedowydruku1Click();
+    int SzerokoscPodgladu(int rodzaj) const;
+    void UstawSzerokoscPodgladu(int rodzaj, int szerokosc);
+    // The link handler of the panes: true when the browser loads the address.
+    bool ObsluzLinkPodgladu(const QUrl& adres);
+    PreviewBrowser* PrzegladarkaPodgladu(int rodzaj) const;
+    QAbstractButton* PrzyciskPodgladu(int rodzaj) const;
+    QString OstatniAdresPodgladu(int rodzaj) const;
+    // A button of the tabs by its object name; nullptr when none.
+    QAbstractButton* Przycisk(const QString& name) const;
+    // The detail panels of the multimedia and group-photos tabs.
+    QWidget* PanelSzczegolow(int lista) const;
+    QStandardItemModel* ModelSzczegolow(int lista) const;
+    QString OpisSzczegolow(int lista) const;
+    // The picture box of the multimedia (1) or group-photos (5) tab.
+    QWidget* PodgladZdjecia(int lista) const;
+
+    // Windows of other parts of the program, set by them; unset, their links
+    // and buttons do nothing. The person and union editors are modal.
+    static inline std::function<void(int id)> personEditor;
+    static inline std::function<void(int id)> unionEditor;
+    static inline std::function<void(int id)> placeEditor;
+    static inline std::function<void(int multimediaId)> multimediaViewer;
+    // The picture viewer on a file; false when it cannot show it.
+    static inline std::function<bool(const QString& file)> pictureViewer;
+    // Web and mail addresses of the panes (the system's browser by default).
+    static inline std::function<void(const QUrl& address)> openExternal;
+    // Makes the panes' browser (the embedded web engine by default; a plain
+    // recorder on the offscreen platform).
+    static inline std::function<PreviewBrowser*(QWidget* parent)> previewBrowserFactory;
+
+    // ---- tiles and the multimedia filter menu ----------------------------------
+    // "Lista" (odd tags) and "Kafelki" (even tags) of the tabs: 1/2 multimedia,
+    // 3/4 group photos, 5/6 grave cards, 7/8 places, 9/10 persons, 11/12 unions.
+    void SBLVMultimediaListaClick(int tag);
+    void UstawOdstepyKafelkow(int lista, int odstep);
+    bool PokazujeKafelki(int lista) const;
+    QListView* WidokKafelkow(int lista) const;
+    // An entry of the multimedia filter menu (nullptr: "Wszystko" without a search).
+    void ZdjciaMiejsca1Click(QAction* entry);
+    QToolButton* PrzyciskFiltraZdjec() const { return m_filtrZdjec; }
+
+    // ---- sources, monographs, grave cards and places -------------------------
+    void OdswiezListeZrodel(int id, bool update);
+    void OdswiezOdwolaniaZrodla(int idZrodla, int idOdwolania);
+    // "Źródła" (false) or "Odwołania do źródeł" (true).
+    void CheckBoxPokazOdwolaniaClick(bool odwolania);
+    void OdwolaniaColumnClick(int column);
+    void OdswiezListeMonografii(int id, bool update);
+    void MonografieColumnClick(int column);
+    void OdswiezListeKartGrobow(int id, bool update);
+    void OdswiezListeMiejsc(int id, bool update);
+    void PokazOdwolaniaMiejsca(TMiejsce* miejsce);
+    QTableView* ListaOdwolan() const { return m_listaOdwolan; }
+    QLabel* PodpisOdwolan() const { return m_podpisOdwolan; }
+    QTableView* ListaMonografii() const { return m_listaMonografii; }
+    QComboBox* TypMonografii() const { return m_typMonografii; }
+    QLabel* StatusMonografii() const { return m_statusMonografii; }
+    QTableView* OsobyKarty() const { return m_osobyKarty; }
+    QTableView* UzyciaMiejsca() const { return m_uzyciaMiejsca; }
+    QLabel* NazwaMiejsca() const { return m_nazwaMiejsca; }
+    QComboBox* TypMiejsca() const { return m_typMiejsca; }
+
     // ---- settings -------------------------------------------------------------
     void WczytajUstawienia();
     void ZapiszUstawienia();
@@ -229,6 +311,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct ListTab;
@@ -255,6 +338,43 @@ private:
                        bool overwritePrompt);
     void WczytajOstatnieZUstawien();
 
+    struct Podglad;
+    struct Panele;
+    void BuildPodglad(ListTab& t, QWidget* obszar, QVBoxLayout* layout);
+    void BuildPrzyciski(ListTab& t);
+    void BuildKafelki(ListTab& t);
+    void BuildSzczegoly(ListTab& t, QVBoxLayout* layout);
+    QWidget* BuildZrodla(ListTab& t, QWidget* obszar);
+    QWidget* BuildKartyGrobow(ListTab& t, QWidget* obszar);
+    QWidget* BuildMiejsca(ListTab& t, QWidget* obszar);
+    void BuildMonografie();
+    void BuildFiltrZdjec(ListTab& t, QHBoxLayout* bar);
+    void PoZaznaczeniu(ListTab& t);
+    void PoZaznaczeniuZakladki(ListTab& t);
+    void ZaznaczenieOsob(ListTab& t);
+    void ZaznaczenieZwiazkow(ListTab& t);
+    void ZaznaczenieZdjec(ListTab& t);
+    void ZaznaczenieZG(ListTab& t);
+    void WypelnijOdwolania();
+    void WypelnijMonografie(int id);
+    void UstawPrzycisk(const char* name, bool on);
+    std::unique_ptr<Podglad> m_podglad[2];
+    std::unique_ptr<Panele> m_panele;
+    QToolButton* m_filtrZdjec = nullptr;
+    QString m_kategoriaFiltru;
+    QTableView* m_listaOdwolan = nullptr;
+    QLabel* m_podpisOdwolan = nullptr;
+    QTableView* m_listaMonografii = nullptr;
+    QComboBox* m_typMonografii = nullptr;
+    QLabel* m_statusMonografii = nullptr;
+    QTableView* m_osobyKarty = nullptr;
+    QTableView* m_uzyciaMiejsca = nullptr;
+    QLabel* m_nazwaMiejsca = nullptr;
+    QComboBox* m_typMiejsca = nullptr;
+    bool m_widokOdwolan = false;
+    int m_sortOdwolan = -99999;
+    int m_sortMonografii = 0;
+    bool m_zaznaczanieWszystkich = false;
     StartOptions m_options;
     QTabWidget* m_pageControl = nullptr;
     QMenu* m_menuOstatnie = nullptr;

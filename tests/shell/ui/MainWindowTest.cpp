@@ -617,7 +617,7 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
     const Language languages[] = {
         {"Polish",
          false,
-         {"&Plik", "&Edycja", "Karta", "&Narzędzia", "Kalendarz rocznic", "Portal", "Pomo&c"},
+         {"&Plik", "&Edycja", "Karta", "&Narzędzia", "Kalendarz rocznic", "Portal", "Ustawienia", "Pomo&c"},
          {"Pulpit", "Osoby", "Związki", "Multimedia", "Drzewa", "Zdjęcia grupowe", "Źródła / Odwołania",
           "Kalendarz", "Monografie", "Karty grobów", "Miejsca"},
          {{"Otwórz ...", "Otwórz ..."},
@@ -632,7 +632,7 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
           "Wybierz z listy ostatnio używanych plików z danymi genealogicznymi", "OK", "Zakończ program"}},
         {"English",
          true,
-         {"&File", "&Edit", "Tab", "&Tools", "Anniversary calendar", "Portal", "&Help"},
+         {"&File", "&Edit", "Tab", "&Tools", "Anniversary calendar", "Portal", "Settings", "&Help"},
          {"Desktop", "Persons", "Unions", "Multimedia", "Trees", "Group photos", "Sources / Citations", "Calendar",
           "Monographs", "Grave cards", "Places"},
          {{"Otwórz ...", "Open ..."},

@@ -1,0 +1,43 @@
+#pragma once
+
+// The browser of the preview panes: every navigation, typed or clicked, is
+// first put to the link handler, which says whether the address loads.
+
+#include <QList>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class PreviewBrowser : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Handler = std::function<bool(const QUrl& address)>;
+    explicit PreviewBrowser(QWidget* parent = nullptr) : QWidget(parent) {}
+
+    void SetHandler(Handler handler) { m_handler = std::move(handler); }
+    virtual void Navigate(const QUrl& address) = 0;
+    virtual void Back() = 0;
+    // The addresses the handler let load, in order.
+    const QList<QUrl>& Loaded() const { return m_loaded; }
+
+Q_SIGNALS:
+    void loadFinished(bool ok);
+
+protected:
+    // Asks the handler; records the address when it may load.
+    bool Accept(const QUrl& address);
+
+private:
+    Handler m_handler;
+    QList<QUrl> m_loaded;
+};
+
+// The embedded web engine: JavaScript off, local pages may not reach remote
+// addresses.
+PreviewBrowser* CreateWebEngineBrowser(QWidget* parent);
+// A browser that loads nothing: it asks the handler and keeps the history
+// (the offscreen platform, where no engine can show a page).
+PreviewBrowser* CreateRecordingBrowser(QWidget* parent);
