@@ -16,6 +16,7 @@
 #include "reports/ReportCanvas.h"
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/TFormDostep.h"
+#include "reports/ui/TFormRaportSzczegoly.h"
 #include "shell/ProgramFolders.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
 #include "shell/LanguageOverride.h"
@@ -50,6 +51,10 @@ int main(int argc, char* argv[])
         // The report engine's command in the settings menu, and where its
         // reports go; its windows are made once, owned by the main window.
         TFormSlownikDrzew::displayScopeDialog = [](QWidget* parent) { TFormDostep::Pokaz(parent); };
+        TFormSlownikDrzew::detailedReport = [](QWidget* parent, int profil, int zakres, const QList<int>& ids,
+                                               const QString& tytul) {
+            TFormRaportSzczegoly::PokazRaport(parent, profil, zakres, ids, tytul);
+        };
         ReportCanvas::reportsFolder = [] { return Foldery().WorkFolder; };
         QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ReportCanvas::UsunPlikiTymczasowe(); });
         TFormSlownikDrzew mainWindow;
