@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -403,12 +404,20 @@ TEST_F(Description, UnreadableMonographIsSkippedWithAWarning)
     AddMonografia(baza, 2, 1, 0);
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("rodzina_monografie"))));
     ASSERT_TRUE(WriteRichTextFile(ReportCanvas::PlikMonografii(2), QStringLiteral("<p>Życiorys Anny</p>")));
-    // The first monograph is a folder where a file should be: it cannot be read.
-    QFile bad(ReportCanvas::PlikMonografii(1));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.close();
-    bad.setPermissions(QFileDevice::Permissions());
-    const bool unreadable = !QFile(bad.fileName()).open(QIODevice::ReadOnly);
+    // The first monograph is a file that cannot be opened for reading: a
+    // write-only file of the system (refused even to the administrator), or
+    // one without read permission.
+    const QString bad = ReportCanvas::PlikMonografii(1);
+    if (QFileInfo(QStringLiteral("/proc/sys/vm/drop_caches")).isFile()) {
+        ASSERT_TRUE(QFile::link(QStringLiteral("/proc/sys/vm/drop_caches"), bad));
+    } else {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        f.setPermissions(QFileDevice::WriteOwner);
+    }
+    const bool unreadable = !QFile(bad).open(QIODevice::ReadOnly);
+    EXPECT_TRUE(unreadable);
     p.MonografieStatus = 1;
     apply();
     canvas.RozpocznijRaport(false);
@@ -422,7 +431,6 @@ TEST_F(Description, UnreadableMonographIsSkippedWithAWarning)
         EXPECT_EQ(orma::MessageScript::texts().size(), 1);
         EXPECT_TRUE(orma::MessageScript::texts().value(0).contains(QStringLiteral("Nie można odczytać monografii")));
     }
-    bad.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(Description, SourceChapterAndFamilyHistory)
