@@ -191,7 +191,7 @@ void ReportCanvas::SekcjaZdarzen(const IdList& ids)
     ReportTable& t = tb.asTable();
     int rows = 0;
     for (int id : ids) {
-        TZdarzenie* z = gBaza->FindZdarzenie(id);
+        TZdarzenie* z = Zdarzenie(id);
         if (!z || !CzyWZakresie(p.Zdarzenia, z->Prywatne))
             continue;
         const int r = rows == 0 ? 0 : body::appendRow(t);
@@ -271,7 +271,7 @@ int ReportCanvas::SekcjaMultimediow(const IdList& ids, int pomin, ReportTable* t
     ListyMultimediow listy;
     int zdjecia = 0;
     for (int id : ids) {
-        TZdjecie* z = gBaza->FindZdjecie(id);
+        TZdjecie* z = Zdjecie(id);
         if (!z || !IsZdjecieIncluded(*z, p.Multimedia, p.LimitMultimediowMB))
             continue;
         if (pomin != -1 && p.DolaczZdjDomyslne != 1 && z->ID == pomin)
@@ -326,7 +326,7 @@ int ReportCanvas::SekcjaMultimediowKolumny(const IdList& ids, int pomin, ReportT
     int r = 0;
     int c = 0;
     for (int id : ids) {
-        TZdjecie* z = gBaza->FindZdjecie(id);
+        TZdjecie* z = Zdjecie(id);
         if (!z || !IsZdjecieIncluded(*z, p.Multimedia, p.LimitMultimediowMB))
             continue;
         if (pomin != -1 && p.DolaczZdjDomyslne != 1 && z->ID == pomin)
@@ -411,8 +411,8 @@ void ReportCanvas::SekcjaOdwolan(const IdList& ids)
 bool ReportCanvas::WstawZdjecieObiektu(int rodzaj, ReportTable* tabela, int akapit, int wiersz, int kolumna,
                                        int idZdjecia, const TZdjecie* zdjecie, int szerokosc)
 {
-    if (!zdjecie && gBaza)
-        zdjecie = gBaza->FindZdjecie(idZdjecia);
+    if (!zdjecie)
+        zdjecie = Zdjecie(idZdjecia);
     if (!zdjecie || zdjecie->Typ != TZdjecie::TypZdjecie || !CzyMultimediaWZakresie(*zdjecie))
         return false;
     return WstawZdjecieWKomorce(szerokosc, rodzaj, tabela, akapit, wiersz, kolumna, zdjecie->GetFilePath(false));

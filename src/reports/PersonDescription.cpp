@@ -17,6 +17,9 @@
 
 #include <QUrl>
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace {
 
 QString naglowek(int tekst)
@@ -70,6 +73,105 @@ Dokument dokument(const TDaneOsoby& o, int n)
 }
 
 } // namespace
+
+struct ReportCanvas::FamilyIndex {
+    const KVBaza* baza = nullptr;
+    std::unordered_map<int, TRodzina*> rodzice; // child -> the first union listing it
+    // spouse -> the unions with that husband (wife), in the union list's order
+    std::unordered_map<int, std::vector<std::pair<int, TRodzina*>>> mezowie, zony;
+    // the multimedia items and events by id (the database finds them by a walk)
+    std::unordered_map<int, TZdjecie*> zdjecia;
+    std::unordered_map<int, TZdarzenie*> zdarzenia;
+
+    explicit FamilyIndex(const KVBaza& b)
+        : baza(&b)
+    {
+        for (const auto& z : b.Zdjecia)
+            zdjecia.emplace(z->ID, z.get());
+        for (const auto& z : b.Zdarzenia)
+            zdarzenia.emplace(z->ID, z.get());
+        for (int i = 0; i < b.Zwiazki.Count(); ++i) {
+            TRodzina* z = b.Zwiazki.At(i);
+            for (const auto& d : z->Dzieci)
+                rodzice.emplace(d->IdOsoby, z);
+            if (z->Maz != -1)
+                mezowie[z->Maz].emplace_back(i, z);
+            if (z->Zona != -1)
+                zony[z->Zona].emplace_back(i, z);
+        }
+    }
+};
+
+TRodzina* ReportCanvas::RodzinaDziecka(int idOsoby)
+{
+    if (!gBaza)
+        return nullptr;
+    if (!m_wRaporcie)
+        return gBaza->FindRodzinaByDziecko(idOsoby, true);
+    if (!m_rodziny || m_rodziny->baza != gBaza)
+        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
+    const auto it = m_rodziny->rodzice.find(idOsoby);
+    return it == m_rodziny->rodzice.end() ? nullptr : it->second;
+}
+
+TZdjecie* ReportCanvas::Zdjecie(int id)
+{
+    if (!gBaza)
+        return nullptr;
+    if (!m_wRaporcie)
+        return gBaza->FindZdjecie(id);
+    if (!m_rodziny || m_rodziny->baza != gBaza)
+        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
+    const auto it = m_rodziny->zdjecia.find(id);
+    return it == m_rodziny->zdjecia.end() ? nullptr : it->second;
+}
+
+TZdarzenie* ReportCanvas::Zdarzenie(int id)
+{
+    if (!gBaza)
+        return nullptr;
+    if (!m_wRaporcie)
+        return gBaza->FindZdarzenie(id);
+    if (!m_rodziny || m_rodziny->baza != gBaza)
+        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
+    const auto it = m_rodziny->zdarzenia.find(id);
+    return it == m_rodziny->zdarzenia.end() ? nullptr : it->second;
+}
+
+QList<TRodzina*> ReportCanvas::InneZwiazkiRodzicow(const TRodzina* rodzice)
+{
+    QList<TRodzina*> out;
+    if (!gBaza || !rodzice)
+        return out;
+    if (!m_wRaporcie) {
+        int pozycja = 0;
+        while (TRodzina* inny = FindNextZwiazekRodzica(*gBaza, pozycja, rodzice))
+            out << inny;
+        return out;
+    }
+    if (!m_rodziny || m_rodziny->baza != gBaza)
+        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
+    // The husband's and the wife's unions merged in list order, each once.
+    std::vector<std::pair<int, TRodzina*>> all;
+    auto take = [&](const auto& map, int spouse) {
+        if (spouse == -1)
+            return;
+        const auto it = map.find(spouse);
+        if (it != map.end())
+            all.insert(all.end(), it->second.begin(), it->second.end());
+    };
+    take(m_rodziny->mezowie, rodzice->Maz);
+    take(m_rodziny->zony, rodzice->Zona);
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int last = -1;
+    for (const auto& [i, z] : all) {
+        if (i == last || z->ID == rodzice->ID)
+            continue;
+        last = i;
+        out << z;
+    }
+    return out;
+}
 
 void ReportCanvas::OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage)
 {
@@ -148,7 +250,7 @@ void ReportCanvas::OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage)
     };
 
     // Parents.
-    TRodzina* rodzice = gBaza->FindRodzinaByDziecko(osoba->Id, true);
+    TRodzina* rodzice = RodzinaDziecka(osoba->Id);
     if (rodzice && p.Rodzice) {
         d.AddNL(naglowek(132), 12, 13);
         d.AddNL(nazwaOsoby(rodzice->MazOsoba), 11, 11);
@@ -217,8 +319,7 @@ void ReportCanvas::OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage)
     // Half-siblings: the children of every other union of either parent.
     if (p.RodzenstwoPrzyrodnie && rodzice) {
         QList<QPair<QString, int>> linie;
-        int pozycja = 0;
-        while (TRodzina* inny = FindNextZwiazekRodzica(*gBaza, pozycja, rodzice)) {
+        for (TRodzina* inny : InneZwiazkiRodzicow(rodzice)) {
             for (const auto& dz : inny->Dzieci) {
                 TDaneOsoby* s = gBaza->FindOsoba(dz->IdOsoby);
                 if (!s)

@@ -59,6 +59,8 @@ ReportCanvas& ReportCanvas::instance()
 void ReportCanvas::RozpocznijRaport(bool landscape)
 {
     KVData::PlainSigns = true;
+    m_wRaporcie = true;
+    m_rodziny.reset();
     RVR = std::make_shared<ReportDocument>();
     RVR->landscape = landscape;
 }
@@ -66,6 +68,8 @@ void ReportCanvas::RozpocznijRaport(bool landscape)
 void ReportCanvas::ZakonczRaport()
 {
     KVData::PlainSigns = false;
+    m_wRaporcie = false;
+    m_rodziny.reset();
 }
 
 void ReportCanvas::WczytajProfil()

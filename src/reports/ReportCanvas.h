@@ -16,6 +16,7 @@ class TDaneOsoby;
 class TDziecko;
 class TKartaGrobu;
 class TRodzina;
+class TZdarzenie;
 class TZdjecie;
 class TZrodlo;
 
@@ -141,6 +142,17 @@ public:
     void RaportZestawienie(const RaportWydruk& opis, const QList<WierszZestawienia>& wiersze);
     void RaportListaZwiazkow(const RaportWydruk& opis, const ListaZwiazkowWidok& widok, bool kolumnaId);
 
+    // While a report is composed, the family links its descriptions look up
+    // (the union a person is a child of, the other unions of a couple's
+    // spouses) come from an index made once for the run instead of a walk
+    // over every union per person; outside a report, and after it, the
+    // database is asked directly.
+    struct FamilyIndex;
+    TRodzina* RodzinaDziecka(int idOsoby);
+    TZdjecie* Zdjecie(int id);
+    TZdarzenie* Zdarzenie(int id);
+    QList<TRodzina*> InneZwiazkiRodzicow(const TRodzina* rodzice);
+
     // Header, footer and page-label language of the canvas's pages.
     static ReportPageTexts pageTexts();
 
@@ -170,4 +182,8 @@ public:
     // How the preview is shown; set by the windows library. Without it the
     // preview is not available and PokazPodglad(false, ...) does nothing.
     static std::function<void(std::shared_ptr<const ReportDocument> document)> showPreview;
+
+private:
+    bool m_wRaporcie = false;
+    std::shared_ptr<FamilyIndex> m_rodziny;
 };

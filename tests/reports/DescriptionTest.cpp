@@ -252,6 +252,11 @@ TEST_F(Description, SiblingsAndHalfSiblings)
     const int parents = out.indexOf(QStringLiteral("P13 [12]Rodzice:"));
     EXPECT_EQ(out.mid(parents + 1, 2),
               (QStringList{QStringLiteral("P11 [11]Jan Ojciec"), QStringLiteral("P11 [11]Anna Matka")}));
+    // Within a report the links come from the run's index: the same description.
+    canvas.RozpocznijRaport(false);
+    canvas.OpisSzczegolowyOsoby(baza.FindOsoba(3), false);
+    canvas.ZakonczRaport();
+    EXPECT_EQ(dump(*canvas.RVR), out);
     // Without relation marks the siblings keep only their names.
     UstawieniaGlobalne::gDolaczOznaczenieDzieciRodzenstwa = false;
     EXPECT_TRUE(describe(3).contains(QStringLiteral("P11 [11]2.  Ewa Córka [Adop.]")));
