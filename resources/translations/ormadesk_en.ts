@@ -389,6 +389,18 @@ Delete these files?</translation>
         <source>Zapis listy do plików PDF i JPEG przez moduł wykresów nie jest jeszcze dostępny.</source>
         <translation>Saving the list as PDF and JPEG files through the chart module is not available yet.</translation>
     </message>
+    <message>
+        <source>Nie można zapisać pliku: </source>
+        <translation>The file cannot be saved: </translation>
+    </message>
+    <message>
+        <source>Zdjęcie do odwołania nr </source>
+        <translation>Picture of citation no. </translation>
+    </message>
+    <message>
+        <source>Nie można odczytać monografii: </source>
+        <translation>Cannot read the monograph: </translation>
+    </message>
 </context>
 <context>
     <name>ReportOutput</name>
@@ -984,6 +996,265 @@ Delete these files?</translation>
     <message>
         <source>NIE</source>
         <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRaportSzczegoly</name>
+    <message>
+        <source>Raport danych szczegółowych</source>
+        <translation>Detailed data report</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Wszystko</source>
+        <translation>Everything</translation>
+    </message>
+    <message>
+        <source>Tylko publiczne</source>
+        <translation>Public only</translation>
+    </message>
+    <message>
+        <source>Pełna data</source>
+        <translation>Full date</translation>
+    </message>
+    <message>
+        <source>Tylko rok</source>
+        <translation>Year only</translation>
+    </message>
+    <message>
+        <source>Ustawienia ogólne</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <source>Pokaż opis osób w formacie</source>
+        <translation>Show persons in the format</translation>
+    </message>
+    <message>
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Tylko domyślne [Profilowe]</source>
+        <translation>Default only [Profile]</translation>
+    </message>
+    <message>
+        <source>Monografie</source>
+        <translation>Monographs</translation>
+    </message>
+    <message>
+        <source>Odwołania do źródeł</source>
+        <translation>Source citations</translation>
+    </message>
+    <message>
+        <source>Data ur. dla żyjących</source>
+        <translation>Birth date of the living</translation>
+    </message>
+    <message>
+        <source>Data ur. dla zmarłych</source>
+        <translation>Birth date of the deceased</translation>
+    </message>
+    <message>
+        <source>Data zgonu</source>
+        <translation>Date of death</translation>
+    </message>
+    <message>
+        <source>Historia rodziny</source>
+        <translation>Family history</translation>
+    </message>
+    <message>
+        <source>Zdjęcia grupowe</source>
+        <translation>Group photos</translation>
+    </message>
+    <message>
+        <source>Karty grobów</source>
+        <translation>Grave cards</translation>
+    </message>
+    <message>
+        <source>Komentarze</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Zadania</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Tylko z osobami</source>
+        <translation>Only with persons</translation>
+    </message>
+    <message>
+        <source>Dla danych zastrzeżonych  ustaw wszystkie opcje na wszystkich kartach na NIE</source>
+        <translation>For restricted data  set every option on every tab to NO</translation>
+    </message>
+    <message>
+        <source>Dla danych zastrzeżonych  pokaż tylko imię, nazwisko, nazwisko rodowe osoby</source>
+        <translation>For restricted data  show only the given name, surname and maiden name</translation>
+    </message>
+    <message>
+        <source>Dołącz zdjęcie domyślne do listy zdjęć</source>
+        <translation>Include the default picture in the list of pictures</translation>
+    </message>
+    <message>
+        <source>Pokaż zdjęcia bez opisów w 3 kolumnach (2 dla zdarzeń)</source>
+        <translation>Show pictures without descriptions in 3 columns (2 for events)</translation>
+    </message>
+    <message>
+        <source>Nie pokazuj nazwy zdjęcia</source>
+        <translation>Do not show the picture&apos;s name</translation>
+    </message>
+    <message>
+        <source>Pokaż miejsce urodzenia</source>
+        <translation>Show the place of birth</translation>
+    </message>
+    <message>
+        <source>Pokaż miejsce zgonu</source>
+        <translation>Show the place of death</translation>
+    </message>
+    <message>
+        <source>Pokaż miejsce pochówku</source>
+        <translation>Show the place of burial</translation>
+    </message>
+    <message>
+        <source>Pokaż tytuł osoby w nagłówku danych osoby (raport szczegółowy | kronika rodzinna)</source>
+        <translation>Show the person&apos;s title in the person&apos;s heading (detailed report | family chronicle)</translation>
+    </message>
+    <message>
+        <source>Pokaż przyrostek w nagłówku danych osoby (raport szczegółowy | kronika rodzinna)</source>
+        <translation>Show the suffix in the person&apos;s heading (detailed report | family chronicle)</translation>
+    </message>
+    <message>
+        <source>Ustawienia dla osób</source>
+        <translation>Settings for persons</translation>
+    </message>
+    <message>
+        <source>Lista atrybutów w sekcji [Podstawowe dane o osobie]</source>
+        <translation>Attributes of the section [Basic data of the person]</translation>
+    </message>
+    <message>
+        <source>Lista wyświetlanych atrybutów</source>
+        <translation>Attributes shown</translation>
+    </message>
+    <message>
+        <source>Nazwa pola</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>Dodaj atrybuty</source>
+        <translation>Add attributes</translation>
+    </message>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Pokaż puste wartości</source>
+        <translation>Show empty values</translation>
+    </message>
+    <message>
+        <source>Rodzice</source>
+        <translation>Parents</translation>
+    </message>
+    <message>
+        <source>Informacja o związkach</source>
+        <translation>Unions</translation>
+    </message>
+    <message>
+        <source>Rodzeństwo</source>
+        <translation>Siblings</translation>
+    </message>
+    <message>
+        <source>Rodzeństwo przyrodnie</source>
+        <translation>Half-siblings</translation>
+    </message>
+    <message>
+        <source>Dokumentacja osoby</source>
+        <translation>Person&apos;s documentation</translation>
+    </message>
+    <message>
+        <source>Notatki osoby</source>
+        <translation>Person&apos;s notes</translation>
+    </message>
+    <message>
+        <source>Informacje z karty grobu</source>
+        <translation>Grave card information</translation>
+    </message>
+    <message>
+        <source>Ustawienia dla związków</source>
+        <translation>Settings for unions</translation>
+    </message>
+    <message>
+        <source>Opis związku</source>
+        <translation>Union description</translation>
+    </message>
+    <message>
+        <source>Notatki związku</source>
+        <translation>Union notes</translation>
+    </message>
+    <message>
+        <source>Daty dla związków</source>
+        <translation>Dates of unions</translation>
+    </message>
+    <message>
+        <source>Tylko rok (jeżeli jedna z osób żyje)</source>
+        <translation>Year only (while one of the two lives)</translation>
+    </message>
+    <message>
+        <source>Miejsce zawarcia związku, zakończenia itp.</source>
+        <translation>Place of the marriage, of its end etc.</translation>
+    </message>
+    <message>
+        <source>Miejsca</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Informacja o świadkach</source>
+        <translation>Witnesses</translation>
+    </message>
+    <message>
+        <source>Dane dodatkowe</source>
+        <translation>Additional data</translation>
+    </message>
+    <message>
+        <source>Dane wyliczeniowe</source>
+        <translation>Computed data</translation>
+    </message>
+    <message>
+        <source>Ustawienia dla zdarzeń z historii rodziny</source>
+        <translation>Settings for family history events</translation>
+    </message>
+    <message>
+        <source>Generuj raport</source>
+        <translation>Generate report</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać ustawień profilu &quot;%1&quot;.</source>
+        <translation>Cannot save the settings of the profile &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1913,6 +2184,14 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
     <message>
         <source>Podglad danych osoby/związku w trybie do wydruku</source>
         <translation>Person/union data preview in print mode</translation>
+    </message>
+    <message>
+        <source>Wszystkie osoby</source>
+        <translation>All persons</translation>
+    </message>
+    <message>
+        <source>Wszystkie związki</source>
+        <translation>All unions</translation>
     </message>
 </context>
 <context>

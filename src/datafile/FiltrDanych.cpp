@@ -245,11 +245,11 @@ void writeStoredFields(const F& f, Write write)
     }
 }
 
-void saveToRegistry(const F& f, const QString& nazwa)
+bool saveToRegistry(const F& f, const QString& nazwa)
 {
     Registry registry;
     if (!registry.OpenKey(registryKey(nazwa), true))
-        return;
+        return false;
     writeStoredFields(f, [&registry](const QString& key, const auto& value) {
         using T = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<T, int>)
@@ -259,7 +259,9 @@ void saveToRegistry(const F& f, const QString& nazwa)
         else
             registry.WriteString(key, value);
     });
+    const bool ok = registry.Flush();
     registry.CloseKey();
+    return ok;
 }
 
 // ---- the portable edition's files ----------------------------------------------------------
@@ -301,11 +303,11 @@ bool loadFromFile(F& f, const QString& nazwa)
     return !f.BrakPliku;
 }
 
-void saveToFile(const F& f, const QString& nazwa)
+bool saveToFile(const F& f, const QString& nazwa)
 {
     IniFile ini(profileFile(nazwa));
     writeStoredFields(f, [&ini](const QString& key, const auto& value) { IniWriteValue(ini, kSekcja, key, value); });
-    ini.UpdateFile();
+    return ini.UpdateFile();
 }
 
 // ---- presets ----------------------------------------------------------------------------------
@@ -405,12 +407,9 @@ bool loadFiltrDanych(FiltrDanych& profil, const QString& nazwa)
     return gWersjaMobilna ? loadFromFile(profil, nazwa) : loadFromRegistry(profil, nazwa);
 }
 
-void saveFiltrDanych(const FiltrDanych& profil, const QString& nazwa)
+bool saveFiltrDanych(const FiltrDanych& profil, const QString& nazwa)
 {
-    if (gWersjaMobilna)
-        saveToFile(profil, nazwa);
-    else
-        saveToRegistry(profil, nazwa);
+    return gWersjaMobilna ? saveToFile(profil, nazwa) : saveToRegistry(profil, nazwa);
 }
 
 void applyFiltrPreset(FiltrDanych& profil, int preset, bool dlugaLista)

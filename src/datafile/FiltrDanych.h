@@ -83,8 +83,8 @@ QString FiltrDanychProfilName(int numer);
 // Callers apply a preset when it returns false.
 bool loadFiltrDanych(FiltrDanych& profil, const QString& nazwa);
 // Writes every stored field under the name in the edition's store; a store
-// that cannot be written leaves the stored profile as it was.
-void saveFiltrDanych(const FiltrDanych& profil, const QString& nazwa);
+// that cannot be written leaves the stored profile as it was and gives false.
+bool saveFiltrDanych(const FiltrDanych& profil, const QString& nazwa);
 // Sets the fields of a preset: 0 display, reports and chronicle; 10 and 30
 // full; 11, 13, 31 and 33 public and user's; 12 and 32 limited. Any number
 // (also one without fields of its own) replaces the attribute list with the

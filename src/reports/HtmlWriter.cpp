@@ -169,6 +169,13 @@ QString EscapeHtml(const QString& text)
     return out;
 }
 
+QString WriteReportHtmlBody(const ReportDocument& document)
+{
+    Writer w;
+    w.blocks(document.blocks);
+    return w.out;
+}
+
 QString WriteReportHtml(const ReportDocument& document, const QString& title)
 {
     Writer w;

@@ -10,5 +10,9 @@
 // is escaped; only the markup written here is markup.
 QString WriteReportHtml(const ReportDocument& document, const QString& title);
 
+// The same markup without the page around it: the blocks alone, for a page
+// template that supplies its own head and body.
+QString WriteReportHtmlBody(const ReportDocument& document);
+
 // & < > " ' written as entities.
 QString EscapeHtml(const QString& text);

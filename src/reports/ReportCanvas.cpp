@@ -9,6 +9,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KV_OpisOsoby.h"
 #include "platform/AtomicFile.h"
+#include "reports/ReportJobs.h"
 #include "reports/ReportOutput.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,14 @@ ReportCanvas& ReportCanvas::instance()
     if (!loaded) {
         loaded = true;
         canvas.WczytajProfil();
+        if (!ReportJobs::OpisSzczegolowyOsoby)
+            ReportJobs::OpisSzczegolowyOsoby = [](TDaneOsoby* o, bool newPage) {
+                instance().OpisSzczegolowyOsoby(o, newPage);
+            };
+        if (!ReportJobs::OpisSzczegolowyZwiazku)
+            ReportJobs::OpisSzczegolowyZwiazku = [](TRodzina* z, bool newPage) {
+                instance().OpisSzczegolowyZwiazku(z, newPage);
+            };
     }
     return canvas;
 }
@@ -50,6 +59,8 @@ ReportCanvas& ReportCanvas::instance()
 void ReportCanvas::RozpocznijRaport(bool landscape)
 {
     KVData::PlainSigns = true;
+    m_wRaporcie = true;
+    m_rodziny.reset();
     RVR = std::make_shared<ReportDocument>();
     RVR->landscape = landscape;
 }
@@ -57,12 +68,21 @@ void ReportCanvas::RozpocznijRaport(bool landscape)
 void ReportCanvas::ZakonczRaport()
 {
     KVData::PlainSigns = false;
+    m_wRaporcie = false;
+    m_rodziny.reset();
 }
 
 void ReportCanvas::WczytajProfil()
 {
-    if (!loadFiltrDanych(ProfilWyswietlania, QStringLiteral("profil_20")))
-        applyFiltrPreset(ProfilWyswietlania, 0, false);
+    FiltrDanych profil;
+    if (!loadFiltrDanych(profil, QStringLiteral("profil_20")))
+        applyFiltrPreset(profil, 0, false);
+    UstawProfil(profil);
+}
+
+void ReportCanvas::UstawProfil(const FiltrDanych& profil)
+{
+    ProfilWyswietlania = profil;
     OpisOsobyRaportu = ListaOpisowOsoby().GetOpis(ProfilWyswietlania.RodzajOpisu);
     OpisOsobyRaportu.birthDateLiving = ProfilWyswietlania.DataUrZyjacych;
     OpisOsobyRaportu.birthDateDeceased = ProfilWyswietlania.DataUrZmarlych;

@@ -6,9 +6,39 @@
 #include <memory>
 
 #include "datafile/FiltrDanych.h"
+#include "datafile/RaportWydruk.h"
+#include "model/IdLists.h"
 #include "model/KVCommentList.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportLayout.h"
+
+class TDaneOsoby;
+class TDziecko;
+class TKartaGrobu;
+class TRodzina;
+class TZdarzenie;
+class TZdjecie;
+class TZrodlo;
+
+// The groups of the person list report: a caption and the persons' ids.
+struct GrupaOsobRaportu {
+    QString caption;
+    IdList ids;
+};
+
+// One row of a summary table: the value and how many records have it.
+struct WierszZestawienia {
+    QString tekst;
+    int liczba = 0;
+};
+
+// The union list as its form left it in its list view: the columns (caption,
+// width in pixels) and the rows, each the item caption followed by its
+// subitems ("-5" summary rows, "-2" children rows, else union rows).
+struct ListaZwiazkowWidok {
+    QList<QPair<QString, int>> kolumny;
+    QList<QStringList> wiersze;
+};
 
 // The report canvas: the one document every report is composed on, its
 // display profile, and the picture and output operations bodies call. The
@@ -37,11 +67,91 @@ public:
     // Loads "profil_20" (preset 0 with the short list when none is stored)
     // and derives the person-description options from it.
     void WczytajProfil();
+    // Makes the profile the canvas profile and derives the person-description
+    // options from it (its format, date modes and restricted-person options).
+    void UstawProfil(const FiltrDanych& profil);
 
     // The comment printout. withSender (the comment list window): a report
     // of its own, shown in the preview; without (the comments report body):
     // only appended to the report being composed.
     void Drukuj1Click(bool withSender);
+
+    // ---- description bodies: append to RVR under ProfilWyswietlania ----------
+    // The reference prefixes of persons and unions (set by the family
+    // chronicle); empty prefixes write no ID lines.
+    QString PrefiksOsob;
+    QString PrefiksZwiazkow;
+
+    // The detailed description of a person or a union; with newPage it
+    // starts on a new page.
+    void OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage);
+    void OpisSzczegolowyZwiazku(TRodzina* zwiazek, bool newPage);
+    // The grave-card table (chronicle mode: no name row nor heading, the
+    // card's persons listed); nothing for a null card.
+    void SekcjaKartyGrobu(TKartaGrobu* karta, bool kronika);
+    // The grave card as an HTML table; "" when nothing is shown.
+    QString KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB, int opcjaC, bool bezNazwy);
+    // Plain HTML table of the admitted pictures of the list; "" when none.
+    QString ZdjeciaHtml(const IdList& ids, int idDomyslne, int opcjaA, int opcjaB, int opcjaC);
+    // Printable width of a page in 96-dpi pixels.
+    static int SzerokoscStrony();
+    // Set by the windows library: the printer's printable width in 96-dpi
+    // pixels, or 0 without a printer (then A4 with 20 mm margins).
+    static std::function<int()> printerPageWidth;
+
+    // The ID line after a related person or union: the prefix and number in
+    // style 16, continuing the last paragraph of the cell (or of the document
+    // when cell is null); -100 writes a single blank.
+    void DodajLinieId(bool osoba, int numer, ReportCell* cell = nullptr);
+    static QString ZnacznikiDziecka(const TDziecko& dziecko);
+    bool CzyMultimediaWZakresie(const TZdjecie& zdjecie) const;
+
+    // Sections shared by the descriptions.
+    void SekcjaZdarzen(const IdList& ids);
+    int SekcjaMultimediow(const IdList& ids, int pomin, ReportTable* tabela = nullptr, int wiersz = 0,
+                          int kolumna = 0);
+    int SekcjaMultimediowKolumny(const IdList& ids, int pomin, ReportTable* tabela = nullptr, int wiersz = 0,
+                                 int kolumna = 0);
+    void SekcjaOdwolan(const IdList& ids);
+    bool WstawZdjecieObiektu(int rodzaj, ReportTable* tabela, int akapit, int wiersz, int kolumna, int idZdjecia,
+                             const TZdjecie* zdjecie, int szerokosc);
+    bool WstawZdjecieWKomorce(int szerokosc, int rodzaj, ReportTable* tabela, int akapit, int wiersz, int kolumna,
+                              const QString& plik);
+    // Scales the picture in memory to its display size times GetSkalaZdjec
+    // and puts the JPEG bytes into the cell or the document; false when the
+    // file cannot be read as a picture (nothing is added).
+    bool WstawZdjecie(const QString& plik, int akapit, int szerokosc, ReportTable* tabela, int wiersz, int kolumna,
+                      const QString& podpis1, const QString& podpis2, bool nowaStrona, double wysokosc);
+    static void UstawStylTabeli(ReportTable& tabela);
+    // Appends the object's monograph (when enabled, registered, present and
+    // admitted); an unreadable file is skipped with a warning.
+    void DolaczMonografie(int idObiektu, const QString& plik, bool wlaczone, bool zPrywatnymi);
+    // The monograph file of an object of the open data file.
+    static QString PlikMonografii(int idObiektu);
+
+    // Chapters saved as rich-text files; false (the user told) when the
+    // file could not be written.
+    bool ZapiszZrodloRvf(int numer, int idZrodla, const QString& plik);
+    void SekcjaZrodla(TZrodlo* zrodlo, bool bezNaglowka);
+    bool ZapiszKarteGrobuRvf(int idKarty, const QString& plik);
+    bool RaportHistoriaRodziny(int idWpisu, const QString& rodziny, bool wszystkie, bool monografie,
+                               bool prywatneMonografie, const QString& plik);
+
+    // Tabular bodies.
+    void RaportListaOsob(const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy, bool naglowkiGrup);
+    void RaportZestawienie(const RaportWydruk& opis, const QList<WierszZestawienia>& wiersze);
+    void RaportListaZwiazkow(const RaportWydruk& opis, const ListaZwiazkowWidok& widok, bool kolumnaId);
+
+    // While a report is composed, the family links its descriptions look up
+    // (the union a person is a child of, the other unions of a couple's
+    // spouses) come from an index made once for the run instead of a walk
+    // over every union per person; outside a report, and after it, the
+    // database is asked directly.
+    struct FamilyIndex;
+    TRodzina* RodzinaDziecka(int idOsoby);
+    TZdjecie* Zdjecie(int id);
+    TZdarzenie* Zdarzenie(int id);
+    QList<TRodzina*> InneZwiazkiRodzicow(const TRodzina* rodzice);
 
     // Header, footer and page-label language of the canvas's pages.
     static ReportPageTexts pageTexts();
@@ -72,4 +182,8 @@ public:
     // How the preview is shown; set by the windows library. Without it the
     // preview is not available and PokazPodglad(false, ...) does nothing.
     static std::function<void(std::shared_ptr<const ReportDocument> document)> showPreview;
+
+private:
+    bool m_wRaporcie = false;
+    std::shared_ptr<FamilyIndex> m_rodziny;
 };

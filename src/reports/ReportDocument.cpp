@@ -171,6 +171,13 @@ void ReportDocument::AddPicture(const QByteArray& bytes, int width, int height, 
     blocks.push_back(std::move(b));
 }
 
+ReportBlock& ReportDocument::AddBlock(ReportBlock block)
+{
+    block.pageBreakBefore = std::exchange(m_pendingBreak, false) || block.pageBreakBefore;
+    blocks.push_back(std::move(block));
+    return blocks.back();
+}
+
 void ReportDocument::PageBreak()
 {
     m_pendingBreak = true;

@@ -141,6 +141,9 @@ public:
     void Add(const QString& text, int textStyle);
     ReportTable& AddTable(int rows, int columns);
     void AddPicture(const QByteArray& bytes, int width, int height, int paraStyle = 0);
+    // Appends a block built apart (a table filled before it is known to be
+    // wanted); a pending page break goes before it.
+    ReportBlock& AddBlock(ReportBlock block);
     // The next block starts on a new page.
     void PageBreak();
     // A rich-text piece (UTF-8 HTML of the rich-text component), taken into

@@ -11,15 +11,18 @@
 #include "foundation/InterfaceTranslation.h"
 #include "foundation/Messages.h"
 #include "foundation/ui/MessageWindows.h"
+#include "model/KVBaza.h"
 #include "platform/IniFile.h"
 #include "platform/ProcessSetup.h"
 #include "reports/ReportCanvas.h"
+#include "reports/TFormRaportGenearator.h"
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/TFormDostep.h"
+#include "reports/ui/TFormRaportSzczegoly.h"
+#include "shell/PreviewPages.h"
 #include "shell/ProgramFolders.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
 #include "shell/LanguageOverride.h"
-#include "shell/ProgramFolders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
 
@@ -50,6 +53,17 @@ int main(int argc, char* argv[])
         // The report engine's command in the settings menu, and where its
         // reports go; its windows are made once, owned by the main window.
         TFormSlownikDrzew::displayScopeDialog = [](QWidget* parent) { TFormDostep::Pokaz(parent); };
+        TFormSlownikDrzew::detailedReport = [](QWidget* parent, int profil, int zakres, const QList<int>& ids,
+                                               const QString& tytul) {
+            TFormRaportSzczegoly::PokazRaport(parent, profil, zakres, ids, tytul);
+        };
+        // The preview panes show the description pages of the report engine.
+        orma::preview::UstawProducentaStron([](int rodzaj, int id) {
+            if (!gBaza)
+                return QString();
+            return rodzaj == orma::preview::RodzajOsoba ? StronaOpisuOsoby(*gBaza, id)
+                                                         : StronaOpisuZwiazku(*gBaza, id);
+        });
         ReportCanvas::reportsFolder = [] { return Foldery().WorkFolder; };
         QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ReportCanvas::UsunPlikiTymczasowe(); });
         TFormSlownikDrzew mainWindow;

@@ -6,3 +6,7 @@ class QWidget;
 // preview and the progress window) once, owned by the main window, and lets
 // the report canvas show its preview through them.
 void InstallReportWindows(QWidget* mainWindow);
+
+// The printable width of the default printer in 96-dpi pixels; 0 when the
+// system has no printer.
+int PrinterPageWidth();

@@ -9,6 +9,7 @@
 #include "reports/ColorRef.h"
 #include "reports/ReportCanvas.h"
 #include "reports/RichTextImport.h"
+#include "reports/ui/TFormRaportSzczegoly.h"
 #include "reports/ui/TfrmPreview.h"
 
 #include <QCheckBox>
@@ -61,8 +62,6 @@ TFormDostep::TFormDostep(QWidget* parent)
     groupLayout->addWidget(applies);
     Button3 = new QPushButton(tr("Dostosuj ..."), group);
     Button3->setObjectName(QStringLiteral("Button3"));
-    // The profile editor comes with the detailed report form.
-    Button3->setEnabled(false);
     groupLayout->addWidget(Button3, 0, Qt::AlignLeft);
     col->addWidget(group);
 
@@ -248,8 +247,18 @@ void TFormDostep::BitBtn2Click()
 
 void TFormDostep::Button3Click()
 {
-    // The display profile's editor belongs to the detailed report form, which
-    // is not built yet; the button stays disabled until then.
+    // The display profile (20) in the detailed report form; on OK the canvas
+    // takes the stored profile.
+    TFormRaportSzczegoly* form = TFormRaportSzczegoly::instance();
+    std::unique_ptr<TFormRaportSzczegoly> own;
+    if (!form) {
+        own = std::make_unique<TFormRaportSzczegoly>(this);
+        form = own.get();
+    }
+    form->setCaller(this);
+    form->UstawProfil(20, -1);
+    if (form->exec() == QDialog::Accepted)
+        ReportCanvas::instance().WczytajProfil();
 }
 
 void TFormDostep::CheckBoxFormularzRodzinnyShowSingleAsChildClick()

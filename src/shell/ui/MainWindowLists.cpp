@@ -253,6 +253,24 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
         connect(sortowanie, &QCheckBox::toggled, this, [](bool on) { SortujZG = on; });
         bottom->addWidget(sortowanie);
     }
+    if (t.lista == ListaRodzaj::Osoby || t.lista == ListaRodzaj::Zwiazki) {
+        const bool osoby = t.lista == ListaRodzaj::Osoby;
+        const int lista = t.lista;
+        const std::pair<QString, const char*> launchers[] = {
+            {osoby ? tr("Wybrane osoby") : tr("Wybrane związki"),
+             osoby ? "SpeedButtonRapWybOsoba" : "SpeedButtonWybranyZwiazek"},
+            {osoby ? tr("Wszystkie osoby") : tr("Wszystkie związki"),
+             osoby ? "SpeedButtonRapWszyOsoby" : "SpeedButtonWszystkieZwiazki"}};
+        for (int i = 0; i < 2; ++i) {
+            auto* button = new QPushButton(launchers[i].first, t.page);
+            button->setObjectName(QString::fromLatin1(launchers[i].second));
+            button->setEnabled(static_cast<bool>(detailedReport));
+            const bool wybrane = i == 0;
+            connect(button, &QPushButton::clicked, this,
+                    [this, lista, wybrane, button] { RaportSzczegolowy(lista, wybrane, button->text()); });
+            bottom->addWidget(button);
+        }
+    }
     if (t.lista == ListaRodzaj::Osoby) {
         auto* otworzW = new QPushButton(tr("Otwórz w"), t.page);
         otworzW->setObjectName(QStringLiteral("BitBtnOtworzW"));
@@ -1233,6 +1251,32 @@ QList<int> TFormSlownikDrzew::SelectedIds(int lista) const
             ids << id;
     }
     return ids;
+}
+
+void TFormSlownikDrzew::RaportSzczegolowy(int lista, bool wybrane, const QString& tytul)
+{
+    if (!detailedReport)
+        return;
+    const int profil = lista == ListaRodzaj::Osoby ? 1 : 2;
+    if (!wybrane) {
+        detailedReport(this, profil, -1, {}, tytul);
+        return;
+    }
+    const ListTab* t = Tab(lista);
+    if (!t)
+        return;
+    // The selected rows in list order, not in the order they were picked.
+    QModelIndexList rows = t->view->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QList<int> ids;
+    for (const QModelIndex& r : rows) {
+        const int id = t->model->data(r, IdRole).toInt();
+        if (id != -1 && !ids.contains(id))
+            ids << id;
+    }
+    if (ids.isEmpty())
+        return;
+    detailedReport(this, profil, 0, ids, tytul);
 }
 
 QMenu* TFormSlownikDrzew::PopupListy(int lista)

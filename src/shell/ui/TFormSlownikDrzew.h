@@ -308,6 +308,15 @@ public:
     // start, before the main window is made; without it the command stays
     // disabled.
     static inline std::function<void(QWidget* parent)> displayScopeDialog;
+    // The detailed report of persons (profile 1) or unions (2) over the
+    // listed ids (scope 0) or over all of them (scope -1), titled by the
+    // launching button's caption. Set by the report engine at program start;
+    // without it the four launchers stay disabled.
+    static inline std::function<void(QWidget* parent, int profil, int zakres, const QList<int>& ids,
+                                     const QString& tytul)>
+        detailedReport;
+    // "Wybrane osoby", "Wszystkie osoby", "Wybrane związki", "Wszystkie związki".
+    void RaportSzczegolowy(int lista, bool wybrane, const QString& tytul);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

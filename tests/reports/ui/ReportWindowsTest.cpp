@@ -227,7 +227,7 @@ TEST(TFormDostep, CloseChangesNothingAndSwatchFollowsItsBox)
     form.FormActivate();
     form.show();
     EXPECT_TRUE(form.CheckBoxDodajKoncowke->isVisible());
-    EXPECT_FALSE(form.Button3->isEnabled());
+    EXPECT_TRUE(form.Button3->isEnabled()); // "Dostosuj ..." opens the profile of the display scope
     form.CBDuzeListery->setChecked(!capitals);
     form.AdvComboBoxDaneWspKtoryZwiazek->setCurrentIndex(1 - spouse);
     form.CheckBoxFormularzRodzinnyShowSingleAsChild->setChecked(false);

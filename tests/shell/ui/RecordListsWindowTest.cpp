@@ -733,3 +733,60 @@ TEST_F(RecordListsWindow, SortBySurnameAndGivenNameAndRefreshWithSorting)
     EXPECT_EQ(w.ListaWgIndeksu(lista)->selectionModel()->selectedRows().first().row(), 0);
     EXPECT_EQ(w.Akcja(QStringLiteral("Odswież"))->shortcut(), QKeySequence(Qt::Key_F5));
 }
+
+// "Wybrane osoby" hands the detailed report the selected persons in list
+// order and its own caption; "Wszystkie osoby" the whole scope; nothing
+// opens while no person is selected.
+TEST(RecordListsLaunchers, DetailedReportOfSelectedAndAllPersons)
+{
+    struct Call {
+        int profil, zakres;
+        QList<int> ids;
+        QString tytul;
+    };
+    QList<Call> calls;
+    auto previous = TFormSlownikDrzew::detailedReport;
+    TFormSlownikDrzew::detailedReport = [&](QWidget*, int profil, int zakres, const QList<int>& ids,
+                                            const QString& tytul) { calls.append({profil, zakres, ids, tytul}); };
+    {
+        QTemporaryDir root;
+        ProgramDatabase().Clear();
+        ForgetStoredListOrders();
+        ShellStartOptions o;
+        o.programPath = root.filePath(QStringLiteral("prog/bin/ormadesk"));
+        QDir().mkpath(QFileInfo(o.programPath).absolutePath());
+        o.editionName = QStringLiteral("ORMADESK");
+        TFormSlownikDrzew w(nullptr, o);
+        w.SetTerminate([] {});
+        Fill120(ProgramDatabase());
+        const QString plik = root.filePath(QStringLiteral("rodzina.kv"));
+        ASSERT_TRUE(DataModule().ZapiszBaze(ProgramDatabase(), plik, false, false, false));
+        ProgramDatabase().Clear();
+        ASSERT_TRUE(w.OtworzPlikDanych(plik, 0, true));
+        auto* wybrane = w.findChild<QPushButton*>(QStringLiteral("SpeedButtonRapWybOsoba"));
+        auto* wszystkie = w.findChild<QPushButton*>(QStringLiteral("SpeedButtonRapWszyOsoby"));
+        ASSERT_TRUE(wybrane && wszystkie);
+        ASSERT_TRUE(w.findChild<QPushButton*>(QStringLiteral("SpeedButtonWybranyZwiazek")));
+        EXPECT_TRUE(wybrane->isEnabled());
+        QTableView* v = w.ListaWgIndeksu(ListaRodzaj::Osoby);
+        v->selectionModel()->clearSelection();
+        wybrane->click();
+        EXPECT_TRUE(calls.isEmpty());
+        // Picked bottom-up, handed over top-down.
+        for (int r : {5, 2, 9})
+            v->selectionModel()->select(v->model()->index(r, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const RecordListModel* m = w.ModelListy(ListaRodzaj::Osoby);
+        wybrane->click();
+        wszystkie->click();
+        ASSERT_EQ(calls.size(), 2);
+        EXPECT_EQ(calls[0].profil, 1);
+        EXPECT_EQ(calls[0].zakres, 0);
+        EXPECT_EQ(calls[0].ids, (QList<int>{m->IdOfRow(2), m->IdOfRow(5), m->IdOfRow(9)}));
+        EXPECT_EQ(calls[0].tytul, QStringLiteral("Wybrane osoby"));
+        EXPECT_EQ(calls[1].zakres, -1);
+        EXPECT_EQ(calls[1].tytul, QStringLiteral("Wszystkie osoby"));
+        ProgramDatabase().Clear();
+        gDataFilePath.clear();
+    }
+    TFormSlownikDrzew::detailedReport = previous;
+}

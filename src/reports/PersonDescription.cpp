@@ -1,0 +1,524 @@
+// The detailed description of a person and its grave-card companions.
+
+#include "reports/BodyHelpers.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportCanvas.h"
+
+#include "datafile/FamilyLinks.h"
+#include "datafile/IdScope.h"
+#include "datafile/MonografieRegistry.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/MediaPaths.h"
+#include "foundation/TextHelpers.h"
+#include "model/KVBaza.h"
+#include "model/KV_OpisOsoby.h"
+#include "model/PersonTexts.h"
+
+#include <QUrl>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+QString naglowek(int tekst)
+{
+    return GetTekst(tekst) + QLatin1Char(':');
+}
+
+QString bezKreski(QString value)
+{
+    return value == QLatin1String("-") ? QString() : value;
+}
+
+QString nazwaOsoby(TDaneOsoby* osoba)
+{
+    return osoba ? osoba->GetDisplayName(OpisOsobyRaportu) : QStringLiteral("N.N.");
+}
+
+// The grave-card fields in the order of the canvas table and of the HTML table.
+const std::vector<int>& polaKartyRaport()
+{
+    static std::vector<int> v;
+    if (v.empty())
+        body::InicjalizatorKontenera{v}(1)(10)(20)(21)(22)(23)(30)(40)(50)(60)(72)(70);
+    return v;
+}
+
+const std::vector<int>& polaKartyHtml()
+{
+    static std::vector<int> v;
+    if (v.empty())
+        body::InicjalizatorKontenera{v}(1)(20)(21)(22)(23)(80)(90)(30)(10)(40)(50)(60)(72)(70);
+    return v;
+}
+
+// The documentation entry n (1 to 7): name, public mark, text.
+struct Dokument {
+    QString nazwa, status, tekst;
+};
+
+Dokument dokument(const TDaneOsoby& o, int n)
+{
+    switch (n) {
+    case 1: return {o.O1, o.O1P, o.O1Tekst};
+    case 2: return {o.O2, o.O2P, o.O2Tekst};
+    case 3: return {o.O3, o.O3P(), o.O3Tekst};
+    case 4: return {o.O4(), o.O4P(), o.O4Tekst()};
+    case 5: return {o.O5(), o.O5P(), o.O5Tekst()};
+    case 6: return {o.O6(), o.O6P(), o.O6Tekst()};
+    default: return {o.O7, o.O7P(), o.O7Tekst()};
+    }
+}
+
+} // namespace
+
+struct ReportCanvas::FamilyIndex {
+    const KVBaza* baza = nullptr;
+    std::unordered_map<int, TRodzina*> rodzice; // child -> the first union listing it
+    // spouse -> the unions with that husband (wife), in the union list's order
+    std::unordered_map<int, std::vector<std::pair<int, TRodzina*>>> mezowie, zony;
+    // the multimedia items and events by id (the database finds them by a walk)
+    std::unordered_map<int, TZdjecie*> zdjecia;
+    std::unordered_map<int, TZdarzenie*> zdarzenia;
+
+    explicit FamilyIndex(const KVBaza& b)
+        : baza(&b)
+    {
+        for (const auto& z : b.Zdjecia)
+            zdjecia.emplace(z->ID, z.get());
+        for (const auto& z : b.Zdarzenia)
+            zdarzenia.emplace(z->ID, z.get());
+        for (int i = 0; i < b.Zwiazki.Count(); ++i) {
+            TRodzina* z = b.Zwiazki.At(i);
+            for (const auto& d : z->Dzieci)
+                rodzice.emplace(d->IdOsoby, z);
+            if (z->Maz != -1)
+                mezowie[z->Maz].emplace_back(i, z);
+            if (z->Zona != -1)
+                zony[z->Zona].emplace_back(i, z);
+        }
+    }
+};
+
+TRodzina* ReportCanvas::RodzinaDziecka(int idOsoby)
+{
+    if (!gBaza)
+        return nullptr;
+    if (!m_wRaporcie)
+        return gBaza->FindRodzinaByDziecko(idOsoby, true);
+    if (!m_rodziny || m_rodziny->baza != gBaza)
+        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
+    const auto it = m_rodziny->rodzice.find(idOsoby);
+    return it == m_rodziny->rodzice.end() ? nullptr : it->second;
+}
+
+TZdjecie* ReportCanvas::Zdjecie(int id)
+{
+    if (!gBaza)
+        return nullptr;
+    if (!m_wRaporcie)
+        return gBaza->FindZdjecie(id);
+    if (!m_rodziny || m_rodziny->baza != gBaza)
+        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
+    const auto it = m_rodziny->zdjecia.find(id);
+    return it == m_rodziny->zdjecia.end() ? nullptr : it->second;
+}
+
+TZdarzenie* ReportCanvas::Zdarzenie(int id)
+{
+    if (!gBaza)
+        return nullptr;
+    if (!m_wRaporcie)
+        return gBaza->FindZdarzenie(id);
+    if (!m_rodziny || m_rodziny->baza != gBaza)
+        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
+    const auto it = m_rodziny->zdarzenia.find(id);
+    return it == m_rodziny->zdarzenia.end() ? nullptr : it->second;
+}
+
+QList<TRodzina*> ReportCanvas::InneZwiazkiRodzicow(const TRodzina* rodzice)
+{
+    QList<TRodzina*> out;
+    if (!gBaza || !rodzice)
+        return out;
+    if (!m_wRaporcie) {
+        int pozycja = 0;
+        while (TRodzina* inny = FindNextZwiazekRodzica(*gBaza, pozycja, rodzice))
+            out << inny;
+        return out;
+    }
+    if (!m_rodziny || m_rodziny->baza != gBaza)
+        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
+    // The husband's and the wife's unions merged in list order, each once.
+    std::vector<std::pair<int, TRodzina*>> all;
+    auto take = [&](const auto& map, int spouse) {
+        if (spouse == -1)
+            return;
+        const auto it = map.find(spouse);
+        if (it != map.end())
+            all.insert(all.end(), it->second.begin(), it->second.end());
+    };
+    take(m_rodziny->mezowie, rodzice->Maz);
+    take(m_rodziny->zony, rodzice->Zona);
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int last = -1;
+    for (const auto& [i, z] : all) {
+        if (i == last || z->ID == rodzice->ID)
+            continue;
+        last = i;
+        out << z;
+    }
+    return out;
+}
+
+void ReportCanvas::OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage)
+{
+    if (!osoba)
+        return;
+    const FiltrDanych& p = ProfilWyswietlania;
+    ReportDocument& d = *RVR;
+
+    // Heading.
+    QString tytul = p.NaglowekOsobyPokazTytul ? osoba->Tytul : QString();
+    tytul = JoinTextTrim(tytul, QStringLiteral(" "), JoinTextTrim(osoba->ImiePierwsze, QStringLiteral(" "), osoba->ImieDrugie));
+    tytul = JoinTextTrim(tytul, QStringLiteral(" "), FormatNazwisko(osoba->Nazwisko, true));
+    tytul = JoinTextTrim(tytul, QStringLiteral(" "), GetRodoweZdText(*osoba, QString()).trimmed());
+    if (p.NaglowekOsobyPokazPrzyrostek)
+        tytul = JoinTextTrim(tytul, QStringLiteral(" "), osoba->Sufiks);
+    const bool ukryta = p.UsunDaneZastrzezone && !IsOsobaVisible(*osoba);
+    QString uwaga;
+    if (ukryta) {
+        if (p.DlaZastrzezonychPokazImieiNazwisko)
+            uwaga = QStringLiteral(" {") + GetTekst(329) + QLatin1Char('}');
+        else
+            tytul = QLatin1Char('{') + GetTekst(329) + QLatin1Char('}');
+    }
+    if (newPage)
+        d.PageBreak();
+    d.AddNL(tytul, 10, 7);
+    if (!uwaga.isEmpty())
+        d.AddNL(uwaga, 11, 7);
+    if (ukryta)
+        return;
+
+    // The monograph, remembered for the end.
+    QString monografia;
+    if (gBaza && HasMonografia(*gBaza, osoba->Id) && p.MonografieOsob > 0 && p.MonografieStatus > 0) {
+        const QString plik = PlikMonografii(osoba->Id);
+        if (FileExistsEx(plik) &&
+            (p.MonografieStatus == 1 || (p.MonografieStatus == 2 && !IsMonografiaPrywatna(*gBaza, osoba->Id))))
+            monografia = plik;
+    }
+
+    // Identity block: picture, birth, death.
+    {
+        ReportBlock tb = body::newTable(1, 3, {200, 10, 400});
+        ReportTable& t = tb.asTable();
+        WstawZdjecieObiektu(1, &t, 10, 0, 0, osoba->IdZdjecieDomyslne, nullptr, -1);
+        ReportCell& obraz = t.cell(0, 0);
+        obraz.valign = ReportCell::Top;
+        body::setParaStyle(obraz, 10);
+        body::add(t.cell(0, 1), QString(), 11);
+        ReportCell& daty = t.cell(0, 2);
+        body::add(daty,
+                  osoba->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
+                                          p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" ")),
+                  11);
+        if (osoba->Zmarla)
+            body::addNL(daty,
+                        osoba->GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0,
+                                           p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" ")),
+                        11, 7);
+        body::setParaStyle(daty, 7);
+        d.AddBlock(std::move(tb));
+    }
+    if (!gBaza)
+        return;
+
+    auto liniaSlubu = [&](TRodzina* z) {
+        const QString slub = z->GetSlubText(0, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false);
+        if (!slub.isEmpty()) {
+            d.AddNL(slub, 11, 14);
+            DodajLinieId(false, z->NumerKolejny);
+        }
+        const QString koniec = z->GetSectionHtml(3, 1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone,
+                                                 nullptr, nullptr, false);
+        if (!koniec.isEmpty())
+            d.AddNL(koniec, 11, 14);
+    };
+
+    // Parents.
+    TRodzina* rodzice = RodzinaDziecka(osoba->Id);
+    if (rodzice && p.Rodzice) {
+        d.AddNL(naglowek(132), 12, 13);
+        d.AddNL(nazwaOsoby(rodzice->MazOsoba), 11, 11);
+        DodajLinieId(true, rodzice->MazOsoba ? rodzice->MazOsoba->NumerKolejny : -1);
+        d.AddNL(nazwaOsoby(rodzice->ZonaOsoba), 11, 11);
+        DodajLinieId(true, rodzice->ZonaOsoba ? rodzice->ZonaOsoba->NumerKolejny : -1);
+        liniaSlubu(rodzice);
+    }
+
+    // Unions with partners and children.
+    if (!osoba->Zwiazki.isEmpty() && p.Zwiazki) {
+        const int n = static_cast<int>(osoba->Zwiazki.size());
+        d.AddNL(n == 1 ? naglowek(190)
+                       : GetTekst(358) + QStringLiteral(" {") + QString::number(n) + QStringLiteral("}:"),
+                12, 13);
+        for (int i = 0; i < n; ++i) {
+            TRodzina* z = gBaza->FindZwiazek(osoba->Zwiazki[i]);
+            if (!z)
+                continue;
+            const QString prefiks = n == 1 ? QString() : QString::number(i + 1) + QStringLiteral(") ");
+            if (TDaneOsoby* partner = z->GetPartner(osoba->Id)) {
+                d.AddNL(prefiks + partner->GetDisplayName(OpisOsobyRaportu), 11, 11);
+                DodajLinieId(true, partner->NumerKolejny);
+            } else {
+                d.AddNL(prefiks + QStringLiteral("N.N."), 11, 11);
+            }
+            liniaSlubu(z);
+            if (z->GetDzieckoCount() > 0 && p.Dzieci) {
+                d.AddNL(naglowek(67), 12, 14);
+                int k = 0;
+                for (const auto& dz : z->Dzieci) {
+                    TDaneOsoby* dziecko = gBaza->FindOsoba(dz->IdOsoby);
+                    if (!dziecko)
+                        continue;
+                    ++k;
+                    d.AddNL(QStringLiteral("    ") + QString::number(k) + QStringLiteral(".  ") +
+                                dziecko->GetDisplayName(OpisOsobyRaportu) + ZnacznikiDziecka(*dz) +
+                                GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}")),
+                            11, 14);
+                    DodajLinieId(true, dziecko->NumerKolejny);
+                }
+            }
+        }
+    }
+
+    // Siblings.
+    if (p.Rodzenstwo && rodzice && rodzice->GetDzieckoCount() >= 2) {
+        d.AddNL(naglowek(137), 12, 13);
+        int k = 0;
+        for (const auto& dz : rodzice->Dzieci) {
+            TDaneOsoby* s = gBaza->FindOsoba(dz->IdOsoby);
+            if (!s)
+                continue;
+            ++k;
+            const QString line = QString::number(k) + QStringLiteral(".  ") + s->GetDisplayName(OpisOsobyRaportu) +
+                                 ZnacznikiDziecka(*dz);
+            if (s == osoba) {
+                d.AddNL(line, 13, 11);
+            } else {
+                d.AddNL(line + GetRelacjaText(*s, 2, QStringLiteral(" {"), QStringLiteral("}")), 11, 11);
+                DodajLinieId(true, s->NumerKolejny);
+            }
+        }
+    }
+
+    // Half-siblings: the children of every other union of either parent.
+    if (p.RodzenstwoPrzyrodnie && rodzice) {
+        QList<QPair<QString, int>> linie;
+        for (TRodzina* inny : InneZwiazkiRodzicow(rodzice)) {
+            for (const auto& dz : inny->Dzieci) {
+                TDaneOsoby* s = gBaza->FindOsoba(dz->IdOsoby);
+                if (!s)
+                    continue;
+                linie.append({s->GetDisplayName(OpisOsobyRaportu) +
+                                  GetRelacjaText(*s, 2, QStringLiteral(" {"), QStringLiteral("}")),
+                              s->NumerKolejny});
+            }
+        }
+        if (!linie.isEmpty()) {
+            d.AddNL(naglowek(179), 12, 13);
+            for (int i = 0; i < linie.size(); ++i) {
+                d.AddNL(QString::number(i + 1) + QStringLiteral(".  ") + linie[i].first, 11, 11);
+                DodajLinieId(true, linie[i].second);
+            }
+        }
+    }
+
+    // Basic data.
+    {
+        ReportBlock tb = body::newTable(1, 2, {200, 350});
+        ReportTable& t = tb.asTable();
+        int rows = 0;
+        for (int pole : p.KodAtrybutow) {
+            if (pole == 80)
+                continue;
+            const QString value = bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+            if (value.isEmpty() && !p.KodAtrybutowAll)
+                continue;
+            const int r = rows == 0 ? 0 : body::appendRow(t);
+            ++rows;
+            ReportCell& lewa = t.cell(r, 0);
+            body::add(lewa, TDaneOsoby::GetFieldName(pole, true, osoba) + QStringLiteral(": "), 13);
+            ReportCell& prawa = t.cell(r, 1);
+            if (pole == 90)
+                body::addLines(prawa, value, 11, 5);
+            else
+                body::add(prawa, value, 11);
+            body::setParaStyle(lewa, 3);
+            body::setParaStyle(prawa, 5);
+        }
+        if (rows > 0) {
+            d.AddNL(naglowek(331), 12, 13);
+            d.AddBlock(std::move(tb));
+        }
+    }
+
+    if (p.Zdarzenia > 0)
+        SekcjaZdarzen(osoba->Zdarzenia);
+
+    if (p.Dokumentacja == 1 || p.Dokumentacja == 2) {
+        for (int n = 1; n <= 7; ++n) {
+            const Dokument dok = dokument(*osoba, n);
+            if (dok.nazwa.isEmpty() || dok.tekst.isEmpty())
+                continue;
+            if (p.Dokumentacja == 2 && dok.status != QLatin1String("1"))
+                continue;
+            d.AddNL(dok.nazwa + QLatin1Char(':'), 12, 13);
+            d.AddTextNL(dok.tekst, 11, 12, 12);
+        }
+    }
+
+    if (p.PokazWKolumnach)
+        SekcjaMultimediowKolumny(osoba->Zdjecia, osoba->IdZdjecieDomyslne);
+    else
+        SekcjaMultimediow(osoba->Zdjecia, osoba->IdZdjecieDomyslne);
+
+    if (p.OsobaNotatki && !osoba->Notatki.isEmpty()) {
+        d.AddNL(naglowek(257), 12, 13);
+        d.AddTextNL(osoba->Notatki, 11, 12, 12);
+    }
+
+    if (p.OdwolaniaZrodla > 0)
+        SekcjaOdwolan(osoba->Odwolania);
+
+    if (p.OsobaKartaGrobu > 0 && osoba->Zmarla)
+        SekcjaKartyGrobu(gBaza->FindKartaGrobuForOsoba(osoba->Id), false);
+
+    DolaczMonografie(osoba->Id, monografia, true, true);
+}
+
+void ReportCanvas::SekcjaKartyGrobu(TKartaGrobu* karta, bool kronika)
+{
+    if (!karta)
+        return;
+    ReportBlock tb = body::newTable(1, 2, {150, 400});
+    ReportTable& t = tb.asTable();
+    int rows = 0;
+    for (int pole : polaKartyRaport()) {
+        if (pole == 1 && kronika)
+            continue;
+        const QString value = bezKreski(karta->GetFieldText(pole));
+        if (value.isEmpty())
+            continue;
+        const int r = rows == 0 ? 0 : body::appendRow(t);
+        ++rows;
+        body::add(t.cell(r, 0), TKartaGrobu::GetFieldName(pole) + QStringLiteral(": "), 11);
+        body::addLines(t.cell(r, 1), value, 11, 5);
+        body::setParaStyle(t.cell(r, 0), 3);
+        body::setParaStyle(t.cell(r, 1), 5);
+    }
+    if (kronika && gBaza) {
+        bool pierwsza = true;
+        for (int id : karta->Osoby) {
+            TDaneOsoby* o = gBaza->FindOsoba(id);
+            if (!o)
+                continue;
+            const int r = rows == 0 ? 0 : body::appendRow(t);
+            ++rows;
+            if (pierwsza) {
+                body::add(t.cell(r, 0), naglowek(339), 11);
+                DodajLinieId(true, -100, &t.cell(r, 0));
+                pierwsza = false;
+            }
+            body::addLines(t.cell(r, 1), o->GetDisplayName(OpisOsobyRaportu), 11, 5);
+            DodajLinieId(true, o->NumerKolejny, &t.cell(r, 1));
+            body::setParaStyle(t.cell(r, 0), 3);
+            body::setParaStyle(t.cell(r, 1), 5);
+        }
+    }
+    const int wiersz = rows > 0 ? body::appendRow(t) : 0;
+    const int n = ProfilWyswietlania.PokazWKolumnach ? SekcjaMultimediowKolumny(karta->Zdjecia, -1, &t, wiersz, 1)
+                                                     : SekcjaMultimediow(karta->Zdjecia, -1, &t, wiersz, 1);
+    if (n > 0 && rows == 0)
+        rows = 1;
+    if (rows == 0)
+        return;
+    if (!kronika)
+        RVR->AddNL(naglowek(292), 12, 13);
+    RVR->AddBlock(std::move(tb));
+}
+
+namespace {
+
+QString htmlValue(const QString& value)
+{
+    QString s = EscapeHtml(value);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("<BR>"));
+    s.replace(QLatin1Char('\n'), QStringLiteral("<BR>"));
+    s.replace(QLatin1Char('\r'), QStringLiteral("<BR>"));
+    return s;
+}
+
+} // namespace
+
+QString ReportCanvas::KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB, int opcjaC, bool bezNazwy)
+{
+    if (!karta)
+        return {};
+    QString html = QStringLiteral("<table width=\"100%\" style=\"margin-top:5px\" border=\"0\">");
+    bool wiersze = false;
+    for (int pole : polaKartyHtml()) {
+        if (pole == 1 && bezNazwy)
+            continue;
+        const QString value = bezKreski(karta->GetFieldText(pole));
+        if (value.isEmpty() && !ProfilWyswietlania.KodAtrybutowAll)
+            continue;
+        wiersze = true;
+        // Every text of the card is escaped whole (& < > " '), not only the
+        // angle brackets: a name with "&" or a quote must not become markup.
+        html += QStringLiteral("<tr><td style=\"border:0px solid black\" align=\"right\" width=\"150\" valign=\"top\">") +
+                htmlValue(TKartaGrobu::GetFieldName(pole)) +
+                QStringLiteral("</td><td  style=\"border:0px solid black\" width=\"5\"  valign=\"top\">:&nbsp;</td>"
+                               "<td  style=\"border:0px solid black\" align=\"left\" valign=\"top\">") +
+                htmlValue(value) + QStringLiteral("</td></tr>\r\n");
+    }
+    const QString zdjecia = ZdjeciaHtml(karta->Zdjecia, -1, opcjaA, opcjaB, opcjaC);
+    if (!zdjecia.isEmpty()) {
+        wiersze = true;
+        html += QStringLiteral("<tr><td  style=\"border:0px solid black\" align=\"right\" width=\"150\" valign=\"top\">"
+                               "</td><td  style=\"border:0px solid black\" width=\"5\"  valign=\"top\">&nbsp;</td>"
+                               "<td  style=\"border:0px solid black\" align=\"left\" valign=\"top\" "
+                               "style=\"padding-bottom:5px\">") +
+                zdjecia + QStringLiteral("</td></tr>");
+        if (gBaza)
+            for (int id : karta->Zdjecia)
+                AddToZakres(*gBaza, id);
+    }
+    if (!wiersze)
+        return {};
+    return html + QStringLiteral("</table>");
+}
+
+QString ReportCanvas::ZdjeciaHtml(const IdList& ids, int idDomyslne, int, int, int)
+{
+    if (!gBaza)
+        return {};
+    QString rows;
+    for (int id : ids) {
+        if (id == idDomyslne && idDomyslne != -1)
+            continue;
+        TZdjecie* z = gBaza->FindZdjecie(id);
+        if (!z || z->Typ != TZdjecie::TypZdjecie || !CzyMultimediaWZakresie(*z))
+            continue;
+        const QString src = QUrl::fromLocalFile(z->GetFilePath(false)).toString(QUrl::FullyEncoded);
+        rows += QStringLiteral("<tr><td><img src=\"") + EscapeHtml(src) + QStringLiteral("\" alt=\"") +
+                EscapeHtml(z->Nazwa) + QStringLiteral("\" width=\"150\"></td></tr>");
+    }
+    if (rows.isEmpty())
+        return {};
+    return QStringLiteral("<table border=\"0\">") + rows + QStringLiteral("</table>");
+}
