@@ -226,6 +226,10 @@ public:
     // start, before the main window is made; without it the command stays
     // disabled.
     static inline std::function<void(QWidget* parent)> displayScopeDialog;
+    // The symbol picker for the focused control (F8 and "Tablica znaków
+    // UNICODE ..."); set at program start. Without it the command stays
+    // disabled and F8 does nothing.
+    static inline std::function<void(QWidget* focused)> symbolPicker;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
