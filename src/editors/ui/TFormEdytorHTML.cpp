@@ -956,7 +956,9 @@ void TFormEdytorHTML::insertTable()
     f.setCellPadding(3);
     f.setCellSpacing(0);
     f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    RichViewEdit1->textCursor().insertTable(rows->value(), columns->value(), f);
+    QTextCursor c = RichViewEdit1->textCursor();
+    c.insertTable(rows->value(), columns->value(), f);
+    RichViewEdit1->setTextCursor(c); // typing goes on in the first cell
 }
 
 void TFormEdytorHTML::tableProperties()
