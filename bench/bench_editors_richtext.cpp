@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
@@ -94,13 +96,12 @@ Fixture& fixture()
     return f;
 }
 
-qint64 residentBytes()
+// Bytes in use on the heap (what the document holds, whatever the
+// allocator keeps from earlier runs).
+qint64 heapInUse()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * 4096;
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks + m.hblkhd);
 }
 
 void BM_ReadMonograph(benchmark::State& state)
@@ -108,10 +109,10 @@ void BM_ReadMonograph(benchmark::State& state)
     Fixture& f = fixture();
     qint64 peakGrowth = 0;
     for (auto _ : state) {
-        const qint64 before = residentBytes();
+        const qint64 before = heapInUse();
         QTextDocument doc;
         benchmark::DoNotOptimize(ReadRichTextDocument(f.path, doc).status);
-        peakGrowth = std::max(peakGrowth, residentBytes() - before);
+        peakGrowth = std::max(peakGrowth, heapInUse() - before);
     }
     state.counters["file_MB"] = double(f.size) / (1 << 20);
     state.counters["memory_per_file"] = double(peakGrowth) / double(f.size);

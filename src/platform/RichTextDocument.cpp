@@ -188,15 +188,6 @@ RichTextReadResult ReadRichTextBytes(const QByteArray& input, const QString& bas
         result.status = RichTextReadResult::NotRichText;
         return result;
     }
-    {
-        QStringDecoder check(QStringDecoder::Utf8);
-        (void)QString(check(bytes));
-        if (check.hasError()) {
-            result.status = RichTextReadResult::NotRichText;
-            return result;
-        }
-    }
-
     // The head: page margins and background.
     const qsizetype headEnd = bytes.indexOf("</head>");
     if (headEnd > 0) {
@@ -224,7 +215,8 @@ RichTextReadResult ReadRichTextBytes(const QByteArray& input, const QString& bas
         if (valueEnd < 0)
             break;
         html += bytes.mid(pos, valueStart - pos);
-        const QByteArray value = bytes.mid(valueStart, valueEnd - valueStart);
+        // A view of the address, not a copy: the pictures are most of the file.
+        const QByteArray value = QByteArray::fromRawData(bytes.constData() + valueStart, valueEnd - valueStart);
         QString name;
         if (value.startsWith("data:")) {
             const qsizetype comma = value.indexOf(',');
@@ -255,14 +247,27 @@ RichTextReadResult ReadRichTextBytes(const QByteArray& input, const QString& bas
                     result.skippedPictures << src;
             }
         }
-        html += name.isEmpty() ? value : name.toUtf8();
+        if (name.isEmpty())
+            html.append(value.constData(), value.size());
+        else
+            html += name.toUtf8();
         pos = valueEnd;
     }
     html += bytes.mid(pos);
 
     // The counter is kept across setHtml, which resets the root frame.
     const int counter = doc.rootFrame()->frameFormat().intProperty(kPictureCounter);
-    doc.setHtml(QString::fromUtf8(html));
+    // The text without its pictures must be UTF-8; damaged bytes are not
+    // guessed at.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(html);
+    if (utf8.hasError()) {
+        result.status = RichTextReadResult::NotRichText;
+        result.skippedPictures.clear();
+        doc.clear();
+        return result;
+    }
+    doc.setHtml(text);
     SetRichTextPage(doc, page);
     QTextFrameFormat f = doc.rootFrame()->frameFormat();
     f.setProperty(kPictureCounter, counter);
@@ -284,18 +289,16 @@ QByteArray RichTextDocumentBytes(const QTextDocument& doc)
     if (page.background.isValid())
         head += "<meta name=\"page-background\" content=\"" + page.background.name().toUtf8() + "\" />";
 
-    QByteArray out;
-    out.reserve(html.size() + 1024);
-    qsizetype pos = 0;
-    const qsizetype headAt = html.indexOf("<head>");
-    if (headAt >= 0) {
-        out += html.left(headAt + 6);
-        out += head;
-        pos = headAt + 6;
-    }
+    // The pictures' bytes first, so the file is put together in one buffer
+    // of the right size.
     static const QByteArray srcKey = "<img src=\"";
-    QHash<QString, QByteArray> encoded;
-    while (true) {
+    struct Picture {
+        qsizetype start, end;
+        QByteArray format, bytes;
+    };
+    std::vector<Picture> pictures;
+    qsizetype total = html.size() + head.size();
+    for (qsizetype pos = 0;;) {
         const qsizetype s = html.indexOf(srcKey, pos);
         if (s < 0)
             break;
@@ -303,24 +306,41 @@ QByteArray RichTextDocumentBytes(const QTextDocument& doc)
         const qsizetype valueEnd = html.indexOf('"', valueStart);
         if (valueEnd < 0)
             break;
-        out += html.mid(pos, valueStart - pos);
-        const QByteArray value = html.mid(valueStart, valueEnd - valueStart);
-        const QString name = QString::fromUtf8(value).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        auto it = encoded.find(name);
-        if (it == encoded.end()) {
-            QByteArray data;
-            if (!name.startsWith(QLatin1String("data:"))) {
-                const QByteArray bytes = resourceBytes(doc, name);
-                const QByteArray format = pictureFormat(bytes);
-                if (!format.isEmpty())
-                    data = "data:image/" + format + ";base64," + bytes.toBase64();
+        const QString name = QString::fromUtf8(html.constData() + valueStart, valueEnd - valueStart)
+                                 .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        if (!name.startsWith(QLatin1String("data:"))) {
+            QByteArray bytes = resourceBytes(doc, name);
+            QByteArray format = pictureFormat(bytes);
+            if (!format.isEmpty()) {
+                total += 32 + bytes.size() * 4 / 3;
+                pictures.push_back({valueStart, valueEnd, std::move(format), std::move(bytes)});
             }
-            it = encoded.insert(name, data.isEmpty() ? value : data);
         }
-        out += *it;
         pos = valueEnd;
     }
-    out += html.mid(pos);
+
+    QByteArray out;
+    out.reserve(total + 1024);
+    qsizetype pos = 0;
+    const qsizetype headAt = html.indexOf("<head>");
+    auto copyUpTo = [&](qsizetype to) {
+        if (headAt >= 0 && pos <= headAt + 6 && to >= headAt + 6) {
+            out.append(html.constData() + pos, headAt + 6 - pos);
+            out += head;
+            pos = headAt + 6;
+        }
+        out.append(html.constData() + pos, to - pos);
+        pos = to;
+    };
+    for (const Picture& p : pictures) {
+        copyUpTo(p.start);
+        out += "data:image/";
+        out += p.format;
+        out += ";base64,";
+        out += p.bytes.toBase64();
+        pos = p.end;
+    }
+    copyUpTo(html.size());
     return out;
 }
 
