@@ -412,6 +412,10 @@ Delete these files?</translation>
         <source>nie można rozpocząć dokumentu PDF</source>
         <translation>the PDF document cannot be started</translation>
     </message>
+    <message>
+        <source>%1: to nie jest dokument tekstowy programu</source>
+        <translation>%1: not a text document of the program</translation>
+    </message>
 </context>
 <context>
     <name>SceneOutputs</name>
@@ -669,6 +673,73 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormEdytorHTML</name>
+    <message>
+        <source>Monografia prywatna</source>
+        <translation>Private monograph</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wprowadzono zmiany. Czy zapisać?</source>
+        <translation>Changes were made. Save them?</translation>
+    </message>
+    <message>
+        <source>Uwaga</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest dokumentem, który program potrafi odczytać. Plik zostanie zachowany pod inną nazwą przy pierwszym zapisie.</source>
+        <translation>The file %1 is not a document the program can read. The file will be kept under another name at the first save.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku %1: %2. Plik zostanie zachowany pod inną nazwą przy pierwszym zapisie.</source>
+        <translation>Cannot read the file %1: %2. The file will be kept under another name at the first save.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać obrazków dokumentu:
+%1</source>
+        <translation>Cannot read the document&apos;s pictures:
+%1</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać obrazka %1</source>
+        <translation>Cannot read the picture %1</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest dokumentem, który program potrafi odczytać.</source>
+        <translation>The file %1 is not a document the program can read.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1 %2</source>
+        <translation>Cannot save the file %1 %2</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1: %2</source>
+        <translation>Cannot save the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać obrazków:
+%1</source>
+        <translation>Cannot save the pictures:
+%1</translation>
+    </message>
+    <message>
+        <source>Tego łącza nie można otworzyć: %1</source>
+        <translation>This link cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>Downloading </source>
+        <translation>Downloading </translation>
+    </message>
+</context>
+<context>
     <name>TFormGedcomEksport</name>
     <message>
         <source>Wpisz Imię i nazwisko</source>
@@ -891,6 +962,33 @@ Delete these files?</translation>
     <message>
         <source>Przerwij</source>
         <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>TFormInsertSymbol</name>
+    <message>
+        <source>Wstaw symbol</source>
+        <translation>Insert symbol</translation>
+    </message>
+    <message>
+        <source>Zakres</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Wstawiane</source>
+        <translation>Inserted</translation>
+    </message>
+    <message>
+        <source>Wstaw</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Wstaw i zamknij</source>
+        <translation>Insert and close</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

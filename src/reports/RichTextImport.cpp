@@ -1,8 +1,10 @@
 #include "reports/RichTextImport.h"
 
+#include "platform/RichTextDocument.h"
 #include "platform/RichTextFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -172,15 +174,36 @@ std::vector<ReportBlock> ImportRichText(const QString& html)
     if (html.trimmed().isEmpty())
         return out;
     QTextDocument doc;
-    doc.setHtml(html);
-    importFrame(doc, doc.rootFrame(), out);
+    if (!ReadRichTextBytes(html.toUtf8(), QString(), doc).ok())
+        doc.setHtml(html);
+    return ImportRichText(doc);
+}
+
+std::vector<ReportBlock> ImportRichText(const QTextDocument& doc)
+{
+    std::vector<ReportBlock> out;
+    if (doc.isEmpty())
+        return out;
+    importFrame(const_cast<QTextDocument&>(doc), doc.rootFrame(), out);
     return out;
 }
 
 std::vector<ReportBlock> ImportRichTextFile(const QString& path, QString* error)
 {
-    QString html;
-    if (!ReadRichTextFile(path, html, error))
+    QTextDocument doc;
+    const RichTextReadResult read = ReadRichTextDocument(path, doc);
+    if (!read.ok()) {
+        if (error)
+            *error = read.status == RichTextReadResult::NotRichText
+                         ? QCoreApplication::translate("ReportOutput", "%1: to nie jest dokument tekstowy programu")
+                               .arg(path)
+                         : read.error;
         return {};
-    return ImportRichText(html);
+    }
+    if (read.status == RichTextReadResult::Missing) {
+        if (error)
+            *error = QCoreApplication::translate("ReportOutput", "brak pliku %1").arg(path);
+        return {};
+    }
+    return ImportRichText(doc);
 }

@@ -6,6 +6,8 @@
 
 #include "chart/TrybWyjscia.h"
 #include "datafile/TDM.h"
+#include "editors/ui/EditorOpenings.h"
+#include "editors/ui/TFormInsertSymbol.h"
 #include "foundation/FontSetup.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/InterfaceTranslation.h"
@@ -66,7 +68,22 @@ int main(int argc, char* argv[])
         });
         ReportCanvas::reportsFolder = [] { return Foldery().WorkFolder; };
         QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ReportCanvas::UsunPlikiTymczasowe(); });
+        // Descriptions of the editing kinds open in the rich-text editor; the
+        // viewer edition only shows them.
+        TFormDostep::openEditor = [](int kind, const QString& folder, const QString& title,
+                                     const QString& fileName, int ownerKind) {
+            return !WersjaPrzegladarki() &&
+                   OtworzOpisWEdytorze(kind, folder, title, fileName, ownerKind, QApplication::activeWindow());
+        };
+        // The symbol picker lives for the whole run, reached by F8 and its
+        // menu command.
+        TFormSlownikDrzew::symbolPicker = [](QWidget* focused) {
+            TFormInsertSymbol* picker = TFormInsertSymbol::instance();
+            if (picker && !picker->isVisible())
+                picker->ShowFor(focused);
+        };
         TFormSlownikDrzew mainWindow;
+        TFormInsertSymbol insertSymbol(&mainWindow);
         InstallReportWindows(&mainWindow);
         TFormKonfiguratorNarzedzi konfiguratorNarzedzi(&mainWindow);
         TSelectFunkcja selectFunkcja(&mainWindow);

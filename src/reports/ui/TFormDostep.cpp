@@ -276,8 +276,8 @@ void TFormDostep::PanelPokazFormularzDlaRodzicowClick()
 QString TFormDostep::OtworzOpis(int kind, const QString& folder, const QString& title, const QString& fileName,
                                 int ownerKind)
 {
-    Q_UNUSED(kind);
-    Q_UNUSED(ownerKind);
+    if (openEditor && openEditor(kind, folder, title, fileName, ownerKind))
+        return {};
     QString dir = folder;
     dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
     while (dir.contains(QStringLiteral("//")))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/ui/ProgramWindow.h"
 
 class QCheckBox;
@@ -26,11 +28,18 @@ public:
 
     void PrzygotujDialog(int flag = 0) { Q_UNUSED(flag); }
 
-    // Opens a description document (a rich-text file) read-only in the
-    // preview; every kind does so until the rich-text editor exists. A
-    // document with no pages is not shown. Returns an empty text.
+    // Opens a description document (a rich-text file): in the rich-text
+    // editor through openEditor when it takes the kind, else read-only in
+    // the preview, where a document with no pages is not shown. Returns an
+    // empty text.
     static QString OtworzOpis(int kind, const QString& folder, const QString& title, const QString& fileName,
                               int ownerKind);
+    // The rich-text editor's opening, set at program start (the editor lies
+    // above the report engine); false when it does not edit the kind or the
+    // edition only shows documents. Unset: every kind is shown read-only.
+    static inline std::function<bool(int kind, const QString& folder, const QString& title, const QString& fileName,
+                                     int ownerKind)>
+        openEditor;
     // The family history saved at the canvas's PlikRaportu, under TytulRaportu.
     static void PokazHistorieRodziny();
     void FormActivate() override;

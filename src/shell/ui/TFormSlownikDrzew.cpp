@@ -35,6 +35,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -240,6 +241,27 @@ bool FileExists(const QString& path)
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+// F8 anywhere in the program (also in modal editors) opens the symbol
+// picker for the focused control; never in the viewer edition.
+class SymbolPickerKey : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && TFormSlownikDrzew::symbolPicker && !WersjaPrzegladarki()) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F8 && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
+                TFormSlownikDrzew::symbolPicker(QApplication::focusWidget());
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void RefreshCaption(KVBaza&)
 {
     if (FormSlownikDrzew)
@@ -417,6 +439,15 @@ void TFormSlownikDrzew::BuildMenus()
         QAction* zakres = Akcja(QStringLiteral("Sposób i zakres wyświetlania danych"));
         zakres->setEnabled(true);
         connect(zakres, &QAction::triggered, this, [this] { displayScopeDialog(this); });
+    }
+    if (symbolPicker) {
+        QAction* tablica = Akcja(QStringLiteral("Tablica znaków UNICODE ..."));
+        tablica->setEnabled(true);
+        connect(tablica, &QAction::triggered, this, [] {
+            orma::showMessage(GetTekst(396));
+            symbolPicker(QApplication::focusWidget());
+        });
+        qApp->installEventFilter(new SymbolPickerKey(this));
     }
     Akcja(QStringLiteral("Zapisz"))->setShortcut(QKeySequence::Save);
     QAction* odswiez = Akcja(QStringLiteral("Odswież"));

@@ -317,6 +317,10 @@ public:
         detailedReport;
     // "Wybrane osoby", "Wszystkie osoby", "Wybrane związki", "Wszystkie związki".
     void RaportSzczegolowy(int lista, bool wybrane, const QString& tytul);
+    // The symbol picker for the focused control (F8 and "Tablica znaków
+    // UNICODE ..."); set at program start. Without it the command stays
+    // disabled and F8 does nothing.
+    static inline std::function<void(QWidget* focused)> symbolPicker;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

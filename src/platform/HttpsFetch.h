@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+// The least client the rich-text editor needs to take in a picture pasted by
+// its web address: one GET over https only, bounded in size and time, on the
+// caller's thread (a local event loop keeps the windows painted). Nothing
+// else is fetched: other schemes are refused before any connection is made.
+struct HttpsFetchResult {
+    bool ok = false;
+    int status = 0;   // the HTTP status, 0 when no reply came
+    QString error;    // why it failed
+    QByteArray body;
+};
+HttpsFetchResult FetchHttps(const QUrl& url, qint64 maxBytes, int timeoutMs = 20000);
