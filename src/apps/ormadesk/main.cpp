@@ -22,6 +22,7 @@
 #include "shell/ProgramFolders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
+#include "treewindow/ui/TFormWidokDrzewa.h"
 
 int main(int argc, char* argv[])
 {
@@ -52,8 +53,11 @@ int main(int argc, char* argv[])
         TFormSlownikDrzew::displayScopeDialog = [](QWidget* parent) { TFormDostep::Pokaz(parent); };
         ReportCanvas::reportsFolder = [] { return Foldery().WorkFolder; };
         QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { ReportCanvas::UsunPlikiTymczasowe(); });
+        // The tree window's commands reach it through the main window's hook.
+        InstallTreeWindow();
         TFormSlownikDrzew mainWindow;
         InstallReportWindows(&mainWindow);
+        TFormWidokDrzewa formWidokDrzewa(&mainWindow);
         TFormKonfiguratorNarzedzi konfiguratorNarzedzi(&mainWindow);
         TSelectFunkcja selectFunkcja(&mainWindow);
         if (mainWindow.Konczenie())
