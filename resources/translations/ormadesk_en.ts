@@ -2006,6 +2006,22 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
         <source>Wystąpił błąd podczas pobierania danych o domyślnej drukarce. Sprawdź ustawienia drukarek. Menu Start -&gt; Urządzenia i drukarki.</source>
         <translation>An error occurred while reading the default printer&apos;s data. Check the printer settings. Start menu -&gt; Devices and printers.</translation>
     </message>
+    <message>
+        <source>Zamów wydruk ...</source>
+        <translation>Order a print ...</translation>
+    </message>
+    <message>
+        <source>Drukuj drzewo do pliku w formacie</source>
+        <translation>Print the tree to a file in the format</translation>
+    </message>
+    <message>
+        <source>Eksportuj dane</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>Wyświetl strukturę drzewa [w formacie HTML]</source>
+        <translation>Show the tree structure [in HTML format]</translation>
+    </message>
 </context>
 <context>
     <name>TSelectFunkcja</name>

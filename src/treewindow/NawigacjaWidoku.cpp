@@ -940,6 +940,8 @@ void NawigacjaWidoku::Ustawienia()
 {
     if (!m_widok)
         return;
+    if (naListeDrzew)
+        naListeDrzew();
     PrzebudujWidok(-1);
     Zmieniony = true;
 }

@@ -67,7 +67,7 @@ protected:
     // The element's own node of the person (person boxes) in the structure tree.
     StructureTreeNode* node(int idOsoby) const
     {
-        for (StructureTreeNode* n : nav.Struktura.Wszystkie()) {
+        for (StructureTreeNode* n : aktywna->Struktura.Wszystkie()) {
             if (n->Element && !n->Element->IsZwiazek() && n->Element->Id == idOsoby && n == n->Element->Wezel)
                 return n;
         }
@@ -75,6 +75,8 @@ protected:
     }
 
     NawigacjaWidoku nav;
+    // The logic whose structure tree node() searches (the window's in window tests).
+    NawigacjaWidoku* aktywna = &nav;
     MessageScriptScope script;
 };
 

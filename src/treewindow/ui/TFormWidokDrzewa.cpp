@@ -268,7 +268,8 @@ TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : QDialog(parent)
             m_model->Poczatek();
         else {
             m_model->Koniec();
-            m_tree->expandAll();
+            // The first levels open; a selected node opens its own way.
+            m_tree->expandToDepth(2);
         }
     };
     m_nav.naStanyWezlow = [this] {
@@ -284,6 +285,10 @@ TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : QDialog(parent)
     };
     m_nav.naPodsumowanie = [this] { pokazPodsumowanie(); };
     m_nav.naPrzyciski = [this] { ustawPrzyciski(); };
+    m_nav.naListeDrzew = [] {
+        if (odswiezListeDrzew)
+            odswiezListeDrzew(-1);
+    };
     m_nav.naZapisano = [this] {
         if (Widok() && odswiezListeDrzew)
             odswiezListeDrzew(Widok()->Widok.ID);
@@ -483,6 +488,13 @@ void TFormWidokDrzewa::BuildMenus()
             drukujDrzewo(*Widok(), u.LiczbaStronPionowo * u.LiczbaStronPoziomo, this);
         }
     });
+    // The exports come with the chart exports and page output.
+    for (const auto& [nazwa, tekst] :
+         {std::pair{"ZamowWydruk1", QT_TR_NOOP("Zamów wydruk ...")},
+          std::pair{"Drukujdrzewodopliku1", QT_TR_NOOP("Drukuj drzewo do pliku w formacie")},
+          std::pair{"Eksportujdane1", QT_TR_NOOP("Eksportuj dane")},
+          std::pair{"Wyswietlstrukture1", QT_TR_NOOP("Wyświetl strukturę drzewa [w formacie HTML]")}})
+        akcja(plik, QString::fromLatin1(nazwa), tr(tekst), {})->setEnabled(false);
     akcja(plik, QStringLiteral("Ustawieniadrukarki1"), tr("Ustawienia drukarki ..."),
           [this] { Ustawieniadrukarki1Click(); })
         ->setVisible(false);
@@ -886,6 +898,7 @@ void TFormWidokDrzewa::FormActivate()
     DopasujDoTypuWidoku();
     if (viewer) {
         for (const char* n : {"Zapiszzmiany1", "Zapiszwidokdrzewanalilstdrzew1", "Edytujustawienia1",
+                              "Eksportujdane1", "Wyswietlstrukture1",
                               "Edycja1", "Rysujgranicestron1", "Ustawjakoprzodka1", "Pokazdrzewoprzodka1",
                               "Pokazdrzewopotomka1"})
             m_akcje.value(QString::fromLatin1(n))->setVisible(false);
@@ -919,11 +932,9 @@ void TFormWidokDrzewa::DopasujDoTypuWidoku()
         m_przyciski.value(QString::fromLatin1(n))->setVisible(!aio);
     for (const char* n : {"Ukaddrzewa1", "Typdrzewa1", "Predefiniowanewidoki1", "Pokolenia1", "Edycja1",
                           "Zapiszwidokdrzewanalilstdrzew1", "Zapiszbieceustawienia1", "Ustawieniadrukarki1",
+                          "Drukujdrzewodopliku1", "Eksportujdane1", "Wyswietlstrukture1",
                           "Rysujgranicestron1"})
         m_akcje.value(QString::fromLatin1(n))->setVisible(!aio);
-    // The printer set-up stays in the menu only in the viewer edition.
-    if (!przegladarka())
-        m_akcje.value(QStringLiteral("Ustawieniadrukarki1"))->setVisible(false);
     const int drzewo = m_strony->indexOf(m_tree);
     m_strony->setTabVisible(drzewo, !aio);
     m_strony->setCurrentIndex(aio ? m_strony->indexOf(m_osoby) : drzewo);
@@ -942,8 +953,6 @@ void TFormWidokDrzewa::Ustawienia1Click(QObject* sender)
         if (Widok()->Baza)
             Widok()->Baza->SortWidoki();
     }
-    if (odswiezListeDrzew)
-        odswiezListeDrzew(-1);
     m_nav.Ustawienia();
 }
 
@@ -987,6 +996,11 @@ void TFormWidokDrzewa::Zapiszwidokdrzewanalilstdrzew1Click()
 {
     m_nav.ZapiszNaKarcieDrzewa();
     m_akcje.value(QStringLiteral("Zapiszwidokdrzewanalilstdrzew1"))->setEnabled(false);
+    // The new tree is named in the settings dialog, then stored again.
+    if (ustawieniaDrzewa && Widok()) {
+        Ustawienia1Click(m_przyciski.value(QStringLiteral("SpeedButtonEdytujDrzewo")));
+        m_nav.Zapisz();
+    }
 }
 
 void TFormWidokDrzewa::ZapiszJakoDomyslne1Click()

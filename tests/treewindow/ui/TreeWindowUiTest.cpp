@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
@@ -35,6 +36,7 @@ protected:
         TreeWindowTest::SetUp();
         TFormWidokDrzewa::wersjaPrzegladarki = [this] { return viewer; };
         okno = std::make_unique<TFormWidokDrzewa>();
+        aktywna = &okno->Nawigacja();
     }
     void TearDown() override
     {
@@ -229,14 +231,19 @@ TEST_F(TreeWindowUiTest, ClosedWindowNoLongerReachesTheDeletedView)
 
 TEST_F(TreeWindowUiTest, PrinterSetupWithoutAPrinterGivesTheMessage)
 {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed: the set-up dialog would wait for a user";
     show(1, Borys);
     TFormWidokDrzewa::ustawieniaDrukarki = {};
     okno->Ustawieniadrukarki1Click();
-    // Without a printer (the usual test machine) the message says so.
-    if (!orma::MessageScript::records().isEmpty()) {
-        EXPECT_TRUE(orma::MessageScript::records().last().text.startsWith(
-            QStringLiteral("Wystąpił błąd podczas pobierania danych o domyślnej drukarce.")));
-    }
+    ASSERT_EQ(orma::MessageScript::records().size(), 1);
+    EXPECT_TRUE(orma::MessageScript::records().last().text.startsWith(
+        QStringLiteral("Wystąpił błąd podczas pobierania danych o domyślnej drukarce.")));
+    // A confirmed set-up lays the pages out again and refreshes.
+    TFormWidokDrzewa::ustawieniaDrukarki = [](QWidget*) { return true; };
+    okno->Ustawieniadrukarki1Click();
+    TFormWidokDrzewa::ustawieniaDrukarki = {};
+    EXPECT_EQ(okno->Nawigacja().Log.first(), QStringLiteral("%1 Ustawieniadrukarki1").arg(okno->Nawigacja().LicznikLogu - 1));
     okno->Nawigacja().Zmieniony = false;
 }
 
