@@ -1,6 +1,6 @@
 // The tree window's costs on the chart family: a refresh (OdswiezWidok) of
 // the 9-generation descendant chart in a 1920 x 1080 paint box at 100, 50
-// and 25 % and at the fit-to-window scale, with the boxes on screen as a
+// and 25 % and at the fit-to-window scale, in the middle of the chart, with the boxes on screen as a
 // counter; the paint of the paint box, which only copies the bitmap; and
 // binding the 12-generation chart (the structure tree filled).
 
@@ -77,10 +77,10 @@ void BM_OdswiezWidok9Pokolen(benchmark::State& state)
     nav.OdswiezWidok(QStringLiteral("Resize"), true);
     const int skala = static_cast<int>(state.range(0));
     nav.ZmienSkale(skala == 0 ? 1 : skala, false);
-    // The middle of the chart at the root's generation.
+    // The middle of the chart.
     TUstawiniaWidoku& u = w.Widok.Ustawienia;
-    w.ScrollX = w.SzerokoscWykresu / 2;
-    w.ScrollY = 0;
+    w.ScrollX = w.SzerokoscWykresu / 2 - NawigacjaWidoku::PrzeliczSkale(Szerokosc, true, u.Skala) / 2;
+    w.ScrollY = w.WysokoscWykresu / 2 - NawigacjaWidoku::PrzeliczSkale(Wysokosc, true, u.Skala) / 2;
     nav.OgraniczPrzesuniecie();
     for (auto _ : state) {
         nav.OdswiezWidok(QStringLiteral("bench"), false);
