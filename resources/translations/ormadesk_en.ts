@@ -425,6 +425,13 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>StrukturaDrzewa</name>
+    <message>
+        <source>Dzieci (%1)</source>
+        <translation>Children (%1)</translation>
+    </message>
+</context>
+<context>
     <name>TFormAlert</name>
     <message>
         <source>Komunikat z programu &lt;B&gt;Ormadel&lt;/B&gt;&lt;BR&gt;&lt;BR&gt;</source>
@@ -2291,6 +2298,10 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
         <source>Wszystkie związki</source>
         <translation>All unions</translation>
     </message>
+    <message>
+        <source>Drzewo</source>
+        <translation>Tree</translation>
+    </message>
 </context>
 <context>
     <name>TFormTekst</name>
@@ -2368,6 +2379,421 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
     <message>
         <source>Wczytywanie danych</source>
         <translation>Loading data</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWidokDrzewa</name>
+    <message>
+        <source>Czy chcesz zapisać bieżące ustawienia (układ, parametry graficzne) jako ustawienia domyślne dla nowych drzew?</source>
+        <translation>Do you want to save the current settings (layout, graphic parameters) as the defaults for new trees?</translation>
+    </message>
+    <message>
+        <source>Widok drzewa</source>
+        <translation>Tree view</translation>
+    </message>
+    <message>
+        <source>Drzewo</source>
+        <translation>Tree</translation>
+    </message>
+    <message>
+        <source>Osoby</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Podsumowanie</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Skala: %1</source>
+        <translation>Scale: %1</translation>
+    </message>
+    <message>
+        <source>Zmień ustawienia drzewa</source>
+        <translation>Change the tree settings</translation>
+    </message>
+    <message>
+        <source>Utwórz drzewo dla innej osoby</source>
+        <translation>Create a tree for another person</translation>
+    </message>
+    <message>
+        <source>Ustaw nagłówek drzewa</source>
+        <translation>Set the tree header</translation>
+    </message>
+    <message>
+        <source>Ustaw stopkę drzewa</source>
+        <translation>Set the tree footer</translation>
+    </message>
+    <message>
+        <source>Drzewo potomków</source>
+        <translation>Descendants tree</translation>
+    </message>
+    <message>
+        <source>Drzewo przodków</source>
+        <translation>Ancestors tree</translation>
+    </message>
+    <message>
+        <source>Drzewo przodków i potomków</source>
+        <translation>Ancestors and descendants tree</translation>
+    </message>
+    <message>
+        <source>Drzewo przodków - układ wachlarza</source>
+        <translation>Ancestors tree - fan layout</translation>
+    </message>
+    <message>
+        <source>Drzewo potomków - Struktura liniowa</source>
+        <translation>Descendants tree - Linear structure</translation>
+    </message>
+    <message>
+        <source>Drzewo przodków - Struktura liniowa</source>
+        <translation>Ancestors tree - Linear structure</translation>
+    </message>
+    <message>
+        <source>Ograniczenie liczby pokoleń przodków</source>
+        <translation>Limit of ancestor generations</translation>
+    </message>
+    <message>
+        <source>Ograniczenie liczby pokoleń potomków</source>
+        <translation>Limit of descendant generations</translation>
+    </message>
+    <message>
+        <source>Układ drzewa pionowy</source>
+        <translation>Vertical tree layout</translation>
+    </message>
+    <message>
+        <source>Układ drzewa poziomy</source>
+        <translation>Horizontal tree layout</translation>
+    </message>
+    <message>
+        <source>Zestawy</source>
+        <translation>Sets</translation>
+    </message>
+    <message>
+        <source>Zmień zestaw parametrów graficznych</source>
+        <translation>Change the set of graphic parameters</translation>
+    </message>
+    <message>
+        <source>Centruj widok na wybraną osobę</source>
+        <translation>Centre the view on the chosen person</translation>
+    </message>
+    <message>
+        <source>Centruj widok na wybraną osobę w jednym kroku (bez animacji)</source>
+        <translation>Centre the view on the chosen person in one step (no animation)</translation>
+    </message>
+    <message>
+        <source>Plik</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zapisz i udstępnij drzewo na karcie Drzewa</source>
+        <translation>Save and share the tree on the Trees tab</translation>
+    </message>
+    <message>
+        <source>Zapisz bieżące ustawienia jako domyślne dla nowych widoków</source>
+        <translation>Save the current settings as the defaults for new views</translation>
+    </message>
+    <message>
+        <source>Drukuj drzewo ...</source>
+        <translation>Print the tree ...</translation>
+    </message>
+    <message>
+        <source>Zamów wydruk ...</source>
+        <translation>Order a print ...</translation>
+    </message>
+    <message>
+        <source>Drukuj drzewo do pliku w formacie</source>
+        <translation>Print the tree to a file in the format</translation>
+    </message>
+    <message>
+        <source>Eksportuj dane</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>Wyświetl strukturę drzewa [w formacie HTML]</source>
+        <translation>Show the tree structure [in HTML format]</translation>
+    </message>
+    <message>
+        <source>Ustawienia drukarki ...</source>
+        <translation>Printer settings ...</translation>
+    </message>
+    <message>
+        <source>Rysuj granice stron wydruku</source>
+        <translation>Draw the printout page borders</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Widok</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Pokaż / Ukryj  panel informacyjny</source>
+        <translation>Show / Hide  the information panel</translation>
+    </message>
+    <message>
+        <source>Edycja</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Pokolenia</source>
+        <translation>Generations</translation>
+    </message>
+    <message>
+        <source>Maksymalna liczba pokoleń przodków</source>
+        <translation>Maximum number of ancestor generations</translation>
+    </message>
+    <message>
+        <source>Maksymalna liczba pokoleń potomków</source>
+        <translation>Maximum number of descendant generations</translation>
+    </message>
+    <message>
+        <source>Wygląd drzewa</source>
+        <translation>Tree appearance</translation>
+    </message>
+    <message>
+        <source>Układ drzewa</source>
+        <translation>Tree layout</translation>
+    </message>
+    <message>
+        <source>Pionowy -&gt; góra</source>
+        <translation>Vertical -&gt; up</translation>
+    </message>
+    <message>
+        <source>Pionowy</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Pionowy -&gt; dół</source>
+        <translation>Vertical -&gt; down</translation>
+    </message>
+    <message>
+        <source>Poziomy -&gt; lewo</source>
+        <translation>Horizontal -&gt; left</translation>
+    </message>
+    <message>
+        <source>Poziomy</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Poziomy -&gt; prawo</source>
+        <translation>Horizontal -&gt; right</translation>
+    </message>
+    <message>
+        <source>Typ drzewa</source>
+        <translation>Tree type</translation>
+    </message>
+    <message>
+        <source>Drzewo przodków - potomków</source>
+        <translation>Ancestors - descendants tree</translation>
+    </message>
+    <message>
+        <source>Edytuj ustawienia ...</source>
+        <translation>Edit settings ...</translation>
+    </message>
+    <message>
+        <source>Predefiniowane widoki</source>
+        <translation>Predefined views</translation>
+    </message>
+    <message>
+        <source>Raporty</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Dane osoby</source>
+        <translation>Person data</translation>
+    </message>
+    <message>
+        <source>Związki osoby</source>
+        <translation>Person&apos;s unions</translation>
+    </message>
+    <message>
+        <source>Dane związku</source>
+        <translation>Union data</translation>
+    </message>
+    <message>
+        <source>Formularz rodzinny</source>
+        <translation>Family form</translation>
+    </message>
+    <message>
+        <source>Centruj widok na wybranej osobie</source>
+        <translation>Centre the view on the chosen person</translation>
+    </message>
+    <message>
+        <source>Pokaż drzewo zaznaczonej osoby</source>
+        <translation>Show the tree of the selected person</translation>
+    </message>
+    <message>
+        <source>Pokaż wybraną osobę</source>
+        <translation>Show the chosen person</translation>
+    </message>
+    <message>
+        <source>Ukryj wybraną osobę</source>
+        <translation>Hide the chosen person</translation>
+    </message>
+    <message>
+        <source>Pokaż/Ukryj</source>
+        <translation>Show/Hide</translation>
+    </message>
+    <message>
+        <source>Pokaż potomków wybranej osoby</source>
+        <translation>Show the chosen person&apos;s descendants</translation>
+    </message>
+    <message>
+        <source>Ukryj potomków wybranej osoby</source>
+        <translation>Hide the chosen person&apos;s descendants</translation>
+    </message>
+    <message>
+        <source>Pokaż wspołmałżonków wybranej osoby</source>
+        <translation>Show the chosen person&apos;s spouses</translation>
+    </message>
+    <message>
+        <source>Ukryj współmałżonków wybranej osoby</source>
+        <translation>Hide the chosen person&apos;s spouses</translation>
+    </message>
+    <message>
+        <source>Pokaż przodków wybranej osoby</source>
+        <translation>Show the chosen person&apos;s ancestors</translation>
+    </message>
+    <message>
+        <source>Ukryj przodków wybranej osoby</source>
+        <translation>Hide the chosen person&apos;s ancestors</translation>
+    </message>
+    <message>
+        <source>Pokaż wszystkich współmałżonków [drzewo potomków]</source>
+        <translation>Show all spouses [descendants tree]</translation>
+    </message>
+    <message>
+        <source>Ukryj wszystkich współmałżonków [drzewo potomków]</source>
+        <translation>Hide all spouses [descendants tree]</translation>
+    </message>
+    <message>
+        <source>Pokaż tylko potomków męskich [ukryj żeńskich]</source>
+        <translation>Show only male descendants [hide female]</translation>
+    </message>
+    <message>
+        <source>Pokaż tylko potomków żeńskich [ukryj męskich]</source>
+        <translation>Show only female descendants [hide male]</translation>
+    </message>
+    <message>
+        <source>Pokaż wszystkie osoby</source>
+        <translation>Show all persons</translation>
+    </message>
+    <message>
+        <source>Pokaż drzewo przodka</source>
+        <translation>Show an ancestor&apos;s tree</translation>
+    </message>
+    <message>
+        <source>Pokaż drzewo potomka</source>
+        <translation>Show a descendant&apos;s tree</translation>
+    </message>
+    <message>
+        <source>Zwiń</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Rozwiń</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Przejdź do miejsca gdzie znajduje się drugi taki sam związek</source>
+        <translation>Go to the place of the second copy of this union</translation>
+    </message>
+    <message>
+        <source>Wyróżnij</source>
+        <translation>Highlight</translation>
+    </message>
+    <message>
+        <source>Potomków</source>
+        <translation>Descendants</translation>
+    </message>
+    <message>
+        <source>Współmałżonków</source>
+        <translation>Spouses</translation>
+    </message>
+    <message>
+        <source>Przodków</source>
+        <translation>Ancestors</translation>
+    </message>
+    <message>
+        <source>Kobiety</source>
+        <translation>Women</translation>
+    </message>
+    <message>
+        <source>Mężczyzn</source>
+        <translation>Men</translation>
+    </message>
+    <message>
+        <source>Żyjące</source>
+        <translation>Living</translation>
+    </message>
+    <message>
+        <source>Zmarłe</source>
+        <translation>Deceased</translation>
+    </message>
+    <message>
+        <source>Przebuduj widok</source>
+        <translation>Rebuild the view</translation>
+    </message>
+    <message>
+        <source>1 pokolenie</source>
+        <translation>1 generation</translation>
+    </message>
+    <message>
+        <source>2 pokolenia</source>
+        <translation>2 generations</translation>
+    </message>
+    <message>
+        <source>3 pokolenia</source>
+        <translation>3 generations</translation>
+    </message>
+    <message>
+        <source>4 pokolenia</source>
+        <translation>4 generations</translation>
+    </message>
+    <message>
+        <source>5 pokoleń</source>
+        <translation>5 generations</translation>
+    </message>
+    <message>
+        <source>6 pokoleń</source>
+        <translation>6 generations</translation>
+    </message>
+    <message>
+        <source>7 pokoleń</source>
+        <translation>7 generations</translation>
+    </message>
+    <message>
+        <source>8 pokoleń</source>
+        <translation>8 generations</translation>
+    </message>
+    <message>
+        <source>9 pokoleń</source>
+        <translation>9 generations</translation>
+    </message>
+    <message>
+        <source>10 i więcej pokoleń</source>
+        <translation>10 and more generations</translation>
+    </message>
+    <message>
+        <source>Właściwość</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Wartość</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas pobierania danych o domyślnej drukarce. Sprawdź ustawienia drukarek. Menu Start -&gt; Urządzenia i drukarki.</source>
+        <translation>An error occurred while reading the default printer&apos;s data. Check the printer settings. Start menu -&gt; Devices and printers.</translation>
     </message>
 </context>
 <context>

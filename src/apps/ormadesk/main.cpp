@@ -27,6 +27,7 @@
 #include "shell/LanguageOverride.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
+#include "treewindow/ui/TFormWidokDrzewa.h"
 
 int main(int argc, char* argv[])
 {
@@ -82,9 +83,12 @@ int main(int argc, char* argv[])
             if (picker && !picker->isVisible())
                 picker->ShowFor(focused);
         };
+        // The tree window's commands reach it through the main window's hook.
+        InstallTreeWindow();
         TFormSlownikDrzew mainWindow;
         TFormInsertSymbol insertSymbol(&mainWindow);
         InstallReportWindows(&mainWindow);
+        TFormWidokDrzewa formWidokDrzewa(&mainWindow);
         TFormKonfiguratorNarzedzi konfiguratorNarzedzi(&mainWindow);
         TSelectFunkcja selectFunkcja(&mainWindow);
         if (mainWindow.Konczenie())

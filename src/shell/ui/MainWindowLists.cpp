@@ -272,6 +272,16 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
         }
     }
     if (t.lista == ListaRodzaj::Osoby) {
+        // The kinds of chart for the selected person, in the tree window.
+        auto* drzewo = new QPushButton(tr("Drzewo"), t.page);
+        drzewo->setObjectName(QStringLiteral("BitBtn6"));
+        drzewo->setEnabled(static_cast<bool>(pokazWidokDrzewa));
+        m_menuDrzewa = new QMenu(drzewo);
+        m_menuDrzewa->setObjectName(QStringLiteral("PopupMenuUtworzDrzewoOsoby"));
+        connect(drzewo, &QPushButton::clicked, this, [this] { PokazDrzewo(); });
+        bottom->addWidget(drzewo);
+    }
+    if (t.lista == ListaRodzaj::Osoby) {
         auto* otworzW = new QPushButton(tr("Otwórz w"), t.page);
         otworzW->setObjectName(QStringLiteral("BitBtnOtworzW"));
         auto* menu = new QMenu(otworzW);
@@ -291,6 +301,10 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
         ZapiszZestawKolumn(tp->lista, ProgramColumnsSettings().GetColumn(tp->lista).Nazwa);
     });
     connect(t.view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, tp] { OnSelection(*tp); });
+    if (t.lista == ListaRodzaj::Widoki && pokazWidokDrzewa) {
+        // Double click and Enter open the view in the tree window.
+        connect(t.view, &QAbstractItemView::activated, this, [this] { edytujWidok(); });
+    }
     connect(t.szukaj, &QLineEdit::textChanged, this, [this, tp] { SearchChanged(tp->tag); });
     connect(t.zawiera, &QCheckBox::clicked, this, [this, tp] { SearchChanged(tp->tag); });
     if (t.dane) {

@@ -39,6 +39,7 @@ class QWidget;
 class KVBaza;
 class TFormGedcomEksport;
 class TFormGedcomImport;
+class TWidokChart;
 
 // What the main window takes from the process at start. Empty values come from
 // the running program; tests hand their own so every edition can start.
@@ -322,6 +323,23 @@ public:
     // disabled and F8 does nothing.
     static inline std::function<void(QWidget* focused)> symbolPicker;
 
+    // ---- tree views ------------------------------------------------------------
+    // Opens a working copy of the stored view in the tree window; nothing
+    // when no view has that id.
+    void OtworzWidok(int idWidoku);
+    // The selected view of the "Drzewa" list.
+    void edytujWidok();
+    // A new chart of the person (kinds 1 descendants, 2 ancestors, 3 both,
+    // 5 the ancestor fan) made from the default view (id -100).
+    void Drzewoprzodkwipotomkw1Click(int rodzaj, int idOsoby);
+    // The "Drzewo" button of the persons tab: the kinds menu for the selected person.
+    void PokazDrzewo();
+    QMenu* MenuRodzajowDrzewa() const { return m_menuDrzewa; }
+    // Shows a built, laid-out view in the tree window modally. The tree
+    // window's library sets it at program start; without it the tree
+    // commands stay disabled.
+    static inline std::function<void(TWidokChart& widok, QWidget* parent)> pokazWidokDrzewa;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -418,6 +436,8 @@ private:
     FileChooser m_fileChooser;
     std::function<void()> m_settingsDialog;
     std::function<void()> m_terminate;
+    QMenu* m_menuDrzewa = nullptr;
+    void PokazWidokDrzewa(TWidokChart& widok);
 };
 
 // The program's main window once created (set by its constructor).

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+
+#include <functional>
+
+#include "treewindow/NawigacjaWidoku.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QSlider;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class QToolButton;
+class QTreeView;
+class QWidget;
+class StructureTreeModel;
+class TWidokChart;
+class TFormWidokDrzewa;
+
+// The chart area: paints the view's bitmap and hands mouse input to the window.
+class PaintBoxWidget : public QWidget
+{
+public:
+    explicit PaintBoxWidget(TFormWidokDrzewa& okno, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    TFormWidokDrzewa& m_okno;
+};
+
+// The tree window: one chart shown modally by the main window's tree
+// commands. Created once at program start; the opener owns the view, binds
+// it (UstawWidok), shows the window and deletes the view after it closed.
+class TFormWidokDrzewa : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFormWidokDrzewa(QWidget* parent = nullptr);
+    ~TFormWidokDrzewa() override;
+
+    // ---- the opener's sequence -------------------------------------------------
+    void UstawWidok(TWidokChart* widok);
+    void PrzywrocWymiary() { m_nav.PrzywrocWymiary(); }
+    // The opening steps after the build: guards, binding, layout, sizes,
+    // first activation pending; then shown modally. The view is dropped
+    // when the window closes.
+    int Pokaz(TWidokChart& widok);
+    // The same steps without the modal loop (the window is shown by the caller).
+    void Otworz(TWidokChart& widok);
+
+    // ---- commands --------------------------------------------------------------
+    void OdswiezWidok(const QString& etykieta, bool zmianaRozmiaru) { m_nav.OdswiezWidok(etykieta, zmianaRozmiaru); }
+    void PrzebudujWidok(int idOsoby) { m_nav.PrzebudujWidok(idOsoby); }
+    void PaintBoxPaint(QPainter& painter);
+    void Ustawienia1Click(QObject* sender);
+    bool ZapytajOPrzebudowe(int powod, int idOsoby);
+    void Ustawieniadrukarki1Click();
+    void Zapiszzmiany1Click();
+    void Zapiszwidokdrzewanalilstdrzew1Click();
+    void ZapiszJakoDomyslne1Click();
+    void UkryjPokalewypanel1Click();
+    void DopasujDoTypuWidoku();
+    void PopupMenuStrukturaPopup(bool zDrzewa);
+    void PokazLiczbyPokolen();
+
+    NawigacjaWidoku& Nawigacja() { return m_nav; }
+    TWidokChart* Widok() const { return m_nav.Widok(); }
+
+    // ---- controls, for tests and the window's own handlers ---------------------------
+    QWidget* PaintBox() const { return m_paintBox; }
+    QTreeView* TreeViewStr() const { return m_tree; }
+    StructureTreeModel* ModelStruktury() const { return m_model; }
+    QSlider* TrackBar() const { return m_suwak; }
+    QScrollBar* PasekSzer() const { return m_paskSzer; }
+    QScrollBar* PasekWys() const { return m_paskWys; }
+    QTabWidget* PageControl() const { return m_strony; }
+    QLabel* PanelNazwaWidoku() const { return m_tytul; }
+    QTimer* Timer1() const { return m_timer; }
+    QMenu* PopupStruktura() const { return m_popup; }
+    QMenu* PopupPokolenia() const { return m_popupPokolen; }
+    QToolButton* PrzyciskPokolenPrzodkow() const { return m_pokoleniaP; }
+    QToolButton* PrzyciskPokolenPotomkow() const { return m_pokoleniaD; }
+    // A menu command or button by its object name.
+    QAction* Akcja(const QString& nazwa) const { return m_akcje.value(nazwa); }
+    QToolButton* Przycisk(const QString& nazwa) const;
+    // The edition the window adjusts to (the viewer edition hides the editing commands).
+    static inline std::function<bool()> wersjaPrzegladarki;
+
+    // ---- hooks of windows that other parts of the program bring -------------------
+    // The tree settings dialog with its starting page (0 first, 3 header,
+    // 4 footer); true when confirmed. Unset: its commands stay disabled.
+    static inline std::function<bool(TWidokChart&, int strona, QWidget* parent)> ustawieniaDrzewa;
+    // The family form for the person; gives the person chosen there or -1.
+    static inline std::function<int(int idOsoby, QWidget* parent)> formularzRodzinny;
+    // The print and export dialog (pages, chart width and height).
+    static inline std::function<void(TWidokChart&, int strony, QWidget* parent)> drukujDrzewo;
+    // The main window's list of trees, refreshed after a save (select the id).
+    static inline std::function<void(int id)> odswiezListeDrzew;
+    // The printer set-up dialog; replaced in tests. Gives whether the user confirmed.
+    static inline std::function<bool(QWidget* parent)> ustawieniaDrukarki;
+
+    // The remembered Down states of the two centring toggles (per program run).
+    static inline bool CentrujBezAnimacji = true;
+    static inline bool CentrujPoKliknieciu = false;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* obiekt, QEvent* event) override;
+    void reject() override;
+
+private:
+    friend class PaintBoxWidget;
+    void BuildMenus();
+    void BuildPopup();
+    QWidget* BuildToolBar();
+    QWidget* BuildRightBar();
+    QAction* akcja(QMenu* menu, const QString& nazwa, const QString& tekst, std::function<void()> fn);
+    void FormActivate();
+    void ustawPrzyciski();
+    void pokazPodsumowanie();
+    void wypelnijMenuPokolen(QMenu* menu, bool przodkow);
+    void zaznaczWezel(StructureTreeNode* wezel);
+    void zastosujPaski();
+
+    NawigacjaWidoku m_nav;
+    QHash<QString, QAction*> m_akcje;
+    QHash<QString, QToolButton*> m_przyciski;
+    QLabel* m_tytul = nullptr;
+    QTabWidget* m_strony = nullptr;
+    QWidget* m_lewy = nullptr;
+    QTreeView* m_tree = nullptr;
+    StructureTreeModel* m_model = nullptr;
+    QTableView* m_osoby = nullptr;
+    QTableView* m_podsumowanie = nullptr;
+    QStandardItemModel* m_modelPodsumowania = nullptr;
+    PaintBoxWidget* m_paintBox = nullptr;
+    QScrollBar* m_paskSzer = nullptr;
+    QScrollBar* m_paskWys = nullptr;
+    QSlider* m_suwak = nullptr;
+    QLabel* m_etykietaSkali = nullptr;
+    QTimer* m_timer = nullptr;
+    QMenu* m_popup = nullptr;
+    QMenu* m_menuPrzodka = nullptr;
+    QMenu* m_menuPotomka = nullptr;
+    QMenu* m_popupPokolen = nullptr;
+    QToolButton* m_pokoleniaP = nullptr;
+    QToolButton* m_pokoleniaD = nullptr;
+    QToolButton* m_bezKroku = nullptr;
+    QToolButton* m_centrujKlik = nullptr;
+    QString m_tytulOkna;
+    int m_szerokoscPaneluLewego = 4;
+    int m_obrotKolka = 0;
+    bool m_programowo = false;
+    bool m_zamykanie = false;
+    bool m_pierwszePokazanie = false;
+};
+
+// The tree window once created (set by its constructor).
+extern TFormWidokDrzewa* FormWidokDrzewa;
+// Sets the main window's tree hooks to the tree window (program start,
+// before the main window is made).
+void InstallTreeWindow();

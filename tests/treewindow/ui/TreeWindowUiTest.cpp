@@ -1,0 +1,266 @@
+// The tree window itself, offscreen: the opening sequence, the edition and
+// view-type adjustments, the type and layout buttons, the closing questions
+// through the window's close, and a closed window that no longer reaches the
+// view its opener deleted.
+
+#include "../TreeWindowTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPrinterInfo>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "chart/TWidokChart.h"
+#include "datafile/EditorLookups.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "treewindow/ui/StructureTreeModel.h"
+#include "treewindow/ui/TFormWidokDrzewa.h"
+
+using namespace orma::test;
+
+namespace {
+
+class TreeWindowUiTest : public TreeWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        TreeWindowTest::SetUp();
+        TFormWidokDrzewa::wersjaPrzegladarki = [this] { return viewer; };
+        okno = std::make_unique<TFormWidokDrzewa>();
+        aktywna = &okno->Nawigacja();
+    }
+    void TearDown() override
+    {
+        okno.reset();
+        TFormWidokDrzewa::wersjaPrzegladarki = {};
+        TreeWindowTest::TearDown();
+    }
+
+    // The opener's steps, then the window shown (not modally, so the test
+    // goes on) and its first activation.
+    TWidokChart& show(int tryb, int idOsoby, const std::function<void(TWidok&)>& setup = {})
+    {
+        TWidokChart& w = build(tryb, idOsoby, [&setup](TWidok& v) {
+            v.Ustawienia.Skala = 100;
+            if (setup)
+                setup(v);
+        });
+        w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
+        w.BuildOpisy();
+        w.ApplyUkryte(nullptr, true);
+        w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
+        okno->Otworz(w);
+        okno->resize(900, 600);
+        okno->show();
+        QApplication::processEvents();
+        return w;
+    }
+
+    bool visible(const char* akcja) const { return okno->Akcja(QString::fromLatin1(akcja))->isVisible(); }
+
+    bool viewer = false;
+    std::unique_ptr<TFormWidokDrzewa> okno;
+};
+
+} // namespace
+
+TEST_F(TreeWindowUiTest, OpeningShowsTheChartAndItsStructureTree)
+{
+    TWidokChart& w = show(1, Borys);
+    ASSERT_EQ(okno->Widok(), &w);
+    EXPECT_FALSE(w.Bitmapa.isNull());
+    EXPECT_EQ(w.Bitmapa.size(), okno->PaintBox()->size());
+    EXPECT_EQ(okno->PageControl()->currentWidget(), okno->TreeViewStr());
+    EXPECT_EQ(okno->ModelStruktury()->rowCount(), 2);
+    const QModelIndex potomkowie = okno->ModelStruktury()->index(1, 0);
+    EXPECT_EQ(okno->ModelStruktury()->rowCount(potomkowie), 1);
+    EXPECT_EQ(okno->TrackBar()->value(), 100);
+    EXPECT_TRUE(okno->PanelNazwaWidoku()->text().contains(GetTekst(87)));
+    EXPECT_FALSE(okno->Nawigacja().Zmieniony);
+    EXPECT_TRUE(okno->windowTitle().startsWith(QStringLiteral("Widok drzewa | KV v. ")));
+    // Root and group nodes cannot be selected.
+    EXPECT_FALSE(okno->ModelStruktury()->flags(potomkowie) & Qt::ItemIsSelectable);
+}
+
+TEST_F(TreeWindowUiTest, TrackBarZoomsAndTheScrollBarsFollow)
+{
+    TWidokChart& w = show(1, Jan);
+    okno->TrackBar()->setValue(150);
+    EXPECT_EQ(w.Widok.Ustawienia.Skala, 150);
+    EXPECT_EQ(okno->PasekSzer()->maximum(), okno->Nawigacja().MaksX);
+    okno->PasekSzer()->setValue(okno->PasekSzer()->maximum() / 2);
+    EXPECT_EQ(w.ScrollX, NawigacjaWidoku::PrzeliczSkale(okno->PasekSzer()->value(), true, 150));
+    EXPECT_TRUE(okno->Nawigacja().Log.first().contains(QStringLiteral("PropScrollbarWysChange")));
+}
+
+TEST_F(TreeWindowUiTest, LinearDescendantsDisableTheLayoutButtons)
+{
+    TWidokChart& w = show(1, Borys);
+    QToolButton* poziomy = okno->Przycisk(QStringLiteral("SpeedButtonUkladPoziomy"));
+    EXPECT_TRUE(poziomy->isEnabled());
+    okno->TrackBar()->setValue(140);
+    okno->Przycisk(QStringLiteral("SpeedButtonLiniaZyciaPotomkow"))->click();
+    EXPECT_EQ(w.Widok.Ustawienia.Skala, 100);
+    EXPECT_EQ(w.Widok.TypZob, 2);
+    EXPECT_FALSE(poziomy->isEnabled());
+    EXPECT_FALSE(okno->Przycisk(QStringLiteral("SpeedButtonUkladPionowy"))->isEnabled());
+    EXPECT_TRUE(okno->Przycisk(QStringLiteral("SpeedButtonLiniaZyciaPotomkow"))->isChecked());
+    EXPECT_FALSE(okno->Przycisk(QStringLiteral("SpeedButtonDPotomkow"))->isChecked());
+    // The fan disables them too; the box types enable them.
+    okno->Przycisk(QStringLiteral("SpeedButtondWachlarz"))->click();
+    EXPECT_FALSE(poziomy->isEnabled());
+    okno->Przycisk(QStringLiteral("SpeedButtonDPrzodkow"))->click();
+    EXPECT_TRUE(poziomy->isEnabled());
+    EXPECT_EQ(w.Widok.Ustawienia.Tryb, 2);
+}
+
+TEST_F(TreeWindowUiTest, StoredOrientationSetsTheLayoutButtons)
+{
+    struct Case
+    {
+        int orientacja;
+        const char* wcisniety;
+    } cases[] = {{3, "SpeedButtonUkladPionowy"}, {1, "SpeedButtonUkladPionowyGora"}, {4, "SpeedButtonUkladPoziomy"}};
+    for (const Case& c : cases) {
+        show(1, Borys, [&c](TWidok& v) { v.Ustawienia.OrientacjaGrafuDrzewa = c.orientacja; });
+        for (const char* n : {"SpeedButtonUkladPionowy", "SpeedButtonUkladPionowyGora", "SpeedButtonUkladPoziomy"})
+            EXPECT_EQ(okno->Przycisk(QString::fromLatin1(n))->isChecked(), QString::fromLatin1(n) == c.wcisniety)
+                << c.orientacja << n;
+        okno->Nawigacja().Zmieniony = false;
+        okno->close();
+    }
+}
+
+TEST_F(TreeWindowUiTest, ViewerEditionKeepsTheEditingCommandsHiddenForEveryType)
+{
+    viewer = true;
+    for (int tryb : {1, 2, 3, 4, 5}) {
+        show(tryb, Borys);
+        for (const char* n : {"Zapiszzmiany1", "Zapiszwidokdrzewanalilstdrzew1", "Edytujustawienia1", "Edycja1",
+                              "Rysujgranicestron1", "Ustawjakoprzodka1", "Pokazdrzewoprzodka1", "Pokazdrzewopotomka1"})
+            EXPECT_FALSE(visible(n)) << tryb << n;
+        EXPECT_FALSE(okno->Przycisk(QStringLiteral("SpeedButtonEdytujDrzewo"))->isVisible()) << tryb;
+        EXPECT_TRUE(visible("Pokagranicstron1")) << tryb;
+        EXPECT_EQ(visible("Ustawieniadrukarki1"), tryb != 5) << tryb;
+        orma::MessageScript::reset();
+        okno->close();
+        EXPECT_TRUE(orma::MessageScript::records().isEmpty()) << "the viewer edition closes without questions";
+    }
+}
+
+TEST_F(TreeWindowUiTest, AllInOneOpensOnThePersonsTab)
+{
+    show(5, Borys);
+    const int drzewo = okno->PageControl()->indexOf(okno->TreeViewStr());
+    EXPECT_FALSE(okno->PageControl()->isTabVisible(drzewo));
+    EXPECT_EQ(okno->PageControl()->tabText(okno->PageControl()->currentIndex()), QStringLiteral("Osoby"));
+    EXPECT_FALSE(okno->Przycisk(QStringLiteral("SpeedButtonDPotomkow"))->isVisible());
+    EXPECT_FALSE(okno->Przycisk(QStringLiteral("AdvToolButtonPokoleniaPrzodkow"))->isVisible());
+    EXPECT_FALSE(visible("Pokolenia1"));
+    okno->close();
+    // The next box chart shows the tab again.
+    show(1, Borys);
+    EXPECT_TRUE(okno->PageControl()->isTabVisible(drzewo));
+    EXPECT_EQ(okno->PageControl()->currentIndex(), drzewo);
+}
+
+TEST_F(TreeWindowUiTest, ClosingANewChartAsksOnceAndNoCloses)
+{
+    TWidokChart& w = show(1, Borys);
+    w.Widok.ID = TWidok::IdDomyslny;
+    UstawieniaGlobalne::CheckBoxAskToSaveTree = true;
+    orma::MessageScript::push(orma::Button::Cancel);
+    okno->close();
+    EXPECT_TRUE(okno->isVisible()) << "Cancel keeps the window open";
+    orma::MessageScript::push(orma::Button::No);
+    okno->Nawigacja().Zmieniony = true;
+    okno->close();
+    EXPECT_FALSE(okno->isVisible());
+    ASSERT_EQ(orma::MessageScript::records().size(), 2);
+    EXPECT_EQ(orma::MessageScript::records().last().text, GetTekst(1120));
+}
+
+TEST_F(TreeWindowUiTest, ClosingAStoredChartAfterAZoomAsksToKeepTheChanges)
+{
+    TWidokChart& w = show(1, Jan);
+    SaveWidok(baza, TWidok::IdNiezapisany, w.Widok);
+    const int id = w.Widok.ID;
+    okno->TrackBar()->setValue(130);
+    ASSERT_TRUE(okno->Nawigacja().Zmieniony);
+    orma::MessageScript::push(orma::Button::Cancel);
+    okno->close();
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(orma::MessageScript::records().last().text, GetTekst(1240));
+    orma::MessageScript::push(orma::Button::Yes);
+    okno->close();
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_EQ(baza.FindWidok(id)->Ustawienia.Skala, 130);
+}
+
+TEST_F(TreeWindowUiTest, ClosedWindowNoLongerReachesTheDeletedView)
+{
+    TWidokChart& w = show(1, Jan);
+    okno->Nawigacja().BezKroku = false;
+    w.ScrollX = 0;
+    okno->Nawigacja().CentrujElement(node(123)->Element, nullptr, true, true, false);
+    ASSERT_TRUE(okno->Timer1()->isActive());
+    okno->Nawigacja().Zmieniony = false;
+    okno->close();
+    EXPECT_FALSE(okno->Timer1()->isActive()) << "closing stops the animation";
+    EXPECT_EQ(okno->Widok(), nullptr);
+    EXPECT_EQ(okno->ModelStruktury()->rowCount(), 0);
+    // The opener deletes the view; later calls (the main window's, the
+    // timer's, a repaint) find nothing to draw.
+    m_charts.clear();
+    okno->OdswiezWidok(QStringLiteral("late"), true);
+    okno->PrzebudujWidok(-1);
+    QMetaObject::invokeMethod(okno->Timer1(), "timeout");
+    okno->PaintBox()->repaint();
+    okno->TrackBar()->setValue(40);
+    SUCCEED();
+}
+
+TEST_F(TreeWindowUiTest, PrinterSetupWithoutAPrinterGivesTheMessage)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed: the set-up dialog would wait for a user";
+    show(1, Borys);
+    TFormWidokDrzewa::ustawieniaDrukarki = {};
+    okno->Ustawieniadrukarki1Click();
+    ASSERT_EQ(orma::MessageScript::records().size(), 1);
+    EXPECT_TRUE(orma::MessageScript::records().last().text.startsWith(
+        QStringLiteral("Wystąpił błąd podczas pobierania danych o domyślnej drukarce.")));
+    // A confirmed set-up lays the pages out again and refreshes.
+    TFormWidokDrzewa::ustawieniaDrukarki = [](QWidget*) { return true; };
+    okno->Ustawieniadrukarki1Click();
+    TFormWidokDrzewa::ustawieniaDrukarki = {};
+    EXPECT_EQ(okno->Nawigacja().Log.first(), QStringLiteral("%1 Ustawieniadrukarki1").arg(okno->Nawigacja().LicznikLogu - 1));
+    okno->Nawigacja().Zmieniony = false;
+}
+
+TEST_F(TreeWindowUiTest, StateImageClickTogglesABranch)
+{
+    show(1, Borys);
+    QTreeView* tree = okno->TreeViewStr();
+    tree->expandAll();
+    QApplication::processEvents();
+    const QModelIndex ela = okno->ModelStruktury()->IndeksWezla(node(Ela));
+    const QRect r = tree->visualRect(ela);
+    ASSERT_TRUE(r.isValid());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(r.left() + 5, r.center().y()),
+                      tree->viewport()->mapToGlobal(QPointF(r.left() + 5, r.center().y())), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree->viewport(), &press);
+    EXPECT_FALSE(node(Ela)->Element->Widoczny);
+    EXPECT_TRUE(okno->Nawigacja().Zmieniony);
+    okno->Nawigacja().Zmieniony = false;
+}
