@@ -14,15 +14,18 @@
 #include "foundation/Messages.h"
 #include "foundation/FontInfo.h"
 #include "model/PersonTexts.h"
+#include "model/TZdjecie.h"
 #include "platform/Folders.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <map>
@@ -566,18 +569,75 @@ TEST_F(KVDrzewoTest, ConnectorColourFollowsItsTrack)
     }
 }
 
+TEST_F(KVDrzewoTest, ChildEdgeNearlyBelowItsUnionDropsStraight)
+{
+    TWidokChart& w = allInOne();
+    KVDrzewo& g = w.Graf;
+    // Hubert stands 1 mm right of his parents' union.
+    KVDrzewoItem* unia = g.ZnajdzWezel(QStringLiteral("f_509"));
+    KVDrzewoItem* syn = g.ZnajdzWezel(QStringLiteral("123"));
+    ASSERT_TRUE(unia && syn);
+    syn->x = unia->x + unia->width / 2 - syn->width / 2 + MmToInch(1);
+    for (KVDrzewoRelation& r : g.Relacje)
+        r.track = -1;
+    w.Widok.Ustawienia.RysujWszystko = true;
+    RysujWidok(w, 0, 0, 1.0, true);
+    const auto it = std::find_if(g.Relacje.begin(), g.Relacje.end(), [](const KVDrzewoRelation& r) {
+        return r.from == QLatin1String("f_509") && r.to == QLatin1String("123");
+    });
+    ASSERT_NE(it, g.Relacje.end());
+    EXPECT_FALSE(it->direct);
+    EXPECT_EQ(it->x1, it->x2);
+    // With 3 mm it keeps its elbow.
+    syn->x += MmToInch(2);
+    it->track = -1;
+    RysujWidok(w, 0, 0, 1.0, true);
+    EXPECT_NEAR(it->x2 - it->x1, MmToPoints(3), 0.01);
+}
+
+TEST_F(KVDrzewoTest, OwnPictureInTheBox)
+{
+    const QString plik = m_dir.filePath(QStringLiteral("jan.png"));
+    QImage picture(60, 80, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(plik));
+    auto* zd = new TZdjecie;
+    zd->ID = 900;
+    zd->Plik = plik;
+    baza.AddZdjecie(zd);
+    baza.FindOsoba(Jan)->IdZdjecieDomyslne = 900;
+    TWidokChart& w = allInOne(Jan, [](KVDrzewoSettings& s) {
+        s.Atrybuty.Set(QStringLiteral("PokazPictureTak"), QStringLiteral("Y"));
+    });
+    w.Widok.Ustawienia.RysujWszystko = true;
+    const ChartScene& scene = RysujWidok(w, 0, 0, 1.0, true);
+    const KVDrzewoItem* jan = w.Graf.ZnajdzWezel(QStringLiteral("110"));
+    ASSERT_NE(jan, nullptr);
+    int own = 0;
+    for (const SceneItem& item : scene.items) {
+        const auto* p = std::get_if<ScenePicture>(&item);
+        if (p && p->file == plik) {
+            ++own;
+            // Inside Jan's box, above his label.
+            EXPECT_GE(p->rect.left(), jan->GetPdfX(w.Graf.Ustawienia) - 0.5);
+            EXPECT_LE(p->rect.bottom(), jan->GetPdfY(w.Graf.Ustawienia) + MmToPoints(15) + 0.5);
+        }
+    }
+    EXPECT_EQ(own, 1);
+}
+
 TEST_F(KVDrzewoTest, ScreenBitmapAndOnePagePdf)
 {
     TWidokChart& w = allInOne();
     ASSERT_GT(w.Graf.GetOsobaCount(), 0);
-    // The screen at 50 %, scrolled to the separator of the title strip: the
+    // The screen at 100 %, scrolled to the separator of the title strip: the
     // window shows the whole graph.
     TUstawiniaWidoku& u = w.Widok.Ustawienia;
-    u.Skala = 50;
+    u.Skala = 100;
     w.ScrollX = static_cast<int>(MmToPoints(390));
     w.ScrollY = 0;
-    u.SzerokoscOkna = (w.SzerokoscWykresu - w.ScrollX) / 2 + 1;
-    u.WysokoscOkna = w.WysokoscWykresu / 2 + 1;
+    u.SzerokoscOkna = w.SzerokoscWykresu - w.ScrollX + 1;
+    u.WysokoscOkna = w.WysokoscWykresu + 1;
     u.RysujWszystko = false;
     w.SetBitmapSize(u.SzerokoscOkna, u.WysokoscOkna);
     const ChartScene& screen = RysujWidok(w);
@@ -646,6 +706,29 @@ TEST_F(KVDrzewoTest, DotFailuresGiveOneMessageAndAnEmptyView)
          QStringLiteral("Wynik programu Graphviz dot jest uszkodzony: ")},
         {script("nothing", "exit 0\n"), QStringLiteral("Nie można odczytać wyniku programu Graphviz dot: ")},
     };
+    // A stop while dot runs ends it at once, with nothing to say.
+    {
+        struct Stopped : orma::Progress {
+            void setText(const QString&) override {}
+            void setMaximum(int) override {}
+            void setValue(int) override {}
+            // The build passes ask a few times; then dot runs and is stopped.
+            bool stopRequested() const override { return ++asked > 20; }
+            mutable int asked = 0;
+        } stopped;
+        SciezkaGraphviz = script("stopped", "exec sleep 20\n");
+        orma::MessageScriptScope messages;
+        KVDrzewo g = graph(Jan, 1);
+        PanelPostepu = &stopped;
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(UlozGraphviz(g));
+        PanelPostepu = nullptr;
+        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_GT(stopped.asked, 20);
+        EXPECT_TRUE(g.Ustawienia.Blad.isEmpty());
+        EXPECT_EQ(g.GetOsobaCount(), 0);
+    }
     LimitCzasuGraphviz = 1;
     const QDir temp(TempFolder());
     const QStringList before = temp.entryList({QStringLiteral("ormadesk-graf-*")}, QDir::Dirs);
