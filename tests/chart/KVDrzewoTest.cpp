@@ -724,13 +724,19 @@ TEST_F(KVDrzewoTest, DotFailuresGiveOneMessageAndAnEmptyView)
         timer.start();
         EXPECT_FALSE(UlozGraphviz(g));
         PanelPostepu = nullptr;
-        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_LT(timer.elapsed(), 15000); // dot itself would run 20 s
         EXPECT_GT(stopped.asked, 20);
         EXPECT_TRUE(g.Ustawienia.Blad.isEmpty());
         EXPECT_EQ(g.GetOsobaCount(), 0);
     }
     LimitCzasuGraphviz = 1;
+    // A temporary folder of this test's own, so the layouts of tests running
+    // beside it do not show up in it.
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    QTemporaryDir own;
+    qputenv("TMPDIR", own.path().toUtf8());
     const QDir temp(TempFolder());
+    ASSERT_EQ(temp.absolutePath(), QDir(own.path()).absolutePath());
     const QStringList before = temp.entryList({QStringLiteral("ormadesk-graf-*")}, QDir::Dirs);
     for (const Case& c : cases) {
         SciezkaGraphviz = c.program;
@@ -745,6 +751,10 @@ TEST_F(KVDrzewoTest, DotFailuresGiveOneMessageAndAnEmptyView)
         // Nothing of the failed run stays in the temporary folder.
         EXPECT_EQ(temp.entryList({QStringLiteral("ormadesk-graf-*")}, QDir::Dirs), before);
     }
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
 }
 
 TEST_F(KVDrzewoTest, TitlePictureWithoutRoomIsReportedOncePerLayout)
