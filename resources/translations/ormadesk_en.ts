@@ -328,6 +328,103 @@
     </message>
 </context>
 <context>
+    <name>KVDrzewo</name>
+    <message>
+        <source>Tworzenie drzewa</source>
+        <translation>Creating the tree</translation>
+    </message>
+    <message>
+        <source>Brak danych osoby o ID: </source>
+        <translation>No data of the person with ID: </translation>
+    </message>
+    <message>
+        <source>Osoba o ID: [</source>
+        <translation>The person with ID: [</translation>
+    </message>
+    <message>
+        <source>] nie ma powiązań z innymi osobami!</source>
+        <translation>] has no relations with other persons!</translation>
+    </message>
+    <message>
+        <source>] nie ma przodków!</source>
+        <translation>] has no ancestors!</translation>
+    </message>
+    <message>
+        <source>] nie ma potomków!</source>
+        <translation>] has no descendants!</translation>
+    </message>
+    <message>
+        <source>Dodawanie do drzewa rodziny o ID: </source>
+        <translation>Adding to the tree the family with ID: </translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku grafu: %1</source>
+        <translation>Cannot save the graph file: %1</translation>
+    </message>
+    <message>
+        <source>Brak miejsca na wstawienie zdjęcia na stronie tytułowej. Prawdopodobnie podano zbyt duży opis.<byte value="xd"/>
+<byte value="xd"/>
+Zmniejsz opis lub zwiększ margines górny i/lub dolny strony.</source>
+        <translation>There is no room for the picture on the title page. The description is probably too long.<byte value="xd"/>
+<byte value="xd"/>
+Shorten the description or enlarge the top and/or bottom page margin.</translation>
+    </message>
+    <message>
+        <source>Tworzenie pliku PDF</source>
+        <translation>Creating the PDF file</translation>
+    </message>
+    <message>
+        <source>Wstawianie do pliku PDF [Relacje]:</source>
+        <translation>Inserting into the PDF file [Relations]:</translation>
+    </message>
+    <message>
+        <source>Wstawianie do pliku PDF [Osoby]</source>
+        <translation>Inserting into the PDF file [Persons]</translation>
+    </message>
+    <message>
+        <source>Wstawianie do pliku PDF [Rodziny]</source>
+        <translation>Inserting into the PDF file [Families]</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić programu Graphviz dot: %1<byte value="xd"/>
+%2</source>
+        <translation>Cannot start the Graphviz dot program: %1<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>Układanie drzewa programem Graphviz dot</source>
+        <translation>Laying out the tree with the Graphviz dot program</translation>
+    </message>
+    <message>
+        <source>Program Graphviz dot nie ukończył układania drzewa w ciągu %1 s i został przerwany.</source>
+        <translation>The Graphviz dot program did not finish laying out the tree within %1 s and was stopped.</translation>
+    </message>
+    <message>
+        <source>Program Graphviz dot zakończył pracę z błędem (kod %1).</source>
+        <translation>The Graphviz dot program ended with an error (code %1).</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać wyniku programu Graphviz dot: %1</source>
+        <translation>Cannot read the result of the Graphviz dot program: %1</translation>
+    </message>
+    <message>
+        <source>Wynik programu Graphviz dot jest uszkodzony: %1</source>
+        <translation>The result of the Graphviz dot program is damaged: %1</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono programu Graphviz dot: %1</source>
+        <translation>The Graphviz dot program was not found: %1</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć folderu tymczasowego dla programu Graphviz dot: %1</source>
+        <translation>Cannot create a temporary folder for the Graphviz dot program: %1</translation>
+    </message>
+    <message>
+        <source>Układanie drzewa</source>
+        <translation>Laying out the tree</translation>
+    </message>
+</context>
+<context>
     <name>MediaFiles</name>
     <message>
         <source>Z folderu %1 zostaną usunięte pliki (%2):

@@ -96,8 +96,12 @@ void pageGrid(ChartScene& scene, const TWidokChart& w)
 void drawBody(ChartScene& scene, TWidokChart& w, int ox, int oy)
 {
     TUstawiniaWidoku& u = w.Widok.Ustawienia;
-    if (u.Tryb == TrybGraf || w.Widok.cIdOsoby == -1)
+    if (w.Widok.cIdOsoby == -1)
         return;
+    if (u.Tryb == TrybGraf) {
+        RysujWszystkoWJednymPDF(w, scene, ox, oy);
+        return;
+    }
     if (w.Widok.TypZob != TypZobRamki) {
         w.UstalZakresLatLiniiZycia();
         int wiersz = -1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/ChartScene.h"
+#include "chart/KVDrzewo.h"
 #include "chart/TElement.h"
 #include "chart/WidokStatystyka.h"
 #include "model/TWidok.h"
@@ -163,6 +164,7 @@ public:
     QImage Bitmapa;                      // off-screen picture the tree window paints from
     QImage Tekstura;                     // cached background texture; null when not loaded
     ChartScene Scena;                    // what the last drawing produced
+    KVDrzewo Graf;                       // the All-In-One graph of view type 5
 
 private:
     void styleElement(TElement& element);

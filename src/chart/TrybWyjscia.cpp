@@ -1,11 +1,15 @@
 #include "chart/TrybWyjscia.h"
 
+#include "chart/KVDrzewo.h"
+
 #include "foundation/Messages.h"
 #include "foundation/PictureHelpers.h"
 #include "platform/IniFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
+
+#include <algorithm>
 
 TrybWyjscia gTrybWyjscia;
 
@@ -166,4 +170,7 @@ void WczytajSciezkeGraphviz(const IniFile& ini)
     const QString value = ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("SciezkaGraphviz"),
                                          DefaultGraphvizPath()).trimmed();
     SciezkaGraphviz = value.isEmpty() ? DefaultGraphvizPath() : value;
+    // The longest one layout may take before dot is stopped; at least a second.
+    LimitCzasuGraphviz =
+        std::max(1, ini.ReadInteger(QStringLiteral("Ustawienia"), QStringLiteral("GraphvizLimitCzasu"), 120));
 }

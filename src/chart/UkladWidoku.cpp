@@ -651,9 +651,12 @@ void UlozWidok(TWidokChart& w)
         w.Korzen.Osoba.UstawRozmiar(u, false);
         w.Korzen.Narysowany = true;
         break;
+    case TrybGraf:
+        u.MarginesDrzewaX = marginesX;
+        u.MarginesDrzewaYTop = marginesY;
+        UlozWszystkoWJednym(w);
+        break;
     default:
-        // The all-in-one graph is laid out by its own engine; until then it
-        // places nothing.
         u.MarginesDrzewaX = marginesX;
         u.MarginesDrzewaYTop = marginesY;
         break;
@@ -826,9 +829,11 @@ void UstalRozmiar(TWidokChart& w)
 {
     TUstawiniaWidoku& u = w.Widok.Ustawienia;
     if (u.Tryb == TrybGraf) {
-        // The all-in-one graph sizes itself once it is laid out.
-        w.SzerokoscWykresu = 0;
-        w.WysokoscWykresu = 0;
+        // The graph between its page margins (the left one holds the title
+        // strip), in points.
+        const KVDrzewoSettings& s = w.Graf.Ustawienia;
+        w.SzerokoscWykresu = toInt((s.GetMarginLeft() + w.Graf.Szerokosc + s.GetMarginRight()) * 72);
+        w.WysokoscWykresu = toInt((s.GetMarginTop() + w.Graf.Wysokosc + s.GetMarginBottom()) * 72);
         return;
     }
     int prawa = 0, lewa = 0, dol = 0, gora = 0;
