@@ -362,14 +362,6 @@
         <translation>Cannot save the graph file: %1</translation>
     </message>
     <message>
-        <source>Brak miejsca na wstawienie zdjęcia na stronie tytułowej. Prawdopodobnie podano zbyt duży opis.<byte value="xd"/>
-<byte value="xd"/>
-Zmniejsz opis lub zwiększ margines górny i/lub dolny strony.</source>
-        <translation>There is no room for the picture on the title page. The description is probably too long.<byte value="xd"/>
-<byte value="xd"/>
-Shorten the description or enlarge the top and/or bottom page margin.</translation>
-    </message>
-    <message>
         <source>Tworzenie pliku PDF</source>
         <translation>Creating the PDF file</translation>
     </message>
@@ -384,12 +376,6 @@ Shorten the description or enlarge the top and/or bottom page margin.</translati
     <message>
         <source>Wstawianie do pliku PDF [Rodziny]</source>
         <translation>Inserting into the PDF file [Families]</translation>
-    </message>
-    <message>
-        <source>Nie można uruchomić programu Graphviz dot: %1<byte value="xd"/>
-%2</source>
-        <translation>Cannot start the Graphviz dot program: %1<byte value="xd"/>
-%2</translation>
     </message>
     <message>
         <source>Układanie drzewa programem Graphviz dot</source>
@@ -422,6 +408,20 @@ Shorten the description or enlarge the top and/or bottom page margin.</translati
     <message>
         <source>Układanie drzewa</source>
         <translation>Laying out the tree</translation>
+    </message>
+    <message>
+        <source>Brak miejsca na wstawienie zdjęcia na stronie tytułowej. Prawdopodobnie podano zbyt duży opis.
+
+Zmniejsz opis lub zwiększ margines górny i/lub dolny strony.</source>
+        <translation>There is no room for the picture on the title page. The description is probably too long.
+
+Shorten the description or enlarge the top and/or bottom page margin.</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić programu Graphviz dot: %1
+%2</source>
+        <translation>Cannot start the Graphviz dot program: %1
+%2</translation>
     </message>
 </context>
 <context>

@@ -124,7 +124,7 @@ void pasekTytulowy(ChartScene& scene, TWidokChart& w, int ox, int oy)
             // Once per layout: the drawing runs at every repaint.
             graf.ZgloszonoBrakMiejsca = true;
             orma::showMessage(QCoreApplication::translate("KVDrzewo", "Brak miejsca na wstawienie zdjęcia na stronie tytułowej. Prawdopodobnie podano "
-                                 "zbyt duży opis.\r\n\r\nZmniejsz opis lub zwiększ margines górny i/lub dolny "
+                                 "zbyt duży opis.\n\nZmniejsz opis lub zwiększ margines górny i/lub dolny "
                                  "strony."));
         }
     }

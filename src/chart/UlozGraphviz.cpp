@@ -191,7 +191,7 @@ bool UruchomDot(KVDrzewo& graf, const QString& plikGrafu, const QString& program
     p.setProcessChannelMode(QProcess::SeparateChannels);
     p.start(QIODevice::ReadOnly);
     if (!p.waitForStarted(10000)) {
-        s.Blad = QCoreApplication::translate("KVDrzewo", "Nie można uruchomić programu Graphviz dot: %1\r\n%2").arg(program, p.errorString());
+        s.Blad = QCoreApplication::translate("KVDrzewo", "Nie można uruchomić programu Graphviz dot: %1\n%2").arg(program, p.errorString());
         return false;
     }
     PokazPostep(QCoreApplication::translate("KVDrzewo", "Układanie drzewa programem Graphviz dot"), 0, 0);

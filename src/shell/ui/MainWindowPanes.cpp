@@ -357,7 +357,6 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnRodziceOsoby", tr("&Rodzice"), false);
         NowyPrzycisk(p, bar, "BitBtnKopiaDanych", tr("&Kopia"), false);
         NowyPrzycisk(p, bar, "SpeedButtonRapPok", tr("Pokrewieństwo ..."), false);
-        NowyPrzycisk(p, bar, "SpeedButtonRapWybOsoba", tr("Wybrane osoby"), false);
         break;
     case ListaRodzaj::Zwiazki:
         NowyPrzycisk(p, bar, "BitBtnEdytujDaneZwiazku", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
@@ -368,7 +367,6 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnDrzewoZony", tr("Drzewo żony"), false);
         NowyPrzycisk(p, bar, "BitBtnZwiazkiZony", tr("&Związki żony"), false);
         NowyPrzycisk(p, bar, "BitBtnDaneZony", tr("Dane żony"), false);
-        NowyPrzycisk(p, bar, "SpeedButtonWybranyZwiazek", tr("Wybrane związki"), false);
         break;
     case ListaRodzaj::Zdjecia:
         NowyPrzycisk(p, bar, "BitBtnEdytujZdjecie", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
@@ -496,7 +494,8 @@ void TFormSlownikDrzew::ZaznaczenieOsob(ListTab& t)
     for (const char* b : {"BitBtnEdytujDaneOsoby", "BitBtnOtworzW", "BitBtnZwiazkiOsoby", "BitBtnRodziceOsoby",
                           "SpeedButtonRapPok", "BitBtnKopiaDanych"})
         UstawPrzycisk(b, n == 1);
-    UstawPrzycisk("SpeedButtonRapWybOsoba", n > 0);
+    // The report launchers live with the list (they need the report engine).
+    UstawPrzycisk("SpeedButtonRapWybOsoba", n > 0 && detailedReport);
     QAbstractButton* zwiazki = Przycisk(QStringLiteral("BitBtnZwiazkiOsoby"));
     zwiazki->setText(GetTekst(136));
     KVBaza& b = ProgramDatabase();
@@ -519,7 +518,7 @@ void TFormSlownikDrzew::ZaznaczenieOsob(ListTab& t)
 void TFormSlownikDrzew::ZaznaczenieZwiazkow(ListTab& t)
 {
     const int n = static_cast<int>(t.view->selectionModel()->selectedRows().size());
-    UstawPrzycisk("SpeedButtonWybranyZwiazek", n > 0);
+    UstawPrzycisk("SpeedButtonWybranyZwiazek", n > 0 && detailedReport);
     TRodzina* u = m_idZwiazku != -1 ? ProgramDatabase().FindZwiazek(m_idZwiazku) : nullptr;
     const bool maz = u && ProgramDatabase().FindOsoba(u->Maz);
     const bool zona = u && ProgramDatabase().FindOsoba(u->Zona);

@@ -86,6 +86,9 @@ protected:
         ForgetStoredListOrders();
         UstawieniaGlobalne::PodgladSzczegolowOsobyWidth = 10;
         UstawieniaGlobalne::PodgladToPrint = false;
+        // The report launchers follow the selection once the report engine is there.
+        m_previousReport = TFormSlownikDrzew::detailedReport;
+        TFormSlownikDrzew::detailedReport = [](QWidget*, int, int, const QList<int>&, const QString&) {};
         ShellStartOptions o;
         o.programPath = m_root.filePath(QStringLiteral("prog/bin/ormadesk"));
         QDir().mkpath(QFileInfo(o.programPath).absolutePath());
@@ -117,6 +120,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
+        TFormSlownikDrzew::detailedReport = m_previousReport;
         ForgetStoredListOrders();
         ProgramDatabase().Clear();
         gStanProgramu = 0;
@@ -152,6 +156,7 @@ protected:
 
     QTemporaryDir m_root;
     std::unique_ptr<TFormSlownikDrzew> m_window;
+    decltype(TFormSlownikDrzew::detailedReport) m_previousReport;
 };
 
 } // namespace
