@@ -1,5 +1,7 @@
 #include "editors/RichTextRules.h"
 
+#include "foundation/FileHelpers.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -47,18 +49,8 @@ LinkOpening PlanLinkOpening(const QString& href, const QString& documentFolder)
         return {};
     if (QFileInfo(local).isRelative() && !documentFolder.isEmpty())
         local = QDir(documentFolder).filePath(local);
-    static const QSet<QString> kinds = {
-        QStringLiteral("pdf"),  QStringLiteral("txt"),  QStringLiteral("rtf"),  QStringLiteral("doc"),
-        QStringLiteral("docx"), QStringLiteral("odt"),  QStringLiteral("ods"),  QStringLiteral("xls"),
-        QStringLiteral("xlsx"), QStringLiteral("csv"),  QStringLiteral("htm"),  QStringLiteral("html"),
-        QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),  QStringLiteral("gif"),
-        QStringLiteral("bmp"),  QStringLiteral("tif"),  QStringLiteral("tiff"), QStringLiteral("svg"),
-        QStringLiteral("mp3"),  QStringLiteral("wav"),  QStringLiteral("ogg"),  QStringLiteral("flac"),
-        QStringLiteral("mp4"),  QStringLiteral("avi"),  QStringLiteral("mkv"),  QStringLiteral("mov"),
-        QStringLiteral("webm"),
-    };
     const QFileInfo info(local);
-    if (!info.isFile() || !kinds.contains(info.suffix().toLower()))
+    if (!info.isFile() || !IsViewableDocument(local))
         return {};
     return {LinkOpening::LocalDocument, info.absoluteFilePath()};
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QLocale>
 #include <QSaveFile>
 
@@ -43,6 +44,21 @@ bool WriteTextFile(const QString& text, const QString& path, bool ansi)
         bytes += body.toUtf8();
     }
     return WriteFileAtomically(NormalizePath(path), bytes);
+}
+
+bool IsViewableDocument(const QString& path)
+{
+    static const QSet<QString> kinds = {
+        QStringLiteral("pdf"),  QStringLiteral("txt"),  QStringLiteral("rtf"),  QStringLiteral("doc"),
+        QStringLiteral("docx"), QStringLiteral("odt"),  QStringLiteral("ods"),  QStringLiteral("xls"),
+        QStringLiteral("xlsx"), QStringLiteral("csv"),  QStringLiteral("htm"),  QStringLiteral("html"),
+        QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),  QStringLiteral("gif"),
+        QStringLiteral("bmp"),  QStringLiteral("tif"),  QStringLiteral("tiff"), QStringLiteral("svg"),
+        QStringLiteral("mp3"),  QStringLiteral("wav"),  QStringLiteral("ogg"),  QStringLiteral("flac"),
+        QStringLiteral("mp4"),  QStringLiteral("avi"),  QStringLiteral("mkv"),  QStringLiteral("mov"),
+        QStringLiteral("webm"),
+    };
+    return kinds.contains(QFileInfo(path).suffix().toLower());
 }
 
 bool IsPlainFileName(const QString& name)

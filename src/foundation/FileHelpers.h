@@ -21,6 +21,9 @@ QString FileExtensionOf(const QString& fileName);
 // "name.ext" -> "name (n).ext"; a name without an extension gets the number
 // at its end.
 QString NumberedFileName(const QString& fileName, int n);
+// Files that open in a viewer or player of their own and run nothing
+// (documents, pictures, sound and film), by extension.
+bool IsViewableDocument(const QString& path);
 // A name that stays inside the folder it is put in: no separator, not "." or "..".
 bool IsPlainFileName(const QString& name);
 // True only when both are readable files with the same bytes. Two files of

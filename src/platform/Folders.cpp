@@ -39,6 +39,14 @@ QString IncludeTrailingSlash(const QString& path)
     return path + QLatin1Char('/');
 }
 
+QString NormalizeFolderPath(const QString& folder)
+{
+    QString dir = NormalizePath(folder);
+    while (dir.contains(QStringLiteral("//")))
+        dir.replace(QStringLiteral("//"), QStringLiteral("/"));
+    return IncludeTrailingSlash(dir);
+}
+
 QString ExcludeTrailingSlash(const QString& path)
 {
     QString result = path;

@@ -19,6 +19,9 @@ QString NormalizePath(const QString& path);
 // "dir" → "dir/"; a path already ending with "/" and an empty path stay as
 // they are (an empty folder setting must not turn into the root folder).
 QString IncludeTrailingSlash(const QString& path);
+// A folder named in a setting or a hand-over: "\" turned into "/", doubled
+// separators folded, ending with "/" (an empty folder stays empty).
+QString NormalizeFolderPath(const QString& folder);
 // "dir/" → "dir"; the root folder "/" stays "/".
 QString ExcludeTrailingSlash(const QString& path);
 

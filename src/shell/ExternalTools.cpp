@@ -1,5 +1,7 @@
 #include "shell/ExternalTools.h"
 
+#include "foundation/FileHelpers.h"
+
 #include "platform/Folders.h"
 #include "platform/Registry.h"
 
@@ -24,21 +26,6 @@ QString pathKey(int n)
     return QStringLiteral("TP_%1").arg(n);
 }
 
-// Files that open in a viewer or player of their own and run nothing.
-bool isDocument(const QString& path)
-{
-    static const QSet<QString> kinds = {
-        QStringLiteral("pdf"),  QStringLiteral("txt"),  QStringLiteral("rtf"),  QStringLiteral("doc"),
-        QStringLiteral("docx"), QStringLiteral("odt"),  QStringLiteral("ods"),  QStringLiteral("xls"),
-        QStringLiteral("xlsx"), QStringLiteral("csv"),  QStringLiteral("htm"),  QStringLiteral("html"),
-        QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),  QStringLiteral("gif"),
-        QStringLiteral("bmp"),  QStringLiteral("tif"),  QStringLiteral("tiff"), QStringLiteral("svg"),
-        QStringLiteral("mp3"),  QStringLiteral("wav"),  QStringLiteral("ogg"),  QStringLiteral("flac"),
-        QStringLiteral("mp4"),  QStringLiteral("avi"),  QStringLiteral("mkv"),  QStringLiteral("mov"),
-        QStringLiteral("webm"),
-    };
-    return kinds.contains(QFileInfo(path).suffix().toLower());
-}
 
 } // namespace
 
@@ -88,7 +75,7 @@ ToolLaunch PlanToolLaunch(const QString& path)
     const QFileInfo info(local);
     if (!info.isFile())
         return {};
-    if (isDocument(local))
+    if (IsViewableDocument(local))
         return {ToolLaunch::Document, info.absoluteFilePath()};
     if (info.isExecutable())
         return {ToolLaunch::Program, info.absoluteFilePath()};

@@ -7,6 +7,7 @@
 #include "foundation/Globals.h"
 #include "foundation/ui/MessageWindows.h"
 #include "model/KVBaza.h"
+#include "platform/Folders.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -16,12 +17,7 @@ bool OtworzOpisWEdytorze(int kind, const QString& folder, const QString& title, 
 {
     if (kind != 4 && kind != 5 && kind != 10)
         return false;
-    QString dir = folder;
-    dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    while (dir.contains(QStringLiteral("//")))
-        dir.replace(QStringLiteral("//"), QStringLiteral("/"));
-    if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
+    const QString dir = NormalizeFolderPath(folder);
     // Every opening sets every hand-over text, so nothing carries over.
     EdytorFolder = dir;
     EdytorPlik = fileName;

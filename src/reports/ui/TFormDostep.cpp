@@ -6,6 +6,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "foundation/ui/MessageWindows.h"
 #include "model/KVBaza.h"
+#include "platform/Folders.h"
 #include "reports/ColorRef.h"
 #include "reports/ReportCanvas.h"
 #include "reports/RichTextImport.h"
@@ -278,12 +279,7 @@ QString TFormDostep::OtworzOpis(int kind, const QString& folder, const QString& 
 {
     if (openEditor && openEditor(kind, folder, title, fileName, ownerKind))
         return {};
-    QString dir = folder;
-    dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    while (dir.contains(QStringLiteral("//")))
-        dir.replace(QStringLiteral("//"), QStringLiteral("/"));
-    if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
+    const QString dir = NormalizeFolderPath(folder);
     auto document = std::make_shared<ReportDocument>();
     document->blocks = ImportRichTextFile(dir + fileName);
     // A document that lays out to no pages is not shown (and not tried again).
