@@ -1173,9 +1173,11 @@ void TFormSlownikDrzew::Import1Click()
     okno.ResetOnActivate = true;
     orma::execModal(okno);
     // The window brought the database up to date after its import
-    // (AfterDataLoaded); the caption follows.
-    if (okno.Zaimportowano)
+    // (AfterDataLoaded); the lists show the new records and the caption follows.
+    if (okno.Zaimportowano) {
+        OdswiezWszystkieListy();
         UstawTytulOkna();
+    }
 }
 
 void TFormSlownikDrzew::Export1Click()

@@ -18,6 +18,7 @@
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "shell/ProgramFolders.h"
+#include "shell/RecordLists.h"
 #include "shell/ui/TFormEdycjaNarzedzia.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
 #include "shell/ui/TFormSlownikDrzew.h"
@@ -746,6 +747,8 @@ TEST_F(ShellTest, GedcomImportMarksTheDatabaseChangedAndComputesDerivedData)
     w.Akcja(QStringLiteral("z pliku GEDCOM (*.ged) ..."))->trigger();
     EXPECT_TRUE(w.GedcomImportWindow()->Zaimportowano);
     ASSERT_EQ(baza.GetOsobaCount(false), 3);
+    // The persons list shows the imported persons without a manual refresh.
+    EXPECT_EQ(w.ModelListy(ListaRodzaj::Osoby)->rowCount(), 3);
     EXPECT_TRUE(baza.IsModified());
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("* ]")));
     const TDaneOsoby* jan = nullptr;
