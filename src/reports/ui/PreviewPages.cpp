@@ -179,6 +179,9 @@ void PreviewPages::resizeEvent(QResizeEvent* event)
     if (m_layout && readyPageCount() > 0)
         verticalScrollBar()->setValue(static_cast<int>(pageTop(page)) - kGap);
     m_current = page;
+    // Fitted to the window, the scale changes with its size: the field says so.
+    if (m_mode != Mode::Percent)
+        Q_EMIT zoomChanged();
 }
 
 void PreviewPages::scrollContentsBy(int, int)

@@ -74,6 +74,12 @@ TEST(TfrmPreview, ZoomTextAndRangeMessage)
     EXPECT_EQ(preview.rvpp->zoomPercent(), 75);
     typeZoom(preview, QStringLiteral("Page width"));
     EXPECT_EQ(preview.rvpp->zoomMode(), PreviewPages::Mode::PageWidth);
+    // Fitted to the page width, the field follows the window's size.
+    for (int width : {500, 1200}) {
+        preview.resize(width, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(preview.cmb->currentText(), QString::number(preview.rvpp->zoomPercent()) + QLatin1Char('%'));
+    }
 }
 
 TEST(TfrmPreview, SaveByExtension)
