@@ -2399,6 +2399,10 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
         <source>Drzewo</source>
         <translation>Tree</translation>
     </message>
+    <message>
+        <source>Adres: </source>
+        <translation>Address: </translation>
+    </message>
 </context>
 <context>
     <name>TFormTekst</name>

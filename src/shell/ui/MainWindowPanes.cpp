@@ -13,6 +13,7 @@
 #include "foundation/MiniaturyUnit.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
+#include "model/PersonTexts.h"
 #include "model/TDaneOsoby.h"
 #include "model/TKartaGrobu.h"
 #include "model/TMiejsce.h"
@@ -211,6 +212,7 @@ private:
                 if (!s.trimmed().isEmpty())
                     linie << s.trimmed();
             };
+            dodaj(GetRodoweZdText(*o, QString()));
             dodaj(o->GetUrodzenieText(1, 1, true, true, QStringLiteral("*"), QStringLiteral(" ")));
             dodaj(o->GetZgonText(1, true, false, true, QStringLiteral("+"), QStringLiteral(" ")));
             dodaj(o->GetWiekTextKafelek());
@@ -225,6 +227,14 @@ private:
             }
             if (!o->Zwiazki.isEmpty())
                 dodaj(GetTekst(126) + QStringLiteral(": ") + QString::number(o->Zwiazki.size()));
+            if (!o->Zmarla) {
+                QStringList adres;
+                for (const QString& czesc : {o->Miejscowosc.trimmed(), GetUlicaText(*o, 0).trimmed()})
+                    if (!czesc.isEmpty())
+                        adres << czesc;
+                if (!adres.isEmpty())
+                    dodaj(QCoreApplication::translate("TFormSlownikDrzew", "Adres: ") + adres.join(QStringLiteral(", ")));
+            }
             int y = r.top() + 15;
             const int x = r.left() + 153, w = r.right() - 3 - x;
             for (const QString& l : linie) {
@@ -256,12 +266,17 @@ private:
                 Linia(p, QRect(x + 25, y, w - 25, 18), slub);
                 y += 18;
             }
-            if (z->IsAnySpouseDeceased()) {
+            if (z->IsAnySpouseDeceased() || z->END != 0) {
                 const QString status = z->GetStatusText(1);
-                if (status.size() > 1) {
+                const QString koniec = QString(z->GetDataZakonczenia().ToDisplayText() + QLatin1Char(' ') +
+                                               (z->END != 0 ? z->END_P : QString()))
+                                           .trimmed();
+                if (status.size() > 1)
                     Linia(p, QRect(x, y, w, 18), GetTekst(116) + QStringLiteral(": ") + status);
-                    y += 18;
-                }
+                if (!koniec.isEmpty())
+                    Linia(p, QRect(x + 25, y + (status.size() > 1 ? 18 : 0), w - 25, 18), koniec);
+                if (status.size() > 1 || !koniec.isEmpty())
+                    y += (status.size() > 1 && !koniec.isEmpty()) ? 36 : 18;
             }
             const QString dzieci = z->GetDzieciText();
             if (!dzieci.isEmpty() && y + 18 <= r.bottom())
