@@ -12,6 +12,7 @@
 #include "foundation/RaportItem.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
+#include "model/TZrodlo.h"
 #include "model/TZdjecie.h"
 #include "model/ZG_Zdjecie.h"
 #include "platform/IniFile.h"
@@ -133,7 +134,11 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
     t.pole->setObjectName(QStringLiteral("PolaWyszukiwania"));
     t.pole->setPlaceholderText(tr("Wybierz pole  =>"));
     FieldList pola;
-    GetListColumns(pola, t.lista);
+    if (t.lista == ListaRodzaj::Zrodla)
+        // The sources view searches the sources' fields and their citations' fields.
+        TZrodlo::FillColumnList(pola, true, true, true);
+    else
+        GetListColumns(pola, t.lista);
     for (const FieldListEntry& e : pola)
         if (e.id != KolumnaLp)
             t.pole->addItem(e.caption, e.id);

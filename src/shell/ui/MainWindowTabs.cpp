@@ -9,6 +9,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/FieldLists.h"
 #include "model/KVBaza.h"
+#include "model/TZrodlo.h"
 #include "model/TMiejsce.h"
 #include "model/TZrodloOdwolanie.h"
 #include "shell/ProgramFolders.h"
@@ -211,6 +212,20 @@ void TFormSlownikDrzew::CheckBoxPokazOdwolaniaClick(bool odwolania)
     ListTab* t = Tab(ListaRodzaj::Zrodla);
     if (!t)
         return;
+    // Each view searches its own fields and keeps the field chosen in it.
+    const bool byloOdwolan = m_widokOdwolan;
+    if (t->pole->currentIndex() >= 0)
+        m_poleWidokuZrodel[byloOdwolan ? 1 : 0] = t->pole->currentData().toInt();
+    {
+        const QSignalBlocker block(t->pole);
+        FieldList pola;
+        TZrodlo::FillColumnList(pola, true, !odwolania, true);
+        t->pole->clear();
+        for (const FieldListEntry& e : pola)
+            t->pole->addItem(e.caption, e.id);
+        const int i = t->pole->findData(m_poleWidokuZrodel[odwolania ? 1 : 0]);
+        t->pole->setCurrentIndex(i >= 0 ? i : 0);
+    }
     m_widokOdwolan = odwolania;
     if (auto* b = Przycisk(QStringLiteral("ButtonEdytujZrodlo")))
         b->setVisible(odwolania);

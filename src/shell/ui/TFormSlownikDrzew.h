@@ -403,6 +403,8 @@ private:
     QLabel* m_nazwaMiejsca = nullptr;
     QComboBox* m_typMiejsca = nullptr;
     bool m_widokOdwolan = false;
+    // The search field chosen in the sources view and in the citations view.
+    int m_poleWidokuZrodel[2] = {-1, -1};
     int m_sortOdwolan = -99999;
     int m_sortMonografii = 0;
     bool m_zaznaczanieWszystkich = false;

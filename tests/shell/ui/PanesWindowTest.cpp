@@ -417,10 +417,26 @@ TEST_F(PanesWindow, SourcesCitationsMonographsGraveCardsAndPlaces)
     EXPECT_EQ(w.PodpisOdwolan()->text(), GetTekst(604));
     EXPECT_FALSE(On("edytujZrodlo"));
     EXPECT_FALSE(On("ButtonDolaczOsobeDoZrodla"));
+    // The sources view searches the sources' fields, then their citations' fields.
+    QComboBox* pole = w.PolaWyszukiwania(ListaRodzaj::Zrodla);
+    EXPECT_EQ(pole->itemData(0).toInt(), 99999);
+    ASSERT_GE(pole->findData(1001), 0);
+    EXPECT_TRUE(pole->itemText(pole->findData(1001)).startsWith(GetTekst(604) + QStringLiteral(": ")));
+    pole->setCurrentIndex(pole->findData(2));
     w.CheckBoxPokazOdwolaniaClick(true);
     // The switch clears the search: every citation of the database.
     EXPECT_EQ(w.ListaOdwolan()->model()->rowCount(), 17);
     EXPECT_TRUE(On("ButtonDolaczOsobeDoZrodla"));
+    // The citations view offers the citations' fields alone.
+    EXPECT_EQ(pole->itemData(0).toInt(), 1020);
+    EXPECT_LT(pole->findData(2), 0);
+    EXPECT_EQ(pole->itemText(pole->findData(1001)), TZrodloOdwolanie::GetFieldName(1001));
+    pole->setCurrentIndex(pole->findData(1001));
+    w.CheckBoxPokazOdwolaniaClick(false);
+    // Each view comes back with the field chosen in it.
+    EXPECT_EQ(pole->currentData().toInt(), 2);
+    w.CheckBoxPokazOdwolaniaClick(true);
+    EXPECT_EQ(pole->currentData().toInt(), 1001);
     w.CheckBoxPokazOdwolaniaClick(false);
 
     // Monographs.
@@ -463,7 +479,7 @@ TEST_F(PanesWindow, SourcesCitationsMonographsGraveCardsAndPlaces)
     EXPECT_EQ(w.NazwaMiejsca()->text(), QStringLiteral("?"));
     EXPECT_EQ(w.UzyciaMiejsca()->model()->rowCount(), 0);
 
-    QComboBox* pole = w.PolaWyszukiwania(ListaRodzaj::Miejsca);
+    pole = w.PolaWyszukiwania(ListaRodzaj::Miejsca);
     pole->setCurrentIndex(pole->findData(5)); // "Nazwa"
     w.PoleSzukaj(ListaRodzaj::Miejsca)->setText(QStringLiteral("wa"));
     w.WyszukajListe(ListaRodzaj::Miejsca);
