@@ -227,10 +227,19 @@ void TFormSlownikDrzew::CheckBoxPokazOdwolaniaClick(bool odwolania)
         t->pole->setCurrentIndex(i >= 0 ? i : 0);
     }
     m_widokOdwolan = odwolania;
+    auto* splitter = t->page->findChild<QSplitter*>(QStringLiteral("AdvSplitterZrodlaOdwolania"));
+    if (splitter) {
+        if (m_wysokoscOdwolan < 0)
+            m_wysokoscOdwolan = qRound(splitter->height() * 0.4);
+        else if (odwolania && !byloOdwolan)
+            m_wysokoscOdwolan = splitter->sizes().value(1, m_wysokoscOdwolan);
+    }
     if (auto* b = Przycisk(QStringLiteral("ButtonEdytujZrodlo")))
         b->setVisible(odwolania);
     t->obszar->setVisible(!odwolania);
     t->status->setVisible(!odwolania);
+    if (splitter && !odwolania)
+        splitter->setSizes({std::max(0, splitter->height() - m_wysokoscOdwolan), m_wysokoscOdwolan});
     t->naglowek->setText(odwolania ? tr("Odwołania do źródeł")
                                    : NazwaZestawuNaPasku(tr("Źródła"), ProgramColumnsSettings().GetColumn(6).Nazwa));
     for (const char* b : {"Dodajzrodlo", "edytujZrodlo", "KopiaZrodla"})

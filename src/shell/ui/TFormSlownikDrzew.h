@@ -405,6 +405,9 @@ private:
     bool m_widokOdwolan = false;
     // The search field chosen in the sources view and in the citations view.
     int m_poleWidokuZrodel[2] = {-1, -1};
+    // The citations panel's height in the sources view: 0.4 of the tab's area
+    // from the first view switch of the run, then as the user leaves it.
+    int m_wysokoscOdwolan = -1;
     int m_sortOdwolan = -99999;
     int m_sortMonografii = 0;
     bool m_zaznaczanieWszystkich = false;

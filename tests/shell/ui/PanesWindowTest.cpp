@@ -27,6 +27,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSplitter>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
@@ -424,6 +425,7 @@ TEST_F(PanesWindow, SourcesCitationsMonographsGraveCardsAndPlaces)
     EXPECT_TRUE(pole->itemText(pole->findData(1001)).startsWith(GetTekst(604) + QStringLiteral(": ")));
     pole->setCurrentIndex(pole->findData(2));
     w.CheckBoxPokazOdwolaniaClick(true);
+
     // The switch clears the search: every citation of the database.
     EXPECT_EQ(w.ListaOdwolan()->model()->rowCount(), 17);
     EXPECT_TRUE(On("ButtonDolaczOsobeDoZrodla"));
@@ -433,6 +435,10 @@ TEST_F(PanesWindow, SourcesCitationsMonographsGraveCardsAndPlaces)
     EXPECT_EQ(pole->itemText(pole->findData(1001)), TZrodloOdwolanie::GetFieldName(1001));
     pole->setCurrentIndex(pole->findData(1001));
     w.CheckBoxPokazOdwolaniaClick(false);
+    // Since the first switch of the run the citations panel takes 0.4 of the tab's area.
+    auto* splitter = w.findChild<QSplitter*>(QStringLiteral("AdvSplitterZrodlaOdwolania"));
+    ASSERT_TRUE(splitter);
+    EXPECT_NEAR(splitter->sizes().value(1), splitter->height() * 0.4, 2 + splitter->handleWidth());
     // Each view comes back with the field chosen in it.
     EXPECT_EQ(pole->currentData().toInt(), 2);
     w.CheckBoxPokazOdwolaniaClick(true);
