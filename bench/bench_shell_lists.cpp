@@ -40,6 +40,11 @@ struct Lists {
         window = program.Make();
         window->resize(1280, 900);
         window->show();
+        // The lists are measured over a generated database: the deferred start,
+        // which would ask for a data file, is not wanted here.
+        window->TimerActivate()->stop();
+        QApplication::processEvents();
+        window->TimerActivate()->stop();
         orma::bench::generate(ProgramDatabase());
         window->PageControl()->setCurrentIndex(1);
         window->OdswiezWszystkieListy();
@@ -70,6 +75,15 @@ struct Lists {
 Lists& Shared()
 {
     static Lists lists;
+    // The window goes while the application still exists, not after it at exit.
+    static const bool cleanup = [] {
+        qAddPostRoutine([] {
+            if (lists.window)
+                orma::bench::ProgramStart::Close(std::move(lists.window));
+        });
+        return true;
+    }();
+    (void)cleanup;
     return lists;
 }
 
