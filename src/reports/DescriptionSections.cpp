@@ -254,6 +254,21 @@ struct ListyMultimediow {
     }
 };
 
+// The item when it is a picture to place in the section; an item of another
+// kind goes to the section's lists, one left out by the profile nowhere.
+TZdjecie* pictureToPlace(TZdjecie* z, int pomin, const FiltrDanych& p, ListyMultimediow& listy)
+{
+    if (!z || !IsZdjecieIncluded(*z, p.Multimedia, p.LimitMultimediowMB))
+        return nullptr;
+    if (pomin != -1 && p.DolaczZdjDomyslne != 1 && z->ID == pomin)
+        return nullptr;
+    if (z->Typ != TZdjecie::TypZdjecie) {
+        listy.add(*z);
+        return nullptr;
+    }
+    return z;
+}
+
 } // namespace
 
 int ReportCanvas::SekcjaMultimediow(const IdList& ids, int pomin, ReportTable* tabela, int wiersz, int kolumna)
@@ -271,15 +286,9 @@ int ReportCanvas::SekcjaMultimediow(const IdList& ids, int pomin, ReportTable* t
     ListyMultimediow listy;
     int zdjecia = 0;
     for (int id : ids) {
-        TZdjecie* z = Zdjecie(id);
-        if (!z || !IsZdjecieIncluded(*z, p.Multimedia, p.LimitMultimediowMB))
+        TZdjecie* z = pictureToPlace(Zdjecie(id), pomin, p, listy);
+        if (!z)
             continue;
-        if (pomin != -1 && p.DolaczZdjDomyslne != 1 && z->ID == pomin)
-            continue;
-        if (z->Typ != TZdjecie::TypZdjecie) {
-            listy.add(*z);
-            continue;
-        }
         const int r = zdjecia == 0 ? 0 : body::appendRow(t);
         ++zdjecia;
         WstawZdjecieWKomorce(szerokosc, 6, &t, -1, r, 0, z->GetFilePath(false));
@@ -326,15 +335,9 @@ int ReportCanvas::SekcjaMultimediowKolumny(const IdList& ids, int pomin, ReportT
     int r = 0;
     int c = 0;
     for (int id : ids) {
-        TZdjecie* z = Zdjecie(id);
-        if (!z || !IsZdjecieIncluded(*z, p.Multimedia, p.LimitMultimediowMB))
+        TZdjecie* z = pictureToPlace(Zdjecie(id), pomin, p, listy);
+        if (!z)
             continue;
-        if (pomin != -1 && p.DolaczZdjDomyslne != 1 && z->ID == pomin)
-            continue;
-        if (z->Typ != TZdjecie::TypZdjecie) {
-            listy.add(*z);
-            continue;
-        }
         const QString plik = z->GetFilePath(false);
         if (!FileExistsEx(plik))
             continue;
