@@ -511,6 +511,23 @@ bool curvesAllowed(bool option)
     return option && !IsHtmlMode() && !IsSvgMode();
 }
 
+// The children's buses of a person's unions run side by side between the
+// generations: their pitch shrinks when the gap cannot hold them all, and the
+// group is centred in the gap.
+struct BusSpacing {
+    int pitch;
+    int offset;
+};
+
+BusSpacing childBusSpacing(int unions, int gap, int pitch)
+{
+    if (unions > 1 && gap < pitch * (unions - 1) + 40)
+        pitch = (gap - 40) / unions;
+    pitch = std::max(pitch, 5);
+    const int offset = unions > 1 ? (unions - 1) * pitch / 2 + gap / 2 : gap / 2;
+    return {pitch, offset};
+}
+
 void childrenRows(Frame& f, TElement& e)
 {
     const TUstawiniaWidoku& u = f.u;
@@ -525,11 +542,7 @@ void childrenRows(Frame& f, TElement& e)
     const int gap = u.OdstepPokolenia;
     const int w = z.GruboscDzieci;
     const bool curved = curvesAllowed(z.Linie == 1);
-    int s = w + z.Z_GruboscDzieciOdstep;
-    if (l > 1 && gap < s * (l - 1) + 40)
-        s = (gap - 40) / l;
-    s = std::max(s, 5);
-    const int a = l > 1 ? (l - 1) * s / 2 + gap / 2 : gap / 2;
+    const auto [s, a] = childBusSpacing(l, gap, w + z.Z_GruboscDzieciOdstep);
     const int y0 = lustro ? Y - c : Y + H + c;
 
     int przedWpisem = 0; // widths of the visible entries before the current one
@@ -600,11 +613,7 @@ void childrenColumns(Frame& f, TElement& e)
     const int E = entryHeight(u);
     const int unionHeight = u.WysWierszOpisZ * u.OpisZwLiczbaLinii;
     const bool curved = curvesAllowed(z.Linie == 1);
-    int s = w + z.Z_GruboscDzieciOdstep;
-    if (l > 1 && gap < s * (l - 1) + 40)
-        s = (gap - 40) / l;
-    s = std::max(s, 5);
-    const int a = l > 1 ? (l - 1) * s / 2 + gap / 2 : gap / 2;
+    const auto [s, a] = childBusSpacing(l, gap, w + z.Z_GruboscDzieciOdstep);
     const int startX = lustro ? X - c : X + W + c;
 
     int k = 0;
