@@ -28,7 +28,7 @@ protected:
         m_config = gConfigFolder;
         gConfigFolder = dir.path() + QLatin1Char('/');
         m_reports = ReportCanvas::reportsFolder;
-        ReportCanvas::reportsFolder = [this] { return dir.path() + QLatin1Char('/'); };
+        ReportCanvas::reportsFolder = [this]() -> QString { return dir.path() + QLatin1Char('/'); };
         m_preview = ReportCanvas::showPreview;
         ReportCanvas::showPreview = [this](std::shared_ptr<const ReportDocument> d) { shown.push_back(d); };
         auto* o = new TDaneOsoby;
