@@ -477,6 +477,110 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>RaportListaZwiazkow</name>
+    <message>
+        <source>Średni czas trwania związku</source>
+        <translation>Average duration of a union</translation>
+    </message>
+    <message>
+        <source>Minimalny czas trwania związku</source>
+        <translation>Shortest duration of a union</translation>
+    </message>
+    <message>
+        <source>Maksymalny czas trwania związku</source>
+        <translation>Longest duration of a union</translation>
+    </message>
+    <message>
+        <source>Średni wiek mężczyzny</source>
+        <translation>Average age of the man</translation>
+    </message>
+    <message>
+        <source>Minimalny wiek mężczyzny</source>
+        <translation>Lowest age of the man</translation>
+    </message>
+    <message>
+        <source>Maksymalny wiek mężczyzny</source>
+        <translation>Highest age of the man</translation>
+    </message>
+    <message>
+        <source>Średni wiek kobiety</source>
+        <translation>Average age of the woman</translation>
+    </message>
+    <message>
+        <source>Minimalny wiek kobiety</source>
+        <translation>Lowest age of the woman</translation>
+    </message>
+    <message>
+        <source>Maksymalny wiek kobiety</source>
+        <translation>Highest age of the woman</translation>
+    </message>
+    <message>
+        <source>Średnia różnica wieku</source>
+        <translation>Average age difference</translation>
+    </message>
+    <message>
+        <source>Minimalna różnica wieku</source>
+        <translation>Smallest age difference</translation>
+    </message>
+    <message>
+        <source>Maksymalna różnica wieku</source>
+        <translation>Largest age difference</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku: %1</source>
+        <translation>Cannot write the file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RaportOsobyZestawien</name>
+    <message>
+        <source>Liczba lat w grupie musi być liczbą całkowitą większą od zera.</source>
+        <translation>The number of years in a group must be a whole number greater than zero.</translation>
+    </message>
+</context>
+<context>
+    <name>RaportRocznice</name>
+    <message>
+        <source>Nie można zapisać pliku: %1</source>
+        <translation>Cannot write the file: %1</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku: %1</source>
+        <translation>Cannot read the file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RaportyDanych</name>
+    <message>
+        <source>Lista miejsc</source>
+        <translation>List of places</translation>
+    </message>
+    <message>
+        <source>Grupowanie wg nazwy cmentarza i adresu</source>
+        <translation>Grouping by cemetery name and address</translation>
+    </message>
+    <message>
+        <source>Grupowanie wg nazwy cmentarza</source>
+        <translation>Grouping by cemetery name</translation>
+    </message>
+    <message>
+        <source>Grupowanie wg nazwy cmentarza, adresu i lokalizacji</source>
+        <translation>Grouping by cemetery name, address and location</translation>
+    </message>
+    <message>
+        <source>Grupowanie wg. rodziny</source>
+        <translation>Grouping by family</translation>
+    </message>
+    <message>
+        <source>(lista pokolenia skrócona do %1 osób)</source>
+        <translation>(generation list cut to %1 persons)</translation>
+    </message>
+    <message>
+        <source>Zestawienie osób, które mogły zostać wprowadzone do programu wielokrotnie.</source>
+        <translation>Persons who may have been entered into the program more than once.</translation>
+    </message>
+</context>
+<context>
     <name>ReportCanvas</name>
     <message>
         <source>Błąd podczas generowania pliku PDF: </source>
@@ -1198,6 +1302,287 @@ Delete these files?</translation>
     <message>
         <source>NIE</source>
         <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRaportListaZwiazkow</name>
+    <message>
+        <source>Raport lista związków</source>
+        <translation>Union list report</translation>
+    </message>
+    <message>
+        <source>Lista związków</source>
+        <translation>List of unions</translation>
+    </message>
+    <message>
+        <source>Tytuł raportu</source>
+        <translation>Report title</translation>
+    </message>
+    <message>
+        <source>Twórz tytuł raportu automatycznie</source>
+        <translation>Create the report title automatically</translation>
+    </message>
+    <message>
+        <source>Koloruj wiersze parzyste</source>
+        <translation>Colour even rows</translation>
+    </message>
+    <message>
+        <source>Dzieci</source>
+        <translation>Children</translation>
+    </message>
+    <message>
+        <source>Podsumowanie </source>
+        <translation>Summary </translation>
+    </message>
+    <message>
+        <source>ID - identyfikator systemowy, Id - użytkownika</source>
+        <translation>ID - system identifier, Id - user identifier</translation>
+    </message>
+    <message>
+        <source>Dodaj kolumnę ID/Id związku</source>
+        <translation>Add the union ID/Id column</translation>
+    </message>
+    <message>
+        <source>Dodaj kolumnę ID/Id męża/żony/dziecka</source>
+        <translation>Add the husband/wife/child ID/Id column</translation>
+    </message>
+    <message>
+        <source>eksport do CSV w jednej linii</source>
+        <translation>CSV export in one line</translation>
+    </message>
+    <message>
+        <source>Pokaż opis osób w formacie</source>
+        <translation>Show persons in the format</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pełna data</source>
+        <translation>Full date</translation>
+    </message>
+    <message>
+        <source>Tylko rok</source>
+        <translation>Year only</translation>
+    </message>
+    <message>
+        <source>Data ur. dla żyjących</source>
+        <translation>Birth date of the living</translation>
+    </message>
+    <message>
+        <source>Data ur. dla zmarłych</source>
+        <translation>Birth date of the deceased</translation>
+    </message>
+    <message>
+        <source>Data zgonu</source>
+        <translation>Date of death</translation>
+    </message>
+    <message>
+        <source>Daty w opisie związku</source>
+        <translation>Dates in the union description</translation>
+    </message>
+    <message>
+        <source>Generuj raport</source>
+        <translation>Generate report</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Plik z danymi w formacie CSV</source>
+        <translation>Data file in CSV format</translation>
+    </message>
+    <message>
+        <source>Tekst CSV (*.csv)</source>
+        <translation>CSV text (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRaportOsobyZestawien</name>
+    <message>
+        <source>Zestawienia ilościowe</source>
+        <translation>Quantitative summaries</translation>
+    </message>
+    <message>
+        <source>Nazwa raportu</source>
+        <translation>Report name</translation>
+    </message>
+    <message>
+        <source>Tytuł raportu</source>
+        <translation>Report title</translation>
+    </message>
+    <message>
+        <source>Twórz tytuł raportu automatycznie</source>
+        <translation>Create the report title automatically</translation>
+    </message>
+    <message>
+        <source>Koloruj wiersze parzyste</source>
+        <translation>Colour even rows</translation>
+    </message>
+    <message>
+        <source>Zestawienie zbiorcze</source>
+        <translation>Collective summary</translation>
+    </message>
+    <message>
+        <source>Zestawienie ilościowe wg wybranego pola</source>
+        <translation>Quantitative summary by the chosen field</translation>
+    </message>
+    <message>
+        <source>Wybierz pole :</source>
+        <translation>Choose the field :</translation>
+    </message>
+    <message>
+        <source>Dołącz do roku liczbę lat, która mineła</source>
+        <translation>Add to the year the number of years that have passed</translation>
+    </message>
+    <message>
+        <source>Łącz lata w grupy po</source>
+        <translation>Group years by</translation>
+    </message>
+    <message>
+        <source>wg pola rosnąco</source>
+        <translation>by field ascending</translation>
+    </message>
+    <message>
+        <source>wg pola malejąco</source>
+        <translation>by field descending</translation>
+    </message>
+    <message>
+        <source>wg liczby rosnąco</source>
+        <translation>by count ascending</translation>
+    </message>
+    <message>
+        <source>wg liczby malejąco</source>
+        <translation>by count descending</translation>
+    </message>
+    <message>
+        <source>Sortowanie wyników</source>
+        <translation>Sorting of results</translation>
+    </message>
+    <message>
+        <source>Scalaj SKA-&gt;SKI, CKA-&gt;CKI, DZKA-&gt;DZKI</source>
+        <translation>Merge SKA-&gt;SKI, CKA-&gt;CKI, DZKA-&gt;DZKI</translation>
+    </message>
+    <message>
+        <source>Generuj raport</source>
+        <translation>Generate report</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRaportRocznice</name>
+    <message>
+        <source>Rocznice</source>
+        <translation>Anniversaries</translation>
+    </message>
+    <message>
+        <source>Nazwa raportu</source>
+        <translation>Report name</translation>
+    </message>
+    <message>
+        <source>Tytuł raportu</source>
+        <translation>Report title</translation>
+    </message>
+    <message>
+        <source>Twórz tytuł raportu automatycznie</source>
+        <translation>Create the report title automatically</translation>
+    </message>
+    <message>
+        <source>Styczeń</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Luty</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Marzec</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Kwiecień</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Czerwiec</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Lipiec</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Sierpień</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Wrzesień</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Październik</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Listopad</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Grudzień</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Miesiąc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Rocznice urodzin</source>
+        <translation>Birthday anniversaries</translation>
+    </message>
+    <message>
+        <source>Tylko dla osób żyjących</source>
+        <translation>Only for living persons</translation>
+    </message>
+    <message>
+        <source>Rocznice śmierci</source>
+        <translation>Death anniversaries</translation>
+    </message>
+    <message>
+        <source>Imieniny</source>
+        <translation>Name days</translation>
+    </message>
+    <message>
+        <source>Rocznice pożycia małżeńskiego</source>
+        <translation>Wedding anniversaries</translation>
+    </message>
+    <message>
+        <source>Generuj raport</source>
+        <translation>Generate report</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +2787,22 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
     <message>
         <source>Adres: </source>
         <translation>Address: </translation>
+    </message>
+    <message>
+        <source>Zestawienie ilościowe ...</source>
+        <translation>Quantitative summary ...</translation>
+    </message>
+    <message>
+        <source>Rocznice ...</source>
+        <translation>Anniversaries ...</translation>
+    </message>
+    <message>
+        <source>Lista związków ...</source>
+        <translation>List of unions ...</translation>
+    </message>
+    <message>
+        <source>Lista miejsc ...</source>
+        <translation>List of places ...</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,9 @@
 #include "platform/ProcessSetup.h"
 #include "reports/ReportCanvas.h"
 #include "reports/TFormRaportGenearator.h"
+#include "reports/RaportyDanych.h"
 #include "reports/ui/ReportWindows.h"
+#include "reports/ui/SummaryReportWindows.h"
 #include "reports/ui/TFormDostep.h"
 #include "reports/ui/TFormRaportSzczegoly.h"
 #include "shell/PreviewPages.h"
@@ -60,6 +62,14 @@ int main(int argc, char* argv[])
                                                const QString& tytul) {
             TFormRaportSzczegoly::PokazRaport(parent, profil, zakres, ids, tytul);
         };
+        // The summary reports of the persons, unions and places tabs.
+        TFormSlownikDrzew::summaryReport = [](QWidget* parent) { TFormRaportOsobyZestawien::Pokaz(parent); };
+        TFormSlownikDrzew::anniversariesReport = [](QWidget* parent) { TFormRaportRocznice::Pokaz(parent); };
+        TFormSlownikDrzew::unionListReport = [](QWidget* parent) { TFormRaportListaZwiazkow::Pokaz(parent); };
+        TFormSlownikDrzew::placesListReport = [](QWidget*, int kindFilter) {
+            PokazListeMiejsc(kindFilter);
+            ReportCanvas::instance().WczytajProfil();
+        };
         // The preview panes show the description pages of the report engine.
         orma::preview::UstawProducentaStron([](int rodzaj, int id) {
             if (!gBaza)
@@ -88,6 +98,7 @@ int main(int argc, char* argv[])
         TFormSlownikDrzew mainWindow;
         TFormInsertSymbol insertSymbol(&mainWindow);
         InstallReportWindows(&mainWindow);
+        InstallSummaryReportWindows(&mainWindow);
         TFormWidokDrzewa formWidokDrzewa(&mainWindow);
         TFormKonfiguratorNarzedzi konfiguratorNarzedzi(&mainWindow);
         TSelectFunkcja selectFunkcja(&mainWindow);

@@ -12,6 +12,7 @@
 #include "foundation/RaportItem.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
+#include "model/TMiejsce.h"
 #include "model/TZrodlo.h"
 #include "model/TZdjecie.h"
 #include "model/ZG_Zdjecie.h"
@@ -273,6 +274,41 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
             const bool wybrane = i == 0;
             connect(button, &QPushButton::clicked, this,
                     [this, lista, wybrane, button] { RaportSzczegolowy(lista, wybrane, button->text()); });
+            bottom->addWidget(button);
+        }
+    }
+    {
+        // The summary reports of the tab, reached through the report engine's hooks.
+        struct Launcher {
+            QString caption;
+            const char* name;
+            std::function<void()> run;
+            bool enabled;
+        };
+        QList<Launcher> raporty;
+        if (t.lista == ListaRodzaj::Osoby) {
+            raporty.append({tr("Zestawienie ilościowe ..."), "SpeedButtonRapOsobyIlosc",
+                            [this] { summaryReport(this); }, static_cast<bool>(summaryReport)});
+            raporty.append({tr("Rocznice ..."), "SpeedButtonRapOsobyRocz", [this] { anniversariesReport(this); },
+                            static_cast<bool>(anniversariesReport)});
+        } else if (t.lista == ListaRodzaj::Zwiazki) {
+            raporty.append({tr("Lista związków ..."), "SpeedButtonListaZwiazkow", [this] { unionListReport(this); },
+                            static_cast<bool>(unionListReport)});
+            raporty.append({tr("Rocznice ..."), "SpeedButtonZwiazkiRocznice", [this] { anniversariesReport(this); },
+                            static_cast<bool>(anniversariesReport)});
+        } else if (t.lista == ListaRodzaj::Miejsca) {
+            raporty.append({tr("Lista miejsc ..."), "SpeedButton34",
+                            [this] {
+                                placesListReport(this, m_typMiejsca ? m_typMiejsca->currentData().toInt()
+                                                                    : TMiejsceOdw::KodWszystkie);
+                            },
+                            static_cast<bool>(placesListReport)});
+        }
+        for (const Launcher& l : std::as_const(raporty)) {
+            auto* button = new QPushButton(l.caption, t.page);
+            button->setObjectName(QLatin1String(l.name));
+            button->setEnabled(l.enabled);
+            connect(button, &QPushButton::clicked, this, l.run);
             bottom->addWidget(button);
         }
     }

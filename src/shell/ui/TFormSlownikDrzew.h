@@ -318,6 +318,14 @@ public:
         detailedReport;
     // "Wybrane osoby", "Wszystkie osoby", "Wybrane związki", "Wszystkie związki".
     void RaportSzczegolowy(int lista, bool wybrane, const QString& tytul);
+    // The summary reports of the persons and unions tabs ("Zestawienie
+    // ilościowe ...", "Rocznice ...", "Lista związków ...") and the places
+    // list of the places tab (its argument the kind shown in the tab). Set by
+    // the report engine at program start; without them the buttons stay disabled.
+    static inline std::function<void(QWidget* parent)> summaryReport;
+    static inline std::function<void(QWidget* parent)> anniversariesReport;
+    static inline std::function<void(QWidget* parent)> unionListReport;
+    static inline std::function<void(QWidget* parent, int kindFilter)> placesListReport;
     // The symbol picker for the focused control (F8 and "Tablica znaków
     // UNICODE ..."); set at program start. Without it the command stays
     // disabled and F8 does nothing.

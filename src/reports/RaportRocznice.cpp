@@ -1,0 +1,471 @@
+// The anniversaries of one month (report and website fragment) and the
+// anniversary calendar of the calendar tab.
+
+#include "reports/RaportRocznice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include "datafile/RaportWydruk.h"
+#include "foundation/Clock.h"
+#include "foundation/DateNames.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/KVData.h"
+#include "foundation/Messages.h"
+#include "foundation/TemplateTags.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/TextOrder.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/KVBaza.h"
+#include "model/KV_OpisOsoby.h"
+#include "model/PersonTexts.h"
+#include "model/TDaneOsoby.h"
+#include "model/TRodzina.h"
+#include "platform/RichTextFile.h"
+#include "reports/BodyHelpers.h"
+#include "reports/HtmlWriter.h"
+#include "reports/ReportCanvas.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kBr = QStringLiteral("<BR>");
+
+struct Budowa {
+    int rok = 0;
+    int miesiac = 1;
+    bool html = false;
+    TabelaRocznic t;
+    QStringList kody; // the two-letter code of every day column
+
+    void kolumny()
+    {
+        t.kolumny = {{GetTekst(117), html ? 210 : 275}, {GetTekst(118), html ? 100 : 95}};
+        const QDate pierwszy(rok, miesiac, 1);
+        const QDate dzis = Clock::Today();
+        for (int d = 1; d <= pierwszy.daysInMonth(); ++d) {
+            const QDate dzien(rok, miesiac, d);
+            const int dow = dzien.dayOfWeek();
+            QString kod = dow == 6 ? QStringLiteral("G") : (dow == 7 ? QStringLiteral("R") : QStringLiteral("W"));
+            const bool dzisiaj = !html && dzien == dzis;
+            kod += dzisiaj ? QLatin1Char('B') : QLatin1Char('C');
+            kody << kod;
+            t.kolumny.append({kod + QString::number(d), dzisiaj ? 25 : 18});
+        }
+    }
+    // A date qualifies when it has a day or month and its month is the chosen one.
+    bool pasuje(const KVData& d) const
+    {
+        return !d.IsEmpty() && (d.Part1.Day != 0 || d.Part1.Month != 0) && d.Part1.Month == miesiac;
+    }
+    void grupa(int tekst) { t.wiersze.append({GetTekst(tekst), {}, -1, true}); }
+    void wiersz(const QString& caption, const QString& data, int dzien, int id, bool osoba)
+    {
+        TabelaRocznic::Wiersz w{caption, {data}, id, osoba};
+        const QString x = html ? QStringLiteral("<b>X</b>") : QStringLiteral("X");
+        for (int d = 1; d <= kody.size(); ++d)
+            w.sub << kody[d - 1] + (d == dzien ? x : QStringLiteral("-"));
+        t.wiersze.append(w);
+    }
+    QString tekst(const QString& s) const { return html ? HtmlEscape(s) : s; }
+    QString nazwaOsoby(const TDaneOsoby& p) const
+    {
+        return tekst(FormatNazwisko(p.Nazwisko, true) + QLatin1Char(' ') + p.ImiePierwsze);
+    }
+    QString nazwaZwiazku(const TRodzina& z) const
+    {
+        return tekst(z.GetMazName(&OpisOsobyRaportu)) + kBr + tekst(z.GetZonaName(&OpisOsobyRaportu));
+    }
+    QString liczba(const KVData& d) const { return QStringLiteral(" [%1]").arg(rok - d.Part1.Year); }
+
+    void urodziny(TDaneOsoby& p)
+    {
+        const KVData ur = p.GetDataUrodzenia();
+        if (!pasuje(ur))
+            return;
+        QString data = tekst(ur.ToDisplayText(false, true)) + liczba(ur);
+        if (p.Zmarla)
+            data += kBr + tekst(UstawieniaGlobalne::PrefixDataZg + p.Datazg.ToDisplayText(true, true));
+        wiersz(nazwaOsoby(p), data, ur.Part1.Day, p.Id, true);
+    }
+    void smierc(TDaneOsoby& p)
+    {
+        if (!p.Zmarla || !pasuje(p.Datazg))
+            return;
+        wiersz(nazwaOsoby(p), tekst(p.Datazg.ToDisplayText(false, true)) + liczba(p.Datazg), p.Datazg.Part1.Day,
+               p.Id, true);
+    }
+    void imieniny(TDaneOsoby& p)
+    {
+        const QString& s = p.Dataimienin;
+        if (p.Zmarla || s.size() != 5)
+            return;
+        bool okD = false, okM = false;
+        const int dzien = s.left(2).toInt(&okD);
+        const int m = s.mid(3, 2).toInt(&okM);
+        if (!okD || !okM || m != miesiac)
+            return;
+        wiersz(nazwaOsoby(p), tekst(s), dzien, p.Id, true);
+    }
+    void zwiazek(TRodzina& z)
+    {
+        if (z.IsMazZmarly() || z.IsZonaZmarla() || z.END != 0)
+            return;
+        const KVData slub = z.GetDataSlubu();
+        if (!pasuje(slub))
+            return;
+        wiersz(nazwaZwiazku(z), tekst(slub.ToDisplayText(false, true)) + liczba(slub), slub.Part1.Day, z.ID, false);
+    }
+};
+
+// The RGB of a day column code in the report.
+int kolorKodu(const QString& kod)
+{
+    if (kod.startsWith(QLatin1Char('G')))
+        return 0xC6C6C6;
+    if (kod.startsWith(QLatin1Char('R')))
+        return 0xFA0000;
+    return kNoColour;
+}
+
+} // namespace
+
+TabelaRocznic RaportRocznicLogika::Tabela(const OpcjeRocznic& o)
+{
+    Budowa b;
+    b.rok = o.rok;
+    b.miesiac = o.miesiac;
+    b.kolumny();
+    const int osoby = gBaza ? gBaza->GetOsobaCount(false) : 0;
+    const int zwiazki = gBaza ? gBaza->GetZwiazekCount(false) : 0;
+    if (o.urodziny) {
+        b.grupa(199);
+        for (int i = 0; i < osoby; ++i)
+            if (TDaneOsoby* p = gBaza->GetOsobaItem(i, false); p && p->Widoczna && (!p->Zmarla || !o.tylkoZyjace))
+                b.urodziny(*p);
+    }
+    if (o.smierci) {
+        b.grupa(119);
+        for (int i = 0; i < osoby; ++i)
+            if (TDaneOsoby* p = gBaza->GetOsobaItem(i, false); p && p->Widoczna)
+                b.smierc(*p);
+    }
+    if (o.imieniny) {
+        b.grupa(120);
+        for (int i = 0; i < osoby; ++i)
+            if (TDaneOsoby* p = gBaza->GetOsobaItem(i, false); p && p->Widoczna)
+                b.imieniny(*p);
+    }
+    if (o.zwiazki) {
+        b.grupa(127);
+        for (int i = 0; i < zwiazki; ++i)
+            if (TRodzina* z = gBaza->GetZwiazekItem(i, false); z && z->Widoczny)
+                b.zwiazek(*z);
+    }
+    return b.t;
+}
+
+void RaportRocznicLogika::GenerujRaport(OpcjeRocznic& o)
+{
+    if (o.tytulAutomatyczny)
+        o.tytul = GetTekst(144);
+    const TabelaRocznic t = Tabela(o);
+    RaportWydruk opis;
+    opis.SetTytul(o.tytul);
+    ReportCanvas& c = ReportCanvas::instance();
+    c.RozpocznijRaport(true);
+    c.TytulRaportu = o.tytul;
+    RaportRocznic(c, opis, t);
+    c.ZakonczRaport();
+    c.PokazPodglad(false, QString(), true);
+}
+
+TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj)
+{
+    Budowa b;
+    b.rok = rok;
+    b.miesiac = miesiac;
+    b.html = true;
+    b.kolumny();
+    if (rodzaj < 1 || rodzaj > 4 || !gBaza)
+        return b.t;
+    b.grupa(rodzaj == 1 ? 199 : rodzaj == 2 ? 119 : rodzaj == 3 ? 127 : 120);
+    if (rodzaj == 3) {
+        const int n = gBaza->GetZwiazekCount(false);
+        for (int i = 0; i < n; ++i)
+            if (TRodzina* z = gBaza->GetZwiazekItem(i, false); z && gBaza->IsInZakres(z->ID))
+                b.zwiazek(*z);
+        return b.t;
+    }
+    const int n = gBaza->GetOsobaCount(false);
+    for (int i = 0; i < n; ++i) {
+        TDaneOsoby* p = gBaza->GetOsobaItem(i, false);
+        if (!p || !gBaza->IsInZakres(p->Id) || !IsOsobaVisible(*p))
+            continue;
+        if (rodzaj == 1)
+            b.urodziny(*p);
+        else if (rodzaj == 2)
+            b.smierc(*p);
+        else
+            b.imieniny(*p);
+    }
+    return b.t;
+}
+
+QString RaportRocznicLogika::DomyslnySzablon()
+{
+    return QStringLiteral(
+        "<span class=\"StylRocznica\"><#ROCZNICA_MIESIAC PRZED=\"<B>\" PO=\" - \"><#ROCZNICA_ROK PRZED=\"\" "
+        "PO=\"</B>\"></span>\n"
+        "<table style=\"table-layout:fixed\" bgcolor=\"#808080\" cellspacing=1 cellpadding=0 border=0 "
+        "width=<#SZEROKOSC>>\n"
+        "  <tr  class=\"WierszNaglowek\" bgcolor=\"white\">\n"
+        "     <#RaportNaglowek>   \n"
+        "  </tr>\n"
+        "  <#RaportWiersz>   \n"
+        "</table>\n");
+}
+
+QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
+                                        const QString& tytul)
+{
+    TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj);
+    if (t.wiersze.size() <= 1)
+        return QString();
+    std::stable_sort(t.wiersze.begin(), t.wiersze.end(), [](const TabelaRocznic::Wiersz& a, const TabelaRocznic::Wiersz& b) {
+        return CompareText(a.caption.trimmed(), b.caption.trimmed()) < 0;
+    });
+
+    QString folder = folderSzablonow;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString plik = folder + QStringLiteral("r_rocznice.htm");
+    if (!QFileInfo::exists(plik)) {
+        QDir().mkpath(folder);
+        QFile f(plik);
+        if (!f.open(QIODevice::WriteOnly) || f.write(DomyslnySzablon().toUtf8()) < 0) {
+            orma::showError(QCoreApplication::translate("RaportRocznice", "Nie można zapisać pliku: %1")
+                                .arg(QDir::toNativeSeparators(plik)));
+            return QString();
+        }
+    }
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly)) {
+        orma::showError(QCoreApplication::translate("RaportRocznice", "Nie można odczytać pliku: %1")
+                            .arg(QDir::toNativeSeparators(plik)));
+        return QString();
+    }
+    const QString szablon = QString::fromUtf8(f.readAll());
+
+    const auto kolor = [](const QString& kod) {
+        if (kod.startsWith(QLatin1Char('G')))
+            return QStringLiteral("bgcolor=\"#DCDCDC\"");
+        if (kod.startsWith(QLatin1Char('R')))
+            return QStringLiteral("bgcolor=\"#FFB6C1\"");
+        return QString();
+    };
+    const auto niebieski = [](const QString& kod, const QString& s) {
+        return kod.mid(1, 1) == QLatin1String("B") ? QStringLiteral("<font color=blue><big>") + s +
+                                                          QStringLiteral("</big></font>")
+                                                    : s;
+    };
+    return ReplaceTemplateTags(szablon, [&](const QString& name, const QMap<QString, QString>& params) -> QString {
+        if (name == QLatin1String("RaportNazwa"))
+            return HtmlEscape(tytul);
+        if (name == QLatin1String("ROCZNICA_MIESIAC"))
+            return params.value(QStringLiteral("PRZED")) + MonthName(miesiac) + params.value(QStringLiteral("PO"));
+        if (name == QLatin1String("ROCZNICA_ROK"))
+            return params.value(QStringLiteral("PRZED")) + QString::number(rok) + params.value(QStringLiteral("PO"));
+        if (name == QLatin1String("RaportData"))
+            return QLocale().toString(Clock::Now(), params.value(QStringLiteral("FORMAT")));
+        if (name == QLatin1String("SZEROKOSC")) {
+            int s = 20;
+            for (const auto& k : t.kolumny)
+                s += k.second;
+            return QString::number(s);
+        }
+        if (name == QLatin1String("RaportNaglowek")) {
+            QString h = QStringLiteral("<td align=center class=\"tabOpis\" width=20>") + GetTekst(206) +
+                        QStringLiteral("</td>");
+            for (int c = 0; c < t.kolumny.size(); ++c) {
+                const QString& cap = t.kolumny[c].first;
+                const QString szer = QStringLiteral("width=\"%1\"").arg(t.kolumny[c].second);
+                if (c < 2)
+                    h += QStringLiteral("<td align=center  class=\"tabOpis\" ") + szer + QLatin1Char('>') +
+                         HtmlEscape(cap) + QStringLiteral("</td>");
+                else
+                    h += QStringLiteral("<td align=center  class=\"tabOpis\" ") + kolor(cap) + QLatin1Char(' ') +
+                         szer + QLatin1Char('>') + niebieski(cap, cap.mid(2, 2)) + QStringLiteral("</td>");
+            }
+            return h;
+        }
+        if (name == QLatin1String("RaportWiersz")) {
+            QString out;
+            int n = 0;
+            for (const TabelaRocznic::Wiersz& w : std::as_const(t.wiersze)) {
+                if (w.sub.isEmpty())
+                    continue;
+                ++n;
+                out += n % 2 ? QStringLiteral("<tr class=\"WierszNieParzysty\">")
+                             : QStringLiteral("<tr class=\"WierszParzysty\">");
+                out += QStringLiteral("<td align=right class=\"tabOpis\" valign=top>%1</td>").arg(n);
+                const QString cel = w.osoba ? QStringLiteral("../osoby/os%1.html").arg(w.id)
+                                            : QStringLiteral("../zwiazki/zw%1.html").arg(w.id);
+                out += QStringLiteral("<td class=\"tabOpis\" valign=top><A HREF=\"") + cel + QStringLiteral("\">") +
+                       w.caption + QStringLiteral("</A></td>");
+                for (int k = 0; k < w.sub.size(); ++k) {
+                    const QString id = QStringLiteral(" id=\"%1-%2-%3\" ").arg(k).arg(miesiac).arg(rok);
+                    if (k == 0) {
+                        out += QStringLiteral("<td align=right ") + id + QStringLiteral(" class=\"tabOpis\"  valign=top>") +
+                               w.sub[0] + QStringLiteral("</td>");
+                    } else {
+                        const QString kod = w.sub[k].left(2);
+                        out += QStringLiteral("<td align=middle ") + id + QStringLiteral(" class=\"tabOpis\" ") +
+                               kolor(kod) + QStringLiteral(" valign=top>") + niebieski(kod, w.sub[k].mid(2, 10)) +
+                               QStringLiteral("</td>");
+                    }
+                }
+                out += QStringLiteral("</tr>\n");
+            }
+            return out;
+        }
+        return QString();
+    });
+}
+
+void RaportRocznic(ReportCanvas& canvas, const RaportWydruk& opis, const TabelaRocznic& tabela)
+{
+    ReportDocument& d = *canvas.RVR;
+    d.AddNL(opis.Tytul, 10, 7);
+    d.AddNL(QString(), 2, 2);
+    const int kolumny = static_cast<int>(tabela.kolumny.size());
+    ReportBlock tb = body::newTable(1, kolumny, {});
+    ReportTable& t = tb.asTable();
+    ReportCanvas::UstawStylTabeli(t);
+    t.cellPadding = 0;
+    static const QRegularExpression br(QStringLiteral("<br>"), QRegularExpression::CaseInsensitiveOption);
+    for (int c = 0; c < kolumny; ++c) {
+        ReportCell& cell = t.cell(0, c);
+        const QString& cap = tabela.kolumny[c].first;
+        if (c < 2) {
+            cell.bestWidth = tabela.kolumny[c].second;
+            body::add(cell, cap, 15);
+        } else {
+            cell.bestWidth = 18;
+            body::add(cell, cap.mid(2, 2), 15);
+            cell.background = kolorKodu(cap);
+        }
+        body::setParaStyle(cell, 1);
+    }
+    t.headingRows = 1;
+    for (const TabelaRocznic::Wiersz& w : tabela.wiersze) {
+        const int r = body::appendRow(t);
+        if (w.sub.isEmpty()) {
+            ReportCell& cell = t.cell(r, 0);
+            body::add(cell, w.caption, 13);
+            body::setParaStyle(cell, 15);
+            t.merge(r, 0, 1, kolumny);
+            continue;
+        }
+        const QString teksty[2] = {w.caption, w.sub.value(0)};
+        for (int c = 0; c < 2; ++c) {
+            ReportCell& cell = t.cell(r, c);
+            body::addLines(cell, QString(teksty[c]).replace(br, QStringLiteral("\n")), 14, 15);
+            body::setParaStyle(cell, 15);
+        }
+        for (int k = 1; k < w.sub.size() && k + 1 < kolumny; ++k) {
+            ReportCell& cell = t.cell(r, k + 1);
+            const QString znak = w.sub[k].mid(2, 10);
+            body::add(cell, znak, znak == QLatin1String("-") ? 14 : 15);
+            cell.background = kolorKodu(w.sub[k]);
+            body::setParaStyle(cell, 1);
+        }
+    }
+    d.AddBlock(std::move(tb));
+}
+
+void KalendarzRocznic(ReportCanvas& canvas, const QString& title, const PlanerRocznic& planner, bool landscape,
+                      bool showPast, int dayCount, bool withColumn1, bool withColumn2, bool withColumn3,
+                      bool withColumn4)
+{
+    canvas.RozpocznijRaport(landscape);
+    canvas.TytulRaportu = title;
+    ReportDocument& d = *canvas.RVR;
+    d.AddNL(QStringLiteral(" "), 6, 1);
+    d.AddNL(title, 6, 1);
+    const int dni = dayCount != -1 ? dayCount + 5 : static_cast<int>(planner.first.daysTo(planner.last)) + 1;
+    const int poz = planner.positions;
+    ReportBlock tb = body::newTable(std::max(dni, 0) + 1, poz + 1, {});
+    tb.paraStyle = 18;
+    ReportTable& t = tb.asTable();
+    ReportCanvas::UstawStylTabeli(t);
+    for (int c = 1; c <= poz; ++c) {
+        ReportCell& cell = t.cell(0, c);
+        body::add(cell, planner.captions.value(c), 6);
+        body::setParaStyle(cell, 1);
+    }
+    t.cell(0, 0).bestWidth = 110;
+    t.headingRows = 1;
+    const QDate dzis = Clock::Today();
+    QDate data = planner.first;
+    for (int r = 1; r <= dni; ++r, data = data.addDays(1)) {
+        ReportCell& cell = t.cell(r, 0);
+        body::add(cell, QLocale().toString(data, QStringLiteral("dddd")), 0);
+        body::addNL(cell, QLocale().toString(data, QStringLiteral("d MMMM yyyy")), 0, 1);
+        body::setParaStyle(cell, 1);
+        const int dow = data.dayOfWeek();
+        int kolor = dow == 6 ? 0xD6D6D6 : (dow == 7 ? 0xFFAEAE : 0xFEFEFE);
+        if (showPast && data == dzis)
+            kolor = planner.currentDayColour;
+        for (ReportCell& c : t.rows[r].cells)
+            c.background = kolor;
+    }
+    for (const PlanerRocznic::Element& e : planner.items) {
+        const int r = e.begin + 1;
+        if (r < 1 || r > dni || e.position < 0 || e.position >= poz)
+            continue;
+        QString tekst = e.caption;
+        if (e.position == 2 && gBaza)
+            if (TRodzina* z = gBaza->FindZwiazek(e.tag))
+                tekst = z->GetMazName(&OpisOsobyRaportu) + QLatin1Char('\n') + z->GetZonaName(&OpisOsobyRaportu);
+        tekst.replace(QLatin1Char('('), QStringLiteral("\n("));
+        tekst.remove(QStringLiteral("</a>"));
+        tekst.remove(QStringLiteral("<a href=\"\">"));
+        ReportCell& cell = t.cell(r, e.position + 1);
+        const QStringList linie = body::lines(tekst);
+        for (int i = 0; i < linie.size(); ++i) {
+            if (i == 0 && e.conflict == 0)
+                body::add(cell, linie[i], 0);
+            else
+                body::addNL(cell, linie[i], 0, 2);
+        }
+        for (const QString& l : e.lines)
+            body::addNL(cell, l, 7, 2);
+        body::setParaStyle(cell, 5);
+    }
+    if (!showPast)
+        t.rows.erase(t.rows.begin() + 1, t.rows.begin() + std::min<int>(6, static_cast<int>(t.rows.size())));
+    const bool kolumny[4] = {withColumn1, withColumn2, withColumn3, withColumn4};
+    for (int c = 4; c >= 1; --c)
+        if (!kolumny[c - 1] && c <= poz)
+            for (ReportRow& row : t.rows)
+                if (c < static_cast<int>(row.cells.size()))
+                    row.cells.erase(row.cells.begin() + c);
+    d.AddBlock(std::move(tb));
+    canvas.ZakonczRaport();
+    const QString plik = ReportCanvas::tempFolder() + QStringLiteral("rocznice.rvf");
+    QString error;
+    if (!WriteRichTextFile(plik, WriteReportHtml(d, QString()), &error))
+        orma::showError(QCoreApplication::translate("RaportRocznice", "Nie można zapisać pliku: %1")
+                            .arg(QDir::toNativeSeparators(plik)) +
+                        (error.isEmpty() ? QString() : QStringLiteral("\n") + error));
+    else
+        canvas.PlikRaportu = plik;
+}

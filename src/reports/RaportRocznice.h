@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class RaportWydruk;
+class ReportCanvas;
+
+// The intermediate table of the anniversaries report (what the window's
+// hidden list view holds): columns with captions and widths ("Opis",
+// "Data", then per day a two-letter code and the day number) and rows. A
+// group row has a caption and no sub-items; an anniversary row the date
+// text and one "<code><mark>" per day.
+struct TabelaRocznic {
+    struct Wiersz {
+        QString caption;
+        QStringList sub;
+        int id = -1;       // the person or union (HTML mode)
+        bool osoba = true; // a person row, else a union row
+    };
+    QList<QPair<QString, int>> kolumny;
+    QList<Wiersz> wiersze;
+};
+
+// The choices of the anniversaries window.
+struct OpcjeRocznic {
+    QString tytul = QStringLiteral("Nazwa raportu");
+    bool tytulAutomatyczny = true;
+    int miesiac = 1;
+    int rok = 2000;
+    bool urodziny = true;
+    bool tylkoZyjace = true;
+    bool smierci = true;
+    bool imieniny = true;
+    bool zwiazki = true;
+};
+
+// The anniversaries of one month, for the report and for the website.
+class RaportRocznicLogika
+{
+public:
+    // The table of the report: the kinds chosen, persons and unions that
+    // pass the lists' filters.
+    static TabelaRocznic Tabela(const OpcjeRocznic& o);
+    // Builds the table and composes the report (landscape) and the preview.
+    static void GenerujRaport(OpcjeRocznic& o);
+    // The website fragment of one kind (1 births, 2 deaths, 3 unions, 4 name
+    // days) of the month from the template r_rocznice.htm of the folder
+    // (written from the built-in default when missing); "" when the month
+    // has no anniversary of the kind (the template is not read then).
+    // Record texts are escaped; only the program's own markup stays.
+    static QString GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
+                               const QString& tytul = QString());
+    // The table of GenerujHtml before sorting and templating.
+    static TabelaRocznic TabelaHtml(int rok, int miesiac, int rodzaj);
+    // The seven lines of the built-in template.
+    static QString DomyslnySzablon();
+};
+
+// The planner of the calendar tab as the anniversary calendar reads it.
+struct PlanerRocznic {
+    struct Element {
+        int begin = 0;     // days after the period's first date
+        int position = 0;  // the column (kind)
+        QString caption;
+        QStringList lines;
+        int tag = -1;      // the union of the union column
+        int conflict = 0;  // 0 for the first of the items sharing a cell
+    };
+    QDate first;
+    QDate last;
+    int positions = 4;
+    QStringList captions; // caption 0 belongs to the date column
+    int currentDayColour = 0xFFFF80; // 0xRRGGBB
+    QList<Element> items;
+};
+
+// The anniversary calendar: composes it on the canvas (landscape, one row
+// per day, one column per kind), ends the report and keeps the canvas as
+// "temp/rocznice.rvf" of the reports folder.
+void KalendarzRocznic(ReportCanvas& canvas, const QString& title, const PlanerRocznic& planner, bool landscape,
+                      bool showPast, int dayCount, bool withColumn1, bool withColumn2, bool withColumn3,
+                      bool withColumn4);
+// The anniversaries table of the report on the canvas (between the caller's
+// begin and end of the report).
+void RaportRocznic(ReportCanvas& canvas, const RaportWydruk& opis, const TabelaRocznic& tabela);
