@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
+#include <QList>
 
 // This code uses no old-style qpdf pointers.
 #define POINTERHOLDER_TRANSITION 4
@@ -47,7 +48,12 @@ private:
 
 } // namespace
 
-bool JoinPdfFiles(const QStringList& parts, const QString& target, QString* error)
+namespace {
+
+// Joins documents held in memory (each named for messages); the buffers
+// stay alive until the joined file is written.
+bool joinDocuments(const QList<QByteArray>& parts, const QStringList& names, const QString& target,
+                   QString* error)
 {
     auto fail = [error](const QString& why) {
         if (error)
@@ -61,11 +67,13 @@ bool JoinPdfFiles(const QStringList& parts, const QString& target, QString* erro
     std::vector<std::unique_ptr<QPDF>> sources;
     QString reading;
     try {
-        for (const QString& part : parts) {
-            reading = part;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            reading = names.value(i);
             auto pdf = std::make_unique<QPDF>();
             pdf->setSuppressWarnings(true);
-            pdf->processFile(QFile::encodeName(part).constData());
+            const QByteArray description = reading.toUtf8();
+            pdf->processMemoryFile(description.constData(), parts[i].constData(),
+                                   static_cast<size_t>(parts[i].size()));
             sources.push_back(std::move(pdf));
         }
         reading.clear();
@@ -76,7 +84,7 @@ bool JoinPdfFiles(const QStringList& parts, const QString& target, QString* erro
                 outPages.addPage(page, false);
     } catch (const std::exception& e) {
         const QString what = QString::fromLocal8Bit(e.what());
-        return fail(reading.isEmpty() ? what : reading + QStringLiteral(": ") + what);
+        return fail(reading.isEmpty() || what.contains(reading) ? what : reading + QStringLiteral(": ") + what);
     }
     return WriteFileAtomically(
         target,
@@ -84,6 +92,9 @@ bool JoinPdfFiles(const QStringList& parts, const QString& target, QString* erro
             DevicePipeline pipe(device);
             try {
                 QPDFWriter writer(*sources.front());
+                // The pages' streams are copied as they are: each writer has
+                // compressed its own already.
+                writer.setStreamDataMode(qpdf_s_preserve);
                 writer.setOutputPipeline(&pipe);
                 writer.write();
             } catch (const std::exception& e) {
@@ -94,4 +105,33 @@ bool JoinPdfFiles(const QStringList& parts, const QString& target, QString* erro
             return pipe.ok();
         },
         error);
+}
+
+} // namespace
+
+bool JoinPdfDocuments(const QList<QByteArray>& parts, const QString& target, QString* error)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        names << QStringLiteral("part %1").arg(i + 1);
+    return joinDocuments(parts, names, target, error);
+}
+
+bool JoinPdfFiles(const QStringList& parts, const QString& target, QString* error)
+{
+    // Read whole: parsing from memory is several times faster than seeking
+    // through each file for every object.
+    QList<QByteArray> bytes;
+    QStringList names;
+    for (const QString& part : parts) {
+        QFile file(part);
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = QDir::toNativeSeparators(part) + QStringLiteral(": ") + file.errorString();
+            return false;
+        }
+        bytes << file.readAll();
+        names << QDir::toNativeSeparators(part);
+    }
+    return joinDocuments(bytes, names, target, error);
 }

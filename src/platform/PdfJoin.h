@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,3 +16,7 @@
 // failed write) the old target is left as it was, false is returned and
 // *error (when given) says what went wrong. The source files are not changed.
 bool JoinPdfFiles(const QStringList& parts, const QString& target, QString* error = nullptr);
+
+// The same for PDF documents held in memory (named "part 1", "part 2" … in
+// messages).
+bool JoinPdfDocuments(const QList<QByteArray>& parts, const QString& target, QString* error = nullptr);
