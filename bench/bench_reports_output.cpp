@@ -3,6 +3,8 @@
 // preview opening a long report and showing its middle page. Each run reports
 // the pages, the time per page (a tenth of the size should cost the same per
 // page: the layout is linear) and the peak resident size of the process.
+// Long reports are written in page ranges on several threads and joined; the
+// one-writer run shows what that wins.
 // The brief run (CI) takes the small sizes; ORMA_BENCH_FULL=1 adds the full
 // ones (10,000 sections, 60,000 rows, 10,000 preview pages).
 
@@ -81,7 +83,9 @@ std::shared_ptr<ReportDocument> borderedTable(int rows)
     return doc;
 }
 
-void writePdf(benchmark::State& state, const std::shared_ptr<ReportDocument>& doc)
+// parts 0: as the program writes it (one writer for a short report, page
+// ranges on the layout threads joined for a long one); else that many parts.
+void writePdf(benchmark::State& state, const std::shared_ptr<ReportDocument>& doc, int parts = 0)
 {
     QTemporaryDir dir;
     int pages = 0;
@@ -89,12 +93,15 @@ void writePdf(benchmark::State& state, const std::shared_ptr<ReportDocument>& do
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const ReportLayout layout(doc, ReportPageSetup::a4(doc->landscape));
-        if (!WriteReportPdf(layout, texts(), dir.filePath(QStringLiteral("r.pdf"))))
-            state.SkipWithError("the PDF was not written");
         pages = layout.pageCount();
+        if (parts == 0)
+            parts = ReportPdfPartCount(pages, ReportThreadCount());
+        if (!WriteReportPdfInParts(layout, texts(), dir.filePath(QStringLiteral("r.pdf")), parts))
+            state.SkipWithError("the PDF was not written");
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["pages"] = pages;
+    state.counters["parts"] = parts;
     state.counters["ms_per_page"] = pages ? seconds * 1000 / pages : 0;
     state.counters["peak_MiB"] = peakMiB();
 }
@@ -102,6 +109,12 @@ void writePdf(benchmark::State& state, const std::shared_ptr<ReportDocument>& do
 void BM_SectionsToPdf(benchmark::State& state)
 {
     writePdf(state, sections(static_cast<int>(state.range(0))));
+}
+
+// The same through one PDF writer: what the threads win.
+void BM_SectionsToPdfOneWriter(benchmark::State& state)
+{
+    writePdf(state, sections(static_cast<int>(state.range(0))), 1);
 }
 
 // The pagination alone, without painting: the share of the layout in the
@@ -166,6 +179,7 @@ void rowSizes(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(BM_SectionsToPdf)->Apply(sectionSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SectionsToPdfOneWriter)->Apply(sectionSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SectionsLayoutOnly)->Apply(sectionSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BorderedTableToPdf)->Apply(rowSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PreviewShowsMiddlePage)->Apply(sectionSizes)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -892,6 +892,49 @@ struct ReportLayout::Work {
     }
 };
 
+int ReportThreadCount()
+{
+    return LayoutThreads::instance().size();
+}
+
+void RunOnReportThreads(int count, const std::function<void(int)>& task)
+{
+    if (count <= 0)
+        return;
+    // Shared with the pool's tasks: one may start only after every index is
+    // taken and this call has returned.
+    struct Shared {
+        std::function<void(int)> task;
+        int count = 0;
+        std::atomic<int> next{0};
+        std::mutex mutex;
+        std::condition_variable finished;
+        int done = 0; // guarded by mutex
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->task = task;
+    shared->count = count;
+    auto work = [](Shared& sh) {
+        for (;;) {
+            const int k = sh.next.fetch_add(1);
+            if (k >= sh.count)
+                return;
+            sh.task(k);
+            std::lock_guard lock(sh.mutex);
+            if (++sh.done == sh.count)
+                sh.finished.notify_all();
+        }
+    };
+    const int helpers = std::min(count - 1, LayoutThreads::instance().size());
+    for (int i = 0; i < helpers; ++i)
+        LayoutThreads::instance().start([shared, work] { work(*shared); });
+    // This thread takes indexes too, so the work goes on however busy the
+    // pool is.
+    work(*shared);
+    std::unique_lock lock(shared->mutex);
+    shared->finished.wait(lock, [&] { return shared->done == shared->count; });
+}
+
 ReportPageSetup ReportPageSetup::a4(bool landscape)
 {
     ReportPageSetup s;

@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -122,3 +123,11 @@ constexpr double kPointsPerPixel = 0.75;
 // best widths where given, shrunk to fit, and the rest shared by the other
 // columns. The RTF and HTML writers size their cells alike.
 std::vector<double> ReportColumnWidths(const ReportTable& table, double width);
+
+// The threads that lay reports out, and the calling thread with them, run
+// task(0) … task(count - 1), each index once; the call returns when all have
+// finished. Each of these threads keeps fonts of its own, so a task may
+// measure and paint report pages (each onto a device of its own).
+void RunOnReportThreads(int count, const std::function<void(int)>& task);
+// How many layout threads there are (the processor's threads).
+int ReportThreadCount();

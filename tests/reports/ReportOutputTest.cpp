@@ -92,6 +92,76 @@ TEST(ReportOutput, EnglishPageLabel)
     EXPECT_TRUE(squeezed(pdfPages(pdf).value(0)).contains(QStringLiteral("-- Page 1 of 1 --")));
 }
 
+// A long report written in page ranges on several threads and joined: a
+// valid PDF with every page in order, each with the header, the footer and
+// its label counting the whole report, the same text page by page as one
+// writer gives, and the title of the document.
+TEST(ReportOutput, PdfWrittenInPartsHasEveryPageInOrder)
+{
+    QTemporaryDir dir;
+    auto doc = std::make_shared<ReportDocument>(fixtureDocument(false));
+    for (int s = 1; s <= 24; ++s) {
+        doc->PageBreak();
+        doc->AddNL(QStringLiteral("Rozdział %1").arg(s), 10, 7);
+        doc->AddNL(QStringLiteral("Treść rozdziału %1 z literami ąęłńóśźż").arg(s), 11, 9);
+        if (s % 5 == 0)
+            doc->AddPicture(jpegOf(120, 80), 120, 80, 1);
+    }
+    const ReportLayout layout(doc, ReportPageSetup::a4(false));
+    const int count = layout.pageCount();
+    ASSERT_GE(count, 28);
+    QStringList single;
+    for (int parts : {1, 3, 7}) {
+        SCOPED_TRACE(parts);
+        const QString pdf = dir.filePath(QStringLiteral("parts%1.pdf").arg(parts));
+        QString error;
+        ASSERT_TRUE(WriteReportPdfInParts(layout, texts(), pdf, parts, QStringLiteral("Próba"), &error))
+            << error.toStdString();
+        int rc = -1;
+        runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, &rc);
+        EXPECT_EQ(rc, 0);
+        const QStringList pages = pdfPages(pdf);
+        ASSERT_EQ(pages.size(), count);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(i);
+            const QString page = squeezed(pages[i]);
+            EXPECT_TRUE(page.contains(kHeader));
+            EXPECT_TRUE(page.contains(kFooter));
+            EXPECT_TRUE(page.contains(QStringLiteral("-- Strona %1 z %2 --").arg(i + 1).arg(count)));
+        }
+        EXPECT_TRUE(squeezed(pages.last()).contains(QStringLiteral("Rozdział 24")));
+        if (parts == 1)
+            single = pages;
+        else
+            EXPECT_EQ(pages, single);
+        const QString info = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {pdf}));
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title: +Próba")))) << info.toStdString();
+    }
+    // A part count beyond the pages gives a page a part.
+    auto shortDoc = std::make_shared<ReportDocument>();
+    shortDoc->AddNL(QStringLiteral("Jedna"), 11, 0);
+    shortDoc->PageBreak();
+    shortDoc->AddNL(QStringLiteral("Dwie"), 11, 0);
+    const ReportLayout shortLayout(shortDoc, ReportPageSetup::a4(true));
+    const QString pdf = dir.filePath(QStringLiteral("short.pdf"));
+    ASSERT_TRUE(WriteReportPdfInParts(shortLayout, texts(), pdf, 5));
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Dwie")));
+    EXPECT_TRUE(squeezed(pages[1]).contains(QStringLiteral("-- Strona 2 z 2 --")));
+    EXPECT_EQ(pdfPageSizes(pdf), (QStringList{QStringLiteral("842 x 595"), QStringLiteral("842 x 595")}));
+}
+
+// Short reports keep one writer; long ones take the threads at hand.
+TEST(ReportOutput, PdfPartsFollowLengthAndThreads)
+{
+    const struct {
+        int pages, threads, parts;
+    } cases[] = {{1, 8, 1}, {30, 8, 1}, {48, 8, 2}, {100, 8, 4}, {10000, 8, 8}, {10000, 1, 1}, {10000, 0, 1}, {0, 8, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportPdfPartCount(c.pages, c.threads), c.parts) << c.pages << " pages, " << c.threads << " threads";
+}
+
 // A PDF that cannot be written is reported, and an older file stays as it was.
 TEST(ReportOutput, UnwritablePdfFailsAndKeepsOldFile)
 {
