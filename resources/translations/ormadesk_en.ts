@@ -648,6 +648,357 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormDOsobowe</name>
+    <message>
+        <source>Brak informacji</source>
+        <translation>No information</translation>
+    </message>
+    <message>
+        <source>Naturalna</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>Nowotwór</source>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>Atak serca</source>
+        <translation>Heart attack</translation>
+    </message>
+    <message>
+        <source>Poród</source>
+        <translation>Childbirth</translation>
+    </message>
+    <message>
+        <source>Operacja</source>
+        <translation>Surgery</translation>
+    </message>
+    <message>
+        <source>W &quot;kołysce&quot;</source>
+        <translation>In the &quot;cradle&quot;</translation>
+    </message>
+    <message>
+        <source>Wypadek</source>
+        <translation>Accident</translation>
+    </message>
+    <message>
+        <source>Morderstwo</source>
+        <translation>Murder</translation>
+    </message>
+    <message>
+        <source>Samobójstwo</source>
+        <translation>Suicide</translation>
+    </message>
+    <message>
+        <source>Nieznana</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Inna przyczyna</source>
+        <translation>Other cause</translation>
+    </message>
+    <message>
+        <source>&amp;Multimedia</source>
+        <translation>&amp;Multimedia</translation>
+    </message>
+    <message>
+        <source>&amp;Multimedia (%1)</source>
+        <translation>&amp;Multimedia (%1)</translation>
+    </message>
+    <message>
+        <source>Komentarze (%1)</source>
+        <translation>Comments (%1)</translation>
+    </message>
+    <message>
+        <source>Komentarze</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Zadania (%1)</source>
+        <translation>Tasks (%1)</translation>
+    </message>
+    <message>
+        <source>Zadania</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>&amp;Adresy / telefony</source>
+        <translation>&amp;Addresses / phones</translation>
+    </message>
+    <message>
+        <source>&amp;Pozostałe dane</source>
+        <translation>&amp;Other data</translation>
+    </message>
+    <message>
+        <source>Uwagi dot. zgonu</source>
+        <translation>Notes on the death</translation>
+    </message>
+    <message>
+        <source>Notatki</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Osoba</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Wybierz zdjęcie</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <source>Zdjęcia (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)</source>
+        <translation>Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)</translation>
+    </message>
+    <message>
+        <source>Format daty: dd-mm-rrrr, mm-rrrr, rrrr</source>
+        <translation>Date format: dd-mm-yyyy, mm-yyyy, yyyy</translation>
+    </message>
+    <message>
+        <source>Rodzina</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Formularz rodzinny</source>
+        <translation>Family form</translation>
+    </message>
+    <message>
+        <source>Drzewo</source>
+        <translation>Tree</translation>
+    </message>
+    <message>
+        <source>Widok drzewa wybranej osoby</source>
+        <translation>Tree view of the selected person</translation>
+    </message>
+    <message>
+        <source>Przyrostek</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>Nazwisko</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Rodowe</source>
+        <translation>Maiden name</translation>
+    </message>
+    <message>
+        <source>Imię</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Drugie imię</source>
+        <translation>Second name</translation>
+    </message>
+    <message>
+        <source>Tytuł</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Kobieta</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>Mężczyzna</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>Nieokreślona</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Formularz wprowadzania daty</source>
+        <translation>Date entry form</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Narodowość</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Wyznanie</source>
+        <translation>Religion</translation>
+    </message>
+    <message>
+        <source>Ceremoniał religijny:</source>
+        <translation>Religious ceremony:</translation>
+    </message>
+    <message>
+        <source>więcej danych na temat ceremonii</source>
+        <translation>more data on the ceremony</translation>
+    </message>
+    <message>
+        <source>Kremacja</source>
+        <translation>Cremation</translation>
+    </message>
+    <message>
+        <source>Pogrzeb</source>
+        <translation>Funeral</translation>
+    </message>
+    <message>
+        <source>Złożenie do grobu</source>
+        <translation>Interment</translation>
+    </message>
+    <message>
+        <source>Przekazanie ciała</source>
+        <translation>Body donated</translation>
+    </message>
+    <message>
+        <source>Ciało nieodnalezione</source>
+        <translation>Body not found</translation>
+    </message>
+    <message>
+        <source>Nieznany</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Inne</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Data zgonu</source>
+        <translation>Date of death</translation>
+    </message>
+    <message>
+        <source>Przyczyna</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <source>Data pogrzebu</source>
+        <translation>Date of funeral</translation>
+    </message>
+    <message>
+        <source>Data pochówku</source>
+        <translation>Date of burial</translation>
+    </message>
+    <message>
+        <source>Forma</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Kliknij dwa razy aby wysłać e-mail</source>
+        <translation>Double-click to send an e-mail</translation>
+    </message>
+    <message>
+        <source>Imieniny [dd-mm]</source>
+        <translation>Name day [dd-mm]</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Miejsce zam.</source>
+        <translation>Residence</translation>
+    </message>
+    <message>
+        <source>Zawód wyk.</source>
+        <translation>Occupation</translation>
+    </message>
+    <message>
+        <source>Zainteresowania</source>
+        <translation>Interests</translation>
+    </message>
+    <message>
+        <source>Wpisz grupy do, których należy osoba. Grupy rozdzielaj średnikiem.</source>
+        <translation>Enter the groups the person belongs to. Separate the groups with semicolons.</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Identyfikator osoby, definiowany przez użytkownika</source>
+        <translation>Identifier of the person, defined by the user</translation>
+    </message>
+    <message>
+        <source>Ident.</source>
+        <translation>Ident.</translation>
+    </message>
+    <message>
+        <source>Dane kompletne</source>
+        <translation>Data complete</translation>
+    </message>
+    <message>
+        <source>Dane zastrzeżone</source>
+        <translation>Restricted data</translation>
+    </message>
+    <message>
+        <source>Przypominaj o rocznicach</source>
+        <translation>Remind of anniversaries</translation>
+    </message>
+    <message>
+        <source>Osoba bezdzietna</source>
+        <translation>Childless person</translation>
+    </message>
+    <message>
+        <source>Brak współmałżonków</source>
+        <translation>No spouses</translation>
+    </message>
+    <message>
+        <source>Kolor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Kolor w jakim wyświetlane są dane osoby na liście osób</source>
+        <translation>Colour in which the person is shown in the list of persons</translation>
+    </message>
+    <message>
+        <source>Wydruk</source>
+        <translation>Printout</translation>
+    </message>
+    <message>
+        <source>Kalkulator</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopiuj dane osoby do schowka systemu Windows</source>
+        <translation>Copy the person&apos;s data to the system clipboard</translation>
+    </message>
+    <message>
+        <source>Wklej</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Wstaw skopiowane dane</source>
+        <translation>Insert the copied data</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Raport dane szczegółowe</source>
+        <translation>Detailed data report</translation>
+    </message>
+    <message>
+        <source>Arkusz genealogiczny</source>
+        <translation>Genealogical sheet</translation>
+    </message>
+</context>
+<context>
     <name>TFormDataInsert</name>
     <message>
         <source>Podaj datę</source>

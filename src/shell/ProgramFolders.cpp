@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-int gStanProgramu = 0;
-
 ProgramFolders& Foldery()
 {
     static ProgramFolders folders;

@@ -2,12 +2,11 @@
 
 #include <QString>
 
+#include "foundation/ProgramState.h"
+
 // The edition the program runs as and the folders of that edition. Set once
 // by the main window while it is constructed (TFormSlownikDrzew::UstawFoldery),
 // read by every part of the shell afterwards. Every folder ends with "/".
-
-// Program state of the viewer edition; any other value is a full edition.
-constexpr int StanPrzegladarka = 999;
 
 // Program version shown in captions and handed to the update check.
 inline constexpr const char* WersjaProgramu = "4.32.1.0";
@@ -46,14 +45,6 @@ struct ProgramFolders {
 
 // The folders in force (program-wide, user-interface thread only).
 ProgramFolders& Foldery();
-
-// 999 in the viewer edition, 0 otherwise.
-extern int gStanProgramu;
-
-inline bool WersjaPrzegladarki()
-{
-    return gStanProgramu == StanPrzegladarka;
-}
 
 // Creates the folder with all missing levels; failures are ignored (a
 // folder that cannot be made shows up later where it is used).

@@ -7,6 +7,8 @@
 #include "chart/TrybWyjscia.h"
 #include "datafile/TDM.h"
 #include "editors/ui/EditorOpenings.h"
+#include "editors/ui/PersonEditorOpening.h"
+#include "editors/ui/TFormDOsobowe.h"
 #include "editors/ui/TFormInsertSymbol.h"
 #include "foundation/FontSetup.h"
 #include "foundation/GenTeksty.h"
@@ -97,6 +99,10 @@ int main(int argc, char* argv[])
         InstallTreeWindow();
         TFormSlownikDrzew mainWindow;
         TFormInsertSymbol insertSymbol(&mainWindow);
+        // The person editor, made once; the preview pane's "edos" link opens it.
+        TFormDOsobowe formDOsobowe(&mainWindow);
+        InstallPersonEditorWindows();
+        TFormSlownikDrzew::personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
         InstallReportWindows(&mainWindow);
         InstallSummaryReportWindows(&mainWindow);
         TFormWidokDrzewa formWidokDrzewa(&mainWindow);

@@ -890,6 +890,7 @@ bool TFormSlownikDrzew::ObsluzLinkPodgladu(const QUrl& adres)
 {
     preview::Okna okna;
     okna.edytujOsobe = personEditor;
+    okna.poEdycjiOsoby = [this] { OtworzFormularzRodzinny(); };
     okna.edytujZwiazek = unionEditor;
     okna.edytujMiejsce = placeEditor;
     okna.pokazMultimedium = multimediaViewer;

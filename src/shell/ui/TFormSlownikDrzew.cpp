@@ -292,6 +292,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
 
     BuildMenus();
     BuildTabs();
+    InstallPersonEditorHost();
     // The window opens maximized; this is the size it returns to when the
     // user restores it (and what a desktop without maximizing shows).
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -40,6 +40,9 @@ class KVBaza;
 class TFormGedcomEksport;
 class TFormGedcomImport;
 class TWidokChart;
+class TDaneOsoby;
+class PersonEditorHost;
+class QPoint;
 
 // What the main window takes from the process at start. Empty values come from
 // the running program; tests hand their own so every edition can start.
@@ -348,6 +351,28 @@ public:
     // commands stay disabled.
     static inline std::function<void(TWidokChart& widok, QWidget* parent)> pokazWidokDrzewa;
 
+    // ---- the person editor's follow-up (PersonEditorFollowUp.cpp) -------------
+    // The person for whom the follow-up runs (-1 none), the tree kind chosen
+    // from the kinds menu for the person editor (0 none) and whether that
+    // menu now serves the person editor.
+    int IdOsobyPolecenia = -1;
+    int WybranyWidokDrzewa = 0;
+    bool MenuWidokuZEdytora = false;
+    // The tree-kind menu of the person at the screen position.
+    void UtworzDrzewoOsoby(const QPoint& pozycja, int idOsoby);
+    // A kind chosen from the kinds menu: handed to the person editor while
+    // the menu serves it, else the tree is built.
+    void WybierzRodzajDrzewa(int rodzaj, int idOsoby);
+    // Carries out the person editor's requests after its modal show until
+    // none is left: 0 the family form, 1 the chosen tree. True when the
+    // request found at the start was 0, or 1 with a kind chosen.
+    bool OtworzFormularzRodzinny();
+    // The family form of a person (modal) and the person-tree command of a
+    // kind; set by their parts at program start. Unset, the person editor's
+    // buttons for them stay disabled.
+    static inline std::function<void(int idOsoby)> familyForm;
+    static inline std::function<void(int rodzaj, int idOsoby)> personTree;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -451,6 +476,9 @@ private:
     std::function<void()> m_terminate;
     QMenu* m_menuDrzewa = nullptr;
     void PokazWidokDrzewa(TWidokChart& widok);
+    void WypelnijMenuDrzewa(TDaneOsoby& osoba);
+    void InstallPersonEditorHost();
+    std::shared_ptr<PersonEditorHost> m_hostEdytoraOsoby;
 };
 
 // The program's main window once created (set by its constructor).

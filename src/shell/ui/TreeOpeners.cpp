@@ -74,12 +74,21 @@ void TFormSlownikDrzew::PokazDrzewo()
         orma::showMessage(GetTekst(609));
         return;
     }
-    const int id = osoba->Id;
+    // The menu serves the main window again.
+    MenuWidokuZEdytora = false;
+    WypelnijMenuDrzewa(*osoba);
+    if (auto* przycisk = findChild<QPushButton*>(QStringLiteral("BitBtn6")); przycisk && przycisk->isVisible())
+        m_menuDrzewa->popup(przycisk->mapToGlobal(QPoint(0, przycisk->height())));
+}
+
+void TFormSlownikDrzew::WypelnijMenuDrzewa(TDaneOsoby& osoba)
+{
+    const int id = osoba.Id;
     const auto liczba = [](int a, int d) {
         return IntToStrAbove(a < 0 || d < 0 ? -1 : a + d, -1, QStringLiteral("?"));
     };
-    const int przodkowie = osoba->LiczbaPrzodkow;
-    const int potomkowie = osoba->LiczbaPotomkow;
+    const int przodkowie = osoba.LiczbaPrzodkow;
+    const int potomkowie = osoba.LiczbaPotomkow;
     m_menuDrzewa->clear();
     const struct
     {
@@ -94,11 +103,9 @@ void TFormSlownikDrzew::PokazDrzewo()
     };
     for (const auto& r : rodzaje) {
         const int rodzaj = r.rodzaj;
-        QAction* a = m_menuDrzewa->addAction(r.tekst, this, [this, rodzaj, id] { Drzewoprzodkwipotomkw1Click(rodzaj, id); });
+        QAction* a = m_menuDrzewa->addAction(r.tekst, this, [this, rodzaj, id] { WybierzRodzajDrzewa(rodzaj, id); });
         a->setProperty("tag", rodzaj);
     }
-    if (auto* przycisk = findChild<QPushButton*>(QStringLiteral("BitBtn6")); przycisk && przycisk->isVisible())
-        m_menuDrzewa->popup(przycisk->mapToGlobal(QPoint(0, przycisk->height())));
 }
 
 void TFormSlownikDrzew::Drzewoprzodkwipotomkw1Click(int rodzaj, int idOsoby)

@@ -1,0 +1,70 @@
+// The person editor on the generated 100,000-person database: opening a
+// person with every suggestion list built (target under 150 ms), a click on
+// a sex radio, which rebuilds the name lists of that sex (under 100 ms), and
+// a save (under 20 ms).
+
+#include <benchmark/benchmark.h>
+
+#include "BenchDatabase.h"
+#include "editors/PersonEditor.h"
+#include "foundation/Messages.h"
+
+namespace {
+
+KVBaza& database()
+{
+    static KVBaza* baza = [] {
+        KVBaza& b = ProgramDatabase();
+        orma::bench::generate(b);
+        gBaza = &b;
+        return &b;
+    }();
+    return *baza;
+}
+
+TDaneOsoby& person()
+{
+    return *database().FindOsoba(orma::bench::OsobyCount / 2);
+}
+
+void BM_PokazOsobe(benchmark::State& state)
+{
+    TDaneOsoby& o = person();
+    PersonEditor editor;
+    for (auto _ : state)
+        editor.PokazOsobe(o, 10, false, true);
+    benchmark::DoNotOptimize(editor.Nazwiska.size());
+}
+BENCHMARK(BM_PokazOsobe)->Unit(benchmark::kMillisecond);
+
+void BM_SexClick(benchmark::State& state)
+{
+    TDaneOsoby& o = person();
+    PersonEditor editor;
+    editor.PokazOsobe(o, 10, false, true);
+    int plec = 0;
+    for (auto _ : state) {
+        editor.ComboBoxPleclChange(plec);
+        plec = 1 - plec;
+    }
+    benchmark::DoNotOptimize(editor.Imiona.size());
+}
+BENCHMARK(BM_SexClick)->Unit(benchmark::kMillisecond);
+
+void BM_ZapiszDane(benchmark::State& state)
+{
+    orma::MessageScriptScope script;
+    TDaneOsoby& o = person();
+    PersonEditor editor;
+    editor.PokazOsobe(o, 10, false, true);
+    editor.Pola.Plec = o.Plec == 2 ? 1 : o.Plec; // no sex question
+    for (auto _ : state) {
+        editor.ZmianaPola();
+        editor.ZapiszDane();
+    }
+    if (editor.Zmiana)
+        state.SkipWithError("the save did not pass");
+}
+BENCHMARK(BM_ZapiszDane)->Unit(benchmark::kMillisecond);
+
+} // namespace

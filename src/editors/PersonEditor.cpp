@@ -1,0 +1,1353 @@
+#include "editors/PersonEditor.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QUrl>
+
+#include "datafile/DaneDynamiczne.h"
+#include "datafile/EditorLookups.h"
+#include "datafile/KV_ListaOpisowOsoby.h"
+#include "datafile/MediaFiles.h"
+#include "datafile/MonografieRegistry.h"
+#include "datafile/ZdjeciaOwners.h"
+#include "editors/PersonClipboard.h"
+#include "foundation/Clock.h"
+#include "foundation/DateHelpers.h"
+#include "foundation/DayNumber.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/MediaPaths.h"
+#include "foundation/Messages.h"
+#include "foundation/ProgramState.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/FilterLookups.h"
+#include "model/KVBaza.h"
+#include "model/PersonTexts.h"
+#include "model/ReportScope.h"
+#include "model/TKartaGrobu.h"
+#include "model/TMiejsce.h"
+#include "model/TRodzina.h"
+#include "model/TZdjecie.h"
+#include "model/TextOrder.h"
+
+namespace {
+
+PersonEditorHost* gHost = nullptr;
+PersonEditor* gEditor = nullptr;
+
+// Multi-line texts stored with bare line feeds are shown with proper breaks.
+QString ZLamaniami(const QString& tekst)
+{
+    if (tekst.contains(QLatin1String("\r\n")))
+        return tekst;
+    QString wynik = tekst;
+    wynik.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return wynik;
+}
+
+double Dzis()
+{
+    return DateToDayNumber(Clock::Today());
+}
+
+QString Licznik(const QString& tekst, int n)
+{
+    return n > 0 ? tekst + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') : tekst;
+}
+
+KV_OpisOsoby FormatOpisu()
+{
+    // Format 0 of the program's list until the display-scope dialog keeps its own.
+    return ListaOpisowOsoby().GetOpis(0);
+}
+
+QStringList Posortowane(const SortedStringList& lista)
+{
+    return lista.Items();
+}
+
+} // namespace
+
+PersonEditor* ProgramPersonEditor()
+{
+    return gEditor;
+}
+
+void SetProgramPersonEditor(PersonEditor* editor)
+{
+    gEditor = editor;
+}
+
+void PersonEditor::SetHost(PersonEditorHost* host)
+{
+    gHost = host;
+}
+
+PersonEditorHost* PersonEditor::Host()
+{
+    return gHost;
+}
+
+PersonEditor::PersonEditor()
+{
+    CzytajSchowek = [] {
+        QClipboard* c = QGuiApplication::clipboard();
+        return c ? c->text() : QString();
+    };
+    ZapiszSchowek = [](const QString& tekst) {
+        if (QClipboard* c = QGuiApplication::clipboard())
+            c->setText(tekst);
+    };
+    OtworzZewnetrznie = [](const QString& adres) {
+        const QUrl url = adres.startsWith(QLatin1String("mailto:")) ? QUrl(adres) : QUrl::fromLocalFile(adres);
+        QDesktopServices::openUrl(url);
+    };
+}
+
+const QStringList& PersonEditor::StalePrzyczyny()
+{
+    static const QStringList lista = {
+        QCoreApplication::translate("TFormDOsobowe", "Brak informacji"), QCoreApplication::translate("TFormDOsobowe", "Naturalna"), QCoreApplication::translate("TFormDOsobowe", "Nowotwór"), QCoreApplication::translate("TFormDOsobowe", "Atak serca"), QCoreApplication::translate("TFormDOsobowe", "Poród"), QCoreApplication::translate("TFormDOsobowe", "Operacja"),
+        QCoreApplication::translate("TFormDOsobowe", "W \"kołysce\""), QCoreApplication::translate("TFormDOsobowe", "Wypadek"), QCoreApplication::translate("TFormDOsobowe", "Morderstwo"), QCoreApplication::translate("TFormDOsobowe", "Samobójstwo"), QCoreApplication::translate("TFormDOsobowe", "Nieznana"),
+        QCoreApplication::translate("TFormDOsobowe", "Inna przyczyna")};
+    return lista;
+}
+
+const QStringList& PersonEditor::StaleTytuly()
+{
+    static const QStringList lista = {QStringLiteral("Dr"), QStringLiteral("Pan"), QStringLiteral("Pani"),
+                                      QStringLiteral("Prof."), QStringLiteral("Doc."), QStringLiteral("Sir"),
+                                      QStringLiteral("Mgr"), QStringLiteral("Inż."), QStringLiteral("Mgr inż.")};
+    return lista;
+}
+
+KVBaza& PersonEditor::Baza() const
+{
+    return gBaza ? *gBaza : ProgramDatabase();
+}
+
+QString PersonEditor::FolderMonografii()
+{
+    if (gDataFilePath.isEmpty())
+        return {};
+    const QFileInfo f(gDataFilePath);
+    return f.absolutePath() + QLatin1Char('/') + f.completeBaseName() + QStringLiteral("_monografie/");
+}
+
+// ---- view notifications -------------------------------------------------------
+
+void PersonEditor::Odswiez()
+{
+    if (m_view)
+        m_view->OdswiezStan();
+}
+
+void PersonEditor::OdswiezPola()
+{
+    if (m_view) {
+        const bool bylo = Ladowanie;
+        Ladowanie = true;
+        m_view->PokazPola();
+        Ladowanie = bylo;
+    }
+}
+
+void PersonEditor::OdswiezPodpowiedziWidoku()
+{
+    if (m_view)
+        m_view->OdswiezPodpowiedzi();
+}
+
+void PersonEditor::Fokus(PersonFocus pole)
+{
+    if (m_view)
+        m_view->Fokus(pole);
+}
+
+void PersonEditor::Zamknij(bool ok)
+{
+    Wynik = ok ? 1 : 0;
+    if (m_view)
+        m_view->Zamknij(ok);
+}
+
+// ---- opening ---------------------------------------------------------------------
+
+void PersonEditor::PokazOsobe(TDaneOsoby& osoba, int tryb, bool pojedyncza, bool powiazania)
+{
+    Wynik = -1;
+    Polecenie = -1;
+    if (gHost)
+        gHost->UstawIdOsobyPolecenia(-1);
+    Tryb = tryb;
+    BrakNazwy = osoba.Nazwisko.isEmpty() || osoba.ImiePierwsze.isEmpty();
+    KopiaOsoby.Assign(osoba);
+    KopiaOsoby.Nowa = false;
+    LabelID = GetGQIText(KopiaOsoby, true, true) + QStringLiteral(" ID: ") + QString::number(KopiaOsoby.Id);
+    Ladowanie = true;
+    EdytowanaOsoba = &osoba;
+    PokazaneDaty = {KopiaOsoby.Dataur, KopiaOsoby.Datazg, KopiaOsoby.Datapog, KopiaOsoby.Datapoc,
+                    KopiaOsoby.DataChrztu};
+    MiejscowoscPoczatkowa = KopiaOsoby.Miejscowosc;
+    PokazDane();
+    ZmianaNazwiska();
+    const bool przegladarka = WersjaPrzegladarki();
+    if (!przegladarka) {
+        KVBaza& b = Baza();
+        FillMiejsca();
+        SortedStringList lista;
+        CollectFieldValues(b, 19, lista, true, ZbieranieRodzaj::Osoby);
+        CollectFieldValues(b, 20, lista, false, ZbieranieRodzaj::Osoby);
+        Zawody = Posortowane(lista);
+        CollectFieldValues(b, 250, lista, true, ZbieranieRodzaj::Osoby);
+        Narodowosci = Posortowane(lista);
+        CollectFieldValues(b, 306, lista, true, ZbieranieRodzaj::Osoby);
+        Wyznania = Posortowane(lista);
+        CollectFieldValues(b, 330, lista, true, ZbieranieRodzaj::Osoby);
+        for (const QString& t : StaleTytuly())
+            lista.Add(t);
+        Tytuly = Posortowane(lista);
+    }
+    Pojedyncza = pojedyncza;
+    Powiazania = powiazania;
+    if (Pojedyncza) {
+        NastepnaId = PoprzedniaId = -1;
+    } else {
+        NastepnaId = Baza().GetNextOsobaId(&osoba);
+        PoprzedniaId = Baza().GetPrevOsobaId(&osoba);
+    }
+    PoprzedniaEnabled = PoprzedniaId != -1;
+    NastepnaEnabled = NastepnaId != -1;
+    FormularzEnabled = Powiazania && gHost && gHost->MaFormularzRodzinny();
+    DrzewoEnabled = Powiazania && gHost && gHost->MaDrzewoOsoby();
+    UstawPrzyciski();
+    FillPodpowiedzi();
+    Zmiana = false;
+    Ladowanie = false;
+    ZapiszEnabled = false;
+    KalkulatorEnabled = !BrakNazwy && static_cast<bool>(Hooks.kalkulator);
+    OdswiezPola();
+    OdswiezPodpowiedziWidoku();
+    Odswiez();
+}
+
+void PersonEditor::PolaZKopii()
+{
+    const TDaneOsoby& k = KopiaOsoby;
+    PersonFields& p = Pola;
+    p.Kolor = k.SelectColor;
+    p.Plec = k.Plec == 0 || k.Plec == 1 ? k.Plec : 2;
+    p.Narodowosc = k.Nar();
+    p.Wyznanie = k.Rel();
+    p.Tytul = k.Tytul;
+    p.Przyrostek = k.Sufiks;
+    p.Nazwisko = FormatNazwisko(k.Nazwisko, false);
+    p.Rodowe = k.Rodowe;
+    p.Imie = k.ImiePierwsze;
+    p.DrugieImie = k.ImieDrugie;
+    p.DataUr = PokazaneDaty[0].ToDisplayText();
+    p.MiejsceUr = k.Miejsceur;
+    p.Zmarly = k.Zmarla;
+    p.DataZgonu = PokazaneDaty[1].ToDisplayText();
+    p.DataPog = PokazaneDaty[2].ToDisplayText();
+    p.DataPoch = PokazaneDaty[3].ToDisplayText();
+    p.MiejsceZgonu = k.Miejscezg;
+    p.MiejscePochowku = k.Miejscepochowku;
+    p.MiejscePog = k.Miejscepog;
+    p.PrzyczynaZgonu = k.Przyczynazgonu;
+    if (k.Zmarla) {
+        p.TypPochowku = k.FormaPoch >= 0 && k.FormaPoch <= 7 ? k.FormaPoch : 0;
+        p.FormaPochowkuTekst = GetRodzajCeremoniiText(2, k.FormaPoch);
+        p.OpisZgonu = ZLamaniami(k.Opiszgonu());
+    } else {
+        p.TypPochowku = 0;
+        p.FormaPochowkuTekst.clear();
+        p.OpisZgonu.clear();
+    }
+    p.ZawodWykonywany = k.Zawodwykonywany;
+    p.DataImienin = k.Dataimienin.isEmpty() ? QStringLiteral("  -  ") : k.Dataimienin;
+    p.Zainteresowania = k.Zainteresowania();
+    p.Miejscowosc = k.Miejscowosc;
+    p.Telefon = k.Telefon;
+    p.Email = k.Email();
+    p.Notatki = ZLamaniami(k.Notatki);
+    p.DaneKompletne = k.Danekompletne != 0;
+    p.Bezdzietna = k.BezCh != 0;
+    p.BrakWspolmalzonkow = k.BezWsp != 0;
+    p.Rocznice = k.Rocznice == 1;
+    p.DaneZastrzezone = k.Publikacja == QLatin1String("+");
+    p.UserID = k.Identyfikator;
+    p.Grupa = k.Grupa;
+}
+
+void PersonEditor::PokazDane()
+{
+    WklejEnabled = SchowekZawieraOsobe();
+    const QString data = FormatDateTimeOrEmpty(KopiaOsoby.Dataaktualizacji, QStringLiteral("dd-MMM-yyyy"));
+    LabelDataModyfikacji = data.isEmpty() ? QString() : GetTekst(603) + QStringLiteral(": ") + data;
+    PolaZKopii();
+    PokazDaneChrztu();
+    PokazWiek();
+}
+
+QString PersonEditor::TekstNaglowka() const
+{
+    const PersonFields& p = Pola;
+    QString t = QString(p.Tytul + QLatin1Char(' ') + p.Imie + QLatin1Char(' ') + p.Nazwisko + QLatin1Char(' ') +
+                        p.Przyrostek)
+                    .trimmed();
+    if (!p.Rodowe.isEmpty() && p.Rodowe != p.Nazwisko)
+        t += QLatin1Char(' ') + GetTekst(316) + QLatin1Char(' ') + p.Rodowe;
+    if (EdytowanaOsoba && (!EdytowanaOsoba->ImieOjca.isEmpty() || !EdytowanaOsoba->ImieMatki.isEmpty())) {
+        QString matka = EdytowanaOsoba->ImieMatki;
+        if (!EdytowanaOsoba->NazwiskoMatki.isEmpty())
+            matka += QLatin1Char(' ') + GetTekst(316) + QLatin1Char(' ') + EdytowanaOsoba->NazwiskoMatki;
+        if (matka.isEmpty())
+            matka = QStringLiteral("?");
+        const QString ojciec = EdytowanaOsoba->ImieOjca.isEmpty() ? QStringLiteral("[?]") : EdytowanaOsoba->ImieOjca;
+        t += QStringLiteral(" (") + GetTekst(317) + QStringLiteral(": ") + ojciec + QStringLiteral(", ") + matka +
+             QLatin1Char(')');
+    }
+    return QLatin1Char(' ') + t;
+}
+
+void PersonEditor::ZmianaNazwiska()
+{
+    Naglowek = TekstNaglowka();
+    if (!Ladowanie)
+        Zmiana = true;
+    ZapiszEnabled = Zmiana;
+    Odswiez();
+}
+
+QString PersonEditor::TytulOsoby()
+{
+    return KopiaOsoby.GetDisplayName(FormatOpisu());
+}
+
+void PersonEditor::UstawPrzyciski()
+{
+    KVBaza& b = Baza();
+    const bool przegladarka = WersjaPrzegladarki();
+    TDaneOsoby& k = KopiaOsoby;
+    const int multimedia = k.GetMultimediaCount(true);
+    Multimedia.caption = multimedia < 1 ? QCoreApplication::translate("TFormDOsobowe", "&Multimedia") : QCoreApplication::translate("TFormDOsobowe", "&Multimedia (%1)").arg(multimedia);
+    Multimedia.enabled = static_cast<bool>(Hooks.multimedia) && (!przegladarka || multimedia >= 1);
+
+    Dokumentacja.visible = b.JestDokumentacja;
+    Dokumentacja.caption = Licznik(QLatin1Char('&') + GetTekst(308), k.GetDokumentacjaCount());
+    Dokumentacja.enabled = static_cast<bool>(Hooks.dokumentacja);
+    Zdarzenia.caption = Licznik(QLatin1Char('&') + GetTekst(66), static_cast<int>(k.Zdarzenia.size()));
+    Zdarzenia.enabled = static_cast<bool>(Hooks.zdarzenia);
+    Zrodla.caption = Licznik(QLatin1Char('&') + GetTekst(286), static_cast<int>(k.Odwolania.size()));
+    Zrodla.enabled = static_cast<bool>(Hooks.odwolania);
+    if (przegladarka) {
+        Dokumentacja.enabled = Dokumentacja.enabled && k.GetDokumentacjaCount() > 0;
+        Zdarzenia.enabled = Zdarzenia.enabled && !k.Zdarzenia.isEmpty();
+        Zrodla.enabled = Zrodla.enabled && !k.Odwolania.isEmpty();
+    }
+
+    const QString plikMonografii = FolderMonografii() + QString::number(k.Id) + QStringLiteral(".rvf");
+    if (b.HasMonografia(k.Id) && !FolderMonografii().isEmpty() && FileExistsEx(plikMonografii)) {
+        Monografia.caption = GetTekst(293);
+        Monografia.enabled = static_cast<bool>(Hooks.monografia);
+    } else {
+        Monografia.caption = GetTekst(294);
+        Monografia.enabled = static_cast<bool>(Hooks.monografia) && !przegladarka;
+    }
+
+    const TKartaGrobu* karta = b.FindKartaGrobuForOsoba(k.Id);
+    KartaGrobu.caption = QLatin1Char('&') + GetTekst(309) + (karta ? QStringLiteral(" (...)") : QString());
+    KartaGrobu.enabled = static_cast<bool>(Hooks.kartaGrobu) && Pola.Zmarly && (!przegladarka || karta);
+
+    const int komentarze = EdytowanaOsoba ? EdytowanaOsoba->Komentarze.Count() : 0;
+    Komentarze.caption = komentarze ? QCoreApplication::translate("TFormDOsobowe", "Komentarze (%1)").arg(komentarze) : QCoreApplication::translate("TFormDOsobowe", "Komentarze");
+    Komentarze.enabled = static_cast<bool>(Hooks.komentarze) && (!przegladarka || k.Komentarze.Count() > 0);
+
+    const int zadania = CountTodoItemsOf(b.Zadania, 1, k.Id);
+    Zadania.caption = zadania ? QCoreApplication::translate("TFormDOsobowe", "Zadania (%1)").arg(zadania) : QCoreApplication::translate("TFormDOsobowe", "Zadania");
+    Zadania.enabled = static_cast<bool>(Hooks.zadania) && (!przegladarka || zadania > 0);
+
+    const bool adresy = EdytowanaOsoba && EdytowanaOsoba->HasDaneKontaktowe();
+    const bool pozostale = EdytowanaOsoba && EdytowanaOsoba->HasDaneDodatkowe();
+    Adresy.caption = QCoreApplication::translate("TFormDOsobowe", "&Adresy / telefony") + (adresy ? QStringLiteral(" (...)") : QString());
+    Adresy.enabled = static_cast<bool>(Hooks.kontakt);
+    Pozostale.caption = QCoreApplication::translate("TFormDOsobowe", "&Pozostałe dane") + (pozostale ? QStringLiteral(" (...)") : QString());
+    Pozostale.enabled = static_cast<bool>(Hooks.pozostaleDane);
+
+    Ceremonia.enabled = static_cast<bool>(Hooks.ceremonia) && !przegladarka;
+    Wydruk.enabled = Hooks.raportSzczegolowy || Hooks.arkusze;
+    Kalkulator.enabled = static_cast<bool>(Hooks.kalkulator);
+}
+
+void PersonEditor::FillMiejsca()
+{
+    if (WersjaPrzegladarki())
+        return;
+    SortedStringList lista;
+    FillMiejscaList(Baza(), lista, true);
+    Miejsca = Posortowane(lista);
+}
+
+void PersonEditor::FillPodpowiedzi()
+{
+    if (WersjaPrzegladarki())
+        return;
+    KVBaza& b = Baza();
+    const int plec = Pola.Plec;
+    const int rodzaj = plec == 0 || plec == 1 ? ZbieranieRodzaj::OsobyPlci : ZbieranieRodzaj::Osoby;
+    SortedStringList lista;
+    CollectFieldValues(b, 2, lista, true, rodzaj, plec);
+    CollectFieldValues(b, 3, lista, false, rodzaj, plec);
+    Nazwiska = Posortowane(lista);
+    CollectFieldValues(b, 4, lista, true, rodzaj, plec);
+    CollectFieldValues(b, 5, lista, false, rodzaj, plec);
+    Imiona = Posortowane(lista);
+    lista.Clear();
+    for (const QString& p : StalePrzyczyny())
+        lista.Add(p);
+    CollectFieldValues(b, 31, lista, false, rodzaj, plec);
+    Przyczyny = Posortowane(lista);
+}
+
+void PersonEditor::PokazWiek()
+{
+    TDaneOsoby t;
+    if (IsValidDateText(Pola.DataUr))
+        t.Dataur.Parse(Pola.DataUr);
+    if (IsValidDateText(Pola.DataZgonu))
+        t.Datazg.Parse(Pola.DataZgonu);
+    t.Zmarla = Pola.Zmarly;
+    Wiek = t.GetWiekText();
+    const int lata = t.GetWiek();
+    WiekKolor = KolorWieku::Zielony;
+    if (t.Zmarla)
+        WiekKolor = KolorWieku::Tekst;
+    if (lata > 100 || (lata < 0 && lata != TDaneOsoby::Nieznany))
+        WiekKolor = KolorWieku::Czerwony;
+}
+
+void PersonEditor::PokazDaneChrztu()
+{
+    TDaneOsoby& k = KopiaOsoby;
+    QString t;
+    const auto dodaj = [&t](const QString& separator, const QString& czesc) {
+        if (czesc.trimmed().isEmpty())
+            return;
+        t += (t.isEmpty() ? QString() : separator) + czesc;
+    };
+    dodaj(QString(), k.RelC());
+    dodaj(QStringLiteral(": "), k.DataChrztu.ToDisplayText(true));
+    dodaj(QStringLiteral(" "), k.MiejsceChrztu);
+    const KV_OpisOsoby opis = FormatOpisu();
+    const QString matka = k.GetMatkaChrzestnaLink(opis);
+    if (!matka.trimmed().isEmpty())
+        t += QStringLiteral("\r\nM.Ch.: ") + matka;
+    const QString ojciec = k.GetOjciecChrzestnyLink(opis);
+    if (!ojciec.trimmed().isEmpty())
+        t += QStringLiteral("\r\nO.Ch.: ") + ojciec;
+    DaneChrztu = t.trimmed();
+}
+
+// ---- saving ------------------------------------------------------------------------
+
+bool PersonEditor::DataWczesniejsza(const KVData& pierwsza, const KVData& druga)
+{
+    QDateTime najwczesniej, najpozniej;
+    if (!pierwsza.GetEarliestDateTime(najwczesniej) || !druga.GetLatestDateTime(najpozniej))
+        return false;
+    return najwczesniej.date() > najpozniej.date();
+}
+
+void PersonEditor::ZapiszDane()
+{
+    if (!EdytowanaOsoba)
+        return;
+    PersonFields& p = Pola;
+    TDaneOsoby& k = KopiaOsoby;
+    if (p.Plec == 2 && !p.Imie.isEmpty()) {
+        const bool kobieta = p.Imie.endsWith(QLatin1Char('a'), Qt::CaseInsensitive);
+        const QString pytanie = GetTekstFormat1(kobieta ? 527 : 528, p.Imie);
+        const orma::Button odp = orma::askYesNoCancel(pytanie, GetTekst(49));
+        if (odp == orma::Button::Yes)
+            p.Plec = kobieta ? 0 : 1;
+        else if (odp == orma::Button::No)
+            p.Plec = kobieta ? 1 : 0;
+        if (odp != orma::Button::Cancel) {
+            OdswiezPola();
+            Odswiez();
+        }
+    }
+    k.Plec = p.Plec;
+    k.SetNazwisko(p.Nazwisko);
+    k.Rodowe = p.Rodowe;
+    k.ImiePierwsze = p.Imie;
+    k.ImieDrugie = p.DrugieImie;
+    k.Tytul = p.Tytul;
+    k.Sufiks = p.Przyrostek;
+    k.SelectColor = p.Kolor;
+    if (!IsValidDateText(p.DataUr)) {
+        orma::showMessage(GetTekst(1));
+        Fokus(PersonFocus::DataUr);
+        return;
+    }
+    k.Dataur.Clear();
+    k.Dataur.Parse(p.DataUr);
+    k.Miejsceur = p.MiejsceUr;
+    if (DataWczesniejsza(k.Dataur, k.DataChrztu)) {
+        orma::showMessage(GetTekst(273));
+        return;
+    }
+    k.Notatki = p.Notatki;
+    if (p.Zmarly) {
+        const struct
+        {
+            const QString& tekst;
+            KVData& data;
+            PersonFocus fokus;
+        } daty[] = {{p.DataZgonu, k.Datazg, PersonFocus::DataZgonu},
+                    {p.DataPoch, k.Datapoc, PersonFocus::DataPoch},
+                    {p.DataPog, k.Datapog, PersonFocus::DataPog}};
+        for (const auto& d : daty) {
+            if (!IsValidDateText(d.tekst)) {
+                orma::showMessage(GetTekst(1));
+                Fokus(d.fokus);
+                return;
+            }
+            d.data.Clear();
+            d.data.Parse(d.tekst);
+        }
+        k.Zmarla = true;
+        k.Miejscezg = p.MiejsceZgonu;
+        k.Miejscepochowku = p.MiejscePochowku;
+        k.Miejscepog = p.MiejscePog;
+        k.FormaPoch = p.TypPochowku;
+        k.Przyczynazgonu = p.PrzyczynaZgonu;
+        k.SetRareText(TDaneOsoby::PoleOpiszgonu, p.OpisZgonu);
+    } else {
+        k.Zmarla = false;
+        k.Datazg.Clear();
+        k.Datapog.Clear();
+        k.Datapoc.Clear();
+        k.Miejscezg.clear();
+        k.Miejscepochowku.clear();
+        k.Miejscepog.clear();
+        k.Przyczynazgonu.clear();
+        k.SetRareText(TDaneOsoby::PoleOpiszgonu, QString());
+        k.FormaPoch = 0;
+    }
+    k.SetRareText(TDaneOsoby::PoleNar, p.Narodowosc);
+    k.SetRareText(TDaneOsoby::PoleRel, p.Wyznanie);
+    k.Danekompletne = p.DaneKompletne ? 1 : 0;
+    k.BezCh = p.Bezdzietna ? 1 : 0;
+    k.BezWsp = p.BrakWspolmalzonkow ? 1 : 0;
+    k.Rocznice = p.Rocznice ? 1 : 0;
+    k.Identyfikator = p.UserID;
+    k.Grupa = p.Grupa;
+    k.Miejscowosc = p.Miejscowosc;
+    k.Zawodwykonywany = p.ZawodWykonywany;
+    k.Dataimienin = p.DataImienin;
+    k.SetRareText(TDaneOsoby::PoleZainteresowania, p.Zainteresowania);
+    k.Telefon = p.Telefon;
+    k.SetRareText(TDaneOsoby::PoleEmail, p.Email);
+    k.Publikacja = p.DaneZastrzezone ? QStringLiteral("+") : QString();
+    if (k.Zmarla) {
+        const struct
+        {
+            const KVData& a;
+            const KVData& b;
+            int tekst;
+        } kolejnosc[] = {{k.Dataur, k.Datazg, 19},  {k.Dataur, k.Datapog, 791}, {k.Dataur, k.Datapoc, 792},
+                         {k.Datazg, k.Datapog, 793}, {k.Datazg, k.Datapoc, 794}, {k.Datapog, k.Datapoc, 795}};
+        for (const auto& c : kolejnosc) {
+            if (DataWczesniejsza(c.a, c.b)) {
+                orma::showMessage(GetTekst(c.tekst));
+                return;
+            }
+        }
+    }
+    Zmiana = false;
+
+    KVBaza& b = Baza();
+    TDaneOsoby& o = *EdytowanaOsoba;
+    if (k.Miejsceur != o.Miejsceur || k.Miejscezg != o.Miejscezg || k.Miejscepochowku != o.Miejscepochowku ||
+        k.Miejscepog != o.Miejscepog || k.MiejsceChrztu != o.MiejsceChrztu || k.Miejscowosc != MiejscowoscPoczatkowa) {
+        b.MiejscaNieaktualne = true;
+        b.RegisterMiejscaOsoby(k);
+        b.NoweMiejsca = true;
+    }
+    o.Plec = k.Plec;
+    o.SetNazwisko(FormatNazwisko(k.Nazwisko, false));
+    o.Rodowe = k.Rodowe;
+    o.ImiePierwsze = k.ImiePierwsze;
+    o.ImieDrugie = k.ImieDrugie;
+    o.Tytul = k.Tytul;
+    o.Sufiks = k.Sufiks;
+    o.Dataur = k.Dataur;
+    o.Miejsceur = k.Miejsceur;
+    o.Zmarla = k.Zmarla;
+    o.Datazg = k.Datazg;
+    o.Datapoc = k.Datapoc;
+    o.Datapog = k.Datapog;
+    o.Miejscezg = k.Miejscezg;
+    o.Miejscepochowku = k.Miejscepochowku;
+    o.FormaPoch = k.FormaPoch;
+    o.Miejscepog = k.Miejscepog;
+    o.Przyczynazgonu = k.Przyczynazgonu;
+    o.SetRareText(TDaneOsoby::PoleOpiszgonu, k.Opiszgonu());
+    o.Danekompletne = k.Danekompletne;
+    o.BezCh = k.BezCh;
+    o.BezWsp = k.BezWsp;
+    o.SelectColor = k.SelectColor;
+    o.Rocznice = k.Rocznice;
+    o.Identyfikator = k.Identyfikator;
+    o.Grupa = k.Grupa;
+    o.DataChrztu = k.DataChrztu;
+    o.MiejsceChrztu = k.MiejsceChrztu;
+    o.IdMatkaCh = k.IdMatkaCh;
+    o.IdOjciecCh = k.IdOjciecCh;
+    o.MatkaCh = k.MatkaCh;
+    o.MatkaChOsoba = nullptr;
+    o.OjciecCh = k.OjciecCh;
+    o.OjciecChOsoba = nullptr;
+    o.SetRareText(TDaneOsoby::PoleNar, k.Nar());
+    o.SetRareText(TDaneOsoby::PoleRel, k.Rel());
+    o.SetRareText(TDaneOsoby::PoleRelC, k.RelC());
+    o.Miejscowosc = k.Miejscowosc;
+    o.Zawodwykonywany = k.Zawodwykonywany;
+    o.Dataimienin = k.Dataimienin;
+    o.SetRareText(TDaneOsoby::PoleZainteresowania, k.Zainteresowania());
+    o.Telefon = k.Telefon;
+    o.SetRareText(TDaneOsoby::PoleEmail, k.Email());
+    o.Publikacja = k.Publikacja;
+    o.Notatki = k.Notatki;
+    o.Komentarze = k.Komentarze;
+    o.Nowa = false;
+    o.Dataaktualizacji = Dzis();
+    GetZnakZodiaku(o);
+    for (int idZwiazku : IdList(o.Zwiazki))
+        ResetZwiazekCacheById(b, idZwiazku, true, true);
+    b.MarkModified();
+    if (TRodzina* rodzina = b.FindRodzinaByDziecko(o.Id, false))
+        rodzina->DzieciTekst.clear();
+    ZapiszEnabled = false;
+    Fokus(PersonFocus::Zamknij);
+    LabelID = GetGQIText(k, true, true) + QStringLiteral(" ID: ") + QString::number(k.Id);
+    Odswiez();
+    if (Pojedyncza)
+        Zamknij(true);
+}
+
+// ---- change tracking, closing, moving, follow-up --------------------------------
+
+void PersonEditor::ZmianaPola()
+{
+    if (WersjaPrzegladarki()) {
+        // Nothing typed into the viewer edition lasts: the stored values come back.
+        if (!Ladowanie) {
+            PolaZKopii();
+            OdswiezPola();
+        }
+        return;
+    }
+    if (!Ladowanie)
+        Zmiana = true;
+    ZapiszEnabled = Zmiana;
+    Odswiez();
+}
+
+bool PersonEditor::ZapiszJesliZmiana()
+{
+    if (Zmiana)
+        ZapiszDane();
+    return !Zmiana;
+}
+
+bool PersonEditor::FormClose()
+{
+    if (WersjaPrzegladarki())
+        return true;
+    if (Zmiana) {
+        switch (orma::askYesNoCancel(GetTekst(47), GetTekst(49))) {
+        case orma::Button::Yes:
+            // A single-mode save closes the window itself; either way it may close now.
+            ZapiszDane();
+            return !Zmiana;
+        case orma::Button::No: return true;
+        default: return false;
+        }
+    }
+    return true;
+}
+
+void PersonEditor::PoZamknieciu()
+{
+    if (WersjaPrzegladarki() || !EdytowanaOsoba)
+        return;
+    TDaneOsoby& o = *EdytowanaOsoba;
+    UpdateZdjeciaOwner(Baza(), 1, o.Id, o.GetDisplayName(FormatOpisu()), o.Zdjecia, o.IdZdjecieDomyslne);
+}
+
+void PersonEditor::Przejdz(int id)
+{
+    if (!WersjaPrzegladarki() && Zmiana) {
+        switch (orma::askYesNoCancel(GetTekst(47), GetTekst(49))) {
+        case orma::Button::Yes:
+            ZapiszDane();
+            if (Zmiana)
+                return;
+            break;
+        case orma::Button::No: break;
+        default: return;
+        }
+    }
+    PoZamknieciu();
+    TDaneOsoby* osoba = Baza().FindOsoba(id);
+    if (!osoba)
+        return;
+    PokazOsobe(*osoba, 1, Pojedyncza, Powiazania);
+    if (m_view)
+        m_view->PrzerysujZdjecie();
+    if (gHost)
+        gHost->OdswiezListeOsob(osoba->Id);
+}
+
+void PersonEditor::PokazFormularzRodzinny()
+{
+    if (!EdytowanaOsoba || !ZapiszJesliZmiana())
+        return;
+    if (gHost)
+        gHost->UstawIdOsobyPolecenia(KopiaOsoby.Id);
+    Polecenie = 0;
+    Zamknij(false);
+}
+
+void PersonEditor::PokazDrzewoOsoby(bool zNadawca, const QPoint& pozycja)
+{
+    if (zNadawca) {
+        if (!EdytowanaOsoba || !ZapiszJesliZmiana())
+            return;
+        if (gHost)
+            gHost->UtworzDrzewoOsoby(pozycja, KopiaOsoby.Id);
+        return;
+    }
+    if (gHost && gHost->WybranoWidokDrzewa()) {
+        Polecenie = 1;
+        Zamknij(false);
+    }
+}
+
+// ---- clipboard -----------------------------------------------------------------
+
+bool PersonEditor::SchowekZawieraOsobe() const
+{
+    return CzytajSchowek && IsPersonText(CzytajSchowek());
+}
+
+void PersonEditor::BitBtnKopiujDaneClick()
+{
+    if (Zmiana) {
+        if (orma::askYesNoCancel(GetTekst(1870), GetTekst(49)) == orma::Button::Yes)
+            ZapiszDane();
+        if (Zmiana)
+            return;
+    }
+    if (ZapiszSchowek)
+        ZapiszSchowek(EncodePersonText(KopiaOsoby));
+    orma::showMessage(GetTekst(1880));
+    WklejEnabled = SchowekZawieraOsobe();
+    Odswiez();
+}
+
+void PersonEditor::BitBtnWklejDaneClick()
+{
+    if (orma::askYesNoCancel(GetTekst(1890), GetTekst(49)) != orma::Button::Yes)
+        return;
+    // Read whole before anything is applied: a damaged text changes nothing.
+    const std::optional<QList<PersonTextField>> pola = DecodePersonText(CzytajSchowek ? CzytajSchowek() : QString());
+    if (!pola) {
+        orma::showMessage(GetTekst(1892));
+        return;
+    }
+    ApplyPersonText(KopiaOsoby, *pola);
+    orma::showMessage(GetTekst(1891));
+    PokazaneDaty = {KopiaOsoby.Dataur, KopiaOsoby.Datazg, KopiaOsoby.Datapog, KopiaOsoby.Datapoc,
+                    KopiaOsoby.DataChrztu};
+    MiejscowoscPoczatkowa = KopiaOsoby.Miejscowosc;
+    Ladowanie = true;
+    PokazDane();
+    ZmianaNazwiska();
+    Ladowanie = false;
+    Zmiana = true;
+    PokazWiek();
+    ZapiszEnabled = true;
+    if (ZapiszSchowek)
+        ZapiszSchowek(QString());
+    OdswiezPola();
+    Odswiez();
+}
+
+// ---- field behaviour -------------------------------------------------------------
+
+bool PersonEditor::PierwszaLitera(QString& tekst, int kursor) const
+{
+    if (WersjaPrzegladarki() || Ladowanie || !BrakNazwy || tekst.isEmpty() || kursor != 1)
+        return false;
+    const QString pierwsza = QLocale().toUpper(tekst.left(1));
+    if (pierwsza == tekst.left(1))
+        return false;
+    tekst = pierwsza + tekst.mid(1);
+    return true;
+}
+
+void PersonEditor::LEImieExit()
+{
+    if (WersjaPrzegladarki() || !UstawieniaGlobalne::ProponujPlec)
+        return;
+    if (KopiaOsoby.Plec != 2 || Pola.Imie.isEmpty())
+        return;
+    ComboBoxPleclChange(Pola.Imie.endsWith(QLatin1Char('a'), Qt::CaseInsensitive) ? 0 : 1);
+    OdswiezPola();
+}
+
+bool PersonEditor::LENazwiskoRodoweEnter()
+{
+    if (WersjaPrzegladarki() || !EdytowanaOsoba || !EdytowanaOsoba->Nowa || !EdytowanaOsoba->Rodowe.isEmpty())
+        return false;
+    if (!Pola.Rodowe.isEmpty() || Pola.Plec != 1)
+        return false;
+    Pola.Rodowe = Pola.Nazwisko;
+    OdswiezPola();
+    ZmianaNazwiska();
+    Fokus(PersonFocus::NastepnaPoRodowym);
+    return true;
+}
+
+void PersonEditor::ComboBoxPleclChange(int plec)
+{
+    if (WersjaPrzegladarki()) {
+        Pola.Plec = KopiaOsoby.Plec;
+        Zmiana = false;
+        OdswiezPola();
+        Odswiez();
+        return;
+    }
+    Pola.Plec = plec;
+    if (!Ladowanie)
+        Zmiana = true;
+    FillPodpowiedzi();
+    OdswiezPodpowiedziWidoku();
+    PokazWiek();
+    ZapiszEnabled = Zmiana;
+    if (m_view)
+        m_view->PrzerysujZdjecie();
+    Odswiez();
+}
+
+void PersonEditor::CBZmarlyClick(bool zmarly)
+{
+    if (WersjaPrzegladarki()) {
+        Pola.Zmarly = KopiaOsoby.Zmarla;
+        OdswiezPola();
+        return;
+    }
+    Pola.Zmarly = zmarly;
+    KartaGrobu.enabled = static_cast<bool>(Hooks.kartaGrobu) && zmarly;
+    if (!Ladowanie)
+        Zmiana = true;
+    ZapiszEnabled = Zmiana;
+    PokazWiek();
+    Odswiez();
+}
+
+void PersonEditor::F10()
+{
+    if (WersjaPrzegladarki())
+        return;
+    CBZmarlyClick(!Pola.Zmarly);
+    OdswiezPola();
+    if (Pola.Zmarly)
+        Fokus(PersonFocus::DataZgonu);
+}
+
+QString& PersonEditor::TekstDaty(DatePole pole)
+{
+    switch (pole) {
+    case DatePole::Zgon: return Pola.DataZgonu;
+    case DatePole::Pogrzeb: return Pola.DataPog;
+    case DatePole::Pochowek: return Pola.DataPoch;
+    default: return Pola.DataUr;
+    }
+}
+
+QString& PersonEditor::TekstMiejsca(MiejscePole pole)
+{
+    switch (pole) {
+    case MiejscePole::Zgon: return Pola.MiejsceZgonu;
+    case MiejscePole::Pogrzeb: return Pola.MiejscePog;
+    case MiejscePole::Pochowek: return Pola.MiejscePochowku;
+    case MiejscePole::Zamieszkanie: return Pola.Miejscowosc;
+    default: return Pola.MiejsceUr;
+    }
+}
+
+bool PersonEditor::ZmianaDaty(DatePole pole, const QString& tekst)
+{
+    TekstDaty(pole) = tekst;
+    ZmianaPola();
+    PokazWiek();
+    Odswiez();
+    return IsValidDateText(tekst);
+}
+
+void PersonEditor::DataZDialogu(DatePole pole)
+{
+    if (WersjaPrzegladarki())
+        return;
+    KVData data;
+    data.Parse(TekstDaty(pole));
+    if (EdytujDate && EdytujDate(data)) {
+        PokazaneDaty[static_cast<int>(pole)] = data;
+        TekstDaty(pole) = data.ToDisplayText();
+        Zmiana = true;
+        ZapiszEnabled = true;
+        OdswiezPola();
+    }
+    PokazWiek();
+    Odswiez();
+    switch (pole) {
+    case DatePole::Zgon: Fokus(PersonFocus::MiejsceZgonu); break;
+    case DatePole::Pogrzeb: Fokus(PersonFocus::MiejscePog); break;
+    case DatePole::Pochowek: Fokus(PersonFocus::MiejscePochowku); break;
+    default: Fokus(PersonFocus::MiejsceUr); break;
+    }
+}
+
+void PersonEditor::ComboBoxMiejsceUrExit(const QString& tekst)
+{
+    if (WersjaPrzegladarki())
+        return;
+    const QString nazwa = tekst.trimmed();
+    KVBaza& b = Baza();
+    if (nazwa.isEmpty() || b.FindMiejsceByName(tekst))
+        return;
+    auto* miejsce = new TMiejsce;
+    miejsce->ID = b.NextId();
+    miejsce->Nazwa = nazwa;
+    miejsce->Miejscowosc = nazwa;
+    b.RegisterMiejsce(miejsce, QString(), -1, -1, -1);
+    FillMiejsca();
+    OdswiezPodpowiedziWidoku();
+}
+
+void PersonEditor::ComboBoxMiejsceUrDblClick(MiejscePole pole)
+{
+    if (!Hooks.edytorMiejsca)
+        return;
+    KVBaza& b = Baza();
+    QString& tekst = TekstMiejsca(pole);
+    TMiejsce* miejsce = b.FindMiejsceByName(tekst);
+    std::unique_ptr<TMiejsce> nowe;
+    if (!miejsce) {
+        nowe = std::make_unique<TMiejsce>();
+        nowe->ID = b.NextId();
+        nowe->Nazwa = tekst;
+        nowe->Miejscowosc = tekst;
+        miejsce = nowe.get();
+    }
+    if (!Hooks.edytorMiejsca(*miejsce))
+        return; // a prepared new place is discarded
+    b.MarkModified();
+    const bool inny = tekst != miejsce->Nazwa;
+    tekst = miejsce->Nazwa;
+    if (nowe) {
+        b.RegisterMiejsce(nowe.release(), QString(), -1, -1, -1);
+        FillMiejsca();
+        OdswiezPodpowiedziWidoku();
+    }
+    OdswiezPola();
+    if (inny)
+        ZmianaNazwiska();
+}
+
+void PersonEditor::PanelOznaczenieClick()
+{
+    if (WersjaPrzegladarki() || !WybierzKolor)
+        return;
+    QStringList uzyte;
+    Baza().BuildSelectColorList(true, true, &uzyte);
+    int kolor = Pola.Kolor;
+    if (!WybierzKolor(kolor, uzyte))
+        return;
+    Pola.Kolor = kolor;
+    Zmiana = true;
+    ZapiszEnabled = true;
+    OdswiezPola();
+    Odswiez();
+}
+
+void PersonEditor::BitBtnWybierzClick()
+{
+    if (WersjaPrzegladarki() || !WybierzRodziny)
+        return;
+    QString wybor = Pola.Grupa;
+    if (!WybierzRodziny(Baza().Rodziny.Items(), wybor))
+        return;
+    Pola.Grupa = wybor;
+    OdswiezPola();
+    ZmianaNazwiska();
+}
+
+void PersonEditor::EdytujOpis(bool zgon)
+{
+    if (!Hooks.edytorTekstu)
+        return;
+    QString tekst = zgon ? Pola.OpisZgonu : Pola.Notatki;
+    if (!Hooks.edytorTekstu(tekst, zgon ? QCoreApplication::translate("TFormDOsobowe", "Uwagi dot. zgonu") : QCoreApplication::translate("TFormDOsobowe", "Notatki")) || WersjaPrzegladarki())
+        return;
+    if (zgon) {
+        KopiaOsoby.SetRareText(TDaneOsoby::PoleOpiszgonu, tekst);
+        Pola.OpisZgonu = ZLamaniami(tekst);
+    } else {
+        KopiaOsoby.Notatki = tekst;
+        Pola.Notatki = ZLamaniami(tekst);
+    }
+    OdswiezPola();
+    ZmianaPola();
+}
+
+void PersonEditor::LEemail1DblClick()
+{
+    const QString adres = Pola.Email.trimmed();
+    // Only an address: anything that could make the link another kind of
+    // command (a scheme, parameters, further recipients) is not handed on.
+    if (adres.isEmpty() || adres.contains(QLatin1Char(':')) || adres.contains(QLatin1Char('?')) ||
+        adres.contains(QLatin1Char(',')) || adres.contains(QLatin1Char(';')) || adres.contains(QLatin1Char(' ')) ||
+        !adres.contains(QLatin1Char('@')))
+        return;
+    if (OtworzZewnetrznie)
+        OtworzZewnetrznie(QStringLiteral("mailto:") + adres);
+}
+
+// ---- linked windows ---------------------------------------------------------------
+
+void PersonEditor::NowaData(TDaneOsoby& o)
+{
+    o.Dataaktualizacji = Dzis();
+}
+
+void PersonEditor::BitBtn3adrClick()
+{
+    if (!EdytowanaOsoba || !Hooks.kontakt)
+        return;
+    TDaneOsoby& o = *EdytowanaOsoba;
+    NowaData(o);
+    const QString miasto = o.Miejscowosc, telefon = o.Telefon, email = o.Email();
+    o.Miejscowosc = Pola.Miejscowosc;
+    o.Telefon = Pola.Telefon;
+    o.SetRareText(TDaneOsoby::PoleEmail, Pola.Email);
+    if (Hooks.kontakt(o, TytulOsoby())) {
+        Pola.Miejscowosc = o.Miejscowosc;
+        Pola.Telefon = o.Telefon;
+        Pola.Email = o.Email();
+        OdswiezPola();
+        KVBaza& b = Baza();
+        b.MiejscaNieaktualne = b.MiejscaNieaktualne || o.Miejscowosc != miasto;
+        ComboBoxMiejsceUrExit(Pola.Miejscowosc);
+    } else {
+        o.Miejscowosc = miasto;
+        o.Telefon = telefon;
+        o.SetRareText(TDaneOsoby::PoleEmail, email);
+    }
+    UstawPrzyciski();
+    Odswiez();
+}
+
+void PersonEditor::BitBtn5inneClick()
+{
+    if (!EdytowanaOsoba || !Hooks.pozostaleDane)
+        return;
+    TDaneOsoby& o = *EdytowanaOsoba;
+    NowaData(o);
+    const QString zawod = o.Zawodwykonywany, imieniny = o.Dataimienin, zainteresowania = o.Zainteresowania();
+    o.Zawodwykonywany = Pola.ZawodWykonywany;
+    o.Dataimienin = Pola.DataImienin;
+    o.SetRareText(TDaneOsoby::PoleZainteresowania, Pola.Zainteresowania);
+    if (Hooks.pozostaleDane(o, TytulOsoby())) {
+        Pola.ZawodWykonywany = o.Zawodwykonywany;
+        Pola.DataImienin = o.Dataimienin.isEmpty() ? QStringLiteral("  -  ") : o.Dataimienin;
+        Pola.Zainteresowania = o.Zainteresowania();
+        OdswiezPola();
+    } else {
+        o.Zawodwykonywany = zawod;
+        o.Dataimienin = imieniny;
+        o.SetRareText(TDaneOsoby::PoleZainteresowania, zainteresowania);
+    }
+    UstawPrzyciski();
+    Odswiez();
+}
+
+void PersonEditor::ZadaniaAdd()
+{
+    if (!EdytowanaOsoba || !Hooks.dokumentacja)
+        return;
+    TDaneOsoby& o = *EdytowanaOsoba;
+    NowaData(o);
+    Hooks.dokumentacja(o, TytulOsoby());
+    // The seven entries: names, texts and public marks (fields 51-57, 71-77, 61-67).
+    for (int i = 0; i < 7; ++i)
+        for (int baza : {51, 71, 61})
+            KopiaOsoby.SetAttributeText(baza + i, o.GetAttributeText(baza + i));
+    UstawPrzyciski();
+    Odswiez();
+}
+
+void PersonEditor::BitBtn2zdaClick()
+{
+    if (!EdytowanaOsoba || !Hooks.zdarzenia)
+        return;
+    KVBaza& b = Baza();
+    IdList ids = KopiaOsoby.Zdarzenia;
+    const bool noweMiejsca = b.NoweMiejsca;
+    b.NoweMiejsca = false;
+    if (Hooks.zdarzenia(1, KopiaOsoby.Id, TytulOsoby(), ids)) {
+        KopiaOsoby.Zdarzenia = ids;
+        EdytowanaOsoba->Zdarzenia = ids;
+        NowaData(*EdytowanaOsoba);
+    }
+    if (b.NoweMiejsca) {
+        FillMiejsca();
+        OdswiezPodpowiedziWidoku();
+    }
+    b.NoweMiejsca = noweMiejsca || b.NoweMiejsca;
+    UstawPrzyciski();
+    Odswiez();
+}
+
+void PersonEditor::BitBtn1zdClick()
+{
+    if (!EdytowanaOsoba || !Hooks.multimedia)
+        return;
+    KVBaza& b = Baza();
+    MultimediaOsoby m;
+    m.Tytul = TytulOsoby();
+    m.Zdjecia = KopiaOsoby.Zdjecia;
+    m.IdOsoby = KopiaOsoby.Id;
+    m.IdDomyslne = KopiaOsoby.IdZdjecieDomyslne;
+    if (const TKartaGrobu* karta = b.FindKartaGrobuForOsoba(KopiaOsoby.Id))
+        m.ZdjeciaKarty = karta->Zdjecia;
+    const bool zmiana = Hooks.multimedia(m);
+    KopiaOsoby.LiczbaMultimediow = -1;
+    EdytowanaOsoba->LiczbaMultimediow = -1;
+    if (zmiana) {
+        for (TDaneOsoby* o : {&KopiaOsoby, EdytowanaOsoba}) {
+            o->IdZdjecieDomyslne = m.IdDomyslne;
+            o->Zdjecia = m.Zdjecia;
+        }
+        NowaData(*EdytowanaOsoba);
+        if (m_view)
+            m_view->PrzerysujZdjecie();
+    }
+    UstawPrzyciski();
+    Odswiez();
+}
+
+void PersonEditor::BitBtnZrodlaClick()
+{
+    if (!EdytowanaOsoba || !Hooks.odwolania)
+        return;
+    IdList ids = KopiaOsoby.Odwolania;
+    if (Hooks.odwolania(1, KopiaOsoby.Id, TytulOsoby(), ids)) {
+        KopiaOsoby.Odwolania = ids;
+        EdytowanaOsoba->Odwolania = ids;
+        NowaData(*EdytowanaOsoba);
+        Baza().MarkModified();
+    }
+    UstawPrzyciski();
+    Odswiez();
+}
+
+void PersonEditor::SpeedButtonKomentOldClick()
+{
+    if (!EdytowanaOsoba || !Hooks.komentarze)
+        return;
+    KVCommentList kopia = KopiaOsoby.Komentarze;
+    if (Hooks.komentarze(kopia, TytulOsoby()) && !WersjaPrzegladarki()) {
+        KopiaOsoby.Komentarze = kopia;
+        Zmiana = true;
+        ZapiszEnabled = true;
+    }
+    UstawPrzyciski();
+    Odswiez();
+}
+
+void PersonEditor::DodajZadanie()
+{
+    if (!EdytowanaOsoba || !Hooks.zadania)
+        return;
+    Hooks.zadania(1, KopiaOsoby.Id);
+    UstawPrzyciski();
+    Odswiez();
+}
+
+void PersonEditor::MonografiaClick()
+{
+    if (!EdytowanaOsoba || !Hooks.monografia)
+        return;
+    Hooks.monografia(FolderMonografii(), Naglowek, QString::number(KopiaOsoby.Id) + QStringLiteral(".rvf"), 1);
+    UstawPrzyciski();
+    Odswiez();
+}
+
+void PersonEditor::KartaGrobuPokaz()
+{
+    if (!EdytowanaOsoba || !Hooks.kartaGrobu)
+        return;
+    KVBaza& b = Baza();
+    if (TKartaGrobu* karta = b.FindKartaGrobuForOsoba(KopiaOsoby.Id)) {
+        if (Hooks.kartaGrobu(*karta, false) && gHost)
+            gHost->UstawTytulOkna();
+    } else if (!WersjaPrzegladarki()) {
+        auto* nowa = new TKartaGrobu;
+        nowa->ID = b.NextId();
+        nowa->Osoby.append(KopiaOsoby.Id);
+        b.AddKartaGrobu(nowa);
+        if (Hooks.kartaGrobu(*nowa, true)) {
+            if (gHost)
+                gHost->UstawTytulOkna();
+        } else {
+            b.DeleteKartaGrobu(nowa);
+        }
+    }
+    UstawPrzyciski();
+    Odswiez();
+}
+
+void PersonEditor::EdycjaCeremonialChrzest()
+{
+    if (WersjaPrzegladarki() || !Hooks.ceremonia)
+        return;
+    TDaneOsoby& k = KopiaOsoby;
+    const KV_OpisOsoby opis = FormatOpisu();
+    CeremoniaChrztu c;
+    c.RelC = k.RelC();
+    c.IdOsoby = k.Id;
+    c.IdMatkaCh = k.IdMatkaCh;
+    c.MatkaCh = k.GetMatkaChrzestnaLink(opis);
+    c.IdOjciecCh = k.IdOjciecCh;
+    c.OjciecCh = k.GetOjciecChrzestnyLink(opis);
+    c.Miejsce = k.MiejsceChrztu;
+    c.Data = k.DataChrztu;
+    if (!Hooks.ceremonia(c))
+        return;
+    k.IdMatkaCh = c.IdMatkaCh;
+    k.IdOjciecCh = c.IdOjciecCh;
+    k.SetRareText(TDaneOsoby::PoleRelC, c.RelC);
+    k.MatkaCh = c.IdMatkaCh == -1 ? c.MatkaCh : QString();
+    k.MatkaChOsoba = nullptr;
+    k.OjciecCh = c.IdOjciecCh == -1 ? c.OjciecCh : QString();
+    k.OjciecChOsoba = nullptr;
+    KVBaza& b = Baza();
+    if (c.Miejsce != k.MiejsceChrztu && !c.Miejsce.trimmed().isEmpty() && !b.FindMiejsceByName(c.Miejsce)) {
+        auto* miejsce = new TMiejsce;
+        miejsce->ID = b.NextId();
+        miejsce->Nazwa = c.Miejsce;
+        miejsce->Miejscowosc = c.Miejsce;
+        b.RegisterMiejsce(miejsce, QString(), -1, -1, -1);
+        FillMiejsca();
+        OdswiezPodpowiedziWidoku();
+    }
+    k.MiejsceChrztu = c.Miejsce;
+    k.DataChrztu = c.Data;
+    PokazaneDaty[4] = c.Data;
+    Zmiana = true;
+    ZapiszEnabled = true;
+    PokazDaneChrztu();
+    Odswiez();
+}
+
+void PersonEditor::SpeedButtonWydrukClick(int co)
+{
+    if (!EdytowanaOsoba || !ZapiszJesliZmiana())
+        return;
+    const int id = KopiaOsoby.Id;
+    switch (co) {
+    case 0:
+        // The calculator compares dates: without a readable birth date it does not open.
+        if (Hooks.kalkulator && IsValidDateText(Pola.DataUr))
+            Hooks.kalkulator(id);
+        return;
+    case 1:
+        if (Hooks.arkusze)
+            Hooks.arkusze(id);
+        break;
+    default:
+        if (Hooks.raportSzczegolowy)
+            Hooks.raportSzczegolowy(id, TytulOsoby());
+        break;
+    }
+}
+
+QString PersonEditor::SciezkaZdjecia() const
+{
+    const TZdjecie* z = Baza().FindZdjecie(KopiaOsoby.IdZdjecieDomyslne);
+    return z ? z->GetFilePath(false) : QString();
+}
+
+int PersonEditor::RodzajZastepczy() const
+{
+    return Pola.Plec == 0 ? 3 : Pola.Plec == 1 ? 4 : 100;
+}
+
+void PersonEditor::PokazWstawZdjecieDomyslne()
+{
+    if (!EdytowanaOsoba)
+        return;
+    KVBaza& b = Baza();
+    TDaneOsoby& o = *EdytowanaOsoba;
+    if (o.IdZdjecieDomyslne == -1) {
+        if (WersjaPrzegladarki() || !Hooks.wybierzZdjecie)
+            return;
+        const QString plik = Hooks.wybierzZdjecie();
+        if (plik.isEmpty())
+            return;
+        const QString sciezka = AddPlikMultimedialny(plik, false, 1, -1, QString(), QString(), true);
+        if (sciezka.isEmpty())
+            return;
+        auto* z = new TZdjecie;
+        z->SetNazwa(QFileInfo(plik).completeBaseName());
+        z->SetPlik(sciezka);
+        z->Typ = TZdjecie::TypZdjecie;
+        z->Data.Clear();
+        z->ID = b.NextId();
+        // The program's setting decides whether new pictures are public.
+        z->Prywatne = UstawieniaGlobalne::ZdjeciaPubliczne ? StatusPubliczny : 0;
+        b.AddZdjecie(z);
+        for (TDaneOsoby* x : {&o, &KopiaOsoby}) {
+            x->IdZdjecieDomyslne = z->ID;
+            x->Zdjecia.append(z->ID);
+            x->LiczbaMultimediow = -1;
+        }
+        b.MarkModified();
+        if (m_view)
+            m_view->PrzerysujZdjecie();
+        UstawPrzyciski();
+        Odswiez();
+        return;
+    }
+    const TZdjecie* z = b.FindZdjecie(o.IdZdjecieDomyslne);
+    if (!z)
+        return;
+    if (Hooks.przegladarkaZdjec && Hooks.przegladarkaZdjec(o.Id, *z))
+        return;
+    // What the viewer cannot show goes to the system, when it is a kind of
+    // file the system may open without asking.
+    const QString sciezka = z->GetFilePath(false);
+    if (IsViewableDocument(sciezka) && OtworzZewnetrznie)
+        OtworzZewnetrznie(sciezka);
+}

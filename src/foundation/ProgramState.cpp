@@ -1,0 +1,3 @@
+#include "foundation/ProgramState.h"
+
+int gStanProgramu = 0;
