@@ -387,8 +387,8 @@ QString PersonPicker::PodgladHtml(TDaneOsoby& osoba)
     const auto html = [&](const QString& t) {
         return HtmlEscape(t).replace(znacznik, QStringLiteral("<BR>"));
     };
-    QString imiona = (osoba.ImiePierwsze + QLatin1Char(' ') + osoba.ImieDrugie + QLatin1Char(' ') + osoba.Nazwisko)
-                         .trimmed();
+    QString imiona =
+        QString(osoba.ImiePierwsze + QLatin1Char(' ') + osoba.ImieDrugie + QLatin1Char(' ') + osoba.Nazwisko).trimmed();
     while (imiona.contains(QStringLiteral("  ")))
         imiona.replace(QStringLiteral("  "), QStringLiteral(" "));
     QStringList linie;

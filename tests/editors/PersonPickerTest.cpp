@@ -92,7 +92,7 @@ TEST_F(PersonPickerTest, FiltersOfThePersonList)
 
     PersonPicker p;
     EXPECT_EQ(wybierzOsoby(p), (QList<int>{1, 2, 3}));
-    EXPECT_EQ(p.StatusText(), QStringLiteral("3") + GetTekst(478) + QStringLiteral("3"));
+    EXPECT_EQ(p.StatusText(), QString(QStringLiteral("3") + GetTekst(478) + QStringLiteral("3")));
 
     p.Osoby.nazwisko = QStringLiteral("ko an");
     EXPECT_EQ(wybierzOsoby(p), (QList<int>{1}));
@@ -116,7 +116,7 @@ TEST_F(PersonPickerTest, FiltersOfThePersonList)
     EXPECT_EQ(wybierzOsoby(p), (QList<int>{2}));
     p.Osoby.zmarle = PersonPicker::Zmarle::Nie;
     EXPECT_EQ(wybierzOsoby(p), (QList<int>{1, 3}));
-    EXPECT_EQ(p.StatusText(), QStringLiteral("2") + GetTekst(478) + QStringLiteral("3"));
+    EXPECT_EQ(p.StatusText(), QString(QStringLiteral("2") + GetTekst(478) + QStringLiteral("3")));
 
     // Filters stay for the next use; SetPlecFilter resets sex and deceased only,
     // F10 everything.
@@ -132,7 +132,7 @@ TEST_F(PersonPickerTest, EmptyDatabaseShowsZeroOfZero)
 {
     PersonPicker p;
     EXPECT_TRUE(wybierzOsoby(p).isEmpty());
-    EXPECT_EQ(p.StatusText(), QStringLiteral("0") + GetTekst(478) + QStringLiteral("0"));
+    EXPECT_EQ(p.StatusText(), QString(QStringLiteral("0") + GetTekst(478) + QStringLiteral("0")));
     p.Wybierz({});
     EXPECT_TRUE(p.WybraneId.isEmpty());
 }

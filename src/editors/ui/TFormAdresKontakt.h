@@ -56,7 +56,7 @@ public:
 
     ContactData::Pola Pola() const;
 
-public slots:
+public Q_SLOTS:
     void reject() override;
 
 protected:

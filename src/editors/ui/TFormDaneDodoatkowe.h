@@ -40,7 +40,7 @@ public:
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtnZamknij = nullptr;
 
-public slots:
+public Q_SLOTS:
     void reject() override;
 
 private:

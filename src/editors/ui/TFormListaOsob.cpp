@@ -9,6 +9,7 @@
 #include "model/KVBaza.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -104,7 +105,7 @@ void PickerRowsModel::SetIdCaption(const QString& caption)
     for (auto& k : m_kolumny)
         if (k.tag == 10100)
             k.caption = caption;
-    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 QVariant PickerRowsModel::data(const QModelIndex& index, int role) const
@@ -390,6 +391,15 @@ TFormListaOsob::TFormListaOsob(QWidget* parent)
 }
 
 TFormListaOsob::~TFormListaOsob() = default;
+
+void TFormListaOsob::done(int result)
+{
+    // Nothing of this use may run once the window is closed: the records of
+    // its rows may go before the next use.
+    TimerLista->stop();
+    TimerPokazZdjecie->stop();
+    ProgramDialog::done(result);
+}
 
 void TFormListaOsob::SetupMode(int tryb, bool jedenWybor, const QString& tekst)
 {

@@ -115,6 +115,9 @@ public:
     QTimer* TimerLista = nullptr;
     QTimer* TimerPokazZdjecie = nullptr;
 
+public Q_SLOTS:
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -109,7 +109,7 @@ void EventsRowsModel::UstawWiersz(int row, const EventsList::Wiersz& w)
     const int lp = m_wiersze[row].lp;
     m_wiersze[row] = w;
     m_wiersze[row].lp = lp;
-    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 const EventsList::Wiersz* EventsRowsModel::Wiersz(int row) const

@@ -94,7 +94,7 @@ public:
     QLabel* PaintBoxZdjecie = nullptr;
     QPushButton* BitBtnZamknij = nullptr;
 
-public slots:
+public Q_SLOTS:
     void reject() override;
 
 protected:

@@ -110,7 +110,7 @@ TEST_F(PersonDialogWindowsTest, PickerBuildsFiltersAndChooses)
         w.FormActivate();
         EXPECT_TRUE(w.TimerLista->isActive());
         w.ShowListaObiektow();
-        EXPECT_EQ(w.StatusOsoby->text(), QStringLiteral("3") + GetTekst(478) + QStringLiteral("3"));
+        EXPECT_EQ(w.StatusOsoby->text(), QString(QStringLiteral("3") + GetTekst(478) + QStringLiteral("3")));
         // The first order: descending by name, image 12 on its header.
         auto* m = w.ListViewOsoby->model();
         EXPECT_TRUE(m->data(m->index(0, 2)).toString().toUpper().startsWith(QStringLiteral("NOWAK")));
