@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 #include "editors/ui/PersonDialogs.h"
@@ -199,7 +199,8 @@ TEST_F(PersonDialogWindowsTest, EventsKeepEditsOnCancel)
     f.Przegladarka = false;
     f.ZdarzeniaId() = ids;
     f.FillZdarzenia(1, 5, 11, true);
-    QSignalSpy zamkniete(&f, &QDialog::finished);
+    int zamkniete = 0;
+    const auto polaczenie = QObject::connect(&f, &QDialog::finished, [&] { ++zamkniete; });
     f.EditNazwa->setText(QStringLiteral("A2"));
     EXPECT_TRUE(f.BitBtnZapiszZmiany->isEnabled());
 
@@ -213,7 +214,7 @@ TEST_F(PersonDialogWindowsTest, EventsKeepEditsOnCancel)
     // Closing with Cancel keeps the dialog and the change.
     orma::MessageScript::push(orma::Button::Cancel);
     f.reject();
-    EXPECT_EQ(zamkniete.count(), 0);
+    EXPECT_EQ(zamkniete, 0);
     EXPECT_EQ(f.EditNazwa->text(), QStringLiteral("A2"));
 
     // Typing a family marks the event changed (family history).
@@ -225,7 +226,8 @@ TEST_F(PersonDialogWindowsTest, EventsKeepEditsOnCancel)
     f.BitBtnZapiszZmianyClick();
     EXPECT_EQ(baza.FindZdarzenie(12)->Rodzina, QStringLiteral("Kowalscy"));
     f.reject();
-    EXPECT_EQ(zamkniete.count(), 1);
+    EXPECT_EQ(zamkniete, 1);
+    QObject::disconnect(polaczenie);
 }
 
 TEST_F(PersonDialogWindowsTest, EventsInTheViewerAreReadOnly)
