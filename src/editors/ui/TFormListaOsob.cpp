@@ -285,6 +285,8 @@ TFormListaOsob::TFormListaOsob(QWidget* parent)
         podglad->addWidget(HTMLabelPodglad, 1);
         dol->addLayout(podglad);
         ListViewOsoby = nowaLista(strona, m_osoby);
+        ListViewOsoby->setColumnWidth(1, 50);
+        ListViewOsoby->setColumnWidth(2, 200);
         ListViewOsoby->installEventFilter(this);
         dol->addWidget(ListViewOsoby, 1);
         v->addLayout(dol, 1);
@@ -334,6 +336,9 @@ TFormListaOsob::TFormListaOsob(QWidget* parent)
         pasek->addWidget(uwaga, 1);
         v->addLayout(pasek);
         ListViewZwiazki = nowaLista(strona, m_zwiazki);
+        ListViewZwiazki->setColumnWidth(1, 50);
+        ListViewZwiazki->setColumnWidth(2, 200);
+        ListViewZwiazki->setColumnWidth(3, 200);
         ListViewZwiazki->setSelectionMode(QAbstractItemView::ExtendedSelection);
         ListViewZwiazki->installEventFilter(this);
         v->addWidget(ListViewZwiazki, 1);
