@@ -262,6 +262,37 @@
     </message>
 </context>
 <context>
+    <name>EventsRowsModel</name>
+    <message>
+        <source>LP</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rodzina</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Prywatne</source>
+        <translation>Private</translation>
+    </message>
+</context>
+<context>
     <name>GedcomImport</name>
     <message>
         <source>Plik nie jest plikiem GEDCOM: </source>
@@ -466,6 +497,29 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>PickerRowsModel</name>
+    <message>
+        <source>LP</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Typ miejsca</source>
+        <translation>Place type</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Fi</source>
+        <translation>Lat</translation>
+    </message>
+    <message>
+        <source>La</source>
+        <translation>Lon</translation>
+    </message>
+</context>
+<context>
     <name>Pokrewienstwo</name>
     <message>
         <source>Linia wstępna</source>
@@ -630,6 +684,101 @@ Delete these files?</translation>
     <message>
         <source>Dzieci (%1)</source>
         <translation>Children (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAdresKontakt</name>
+    <message>
+        <source>Dane teleadresowe</source>
+        <translation>Address and contact data</translation>
+    </message>
+    <message>
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Miejscowość</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Woj. / stan</source>
+        <translation>Province / state</translation>
+    </message>
+    <message>
+        <source>Państwo</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Ulica</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation>Postal code</translation>
+    </message>
+    <message>
+        <source>Poczta</source>
+        <translation>Post office</translation>
+    </message>
+    <message>
+        <source>Zapamiętaj</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>Zapisz wpisany adres</source>
+        <translation>Remember the address entered</translation>
+    </message>
+    <message>
+        <source>Wstaw</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Wklej zapamiętany adres</source>
+        <translation>Paste the remembered address</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Kliknij dwa razy aby wysłać e-mail</source>
+        <translation>Double-click to send an e-mail</translation>
+    </message>
+    <message>
+        <source>Kliknij dwa razy aby pokazać stronę WWW</source>
+        <translation>Double-click to show the web page</translation>
+    </message>
+    <message>
+        <source>Tel. 1</source>
+        <translation>Phone 1</translation>
+    </message>
+    <message>
+        <source>Tel. 2</source>
+        <translation>Phone 2</translation>
+    </message>
+    <message>
+        <source>e-mail 1</source>
+        <translation>e-mail 1</translation>
+    </message>
+    <message>
+        <source>e-mail 2</source>
+        <translation>e-mail 2</translation>
+    </message>
+    <message>
+        <source>WWW </source>
+        <translation>WWW </translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1148,73 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormDaneDodoatkowe</name>
+    <message>
+        <source>Pozostałe dane</source>
+        <translation>Other data</translation>
+    </message>
+    <message>
+        <source>Zawód wyuczony</source>
+        <translation>Trade learned</translation>
+    </message>
+    <message>
+        <source>Zawód wykonywany</source>
+        <translation>Occupation</translation>
+    </message>
+    <message>
+        <source>Wykształcenie</source>
+        <translation>Education</translation>
+    </message>
+    <message>
+        <source>Grupa krwi</source>
+        <translation>Blood group</translation>
+    </message>
+    <message>
+        <source>[dd-MM]</source>
+        <translation>[dd-MM]</translation>
+    </message>
+    <message>
+        <source>Data imienin</source>
+        <translation>Name day</translation>
+    </message>
+    <message>
+        <source>Zainteresowania</source>
+        <translation>Interests</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Pseudonim</source>
+        <translation>Nickname</translation>
+    </message>
+    <message>
+        <source>Dane własne</source>
+        <translation>Own data</translation>
+    </message>
+    <message>
+        <source>Nazwy atrybutów</source>
+        <translation>Attribute names</translation>
+    </message>
+    <message>
+        <source>Wartości atrybutów</source>
+        <translation>Attribute values</translation>
+    </message>
+    <message>
+        <source>Opis osoby</source>
+        <translation>Description of the person</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TFormDataInsert</name>
     <message>
         <source>Podaj datę</source>
@@ -1047,6 +1263,37 @@ Delete these files?</translation>
     <message>
         <source>Wyczyść</source>
         <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDokumentacja</name>
+    <message>
+        <source>Dokumentacja</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>Nazwa wpisu</source>
+        <translation>Entry name</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Dane z określonego źródła przechowywane w oddzielnych plikach zewnętrznych</source>
+        <translation>Data from a given source kept in separate external files</translation>
+    </message>
+    <message>
+        <source>Prywatny</source>
+        <translation>Private</translation>
     </message>
     <message>
         <source>Zapisz</source>
@@ -1642,6 +1889,169 @@ Delete these files?</translation>
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormListaOsob</name>
+    <message>
+        <source>LP</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Nazwisko i imię</source>
+        <translation>Surname and first name</translation>
+    </message>
+    <message>
+        <source>Płeć</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>ID / Id</source>
+        <translation>ID / Id</translation>
+    </message>
+    <message>
+        <source>Rodzina</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Data ur.</source>
+        <translation>Birth date</translation>
+    </message>
+    <message>
+        <source>Miejsce ur.</source>
+        <translation>Birth place</translation>
+    </message>
+    <message>
+        <source>Data zg.</source>
+        <translation>Death date</translation>
+    </message>
+    <message>
+        <source>Miejsce zg.</source>
+        <translation>Death place</translation>
+    </message>
+    <message>
+        <source>Rodzice</source>
+        <translation>Parents</translation>
+    </message>
+    <message>
+        <source>Przyrostek</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>Mąż</source>
+        <translation>Husband</translation>
+    </message>
+    <message>
+        <source>Żona</source>
+        <translation>Wife</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Wybierz osobę</source>
+        <translation>Choose a person</translation>
+    </message>
+    <message>
+        <source>Pokaż tylko osoby spełniające kryteria</source>
+        <translation>Show only persons meeting the criteria</translation>
+    </message>
+    <message>
+        <source>ID / Identyfikator</source>
+        <translation>ID / Identifier</translation>
+    </message>
+    <message>
+        <source>Nazwisko | Imię | Rodowe</source>
+        <translation>Surname | First name | Maiden name</translation>
+    </message>
+    <message>
+        <source>Imię ojca | Imię matki</source>
+        <translation>Father&apos;s first name | Mother&apos;s first name</translation>
+    </message>
+    <message>
+        <source>Osoby zmarłe</source>
+        <translation>Deceased persons</translation>
+    </message>
+    <message>
+        <source>Kobiety</source>
+        <translation>Women</translation>
+    </message>
+    <message>
+        <source>Mężczyżni</source>
+        <translation>Men</translation>
+    </message>
+    <message>
+        <source>Znajdź (F2)</source>
+        <translation>Find (F2)</translation>
+    </message>
+    <message>
+        <source>Wyczyść (F10)</source>
+        <translation>Clear (F10)</translation>
+    </message>
+    <message>
+        <source>UWAGA! Lista może nie zawierać wszystkich osób. Wciśnij klawisz F10.</source>
+        <translation>NOTE! The list may not hold all persons. Press F10.</translation>
+    </message>
+    <message>
+        <source>Pokaż tylko związki spełniające kryteria</source>
+        <translation>Show only unions meeting the criteria</translation>
+    </message>
+    <message>
+        <source>UWAGA! Lista może nie zawierać wszystkich związków. Wciśnij klawisz F10.</source>
+        <translation>NOTE! The list may not hold all unions. Press F10.</translation>
+    </message>
+    <message>
+        <source>Lista wyników dla miejsca</source>
+        <translation>Results for the place</translation>
+    </message>
+    <message>
+        <source>Dodaj nową osobę ...</source>
+        <translation>Add a new person ...</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wybierz z listy</source>
+        <translation>Choose from the list</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas inicjacji listy!</source>
+        <translation>An error occurred while preparing the list!</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas inicjacji listy: </source>
+        <translation>An error occurred while preparing the list: </translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas wyświetlania danych na liście: </source>
+        <translation>An error occurred while showing the data in the list: </translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas ładowania listy zwiazków. Dane: </source>
+        <translation>An error occurred while loading the union list. Data: </translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd czyszczenia listy: </source>
+        <translation>An error occurred while clearing the list: </translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas sortowania danych osób [ColumnClick]!</source>
+        <translation>An error occurred while sorting the persons [ColumnClick]!</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas wyboru elementu z listy!</source>
+        <translation>An error occurred while choosing from the list!</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas generowania podglądu danych osoby!</source>
+        <translation>An error occurred while making the person&apos;s preview!</translation>
     </message>
 </context>
 <context>
@@ -3647,6 +4057,85 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
     <message>
         <source>Wystąpił błąd podczas pobierania danych o domyślnej drukarce. Sprawdź ustawienia drukarek. Menu Start -&gt; Urządzenia i drukarki.</source>
         <translation>An error occurred while reading the default printer&apos;s data. Check the printer settings. Start menu -&gt; Devices and printers.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormZdarzenia</name>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Uporządkuj listę według daty</source>
+        <translation>Order the list by date</translation>
+    </message>
+    <message>
+        <source>Usuń (Del)</source>
+        <translation>Delete (Del)</translation>
+    </message>
+    <message>
+        <source>Dodaj (Ins)</source>
+        <translation>Add (Ins)</translation>
+    </message>
+    <message>
+        <source>Wybierz zdarzenie z listy lub kliknij przycisk Dodaj (Ins) aby dodać nowe zdarzenie</source>
+        <translation>Choose an event from the list or click Add (Ins) to add a new event</translation>
+    </message>
+    <message>
+        <source>Formularz wprowadzania daty</source>
+        <translation>Date entry form</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Prywatne</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Rodzina</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Zapisz zmiany</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>&amp;Multimedia</source>
+        <translation>&amp;Multimedia</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Multimedia (</source>
+        <translation>&amp;Multimedia (</translation>
     </message>
 </context>
 <context>
