@@ -477,10 +477,14 @@ TEST_F(ShellTest, StartOpensArgumentAndPortableCreatesFile)
         TFormSlownikDrzew& w = Start(QStringLiteral("ORMADESK"), {plik});
         w.FormActivate();
         EXPECT_TRUE(w.TimerActivate()->isActive());
+        // The start ends with the page about the running version, closed at once.
+        orma::MessageScript::push(orma::Button::Cancel);
         w.TimerActivateTimer();
         EXPECT_EQ(gDataFilePath, plik);
         EXPECT_FALSE(m_terminated);
-        EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+        ASSERT_EQ(orma::MessageScript::records().size(), 1);
+        EXPECT_EQ(orma::MessageScript::records()[0].text, QStringLiteral("Informacja o aktualnej wersji programu"));
+        EXPECT_TRUE(orma::MessageScript::failures().isEmpty());
         // The settings file now exists, so the closing will write it.
         EXPECT_TRUE(QFileInfo::exists(Foldery().SettingsFile));
         m_window.reset();
