@@ -2455,12 +2455,6 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
         <translation>Invalid copy file!</translation>
     </message>
     <message>
-        <source>Dysk z którego uruchomiono program został usunięty z systemu.<byte value="xd"/>
-Włoż ponownie dysk zanim zamkniesz ten komunikat. W przeciwnym wypadku program zostanie automatycznie zamknięty!</source>
-        <translation>The drive the program was started from has been removed from the system.<byte value="xd"/>
-Insert the drive again before you close this message. Otherwise the program will be closed automatically!</translation>
-    </message>
-    <message>
         <source>Zamień miejscami   [Maż &lt;--&gt; Żona]</source>
         <translation>Swap places   [Husband &lt;--&gt; Wife]</translation>
     </message>
@@ -2563,6 +2557,12 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>Porządkuj folder monografii</source>
         <translation>Tidy the monograph folder</translation>
+    </message>
+    <message>
+        <source>Dysk z którego uruchomiono program został usunięty z systemu.
+Włoż ponownie dysk zanim zamkniesz ten komunikat. W przeciwnym wypadku program zostanie automatycznie zamknięty!</source>
+        <translation>The drive the program was started from has been removed from the system.
+Insert the drive again before you close this message. Otherwise the program will be closed automatically!</translation>
     </message>
 </context>
 <context>

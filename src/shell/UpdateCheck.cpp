@@ -7,6 +7,7 @@
 #include "platform/HttpsFetch.h"
 #include "platform/IniFile.h"
 
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 #include <cmath>
@@ -71,7 +72,13 @@ QString WersjaZOdpowiedzi(const QByteArray& reply)
 {
     if (reply.size() <= 3 || !reply.startsWith("OK:"))
         return {};
-    return QString::fromUtf8(reply.mid(3, 100)).trimmed();
+    // The version is the rest of the first line; a line break or a second
+    // line (an address of the portable edition's reply) is no part of it.
+    QString version = QString::fromUtf8(reply.mid(3, 100));
+    const qsizetype end = version.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    if (end >= 0)
+        version.truncate(end);
+    return version.trimmed();
 }
 
 bool JestNowszaWersja(const QString& announcedText, const QString& runningText)

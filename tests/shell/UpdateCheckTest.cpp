@@ -265,6 +265,7 @@ TEST(UpdateVersions, OnlyAHigherVersionIsNew)
         EXPECT_EQ(JestNowszaWersja(QString::fromLatin1(c.announced), QString::fromLatin1(c.running)), c.newer)
             << c.announced << " vs " << c.running;
     EXPECT_EQ(WersjaZOdpowiedzi("OK:4.33.0.0\r\n"), QStringLiteral("4.33.0.0"));
+    EXPECT_EQ(WersjaZOdpowiedzi("OK:5.0\r\nhttps://a.example/x"), QStringLiteral("5.0"));
     EXPECT_TRUE(WersjaZOdpowiedzi("OK:").isEmpty());
     EXPECT_TRUE(WersjaZOdpowiedzi("ok:4.33").isEmpty());
 }

@@ -464,7 +464,7 @@ void TFormSlownikDrzew::DyskUsuniety()
     if (!gWersjaMobilna || !m_plikProgramuIstnial || m_sprawdzanieDysku || QFileInfo::exists(Foldery().ProgramFile))
         return;
     m_sprawdzanieDysku = true;
-    orma::showMessage(tr("Dysk z którego uruchomiono program został usunięty z systemu.\r\nWłoż ponownie dysk "
+    orma::showMessage(tr("Dysk z którego uruchomiono program został usunięty z systemu.\nWłoż ponownie dysk "
                          "zanim zamkniesz ten komunikat. W przeciwnym wypadku program zostanie automatycznie "
                          "zamknięty!"));
     m_sprawdzanieDysku = false;

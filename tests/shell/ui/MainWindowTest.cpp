@@ -595,7 +595,8 @@ TEST_F(ShellTest, LanguageFollowsTheTextTable)
         TFormSlownikDrzew& w = Start();
         EXPECT_EQ(gTeksty->KodJezyka, QString::fromLatin1(c.code));
         EXPECT_EQ(ProgramColumnsSettings().Sufiks, QString::fromLatin1(c.suffix));
-        EXPECT_EQ(w.Akcja(QStringLiteral("Pomoc On-line"))->isVisible(), !c.english);
+        // Hidden in every edition and language.
+        EXPECT_FALSE(w.Akcja(QStringLiteral("Pomoc On-line"))->isVisible());
         EXPECT_EQ(w.Akcja(QStringLiteral("Portal"))->isVisible(), !c.english);
         m_window.reset();
         UsePolishTexts();

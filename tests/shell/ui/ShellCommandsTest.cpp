@@ -142,9 +142,10 @@ orma::MessageAnswer OnDialog(std::function<void(TFormUstawieniaProgramu&)> act)
 
 TEST_F(ShellCommands, SettingsDialogStoreRulesReachTheSettingsFile)
 {
+    TFormSlownikDrzew& w = Start();
+    // As the settings file would have held them.
     LiczbaGrupa = 5;
     SeparatorCSV = QStringLiteral("|");
-    TFormSlownikDrzew& w = Start();
     QAction* polecenie = w.Akcja(QStringLiteral("Ustawienia programu ..."));
     ASSERT_TRUE(polecenie && polecenie->isEnabled());
     const QString temp = m_root.filePath(QStringLiteral("Dane//robocze"));
