@@ -782,6 +782,21 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormAktualizacja</name>
+    <message>
+        <source>Informacja o aktualnej wersji programu</source>
+        <translation>Information about the current program version</translation>
+    </message>
+    <message>
+        <source>Nie pokazuj tego okna ponownie</source>
+        <translation>Do not show this window again</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TFormAlert</name>
     <message>
         <source>Komunikat z programu &lt;B&gt;Ormadel&lt;/B&gt;&lt;BR&gt;&lt;BR&gt;</source>
@@ -3565,6 +3580,152 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
         <source>Lista miejsc ...</source>
         <translation>List of places ...</translation>
     </message>
+    <message>
+        <source>Format daty</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>Format daty imienin</source>
+        <translation>Name-day date format</translation>
+    </message>
+    <message>
+        <source>Kopia danych - plik danych KV (*kv, *.cab) ...</source>
+        <translation>Data copy - KV data file (*kv, *.cab) ...</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Pomoc (PDF)</source>
+        <translation>Help (PDF)</translation>
+    </message>
+    <message>
+        <source>FAQ (najczęstsze pytania i odpowiedzi)</source>
+        <translation>FAQ (frequently asked questions)</translation>
+    </message>
+    <message>
+        <source>Strona programu</source>
+        <translation>Program website</translation>
+    </message>
+    <message>
+        <source>Wskaż plik z kopią danych</source>
+        <translation>Choose the file with the data copy</translation>
+    </message>
+    <message>
+        <source>Niepoprawny plik kopii!</source>
+        <translation>Invalid copy file!</translation>
+    </message>
+    <message>
+        <source>Dysk z którego uruchomiono program został usunięty z systemu.
+Włoż ponownie dysk zanim zamkniesz ten komunikat. W przeciwnym wypadku program zostanie automatycznie zamknięty!</source>
+        <translation>The drive the program was started from has been removed from the system.
+Insert the drive again before you close this message. Otherwise the program will be closed automatically!</translation>
+    </message>
+    <message>
+        <source>Zamień miejscami   [Maż &lt;--&gt; Żona]</source>
+        <translation>Swap places   [Husband &lt;--&gt; Wife]</translation>
+    </message>
+    <message>
+        <source>Kalkulator pokrewieństwa</source>
+        <translation>Relationship calculator</translation>
+    </message>
+    <message>
+        <source>Formularz rodzinny</source>
+        <translation>Family form</translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Wydruk PDF: Widok dziecka</source>
+        <translation>PDF printout: Child view</translation>
+    </message>
+    <message>
+        <source>Wydruk PDF: Widok dziecka - mąż</source>
+        <translation>PDF printout: Child view - husband</translation>
+    </message>
+    <message>
+        <source>Wydruk PDF: Widok dziecka - żona</source>
+        <translation>PDF printout: Child view - wife</translation>
+    </message>
+    <message>
+        <source>Wydruk PDF: Widok związku</source>
+        <translation>PDF printout: Union view</translation>
+    </message>
+    <message>
+        <source>Widok dziecka dla: </source>
+        <translation>Child view for: </translation>
+    </message>
+    <message>
+        <source>Dodaj do rodziny</source>
+        <translation>Add to family</translation>
+    </message>
+    <message>
+        <source>Przenieś zdjęcie do zdjęć grupowych</source>
+        <translation>Move the photo to the group photos</translation>
+    </message>
+    <message>
+        <source>Pokaż osoby z włączonym przypominaniem o rocznicach</source>
+        <translation>Show persons with anniversary reminders on</translation>
+    </message>
+    <message>
+        <source>Pokaż osoby z wyłączonym przypominaniem o rocznicach</source>
+        <translation>Show persons with anniversary reminders off</translation>
+    </message>
+    <message>
+        <source>Włącz przypominanie o rocznicach dla zaznaczonych osób</source>
+        <translation>Turn anniversary reminders on for the selected persons</translation>
+    </message>
+    <message>
+        <source>Wyłącz przypominanie o rocznicach dla zaznaczonych osób</source>
+        <translation>Turn anniversary reminders off for the selected persons</translation>
+    </message>
+    <message>
+        <source>Zmień status na</source>
+        <translation>Change status to</translation>
+    </message>
+    <message>
+        <source>Domyślne</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Pobierz plik do lokalnego folderu</source>
+        <translation>Download the file to a local folder</translation>
+    </message>
+    <message>
+        <source>Połącz miejsca [zaznacz 2 miejsca na liście]</source>
+        <translation>Join places [select 2 places on the list]</translation>
+    </message>
+    <message>
+        <source>pierwsze</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>drugie</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source> scal do: </source>
+        <translation> merge into: </translation>
+    </message>
+    <message>
+        <source>Monografia</source>
+        <translation>Monograph</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Porządkuj folder monografii</source>
+        <translation>Tidy the monograph folder</translation>
+    </message>
 </context>
 <context>
     <name>TFormTekst</name>
@@ -3579,6 +3740,309 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
     <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFormUstawieniaProgramu</name>
+    <message>
+        <source>Nie pokazuj okna postępu wczytywania danych</source>
+        <translation>Do not show the data loading progress window</translation>
+    </message>
+    <message>
+        <source>Na formularzu osoby (dla nowych osób) automatycznie ustaw płeć przy wyjściu z pola [Imię]</source>
+        <translation>On the person form (for new persons) set the sex automatically when leaving the [First name] field</translation>
+    </message>
+    <message>
+        <source>Ustaw kolor czcionki na listach dla wybranych pozycji na  [clHighlightText]</source>
+        <translation>Set the font colour of selected list rows to  [clHighlightText]</translation>
+    </message>
+    <message>
+        <source>Nie ustawiaj kursora w polu [Imię] podczas edycji danych osoby</source>
+        <translation>Do not put the cursor in the [First name] field when editing a person</translation>
+    </message>
+    <message>
+        <source>Wyświetlaj dane na kartach [osoby, związki, multimedia, ...] zawsze w postaci listy</source>
+        <translation>Always show the data on the tabs [persons, unions, multimedia, ...] as a list</translation>
+    </message>
+    <message>
+        <source>Pozwalaj na tworzenie związków pomiędzy osobami tej samej płci</source>
+        <translation>Allow unions between persons of the same sex</translation>
+    </message>
+    <message>
+        <source>Podczas włączonego widoku Kafelki nie używaj trybu przezroczystości</source>
+        <translation>Do not use transparency while the Tiles view is on</translation>
+    </message>
+    <message>
+        <source>Wyszukuj nazwiska osoby jednocześnie w polu NAZWISKO i NAZWISKO RODOWE</source>
+        <translation>Search surnames in both the SURNAME and the MAIDEN NAME fields</translation>
+    </message>
+    <message>
+        <source>Dołącz do listy wykształcenia domyślne wartości</source>
+        <translation>Add the default values to the education list</translation>
+    </message>
+    <message>
+        <source>Zapamiętaj położenie formularzy po zamknięciu programu</source>
+        <translation>Remember the positions of the forms after closing the program</translation>
+    </message>
+    <message>
+        <source>Pytaj o zapis generowanego widoku drzewa do karty: Drzewa</source>
+        <translation>Ask whether to save a generated tree view on the tab: Trees</translation>
+    </message>
+    <message>
+        <source>Automatycznie przebuduj widok jeżeli zostały zmienione dane osób i związków</source>
+        <translation>Rebuild the view automatically when the data of persons and unions changed</translation>
+    </message>
+    <message>
+        <source>Twórz kopię pliku przed każdym zapisaniem danych</source>
+        <translation>Make a copy of the file before every save</translation>
+    </message>
+    <message>
+        <source>Dla dat z prefiksem (przed, po, około) użyj symboli (&lt;,&gt;,~) </source>
+        <translation>For dates with a prefix (before, after, about) use the symbols (&lt;,&gt;,~) </translation>
+    </message>
+    <message>
+        <source>Ustaw status nowych plików multimedialnych na [publiczne]</source>
+        <translation>Set the status of new multimedia files to [public]</translation>
+    </message>
+    <message>
+        <source>Nie korzystaj z miniaturek z plików graficznych</source>
+        <translation>Do not use the thumbnails stored in picture files</translation>
+    </message>
+    <message>
+        <source>Dołącz do listy kategorii kategorie domyślne</source>
+        <translation>Add the default categories to the category list</translation>
+    </message>
+    <message>
+        <source>Zawsze wyświetlaj zdjęcia i opis na widokach (nawet przy bardzo małych skalach &lt; 25)</source>
+        <translation>Always show pictures and descriptions on views (even at very small scales &lt; 25)</translation>
+    </message>
+    <message>
+        <source>Wyświetlaj nazwy brakujących plików kolorem  czerwonym</source>
+        <translation>Show the names of missing files in  red</translation>
+    </message>
+    <message>
+        <source>Ustawienia programu</source>
+        <translation>Program settings</translation>
+    </message>
+    <message>
+        <source>Ogólne</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Bezpieczeństwo danych</source>
+        <translation>Data safety</translation>
+    </message>
+    <message>
+        <source>Etykiety</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Konfiguracja</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Raporty</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Wyświetlaj osoby i związki na liście w grupach po </source>
+        <translation>Show persons and unions on the list in groups of </translation>
+    </message>
+    <message>
+        <source>Sprawdzaj przy uruchamianiu, czy jest nowa wersja programu</source>
+        <translation>Check at start whether there is a new program version</translation>
+    </message>
+    <message>
+        <source>Pulpit - Pokaż sekcję [Najbliższe rocznice] jako pierwszą</source>
+        <translation>Desktop - Show the section [Coming anniversaries] first</translation>
+    </message>
+    <message>
+        <source>Wskaż folder na pliki tymczasowe</source>
+        <translation>Choose the folder for temporary files</translation>
+    </message>
+    <message>
+        <source>Folder na pliki tymczasowe</source>
+        <translation>Folder for temporary files</translation>
+    </message>
+    <message>
+        <source>kobieta</source>
+        <translation>female</translation>
+    </message>
+    <message>
+        <source>mężczyzna</source>
+        <translation>male</translation>
+    </message>
+    <message>
+        <source>nieokreślona</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Domyślna płeć dla nowych osób</source>
+        <translation>Default sex of new persons</translation>
+    </message>
+    <message>
+        <source>zawsze</source>
+        <translation>always</translation>
+    </message>
+    <message>
+        <source>zawsze jako stronę startową</source>
+        <translation>always as the start page</translation>
+    </message>
+    <message>
+        <source>nigdy</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>Pokaż Pulpit</source>
+        <translation>Show the Desktop</translation>
+    </message>
+    <message>
+        <source>Wskaż katalog na kopie pliku danych</source>
+        <translation>Choose the folder for copies of the data file</translation>
+    </message>
+    <message>
+        <source>Katalog na kopie zapasowe pliku danych</source>
+        <translation>Folder for backup copies of the data file</translation>
+    </message>
+    <message>
+        <source>Automatycznie zapisuj dane co</source>
+        <translation>Save the data automatically every</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Nazwa etykiety dla pola Pole %1</source>
+        <translation>Label of the field Field %1</translation>
+    </message>
+    <message>
+        <source>Symbol dla daty urodzenia</source>
+        <translation>Symbol for the date of birth</translation>
+    </message>
+    <message>
+        <source>Symbol dla daty zgonu</source>
+        <translation>Symbol for the date of death</translation>
+    </message>
+    <message>
+        <source>  Lokalizacja plików konfiguracyjnych </source>
+        <translation>  Location of the configuration files </translation>
+    </message>
+    <message>
+        <source>Eksport CSV</source>
+        <translation>CSV export</translation>
+    </message>
+    <message>
+        <source>Seperator</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Kodowanie</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>Klucze API</source>
+        <translation>API keys</translation>
+    </message>
+    <message>
+        <source>LocationIQ API Token</source>
+        <translation>LocationIQ API Token</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://locationiq.com/&quot;&gt;LocationIQ&lt;/a&gt; - interfejs zamieniający nazwy miejscowości na współrzędne geograficzne</source>
+        <translation>&lt;a href=&quot;https://locationiq.com/&quot;&gt;LocationIQ&lt;/a&gt; - an interface that turns place names into geographic coordinates</translation>
+    </message>
+    <message>
+        <source>Wskaż folder na pliki multimedialne</source>
+        <translation>Choose the folder for multimedia files</translation>
+    </message>
+    <message>
+        <source>Domyślny folder na pliki multimedialne</source>
+        <translation>Default folder for multimedia files</translation>
+    </message>
+    <message>
+        <source>Usuń z tego folderu pliki do których nie ma odwołań</source>
+        <translation>Delete the files of this folder that nothing refers to</translation>
+    </message>
+    <message>
+        <source>  Przy wstawianiu nowych plików  </source>
+        <translation>  When inserting new files  </translation>
+    </message>
+    <message>
+        <source>Skopiuj przeciągnięty lub wstawiony plik do domyślnego folderu i utwórz łącze do pliku</source>
+        <translation>Copy the dropped or inserted file into the default folder and link to the copy</translation>
+    </message>
+    <message>
+        <source>Utwórz łącze do przeciągniętego / wstawionego pliku</source>
+        <translation>Link to the dropped / inserted file</translation>
+    </message>
+    <message>
+        <source>Pytaj za każdym razem</source>
+        <translation>Ask every time</translation>
+    </message>
+    <message>
+        <source>Maksymalna szerokość miniaturek</source>
+        <translation>Maximum thumbnail width</translation>
+    </message>
+    <message>
+        <source>[%] w stosunku do domyślnej wartości</source>
+        <translation>[%] of the default value</translation>
+    </message>
+    <message>
+        <source>Rozdzielczość zdjęć na raportach</source>
+        <translation>Resolution of pictures in reports</translation>
+    </message>
+    <message>
+        <source>Ustawienia dla wersji mobilnej</source>
+        <translation>Settings of the portable edition</translation>
+    </message>
+    <message>
+        <source>Przechowuj pliki multimedialne w oddzielnych folderach</source>
+        <translation>Keep multimedia files in separate folders</translation>
+    </message>
+    <message>
+        <source>Włączenie tej opcji spowoduje, że pliki multimedialne  będą umieszczane w podfolderach [zdjęcia, zdjęcia grupowe, źródła, inne]</source>
+        <translation>With this option multimedia files  are placed in subfolders [photos, group photos, sources, other]</translation>
+    </message>
+    <message>
+        <source>Zachowaj strukturę folderów plików źródłowych</source>
+        <translation>Keep the folder structure of the source files</translation>
+    </message>
+    <message>
+        <source>Włączenie tej opcji spowoduje, że dołączony plik zostanie zapisany w folderze multimedia z zachowaniem źródłowej struktury folderów </source>
+        <translation>With this option an attached file is stored in the multimedia folder keeping its source folder structure </translation>
+    </message>
+    <message>
+        <source>Nagłówek raportu</source>
+        <translation>Report header</translation>
+    </message>
+    <message>
+        <source>Stopka raportu (Do treści stopki można dołączyć tekst np. Data:)</source>
+        <translation>Report footer (the footer may include a text, e.g. Date:)</translation>
+    </message>
+    <message>
+        <source>Dołącz do treści stopki datę utworzenia raportu</source>
+        <translation>Add the date the report was made to the footer</translation>
+    </message>
+    <message>
+        <source>Format daty</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Zastosuj</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -4136,6 +4600,13 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
     <message>
         <source>&amp;Multimedia (</source>
         <translation>&amp;Multimedia (</translation>
+    </message>
+</context>
+<context>
+    <name>TOProgramie</name>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

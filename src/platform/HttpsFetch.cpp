@@ -4,9 +4,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <QTimer>
 
-HttpsFetchResult FetchHttps(const QUrl& url, qint64 maxBytes, int timeoutMs)
+HttpsFetchResult FetchHttps(const QUrl& url, qint64 maxBytes, int timeoutMs,
+                            const QList<QSslCertificate>& extraTrustedCa)
 {
     HttpsFetchResult result;
     if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
@@ -18,6 +20,12 @@ HttpsFetchResult FetchHttps(const QUrl& url, qint64 maxBytes, int timeoutMs)
     // A redirect may not leave https.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
+    if (!extraTrustedCa.isEmpty()) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificates(extraTrustedCa);
+        ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        request.setSslConfiguration(ssl);
+    }
     QNetworkReply* reply = manager.get(request);
     QEventLoop loop;
     QTimer timer;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
@@ -14,4 +16,8 @@ struct HttpsFetchResult {
     QString error;    // why it failed
     QByteArray body;
 };
-HttpsFetchResult FetchHttps(const QUrl& url, qint64 maxBytes, int timeoutMs = 20000);
+// extraTrustedCa: authorities trusted besides the system's own for this one
+// request (a private server, a test's own certificate); the peer is always
+// verified and no certificate error is ever ignored.
+HttpsFetchResult FetchHttps(const QUrl& url, qint64 maxBytes, int timeoutMs = 20000,
+                            const QList<QSslCertificate>& extraTrustedCa = {});

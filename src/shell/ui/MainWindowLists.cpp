@@ -1431,6 +1431,7 @@ QMenu* TFormSlownikDrzew::PopupListy(int lista)
             t->lista == ListaRodzaj::KartyGrobow)
             PoZaznaczeniu(*t);
     });
+    UzupelnijPopupListy(menu, lista);
     return menu;
 }
 

@@ -371,6 +371,9 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
 
     // The record lists take the column sets and search fields just read.
     BuildListTabs();
+
+    // Program settings, update check, help, keys, autosave, date formats.
+    KonfigurujPowloke();
 }
 
 TFormSlownikDrzew::~TFormSlownikDrzew()
@@ -1101,11 +1104,15 @@ void TFormSlownikDrzew::StartProgramu()
     if (!gTrybPrzypomnien) {
         OdswiezNarzedzia();
         showMaximized();
+        if (Aktualizacja)
+            Aktualizujprogram1Click(false);
     }
     m_pierwszaAktywacja = false;
     SettleAutostart();
     if (!gTrybPrzypomnien && gZapamietajPolozenieOkien)
         gPolozenieOkien.RestoreAll(QApplication::topLevelWidgets(), this);
+    if (!gTrybPrzypomnien)
+        PokazInformacjeOWersji();
     QFile::remove(f.WorkFolder + QStringLiteral("Temp/crop_tempfile.jpg"));
 }
 

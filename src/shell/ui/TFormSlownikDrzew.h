@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/ui/ProgramWindow.h"
+#include "shell/AutoSave.h"
 
 class QAbstractButton;
 class QAction;
@@ -37,6 +38,9 @@ class QTabWidget;
 class QTimer;
 class QWidget;
 class KVBaza;
+class QKeyEvent;
+class QLocale;
+class UpdateCheck;
 class TFormGedcomEksport;
 class TFormGedcomImport;
 class TWidokChart;
@@ -373,6 +377,56 @@ public:
     static inline std::function<void(int idOsoby)> familyForm;
     static inline std::function<void(int rodzaj, int idOsoby)> personTree;
 
+    // ---- program settings, update check, help, keys, autosave, date formats
+    // and backup copies (MainWindowMenus2.cpp) ----------------------------------
+    // The end of construction: the windows made once, the menus' items, the
+    // one-second timer and the keys.
+    void KonfigurujPowloke();
+    // "Ustawienia programu ...": nothing in the viewer edition.
+    void Ustawieniaprogramu1Click();
+    // The update check: at start (zMenu false, when [Ustawienia] Aktualizacja
+    // is on) or the Help-menu command.
+    void Aktualizujprogram1Click(bool zMenu);
+    // The new-version window at start (until dismissed for this version).
+    void PokazInformacjeOWersji();
+    // "Informacja o aktualnej wersji programu": always, without the check box.
+    void Zmianywprowadzonewposzczeglnychwersjachprogramu1Click();
+    // "Pomoc" (F1) and "Pomoc (PDF)": kv.pdf of the program folder.
+    void Pomoc2Click();
+    // An entry of the menu "Karta" by its tag (0 "Pulpit" ... 10 "Miejsca").
+    void Widoki1Click(int tag);
+    // numer 0: the stored setting (construction), without refreshing.
+    void ZmienformatDaty(int numer, const QLocale& systemLocale);
+    void ZmianaFormatDatyImieni(int numer);
+    // "Sprawdź i napraw wewnętrzną stukturę bazy danych".
+    void Sprawdzpoprawnodanych1Click();
+    // "Kopia danych - plik danych KV (*kv, *.cab) ...".
+    void zkopiiplikuKVcab1Click();
+    void Pokafolderzawi1Click();
+    // The one-second timer: autosave, and in the portable edition whether
+    // the drive the program runs from is still there.
+    void Timer1Timer();
+    void AutoZapis(bool oknoAktywne);
+    void DyskUsuniety();
+    // The main window's keys; true when the key was used up.
+    bool FormShortCut(QKeyEvent* key);
+    // The edition code of the new-version page.
+    QString KodEdycji() const;
+    QTimer* Timer1() const { return m_timer1; }
+    const AutoSaveClock& ZegarAutoZapisu() const { return m_zegarZapisu; }
+    // The Add (Ins) and Delete (Del) commands of a list's tab, by list
+    // number; set by the commands' library. False: nothing was done.
+    static inline std::function<bool(int lista)> polecenieDodaj;
+    static inline std::function<bool(int lista)> polecenieUsun;
+    // Adjusts every update check before it runs (trusted authorities and
+    // addresses of a test server).
+    static inline std::function<void(UpdateCheck&)> updateCheckSetup;
+    // The list popup's items of the commands still to come (by their
+    // captions) hand over here: item, list number, the item's record id.
+    static inline std::function<void(const QString& item, int lista, int id)> polecenieListy;
+    // Adds the rows of the list popup that follow the selection.
+    void UzupelnijPopupListy(QMenu* menu, int lista);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -479,6 +533,12 @@ private:
     void WypelnijMenuDrzewa(TDaneOsoby& osoba);
     void InstallPersonEditorHost();
     std::shared_ptr<PersonEditorHost> m_hostEdytoraOsoby;
+    // Shell II (MainWindowMenus2.cpp).
+    void OtworzZewnetrznie(const QUrl& adres);
+    QTimer* m_timer1 = nullptr;
+    AutoSaveClock m_zegarZapisu;
+    bool m_sprawdzanieDysku = false;
+    bool m_plikProgramuIstnial = false;
 };
 
 // The program's main window once created (set by its constructor).

@@ -477,10 +477,14 @@ TEST_F(ShellTest, StartOpensArgumentAndPortableCreatesFile)
         TFormSlownikDrzew& w = Start(QStringLiteral("ORMADESK"), {plik});
         w.FormActivate();
         EXPECT_TRUE(w.TimerActivate()->isActive());
+        // The start ends with the page about the running version, closed at once.
+        orma::MessageScript::push(orma::Button::Cancel);
         w.TimerActivateTimer();
         EXPECT_EQ(gDataFilePath, plik);
         EXPECT_FALSE(m_terminated);
-        EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+        ASSERT_EQ(orma::MessageScript::records().size(), 1);
+        EXPECT_EQ(orma::MessageScript::records()[0].text, QStringLiteral("Informacja o aktualnej wersji programu"));
+        EXPECT_TRUE(orma::MessageScript::failures().isEmpty());
         // The settings file now exists, so the closing will write it.
         EXPECT_TRUE(QFileInfo::exists(Foldery().SettingsFile));
         m_window.reset();
@@ -591,7 +595,8 @@ TEST_F(ShellTest, LanguageFollowsTheTextTable)
         TFormSlownikDrzew& w = Start();
         EXPECT_EQ(gTeksty->KodJezyka, QString::fromLatin1(c.code));
         EXPECT_EQ(ProgramColumnsSettings().Sufiks, QString::fromLatin1(c.suffix));
-        EXPECT_EQ(w.Akcja(QStringLiteral("Pomoc On-line"))->isVisible(), !c.english);
+        // Hidden in every edition and language.
+        EXPECT_FALSE(w.Akcja(QStringLiteral("Pomoc On-line"))->isVisible());
         EXPECT_EQ(w.Akcja(QStringLiteral("Portal"))->isVisible(), !c.english);
         m_window.reset();
         UsePolishTexts();

@@ -81,6 +81,14 @@ protected:
         ProgramDatabase().SetModified(false);
         gDataFilePath.clear();
         QDir(AppDataFolder() + QStringLiteral("korvex")).removeRecursively();
+        // The deferred start may run while a test waits: the page about the
+        // running version was dismissed in an earlier run.
+        QDir().mkpath(AppDataFolder() + QStringLiteral("korvex/kv"));
+        {
+            QFile ini(AppDataFolder() + QStringLiteral("korvex/kv/kv8.ini"));
+            if (ini.open(QIODevice::WriteOnly))
+                ini.write(QByteArray("[AktualizacjaInfo]\n") + WersjaProgramu + "=1\n");
+        }
         ForgetStoredListOrders();
         UstawieniaGlobalne::SortujZG = false;
         ShellStartOptions o;

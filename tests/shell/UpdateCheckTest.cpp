@@ -1,0 +1,293 @@
+#include "foundation/Clock.h"
+#include "foundation/DayNumber.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Messages.h"
+#include "platform/IniFile.h"
+#include "shell/UpdateCheck.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const QDate Today(2024, 5, 17);
+
+int DayNumber(QDate d)
+{
+    return int(DateToDayNumber(d));
+}
+
+// A local https server with a certificate made for this test alone: it
+// answers every request with the reply set for it and counts the requests.
+class VersionServer
+{
+public:
+    VersionServer()
+    {
+        const QString key = m_dir.filePath(QStringLiteral("key.pem"));
+        const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                       QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
+                       QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                       QStringLiteral("subjectAltName=IP:127.0.0.1")});
+        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+            return;
+        QFile k(key), c(cert);
+        if (!k.open(QIODevice::ReadOnly) || !c.open(QIODevice::ReadOnly))
+            return;
+        m_cert = QSslCertificate(c.readAll(), QSsl::Pem);
+        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+        conf.setLocalCertificate(m_cert);
+        conf.setPrivateKey(QSslKey(k.readAll(), QSsl::Rsa, QSsl::Pem));
+        conf.setPeerVerifyMode(QSslSocket::VerifyNone);
+        m_server.setSslConfiguration(conf);
+        QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    m_buffer += s->readAll();
+                    if (!m_buffer.contains("\r\n\r\n"))
+                        return;
+                    const QByteArray line = m_buffer.left(m_buffer.indexOf("\r\n"));
+                    m_buffer.clear();
+                    requests << QString::fromLatin1(line.split(' ').value(1));
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
+                             QByteArray::number(reply.size()) + "\r\nConnection: close\r\n\r\n" + reply);
+                    s->disconnectFromHost();
+                });
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+        m_ok = m_server.listen(QHostAddress::LocalHost);
+    }
+    bool ok() const { return m_ok && !m_cert.isNull(); }
+    QString address(const QString& scheme = QStringLiteral("https")) const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2/akt.php").arg(scheme).arg(m_server.serverPort());
+    }
+    QSslCertificate certificate() const { return m_cert; }
+
+    QByteArray reply;
+    QStringList requests;
+
+private:
+    QTemporaryDir m_dir;
+    QSslServer m_server;
+    QSslCertificate m_cert;
+    QByteArray m_buffer;
+    bool m_ok = false;
+};
+
+class UpdateCheckTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Clock::SetFixedNow(QDateTime(Today, QTime(9, 0)));
+        ASSERT_TRUE(m_server.ok()) << "the test's own https server did not start";
+    }
+    void TearDown() override { Clock::UseSystemClock(); }
+
+    UpdateCheck Check(bool trusted = true, const QString& scheme = QStringLiteral("https"))
+    {
+        UpdateCheck c;
+        c.settingsFile = m_dir.filePath(QStringLiteral("kv8.ini"));
+        c.addresses.versionScript = m_server.address(scheme);
+        c.version = QStringLiteral("4.32.1.0");
+        c.timeoutMs = 10000;
+        if (trusted)
+            c.trustedCa = {m_server.certificate()};
+        c.openUrl = [this](const QUrl& u) { m_opened << u; };
+        return c;
+    }
+    void SetSprawdz(int day)
+    {
+        IniFile ini(m_dir.filePath(QStringLiteral("kv8.ini")));
+        ini.WriteInteger(QStringLiteral("Aktualizacja"), QStringLiteral("Sprawdz"), day);
+        ini.UpdateFile();
+    }
+    int Sprawdz() const
+    {
+        const IniFile ini(m_dir.filePath(QStringLiteral("kv8.ini")));
+        return ini.ReadInteger(QStringLiteral("Aktualizacja"), QStringLiteral("Sprawdz"), 0);
+    }
+
+    QTemporaryDir m_dir;
+    VersionServer m_server;
+    QList<QUrl> m_opened;
+};
+
+} // namespace
+
+TEST_F(UpdateCheckTest, FirstStartStoresTheDayOfTheFirstQueryAndSendsNothing)
+{
+    orma::MessageScriptScope script;
+    UpdateCheck c = Check();
+    EXPECT_FALSE(c.Aktualizujprogram(false));
+    EXPECT_EQ(Sprawdz(), DayNumber(Today) + 4);
+    EXPECT_TRUE(m_server.requests.isEmpty());
+    // Still not due on the fourth day after.
+    Clock::SetFixedNow(QDateTime(Today.addDays(4), QTime(9, 0)));
+    EXPECT_FALSE(c.Aktualizujprogram(false));
+    EXPECT_TRUE(m_server.requests.isEmpty());
+    EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+}
+
+// The replies of the version script, answered Yes when a question comes.
+TEST_F(UpdateCheckTest, RepliesOfTheVersionScript)
+{
+    struct Case {
+        const char* what;
+        QByteArray reply;
+        bool asks;
+    } cases[] = {
+        {"a higher version", "OK:99.0.0", true},
+        {"a higher version and a line break", "OK:4.33.0.0\r\n", true},
+        {"the running version and a line break", "OK:4.32.1.0\r\n", false},
+        {"an older version", "OK:4.0.0", false},
+        {"three characters", "OK:", false},
+        {"no OK:", "ER:99.0.0", false},
+        {"not a version", "OK:nowa", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        orma::MessageScriptScope script;
+        orma::MessageScript::push(orma::Button::Yes);
+        m_opened.clear();
+        m_server.requests.clear();
+        m_server.reply = c.reply;
+        SetSprawdz(DayNumber(Today) - 1);
+        UpdateCheck check = Check();
+        EXPECT_EQ(check.Aktualizujprogram(false), c.asks);
+        ASSERT_EQ(m_server.requests.size(), 1);
+        const QUrlQuery q(QUrl(m_server.requests[0]));
+        EXPECT_EQ(q.queryItemValue(QStringLiteral("akc")), QStringLiteral("check"));
+        EXPECT_EQ(q.queryItemValue(QStringLiteral("ver")), QStringLiteral("4.32.1.0"));
+        if (c.asks) {
+            EXPECT_EQ(orma::MessageScript::texts(), QStringList{GetTekst(940)});
+            EXPECT_EQ(Sprawdz(), DayNumber(Today) + 7);
+            ASSERT_EQ(m_opened.size(), 1);
+            EXPECT_EQ(QUrlQuery(m_opened[0]).queryItemValue(QStringLiteral("type")), QStringLiteral("s"));
+            EXPECT_EQ(m_opened[0].scheme(), QStringLiteral("https"));
+        } else {
+            EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+            EXPECT_EQ(Sprawdz(), DayNumber(Today) - 1);
+            EXPECT_TRUE(m_opened.isEmpty());
+        }
+    }
+}
+
+TEST_F(UpdateCheckTest, NoAnswerWithoutAVerifiedHttpsServer)
+{
+    m_server.reply = "OK:99.0.0";
+    for (const bool trusted : {false, true}) {
+        SCOPED_TRACE(trusted ? "http" : "untrusted certificate");
+        orma::MessageScriptScope script;
+        orma::MessageScript::push(orma::Button::Yes);
+        SetSprawdz(DayNumber(Today) - 1);
+        m_server.requests.clear();
+        UpdateCheck c = trusted ? Check(true, QStringLiteral("http")) : Check(false);
+        EXPECT_FALSE(c.Aktualizujprogram(false));
+        EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+        EXPECT_TRUE(m_opened.isEmpty());
+        EXPECT_EQ(Sprawdz(), DayNumber(Today) - 1);
+        // Plain http is not even asked.
+        if (trusted) {
+            EXPECT_TRUE(m_server.requests.isEmpty());
+        }
+    }
+}
+
+TEST_F(UpdateCheckTest, HelpMenuCommand)
+{
+    // Desktop: the download page at once, no query.
+    {
+        orma::MessageScriptScope script;
+        UpdateCheck c = Check();
+        EXPECT_TRUE(c.Aktualizujprogram(true));
+        EXPECT_TRUE(m_server.requests.isEmpty());
+        ASSERT_EQ(m_opened.size(), 1);
+    }
+    // Portable: always a query; the current version says so.
+    {
+        orma::MessageScriptScope script;
+        m_opened.clear();
+        m_server.reply = "OK:4.32.1.0";
+        SetSprawdz(DayNumber(Today) + 3);
+        UpdateCheck c = Check();
+        c.portable = true;
+        EXPECT_FALSE(c.Aktualizujprogram(true));
+        EXPECT_EQ(m_server.requests.size(), 1);
+        EXPECT_EQ(orma::MessageScript::texts(), QStringList{GetTekst(950)});
+        EXPECT_TRUE(m_opened.isEmpty());
+    }
+    // Portable with a new version and Yes: the download page for the
+    // portable edition; the program never fetches or replaces itself.
+    {
+        orma::MessageScriptScope script;
+        orma::MessageScript::push(orma::Button::Yes);
+        m_server.reply = "OK:5.0\r\nhttps://elsewhere.example/evil.exe";
+        UpdateCheck c = Check();
+        c.portable = true;
+        EXPECT_TRUE(c.Aktualizujprogram(true));
+        ASSERT_EQ(m_opened.size(), 1);
+        EXPECT_EQ(QUrlQuery(m_opened[0]).queryItemValue(QStringLiteral("type")), QStringLiteral("m"));
+        EXPECT_EQ(m_opened[0].host(), QStringLiteral("korvex.example"));
+    }
+    // The viewer edition does nothing.
+    UpdateCheck viewer = Check();
+    viewer.viewer = true;
+    EXPECT_FALSE(viewer.Aktualizujprogram(true));
+}
+
+TEST(UpdateVersions, OnlyAHigherVersionIsNew)
+{
+    struct Case {
+        const char* announced;
+        const char* running;
+        bool newer;
+    } cases[] = {
+        {"4.32.1.1", "4.32.1.0", true},  {"4.33", "4.32.1.0", true},   {"4.10.0", "4.9.9", true},
+        {"4.32.1.0", "4.32.1.0", false}, {"4.32.1", "4.32.1.0", false}, {"4.0.0", "4.0.1", false},
+        {" 5.0\r\n", "4.32.1.0", true},  {"5.0-beta", "4.32.1.0", false}, {"", "4.32.1.0", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JestNowszaWersja(QString::fromLatin1(c.announced), QString::fromLatin1(c.running)), c.newer)
+            << c.announced << " vs " << c.running;
+    EXPECT_EQ(WersjaZOdpowiedzi("OK:4.33.0.0\r\n"), QStringLiteral("4.33.0.0"));
+    EXPECT_EQ(WersjaZOdpowiedzi("OK:5.0\r\nhttps://a.example/x"), QStringLiteral("5.0"));
+    EXPECT_TRUE(WersjaZOdpowiedzi("OK:").isEmpty());
+    EXPECT_TRUE(WersjaZOdpowiedzi("ok:4.33").isEmpty());
+}
+
+TEST(UpdatePages, AddressesAndLinks)
+{
+    const UpdateAddresses a = UpdateAddresses::Defaults();
+    const QUrl info = AdresStronyInformacji(a, QStringLiteral("1"), QStringLiteral("4.32.1.0"));
+    EXPECT_EQ(info.scheme(), QStringLiteral("https"));
+    EXPECT_EQ(QUrlQuery(info).queryItemValue(QStringLiteral("wersja")), QStringLiteral("4.32.1.0"));
+    for (const char* ok : {"https://a.example/x", "http://a.example/", "mailto:kontakt@a.example"})
+        EXPECT_TRUE(DozwolonyLinkZewnetrzny(QUrl(QString::fromLatin1(ok)))) << ok;
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "ftp://a.example/", "smb://host/share"})
+        EXPECT_FALSE(DozwolonyLinkZewnetrzny(QUrl(QString::fromLatin1(bad)))) << bad;
+
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("kv8.ini"));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[AktualizacjaInfo]\n5.2.0=1\n");
+    f.close();
+    EXPECT_TRUE(InformacjaOdrzucona(ini, QStringLiteral("5.2.0")));
+    EXPECT_FALSE(InformacjaOdrzucona(ini, QStringLiteral("5.3.0")));
+    EXPECT_FALSE(InformacjaOdrzucona(QString(), QStringLiteral("5.2.0")));
+}
