@@ -28,6 +28,9 @@
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
 #include "treewindow/ui/TFormWidokDrzewa.h"
+#include "chart/TeksturyWbudowane.h"
+#include "treewindow/ui/TFormGenWidok.h"
+#include "treewindow/ui/TFormZestawyParametrow.h"
 
 int main(int argc, char* argv[])
 {
@@ -89,6 +92,11 @@ int main(int argc, char* argv[])
         TFormInsertSymbol insertSymbol(&mainWindow);
         InstallReportWindows(&mainWindow);
         TFormWidokDrzewa formWidokDrzewa(&mainWindow);
+        // The tree settings dialog and the parameter-set dialog live for the
+        // whole run; the users' texture copies lie in the folder of zestawy.xml.
+        TFormGenWidok formGenWidok(&mainWindow);
+        TFormZestawyParametrow formZestawyParametrow(&mainWindow);
+        UstawFolderTekstur(Foldery().ParameterSetFolder);
         TFormKonfiguratorNarzedzi konfiguratorNarzedzi(&mainWindow);
         TSelectFunkcja selectFunkcja(&mainWindow);
         if (mainWindow.Konczenie())
