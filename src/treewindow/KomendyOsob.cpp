@@ -93,13 +93,12 @@ int ZwiazekWezla(const TElement& element, const StructureTreeNode* wezel)
     return element.Zwiazki[static_cast<size_t>(indeks)].IdZwiazku;
 }
 
-int OsobaElementu(const KVBaza* baza, const TElement& element)
+int OsobaElementu([[maybe_unused]] const KVBaza* baza, const TElement& element)
 {
     if (!element.IsZwiazek())
         return element.Id;
     const int pierwsza = element.Para.IdPartnera;
     return pierwsza != -1 ? pierwsza : element.Para.IdDrugi;
-    (void)baza;
 }
 
 int DodajRodzineWidoku(TWidokChart& widok, const QString& rodzina, int tag)

@@ -16,8 +16,6 @@
 #include "model/TDaneOsoby.h"
 #include "treewindow/StrukturaDrzewa.h"
 
-QList<int> SzerokosciKolumnOsob;
-
 const std::array<int, ListaOsobModel::LiczbaKolumn> ListaOsobModel::Tagi = {
     0, 1, 20, 6, 2, 3, 4, 10, 5, 11, 1000, 1001, 1002, 1003, 1004, 1005, 1006};
 const std::array<int, ListaOsobModel::LiczbaKolumn> ListaOsobModel::DomyslneSzerokosci = {

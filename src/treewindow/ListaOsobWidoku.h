@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/Globals.h" // SzerokosciKolumnOsob: the remembered column widths of the run
+
 class ObiektGraficzny;
 class StrukturaDrzewa;
 class TDaneOsoby;
@@ -98,11 +100,6 @@ private:
     bool m_rosnaco = true;
     int m_tagKluczy = -1;
 };
-
-// The remembered widths of the 17 columns, one list for the whole run of
-// the program (every opening of the tree window shares it); empty until the
-// first scope is applied.
-extern QList<int> SzerokosciKolumnOsob;
 
 // The widths of the columns for a scope: the current widths above 0 (from
 // column 1 on) become the remembered ones first, so a column narrowed to 0

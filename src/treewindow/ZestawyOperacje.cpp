@@ -167,6 +167,13 @@ QString ZapiszTeksture(const ZestawParametrow& zestaw, bool tekstura, const QStr
         return {};
     }
     const QFileInfo wybranyPlik(wybrana);
+    // The set's own copy chosen again (shown from the folder): it stays as
+    // it is; deleting the previous copy first would delete the picture
+    // that is to be copied.
+    const QString poprzedniPlik = PlikTekstury(folder, poprzednia);
+    if (!poprzedniPlik.isEmpty() && wybranyPlik.isFile()
+        && wybranyPlik.absoluteFilePath() == QFileInfo(poprzedniPlik).absoluteFilePath())
+        return poprzednia;
     if (!wybrana.isEmpty() && QDir::isAbsolutePath(wybrana) && wybranyPlik.isFile()) {
         const QString kopia = QStringLiteral("%1_%2").arg(zestaw.ID).arg(wybranyPlik.fileName().toLower());
         const QString cel = folder + kopia;

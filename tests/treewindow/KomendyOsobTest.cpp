@@ -30,7 +30,7 @@ protected:
 
 TEST_F(KomendyOsobTest, PersonOfTheNodesDirectlyUnderTheAncestorsRoot)
 {
-    open(2, Jan, 400, 300, [](TWidok& v) { v.Ustawienia.TrybDolaczWspl = 1; });
+    open(3, Jan, 400, 300, [](TWidok& v) { v.Ustawienia.TrybDolaczWspl = 1; });
     StructureTreeNode* przodkowie = nav.Struktura.WezelPrzodkow();
     ASSERT_GE(przodkowie->LiczbaDzieci(), 2);
     StructureTreeNode* drugi = przodkowie->Dziecko(1);

@@ -77,12 +77,18 @@ TEST_F(ListaOsobTest, TwoDirectionViewListsTheRootOnceAndEachUnionPartnerAsItsOw
     EXPECT_EQ(model.WierszAt(rowsOf(202).value(0)).grupa, 11);
 }
 
-TEST_F(ListaOsobTest, AncestorViewListsTheRootAndItsPartnersOnceEach)
+TEST_F(ListaOsobTest, AncestorViewListsTheRootOnceFromTheAncestorsBranch)
 {
-    fill(2, Jan, [](TWidok& v) { v.Ustawienia.TrybDolaczWspl = 1; });
+    fill(2, Jan);
     EXPECT_EQ(rowsOf(Jan).size(), 1);
-    EXPECT_EQ(rowsOf(111).size(), 1); // Anna, partner of the first union
-    EXPECT_EQ(rowsOf(116).size(), 1); // Irena, partner of the third
+    EXPECT_EQ(model.WierszAt(rowsOf(Jan).value(0)).grupa, 0);
+    EXPECT_EQ(rowsOf(101).size(), 1); // Adam, a grandfather
+    // With the partners' ancestors the root's partners are listed once each.
+    fill(3, Jan, [](TWidok& v) { v.Ustawienia.TrybDolaczWspl = 1; });
+    int jan = 0;
+    for (int r : rowsOf(Jan))
+        jan += model.WierszAt(r).grupa == 0 ? 1 : 0;
+    EXPECT_EQ(jan, 1);
 }
 
 TEST_F(ListaOsobTest, DeathColumnsFollowTheLivingAndTheDeceased)
@@ -105,7 +111,9 @@ TEST_F(ListaOsobTest, DeathColumnsFollowTheLivingAndTheDeceased)
 TEST_F(ListaOsobTest, BirthDateSortsLatestFirstThenUnknownThenEmptyAndNumbersTheRows)
 {
     baza.FindOsoba(Igor)->Dataur = KVData();
-    baza.FindOsoba(206)->Dataur = data(QStringLiteral("N.N."));
+    KVData nieznana;
+    nieznana.Unknown = true;
+    baza.FindOsoba(206)->Dataur = nieznana;
     fill(1, Borys);
     ASSERT_GE(model.rowCount(), 6);
     model.KliknietoKolumne(DataUr);

@@ -32,7 +32,8 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         folder = m_dir.path() + QStringLiteral("/config/");
         QDir().mkpath(folder);
-        QDir().mkpath(m_dir.path() + QStringLiteral("/program"));
+        program = m_dir.path() + QStringLiteral("/program/");
+        QDir().mkpath(program);
     }
     void TearDown() override
     {
@@ -49,8 +50,14 @@ protected:
         ASSERT_TRUE(WczytajZestawy(folder + QStringLiteral("zestawy.xml"), czytane, ostatnie, QStringLiteral("/none/")));
         EXPECT_EQ(ostatnie, OstatnieIdZestawu);
         ASSERT_EQ(czytane.size(), ListaZestawowParametrow.size());
-        for (int i = 0; i < czytane.size(); ++i)
-            EXPECT_TRUE(*czytane[i] == *ListaZestawowParametrow[i]) << czytane[i]->Nazwa.toStdString();
+        for (int i = 0; i < czytane.size(); ++i) {
+            // The file stores no empty texture name; a set without its
+            // texture switch reads it back as the default name.
+            const ZestawParametrow& z = *ListaZestawowParametrow[i];
+            if (!z.Tekstura && z.NazwaTekstury.isEmpty())
+                czytane[i]->NazwaTekstury.clear();
+            EXPECT_TRUE(*czytane[i] == z) << z.Nazwa.toStdString();
+        }
         ClearZestawyParametrow(czytane);
     }
 
@@ -62,6 +69,7 @@ protected:
     }
 
     QString folder;
+    QString program;
     orma::MessageScriptScope script;
 
 private:
@@ -165,7 +173,6 @@ TEST_F(ZestawyOperacjeTest, ChosenTextureFileIsCopiedUnderTheSetIdAndKeptOnTheNe
 
 TEST_F(ZestawyOperacjeTest, SimplifiedViewIsImportedOnceFromTheProgramFolder)
 {
-    const QString program = QFileInfo(folder).dir().absolutePath() + QStringLiteral("/program/");
     EXPECT_EQ(ZestawUproszczony(program, folder), -1);
     ASSERT_EQ(orma::MessageScript::texts().size(), 1);
     EXPECT_TRUE(orma::MessageScript::texts().first().startsWith(GetTekst(7)));

@@ -780,7 +780,7 @@ void TFormGenWidok::WstawWartoscDomyslna(int pole)
         ustawTekst(Kontrolka(QStringLiteral("MetrykaTytulSub")), QStringLiteral("#TYP_DRZEWA#"));
     else {
         auto* m = static_cast<QPlainTextEdit*>(Kontrolka(QStringLiteral("MetrykaText")));
-        m->setPlainText(DomyslnaMetrykaTekst());
+        m->setPlainText(DomyslnaMetrykaTekst().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         QTextCursor c = m->textCursor();
         c.movePosition(QTextCursor::Start);
         m->setTextCursor(c);
@@ -799,7 +799,7 @@ void TFormGenWidok::WstawPole(int pole, int tag)
         m->clear();
         return;
     }
-    m->textCursor().insertText(TekstPolaMetryki(tag).trimmed());
+    m->textCursor().insertText(TekstPolaMetryki(tag).trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TFormGenWidok::PrzywrocDomyslne()
