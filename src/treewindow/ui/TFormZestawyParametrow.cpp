@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -361,8 +362,23 @@ QWidget* TFormZestawyParametrow::budujKolorystyke()
     ramka->addWidget(border);
     ramka->addWidget(panel(strona, QStringLiteral("PanelElementBorder")));
     f->addRow(ramka);
-    f->addRow(tr("Kształt ramki"), combo(strona, QStringLiteral("ComboBoxKsztaltRamki"),
-                                         {tr("Prostokąt"), tr("Prostokąt zaokrąglony")}));
+    QComboBox* ksztalt = combo(strona, QStringLiteral("ComboBoxKsztaltRamki"), {tr("Prostokąt"), tr("Prostokąt zaokrąglony")});
+    // Thumbnails of the two frame shapes.
+    for (int i = 0; i < 2; ++i) {
+        QPixmap miniatura(32, 20);
+        miniatura.fill(Qt::transparent);
+        QPainter p(&miniatura);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::darkGray, 1.5));
+        p.setBrush(QColor(0xDC, 0xE8, 0xF8));
+        if (i == 0)
+            p.drawRect(QRectF(2, 2, 28, 16));
+        else
+            p.drawRoundedRect(QRectF(2, 2, 28, 16), 5, 5);
+        p.end();
+        ksztalt->setItemIcon(i, QIcon(miniatura));
+    }
+    f->addRow(tr("Kształt ramki"), ksztalt);
     connect(element, &QCheckBox::toggled, this, [this] { widocznosc(); });
     connect(border, &QCheckBox::toggled, this, [this] { widocznosc(); });
     auto* schowek = new QHBoxLayout;
