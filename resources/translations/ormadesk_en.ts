@@ -456,6 +456,53 @@ Shorten the description or enlarge the top and/or bottom page margin.</translati
     </message>
 </context>
 <context>
+    <name>ListaOsobModel</name>
+    <message>
+        <source>LP</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>ID/Ident.</source>
+        <translation>ID/Ident.</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Opis osoby</source>
+        <translation>Person description</translation>
+    </message>
+    <message>
+        <source>Płeć</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Data urodzenia</source>
+        <translation>Birth date</translation>
+    </message>
+    <message>
+        <source>Miejsce ur.</source>
+        <translation>Birth place</translation>
+    </message>
+    <message>
+        <source>Data zgonu</source>
+        <translation>Death date</translation>
+    </message>
+    <message>
+        <source>Miejsce zg.</source>
+        <translation>Death place</translation>
+    </message>
+    <message>
+        <source>Tytuł</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Linia %1</source>
+        <translation>Line %1</translation>
+    </message>
+</context>
+<context>
     <name>MediaFiles</name>
     <message>
         <source>Z folderu %1 zostaną usunięte pliki (%2):
@@ -1768,6 +1815,597 @@ Delete these files?</translation>
     <message>
         <source>Plik [%1] nie leży w folderze pliku GEDCOM lub nie jest plikiem zdjęcia, dźwięku, filmu ani dokumentu. Czy skopiować go do folderu na pliki multimedialne?</source>
         <translation>The file [%1] is not in the folder of the GEDCOM file, or it is not a photo, sound, film or document file. Copy it to the folder for the multimedia files?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormGenWidok</name>
+    <message>
+        <source>Szerokość ramki musi być większa niż 100!</source>
+        <translation>The box width must be greater than 100!</translation>
+    </message>
+    <message>
+        <source>Szerokość/Wysokość ramki na zdjęcie musi być większa niż 40!</source>
+        <translation>The picture frame width/height must be greater than 40!</translation>
+    </message>
+    <message>
+        <source>Wysokość linii z tytułem musi być z zakresu 10-40!</source>
+        <translation>The title line height must be between 10 and 40!</translation>
+    </message>
+    <message>
+        <source>Wysokość linii z opisem musi być z zakresu 10-40!</source>
+        <translation>The description line height must be between 10 and 40!</translation>
+    </message>
+    <message>
+        <source>Wysokość linii z opisem związku musi być z zakresu 10-40!</source>
+        <translation>The union description line height must be between 10 and 40!</translation>
+    </message>
+    <message>
+        <source>Podaj nazwę drzewa!</source>
+        <translation>Enter the tree name!</translation>
+    </message>
+    <message>
+        <source>Odstęp musi być większy lub równy 10!</source>
+        <translation>The spacing must be 10 or more!</translation>
+    </message>
+    <message>
+        <source>Odstęp musi być większy lub równy 40!</source>
+        <translation>The spacing must be 40 or more!</translation>
+    </message>
+    <message>
+        <source>Margines musi być większy lub równy 30!</source>
+        <translation>The margin must be 30 or more!</translation>
+    </message>
+    <message>
+        <source>Wybierz typ drzewa [potomków i przodków]!</source>
+        <translation>Choose the tree type [descendants and ancestors]!</translation>
+    </message>
+    <message>
+        <source>Drzewo potomków</source>
+        <translation>Descendants tree</translation>
+    </message>
+    <message>
+        <source>Drzewo przodków</source>
+        <translation>Ancestors tree</translation>
+    </message>
+    <message>
+        <source>Drzewo przodków i potomków</source>
+        <translation>Ancestors and descendants tree</translation>
+    </message>
+    <message>
+        <source>Wachlarz</source>
+        <translation>Fan</translation>
+    </message>
+    <message>
+        <source>Struktura liniowa</source>
+        <translation>Linear structure</translation>
+    </message>
+    <message>
+        <source>Metryka wydruku:</source>
+        <translation>Printout record:</translation>
+    </message>
+    <message>
+        <source>Probant: #DANE_PROBANTA#</source>
+        <translation>Proband: #DANE_PROBANTA#</translation>
+    </message>
+    <message>
+        <source>Typ drzewa: #TYP_DRZEWA#</source>
+        <translation>Tree type: #TYP_DRZEWA#</translation>
+    </message>
+    <message>
+        <source>Liczba osób: #LICZBA_OSOB#</source>
+        <translation>Number of persons: #LICZBA_OSOB#</translation>
+    </message>
+    <message>
+        <source>Liczba kobiet: #LICZBA_KOBIET#</source>
+        <translation>Number of women: #LICZBA_KOBIET#</translation>
+    </message>
+    <message>
+        <source>Liczba mężczyzn: #LICZBA_MEZCZYZN#</source>
+        <translation>Number of men: #LICZBA_MEZCZYZN#</translation>
+    </message>
+    <message>
+        <source>Liczba żyjących: #LICZBA_ZYJACYCH#</source>
+        <translation>Number of living: #LICZBA_ZYJACYCH#</translation>
+    </message>
+    <message>
+        <source>Liczba zmarłych: #LICZBA_ZMARLYCH#</source>
+        <translation>Number of deceased: #LICZBA_ZMARLYCH#</translation>
+    </message>
+    <message>
+        <source>Liczba pokoleń: przodków: #LICZBA_POKOLEN_PRZODKOW#, potomków: #LICZBA_POKOLEN_POTOMKOW#</source>
+        <translation>Generations: ancestors: #LICZBA_POKOLEN_PRZODKOW#, descendants: #LICZBA_POKOLEN_POTOMKOW#</translation>
+    </message>
+    <message>
+        <source>Data wydruku: #DATA#</source>
+        <translation>Printing date: #DATA#</translation>
+    </message>
+    <message>
+        <source>Rozmiar: #SZEROKOSC# x #WYSOKOSC#</source>
+        <translation>Size: #SZEROKOSC# x #WYSOKOSC#</translation>
+    </message>
+    <message>
+        <source>Autor: #AUTOR#</source>
+        <translation>Author: #AUTOR#</translation>
+    </message>
+    <message>
+        <source>Ustawienia drzewa</source>
+        <translation>Tree settings</translation>
+    </message>
+    <message>
+        <source>Ogólne</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Układ danych</source>
+        <translation>Data layout</translation>
+    </message>
+    <message>
+        <source>Nagłówek</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Stopka</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <source>Strona tytułowa</source>
+        <translation>Title page</translation>
+    </message>
+    <message>
+        <source>Strona tytułowa - parametry</source>
+        <translation>Title page - parameters</translation>
+    </message>
+    <message>
+        <source>Przywróć domyślne ustawienia</source>
+        <translation>Restore the default settings</translation>
+    </message>
+    <message>
+        <source>Zapisz ustawienia dla wszystkich widoków</source>
+        <translation>Save the settings for all views</translation>
+    </message>
+    <message>
+        <source>Zastosuj</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Wybierz z listy</source>
+        <translation>Choose from the list</translation>
+    </message>
+    <message>
+        <source>Osoba</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Rodzina</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Oznaczenie</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>- Wybierz -</source>
+        <translation>- Choose -</translation>
+    </message>
+    <message>
+        <source>Potomków</source>
+        <translation>Descendants</translation>
+    </message>
+    <message>
+        <source>Przodków</source>
+        <translation>Ancestors</translation>
+    </message>
+    <message>
+        <source>Przodków i Potomków</source>
+        <translation>Ancestors and Descendants</translation>
+    </message>
+    <message>
+        <source>Przodków - układ wachlarza</source>
+        <translation>Ancestors - fan layout</translation>
+    </message>
+    <message>
+        <source>Potomków - struktura liniowa </source>
+        <translation>Descendants - linear structure </translation>
+    </message>
+    <message>
+        <source>Przodków - struktura liniowa</source>
+        <translation>Ancestors - linear structure</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Zestaw parametrów</source>
+        <translation>Parameter set</translation>
+    </message>
+    <message>
+        <source> Odstępy pomiędzy</source>
+        <translation> Spacing between</translation>
+    </message>
+    <message>
+        <source>pokoleniami</source>
+        <translation>generations</translation>
+    </message>
+    <message>
+        <source>osobami</source>
+        <translation>persons</translation>
+    </message>
+    <message>
+        <source> Marginesy </source>
+        <translation> Margins </translation>
+    </message>
+    <message>
+        <source>Lewy i prawy</source>
+        <translation>Left and right</translation>
+    </message>
+    <message>
+        <source>Górny</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Dolny</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source> Zdjęcia </source>
+        <translation> Pictures </translation>
+    </message>
+    <message>
+        <source>zdjęcia domyślne</source>
+        <translation>default pictures</translation>
+    </message>
+    <message>
+        <source>zdjęcia domyślne i awatary, gdy brak zdjęć</source>
+        <translation>default pictures, and avatars when there is no picture</translation>
+    </message>
+    <message>
+        <source>awatary</source>
+        <translation>avatars</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Pokaż zdjęcie nad danymi osoby</source>
+        <translation>Show the picture above the person&apos;s data</translation>
+    </message>
+    <message>
+        <source>Centruj dane osoby pod zdjęciem</source>
+        <translation>Centre the person&apos;s data under the picture</translation>
+    </message>
+    <message>
+        <source>Pokaż zdjęcie związku, gdy brakuje zdjęcia domyślnego osoby</source>
+        <translation>Show the union picture when the person has no default picture</translation>
+    </message>
+    <message>
+        <source>Maksymalna szerokość ramki opisu osoby</source>
+        <translation>Maximum width of the person box</translation>
+    </message>
+    <message>
+        <source>Ustaw tę wartość jako domyślną dla nowych widoków</source>
+        <translation>Make this value the default for new views</translation>
+    </message>
+    <message>
+        <source>Szerokość/Wysokość ramki na zdjęcie</source>
+        <translation>Picture frame width/height</translation>
+    </message>
+    <message>
+        <source>Wysokość linii z tytułem</source>
+        <translation>Title line height</translation>
+    </message>
+    <message>
+        <source>Wysokość linii z opisem</source>
+        <translation>Description line height</translation>
+    </message>
+    <message>
+        <source>Wysokość linii z opisem związku</source>
+        <translation>Union description line height</translation>
+    </message>
+    <message>
+        <source>Opis związku</source>
+        <translation>Union description</translation>
+    </message>
+    <message>
+        <source>w jednej linii (tylko daty)</source>
+        <translation>in one line (dates only)</translation>
+    </message>
+    <message>
+        <source>w dwóch liniach (daty i miejsca)</source>
+        <translation>in two lines (dates and places)</translation>
+    </message>
+    <message>
+        <source>Pokaż rodzeństwo wybranej osoby [drzewo przodków i potomków]</source>
+        <translation>Show the chosen person&apos;s siblings [ancestors and descendants tree]</translation>
+    </message>
+    <message>
+        <source>Pokaż potomków [drzewo przodków i potomków]</source>
+        <translation>Show the descendants [ancestors and descendants tree]</translation>
+    </message>
+    <message>
+        <source>Pokaż współmałżonków wybranej osoby [drzewo przodków i potomków]</source>
+        <translation>Show the chosen person&apos;s spouses [ancestors and descendants tree]</translation>
+    </message>
+    <message>
+        <source>Pokaż rodzeństwo współmałżonków wybranej osoby [drzewo przodków i potomków]</source>
+        <translation>Show the siblings of the chosen person&apos;s spouses [ancestors and descendants tree]</translation>
+    </message>
+    <message>
+        <source>Pokaż przodków współmałżonków wybranej osoby [drzewo przodków i potomków]</source>
+        <translation>Show the ancestors of the chosen person&apos;s spouses [ancestors and descendants tree]</translation>
+    </message>
+    <message>
+        <source>Pokaż dzieci i związki dzieci adopcyjnych</source>
+        <translation>Show the children and unions of adopted children</translation>
+    </message>
+    <message>
+        <source>Usuń z widoku nieokreślonych współmałżonków</source>
+        <translation>Remove unknown spouses from the view</translation>
+    </message>
+    <message>
+        <source>Pokaż przodków dwukrotnie, gdy małżonkowie (kuzyni) mają wspólnych przodków </source>
+        <translation>Show ancestors twice when spouses (cousins) share ancestors </translation>
+    </message>
+    <message>
+        <source>Pokaż wykres linii życia</source>
+        <translation>Show the lifeline chart</translation>
+    </message>
+    <message>
+        <source>Pokaż informację o rodzeństwie przodków oraz o rodzicach i rodzeństwie współmałżonków</source>
+        <translation>Show the siblings of ancestors and the parents and siblings of spouses</translation>
+    </message>
+    <message>
+        <source> Położenie przodka  / potomka </source>
+        <translation> Position of ancestor  / descendant </translation>
+    </message>
+    <message>
+        <source>góra</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>środek</source>
+        <translation>middle</translation>
+    </message>
+    <message>
+        <source>Układ drzewa pionowy</source>
+        <translation>Vertical tree layout</translation>
+    </message>
+    <message>
+        <source>Układ drzewa poziomy</source>
+        <translation>Horizontal tree layout</translation>
+    </message>
+    <message>
+        <source>Lustrzane odbicie</source>
+        <translation>Mirror image</translation>
+    </message>
+    <message>
+        <source>Treść</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Dodaj datę i godzinę wydruku</source>
+        <translation>Add the printing date and time</translation>
+    </message>
+    <message>
+        <source>Wyrównanie</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Lewo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Środek</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Prawo</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Czcionka</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Styl</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Regularne</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Pogrubienie</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Kursywa</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Pogrubienie i kursywa</source>
+        <translation>Bold and italic</translation>
+    </message>
+    <message>
+        <source>Kolor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Rozmiar</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko probanta</source>
+        <translation>Proband&apos;s name</translation>
+    </message>
+    <message>
+        <source>Pełne dane probanta</source>
+        <translation>Proband&apos;s full data</translation>
+    </message>
+    <message>
+        <source>Typ drzewa</source>
+        <translation>Tree type</translation>
+    </message>
+    <message>
+        <source>Liczba pokoleń przodków</source>
+        <translation>Number of ancestor generations</translation>
+    </message>
+    <message>
+        <source>Liczba pokoleń potomków</source>
+        <translation>Number of descendant generations</translation>
+    </message>
+    <message>
+        <source>Liczba osób</source>
+        <translation>Number of persons</translation>
+    </message>
+    <message>
+        <source>Liczba kobiet</source>
+        <translation>Number of women</translation>
+    </message>
+    <message>
+        <source>Liczba mężczyzn</source>
+        <translation>Number of men</translation>
+    </message>
+    <message>
+        <source>Liczba żyjących</source>
+        <translation>Number of living</translation>
+    </message>
+    <message>
+        <source>Liczba zmarłych</source>
+        <translation>Number of deceased</translation>
+    </message>
+    <message>
+        <source>Szerokość wydruku</source>
+        <translation>Printout width</translation>
+    </message>
+    <message>
+        <source>Wysokość wydruku</source>
+        <translation>Printout height</translation>
+    </message>
+    <message>
+        <source>Autor (do ustawienia w ustawieniach programu)</source>
+        <translation>Author (set in the program settings)</translation>
+    </message>
+    <message>
+        <source>Data wydruku</source>
+        <translation>Printing date</translation>
+    </message>
+    <message>
+        <source>Wszystkie pola</source>
+        <translation>All fields</translation>
+    </message>
+    <message>
+        <source>Wstaw wartość domyślną</source>
+        <translation>Insert the default value</translation>
+    </message>
+    <message>
+        <source>Usuń aktualną wartość</source>
+        <translation>Remove the current value</translation>
+    </message>
+    <message>
+        <source>Wstaw pole</source>
+        <translation>Insert field</translation>
+    </message>
+    <message>
+        <source>Tytuł</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Podtytuł</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Zdjęcie</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Sentencja</source>
+        <translation>Motto</translation>
+    </message>
+    <message>
+        <source>Metryka</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Czcionka dla tytułu</source>
+        <translation>Title font</translation>
+    </message>
+    <message>
+        <source>Czcionka dla podtytułu</source>
+        <translation>Subtitle font</translation>
+    </message>
+    <message>
+        <source>Czcionka dla sentencji</source>
+        <translation>Motto font</translation>
+    </message>
+    <message>
+        <source>Czcionka dla metryki</source>
+        <translation>Record font</translation>
+    </message>
+    <message>
+        <source>Przesunięcie</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>do lewej</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>do środka</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>do prawej</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Przesunięcie zdjęcia</source>
+        <translation>Picture offset</translation>
+    </message>
+    <message>
+        <source>Wysokość zdjęcia</source>
+        <translation>Picture height</translation>
+    </message>
+    <message>
+        <source>Szerokość strony tytułowej</source>
+        <translation>Title page width</translation>
+    </message>
+    <message>
+        <source>Pokaż linię rozdzielającą stronę tytułową i drzewo</source>
+        <translation>Show the line between the title page and the tree</translation>
+    </message>
+    <message>
+        <source>Kolor linii rozdzielającej</source>
+        <translation>Separator line colour</translation>
+    </message>
+    <message>
+        <source>Data aktualizacji</source>
+        <translation>Update date</translation>
+    </message>
+    <message>
+        <source>Czy chcesz zmienić nazwę drzewa na:
+
+</source>
+        <translation>Do you want to rename the tree to:
+
+</translation>
     </message>
 </context>
 <context>
@@ -4522,6 +5160,693 @@ Insert the drive again before you close this message. Otherwise the program will
         <source>Wystąpił błąd podczas pobierania danych o domyślnej drukarce. Sprawdź ustawienia drukarek. Menu Start -&gt; Urządzenia i drukarki.</source>
         <translation>An error occurred while reading the default printer&apos;s data. Check the printer settings. Start menu -&gt; Devices and printers.</translation>
     </message>
+    <message>
+        <source>Operacja została zakończona.</source>
+        <translation>The operation has finished.</translation>
+    </message>
+    <message>
+        <source>Liczba wpisów, którym zmodyfikowano pole Rodzina: [%1]</source>
+        <translation>Number of entries whose Family field was changed: [%1]</translation>
+    </message>
+    <message>
+        <source>Numer genealogiczny zostanie wpisany do pola [%1] %2 osób widocznych na drzewie.</source>
+        <translation>The genealogical number will be written into the field [%1] of %2 persons visible on the tree.</translation>
+    </message>
+    <message>
+        <source>Liczba wypełnionych wartości, które zostaną zastąpione: %1.</source>
+        <translation>Number of filled values that will be replaced: %1.</translation>
+    </message>
+    <message>
+        <source>Czy kontynuować?</source>
+        <translation>Continue?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz usunąć: </source>
+        <translation>Do you want to remove: </translation>
+    </message>
+    <message>
+        <source>Zakres danych</source>
+        <translation>Data scope</translation>
+    </message>
+    <message>
+        <source>Opis osoby</source>
+        <translation>Person description</translation>
+    </message>
+    <message>
+        <source>Podstawowe atrybuty</source>
+        <translation>Basic attributes</translation>
+    </message>
+    <message>
+        <source>Z widoku [wybrany zestaw]</source>
+        <translation>From the view [chosen set]</translation>
+    </message>
+    <message>
+        <source>Drukuj listę</source>
+        <translation>Print the list</translation>
+    </message>
+    <message>
+        <source>Odśwież listę</source>
+        <translation>Refresh the list</translation>
+    </message>
+    <message>
+        <source>Dodaj osoby do rodziny ...</source>
+        <translation>Add persons to a family ...</translation>
+    </message>
+    <message>
+        <source>Dodaj związki do rodziny ...</source>
+        <translation>Add unions to a family ...</translation>
+    </message>
+    <message>
+        <source>Dodaj osoby do rodziny (+karty grobów +zdjęcia grupowe tych osób)...</source>
+        <translation>Add persons to a family (+grave cards +group photos of these persons)...</translation>
+    </message>
+    <message>
+        <source>Dodaj osoby do rodziny (+karty grobów +zdjęcia grupowe tych osób +ten widok)...</source>
+        <translation>Add persons to a family (+grave cards +group photos of these persons +this view)...</translation>
+    </message>
+    <message>
+        <source>Wstaw numer genealogiczny do atrybutu</source>
+        <translation>Put the genealogical number into an attribute</translation>
+    </message>
+    <message>
+        <source>Identyfikator osoby</source>
+        <translation>Person identifier</translation>
+    </message>
+    <message>
+        <source>Pole #1</source>
+        <translation>Field #1</translation>
+    </message>
+    <message>
+        <source>Pole #2</source>
+        <translation>Field #2</translation>
+    </message>
+    <message>
+        <source>Pole #3</source>
+        <translation>Field #3</translation>
+    </message>
+    <message>
+        <source>Pole #4</source>
+        <translation>Field #4</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Zawartość pola [Rodzina] dla wszystkich osób w bazie danych</source>
+        <translation>Contents of the [Family] field of all persons in the database</translation>
+    </message>
+    <message>
+        <source>Zawartość pola [Rodzina] dla wszystkich związków w bazie danych</source>
+        <translation>Contents of the [Family] field of all unions in the database</translation>
+    </message>
+    <message>
+        <source>Zawartość pola [Rodzina] dla wszystkich kart grobów i zdjeć grupowych w bazie danych</source>
+        <translation>Contents of the [Family] field of all grave cards and group photos in the database</translation>
+    </message>
+    <message>
+        <source>Parametry</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Wyświetl zestaw parametrów</source>
+        <translation>Show a parameter set</translation>
+    </message>
+    <message>
+        <source>Edytuj zestawy ...</source>
+        <translation>Edit sets ...</translation>
+    </message>
+    <message>
+        <source>Widok uproszczony</source>
+        <translation>Simplified view</translation>
+    </message>
+    <message>
+        <source>Widok uproszczony + zdjęcie z lewej strony</source>
+        <translation>Simplified view + picture on the left</translation>
+    </message>
+    <message>
+        <source>Widok bez ramek (zdjęcie lub awatar na górze i tytuł)</source>
+        <translation>View without frames (picture or avatar on top and title)</translation>
+    </message>
+    <message>
+        <source>Widok zwarty (zdjęcie lub awatar na górze i podstawowe dane)</source>
+        <translation>Compact view (picture or avatar on top and basic data)</translation>
+    </message>
+    <message>
+        <source>Raport pokrewieństwa ...</source>
+        <translation>Kinship report ...</translation>
+    </message>
+    <message>
+        <source>Raport - Lista osób</source>
+        <translation>Report - Persons list</translation>
+    </message>
+    <message>
+        <source>Raport - Lista osób (rozszerzony)</source>
+        <translation>Report - Persons list (extended)</translation>
+    </message>
+    <message>
+        <source>Raport - Lista związków</source>
+        <translation>Report - Unions list</translation>
+    </message>
+    <message>
+        <source>Jak przesuwać drzewo ?</source>
+        <translation>How to move the tree ?</translation>
+    </message>
+    <message>
+        <source>Odśwież miniatury zdjęć</source>
+        <translation>Refresh the picture thumbnails</translation>
+    </message>
+    <message>
+        <source>Nawigacja</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>1. Użyj lewego klawisza myszy aby wskazać osobę lub przesunąć wskazany punkt na środek ekranu</source>
+        <translation>1. Use the left mouse button to point at a person or to move the point to the middle of the screen</translation>
+    </message>
+    <message>
+        <source>2. Jeżeli nie widać żadnej osoby na widoku to wciśnij przycisk &lt;B&gt;Centruj&lt;/B&gt;.</source>
+        <translation>2. When no person is visible, press the &lt;B&gt;Centre&lt;/B&gt; button.</translation>
+    </message>
+    <message>
+        <source>3. Aby przesunąć drzewo &lt;B&gt;góra-dół&lt;/B&gt; użyj rolki myszy.</source>
+        <translation>3. To move the tree &lt;B&gt;up-down&lt;/B&gt; use the mouse wheel.</translation>
+    </message>
+    <message>
+        <source>4. Aby przesunąć drzewo &lt;B&gt;lewo-prawo&lt;/B&gt; użyj rolki myszy przy wciśniętym prawym klawiszu myszy.</source>
+        <translation>4. To move the tree &lt;B&gt;left-right&lt;/B&gt; use the mouse wheel while holding the right mouse button.</translation>
+    </message>
+    <message>
+        <source>5. Aby przesunąć drzewo &lt;B&gt;lewo-prawo góra-dół&lt;/B&gt; użyj klawiszy strzałek.</source>
+        <translation>5. To move the tree &lt;B&gt;left-right up-down&lt;/B&gt; use the arrow keys.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormZestawyParametrow</name>
+    <message>
+        <source>Zestawy parametrów dla drzew</source>
+        <translation>Parameter sets for trees</translation>
+    </message>
+    <message>
+        <source>Nazwa zestawu</source>
+        <translation>Set name</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zapisz zestaw jako...</source>
+        <translation>Save the set as...</translation>
+    </message>
+    <message>
+        <source>Zmień nazwę...</source>
+        <translation>Rename...</translation>
+    </message>
+    <message>
+        <source>Usuń zestaw</source>
+        <translation>Delete the set</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ogólne</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Tło</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Kolorystyka</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Zakres danych</source>
+        <translation>Data scope</translation>
+    </message>
+    <message>
+        <source>Schematy kolorystyczne</source>
+        <translation>Colour schemes</translation>
+    </message>
+    <message>
+        <source> Linie do dzieci </source>
+        <translation> Lines to children </translation>
+    </message>
+    <message>
+        <source>Grubość</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Odstęp</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Kolor od związku #1</source>
+        <translation>Colour from union #1</translation>
+    </message>
+    <message>
+        <source>Kolor od związku #2</source>
+        <translation>Colour from union #2</translation>
+    </message>
+    <message>
+        <source>Kolor od związku #3</source>
+        <translation>Colour from union #3</translation>
+    </message>
+    <message>
+        <source>Kolor linii wątpliwej</source>
+        <translation>Doubtful line colour</translation>
+    </message>
+    <message>
+        <source>Kolor od związku N.N.</source>
+        <translation>Colour from an N.N. union</translation>
+    </message>
+    <message>
+        <source>Linie krzywe</source>
+        <translation>Curved lines</translation>
+    </message>
+    <message>
+        <source> Linie do przodków (od drugiego pokolenia)</source>
+        <translation> Lines to ancestors (from the second generation)</translation>
+    </message>
+    <message>
+        <source>Kolor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Styl linii</source>
+        <translation>Line style</translation>
+    </message>
+    <message>
+        <source>Linia łamana</source>
+        <translation>Broken line</translation>
+    </message>
+    <message>
+        <source>Linia prosta</source>
+        <translation>Straight line</translation>
+    </message>
+    <message>
+        <source>Linia krzywa</source>
+        <translation>Curved line</translation>
+    </message>
+    <message>
+        <source> Linie łączące związki </source>
+        <translation> Lines joining unions </translation>
+    </message>
+    <message>
+        <source>Linia #1</source>
+        <translation>Line #1</translation>
+    </message>
+    <message>
+        <source>Linia #2</source>
+        <translation>Line #2</translation>
+    </message>
+    <message>
+        <source>Linia #3</source>
+        <translation>Line #3</translation>
+    </message>
+    <message>
+        <source>Pokaż opis związku na widoku</source>
+        <translation>Show the union description on the view</translation>
+    </message>
+    <message>
+        <source>Pokaż symbol związku na widoku</source>
+        <translation>Show the union symbol on the view</translation>
+    </message>
+    <message>
+        <source>Zmniejsz czcionkę jeżeli pole nazwisko i imię nie mieści się w ramce</source>
+        <translation>Reduce the font when the name does not fit in the box</translation>
+    </message>
+    <message>
+        <source>Pokaż ramkę na około zdjęcia</source>
+        <translation>Show a frame around the picture</translation>
+    </message>
+    <message>
+        <source>Pokaż zdjęcie w ramce kwadratowej zamiast w owalnej</source>
+        <translation>Show the picture in a square frame instead of an oval one</translation>
+    </message>
+    <message>
+        <source>Pokaż wiek osoby</source>
+        <translation>Show the person&apos;s age</translation>
+    </message>
+    <message>
+        <source>Ukryj nazwisko dzieci</source>
+        <translation>Hide the children&apos;s surname</translation>
+    </message>
+    <message>
+        <source>Pokaż drugie imię</source>
+        <translation>Show the second given name</translation>
+    </message>
+    <message>
+        <source>Sposób numeracji współmałżonków</source>
+        <translation>Numbering of spouses</translation>
+    </message>
+    <message>
+        <source>Brak</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>[Indeks związku]</source>
+        <translation>[Union index]</translation>
+    </message>
+    <message>
+        <source>[Indeks związku].[Liczba dzieci]</source>
+        <translation>[Union index].[Number of children]</translation>
+    </message>
+    <message>
+        <source>Sposób numeracji dzieci</source>
+        <translation>Numbering of children</translation>
+    </message>
+    <message>
+        <source>[Indeks związku].[Indeks dziecka w związku]</source>
+        <translation>[Union index].[Child index in the union]</translation>
+    </message>
+    <message>
+        <source>Pokaż nad ramką</source>
+        <translation>Show above the box</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>NG (numer genealogiczny)</source>
+        <translation>GN (genealogical number)</translation>
+    </message>
+    <message>
+        <source>ID lub Ident. osoby</source>
+        <translation>Person&apos;s ID or Ident.</translation>
+    </message>
+    <message>
+        <source>Tekstura</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Wybierz...</source>
+        <translation>Choose...</translation>
+    </message>
+    <message>
+        <source>Otwórz teksturę</source>
+        <translation>Open a texture</translation>
+    </message>
+    <message>
+        <source>Wszystkie pliki(*.jpg;*.jpeg)</source>
+        <translation>All files(*.jpg;*.jpeg)</translation>
+    </message>
+    <message>
+        <source>Kolor tła</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Ramka zewnętrzna widoku drzewa</source>
+        <translation>Outer frame of the tree view</translation>
+    </message>
+    <message>
+        <source>Kolor ramki</source>
+        <translation>Frame colour</translation>
+    </message>
+    <message>
+        <source>Kolor obwódki</source>
+        <translation>Border colour</translation>
+    </message>
+    <message>
+        <source>Grubość obwódki</source>
+        <translation>Border width</translation>
+    </message>
+    <message>
+        <source>Mężczyzna</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Kobieta</source>
+        <translation>Woman</translation>
+    </message>
+    <message>
+        <source>Brak określonej płci</source>
+        <translation>Sex not given</translation>
+    </message>
+    <message>
+        <source>Nieokreślony współmałżonek</source>
+        <translation>Unknown spouse</translation>
+    </message>
+    <message>
+        <source>Opis związku</source>
+        <translation>Union description</translation>
+    </message>
+    <message>
+        <source>Czcionka</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Styl</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Regularne</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Pogrubienie</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Kursywa</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Pogr. i kurs.</source>
+        <translation>Bold italic</translation>
+    </message>
+    <message>
+        <source>Czcionka - opis</source>
+        <translation>Font - description</translation>
+    </message>
+    <message>
+        <source>Pogrubienie i kursywa</source>
+        <translation>Bold and italic</translation>
+    </message>
+    <message>
+        <source>Ramka</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Wypełnienie</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Zamień kolory</source>
+        <translation>Swap the colours</translation>
+    </message>
+    <message>
+        <source>Pionowy</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Poziomy</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Rodzaj gradientu</source>
+        <translation>Gradient kind</translation>
+    </message>
+    <message>
+        <source>Obramowanie</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Kształt ramki</source>
+        <translation>Box shape</translation>
+    </message>
+    <message>
+        <source>Prostokąt</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Prostokąt zaokrąglony</source>
+        <translation>Rounded rectangle</translation>
+    </message>
+    <message>
+        <source>Kopiuj ustawienia</source>
+        <translation>Copy the settings</translation>
+    </message>
+    <message>
+        <source>Wklej</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Wklej do wszystkich grup</source>
+        <translation>Paste into all groups</translation>
+    </message>
+    <message>
+        <source> Oznaczenie osób zmarłych  na widoku drzewa </source>
+        <translation> Marking of deceased persons  on the tree view </translation>
+    </message>
+    <message>
+        <source>Pasek w prawym narożniku ramki</source>
+        <translation>Stripe in the right corner of the box</translation>
+    </message>
+    <message>
+        <source>Symbol nr 1 w prawym narożniku ramki</source>
+        <translation>Symbol no. 1 in the right corner of the box</translation>
+    </message>
+    <message>
+        <source>Symbol nr 2 w prawym narożniku ramki</source>
+        <translation>Symbol no. 2 in the right corner of the box</translation>
+    </message>
+    <message>
+        <source>Symbol nr 3 w prawym narożniku ramki</source>
+        <translation>Symbol no. 3 in the right corner of the box</translation>
+    </message>
+    <message>
+        <source>Sposób oznaczenia</source>
+        <translation>Marking</translation>
+    </message>
+    <message>
+        <source>Kolor paska lub ramki</source>
+        <translation>Stripe or frame colour</translation>
+    </message>
+    <message>
+        <source>Dane wyświetlane w tytule</source>
+        <translation>Data shown in the title</translation>
+    </message>
+    <message>
+        <source>Dołącz tytuł</source>
+        <translation>Include the title</translation>
+    </message>
+    <message>
+        <source>Dołącz przyrostek</source>
+        <translation>Include the suffix</translation>
+    </message>
+    <message>
+        <source> Pozostałe linie opisu </source>
+        <translation> Other description lines </translation>
+    </message>
+    <message>
+        <source>Linia %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pełna data</source>
+        <translation>Full date</translation>
+    </message>
+    <message>
+        <source>Tylko rok</source>
+        <translation>Year only</translation>
+    </message>
+    <message>
+        <source>Data ur. dla żyjących</source>
+        <translation>Birth date of the living</translation>
+    </message>
+    <message>
+        <source>Data ur. dla zmarłych</source>
+        <translation>Birth date of the deceased</translation>
+    </message>
+    <message>
+        <source>Data zgonu</source>
+        <translation>Death date</translation>
+    </message>
+    <message>
+        <source>Usuń dane zastrzeżone</source>
+        <translation>Remove restricted data</translation>
+    </message>
+    <message>
+        <source>Dla danych zastrzeżonych  pokaż  dane wyświetlane w tytule</source>
+        <translation>For restricted data  show  the data shown in the title</translation>
+    </message>
+    <message>
+        <source>Dla danych zastrzeżonych  pokaż zdjęcie</source>
+        <translation>For restricted data  show the picture</translation>
+    </message>
+    <message>
+        <source>Usuń dane zastrzeżone tylko na wydruku</source>
+        <translation>Remove restricted data only on printouts</translation>
+    </message>
+    <message>
+        <source>Pokaż opis osób w formacie</source>
+        <translation>Show person descriptions in the format</translation>
+    </message>
+    <message>
+        <source>Ustawienia dla opisu związku</source>
+        <translation>Settings of the union description</translation>
+    </message>
+    <message>
+        <source>Daty:</source>
+        <translation>Dates:</translation>
+    </message>
+    <message>
+        <source>Miejsca:</source>
+        <translation>Places:</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Pokaż ID związku</source>
+        <translation>Show the union ID</translation>
+    </message>
+    <message>
+        <source>Zamiast nazwy miejsca pokaż miejscowość ze słownika miejsc</source>
+        <translation>Show the town from the places dictionary instead of the place name</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>różne kolory dla pokoleń</source>
+        <translation>different colours for generations</translation>
+    </message>
+    <message>
+        <source>różny kolor dla potomków, przodków i współmałżonków</source>
+        <translation>different colours for descendants, ancestors and spouses</translation>
+    </message>
+    <message>
+        <source>Rodzaj schematu</source>
+        <translation>Scheme kind</translation>
+    </message>
+    <message>
+        <source>Przodków</source>
+        <translation>Ancestors</translation>
+    </message>
+    <message>
+        <source>Potomków</source>
+        <translation>Descendants</translation>
+    </message>
+    <message>
+        <source>Pokolenie %1</source>
+        <translation>Generation %1</translation>
+    </message>
+    <message>
+        <source>Pokolenie X ...</source>
+        <translation>Generation X ...</translation>
+    </message>
+    <message>
+        <source>Powtarzaj kolory co pokolenie</source>
+        <translation>Repeat the colours every generation</translation>
+    </message>
+    <message>
+        <source>Probant</source>
+        <translation>Proband</translation>
+    </message>
+    <message>
+        <source>Potomkowie</source>
+        <translation>Descendants</translation>
+    </message>
+    <message>
+        <source>Przodkowie</source>
+        <translation>Ancestors</translation>
+    </message>
+    <message>
+        <source>Współmałżonkowie</source>
+        <translation>Spouses</translation>
+    </message>
 </context>
 <context>
     <name>TFormZdarzenia</name>
@@ -4717,6 +6042,13 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>Nie można zapisać pliku: </source>
         <translation>The file cannot be saved: </translation>
+    </message>
+</context>
+<context>
+    <name>ZestawyOperacje</name>
+    <message>
+        <source>Nie można zapisać pliku %1</source>
+        <translation>Cannot save the file %1</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "chart/RysujWidok.h"
+#include "chart/TeksturyWbudowane.h"
 
 #include "chart/ChartScene.h"
 #include "chart/DrawingPrimitives.h"
@@ -133,8 +134,9 @@ void LoadTlo(TWidokChart& w)
     const QString nazwa = w.Widok.Ustawienia.Zestaw.NazwaTekstury;
     if (nazwa.isEmpty())
         return;
-    const QString sciezka = ProgramFolder() + nazwa;
-    if (QFileInfo(sciezka).isFile())
+    // The built-in pictures first, then a user's copy (SciezkaTekstury).
+    const QString sciezka = SciezkaTekstury(nazwa);
+    if (!sciezka.isEmpty())
         w.Tekstura.load(sciezka);
 }
 
@@ -167,7 +169,7 @@ void RysujTloStrony(ChartScene& scene, TWidokChart& w, int szerokosc, int wysoko
     if (w.Tekstura.isNull() || w.Tekstura.width() <= 0 || w.Tekstura.height() <= 0)
         return;
     // The texture tiles the inner rectangle.
-    const QString plik = ProgramFolder() + z.NazwaTekstury;
+    const QString plik = SciezkaTekstury(z.NazwaTekstury);
     const int tw = w.Tekstura.width();
     const int th = w.Tekstura.height();
     for (double y = t; y < b; y += th) {
@@ -414,7 +416,7 @@ void DrawPdfPageFrame(ChartScene& scene, TWidokChart& w, double szer, double wys
     if (z.Tekstura) {
         LoadTlo(w);
         if (!w.Tekstura.isNull() && w.Tekstura.width() > 0 && w.Tekstura.height() > 0) {
-            const QString plik = ProgramFolder() + z.NazwaTekstury;
+            const QString plik = SciezkaTekstury(z.NazwaTekstury);
             const int tw = w.Tekstura.width();
             const int th = w.Tekstura.height();
             for (int i = 0; i <= toInt(std::ceil(szer / tw)); ++i) {

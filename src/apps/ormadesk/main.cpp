@@ -32,6 +32,9 @@
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
 #include "treewindow/ui/TFormWidokDrzewa.h"
+#include "chart/TeksturyWbudowane.h"
+#include "treewindow/ui/TFormGenWidok.h"
+#include "treewindow/ui/TFormZestawyParametrow.h"
 
 int main(int argc, char* argv[])
 {
@@ -106,6 +109,11 @@ int main(int argc, char* argv[])
         InstallReportWindows(&mainWindow);
         InstallSummaryReportWindows(&mainWindow);
         TFormWidokDrzewa formWidokDrzewa(&mainWindow);
+        // The tree settings dialog and the parameter-set dialog live for the
+        // whole run; the users' texture copies lie in the folder of zestawy.xml.
+        TFormGenWidok formGenWidok(&mainWindow);
+        TFormZestawyParametrow formZestawyParametrow(&mainWindow);
+        UstawFolderTekstur(Foldery().ParameterSetFolder);
         TFormKonfiguratorNarzedzi konfiguratorNarzedzi(&mainWindow);
         TSelectFunkcja selectFunkcja(&mainWindow);
         if (mainWindow.Konczenie())

@@ -172,10 +172,7 @@ TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : QDialog(parent)
     m_tree->setItemDelegate(new StateImageDelegate(m_tree));
     m_tree->viewport()->installEventFilter(this);
     m_strony->addTab(m_tree, tr("Drzewo"));
-    m_osoby = new QTableView(m_strony);
-    m_osoby->setObjectName(QStringLiteral("ListViewOsoby"));
-    m_osoby->setMouseTracking(true);
-    m_osoby->viewport()->installEventFilter(this);
+    budujListeOsob();
     m_strony->addTab(m_osoby, tr("Osoby"));
     m_podsumowanie = new QTableView(m_strony);
     m_podsumowanie->setObjectName(QStringLiteral("ListViewWlasciwosci"));
@@ -296,6 +293,7 @@ TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : QDialog(parent)
 
     BuildMenus();
     BuildPopup();
+    podlaczPolecenia();
     qApp->installEventFilter(this);
     FormWidokDrzewa = this;
 }
@@ -512,7 +510,6 @@ void TFormWidokDrzewa::BuildMenus()
     QMenu* edycja = mb->addMenu(tr("Edycja"));
     edycja->menuAction()->setObjectName(QStringLiteral("Edycja1"));
     m_akcje.insert(QStringLiteral("Edycja1"), edycja->menuAction());
-    edycja->setEnabled(false);
 
     QMenu* pokolenia = mb->addMenu(tr("Pokolenia"));
     m_akcje.insert(QStringLiteral("Pokolenia1"), pokolenia->menuAction());
@@ -575,12 +572,10 @@ void TFormWidokDrzewa::BuildMenus()
           [this] { Ustawienia1Click(m_akcje.value(QStringLiteral("Edytujustawienia1"))); });
     QMenu* predefiniowane = wyglad->addMenu(tr("Predefiniowane widoki"));
     m_akcje.insert(QStringLiteral("Predefiniowanewidoki1"), predefiniowane->menuAction());
-    predefiniowane->setEnabled(false);
 
     QMenu* raporty = mb->addMenu(tr("Raporty"));
-    raporty->setEnabled(false);
     QMenu* pomoc = mb->addMenu(tr("Pomoc"));
-    pomoc->setEnabled(false);
+    budujMenuOsob(edycja, predefiniowane, raporty, pomoc);
 }
 
 void TFormWidokDrzewa::BuildPopup()
@@ -717,6 +712,7 @@ void TFormWidokDrzewa::PopupMenuStrukturaPopup(bool zDrzewa)
     m_akcje.value(QStringLiteral("PokazUkryj30"))->setEnabled(s.pokazPrzodkow);
     m_akcje.value(QStringLiteral("PokazUkryj31"))->setEnabled(s.ukryjPrzodkow);
     m_akcje.value(QStringLiteral("Przejddotegosamegozwizku1"))->setEnabled(s.drugiZwiazek);
+    ustawPopupOsob();
     if (przegladarka()) {
         for (const char* n : {"Ustawjakoprzodka1", "Pokazdrzewoprzodka1", "Pokazdrzewopotomka1"})
             m_akcje.value(QString::fromLatin1(n))->setVisible(false);
@@ -1051,7 +1047,7 @@ bool TFormWidokDrzewa::eventFilter(QObject* obiekt, QEvent* event)
         return QDialog::eventFilter(obiekt, event);
     const QEvent::Type t = event->type();
     if (t == QEvent::MouseMove && obiekt->isWidgetType()) {
-        if (obiekt == m_tree->viewport() || obiekt == m_osoby->viewport() || obiekt == m_podsumowanie->viewport())
+        if (obiekt == m_tree->viewport() || obiekt == m_listaOsob->viewport() || obiekt == m_podsumowanie->viewport())
             m_nav.MyszNadWykresem = false;
     }
     if (t == QEvent::MouseButtonPress && obiekt == m_tree->viewport()) {
@@ -1109,4 +1105,5 @@ void InstallTreeWindow()
         if (FormSlownikDrzew)
             FormSlownikDrzew->OdswiezListeDrzewZaznacz(id);
     };
+    InstallTreeSettingsWindows();
 }

@@ -8,6 +8,9 @@
 #include "treewindow/NawigacjaWidoku.h"
 
 class QAction;
+class QComboBox;
+class ListaOsobModel;
+class TElement;
 class QLabel;
 class QMenu;
 class QScrollBar;
@@ -114,6 +117,56 @@ public:
     // The printer set-up dialog; replaced in tests. Gives whether the user confirmed.
     static inline std::function<bool(QWidget* parent)> ustawieniaDrukarki;
 
+
+    // ---- persons list, commands on persons, unions and groups, parameter sets ----------
+    void BitBtnPokazOsobyClick(bool zUzytkownika);
+    void CheckBoxTylkoOpisClick(bool zUzytkownika);
+    void ListViewOsobyDblClick();
+    void Daneosoby1Click();
+    void Formularzrodzinny1Click();
+    void Drukujlist1Click();
+    void Edytujdaneosoby1Click();
+    void Edytujdanezwizku1Click();
+    void Danezwizku1Click();
+    void Wstawrodzica1Click();
+    void HTMLButton1Click();
+    // Fills the menu (the submenu "Wyświetl zestaw parametrów", or the popup
+    // of "Zestawy" with "Edytuj zestawy ..." first) with the sets by name.
+    void Zmiezestaw1Click(QMenu* menu, bool zEdycja);
+    void Edytuj1Click();
+    void Dodajosobydogrupy1Click(int tag);
+    void AtrybutPole41Click(int tag);
+    void UsunRodzineClick(int ktore, const QString& podpis);
+    void Predefiniowanewidoki1Click();
+    void Prostybezzdjcia1Click(int tag);
+    void Odwieminiaturyzdj1Click();
+    void PomocWProgramie();
+    void EdytujZwiazek(TElement* element, int idZwiazku);
+    QTreeView* ListViewOsoby() const { return m_listaOsob; }
+    ListaOsobModel* ModelOsob() const { return m_modelOsob; }
+    QComboBox* ZakresDanych() const { return m_zakres; }
+    QMenu* PopupOsoby() const { return m_popupOsob; }
+
+    // Windows of other parts of the program; their items stay disabled while unset.
+    // The person editor on a person with the caller code.
+    static inline std::function<void(int idOsoby, int kod, QWidget* parent)> pokazOsobe;
+    // The person picker (women and men, person mode); the chosen ids in order.
+    static inline std::function<QList<int>(QWidget* parent)> wybierzOsoby;
+    // A person's unions, and the union editor on a union.
+    static inline std::function<void(int idOsoby, QWidget* parent)> zwiazkiOsoby;
+    static inline std::function<void(int idZwiazku, QWidget* parent)> edycjaZwiazku;
+    // The family form for a person and union (-1 none).
+    static inline std::function<void(int idOsoby, int idZwiazku, QWidget* parent)> formularzDanych;
+    // The kinship report of a person; the person and union list reports of the view.
+    static inline std::function<void(int idOsoby, QWidget* parent)> raportPokrewienstwa;
+    static inline std::function<void(TWidokChart& widok, bool zwiazki, QWidget* parent)> raportListy;
+    // The list printout on the report canvas: title, header and rows, landscape.
+    static inline std::function<void(const QString& tytul, const QStringList& naglowki,
+                                     const QList<QStringList>& wiersze, bool poziomo, QWidget* parent)>
+        drukujListeOsob;
+    // The picture thumbnails of the database are dropped (loaded again when drawn).
+    static inline std::function<void()> wyczyscMiniatury;
+
     // The remembered Down states of the two centring toggles (per program run).
     static inline bool CentrujBezAnimacji = true;
     static inline bool CentrujPoKliknieciu = false;
@@ -139,6 +192,18 @@ private:
     void zaznaczWezel(StructureTreeNode* wezel);
     void zastosujPaski();
 
+    // ---- persons list and person commands (own block) ----
+    void budujListeOsob();
+    void budujMenuOsob(QMenu* edycja, QMenu* predefiniowane, QMenu* raporty, QMenu* pomoc);
+    void podlaczPolecenia();
+    void ustawPopupOsob();
+    QTreeView* m_listaOsob = nullptr;
+    ListaOsobModel* m_modelOsob = nullptr;
+    QComboBox* m_zakres = nullptr;
+    QMenu* m_popupOsob = nullptr;
+    QMenu* m_menuZestawow = nullptr;
+    QMenu* m_popupZestawow = nullptr;
+
     NawigacjaWidoku m_nav;
     QHash<QString, QAction*> m_akcje;
     QHash<QString, QToolButton*> m_przyciski;
@@ -147,7 +212,7 @@ private:
     QWidget* m_lewy = nullptr;
     QTreeView* m_tree = nullptr;
     StructureTreeModel* m_model = nullptr;
-    QTableView* m_osoby = nullptr;
+    QWidget* m_osoby = nullptr;
     QTableView* m_podsumowanie = nullptr;
     QStandardItemModel* m_modelPodsumowania = nullptr;
     PaintBoxWidget* m_paintBox = nullptr;
@@ -177,3 +242,6 @@ extern TFormWidokDrzewa* FormWidokDrzewa;
 // Sets the main window's tree hooks to the tree window (program start,
 // before the main window is made).
 void InstallTreeWindow();
+// The tree settings dialog and the parameter-set dialog reached from the
+// tree window (called by InstallTreeWindow).
+void InstallTreeSettingsWindows();
