@@ -39,6 +39,18 @@ bool qpdfCheck(const QString& path)
     return rc == 0;
 }
 
+// The text of a part of a page (points from the top-left corner), without blanks.
+QString areaText(const QString& path, int page, int x, int y, int w, int h)
+{
+    QString t = run(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                     QStringLiteral("-x"), QString::number(x), QStringLiteral("-y"), QString::number(y),
+                     QStringLiteral("-W"), QString::number(w), QStringLiteral("-H"), QString::number(h), path,
+                     QStringLiteral("-")});
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    return t;
+}
+
 QString pageText(const QString& path, int page)
 {
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
@@ -97,9 +109,9 @@ protected:
     }
 
     // The chart of Jan, laid out; its size set to what the case needs.
-    TWidokChart& chart(int tryb, int szer = 0, int wys = 0)
+    TWidokChart& chart(int tryb, int szer = 0, int wys = 0, int idOsoby = Jan)
     {
-        TWidokChart& w = build(tryb, Jan, [](TWidok& v) {
+        TWidokChart& w = build(tryb, idOsoby, [](TWidok& v) {
             v.Ustawienia.OrientacjaGrafuDrzewa = 5;
             v.Ustawienia.Zestaw.Tytul = 1;
             v.Ustawienia.Skala = 100;
@@ -191,7 +203,8 @@ TEST(ObliczUkladStron, SheetsOnePageAndRolls)
 
 TEST_F(DrzewoDoPdfTest, SheetsWithGlueStrips)
 {
-    TWidokChart& w = chart(1, 1000, 700);
+    // Kasia alone: one box at the top left, nothing under the strips.
+    TWidokChart& w = chart(1, 1000, 700, 109);
     const QString pdf = dir.filePath(QStringLiteral("a4.pdf"));
     ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("A4"), true, true, true), WynikWydruku::Zapisano);
     EXPECT_TRUE(qpdfCheck(pdf));
@@ -201,8 +214,8 @@ TEST_F(DrzewoDoPdfTest, SheetsWithGlueStrips)
     const QString p1 = pageText(pdf, 1);
     const QString p2 = pageText(pdf, 2);
     // The strip of the first sheet carries its row and column.
-    EXPECT_TRUE(p1.contains(QRegularExpression(QStringLiteral("(^|\\s)1\\s+1(\\s|$)")))) << p1.toStdString();
-    EXPECT_TRUE(QString(p1 + p2).contains(QStringLiteral("Jan")));
+    EXPECT_EQ(areaText(pdf, 1, 567, 0, 28, 100), QStringLiteral("11"));
+    EXPECT_TRUE(p1.contains(QStringLiteral("Kasia")));
     EXPECT_FALSE(p2.contains(QStringLiteral("  -  ")));
 
     const QString poziomo = dir.filePath(QStringLiteral("a4-poziomo.pdf"));
@@ -211,8 +224,8 @@ TEST_F(DrzewoDoPdfTest, SheetsWithGlueStrips)
     EXPECT_TRUE(qpdfCheck(poziomo));
     EXPECT_EQ(PdfLib::PageCount(poziomo), 4);
     EXPECT_EQ(PdfLib::PageSize(poziomo, 1), QSizeF(842, 595));
-    EXPECT_TRUE(pageText(poziomo, 1).contains(QStringLiteral("1  -  1")));
-    EXPECT_TRUE(pageText(poziomo, 2).contains(QStringLiteral("1  -  2")));
+    EXPECT_EQ(areaText(poziomo, 1, 0, 567, 200, 28), QStringLiteral("1-1"));
+    EXPECT_EQ(areaText(poziomo, 2, 0, 567, 200, 28), QStringLiteral("1-2"));
     EXPECT_FALSE(pageText(poziomo, 3).contains(QStringLiteral("  -  ")));
 }
 

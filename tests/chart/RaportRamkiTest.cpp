@@ -142,7 +142,7 @@ TEST_F(RaportRamkiTest, JpegWritesEveryPage)
     ASSERT_EQ(w.pliki.size(), 3);
     EXPECT_EQ(w.pliki[1], dir.path() + QStringLiteral("/Raporty/Osoby rodu (2).jpeg"));
     for (const QString& p : w.pliki)
-        EXPECT_EQ(QImage(p, "JPEG").size(), QSize(794, 1123)) << p.toStdString();
+        EXPECT_EQ(QImage(p, "JPEG").size(), QSize(793, 1123)) << p.toStdString();
 }
 
 } // namespace

@@ -116,7 +116,8 @@ TEST_F(StronaRodzinyTest, PageAsPdfAndJpeg)
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     text.waitForFinished(60000);
-    const QString t = QString::fromUtf8(text.readAllStandardOutput());
+    // The text tools give a ligature as one character.
+    const QString t = QString::fromUtf8(text.readAllStandardOutput()).replace(QChar(0xFB01), QStringLiteral("fi"));
     for (const char* imie : {"Piotr", "Maria", "Adam", "Zofia", "Stefan", "Helena", "Ewa", "Jan", "Kasia",
                              "Rodzina Kowalskich", "Wydruk z programu Ormadel"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(imie))) << imie;

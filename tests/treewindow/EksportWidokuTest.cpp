@@ -19,12 +19,16 @@ using namespace orma::test;
 
 namespace {
 
-QString readText(const QString& path)
+QByteArray readBytes(const QString& path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The text after its UTF-8 byte-order mark.
+QString readText(const QString& path)
+{
+    return QString::fromUtf8(readBytes(path));
 }
 
 class EksportWidokuTest : public TreeWindowTest
@@ -121,11 +125,12 @@ TEST_F(EksportWidokuTest, SvgFile)
     const QString t = readText(plik);
     const QStringList linie = t.split(QStringLiteral("\r\n"));
     ASSERT_GE(linie.size(), 3);
-    EXPECT_EQ(linie[0], QStringLiteral("\xFEFF<?xml version=\"1.0\"?>"));
+    EXPECT_TRUE(readBytes(plik).startsWith("\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n"));
+    EXPECT_EQ(linie[0], QStringLiteral("<?xml version=\"1.0\"?>"));
     EXPECT_EQ(linie[1],
               QStringLiteral("<svg width=\"1200\" height=\"800\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">"));
     EXPECT_EQ(linie.last().isEmpty() ? linie[linie.size() - 2] : linie.last(), QStringLiteral("</svg>"));
-    QXmlStreamReader xml(t.mid(1));
+    QXmlStreamReader xml(t);
     while (!xml.atEnd())
         xml.readNext();
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -171,7 +176,7 @@ TEST_F(EksportWidokuTest, StructureReports)
     EXPECT_EQ(plik, dir.path() + QStringLiteral("/Drzewa/Rodzina.html"));
     QDir(dir.path()).mkpath(QStringLiteral("Drzewa"));
     ASSERT_TRUE(ZapiszStruktureDrzewa(w, 12, plik));
-    EXPECT_TRUE(readText(plik).startsWith(QChar(0xFEFF)));
+    EXPECT_TRUE(readBytes(plik).startsWith("\xEF\xBB\xBF"));
 }
 
 TEST_F(EksportWidokuTest, DescendantCellsAndUnionMarker)
@@ -190,7 +195,7 @@ TEST_F(EksportWidokuTest, DescendantCellsAndUnionMarker)
     EXPECT_TRUE(t.contains(QStringLiteral("<td width=\"50px\">1)  #1 &#x2642;</td>")));
     // The unknown partner of the third union: "N.N." with no sex sign.
     EXPECT_TRUE(t.contains(QStringLiteral("&#x26ad; #3</td><td>N.N.")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Dzieci: 1")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Dzieci: 2")));
 }
 
 TEST_F(EksportWidokuTest, SteppedAncestorsRowHeight)

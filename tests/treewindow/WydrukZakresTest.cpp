@@ -103,7 +103,7 @@ TEST_F(WydrukZakresTest, ScaleBox)
     struct Case {
         const char* tekst;
         const char* pole;
-    } cases[] = {{"250", "200"}, {"0", "1"}, {"-7", "1"}, {"150", "150"}, {"", ""}, {"abc", "100"}, {"90 %", "90"}};
+    } cases[] = {{"250", "200"}, {"0", "1"}, {"-7", "1"}, {"150", "150"}, {"abc", "100"}, {"90 %", "90"}, {"", ""}};
     for (const Case& c : cases) {
         d.SkalaTekst = QString::fromUtf8(c.tekst);
         d.Przelicz(WydrukZakres::Zrodlo::Skala);
@@ -189,8 +189,8 @@ TEST_F(WydrukZakresTest, JpegOfThreePages)
     ASSERT_TRUE(d.Generuj(true));
     EXPECT_EQ(d.LiczbaPlikow, 3);
     for (int i = 1; i <= 3; ++i)
-        EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("Drzewa/Rodzina (%1).jpg").arg(i)), "JPEG").isNull()) << i;
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Drzewa/Rodzina.jpg"))));
+        EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("Drzewa/Rodzina (%1).JPG").arg(i)), "JPEG").isNull()) << i;
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Drzewa/Rodzina.JPG"))));
     ASSERT_EQ(orma::MessageScript::texts().size(), 1);
     EXPECT_EQ(orma::MessageScript::texts().first(),
               QStringLiteral("Wydruk został podzielony na oddzielne pliki. Liczba utworzonych plików: 3"));

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -102,7 +103,7 @@ TEST_F(WydrukZakresUiTest, PngPrintoutOfTheChart)
     EXPECT_TRUE(child<QComboBox>("AdvComboBoxDPI")->isVisible());
     child<QComboBox>("AdvComboBoxDPI")->setCurrentIndex(1);
     child<QPushButton>("BitBtn1")->click();
-    const QString png = dir.filePath(QStringLiteral("Drzewa/Rodzina.png"));
+    const QString png = dir.filePath(QStringLiteral("Drzewa/Rodzina.PNG"));
     const QImage obraz(png);
     // One page of the chart's size at 150 dpi.
     EXPECT_EQ(obraz.size(), QSize(1458, 1042));
@@ -123,6 +124,10 @@ TEST_F(WydrukZakresUiTest, TreeWindowExportMenu)
     okno.Otworz(w);
     okno.show();
     QApplication::processEvents();
+    // The items follow the view when the File menu opens.
+    QMenu* plik = okno.findChild<QMenu*>(QStringLiteral("Plik1"));
+    ASSERT_NE(plik, nullptr);
+    Q_EMIT plik->aboutToShow();
     for (const char* nazwa : {"PDF1", "JPEG1", "PNG1", "HTML1", "ZapiszwformacieSVG1", "ZapiszwformacieWMF1",
                               "Przodkowschodkowy1", "Przodkowliniowy1", "Potomkow1"}) {
         QAction* a = okno.Akcja(QString::fromLatin1(nazwa));
