@@ -472,28 +472,35 @@ QString NazwaPlikuStrony(const QString& wyjscie, int strona, int liczba)
 WynikWydruku StronyPdfDoPlikow(const QString& pdf, const QString& wyjscie, int format, int dpi, int& liczba)
 {
     liczba = 0;
-    const int n = PdfLib::PageCount(pdf);
-    if (n <= 0)
-        return blad(wyjscie);
     // Every page is written beside its target and all replace their targets
     // together, so a stop leaves the earlier pictures as they were.
     std::vector<std::unique_ptr<QSaveFile>> pliki;
-    for (int p = 1; p <= n; ++p) {
+    bool przerwano = false;
+    QString zla;
+    const bool ok = PdfLib::RenderPages(pdf, format, dpi, [&](int p, int n, const QByteArray& bajty) {
         if (ChartPrintCancellable)
             QCoreApplication::processEvents();
-        if (stopped())
-            return WynikWydruku::Przerwano;
+        if (stopped()) {
+            przerwano = true;
+            return false;
+        }
         gNumerStronyWydruku = p;
         gLiczbaStronWydruku = n;
         const QString nazwa = NazwaPlikuStrony(wyjscie, p, n);
-        const QByteArray bajty = PdfLib::RenderPageBytes(pdf, p, format, dpi);
         auto plik = std::make_unique<QSaveFile>(nazwa);
-        if (bajty.isEmpty() || !plik->open(QIODevice::WriteOnly) || plik->write(bajty) != bajty.size())
-            return blad(nazwa);
+        if (bajty.isEmpty() || !plik->open(QIODevice::WriteOnly) || plik->write(bajty) != bajty.size()) {
+            zla = nazwa;
+            return false;
+        }
         pliki.push_back(std::move(plik));
-    }
+        return true;
+    });
     gNumerStronyWydruku = 0;
     gLiczbaStronWydruku = 0;
+    if (przerwano)
+        return WynikWydruku::Przerwano;
+    if (!ok)
+        return blad(zla.isEmpty() ? wyjscie : zla);
     for (auto& plik : pliki) {
         if (!plik->commit())
             return blad(plik->fileName());

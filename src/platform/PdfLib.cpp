@@ -240,12 +240,14 @@ bool EncryptPrintOnly(const QString& path, const QString& userPassword, const QS
     });
 }
 
-QByteArray RenderPageBytes(const QString& path, int page, int format, int dpi)
+} // namespace PdfLib
+
+namespace {
+
+QByteArray renderPage(QPdfDocument& doc, int page, int format, int dpi)
 {
-    if (dpi <= 0 || (format != Jpeg && format != Png && format != Html))
-        return {};
-    QPdfDocument doc;
-    if (doc.load(path) != QPdfDocument::Error::None || page < 1 || page > doc.pageCount())
+    using namespace PdfLib;
+    if (dpi <= 0 || (format != Jpeg && format != Png && format != Html) || page < 1 || page > doc.pageCount())
         return {};
     const QSizeF points = doc.pagePointSize(page - 1);
     const QSize pixels(qRound(points.width() * dpi / 72.0), qRound(points.height() * dpi / 72.0));
@@ -273,6 +275,32 @@ QByteArray RenderPageBytes(const QString& path, int page, int format, int dpi)
            + QByteArray::number(pixels.width()) + QByteArrayLiteral("\" height=\"")
            + QByteArray::number(pixels.height()) + QByteArrayLiteral("\" src=\"data:image/png;base64,")
            + bytes.toBase64() + QByteArrayLiteral("\">\r\n</body></html>\r\n");
+}
+
+} // namespace
+
+namespace PdfLib {
+
+QByteArray RenderPageBytes(const QString& path, int page, int format, int dpi)
+{
+    QPdfDocument doc;
+    if (doc.load(path) != QPdfDocument::Error::None)
+        return {};
+    return renderPage(doc, page, format, dpi);
+}
+
+bool RenderPages(const QString& path, int format, int dpi,
+                 const std::function<bool(int page, int count, const QByteArray& bytes)>& strona)
+{
+    QPdfDocument doc;
+    if (doc.load(path) != QPdfDocument::Error::None || doc.pageCount() <= 0)
+        return false;
+    const int n = doc.pageCount();
+    for (int p = 1; p <= n; ++p) {
+        if (!strona(p, n, renderPage(doc, p, format, dpi)))
+            return false;
+    }
+    return true;
 }
 
 bool RenderPage(const QString& path, int page, int format, int dpi, const QString& output)

@@ -53,6 +53,12 @@ enum RenderFormat { Jpeg = 1, Png = 5, Html = 9 };
 // The file a page picture is written to: the format's picture (JPEG, PNG),
 // or an HTML page holding the page picture embedded as PNG.
 QByteArray RenderPageBytes(const QString& path, int page, int format, int dpi);
+// Every page in turn, the document read once: `strona` gets the page number,
+// the page count and the page's file bytes (empty when the page could not be
+// drawn) and gives false to stop. False when the file is no readable PDF or
+// the pages were stopped.
+bool RenderPages(const QString& path, int format, int dpi,
+                 const std::function<bool(int page, int count, const QByteArray& bytes)>& strona);
 bool RenderPage(const QString& path, int page, int format, int dpi, const QString& output);
 
 } // namespace PdfLib
