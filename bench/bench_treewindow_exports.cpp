@@ -12,7 +12,6 @@
 
 #include <sys/resource.h>
 
-#include <cmath>
 #include <memory>
 
 #include "BenchChartFamily.h"
@@ -49,12 +48,19 @@ TWidokChart& chart9()
     return *w;
 }
 
-// The scale at which the chart takes about that many A4 portrait sheets.
+// The scale at which the chart takes about that many A4 portrait sheets
+// (the chart is far wider than high, so the sheets' count is searched).
 double skalaDlaArkuszy(const TWidokChart& w, int arkusze)
 {
-    const double ew = 595 - ZakladkaStrony;
-    const double eh = 842 - ZakladkaStrony;
-    return std::sqrt(arkusze * ew * eh / (double(w.SzerokoscWykresu) * w.WysokoscWykresu));
+    double lo = 1e-4;
+    double hi = 10.0;
+    for (int i = 0; i < 60; ++i) {
+        const double s = (lo + hi) / 2;
+        const UkladStronPdf u =
+            ObliczUkladStron(w.SzerokoscWykresu, w.WysokoscWykresu, s, QStringLiteral("A4"), true, true);
+        (u.kolumny * u.wiersze > arkusze ? hi : lo) = s;
+    }
+    return lo;
 }
 
 long peakRssKb()
