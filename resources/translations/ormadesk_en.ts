@@ -262,6 +262,24 @@
     </message>
 </context>
 <context>
+    <name>DrzewoDoPdf</name>
+    <message>
+        <source>Nie można zapisać pliku: %1</source>
+        <translation>Cannot save the file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EksportWidoku</name>
+    <message>
+        <source>Nie można zapisać pliku: %1</source>
+        <translation>Cannot save the file: %1</translation>
+    </message>
+    <message>
+        <source>Brak pliku szablonu: %1</source>
+        <translation>The template file is missing: %1</translation>
+    </message>
+</context>
+<context>
     <name>EventsRowsModel</name>
     <message>
         <source>LP</source>
@@ -5340,6 +5358,338 @@ Insert the drive again before you close this message. Otherwise the program will
         <source>5. Aby przesunąć drzewo &lt;B&gt;lewo-prawo góra-dół&lt;/B&gt; użyj klawiszy strzałek.</source>
         <translation>5. To move the tree &lt;B&gt;left-right up-down&lt;/B&gt; use the arrow keys.</translation>
     </message>
+    <message>
+        <source>PDF ...</source>
+        <translation>PDF ...</translation>
+    </message>
+    <message>
+        <source>HTML...</source>
+        <translation>HTML...</translation>
+    </message>
+    <message>
+        <source>JPEG ...</source>
+        <translation>JPEG ...</translation>
+    </message>
+    <message>
+        <source>PNG...</source>
+        <translation>PNG...</translation>
+    </message>
+    <message>
+        <source>SVG ...</source>
+        <translation>SVG ...</translation>
+    </message>
+    <message>
+        <source>WMF ...</source>
+        <translation>WMF ...</translation>
+    </message>
+    <message>
+        <source>do pliku KV (*.kv)  ...</source>
+        <translation>to a KV file (*.kv)  ...</translation>
+    </message>
+    <message>
+        <source>do pliku GEDCOM (*.ged) ... </source>
+        <translation>to a GEDCOM file (*.ged) ... </translation>
+    </message>
+    <message>
+        <source>Format graficzny</source>
+        <translation>Graphic format</translation>
+    </message>
+    <message>
+        <source>Przodków [układ schodkowy]</source>
+        <translation>Ancestors [stepped layout]</translation>
+    </message>
+    <message>
+        <source>Przodków [układ liniowy]</source>
+        <translation>Ancestors [linear layout]</translation>
+    </message>
+    <message>
+        <source>Zapisz jako SVG ...</source>
+        <translation>Save as SVG ...</translation>
+    </message>
+    <message>
+        <source>Pliki SVG (*.svg)</source>
+        <translation>SVG files (*.svg)</translation>
+    </message>
+    <message>
+        <source>Zapisz jako WMF ...</source>
+        <translation>Save as WMF ...</translation>
+    </message>
+    <message>
+        <source>Windows Meta Files (*.wmf)</source>
+        <translation>Windows Meta Files (*.wmf)</translation>
+    </message>
+    <message>
+        <source>Nie można eksportować do formatu KV widoku tymczasowego. Zapisz widok (menu Plik -&gt; Zapisz) i wykonaj funkcję ponownie.</source>
+        <translation>A temporary view cannot be exported to the KV format. Save the view (menu File -&gt; Save) and run the command again.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWydrukZakres</name>
+    <message>
+        <source>Wydruk drzewa</source>
+        <translation>Tree printout</translation>
+    </message>
+    <message>
+        <source>Drukuj jako</source>
+        <translation>Print as</translation>
+    </message>
+    <message>
+        <source>Pokaż folder</source>
+        <translation>Show folder</translation>
+    </message>
+    <message>
+        <source>Pokaż plik</source>
+        <translation>Show file</translation>
+    </message>
+    <message>
+        <source>Plik</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Faktyczny rozmiar</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Rozmiar strony</source>
+        <translation>Page size</translation>
+    </message>
+    <message>
+        <source>Pionowa</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Pozioma</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Orientacja</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Strony:</source>
+        <translation>Pages:</translation>
+    </message>
+    <message>
+        <source>Skala wydruku</source>
+        <translation>Print scale</translation>
+    </message>
+    <message>
+        <source>Dopasuj skalę do jednej kartki</source>
+        <translation>Fit the scale to one sheet</translation>
+    </message>
+    <message>
+        <source>poziomo i pionowo</source>
+        <translation>horizontally and vertically</translation>
+    </message>
+    <message>
+        <source>poziomo</source>
+        <translation>horizontally</translation>
+    </message>
+    <message>
+        <source>pionowo</source>
+        <translation>vertically</translation>
+    </message>
+    <message>
+        <source>Drukuj tło</source>
+        <translation>Print the background</translation>
+    </message>
+    <message>
+        <source>Wstaw plik graficzny</source>
+        <translation>Insert a picture file</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku graficznego</source>
+        <translation>Picture file name</translation>
+    </message>
+    <message>
+        <source>Dopasuj do szerokości i wysokości widoku</source>
+        <translation>Fit to the width and height of the view</translation>
+    </message>
+    <message>
+        <source>Lewo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Środek</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Prawo</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Wyrównanie w poziomie</source>
+        <translation>Horizontal alignment</translation>
+    </message>
+    <message>
+        <source>Góra</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Dół</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Wyrównanie w pionie</source>
+        <translation>Vertical alignment</translation>
+    </message>
+    <message>
+        <source>Pokaż plik wydruku po wygenerowaniu</source>
+        <translation>Show the printout file after generating</translation>
+    </message>
+    <message>
+        <source>Automatycznie dodaj datę do nazwy pliku</source>
+        <translation>Add the date to the file name automatically</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Zamów wydruk...</source>
+        <translation>Order a print...</translation>
+    </message>
+    <message>
+        <source>Generuj wydruk</source>
+        <translation>Generate printout</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Plik wydruku</source>
+        <translation>Printout file</translation>
+    </message>
+    <message>
+        <source>Pliki</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Wybierz plik graficzny</source>
+        <translation>Choose a picture file</translation>
+    </message>
+    <message>
+        <source>Wszystkie obrazy (*.jpg *.jpeg *.bmp *.gif *.png);;JPEG (*.jpg *.jpeg);;Bitmapy (*.bmp);;Wszystkie pliki (*)</source>
+        <translation>All pictures (*.jpg *.jpeg *.bmp *.gif *.png);;JPEG (*.jpg *.jpeg);;Bitmaps (*.bmp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Podaj nazwę pliku wydruku.</source>
+        <translation>Enter the name of the printout file.</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć folderu plików tymczasowych.</source>
+        <translation>The folder of temporary files cannot be created.</translation>
+    </message>
+    <message>
+        <source>Operacja została przerwana!</source>
+        <translation>The operation was stopped!</translation>
+    </message>
+    <message>
+        <source>Wydruk został podzielony na oddzielne pliki. Liczba utworzonych plików: </source>
+        <translation>The printout was split into separate files. Number of files made: </translation>
+    </message>
+    <message>
+        <source>Postęp: </source>
+        <translation>Progress: </translation>
+    </message>
+    <message>
+        <source>Brak pliku lub plik nie został jeszcze utworzony!<byte value="xd"/>
+Aby wygenerować plik, kliknij przycisk [Generuj wydruk].</source>
+        <translation>There is no file or it has not been made yet!<byte value="xd"/>
+To make the file, click the [Generate printout] button.</translation>
+    </message>
+    <message>
+        <source>Trwa generowanie wydruku!</source>
+        <translation>The printout is being generated!</translation>
+    </message>
+    <message>
+        <source>Funkcja jest niedostępna jeżeli wybrano format inny niż PDF!</source>
+        <translation>The function is not available when a format other than PDF is chosen!</translation>
+    </message>
+    <message>
+        <source>Funkcja jest niedostępna, jeżeli wybrano rozmiar strony inny niż obsługiwany przez ploter!</source>
+        <translation>The function is not available when a page size other than a plotter roll is chosen!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormZdarzenia</name>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Uporządkuj listę według daty</source>
+        <translation>Order the list by date</translation>
+    </message>
+    <message>
+        <source>Usuń (Del)</source>
+        <translation>Delete (Del)</translation>
+    </message>
+    <message>
+        <source>Dodaj (Ins)</source>
+        <translation>Add (Ins)</translation>
+    </message>
+    <message>
+        <source>Wybierz zdarzenie z listy lub kliknij przycisk Dodaj (Ins) aby dodać nowe zdarzenie</source>
+        <translation>Choose an event from the list or click Add (Ins) to add a new event</translation>
+    </message>
+    <message>
+        <source>Formularz wprowadzania daty</source>
+        <translation>Date entry form</translation>
+    </message>
+    <message>
+        <source>Lista</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Prywatne</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Rodzina</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Zapisz zmiany</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>&amp;Multimedia</source>
+        <translation>&amp;Multimedia</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Multimedia (</source>
+        <translation>&amp;Multimedia (</translation>
+    </message>
 </context>
 <context>
     <name>TFormZestawyParametrow</name>
@@ -5849,85 +6199,6 @@ Insert the drive again before you close this message. Otherwise the program will
     </message>
 </context>
 <context>
-    <name>TFormZdarzenia</name>
-    <message>
-        <source>Przesuń w górę</source>
-        <translation>Move up</translation>
-    </message>
-    <message>
-        <source>Przesuń w dół</source>
-        <translation>Move down</translation>
-    </message>
-    <message>
-        <source>Uporządkuj listę według daty</source>
-        <translation>Order the list by date</translation>
-    </message>
-    <message>
-        <source>Usuń (Del)</source>
-        <translation>Delete (Del)</translation>
-    </message>
-    <message>
-        <source>Dodaj (Ins)</source>
-        <translation>Add (Ins)</translation>
-    </message>
-    <message>
-        <source>Wybierz zdarzenie z listy lub kliknij przycisk Dodaj (Ins) aby dodać nowe zdarzenie</source>
-        <translation>Choose an event from the list or click Add (Ins) to add a new event</translation>
-    </message>
-    <message>
-        <source>Formularz wprowadzania daty</source>
-        <translation>Date entry form</translation>
-    </message>
-    <message>
-        <source>Lista</source>
-        <translation>List</translation>
-    </message>
-    <message>
-        <source>Prywatne</source>
-        <translation>Private</translation>
-    </message>
-    <message>
-        <source>Nazwa</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Miejsce</source>
-        <translation>Place</translation>
-    </message>
-    <message>
-        <source>Rodzina</source>
-        <translation>Family</translation>
-    </message>
-    <message>
-        <source>Opis</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Zapisz zmiany</source>
-        <translation>Save changes</translation>
-    </message>
-    <message>
-        <source>&amp;Multimedia</source>
-        <translation>&amp;Multimedia</translation>
-    </message>
-    <message>
-        <source>Zamknij</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>&amp;Multimedia (</source>
-        <translation>&amp;Multimedia (</translation>
-    </message>
-</context>
-<context>
     <name>TOProgramie</name>
     <message>
         <source>Zamknij</source>
@@ -6042,6 +6313,33 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>Nie można zapisać pliku: </source>
         <translation>The file cannot be saved: </translation>
+    </message>
+</context>
+<context>
+    <name>UTILfunRolkiPloter</name>
+    <message>
+        <source>Faktyczny rozmiar</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Dopasuj do najbliższej obsługiwanej rolki plotera</source>
+        <translation>Fit to the nearest supported plotter roll</translation>
+    </message>
+    <message>
+        <source>Skaluj do rolki 420 mm - 16 cali</source>
+        <translation>Scale to the 420 mm roll - 16 inches</translation>
+    </message>
+    <message>
+        <source>Skaluj do rolki 610 mm - 24 cali</source>
+        <translation>Scale to the 610 mm roll - 24 inches</translation>
+    </message>
+    <message>
+        <source>Skaluj do rolki 841 mm - 33 cali</source>
+        <translation>Scale to the 841 mm roll - 33 inches</translation>
+    </message>
+    <message>
+        <source>Skaluj do rolki 914 mm - 36 cali</source>
+        <translation>Scale to the 914 mm roll - 36 inches</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,8 @@ int main(int argc, char* argv[])
         };
         // The tree window's commands reach it through the main window's hook.
         InstallTreeWindow();
+        // The tree window's printouts and exports.
+        InstallTreeWindowExports();
         TFormSlownikDrzew mainWindow;
         TFormInsertSymbol insertSymbol(&mainWindow);
         // The person editor, made once; the preview pane's "edos" link opens it.

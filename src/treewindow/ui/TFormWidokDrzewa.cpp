@@ -486,13 +486,7 @@ void TFormWidokDrzewa::BuildMenus()
             drukujDrzewo(*Widok(), u.LiczbaStronPionowo * u.LiczbaStronPoziomo, this);
         }
     });
-    // The exports come with the chart exports and page output.
-    for (const auto& [nazwa, tekst] :
-         {std::pair{"ZamowWydruk1", QT_TR_NOOP("Zamów wydruk ...")},
-          std::pair{"Drukujdrzewodopliku1", QT_TR_NOOP("Drukuj drzewo do pliku w formacie")},
-          std::pair{"Eksportujdane1", QT_TR_NOOP("Eksportuj dane")},
-          std::pair{"Wyswietlstrukture1", QT_TR_NOOP("Wyświetl strukturę drzewa [w formacie HTML]")}})
-        akcja(plik, QString::fromLatin1(nazwa), tr(tekst), {})->setEnabled(false);
+    BuildMenuEksportu(plik);
     akcja(plik, QStringLiteral("Ustawieniadrukarki1"), tr("Ustawienia drukarki ..."),
           [this] { Ustawieniadrukarki1Click(); })
         ->setVisible(false);

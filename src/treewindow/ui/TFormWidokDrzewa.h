@@ -166,6 +166,27 @@ public:
         drukujListeOsob;
     // The picture thumbnails of the database are dropped (loaded again when drawn).
     static inline std::function<void()> wyczyscMiniatury;
+    // ---- chart exports (TFormWidokDrzewaEksport.cpp) ----------------------------------
+    // The print and export dialog with the format's tag (0 PDF, 1 JPEG, 2
+    // PNG, 3 HTML, 100 print order).
+    void ZapiszDrzewoWydruk(int tag);
+    void ZamowWydruk();
+    // The HTML structure report of the tag (10, 11, 12), opened in the browser.
+    void Drukujdrzewo1Click(int tag);
+    void ZapiszwformacieHTML1Click();
+    void ZapiszwformacieSVG1Click();
+    void ZapiszwformacieWMF1Click();
+    void doplikuGEDCOMged1Click();
+    void wformacieKVkv1Click();
+    // The GEDCOM and data-file export windows for a view id; unset: their items stay disabled.
+    static inline std::function<void(int idWidoku, QWidget* parent)> eksportGedcom;
+    static inline std::function<void(int idWidoku, QWidget* parent)> eksportKv;
+    // The save dialog of the SVG and WMF items (caption, filter, proposed path); replaced in tests.
+    static inline std::function<QString(QWidget* parent, const QString& caption, const QString& filter,
+                                        const QString& proposed)>
+        zapiszJako;
+    // Opening a written file with its program; replaced in tests.
+    static inline std::function<void(const QString& path)> otworzPlik;
 
     // The remembered Down states of the two centring toggles (per program run).
     static inline bool CentrujBezAnimacji = true;
@@ -181,6 +202,8 @@ protected:
 private:
     friend class PaintBoxWidget;
     void BuildMenus();
+    void BuildMenuEksportu(QMenu* plik);
+    void UstawMenuEksportu();
     void BuildPopup();
     QWidget* BuildToolBar();
     QWidget* BuildRightBar();
@@ -245,3 +268,5 @@ void InstallTreeWindow();
 // The tree settings dialog and the parameter-set dialog reached from the
 // tree window (called by InstallTreeWindow).
 void InstallTreeSettingsWindows();
+// Binds "Drukuj drzewo ..." of the tree window to the print and export dialog.
+void InstallTreeWindowExports();

@@ -1,0 +1,169 @@
+// The chart printouts on the 9-generation descendant chart of the chart
+// family: about 100 A4 sheets (the growth of the peak resident size is a
+// counter, to show it does not follow the sheet count), the chart on one
+// page, 10 pages to PNG at 150 dpi, the graphic HTML; and a 1,000-person
+// frames report (2 × 5 frames a page, avatars).
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <memory>
+
+#include "BenchChartFamily.h"
+#include "chart/BudujWidok.h"
+#include "chart/DrzewoDoPdf.h"
+#include "chart/RaportRamki.h"
+#include "chart/TWidokChart.h"
+#include "chart/UkladWidoku.h"
+#include "datafile/RaportWydruk.h"
+#include "platform/Folders.h"
+#include "platform/PdfLib.h"
+#include "treewindow/EksportWidoku.h"
+
+namespace {
+
+using namespace orma::bench;
+
+TWidokChart& chart9()
+{
+    static std::unique_ptr<TWidokChart> w;
+    if (!w) {
+        ChartFamily& f = chartFamily();
+        w = std::make_unique<TWidokChart>(descendantView(f));
+        w->Widok.Ustawienia.OrientacjaGrafuDrzewa = 5;
+        w->Widok.Ustawienia.Skala = 100;
+        w->Widok.Ustawienia.Zestaw.Tekstura = false;
+        w->Widok.MaxPotomkow = 9;
+        ChartBuildContext dialog;
+        BudujWidok(dialog, *w);
+        w->UstawStylElementow();
+        w->BuildOpisy();
+        UlozWidok(*w);
+    }
+    return *w;
+}
+
+// The scale at which the chart takes about that many A4 portrait sheets
+// (the chart is far wider than high, so the sheets' count is searched).
+double skalaDlaArkuszy(const TWidokChart& w, int arkusze)
+{
+    double lo = 1e-4;
+    double hi = 10.0;
+    for (int i = 0; i < 60; ++i) {
+        const double s = (lo + hi) / 2;
+        const UkladStronPdf u =
+            ObliczUkladStron(w.SzerokoscWykresu, w.WysokoscWykresu, s, QStringLiteral("A4"), true, true);
+        (u.kolumny * u.wiersze > arkusze ? hi : lo) = s;
+    }
+    return lo;
+}
+
+long peakRssKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// Arg: the sheets aimed at.
+void BM_ArkuszeA4(benchmark::State& state)
+{
+    TWidokChart& w = chart9();
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("arkusze.pdf"));
+    const double skala = skalaDlaArkuszy(w, static_cast<int>(state.range(0)));
+    const long przed = peakRssKb();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrzewoDoPdf(w, nullptr, plik, skala, QStringLiteral("A4"), true, true, true));
+    state.counters["sheets"] = PdfLib::PageCount(plik);
+    state.counters["peak_rss_growth_mb"] = (peakRssKb() - przed) / 1024.0;
+}
+BENCHMARK(BM_ArkuszeA4)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_JednaStrona(benchmark::State& state)
+{
+    TWidokChart& w = chart9();
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("jedna.pdf"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrzewoDoPdf(w, nullptr, plik, 1.0, QStringLiteral("onepage"), true, true, true));
+    state.counters["chart_width"] = w.SzerokoscWykresu;
+    state.counters["user_unit"] = PdfLib::PageUserUnit(plik, 1);
+}
+BENCHMARK(BM_JednaStrona)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_DziesiecStronDoPng150(benchmark::State& state)
+{
+    TWidokChart& w = chart9();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("dziesiec.pdf"));
+    DrzewoDoPdf(w, nullptr, pdf, skalaDlaArkuszy(w, 10), QStringLiteral("A4"), true, true, true);
+    const QString png = dir.filePath(QStringLiteral("strona.png"));
+    int liczba = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StronyPdfDoPlikow(pdf, png, PdfLib::Png, 150, liczba));
+    state.counters["pages"] = liczba;
+}
+BENCHMARK(BM_DziesiecStronDoPng150)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_HtmlGraficzny(benchmark::State& state)
+{
+    TWidokChart& w = chart9();
+    QTemporaryDir dir;
+    QDir().mkpath(ProgramFolder() + QStringLiteral("RaportySzablony"));
+    const QString szablon = ProgramFolder() + QStringLiteral("RaportySzablony/r_widok_html.htm");
+    if (!QFile::exists(szablon)) {
+        QFile f(szablon);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("<html><head><title><#TITLE_TREE></title></head><body>\n");
+    }
+    const QString plik = dir.filePath(QStringLiteral("widok.html"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ZapiszHtmlWidoku(w, plik, true));
+    state.counters["bytes"] = static_cast<double>(QFileInfo(plik).size());
+}
+BENCHMARK(BM_HtmlGraficzny)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RaportRamek1000(benchmark::State& state)
+{
+    ChartFamily& f = chartFamily();
+    // The avatars of the frames without a picture.
+    const QString folder = ProgramFolder() + QStringLiteral("RaportySzablony/");
+    QDir().mkpath(folder);
+    for (const char* n : {"m2.png", "k2.png", "n2.png"}) {
+        if (!QFile::exists(folder + QLatin1String(n))) {
+            QImage a(116, 150, QImage::Format_RGB32);
+            a.fill(QColor(200, 210, 225));
+            a.save(folder + QLatin1String(n));
+        }
+    }
+    RaportWydruk raport;
+    raport.SetTytul(QStringLiteral("Osoby"));
+    RaportItem linia;
+    linia.Id = -12345;
+    linia.Text = QStringLiteral("Osoba z listy raportu");
+    raport.Kolumny << linia;
+    RaportWydruk grupa;
+    for (int i = 0; i < 1000; ++i) {
+        RaportItem item;
+        item.Id = ChartPierwszeId + i;
+        grupa.Kolumny << item;
+    }
+    OpcjeRamekRaportu opcje;
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("ramki.pdf"));
+    WynikRaportuRamek wynik;
+    for (auto _ : state) {
+        wynik = RaportDoPdfJpeg(f.baza, raport, {grupa}, opcje, true, plik, true, dir.path());
+        benchmark::DoNotOptimize(wynik.strony);
+    }
+    state.counters["pages"] = wynik.strony;
+}
+BENCHMARK(BM_RaportRamek1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace

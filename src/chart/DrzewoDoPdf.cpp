@@ -1,0 +1,510 @@
+#include "chart/DrzewoDoPdf.h"
+
+#include "chart/ChartScene.h"
+#include "chart/HotPdf.h"
+#include "chart/PainterSink.h"
+#include "chart/RysujElementy.h"
+#include "chart/RysujWidok.h"
+#include "chart/TWidokChart.h"
+#include "chart/TrybWyjscia.h"
+#include "chart/Wachlarz.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/Messages.h"
+#include "platform/PdfLib.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+PdfPageGrid gPdfPageGrid;
+int gNumerStronyWydruku = 0;
+int gLiczbaStronWydruku = 0;
+
+namespace {
+
+int toInt(double v)
+{
+    return static_cast<int>(v);
+}
+
+struct Arkusz {
+    const char* nazwa;
+    double w;
+    double h;
+};
+constexpr Arkusz Arkusze[] = {{"A4", 595, 842}, {"A3", 842, 1190}, {"A2", 1190, 1684}, {"A1", 1684, 2380},
+                              {"A0", 2380, 3368}};
+
+bool stopped()
+{
+    return ChartPrintCancellable && ChartPrintStopRequested;
+}
+
+// Everything a chart output changes in the view and the drawing state, put
+// back on every path out.
+class StanWydruku
+{
+public:
+    explicit StanWydruku(TWidokChart& w)
+        : m_w(w), m_scrollX(w.ScrollX), m_scrollY(w.ScrollY), m_wszystko(w.Widok.Ustawienia.RysujWszystko),
+          m_polaczenia(w.Widok.Ustawienia.TylkoPolaczenia), m_skala(SkalaPDF), m_strona(StronaEksportu)
+    {
+        w.ScrollX = 0;
+        w.ScrollY = 0;
+    }
+    ~StanWydruku()
+    {
+        m_w.ScrollX = m_scrollX;
+        m_w.ScrollY = m_scrollY;
+        m_w.Widok.Ustawienia.RysujWszystko = m_wszystko;
+        m_w.Widok.Ustawienia.TylkoPolaczenia = m_polaczenia;
+        SkalaPDF = m_skala;
+        StronaEksportu = m_strona;
+        gNumerStronyWydruku = 0;
+        gLiczbaStronWydruku = 0;
+    }
+    StanWydruku(const StanWydruku&) = delete;
+    StanWydruku& operator=(const StanWydruku&) = delete;
+
+private:
+    TWidokChart& m_w;
+    int m_scrollX;
+    int m_scrollY;
+    bool m_wszystko;
+    bool m_polaczenia;
+    double m_skala;
+    QSizeF m_strona;
+};
+
+bool failed(const QString& path)
+{
+    orma::showError(QCoreApplication::translate("DrzewoDoPdf", "Nie można zapisać pliku: %1")
+                        .arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+WynikWydruku blad(const QString& path)
+{
+    failed(path);
+    return WynikWydruku::Blad;
+}
+
+void setupWriter(QPdfWriter& writer, QSizeF pdfUnits)
+{
+    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
+    writer.setResolution(72);
+    writer.setCreator(QStringLiteral("Ormadesk"));
+    writer.setPageSize(QPageSize(pdfUnits, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+// The glue strips of one sheet, in chart units.
+void rysujZakladki(QPainter& p, const UkladStronPdf& u, int r, int c)
+{
+    const double pw = u.siatka.pageWidth;
+    const double ph = u.siatka.pageHeight;
+    const double ox = u.zakladkaX;
+    const double eh = ph - u.zakladkaY;
+    const double ew = pw - ox;
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPixelSize(std::max(1, toInt(ScaleToPdf(16))));
+    p.setFont(font);
+    const double h = QFontMetricsF(font).height();
+    const QPen szara(QColor::fromRgbF(0.9, 0.9, 0.9), 1);
+    const auto etykieta = [&](QPointF srodek, const QString& tekst) {
+        p.setPen(Qt::black);
+        const double w = QFontMetricsF(font).horizontalAdvance(tekst);
+        p.drawText(QPointF(srodek.x() - w / 2, srodek.y()), tekst);
+    };
+    if (c < u.kolumny - 1) {
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(pw - ox, 0, ox, ph));
+        p.setPen(szara);
+        p.drawLine(QPointF(pw - ox, 0), QPointF(pw - ox, ph));
+        etykieta(QPointF(pw - ox / 2, 30), QString::number(r + 1));
+        etykieta(QPointF(pw - ox / 2, 50), QString::number(c + 1));
+    }
+    if (r < u.wiersze - 1) {
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(0, eh, pw, u.zakladkaY));
+        p.setPen(szara);
+        p.drawLine(QPointF(0, eh), QPointF(ew, eh));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(30, eh + u.zakladkaY / 2 + h / 2 - QFontMetricsF(font).descent()),
+                   QStringLiteral("%1  -  %2").arg(r + 1).arg(c + 1));
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
+// The page sizes of a page-size text before the one-page and roll rules.
+void arkusz(const QString& rozmiar, bool pionowo, double& pw, double& ph, bool& standard)
+{
+    standard = false;
+    for (const Arkusz& a : Arkusze) {
+        if (rozmiar == QLatin1String(a.nazwa)) {
+            pw = a.w;
+            ph = a.h;
+            standard = true;
+            break;
+        }
+    }
+    if (standard && !pionowo)
+        std::swap(pw, ph);
+}
+
+} // namespace
+
+// ---- plotter rolls -----------------------------------------------------------------------------
+
+UTILfunRolkiPloter::UTILfunRolkiPloter()
+{
+    static const char* const Opisy[] = {
+        QT_TRANSLATE_NOOP("UTILfunRolkiPloter", "Faktyczny rozmiar"),
+        QT_TRANSLATE_NOOP("UTILfunRolkiPloter", "Dopasuj do najbliższej obsługiwanej rolki plotera"),
+        QT_TRANSLATE_NOOP("UTILfunRolkiPloter", "Skaluj do rolki 420 mm - 16 cali"),
+        QT_TRANSLATE_NOOP("UTILfunRolkiPloter", "Skaluj do rolki 610 mm - 24 cali"),
+        QT_TRANSLATE_NOOP("UTILfunRolkiPloter", "Skaluj do rolki 841 mm - 33 cali"),
+        QT_TRANSLATE_NOOP("UTILfunRolkiPloter", "Skaluj do rolki 914 mm - 36 cali")};
+    const int kody[] = {0, 1, 420, 610, 841, 914};
+    for (int i = 0; i < 6; ++i)
+        m_rolki.append({kody[i], QCoreApplication::translate("UTILfunRolkiPloter", Opisy[i])});
+}
+
+int UTILfunRolkiPloter::GetRolka(const QString& rozmiar, int mm)
+{
+    if (rozmiar.contains(QLatin1String("dopasowa")))
+        return GetNajblizszaRolka(mm);
+    for (int r : {420, 610, 914})
+        if (rozmiar.contains(QString::number(r)))
+            return r;
+    return 0;
+}
+
+int UTILfunRolkiPloter::GetNajblizszaRolka(int mm)
+{
+    if (mm <= 420)
+        return 420;
+    if (mm <= 610)
+        return 610;
+    return 914;
+}
+
+// ---- page geometry -------------------------------------------------------------------------------
+
+UkladStronPdf ObliczUkladStron(double W, double H, double skala, const QString& rozmiar, bool pionowo,
+                               bool rolkaWzdluzSzerokosci)
+{
+    UkladStronPdf u;
+    if (skala <= 0)
+        skala = 1.0;
+    u.jednaStrona = rozmiar == QLatin1String("onepage");
+    u.ploter = rozmiar.contains(QLatin1String("Ploter"));
+    double pw = 595;
+    double ph = 842;
+    u.zakladkaX = ZakladkaStrony;
+    u.zakladkaY = ZakladkaStrony;
+    arkusz(rozmiar, pionowo, pw, ph, u.standard);
+    u.siatka.exportScale = skala;
+    u.skalaBiblioteki = skala;
+    if (u.jednaStrona || u.ploter || !u.standard) {
+        // Not a sheet: the chart's own size (a page-size text the program
+        // does not know is printed as one page).
+        pw = W;
+        ph = H;
+        u.zakladkaX = 0;
+        u.zakladkaY = 0;
+        if (W * skala > MaksStronaPdf || H * skala > MaksStronaPdf) {
+            const double f = std::min(MaksStronaPdf / (W * skala), MaksStronaPdf / (H * skala));
+            u.jednostka = 1.0 / f;
+            u.skalaBiblioteki = skala * f;
+            u.siatka.exportScale = skala * f;
+        }
+    } else {
+        pw /= skala;
+        ph /= skala;
+    }
+    if (u.ploter) {
+        const double bok = rolkaWzdluzSzerokosci ? pw : ph;
+        const int mm = toInt(UTILfunRolkiPloter::PointsToMm(bok));
+        u.rolka = UTILfunRolkiPloter::GetRolka(rozmiar, mm);
+        if (u.rolka == 0)
+            u.rolka = UTILfunRolkiPloter::GetDomyslnaRolka();
+        const double rolka = UTILfunRolkiPloter::MmToPoints(u.rolka) / skala;
+        if (rolkaWzdluzSzerokosci)
+            pw = rolka;
+        else
+            ph = rolka;
+    }
+    const double ew = pw - u.zakladkaX;
+    const double eh = ph - u.zakladkaY;
+    u.kolumny = std::max(1, toInt(std::ceil(W / ew)));
+    u.wiersze = std::max(1, toInt(std::ceil(H / eh)));
+    PdfPageGrid& g = u.siatka;
+    g.pageWidth = pw;
+    g.pageHeight = ph;
+    g.gridWidth = u.kolumny * ew;
+    g.gridHeight = u.wiersze * eh;
+    const double zapasX = g.gridWidth - (W + u.zakladkaX);
+    const double zapasY = g.gridHeight - H;
+    if (u.standard && !u.jednaStrona && !u.ploter) {
+        g.offsetX = zapasX / 2;
+        g.offsetY = 0;
+    } else {
+        g.offsetX = 0;
+        g.offsetY = zapasY / 2;
+    }
+    return u;
+}
+
+// ---- the chart on pages --------------------------------------------------------------------------
+
+WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& plik, double skala,
+                         const QString& rozmiar, bool pionowo, bool tlo, bool rolkaWzdluzSzerokosci)
+{
+    orma::Progress* const panel = PanelPostepu;
+    PanelPostepu = postep;
+    struct PanelBack {
+        orma::Progress* p;
+        ~PanelBack() { PanelPostepu = p; }
+    } panelBack{panel};
+
+    const UkladStronPdf u =
+        ObliczUkladStron(w.SzerokoscWykresu, w.WysokoscWykresu, skala, rozmiar, pionowo, rolkaWzdluzSzerokosci);
+    gPdfPageGrid = u.siatka;
+    StanWydruku stan(w);
+    OutputModeScope tryb(OutputModeScope::Mode::Pdf);
+    SkalaPDF = u.siatka.exportScale;
+    StronaEksportu = QSizeF(u.siatka.pageWidth, u.siatka.pageHeight);
+    LicznikRamek = 0;
+    RejestrCzcionekPDF.clear();
+
+    // With a page unit the painted document is made beside the target first;
+    // the target gets the finished one.
+    const bool jednostka = u.jednostka != 1.0;
+    const QString folder = QFileInfo(plik).absolutePath();
+    QSaveFile docelowy(plik);
+    QTemporaryFile posredni(folder + QStringLiteral("/.orma-XXXXXX.pdf"));
+    QIODevice* urzadzenie = &docelowy;
+    if (jednostka)
+        urzadzenie = &posredni;
+    const bool otwarty = jednostka ? posredni.open() : docelowy.open(QIODevice::WriteOnly);
+    if (!otwarty)
+        return blad(plik);
+
+    const double pw = u.siatka.pageWidth;
+    const double ph = u.siatka.pageHeight;
+    const double ew = pw - u.zakladkaX;
+    const double eh = ph - u.zakladkaY;
+    const int x0 = toInt(-u.siatka.offsetX);
+    const int y0 = toInt(-u.siatka.offsetY);
+    gLiczbaStronWydruku = u.kolumny * u.wiersze;
+    gNumerStronyWydruku = 0;
+    w.Widok.Ustawienia.RysujWszystko = gLiczbaStronWydruku == 1;
+    w.Widok.Ustawienia.TylkoPolaczenia = false;
+    if (postep)
+        postep->setMaximum(gLiczbaStronWydruku);
+
+    bool przerwano = false;
+    {
+        QPdfWriter writer(urzadzenie);
+        setupWriter(writer, QSizeF(pw * u.skalaBiblioteki, ph * u.skalaBiblioteki));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            if (!jednostka)
+                docelowy.cancelWriting();
+            return blad(plik);
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int r = 0; r < u.wiersze && !przerwano; ++r) {
+            const int y = toInt(y0 + r * eh);
+            for (int c = 0; c < u.kolumny; ++c) {
+                if (ChartPrintCancellable)
+                    QCoreApplication::processEvents();
+                if (stopped()) {
+                    przerwano = true;
+                    break;
+                }
+                const int x = toInt(x0 + c * ew);
+                ++gNumerStronyWydruku;
+                if (postep)
+                    postep->setValue(gNumerStronyWydruku);
+                if (gNumerStronyWydruku > 1)
+                    writer.newPage();
+                painter.save();
+                painter.scale(u.skalaBiblioteki, u.skalaBiblioteki);
+                if (tlo) {
+                    ChartScene ramka;
+                    DrawPdfPageFrame(ramka, w, pw, ph, u.jednaStrona, r == 0, c == 0, c == u.kolumny - 1,
+                                     r == u.wiersze - 1);
+                    PainterSink(painter).paint(ramka);
+                }
+                const ChartScene& scena = RysujWidok(w, x, y, 1.0, true);
+                if (stopped() || !PaintSceneStoppable(painter, scena)) {
+                    painter.restore();
+                    przerwano = true;
+                    break;
+                }
+                if (u.zakladkaX > 0)
+                    rysujZakladki(painter, u, r, c);
+                painter.restore();
+            }
+        }
+        painter.end();
+    }
+    // The drawing holds no pictures or texts of this output any longer.
+    w.Scena.clear();
+    if (przerwano) {
+        if (!jednostka)
+            docelowy.cancelWriting();
+        return WynikWydruku::Przerwano;
+    }
+    if (jednostka) {
+        posredni.close();
+        if (!PdfLib::SetUserUnit(posredni.fileName(), u.jednostka, plik))
+            return blad(plik);
+        return WynikWydruku::Zapisano;
+    }
+    if (!docelowy.commit())
+        return blad(plik);
+    return WynikWydruku::Zapisano;
+}
+
+// ---- the fan chart -------------------------------------------------------------------------------
+
+bool ZapiszWachlarzPdf(TWidokChart& w, const QString& plik)
+{
+    StanWydruku stan(w);
+    PagedScene doc;
+    doc.pageSize = QSizeF(std::max(1, w.SzerokoscWykresu), std::max(1, w.WysokoscWykresu));
+    RysujWachlarzHotPdf(doc, w, 0, 0, 1.0);
+    return SavePagedPdf(doc, plik);
+}
+
+bool DrukujNaPloterze(TWidokChart& w, const QString& wachlarzPdf, const QString& plik, bool tlo, double skala,
+                      const QString& rozmiar, bool pionowo)
+{
+    if (skala <= 0)
+        skala = 1.0;
+    double pw = w.SzerokoscWykresu;
+    double ph = w.WysokoscWykresu;
+    bool standard = false;
+    arkusz(rozmiar, pionowo, pw, ph, standard);
+    if (standard) {
+        pw /= skala;
+        ph /= skala;
+    } else {
+        pw = w.SzerokoscWykresu;
+        ph = w.WysokoscWykresu;
+    }
+    if (rozmiar.contains(QLatin1String("Ploter"))) {
+        const double bok = pionowo ? pw : ph;
+        int rolka = UTILfunRolkiPloter::GetRolka(rozmiar, toInt(UTILfunRolkiPloter::PointsToMm(bok)));
+        if (rolka == 0)
+            rolka = UTILfunRolkiPloter::GetDomyslnaRolka();
+        (pionowo ? pw : ph) = UTILfunRolkiPloter::MmToPoints(rolka) / skala;
+    }
+    gPdfPageGrid = PdfPageGrid{pw, ph, pw, ph, 0, 0, skala};
+
+    const QString folder = QFileInfo(plik).absolutePath();
+    QTemporaryFile strona(folder + QStringLiteral("/.orma-XXXXXX.pdf"));
+    if (!strona.open())
+        return failed(plik);
+    {
+        StanWydruku stan(w);
+        OutputModeScope tryb(OutputModeScope::Mode::Pdf);
+        SkalaPDF = skala;
+        StronaEksportu = QSizeF(pw, ph);
+        LicznikRamek = 0;
+        QPdfWriter writer(&strona);
+        setupWriter(writer, QSizeF(pw * skala, ph * skala));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return failed(plik);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(skala, skala);
+        ChartScene scena;
+        if (tlo)
+            DrawPdfPageFrame(scena, w, pw, ph, true, true, true, true, true);
+        // The fan itself comes from its own page; here only what stands round it.
+        RysujObrazTla(scena, w, 0, 0);
+        RysujMetryke(scena, w, true, 0, 0);
+        RysujNaglowek(scena, w, 0, 0);
+        RysujStopke(scena, w, 0, 0);
+        PainterSink(painter).paint(scena);
+        painter.end();
+    }
+    strona.close();
+    const QSizeF fan = PdfLib::PageSize(wachlarzPdf, 1);
+    if (fan.isEmpty()) {
+        // No fan page: the page keeps its frame, header and footer.
+        if (!CopyFileTo(strona.fileName(), plik, false))
+            return failed(plik);
+        return true;
+    }
+    // The fan page is drawn at its own size in chart units, centred.
+    const QRectF miejsce(((pw - fan.width()) / 2) * skala, ((ph - fan.height()) / 2) * skala, fan.width() * skala,
+                         fan.height() * skala);
+    if (!PdfLib::DrawPageOnPage(strona.fileName(), 1, wachlarzPdf, 1, miejsce, plik))
+        return failed(plik);
+    return true;
+}
+
+// ---- pages to pictures ---------------------------------------------------------------------------
+
+QString NazwaPlikuStrony(const QString& wyjscie, int strona, int liczba)
+{
+    return liczba >= 2 ? NumberedFileName(wyjscie, strona) : wyjscie;
+}
+
+WynikWydruku StronyPdfDoPlikow(const QString& pdf, const QString& wyjscie, int format, int dpi, int& liczba)
+{
+    liczba = 0;
+    // Every page is written beside its target and all replace their targets
+    // together, so a stop leaves the earlier pictures as they were.
+    std::vector<std::unique_ptr<QSaveFile>> pliki;
+    bool przerwano = false;
+    QString zla;
+    const bool ok = PdfLib::RenderPages(pdf, format, dpi, [&](int p, int n, const QByteArray& bajty) {
+        if (ChartPrintCancellable)
+            QCoreApplication::processEvents();
+        if (stopped()) {
+            przerwano = true;
+            return false;
+        }
+        gNumerStronyWydruku = p;
+        gLiczbaStronWydruku = n;
+        const QString nazwa = NazwaPlikuStrony(wyjscie, p, n);
+        auto plik = std::make_unique<QSaveFile>(nazwa);
+        if (bajty.isEmpty() || !plik->open(QIODevice::WriteOnly) || plik->write(bajty) != bajty.size()) {
+            zla = nazwa;
+            return false;
+        }
+        pliki.push_back(std::move(plik));
+        return true;
+    });
+    gNumerStronyWydruku = 0;
+    gLiczbaStronWydruku = 0;
+    if (przerwano)
+        return WynikWydruku::Przerwano;
+    if (!ok)
+        return blad(zla.isEmpty() ? wyjscie : zla);
+    for (auto& plik : pliki) {
+        if (!plik->commit())
+            return blad(plik->fileName());
+        ++liczba;
+    }
+    return WynikWydruku::Zapisano;
+}

@@ -1,0 +1,312 @@
+#include "platform/PdfLib.h"
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace {
+
+// A document read whole into memory, so the output may replace the input.
+std::unique_ptr<QPDF> openPdf(const QString& path)
+{
+    auto pdf = std::make_unique<QPDF>();
+    pdf->setSuppressWarnings(true);
+    pdf->processFile(QFile::encodeName(path).constData());
+    return pdf;
+}
+
+bool saveBytes(const QByteArray& bytes, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// Writes the document to `path`; `prepare` may set encryption on the writer.
+bool writePdf(QPDF& pdf, const QString& path, const std::function<void(QPDFWriter&)>& prepare = {})
+{
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    writer.setMinimumPDFVersion("1.6");
+    if (prepare)
+        prepare(writer);
+    writer.write();
+    const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
+    const QByteArray bytes(reinterpret_cast<const char*>(buffer->getBuffer()),
+                           static_cast<qsizetype>(buffer->getSize()));
+    return saveBytes(bytes, path);
+}
+
+template <typename F>
+bool guarded(F&& f)
+{
+    try {
+        return f();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QPDFObjectHandle::Rectangle boxOf(QPDFPageObjectHelper& page)
+{
+    return page.getMediaBox().getArrayAsRectangle();
+}
+
+double unitOf(QPDFPageObjectHelper& page)
+{
+    QPDFObjectHandle u = page.getObjectHandle().getKey("/UserUnit");
+    return u.isNumber() && u.getNumericValue() > 0 ? u.getNumericValue() : 1.0;
+}
+
+} // namespace
+
+namespace PdfLib {
+
+int PageCount(const QString& path)
+{
+    int n = 0;
+    guarded([&] {
+        auto pdf = openPdf(path);
+        n = static_cast<int>(QPDFPageDocumentHelper(*pdf).getAllPages().size());
+        return true;
+    });
+    return n;
+}
+
+QSizeF PageSize(const QString& path, int page)
+{
+    QSizeF size;
+    guarded([&] {
+        auto pdf = openPdf(path);
+        auto pages = QPDFPageDocumentHelper(*pdf).getAllPages();
+        if (page < 1 || page > static_cast<int>(pages.size()))
+            return false;
+        const auto r = boxOf(pages[page - 1]);
+        const double u = unitOf(pages[page - 1]);
+        size = QSizeF((r.urx - r.llx) * u, (r.ury - r.lly) * u);
+        return true;
+    });
+    return size;
+}
+
+double PageUserUnit(const QString& path, int page)
+{
+    double unit = 1.0;
+    guarded([&] {
+        auto pdf = openPdf(path);
+        auto pages = QPDFPageDocumentHelper(*pdf).getAllPages();
+        if (page < 1 || page > static_cast<int>(pages.size()))
+            return false;
+        unit = unitOf(pages[page - 1]);
+        return true;
+    });
+    return unit;
+}
+
+bool SetUserUnit(const QString& path, double unit, const QString& output)
+{
+    if (unit <= 0)
+        return false;
+    return guarded([&] {
+        auto pdf = openPdf(path);
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*pdf).getAllPages())
+            page.getObjectHandle().replaceKey("/UserUnit", QPDFObjectHandle::newReal(unit, 6));
+        return writePdf(*pdf, output.isEmpty() ? path : output);
+    });
+}
+
+bool DrawPageOnPage(const QString& target, int targetPage, const QString& source, int sourcePage, QRectF rect,
+                    const QString& output)
+{
+    return guarded([&] {
+        auto dst = openPdf(target);
+        auto src = openPdf(source);
+        auto dstPages = QPDFPageDocumentHelper(*dst).getAllPages();
+        auto srcPages = QPDFPageDocumentHelper(*src).getAllPages();
+        if (targetPage < 1 || targetPage > static_cast<int>(dstPages.size()) || sourcePage < 1
+            || sourcePage > static_cast<int>(srcPages.size()))
+            return false;
+        QPDFPageObjectHelper& page = dstPages[targetPage - 1];
+        QPDFObjectHandle form = dst->copyForeignObject(srcPages[sourcePage - 1].getFormXObjectForPage());
+        QPDFObjectHandle resources = page.getObjectHandle().getKey("/Resources");
+        if (!resources.isDictionary()) {
+            resources = QPDFObjectHandle::newDictionary();
+            page.getObjectHandle().replaceKey("/Resources", resources);
+        }
+        QPDFObjectHandle xobjects = resources.getKey("/XObject");
+        if (!xobjects.isDictionary()) {
+            xobjects = QPDFObjectHandle::newDictionary();
+            resources.replaceKey("/XObject", xobjects);
+        }
+        int suffix = 1;
+        const std::string name = resources.getUniqueResourceName("/Fx", suffix);
+        xobjects.replaceKey(name, form);
+        const auto box = boxOf(page);
+        const QPDFObjectHandle::Rectangle place(box.llx + rect.left(), box.ury - rect.bottom(),
+                                                box.llx + rect.right(), box.ury - rect.top());
+        const std::string content = "q\n" + page.placeFormXObject(form, name, place, true, true, true) + "\nQ\n";
+        page.addPageContents(QPDFObjectHandle::newStream(dst.get(), content), false);
+        return writePdf(*dst, output);
+    });
+}
+
+bool Merge(const QStringList& inputs, const QString& output)
+{
+    if (inputs.isEmpty())
+        return false;
+    return guarded([&] {
+        auto result = openPdf(inputs.first());
+        QPDFPageDocumentHelper pages(*result);
+        std::vector<std::unique_ptr<QPDF>> others;
+        for (qsizetype i = 1; i < inputs.size(); ++i) {
+            others.push_back(openPdf(inputs[i]));
+            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*others.back()).getAllPages())
+                pages.addPage(page, false);
+        }
+        return writePdf(*result, output);
+    });
+}
+
+bool DeletePages(const QString& path, const QList<int>& drop)
+{
+    return guarded([&] {
+        auto pdf = openPdf(path);
+        QPDFPageDocumentHelper helper(*pdf);
+        auto pages = helper.getAllPages();
+        const std::set<int> gone(drop.begin(), drop.end());
+        int left = 0;
+        for (int i = 1; i <= static_cast<int>(pages.size()); ++i)
+            left += gone.count(i) ? 0 : 1;
+        if (left == 0)
+            return false;
+        for (int i = 1; i <= static_cast<int>(pages.size()); ++i)
+            if (gone.count(i))
+                helper.removePage(pages[i - 1]);
+        return writePdf(*pdf, path);
+    });
+}
+
+bool SetDocumentInfo(const QString& path, const QMap<QString, QString>& info)
+{
+    return guarded([&] {
+        auto pdf = openPdf(path);
+        QPDFObjectHandle trailer = pdf->getTrailer();
+        QPDFObjectHandle dict = trailer.getKey("/Info");
+        if (!dict.isDictionary()) {
+            dict = pdf->makeIndirectObject(QPDFObjectHandle::newDictionary());
+            trailer.replaceKey("/Info", dict);
+        }
+        for (auto it = info.cbegin(); it != info.cend(); ++it) {
+            const std::string key = "/" + it.key().toStdString();
+            if (it.value().isEmpty())
+                dict.removeKey(key);
+            else
+                dict.replaceKey(key, QPDFObjectHandle::newUnicodeString(it.value().toStdString()));
+        }
+        return writePdf(*pdf, path);
+    });
+}
+
+bool EncryptPrintOnly(const QString& path, const QString& userPassword, const QString& ownerPassword)
+{
+    if (ownerPassword.isEmpty())
+        return false;
+    return guarded([&] {
+        auto pdf = openPdf(path);
+        const std::string user = userPassword.toStdString();
+        const std::string owner = ownerPassword.toStdString();
+        return writePdf(*pdf, path, [&](QPDFWriter& w) {
+            w.setR6EncryptionParameters(user.c_str(), owner.c_str(), false, false, false, false, false, false,
+                                        qpdf_r3p_full, true);
+        });
+    });
+}
+
+} // namespace PdfLib
+
+namespace {
+
+QByteArray renderPage(QPdfDocument& doc, int page, int format, int dpi)
+{
+    using namespace PdfLib;
+    if (dpi <= 0 || (format != Jpeg && format != Png && format != Html) || page < 1 || page > doc.pageCount())
+        return {};
+    const QSizeF points = doc.pagePointSize(page - 1);
+    const QSize pixels(qRound(points.width() * dpi / 72.0), qRound(points.height() * dpi / 72.0));
+    if (pixels.isEmpty())
+        return {};
+    const QImage drawn = doc.render(page - 1, pixels);
+    if (drawn.isNull())
+        return {};
+    // A page without a background is white on paper, also in JPEG.
+    QImage picture(pixels, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter p(&picture);
+        p.drawImage(0, 0, drawn);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, format == Jpeg ? "JPEG" : "PNG", format == Jpeg ? 90 : -1))
+        return {};
+    if (format != Html)
+        return bytes;
+    return QByteArrayLiteral("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head>\r\n"
+                             "<body style=\"margin:0\">\r\n<img alt=\"\" width=\"")
+           + QByteArray::number(pixels.width()) + QByteArrayLiteral("\" height=\"")
+           + QByteArray::number(pixels.height()) + QByteArrayLiteral("\" src=\"data:image/png;base64,")
+           + bytes.toBase64() + QByteArrayLiteral("\">\r\n</body></html>\r\n");
+}
+
+} // namespace
+
+namespace PdfLib {
+
+QByteArray RenderPageBytes(const QString& path, int page, int format, int dpi)
+{
+    QPdfDocument doc;
+    if (doc.load(path) != QPdfDocument::Error::None)
+        return {};
+    return renderPage(doc, page, format, dpi);
+}
+
+bool RenderPages(const QString& path, int format, int dpi,
+                 const std::function<bool(int page, int count, const QByteArray& bytes)>& strona)
+{
+    QPdfDocument doc;
+    if (doc.load(path) != QPdfDocument::Error::None || doc.pageCount() <= 0)
+        return false;
+    const int n = doc.pageCount();
+    for (int p = 1; p <= n; ++p) {
+        if (!strona(p, n, renderPage(doc, p, format, dpi)))
+            return false;
+    }
+    return true;
+}
+
+bool RenderPage(const QString& path, int page, int format, int dpi, const QString& output)
+{
+    const QByteArray bytes = RenderPageBytes(path, page, format, dpi);
+    return !bytes.isEmpty() && saveBytes(bytes, output);
+}
+
+} // namespace PdfLib

@@ -1,0 +1,253 @@
+#include "treewindow/EksportWidoku.h"
+
+#include "chart/ChartScene.h"
+#include "chart/DrawingPrimitives.h"
+#include "chart/RysujWidok.h"
+#include "chart/SceneOutputs.h"
+#include "chart/TWidokChart.h"
+#include "chart/TrybWyjscia.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Messages.h"
+#include "foundation/TextHelpers.h"
+#include "platform/CodePage.h"
+#include "platform/Folders.h"
+#include "treewindow/StrukturaHtml.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+constexpr int TrybPotomkow = 1;
+constexpr int TrybPrzodkow = 2;
+constexpr int TrybObu = 3;
+constexpr int TrybWachlarz = 4;
+
+const QString Regula = QStringLiteral("<HR size=\"1\" color=\"#808080\">");
+
+QString tekst(const char* text)
+{
+    return QCoreApplication::translate("EksportWidoku", text);
+}
+
+bool failed(const QString& path)
+{
+    orma::showError(tekst(QT_TRANSLATE_NOOP("EksportWidoku", "Nie można zapisać pliku: %1"))
+                        .arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+// A shipped template as lines joined by CR LF; false when it cannot be read.
+bool szablon(const QString& nazwa, QString& wynik)
+{
+    QFile f(ProgramFolder() + QStringLiteral("RaportySzablony/") + nazwa);
+    if (!f.open(QIODevice::ReadOnly)) {
+        orma::showError(tekst(QT_TRANSLATE_NOOP("EksportWidoku", "Brak pliku szablonu: %1"))
+                            .arg(QDir::toNativeSeparators(f.fileName())));
+        return false;
+    }
+    QString t = DecodeTextBytes(f.readAll());
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (t.endsWith(QLatin1Char('\n')))
+        t.chop(1);
+    wynik = t.split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
+    return true;
+}
+
+// Numbers of the canvas block: the shortest decimal form.
+QString liczba(double v)
+{
+    return LiczbaJS(v);
+}
+
+// Everything an HTML or SVG drawing changes in the view, put back afterwards.
+class WszystkoNaRaz
+{
+public:
+    explicit WszystkoNaRaz(TWidokChart& w)
+        : m_w(w), m_x(w.ScrollX), m_y(w.ScrollY), m_strona(StronaEksportu), m_szer(OutputPageWidth)
+    {
+        StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
+        OutputPageWidth = w.SzerokoscWykresu;
+        w.ScrollX = 0;
+        w.ScrollY = 0;
+        w.Widok.Ustawienia.RysujWszystko = true;
+    }
+    ~WszystkoNaRaz()
+    {
+        m_w.ScrollX = m_x;
+        m_w.ScrollY = m_y;
+        m_w.Widok.Ustawienia.RysujWszystko = false;
+        StronaEksportu = m_strona;
+        OutputPageWidth = m_szer;
+        m_w.Scena.clear();
+    }
+
+private:
+    TWidokChart& m_w;
+    int m_x;
+    int m_y;
+    QSizeF m_strona;
+    double m_szer;
+};
+
+} // namespace
+
+QString TeksturaWidokuPng(TWidokChart& w)
+{
+    const ZestawParametrow& z = w.Widok.Ustawienia.Zestaw;
+    if (!z.Tekstura)
+        return {};
+    LoadTlo(w);
+    if (w.Tekstura.isNull() || w.Tekstura.width() <= 0 || w.Tekstura.height() <= 0)
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!w.Tekstura.save(&buffer, "PNG"))
+        return {};
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+void HtmlCanvasDiv(TWidokChart& w, double szer, double wys, bool tlo, const QString& teksturaPng)
+{
+    const ZestawParametrow& z = w.Widok.Ustawienia.Zestaw;
+    QString styl = QStringLiteral("overflow:hidden;height:") + liczba(wys) + QStringLiteral("px;width:")
+                   + liczba(szer) + QStringLiteral("px;");
+    styl += QStringLiteral("border-style: solid;border-color: ") + KolorHtml(z.RamkaKolor)
+            + QStringLiteral(";border-width: 1px;");
+    if (tlo) {
+        if (teksturaPng.isEmpty())
+            styl += QStringLiteral("background-color: ") + KolorHtml(z.KolorTla) + QLatin1Char(';');
+        else
+            styl += QStringLiteral("background: ") + KolorHtml(z.KolorTla)
+                    + QStringLiteral(" url(data:image/png;base64,") + teksturaPng + QStringLiteral(");");
+    }
+    ListaHTML.prepend(QStringLiteral("<div id=\"canvas_view\" style=\"") + styl + QStringLiteral("\">"));
+    ListaHTML.append(QStringLiteral("</div>"));
+}
+
+void EksportHtmlGraficzny(TWidokChart& w, bool tlo)
+{
+    OutputModeScope tryb(OutputModeScope::Mode::Html);
+    WszystkoNaRaz stan(w);
+    const QString tekstura = tlo ? TeksturaWidokuPng(w) : QString();
+    ListaRysowania.append(QStringLiteral("<script type=\"text/javascript\">"));
+    RysujWidok(w, 0, 0, 1.0, true);
+    ListaRysowania.append(QStringLiteral("</script>"));
+    HtmlCanvasDiv(w, w.SzerokoscWykresu, w.WysokoscWykresu, tlo, tekstura);
+}
+
+bool ZapiszHtmlWidoku(TWidokChart& w, const QString& plik, bool tlo)
+{
+    QString strona;
+    if (!szablon(QStringLiteral("r_widok_html.htm"), strona))
+        return false;
+    EksportHtmlGraficzny(w, tlo);
+    strona.replace(QStringLiteral("<#TITLE_TREE>"), HtmlEscape(w.Widok.Nazwa));
+    const QString tekst = strona + QStringLiteral("\r\n") + ListaHTML.join(QStringLiteral("\r\n"))
+                          + QStringLiteral("\r\n") + ListaRysowania.join(QStringLiteral("\r\n"))
+                          + QStringLiteral("\r\n</BODY></HTML>");
+    return WriteTextFile(tekst, plik, false) || failed(plik);
+}
+
+void EksportSvg(TWidokChart& w)
+{
+    OutputModeScope tryb(OutputModeScope::Mode::Svg);
+    WszystkoNaRaz stan(w);
+    RysujWidok(w, 0, 0, 1.0, true);
+}
+
+bool ZapiszSvgWidoku(TWidokChart& w, const QString& plik)
+{
+    EksportSvg(w);
+    QStringList linie;
+    linie << QStringLiteral("<?xml version=\"1.0\"?>")
+          << QStringLiteral("<svg width=\"") + liczba(w.SzerokoscWykresu) + QStringLiteral("\" height=\"")
+                 + liczba(w.WysokoscWykresu)
+                 + QStringLiteral("\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">");
+    linie += ListaHTML;
+    linie += ListaRysowania;
+    linie << QStringLiteral("</svg>");
+    return WriteTextFile(linie.join(QStringLiteral("\r\n")), plik, false) || failed(plik);
+}
+
+bool ZapiszWidokWMF(TWidokChart& w, const QString& plik)
+{
+    // The whole chart as one picture: drawn like an export page of the chart's size.
+    OutputModeScope tryb(OutputModeScope::Mode::Pdf);
+    WszystkoNaRaz stan(w);
+    ChartScene scena;
+    DrawPdfPageFrame(scena, w, w.SzerokoscWykresu, w.WysokoscWykresu, false, true, true, true, true);
+    const ChartScene& rysunek = RysujWidok(w, 0, 0, 1.0, true);
+    for (const SceneItem& item : rysunek.items)
+        scena.add(item);
+    return SaveSceneWmf(scena, plik);
+}
+
+QString StrukturaDrzewaHtml(TWidokChart& w, int tag)
+{
+    QString strona;
+    if (!szablon(QStringLiteral("r_widok.htm"), strona))
+        return {};
+    const TUstawiniaWidoku& u = w.Widok.Ustawienia;
+    const bool zdjecia = u.ZdjeciaType != 3;
+    QString sekcja;
+    switch (tag) {
+    case 10:
+        sekcja = QStringLiteral("<b>") + GetTekst(208) + QStringLiteral("</b><BR><BR>")
+                 + HtmlStrukturaPrzodkow(w.Korzen, w, zdjecia, true);
+        break;
+    case 11:
+        sekcja = QStringLiteral("<b>") + GetTekst(208) + QStringLiteral("</b><BR><BR>")
+                 + HtmlStrukturaPrzodkowLiniowa(w.Korzen, w, w.Korzen.Osoba, w.Korzen.Id, zdjecia, true, true);
+        break;
+    case 12:
+        sekcja = QStringLiteral("<b>") + GetTekst(209) + QStringLiteral("</b><BR><BR>")
+                 + HtmlStrukturaPotomkow(w.Korzen, w, -1, zdjecia, true);
+        break;
+    default:
+        break;
+    }
+    if (u.NaglowekR)
+        strona += HtmlEscape(u.NaglowekT) + Regula;
+    strona += QStringLiteral("<BR><b>") + HtmlEscape(ParametrWidokuTekst(w.Widok, 100)) + QStringLiteral("</b>");
+    strona += QStringLiteral("<BR><BR>") + sekcja;
+    if (u.StopkaR)
+        strona += Regula + HtmlEscape(GetStopkaText(w));
+    return strona + QStringLiteral("<BR></BODY></HTML>");
+}
+
+bool ZapiszStruktureDrzewa(TWidokChart& w, int tag, const QString& plik)
+{
+    const QString strona = StrukturaDrzewaHtml(w, tag);
+    if (strona.isEmpty())
+        return false;
+    return WriteTextFile(strona, plik, false) || failed(plik);
+}
+
+QString PlikHtmlWidoku(const TWidokChart& w, const QString& folderRoboczy)
+{
+    return IncludeTrailingSlash(folderRoboczy) + QStringLiteral("Drzewa/") + TextToFileName(w.Widok.Nazwa)
+           + QStringLiteral(".html");
+}
+
+bool GrafikaWidokuDostepna(const TWidokChart& w)
+{
+    return w.Widok.TypZob == 1 && w.Widok.Ustawienia.Tryb != TrybWachlarz;
+}
+
+bool StrukturaPrzodkowDostepna(const TWidokChart& w)
+{
+    const int t = w.Widok.Ustawienia.Tryb;
+    return t == TrybPrzodkow || t == TrybObu || t == TrybWachlarz;
+}
+
+bool StrukturaPotomkowDostepna(const TWidokChart& w)
+{
+    const int t = w.Widok.Ustawienia.Tryb;
+    return t == TrybPotomkow || t == TrybObu;
+}

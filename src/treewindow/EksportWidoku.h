@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class TWidokChart;
+
+// The tree window's file writers of a chart: the graphic HTML page (the
+// chart drawn by script calls inside a sized block), the SVG file, the WMF
+// picture and the HTML structure reports. Templates and pictures come from
+// the program folder's "RaportySzablony/". Every writer replaces its file
+// only when the whole text was written; a failure shows one message naming
+// the file and gives false. Record texts (names, header, footer, boxes) are
+// escaped; only the markup made here and in the templates stays markup.
+
+// The chart as page elements (ListaHTML) and drawing calls (ListaRysowania)
+// inside the canvas block; the output mode and the view are back as they
+// were afterwards.
+void EksportHtmlGraficzny(TWidokChart& widok, bool tlo);
+// The canvas block's first line and its closing line around ListaHTML.
+// `teksturaPng` is the background picture as base64 PNG (empty: none).
+void HtmlCanvasDiv(TWidokChart& widok, double szerokosc, double wysokosc, bool tlo, const QString& teksturaPng);
+// The texture of the view's parameter set as base64 PNG, empty without one.
+QString TeksturaWidokuPng(TWidokChart& widok);
+bool ZapiszHtmlWidoku(TWidokChart& widok, const QString& plik, bool tlo);
+
+// The chart as SVG elements in ListaHTML and ListaRysowania.
+void EksportSvg(TWidokChart& widok);
+bool ZapiszSvgWidoku(TWidokChart& widok, const QString& plik);
+// The chart as a placeable Windows Metafile.
+bool ZapiszWidokWMF(TWidokChart& widok, const QString& plik);
+
+// The structure report page of the view for the command's tag (10 ancestors
+// stepped, 11 ancestors linear, 12 descendants; others: no structure).
+QString StrukturaDrzewaHtml(TWidokChart& widok, int tag);
+bool ZapiszStruktureDrzewa(TWidokChart& widok, int tag, const QString& plik);
+
+// The fixed target of the structure report and the graphic HTML: the work
+// folder's "Drzewa/", the view's name made file-safe, ".html".
+QString PlikHtmlWidoku(const TWidokChart& widok, const QString& folderRoboczy);
+
+// Enabling of the export commands.
+bool GrafikaWidokuDostepna(const TWidokChart& widok);   // "SVG ...", "Format graficzny"
+bool StrukturaPrzodkowDostepna(const TWidokChart& widok);
+bool StrukturaPotomkowDostepna(const TWidokChart& widok);

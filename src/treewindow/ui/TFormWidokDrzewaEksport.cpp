@@ -1,0 +1,260 @@
+// The tree window's chart exports: the print and export dialog, the HTML
+// structure reports, the SVG and WMF files, and the hand-overs to the
+// GEDCOM and data-file exports.
+
+#include "treewindow/ui/TFormWidokDrzewa.h"
+
+#include "chart/TWidokChart.h"
+#include "foundation/Messages.h"
+#include "gedcom/ui/TFormGedcomEksport.h"
+#include "model/KVBaza.h"
+#include "platform/Folders.h"
+#include "shell/ui/TFormSlownikDrzew.h"
+#include "foundation/TextHelpers.h"
+#include "shell/ProgramFolders.h"
+#include "treewindow/EksportWidoku.h"
+#include "treewindow/ui/TFormWydrukZakres.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMenu>
+#include <QUrl>
+
+namespace {
+
+QString folderRoboczy()
+{
+    return Foldery().WorkFolder;
+}
+
+void otworz(const QString& path)
+{
+    if (TFormWidokDrzewa::otworzPlik)
+        TFormWidokDrzewa::otworzPlik(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+TFormWydrukZakres* dialogWydruku(QWidget* parent)
+{
+    if (!FormWydrukZakres)
+        new TFormWydrukZakres(parent);
+    return FormWydrukZakres;
+}
+
+constexpr int WidokTymczasowy = -100;
+
+} // namespace
+
+void TFormWidokDrzewa::BuildMenuEksportu(QMenu* plik)
+{
+    akcja(plik, QStringLiteral("ZamowWydruk1"), tr("Zamów wydruk ..."), [this] { ZamowWydruk(); });
+    QMenu* format = plik->addMenu(tr("Drukuj drzewo do pliku w formacie"));
+    format->menuAction()->setObjectName(QStringLiteral("Drukujdrzewodopliku1"));
+    m_akcje.insert(QStringLiteral("Drukujdrzewodopliku1"), format->menuAction());
+    const struct
+    {
+        const char* nazwa;
+        const char* tekst;
+        int tag;
+    } formaty[] = {{"PDF1", QT_TR_NOOP("PDF ..."), 0},
+                   {"HTML1", QT_TR_NOOP("HTML..."), 3},
+                   {"JPEG1", QT_TR_NOOP("JPEG ..."), 1},
+                   {"PNG1", QT_TR_NOOP("PNG..."), 2}};
+    for (const auto& f : formaty) {
+        const int tag = f.tag;
+        akcja(format, QString::fromLatin1(f.nazwa), tr(f.tekst), [this, tag] { ZapiszDrzewoWydruk(tag); });
+    }
+
+    QMenu* eksport = plik->addMenu(tr("Eksportuj dane"));
+    eksport->menuAction()->setObjectName(QStringLiteral("Eksportujdane1"));
+    m_akcje.insert(QStringLiteral("Eksportujdane1"), eksport->menuAction());
+    akcja(eksport, QStringLiteral("ZapiszwformacieSVG1"), tr("SVG ..."), [this] { ZapiszwformacieSVG1Click(); });
+    akcja(eksport, QStringLiteral("ZapiszwformacieWMF1"), tr("WMF ..."), [this] { ZapiszwformacieWMF1Click(); });
+    akcja(eksport, QStringLiteral("wformacieKVkv1"), tr("do pliku KV (*.kv)  ..."), [this] { wformacieKVkv1Click(); });
+    akcja(eksport, QStringLiteral("doplikuGEDCOMged1"), tr("do pliku GEDCOM (*.ged) ... "),
+          [this] { doplikuGEDCOMged1Click(); });
+    QMenu* html = eksport->addMenu(QStringLiteral("HTML"));
+    html->menuAction()->setVisible(false);
+    akcja(html, QStringLiteral("ZapiszwformacieHTML1"), tr("Format graficzny"), [this] { ZapiszwformacieHTML1Click(); });
+
+    QMenu* struktura = plik->addMenu(tr("Wyświetl strukturę drzewa [w formacie HTML]"));
+    struktura->menuAction()->setObjectName(QStringLiteral("Wyswietlstrukture1"));
+    m_akcje.insert(QStringLiteral("Wyswietlstrukture1"), struktura->menuAction());
+    const struct
+    {
+        const char* nazwa;
+        const char* tekst;
+        int tag;
+    } struktury[] = {{"Przodkowschodkowy1", QT_TR_NOOP("Przodków [układ schodkowy]"), 10},
+                     {"Przodkowliniowy1", QT_TR_NOOP("Przodków [układ liniowy]"), 11},
+                     {"Potomkow1", QT_TR_NOOP("Potomków"), 12}};
+    for (const auto& s : struktury) {
+        const int tag = s.tag;
+        akcja(struktura, QString::fromLatin1(s.nazwa), tr(s.tekst), [this, tag] { Drukujdrzewo1Click(tag); });
+    }
+    connect(plik, &QMenu::aboutToShow, this, [this] { UstawMenuEksportu(); });
+    connect(eksport, &QMenu::aboutToShow, this, [this] { UstawMenuEksportu(); });
+    connect(struktura, &QMenu::aboutToShow, this, [this] { UstawMenuEksportu(); });
+    UstawMenuEksportu();
+}
+
+void TFormWidokDrzewa::UstawMenuEksportu()
+{
+    TWidokChart* w = Widok();
+    const auto ustaw = [this](const char* nazwa, bool on) {
+        if (QAction* a = m_akcje.value(QString::fromLatin1(nazwa)))
+            a->setEnabled(on);
+    };
+    const bool grafika = w && GrafikaWidokuDostepna(*w);
+    ustaw("ZapiszwformacieSVG1", grafika);
+    ustaw("ZapiszwformacieHTML1", grafika);
+    ustaw("ZapiszwformacieWMF1", w != nullptr);
+    ustaw("Przodkowschodkowy1", w && StrukturaPrzodkowDostepna(*w));
+    ustaw("Przodkowliniowy1", w && StrukturaPrzodkowDostepna(*w));
+    ustaw("Potomkow1", w && StrukturaPotomkowDostepna(*w));
+    ustaw("doplikuGEDCOMged1", w && eksportGedcom);
+    ustaw("wformacieKVkv1", w && eksportKv);
+    // The print order needs its order window, which comes with the online services.
+    ustaw("ZamowWydruk1", w != nullptr);
+}
+
+void TFormWidokDrzewa::ZapiszDrzewoWydruk(int tag)
+{
+    TWidokChart* w = Widok();
+    if (!w)
+        return;
+    const TUstawiniaWidoku& u = w->Widok.Ustawienia;
+    TFormWydrukZakres* dialog = dialogWydruku(this);
+    dialog->UstawWydruk(*w, tag, u.LiczbaStronPionowo * u.LiczbaStronPoziomo, folderRoboczy());
+    dialog->exec();
+}
+
+void TFormWidokDrzewa::ZamowWydruk()
+{
+    if (!Widok())
+        return;
+    m_nav.UstawStronyWydruku();
+    ZapiszDrzewoWydruk(100);
+}
+
+void TFormWidokDrzewa::Drukujdrzewo1Click(int tag)
+{
+    TWidokChart* w = Widok();
+    if (!w)
+        return;
+    const QString plik = PlikHtmlWidoku(*w, folderRoboczy());
+    if (ZapiszStruktureDrzewa(*w, tag, plik))
+        otworz(plik);
+}
+
+void TFormWidokDrzewa::ZapiszwformacieHTML1Click()
+{
+    TWidokChart* w = Widok();
+    if (!w)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString plik = PlikHtmlWidoku(*w, folderRoboczy());
+    const bool ok = ZapiszHtmlWidoku(*w, plik, true);
+    QApplication::restoreOverrideCursor();
+    if (ok)
+        otworz(plik);
+}
+
+namespace {
+
+QString zapytajOPlik(QWidget* parent, const QString& caption, const QString& filter, const QString& proponowany)
+{
+    if (TFormWidokDrzewa::zapiszJako)
+        return TFormWidokDrzewa::zapiszJako(parent, caption, filter, proponowany);
+    return QFileDialog::getSaveFileName(parent, caption, proponowany, filter);
+}
+
+QString zRozszerzeniem(const QString& plik, const QString& rozszerzenie)
+{
+    if (plik.isEmpty() || plik.endsWith(rozszerzenie, Qt::CaseInsensitive))
+        return plik;
+    return plik + rozszerzenie;
+}
+
+} // namespace
+
+void TFormWidokDrzewa::ZapiszwformacieSVG1Click()
+{
+    TWidokChart* w = Widok();
+    if (!w)
+        return;
+    const QString proponowany = IncludeTrailingSlash(folderRoboczy()) + QStringLiteral("Drzewa/")
+                                + TextToFileName(w->Widok.Nazwa) + QStringLiteral(".svg");
+    const QString plik = zRozszerzeniem(
+        zapytajOPlik(this, tr("Zapisz jako SVG ..."), tr("Pliki SVG (*.svg)"), proponowany), QStringLiteral(".svg"));
+    if (plik.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = ZapiszSvgWidoku(*w, plik);
+    QApplication::restoreOverrideCursor();
+    if (ok)
+        otworz(plik);
+}
+
+void TFormWidokDrzewa::ZapiszwformacieWMF1Click()
+{
+    TWidokChart* w = Widok();
+    if (!w)
+        return;
+    const QString proponowany = IncludeTrailingSlash(folderRoboczy()) + QStringLiteral("Drzewa/")
+                                + TextToFileName(w->Widok.Nazwa) + QStringLiteral(".wmf");
+    const QString plik = zRozszerzeniem(zapytajOPlik(this, tr("Zapisz jako WMF ..."),
+                                                     tr("Windows Meta Files (*.wmf)"), proponowany),
+                                        QStringLiteral(".wmf"));
+    if (plik.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = ZapiszWidokWMF(*w, plik);
+    QApplication::restoreOverrideCursor();
+    if (ok)
+        otworz(plik);
+}
+
+void TFormWidokDrzewa::doplikuGEDCOMged1Click()
+{
+    if (Widok() && eksportGedcom)
+        eksportGedcom(Widok()->Widok.ID, this);
+}
+
+void TFormWidokDrzewa::wformacieKVkv1Click()
+{
+    TWidokChart* w = Widok();
+    if (!w || !eksportKv)
+        return;
+    if (w->Widok.ID == -1 || w->Widok.ID == WidokTymczasowy) {
+        orma::showMessage(tr("Nie można eksportować do formatu KV widoku tymczasowego. Zapisz widok (menu Plik -> "
+                             "Zapisz) i wykonaj funkcję ponownie."));
+        return;
+    }
+    eksportKv(w->Widok.ID, this);
+}
+
+void InstallTreeWindowExports()
+{
+    TFormWidokDrzewa::drukujDrzewo = [](TWidokChart& widok, int strony, QWidget* parent) {
+        TFormWydrukZakres* dialog = dialogWydruku(parent);
+        dialog->UstawWydruk(widok, 0, strony, folderRoboczy());
+        dialog->exec();
+    };
+    // The GEDCOM export window of the main window, with the view preselected.
+    TFormWidokDrzewa::eksportGedcom = [](int idWidoku, QWidget*) {
+        if (!FormSlownikDrzew || !FormSlownikDrzew->GedcomEksportWindow())
+            return;
+        TFormGedcomEksport& okno = *FormSlownikDrzew->GedcomEksportWindow();
+        okno.Baza = &ProgramDatabase();
+        okno.IdWidoku = idWidoku;
+        if (okno.isVisible())
+            okno.PrzygotujOkno();
+        okno.show();
+        okno.raise();
+        okno.activateWindow();
+    };
+}

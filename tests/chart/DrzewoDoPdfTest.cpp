@@ -1,0 +1,350 @@
+// The chart on PDF pages: the page grid of sheets, one page and plotter
+// rolls; the written documents checked by qpdf and pdftotext; a stopped
+// printout; the fan chart's page; pages converted to pictures.
+
+#include "ChartTestSupport.h"
+
+#include "chart/DrzewoDoPdf.h"
+#include "chart/RysujElementy.h"
+#include "chart/TrybWyjscia.h"
+#include "chart/UkladWidoku.h"
+#include "foundation/Messages.h"
+#include "platform/PdfLib.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace orma::test;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+bool qpdfCheck(const QString& path)
+{
+    int rc = -1;
+    run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, &rc);
+    return rc == 0;
+}
+
+// The text of a part of a page (points from the top-left corner), without blanks.
+QString areaText(const QString& path, int page, int x, int y, int w, int h)
+{
+    QString t = run(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                     QStringLiteral("-x"), QString::number(x), QStringLiteral("-y"), QString::number(y),
+                     QStringLiteral("-W"), QString::number(w), QStringLiteral("-H"), QString::number(h), path,
+                     QStringLiteral("-")});
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    return t;
+}
+
+QString pageText(const QString& path, int page)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                             QString::number(page), QStringLiteral("-layout"), path,
+                                             QStringLiteral("-")});
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Stops the printout when it reaches a page.
+class StopOnPage : public orma::Progress
+{
+public:
+    explicit StopOnPage(int page) : m_page(page) {}
+    void setText(const QString&) override {}
+    void setMaximum(int maximum) override { pages = maximum; }
+    void setValue(int value) override
+    {
+        if (value == m_page)
+            ChartPrintStopRequested = true;
+    }
+    bool stopRequested() const override { return ChartPrintStopRequested; }
+    int pages = 0;
+
+private:
+    int m_page;
+};
+
+class DrzewoDoPdfTest : public ChartTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        ChartPrintCancellable = false;
+        ChartPrintStopRequested = false;
+    }
+    void TearDown() override
+    {
+        ChartPrintCancellable = false;
+        ChartPrintStopRequested = false;
+        ClearOutputMode();
+        ChartTest::TearDown();
+    }
+
+    // The chart of Jan, laid out; its size set to what the case needs.
+    TWidokChart& chart(int tryb, int szer = 0, int wys = 0, int idOsoby = Jan)
+    {
+        TWidokChart& w = build(tryb, idOsoby, [](TWidok& v) {
+            v.Ustawienia.OrientacjaGrafuDrzewa = 5;
+            v.Ustawienia.Zestaw.Tytul = 1;
+            v.Ustawienia.Skala = 100;
+            v.Ustawienia.Zestaw.Tekstura = false;
+        });
+        w.UstawStylElementow();
+        w.BuildOpisy();
+        UlozWidok(w);
+        if (szer > 0) {
+            w.SzerokoscWykresu = szer;
+            w.WysokoscWykresu = wys;
+        }
+        return w;
+    }
+
+    QTemporaryDir dir;
+    orma::MessageScriptScope script;
+};
+
+TEST(UTILfunRolkiPloter, Rolls)
+{
+    struct Case {
+        const char* text;
+        int mm;
+        int roll;
+    } cases[] = {{"Ploter: Rolka - automatyczne dopasowanie", 300, 420},
+                 {"Ploter: Rolka - automatyczne dopasowanie", 420, 420},
+                 {"Ploter: Rolka - automatyczne dopasowanie", 529, 610},
+                 {"Ploter: Rolka - automatyczne dopasowanie", 611, 914},
+                 {"Ploter: Rolka - automatyczne dopasowanie", 3000, 914},
+                 {"Ploter: Rolka - 420 mm", 2000, 420},
+                 {"Ploter: Rolka - 610 mm", 10, 610},
+                 {"Ploter: Rolka - 914 mm", 10, 914},
+                 {"A4", 100, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(UTILfunRolkiPloter::GetRolka(QString::fromUtf8(c.text), c.mm), c.roll) << c.text << " " << c.mm;
+    UTILfunRolkiPloter rolki;
+    ASSERT_EQ(rolki.Rolki().size(), 6);
+    EXPECT_EQ(rolki.Rolki()[4].kod, 841);
+    EXPECT_NEAR(UTILfunRolkiPloter::MmToPoints(610), 1729.13, 0.01);
+}
+
+TEST(ObliczUkladStron, SheetsOnePageAndRolls)
+{
+    // A4 portrait: two sheets side by side, centred across, one strip.
+    UkladStronPdf a = ObliczUkladStron(1000, 700, 1.0, QStringLiteral("A4"), true, true);
+    EXPECT_EQ(a.kolumny, 2);
+    EXPECT_EQ(a.wiersze, 1);
+    EXPECT_NEAR(a.siatka.offsetX, 52.48, 0.01);
+    EXPECT_EQ(a.siatka.offsetY, 0);
+    EXPECT_NEAR(a.zakladkaX, 28.3465, 1e-4);
+    EXPECT_TRUE(a.standard);
+    EXPECT_EQ(a.jednostka, 1.0);
+    // Landscape sheets: 2 × 2.
+    UkladStronPdf b = ObliczUkladStron(1000, 700, 1.0, QStringLiteral("A4"), false, false);
+    EXPECT_EQ(b.siatka.pageWidth, 842);
+    EXPECT_EQ(b.kolumny, 2);
+    EXPECT_EQ(b.wiersze, 2);
+    // At half scale the paper keeps its size: the page holds twice the chart.
+    UkladStronPdf c = ObliczUkladStron(1000, 700, 0.5, QStringLiteral("A3"), true, true);
+    EXPECT_EQ(c.siatka.pageWidth, 1684);
+    EXPECT_EQ(c.kolumny, 1);
+    // One page beyond the largest PDF page: a page unit prints it full size.
+    UkladStronPdf d = ObliczUkladStron(20000, 5000, 1.0, QStringLiteral("onepage"), true, true);
+    EXPECT_EQ(d.kolumny * d.wiersze, 1);
+    EXPECT_NEAR(d.skalaBiblioteki, 0.72, 1e-9);
+    EXPECT_NEAR(d.jednostka, 1.388888, 1e-5);
+    EXPECT_NEAR(d.siatka.pageWidth * d.skalaBiblioteki * d.jednostka, 20000, 1e-6);
+    EXPECT_EQ(d.zakladkaX, 0);
+    // Automatic roll: 1500 units is 529 mm, so the 610 mm roll, the chart at its left edge.
+    UkladStronPdf e = ObliczUkladStron(1500, 800, 1.0, QStringLiteral("Ploter: Rolka - automatyczne dopasowanie"),
+                                       true, true);
+    EXPECT_EQ(e.rolka, 610);
+    EXPECT_NEAR(e.siatka.pageWidth, 1729.13, 0.01);
+    EXPECT_EQ(e.kolumny, 1);
+    EXPECT_EQ(e.siatka.offsetX, 0);
+    UkladStronPdf f = ObliczUkladStron(3000, 800, 1.0, QStringLiteral("Ploter: Rolka - automatyczne dopasowanie"),
+                                       true, true);
+    EXPECT_EQ(f.rolka, 914);
+    EXPECT_EQ(f.kolumny, 2);
+    UkladStronPdf g = ObliczUkladStron(4000, 800, 1.0, QStringLiteral("Ploter: Rolka - 420 mm"), true, true);
+    EXPECT_EQ(g.rolka, 420);
+    EXPECT_EQ(g.kolumny, 4);
+    // A roll across the chart's height.
+    UkladStronPdf h = ObliczUkladStron(800, 1500, 1.0, QStringLiteral("Ploter: Rolka - 610 mm"), false, false);
+    EXPECT_NEAR(h.siatka.pageHeight, 1729.13, 0.01);
+    EXPECT_EQ(h.siatka.pageWidth, 800);
+}
+
+TEST_F(DrzewoDoPdfTest, SheetsWithGlueStrips)
+{
+    // Kasia alone: one box at the top left, nothing under the strips.
+    TWidokChart& w = chart(1, 1000, 700, 109);
+    const QString pdf = dir.filePath(QStringLiteral("a4.pdf"));
+    ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("A4"), true, true, true), WynikWydruku::Zapisano);
+    EXPECT_TRUE(qpdfCheck(pdf));
+    ASSERT_EQ(PdfLib::PageCount(pdf), 2);
+    EXPECT_EQ(PdfLib::PageSize(pdf, 1), QSizeF(595, 842));
+    EXPECT_NEAR(gPdfPageGrid.offsetX, 52.48, 0.01);
+    const QString p1 = pageText(pdf, 1);
+    const QString p2 = pageText(pdf, 2);
+    // The strip of the first sheet carries its row and column.
+    EXPECT_EQ(areaText(pdf, 1, 567, 0, 28, 100), QStringLiteral("11"));
+    EXPECT_TRUE(p1.contains(QStringLiteral("Kasia")));
+    EXPECT_FALSE(p2.contains(QStringLiteral("  -  ")));
+
+    const QString poziomo = dir.filePath(QStringLiteral("a4-poziomo.pdf"));
+    ASSERT_EQ(DrzewoDoPdf(w, nullptr, poziomo, 1.0, QStringLiteral("A4"), false, true, false),
+              WynikWydruku::Zapisano);
+    EXPECT_TRUE(qpdfCheck(poziomo));
+    EXPECT_EQ(PdfLib::PageCount(poziomo), 4);
+    EXPECT_EQ(PdfLib::PageSize(poziomo, 1), QSizeF(842, 595));
+    EXPECT_EQ(areaText(poziomo, 1, 0, 567, 200, 28), QStringLiteral("1-1"));
+    EXPECT_EQ(areaText(poziomo, 2, 0, 567, 200, 28), QStringLiteral("1-2"));
+    EXPECT_FALSE(pageText(poziomo, 3).contains(QStringLiteral("  -  ")));
+}
+
+TEST_F(DrzewoDoPdfTest, OnePageBeyondTheLargestPdfPage)
+{
+    TWidokChart& w = chart(1, 20000, 5000);
+    const QString pdf = dir.filePath(QStringLiteral("jedna.pdf"));
+    ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("onepage"), true, true, true), WynikWydruku::Zapisano);
+    EXPECT_TRUE(qpdfCheck(pdf));
+    EXPECT_EQ(PdfLib::PageCount(pdf), 1);
+    EXPECT_NEAR(PdfLib::PageUserUnit(pdf, 1), 1.388888, 1e-4);
+    EXPECT_NEAR(PdfLib::PageSize(pdf, 1).width(), 20000, 2);
+    EXPECT_TRUE(pageText(pdf, 1).contains(QStringLiteral("Jan")));
+    // No temporary document stays beside the target.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("jedna.pdf")});
+}
+
+TEST_F(DrzewoDoPdfTest, PlotterRoll)
+{
+    TWidokChart& w = chart(1, 1500, 900);
+    const QString pdf = dir.filePath(QStringLiteral("rolka.pdf"));
+    ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("Ploter: Rolka - automatyczne dopasowanie"), true,
+                          false, true),
+              WynikWydruku::Zapisano);
+    EXPECT_TRUE(qpdfCheck(pdf));
+    EXPECT_EQ(PdfLib::PageCount(pdf), 1);
+    EXPECT_NEAR(PdfLib::PageSize(pdf, 1).width(), 1729.13, 1.0);
+}
+
+TEST_F(DrzewoDoPdfTest, StoppedPrintoutKeepsTheOldFileAndRestoresTheView)
+{
+    TWidokChart& w = chart(1, 1600, 1500);
+    w.ScrollX = 17;
+    w.ScrollY = 23;
+    const QString pdf = dir.filePath(QStringLiteral("stary.pdf"));
+    writeFile(pdf, "stara zawartosc");
+    ChartPrintCancellable = true;
+    StopOnPage stop(3);
+    EXPECT_EQ(DrzewoDoPdf(w, &stop, pdf, 1.0, QStringLiteral("A4"), true, true, true), WynikWydruku::Przerwano);
+    EXPECT_EQ(stop.pages, 6);
+    EXPECT_EQ(readFile(pdf), QByteArray("stara zawartosc"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("stary.pdf")});
+    EXPECT_EQ(w.ScrollX, 17);
+    EXPECT_EQ(w.ScrollY, 23);
+    EXPECT_FALSE(w.Widok.Ustawienia.RysujWszystko);
+    EXPECT_FALSE(IsExportMode());
+    EXPECT_EQ(gNumerStronyWydruku, 0);
+
+    // Not stopped, the same printout replaces the old file.
+    ChartPrintStopRequested = false;
+    ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("A4"), true, true, true), WynikWydruku::Zapisano);
+    EXPECT_EQ(PdfLib::PageCount(pdf), 6);
+}
+
+TEST_F(DrzewoDoPdfTest, UnwritableTargetIsReportedAndLeavesNothing)
+{
+    TWidokChart& w = chart(1, 800, 600);
+    const QString pdf = dir.filePath(QStringLiteral("brak/folder/x.pdf"));
+    EXPECT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("A4"), true, true, true), WynikWydruku::Blad);
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_EQ(orma::MessageScript::texts().size(), 1);
+    EXPECT_TRUE(orma::MessageScript::texts().first().contains(QStringLiteral("x.pdf")));
+    EXPECT_FALSE(IsExportMode());
+}
+
+TEST_F(DrzewoDoPdfTest, PagesToPictures)
+{
+    TWidokChart& w = chart(1, 1600, 700);
+    const QString pdf = dir.filePath(QStringLiteral("trzy.pdf"));
+    ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("A4"), true, true, true), WynikWydruku::Zapisano);
+    ASSERT_EQ(PdfLib::PageCount(pdf), 3);
+    int liczba = 0;
+    const QString png = dir.filePath(QStringLiteral("chart.png"));
+    ASSERT_EQ(StronyPdfDoPlikow(pdf, png, PdfLib::Png, 72, liczba), WynikWydruku::Zapisano);
+    EXPECT_EQ(liczba, 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(QImage(dir.filePath(QStringLiteral("chart (%1).png").arg(i))).size(), QSize(595, 842)) << i;
+    EXPECT_FALSE(QFile::exists(png));
+
+    // One page keeps the name.
+    const QString jedna = dir.filePath(QStringLiteral("jedna.pdf"));
+    ASSERT_EQ(DrzewoDoPdf(w, nullptr, jedna, 1.0, QStringLiteral("onepage"), true, true, true),
+              WynikWydruku::Zapisano);
+    const QString jpg = dir.filePath(QStringLiteral("widok.jpg"));
+    ASSERT_EQ(StronyPdfDoPlikow(jedna, jpg, PdfLib::Jpeg, 72, liczba), WynikWydruku::Zapisano);
+    EXPECT_EQ(liczba, 1);
+    EXPECT_FALSE(QImage(jpg, "JPEG").isNull());
+
+    // A stopped conversion replaces none of the earlier pictures.
+    const QByteArray przed = readFile(dir.filePath(QStringLiteral("chart (1).png")));
+    ChartPrintCancellable = true;
+    ChartPrintStopRequested = true;
+    EXPECT_EQ(StronyPdfDoPlikow(pdf, png, PdfLib::Jpeg, 150, liczba), WynikWydruku::Przerwano);
+    EXPECT_EQ(liczba, 0);
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("chart (1).png"))), przed);
+}
+
+TEST_F(DrzewoDoPdfTest, FanChartOnAPage)
+{
+    TWidokChart& w = build(4, Jan, [](TWidok& v) {
+        v.Ustawienia.Skala = 100;
+        v.Ustawienia.Zestaw.Tekstura = false;
+        v.Ustawienia.NaglowekR = true;
+        v.Ustawienia.NaglowekT = QStringLiteral("Wachlarz przodków");
+    });
+    w.UstawStylElementow();
+    w.BuildOpisy();
+    UlozWidok(w);
+    const QString fan = dir.filePath(QStringLiteral("fan.pdf"));
+    ASSERT_TRUE(ZapiszWachlarzPdf(w, fan));
+    EXPECT_TRUE(qpdfCheck(fan));
+    const QString pdf = dir.filePath(QStringLiteral("strona.pdf"));
+    ASSERT_TRUE(DrukujNaPloterze(w, fan, pdf, true, 0.5, QStringLiteral("A4"), true));
+    EXPECT_TRUE(qpdfCheck(pdf));
+    EXPECT_EQ(PdfLib::PageCount(pdf), 1);
+    EXPECT_EQ(PdfLib::PageSize(pdf, 1), QSizeF(595, 842));
+    const QString t = pageText(pdf, 1);
+    EXPECT_TRUE(t.contains(QStringLiteral("Wachlarz przodków"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Jan")));
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// The family-view page: box widths from the enlargement, the children's
+// boxes, the rows of a couple without ancestors, and the page as PDF and
+// JPEG after the measuring runs.
+
+#include "ChartTestSupport.h"
+
+#include "chart/StronaRodziny.h"
+#include "chart/TrybWyjscia.h"
+#include "platform/PdfLib.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace orma::test;
+
+namespace {
+
+class StronaRodzinyTest : public ChartTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        poprzednia = gBaza;
+        gBaza = &baza;
+    }
+    void TearDown() override
+    {
+        gBaza = poprzednia;
+        ClearOutputMode();
+        ChartTest::TearDown();
+    }
+
+    // The page of Piotr and Maria (union 503) as the report form fills it.
+    TParamDrawPDFWidokRodziny strona()
+    {
+        TParamDrawPDFWidokRodziny p;
+        p.Zwiazek = baza.FindZwiazek(503);
+        p.Maz = baza.FindOsoba(103);
+        p.Zona = baza.FindOsoba(106);
+        p.RodziceMeza = baza.FindZwiazek(501);
+        p.RodziceZony = baza.FindZwiazek(502);
+        p.Tytul = QStringLiteral("Rodzina Kowalskich");
+        p.TytulRozmiar = 10;
+        return p;
+    }
+
+    QTemporaryDir dir;
+    KVBaza* poprzednia = nullptr;
+};
+
+TEST_F(StronaRodzinyTest, BoxWidths)
+{
+    TParamDrawPDFWidokRodziny p;
+    p.Powiekszenie = 50;
+    p.UpdateSizes();
+    EXPECT_EQ(p.SzerokoscRamki, 330);
+    EXPECT_EQ(p.SzerokoscRodzenstwa, 300);
+    EXPECT_EQ(p.SzerokoscDzieckaMax, 450);
+
+    TParamDrawPDFWidokRodziny q;
+    TRodzina* piec = family(600, 101, 102, {103, 104, 105, 106, 107});
+    q.Zwiazek = piec;
+    EXPECT_EQ(q.SzerokoscDziecka(), 300);
+    EXPECT_EQ(q.SzerokoscDzieci(), 5 * 300 + 4 * 40);
+    TRodzina* dwanascie = family(601, 101, 102, {103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114});
+    q.Zwiazek = dwanascie;
+    EXPECT_EQ(q.SzerokoscDziecka(), 200);
+    q.Zwiazek = family(602, 101, 102, {});
+    EXPECT_EQ(q.SzerokoscDziecka(), 200);
+    EXPECT_EQ(q.SzerokoscDzieci(), 0);
+}
+
+TEST_F(StronaRodzinyTest, CoupleWithoutAncestors)
+{
+    TParamDrawPDFWidokRodziny p;
+    p.Zwiazek = baza.FindZwiazek(509);
+    p.Maz = baza.FindOsoba(121);
+    p.Zona = baza.FindOsoba(122);
+    p.Rodzice = 1;
+    p.Dziadkowie = 2;
+    p.UlozWiersze();
+    EXPECT_EQ(p.WysokosciWierszy[2], 0);
+    EXPECT_EQ(p.WysokosciWierszy[3], 0);
+    const int T = static_cast<int>(2.834645669291339 * 30);
+    EXPECT_EQ(p.TytulDol(), T);
+    EXPECT_EQ(p.WysokoscStrony(), T + 100 + p.WysokosciWierszy[1] + p.WysokosciWierszy[0] + 270);
+    // Each side: the couple's box and half a gap, widened to where the
+    // first sibling would stand; then the margins.
+    EXPECT_EQ(p.SzerokoscStrony, 2 * (2 * 220 + 40 + 20 - 100) + 2 * 70);
+    EXPECT_EQ(p.SrodekX, 70 + 400);
+    // "przodkowie na dole": the children directly under the title.
+    p.PrzodkowieNaDole = true;
+    EXPECT_EQ(p.GoraDzieci(), T);
+    EXPECT_EQ(p.GoraPary(), T + p.WysokosciWierszy[0] + 90);
+}
+
+TEST_F(StronaRodzinyTest, PageAsPdfAndJpeg)
+{
+    TParamDrawPDFWidokRodziny p = strona();
+    const QString pdf = dir.filePath(QStringLiteral("rodzina.pdf"));
+    // The report form's three runs: measure, measure, draw.
+    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
+    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
+    p.Pomiar = false;
+    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
+    EXPECT_FALSE(IsExportMode());
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    check.waitForFinished(60000);
+    EXPECT_EQ(check.exitCode(), 0);
+    EXPECT_EQ(PdfLib::PageCount(pdf), 1);
+    EXPECT_EQ(PdfLib::PageSize(pdf, 1).width(), p.SzerokoscStrony);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    // The text tools give a ligature as one character.
+    const QString t = QString::fromUtf8(text.readAllStandardOutput()).replace(QChar(0xFB01), QStringLiteral("fi"));
+    for (const char* imie : {"Piotr", "Maria", "Adam", "Zofia", "Stefan", "Helena", "Ewa", "Jan", "Kasia",
+                             "Rodzina Kowalskich", "Wydruk z programu Ormadel"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(imie))) << imie;
+
+    const QString jpg = dir.filePath(QStringLiteral("rodzina.jpg"));
+    ASSERT_TRUE(StronaRodzinyDoPdf(jpg, p, true));
+    const QImage obraz(jpg, "JPEG");
+    EXPECT_EQ(obraz.width(), qRound(p.SzerokoscStrony * 96 / 72.0));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("rodzina.jpg.pdf"))));
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+// The PDF operations after painting, checked by qpdf, pdftotext and pdfinfo:
+// the page unit, one page drawn on another, joining and trimming, the
+// document information, AES-256 protection and pictures of pages.
+
+#include "platform/PdfLib.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+// A document of pages of that size in points, page n reading "<prefix> n".
+void makePdf(const QString& path, int pages, QSizeF size, const QString& prefix)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter p(&writer);
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    for (int i = 1; i <= pages; ++i) {
+        if (i > 1)
+            writer.newPage();
+        p.drawText(QPointF(40, 80), QStringLiteral("%1 %2").arg(prefix).arg(i));
+        p.drawRect(QRectF(10, 10, 100, 30));
+    }
+}
+
+bool qpdfCheck(const QString& path, const QStringList& extra = {})
+{
+    int rc = -1;
+    run(QStringLiteral("qpdf"), extra + QStringList{QStringLiteral("--check"), path}, &rc);
+    return rc == 0;
+}
+
+QString text(const QString& path, const QStringList& extra = {})
+{
+    return run(QStringLiteral("pdftotext"), extra + QStringList{QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+class PdfLibTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        a4 = dir.filePath(QStringLiteral("a4.pdf"));
+        makePdf(a4, 3, QSizeF(595, 842), QStringLiteral("Strona"));
+    }
+    QTemporaryDir dir;
+    QString a4;
+};
+
+TEST_F(PdfLibTest, CountsAndSizes)
+{
+    EXPECT_EQ(PdfLib::PageCount(a4), 3);
+    EXPECT_EQ(PdfLib::PageSize(a4, 1), QSizeF(595, 842));
+    EXPECT_TRUE(PdfLib::PageSize(a4, 4).isEmpty());
+    EXPECT_DOUBLE_EQ(PdfLib::PageUserUnit(a4, 1), 1.0);
+    // A file that is no PDF has no pages.
+    const QString zly = dir.filePath(QStringLiteral("zly.pdf"));
+    QFile f(zly);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("to nie jest PDF");
+    f.close();
+    EXPECT_EQ(PdfLib::PageCount(zly), 0);
+    EXPECT_EQ(PdfLib::PageCount(dir.filePath(QStringLiteral("brak.pdf"))), 0);
+}
+
+TEST_F(PdfLibTest, UserUnitMakesThePagePrintLarger)
+{
+    const QString duzy = dir.filePath(QStringLiteral("duzy.pdf"));
+    makePdf(duzy, 1, QSizeF(14400, 3600), QStringLiteral("Wykres"));
+    ASSERT_TRUE(PdfLib::SetUserUnit(duzy, 1.0 / 0.72));
+    EXPECT_NEAR(PdfLib::PageUserUnit(duzy, 1), 1.388889, 1e-5);
+    EXPECT_NEAR(PdfLib::PageSize(duzy, 1).width(), 20000, 0.1);
+    EXPECT_TRUE(qpdfCheck(duzy));
+    EXPECT_TRUE(text(duzy).contains(QStringLiteral("Wykres 1")));
+    EXPECT_FALSE(PdfLib::SetUserUnit(duzy, 0));
+}
+
+TEST_F(PdfLibTest, DrawsAPageOfOneDocumentOnAnother)
+{
+    const QString fan = dir.filePath(QStringLiteral("fan.pdf"));
+    makePdf(fan, 1, QSizeF(300, 300), QStringLiteral("Wachlarz"));
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    ASSERT_TRUE(PdfLib::DrawPageOnPage(a4, 2, fan, 1, QRectF(100, 200, 300, 300), out));
+    EXPECT_TRUE(qpdfCheck(out));
+    EXPECT_EQ(PdfLib::PageCount(out), 3);
+    const QString t = text(out, {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2")});
+    EXPECT_TRUE(t.contains(QStringLiteral("Strona 2")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Wachlarz 1")));
+    EXPECT_FALSE(PdfLib::DrawPageOnPage(a4, 9, fan, 1, QRectF(0, 0, 10, 10), out));
+}
+
+TEST_F(PdfLibTest, MergesAndDeletesPages)
+{
+    const QString b = dir.filePath(QStringLiteral("b.pdf"));
+    makePdf(b, 2, QSizeF(842, 595), QStringLiteral("Druga"));
+    const QString razem = dir.filePath(QStringLiteral("razem.pdf"));
+    ASSERT_TRUE(PdfLib::Merge({a4, b}, razem));
+    EXPECT_EQ(PdfLib::PageCount(razem), 5);
+    EXPECT_EQ(PdfLib::PageSize(razem, 4), QSizeF(842, 595));
+    EXPECT_TRUE(qpdfCheck(razem));
+
+    ASSERT_TRUE(PdfLib::DeletePages(razem, {1, 4}));
+    EXPECT_EQ(PdfLib::PageCount(razem), 3);
+    const QString t = text(razem);
+    EXPECT_FALSE(t.contains(QStringLiteral("Strona 1")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Strona 2")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Druga 1")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Druga 2")));
+    // Every page cannot go: the document stays as it was.
+    EXPECT_FALSE(PdfLib::DeletePages(razem, {1, 2, 3}));
+    EXPECT_EQ(PdfLib::PageCount(razem), 3);
+    EXPECT_FALSE(PdfLib::Merge({a4, dir.filePath(QStringLiteral("brak.pdf"))}, razem));
+    EXPECT_EQ(PdfLib::PageCount(razem), 3);
+}
+
+TEST_F(PdfLibTest, DocumentInformation)
+{
+    ASSERT_TRUE(PdfLib::SetDocumentInfo(
+        a4, {{QStringLiteral("Title"), QStringLiteral("Kronika rodu Łęckich")}, {QStringLiteral("Author"), QStringLiteral("Jan")}}));
+    const QString info = run(QStringLiteral("pdfinfo"), {a4});
+    EXPECT_TRUE(info.contains(QStringLiteral("Kronika rodu Łęckich"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Jan")));
+    ASSERT_TRUE(PdfLib::SetDocumentInfo(a4, {{QStringLiteral("Author"), QString()}}));
+    EXPECT_FALSE(run(QStringLiteral("pdfinfo"), {a4}).contains(QStringLiteral("Author:")));
+}
+
+TEST_F(PdfLibTest, Aes256AllowsOnlyPrinting)
+{
+    ASSERT_TRUE(PdfLib::EncryptPrintOnly(a4, QString(), QStringLiteral("wlasciciel")));
+    const QString show = run(QStringLiteral("qpdf"), {QStringLiteral("--show-encryption"), a4});
+    EXPECT_TRUE(show.contains(QStringLiteral("R = 6"))) << show.toStdString();
+    EXPECT_TRUE(show.contains(QStringLiteral("print high resolution: allowed")));
+    EXPECT_TRUE(show.contains(QStringLiteral("modify other: not allowed")));
+    EXPECT_TRUE(show.contains(QStringLiteral("extract for any purpose: not allowed")));
+    EXPECT_TRUE(qpdfCheck(a4));
+    // Without an owner password the protection could be lifted by anyone: refused.
+    EXPECT_FALSE(PdfLib::EncryptPrintOnly(a4, QString(), QString()));
+}
+
+TEST_F(PdfLibTest, PicturesOfPages)
+{
+    const QString png = dir.filePath(QStringLiteral("strona.png"));
+    ASSERT_TRUE(PdfLib::RenderPage(a4, 1, PdfLib::Png, 150, png));
+    const QImage obraz(png);
+    EXPECT_EQ(obraz.size(), QSize(1240, 1754));
+    EXPECT_EQ(obraz.pixelColor(600, 1600), QColor(Qt::white));
+
+    const QString jpg = dir.filePath(QStringLiteral("strona.jpg"));
+    ASSERT_TRUE(PdfLib::RenderPage(a4, 3, PdfLib::Jpeg, 72, jpg));
+    EXPECT_EQ(QImage(jpg, "JPEG").size(), QSize(595, 842));
+
+    const QByteArray html = PdfLib::RenderPageBytes(a4, 2, PdfLib::Html, 72);
+    EXPECT_TRUE(html.contains("<img"));
+    EXPECT_TRUE(html.contains("data:image/png;base64,"));
+
+    // A failed picture leaves the old file.
+    EXPECT_FALSE(PdfLib::RenderPage(a4, 7, PdfLib::Png, 150, png));
+    EXPECT_FALSE(PdfLib::RenderPage(a4, 1, 4, 150, png));
+    EXPECT_EQ(QImage(png).size(), QSize(1240, 1754));
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// The print and export dialog offscreen, driven through its controls: the
+// page count of a sheet, the scale box, HTML, a PNG printout of the chart,
+// and the tree window's export menu.
+
+#include "../TreeWindowTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "chart/TWidokChart.h"
+#include "treewindow/ui/TFormWidokDrzewa.h"
+#include "treewindow/ui/TFormWydrukZakres.h"
+
+using namespace orma::test;
+
+namespace {
+
+class WydrukZakresUiTest : public TreeWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        TreeWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("Drzewa"));
+        TFormWydrukZakres::otworzPlik = [this](const QString& p) { otwarte << p; };
+        dialog = std::make_unique<TFormWydrukZakres>();
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        TFormWydrukZakres::otworzPlik = {};
+        TreeWindowTest::TearDown();
+    }
+
+    template <class T>
+    T* child(const char* name)
+    {
+        T* w = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    TWidokChart& pokaz(int typ, int szer, int wys)
+    {
+        TWidokChart& w = open(1, Jan, 400, 300, [](TWidok& v) {
+            v.Nazwa = QStringLiteral("Rodzina");
+            v.Ustawienia.Zestaw.Tekstura = false;
+        });
+        w.SzerokoscWykresu = szer;
+        w.WysokoscWykresu = wys;
+        dialog->UstawWydruk(w, typ, 1, dir.path() + QLatin1Char('/'));
+        dialog->show();
+        return w;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TFormWydrukZakres> dialog;
+    QStringList otwarte;
+};
+
+TEST_F(WydrukZakresUiTest, SheetPagesScaleAndHtml)
+{
+    pokaz(0, 1000, 800);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Wydruk drzewa"));
+    auto* rozmiar = child<QComboBox>("AdvComboBoxrozmiarStrony");
+    auto* orientacja = child<QComboBox>("AdvComboBoxOrientacja");
+    auto* skala = child<QComboBox>("AdvComboBoxSkalaW");
+    auto* strony = child<QLabel>("LabelLiczbaStron");
+    EXPECT_EQ(orientacja->currentText(), QStringLiteral("Pozioma"));
+    EXPECT_FALSE(orientacja->isEnabled());
+    rozmiar->setCurrentIndex(1);
+    orientacja->setCurrentIndex(0);
+    EXPECT_EQ(strony->text(), QStringLiteral("1 x 2"));
+    EXPECT_TRUE(child<QPushButton>("ButtonDopasujSkale")->isEnabled());
+    skala->setEditText(QStringLiteral("250"));
+    EXPECT_EQ(skala->currentText(), QStringLiteral("200"));
+    skala->setEditText(QStringLiteral("0"));
+    EXPECT_EQ(skala->currentText(), QStringLiteral("1"));
+    child<QPushButton>("ButtonDopasujSkale")->click();
+    EXPECT_EQ(skala->currentText(), QStringLiteral("56"));
+
+    child<QComboBox>("AdvComboBoxTyp")->setCurrentIndex(3);
+    EXPECT_EQ(strony->text(), QStringLiteral("1 x 1"));
+    EXPECT_EQ(rozmiar->currentIndex(), 0);
+    EXPECT_FALSE(rozmiar->isEnabled());
+    EXPECT_FALSE(skala->isEnabled());
+    EXPECT_TRUE(child<QLineEdit>("AdvFileNameEditFile")->text().endsWith(QStringLiteral("Drzewa/Rodzina.html")));
+}
+
+TEST_F(WydrukZakresUiTest, PngPrintoutOfTheChart)
+{
+    pokaz(2, 700, 500);
+    EXPECT_TRUE(child<QComboBox>("AdvComboBoxDPI")->isVisible());
+    child<QComboBox>("AdvComboBoxDPI")->setCurrentIndex(1);
+    child<QPushButton>("BitBtn1")->click();
+    const QString png = dir.filePath(QStringLiteral("Drzewa/Rodzina.PNG"));
+    const QImage obraz(png);
+    // One page of the chart's size at 150 dpi.
+    EXPECT_EQ(obraz.size(), QSize(1458, 1042));
+    ASSERT_EQ(otwarte.size(), 1);
+    EXPECT_EQ(otwarte.first(), png);
+    EXPECT_FALSE(child<QPushButton>("BitBtnBrakGen")->isVisible());
+    EXPECT_TRUE(child<QPushButton>("BitBtn1")->isEnabled());
+}
+
+TEST_F(WydrukZakresUiTest, TreeWindowExportMenu)
+{
+    TFormWidokDrzewa okno;
+    TWidokChart& w = build(3, Jan, [](TWidok& v) { v.Ustawienia.Skala = 100; });
+    w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
+    w.BuildOpisy();
+    w.ApplyUkryte(nullptr, true);
+    w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
+    okno.Otworz(w);
+    okno.show();
+    QApplication::processEvents();
+    // The items follow the view when the File menu opens.
+    QMenu* plik = okno.findChild<QMenu*>(QStringLiteral("Plik1"));
+    ASSERT_NE(plik, nullptr);
+    Q_EMIT plik->aboutToShow();
+    for (const char* nazwa : {"PDF1", "JPEG1", "PNG1", "HTML1", "ZapiszwformacieSVG1", "ZapiszwformacieWMF1",
+                              "Przodkowschodkowy1", "Przodkowliniowy1", "Potomkow1"}) {
+        QAction* a = okno.Akcja(QString::fromLatin1(nazwa));
+        ASSERT_NE(a, nullptr) << nazwa;
+        EXPECT_TRUE(a->isEnabled()) << nazwa;
+    }
+    // Without the export window of data files its item stays disabled.
+    ASSERT_NE(okno.Akcja(QStringLiteral("wformacieKVkv1")), nullptr);
+    EXPECT_FALSE(okno.Akcja(QStringLiteral("wformacieKVkv1"))->isEnabled());
+    okno.close();
+}
+
+} // namespace
