@@ -15,6 +15,7 @@
 #include "datafile/MonografieRegistry.h"
 #include "datafile/ZdjeciaOwners.h"
 #include "editors/PersonClipboard.h"
+#include "editors/PersonSubDialogs.h"
 #include "foundation/Clock.h"
 #include "foundation/DateHelpers.h"
 #include "foundation/DayNumber.h"
@@ -1045,24 +1046,20 @@ void PersonEditor::BitBtn3adrClick()
 {
     if (!EdytowanaOsoba || !Hooks.kontakt)
         return;
-    TDaneOsoby& o = *EdytowanaOsoba;
-    NowaData(o);
-    const QString miasto = o.Miejscowosc, telefon = o.Telefon, email = o.Email();
-    o.Miejscowosc = Pola.Miejscowosc;
-    o.Telefon = Pola.Telefon;
-    o.SetRareText(TDaneOsoby::PoleEmail, Pola.Email);
-    if (Hooks.kontakt(o, TytulOsoby())) {
-        Pola.Miejscowosc = o.Miejscowosc;
-        Pola.Telefon = o.Telefon;
-        Pola.Email = o.Email();
+    KontaktWEdytorze pola{Pola.Miejscowosc, Pola.Telefon, Pola.Email};
+    bool nowyPlace = false;
+    const bool zapisano = KontaktPrzezEdytor(
+        Baza(), *EdytowanaOsoba, pola,
+        [this](TDaneOsoby& o) { return Hooks.kontakt(o, TytulOsoby()); }, &nowyPlace);
+    if (zapisano) {
+        Pola.Miejscowosc = pola.miejscowosc;
+        Pola.Telefon = pola.telefon;
+        Pola.Email = pola.email;
         OdswiezPola();
-        KVBaza& b = Baza();
-        b.MiejscaNieaktualne = b.MiejscaNieaktualne || o.Miejscowosc != miasto;
-        ComboBoxMiejsceUrExit(Pola.Miejscowosc);
-    } else {
-        o.Miejscowosc = miasto;
-        o.Telefon = telefon;
-        o.SetRareText(TDaneOsoby::PoleEmail, email);
+        if (nowyPlace) {
+            FillMiejsca();
+            OdswiezPodpowiedziWidoku();
+        }
     }
     UstawPrzyciski();
     Odswiez();
@@ -1072,21 +1069,13 @@ void PersonEditor::BitBtn5inneClick()
 {
     if (!EdytowanaOsoba || !Hooks.pozostaleDane)
         return;
-    TDaneOsoby& o = *EdytowanaOsoba;
-    NowaData(o);
-    const QString zawod = o.Zawodwykonywany, imieniny = o.Dataimienin, zainteresowania = o.Zainteresowania();
-    o.Zawodwykonywany = Pola.ZawodWykonywany;
-    o.Dataimienin = Pola.DataImienin;
-    o.SetRareText(TDaneOsoby::PoleZainteresowania, Pola.Zainteresowania);
-    if (Hooks.pozostaleDane(o, TytulOsoby())) {
-        Pola.ZawodWykonywany = o.Zawodwykonywany;
-        Pola.DataImienin = o.Dataimienin.isEmpty() ? QStringLiteral("  -  ") : o.Dataimienin;
-        Pola.Zainteresowania = o.Zainteresowania();
+    DaneDodatkoweWEdytorze pola{Pola.ZawodWykonywany, Pola.DataImienin, Pola.Zainteresowania};
+    if (DaneDodatkowePrzezEdytor(Baza(), *EdytowanaOsoba, pola,
+                                 [this](TDaneOsoby& o) { return Hooks.pozostaleDane(o, TytulOsoby()); })) {
+        Pola.ZawodWykonywany = pola.zawodWykonywany;
+        Pola.DataImienin = pola.dataImienin.isEmpty() ? QStringLiteral("  -  ") : pola.dataImienin;
+        Pola.Zainteresowania = pola.zainteresowania;
         OdswiezPola();
-    } else {
-        o.Zawodwykonywany = zawod;
-        o.Dataimienin = imieniny;
-        o.SetRareText(TDaneOsoby::PoleZainteresowania, zainteresowania);
     }
     UstawPrzyciski();
     Odswiez();
@@ -1096,13 +1085,8 @@ void PersonEditor::ZadaniaAdd()
 {
     if (!EdytowanaOsoba || !Hooks.dokumentacja)
         return;
-    TDaneOsoby& o = *EdytowanaOsoba;
-    NowaData(o);
-    Hooks.dokumentacja(o, TytulOsoby());
-    // The seven entries: names, texts and public marks (fields 51-57, 71-77, 61-67).
-    for (int i = 0; i < 7; ++i)
-        for (int baza : {51, 71, 61})
-            KopiaOsoby.SetAttributeText(baza + i, o.GetAttributeText(baza + i));
+    DokumentacjaPrzezEdytor(*EdytowanaOsoba, KopiaOsoby,
+                            [this](TDaneOsoby& o) { Hooks.dokumentacja(o, TytulOsoby()); });
     UstawPrzyciski();
     Odswiez();
 }

@@ -7,7 +7,9 @@
 #include "chart/TrybWyjscia.h"
 #include "datafile/TDM.h"
 #include "editors/ui/EditorOpenings.h"
+#include "editors/ui/PersonDialogs.h"
 #include "editors/ui/PersonEditorOpening.h"
+#include "editors/ui/TFormListaOsob.h"
 #include "editors/ui/TFormDOsobowe.h"
 #include "editors/ui/TFormInsertSymbol.h"
 #include "foundation/FontSetup.h"
@@ -106,7 +108,26 @@ int main(int argc, char* argv[])
         TFormInsertSymbol insertSymbol(&mainWindow);
         // The person editor, made once; the preview pane's "edos" link opens it.
         TFormDOsobowe formDOsobowe(&mainWindow);
+        CreatePersonDialogs(&mainWindow);
         InstallPersonEditorWindows();
+        // The tree window and its settings dialog reach the person editor and
+        // the picker of the run.
+        TFormWidokDrzewa::pokazOsobe = [](int idOsoby, int kod, QWidget*) {
+            TFormDOsobowe* edytor = TFormDOsobowe::instance();
+            TDaneOsoby* osoba = ProgramDatabase().FindOsoba(idOsoby);
+            if (!edytor || !osoba)
+                return;
+            edytor->PokazOsobe(*osoba, kod, true, false);
+            edytor->exec();
+        };
+        const auto wybierzOsoby = [](bool jedna) {
+            TFormListaOsob& picker = FormListaOsob();
+            picker.SetupMode(1, jedna, QString());
+            picker.SetPlecFilter(true, true);
+            return picker.exec() == QDialog::Accepted ? picker.WybraneId() : QList<int>();
+        };
+        TFormWidokDrzewa::wybierzOsoby = [wybierzOsoby](QWidget*) { return wybierzOsoby(false); };
+        TFormGenWidok::wybierzOsobe = [wybierzOsoby](QWidget*) { return wybierzOsoby(true); };
         TFormSlownikDrzew::personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
         InstallReportWindows(&mainWindow);
         InstallSummaryReportWindows(&mainWindow);

@@ -1,6 +1,10 @@
 #include "editors/ui/PersonEditorOpening.h"
 
+#include "editors/PersonPicker.h"
+#include "editors/ui/PersonDialogs.h"
 #include "editors/ui/TFormDOsobowe.h"
+#include "editors/ui/TFormListaOsob.h"
+#include "foundation/ProgramState.h"
 #include "model/KVBaza.h"
 #include "reports/ui/TFormDostep.h"
 #include "reports/ui/TFormRaportSzczegoly.h"
@@ -26,5 +30,28 @@ void InstallPersonEditorWindows()
     };
     h.raportSzczegolowy = [edytor](int idOsoby, const QString& tytul) {
         TFormRaportSzczegoly::PokazRaport(edytor, 1, 0, IdList{idOsoby}, tytul);
+    };
+    // The contact, other-data, documentation and events dialogs of the person.
+    h.kontakt = [edytor](TDaneOsoby& o, const QString& tytul) {
+        return EdytujKontakt(edytor, o, tytul, WersjaPrzegladarki());
+    };
+    h.pozostaleDane = [edytor](TDaneOsoby& o, const QString& tytul) {
+        return EdytujDaneDodatkowe(edytor, o, tytul, WersjaPrzegladarki());
+    };
+    h.dokumentacja = [edytor](TDaneOsoby& o, const QString& tytul) {
+        EdytujDokumentacje(edytor, o, tytul, WersjaPrzegladarki());
+    };
+    h.zdarzenia = [edytor](int rodzaj, int idObiektu, const QString& tytul, IdList& ids) {
+        return EdytujZdarzenia(edytor, rodzaj, idObiektu, ids, tytul, -1, WersjaPrzegladarki());
+    };
+    // The picker adds a person through the editor (mode 0, single, no links),
+    // never while the editor itself is open or in the viewer edition.
+    TFormListaOsob::CzyPrzegladarka = [] { return WersjaPrzegladarki(); };
+    TFormListaOsob::CzyEdytorOsobyWidoczny = [edytor] { return edytor->isVisible(); };
+    TFormListaOsob::DodajNowaOsobe = [edytor](QWidget*) {
+        return DodajOsobePrzezEdytor(ProgramDatabase(), [edytor](TDaneOsoby& o) {
+            edytor->PokazOsobe(o, 0, true, false);
+            return edytor->exec() == QDialog::Accepted;
+        });
     };
 }

@@ -8,6 +8,7 @@ class QWidget;
 void EdytujOsobeZPodgladu(int idOsoby);
 
 // The person editor's windows that lie below it and are there already: the
-// monograph through the description editor's opening and the detailed
-// report of one person.
+// monograph through the description editor's opening, the detailed report
+// of one person, the contact, other-data, documentation and events dialogs;
+// and the picker's "Dodaj nową osobę ..." through the editor.
 void InstallPersonEditorWindows();
