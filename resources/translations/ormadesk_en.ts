@@ -5594,9 +5594,9 @@ Insert the drive again before you close this message. Otherwise the program will
         <translation>Progress: </translation>
     </message>
     <message>
-        <source>Brak pliku lub plik nie został jeszcze utworzony!<byte value="xd"/>
+        <source>Brak pliku lub plik nie został jeszcze utworzony!
 Aby wygenerować plik, kliknij przycisk [Generuj wydruk].</source>
-        <translation>There is no file or it has not been made yet!<byte value="xd"/>
+        <translation>There is no file or it has not been made yet!
 To make the file, click the [Generate printout] button.</translation>
     </message>
     <message>

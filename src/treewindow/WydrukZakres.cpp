@@ -426,7 +426,7 @@ void WydrukZakres::PokazPlik()
         return;
     }
     if (!QFileInfo(plik).isFile()) {
-        orma::showMessage(tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres", "Brak pliku lub plik nie został jeszcze utworzony!\r\nAby wygenerować plik, kliknij "
+        orma::showMessage(tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres", "Brak pliku lub plik nie został jeszcze utworzony!\nAby wygenerować plik, kliknij "
                              "przycisk [Generuj wydruk].")));
         return;
     }
