@@ -1,5 +1,7 @@
 #include "editors/ui/TFormAdresKontakt.h"
 
+#include "editors/ui/DialogParts.h"
+
 #include "foundation/GenTeksty.h"
 #include "model/KVBaza.h"
 
@@ -22,29 +24,6 @@ QComboBox* lista(QWidget* parent)
     return c;
 }
 
-void ustawListe(QComboBox* c, const QStringList& l)
-{
-    const QString t = c->currentText();
-    const QSignalBlocker b(c);
-    c->clear();
-    c->addItems(l);
-    c->setEditText(t);
-}
-
-// A combo box that asks for its list when it drops down.
-class DropDownCombo : public QComboBox
-{
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> beforePopup;
-    void showPopup() override
-    {
-        if (beforePopup)
-            beforePopup();
-        QComboBox::showPopup();
-    }
-};
-
 } // namespace
 
 TFormAdresKontakt::TFormAdresKontakt(QWidget* parent)
@@ -52,13 +31,7 @@ TFormAdresKontakt::TFormAdresKontakt(QWidget* parent)
 {
     setWindowTitle(tr("Dane teleadresowe"));
     auto* v = new QVBoxLayout(this);
-    PanelTytul = new QLabel(this);
-    PanelTytul->setFrameShape(QFrame::Panel);
-    PanelTytul->setFrameShadow(QFrame::Raised);
-    PanelTytul->setMinimumHeight(28);
-    QFont f = PanelTytul->font();
-    f.setBold(true);
-    PanelTytul->setFont(f);
+    PanelTytul = PanelTytulu(this);
     v->addWidget(PanelTytul);
 
     auto* adres = new QGroupBox(tr("Adres"), this);
@@ -145,12 +118,12 @@ void TFormAdresKontakt::PokazAdres(TDaneOsoby& osoba, bool przegladarka)
 {
     m_przegladarka = przegladarka;
     if (!przegladarka && gBaza) {
-        ustawListe(LEAdresMiasto, ContactData::Miejscowosci(*gBaza));
-        ustawListe(ComboBoxPanstwo, ContactData::Panstwa(*gBaza));
-        ustawListe(ComboBoxWoj, ContactData::Wojewodztwa(*gBaza));
-        ustawListe(ComboBoxKod, ContactData::KodyPocztowe(*gBaza));
-        ustawListe(ComboBoxUlica, ContactData::Ulice(*gBaza));
-        ustawListe(ComboBoxPoczta, ContactData::Poczty(*gBaza, QString()));
+        UstawListe(LEAdresMiasto, ContactData::Miejscowosci(*gBaza));
+        UstawListe(ComboBoxPanstwo, ContactData::Panstwa(*gBaza));
+        UstawListe(ComboBoxWoj, ContactData::Wojewodztwa(*gBaza));
+        UstawListe(ComboBoxKod, ContactData::KodyPocztowe(*gBaza));
+        UstawListe(ComboBoxUlica, ContactData::Ulice(*gBaza));
+        UstawListe(ComboBoxPoczta, ContactData::Poczty(*gBaza, QString()));
     }
     m_ladowanie = true;
     m_dane.PokazAdres(osoba);
@@ -256,7 +229,7 @@ void TFormAdresKontakt::ComboBoxPocztaDropDown()
 {
     if (m_przegladarka || !gBaza)
         return;
-    ustawListe(ComboBoxPoczta, ContactData::Poczty(*gBaza, ComboBoxKod->currentText()));
+    UstawListe(ComboBoxPoczta, ContactData::Poczty(*gBaza, ComboBoxKod->currentText()));
 }
 
 QUrl TFormAdresKontakt::AdresDwukliku(int pole) const

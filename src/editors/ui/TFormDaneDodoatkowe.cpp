@@ -1,5 +1,7 @@
 #include "editors/ui/TFormDaneDodoatkowe.h"
 
+#include "editors/ui/DialogParts.h"
+
 #include "model/KVBaza.h"
 
 #include <QComboBox>
@@ -12,28 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-class DropDownCombo : public QComboBox
-{
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> beforePopup;
-    void showPopup() override
-    {
-        if (beforePopup)
-            beforePopup();
-        QComboBox::showPopup();
-    }
-};
-
-void ustawListe(QComboBox* c, const QStringList& l)
-{
-    const QString t = c->currentText();
-    const QSignalBlocker b(c);
-    c->clear();
-    c->addItems(l);
-    c->setEditText(t);
-}
 
 // The lists of the dialog (the others are plain fields).
 bool jestLista(int fieldId)
@@ -66,13 +46,7 @@ TFormDaneDodoatkowe::TFormDaneDodoatkowe(QWidget* parent)
 {
     setWindowTitle(tr("Pozostałe dane"));
     auto* v = new QVBoxLayout(this);
-    PanelTytul = new QLabel(this);
-    PanelTytul->setFrameShape(QFrame::Panel);
-    PanelTytul->setFrameShadow(QFrame::Raised);
-    PanelTytul->setMinimumHeight(28);
-    QFont f = PanelTytul->font();
-    f.setBold(true);
-    PanelTytul->setFont(f);
+    PanelTytul = PanelTytulu(this);
     v->addWidget(PanelTytul);
 
     for (int id : OtherData::PolaId()) {
@@ -202,9 +176,9 @@ void TFormDaneDodoatkowe::PokazDane(TDaneOsoby& osoba, bool przegladarka)
         UstawTekst(id, m_dane.Tekst(id));
     if (!przegladarka && gBaza) {
         const QStringList zawody = OtherData::Zawody(*gBaza);
-        ustawListe(static_cast<QComboBox*>(m_pola.value(19)), zawody);
-        ustawListe(static_cast<QComboBox*>(m_pola.value(20)), zawody);
-        ustawListe(static_cast<QComboBox*>(m_pola.value(22)), OtherData::Wyksztalcenie(*gBaza));
+        UstawListe(static_cast<QComboBox*>(m_pola.value(19)), zawody);
+        UstawListe(static_cast<QComboBox*>(m_pola.value(20)), zawody);
+        UstawListe(static_cast<QComboBox*>(m_pola.value(22)), OtherData::Wyksztalcenie(*gBaza));
     }
     m_ladowanie = false;
 }
@@ -230,7 +204,7 @@ void TFormDaneDodoatkowe::EditAtrName1DropDown()
         return;
     const QStringList nazwy = OtherData::NazwyAtrybutow(*gBaza);
     for (int id : {410, 412, 414, 416})
-        ustawListe(static_cast<QComboBox*>(m_pola.value(id)), nazwy);
+        UstawListe(static_cast<QComboBox*>(m_pola.value(id)), nazwy);
 }
 
 void TFormDaneDodoatkowe::ZapiszDane()

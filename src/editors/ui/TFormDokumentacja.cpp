@@ -1,5 +1,7 @@
 #include "editors/ui/TFormDokumentacja.h"
 
+#include "editors/ui/DialogParts.h"
+
 #include "editors/ui/PersonDialogs.h"
 #include "foundation/GenTeksty.h"
 #include "model/KVBaza.h"
@@ -15,13 +17,7 @@ TFormDokumentacja::TFormDokumentacja(QWidget* parent)
 {
     setWindowTitle(tr("Dokumentacja"));
     auto* v = new QVBoxLayout(this);
-    PanelTytul = new QLabel(this);
-    PanelTytul->setFrameShape(QFrame::Panel);
-    PanelTytul->setFrameShadow(QFrame::Raised);
-    PanelTytul->setMinimumHeight(28);
-    QFont f = PanelTytul->font();
-    f.setBold(true);
-    PanelTytul->setFont(f);
+    PanelTytul = PanelTytulu(this);
     v->addWidget(PanelTytul);
 
     auto* naglowek = new QHBoxLayout;

@@ -1,5 +1,7 @@
 #include "editors/ui/TFormZdarzenia.h"
 
+#include "editors/ui/DialogParts.h"
+
 #include "chart/RysujMiniature.h"
 #include "datafile/EditorLookups.h"
 #include "datafile/MonografieRegistry.h"
@@ -32,29 +34,6 @@
 #include <QUrl>
 
 namespace {
-
-// A combo box that refills its list each time it drops down.
-class RefillCombo : public QComboBox
-{
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> beforePopup;
-    void showPopup() override
-    {
-        if (beforePopup)
-            beforePopup();
-        QComboBox::showPopup();
-    }
-};
-
-void ustawListe(QComboBox* c, const QStringList& lista)
-{
-    const QString tekst = c->currentText();
-    const QSignalBlocker blokada(c);
-    c->clear();
-    c->addItems(lista);
-    c->setEditText(tekst);
-}
 
 // Images 14 (private) and 16 (public) of the "Prywatne" column: our own marks.
 QIcon obrazekPrywatne(bool prywatne)
@@ -191,13 +170,7 @@ TFormZdarzenia::TFormZdarzenia(QWidget* parent)
     setWindowTitle(GetTekst(66));
     resize(820, 620);
     auto* glowny = new QVBoxLayout(this);
-    PanelTytul = new QLabel(this);
-    PanelTytul->setFrameShape(QFrame::Panel);
-    PanelTytul->setFrameShadow(QFrame::Raised);
-    PanelTytul->setMinimumHeight(28);
-    QFont f = PanelTytul->font();
-    f.setBold(true);
-    PanelTytul->setFont(f);
+    PanelTytul = PanelTytulu(this);
     glowny->addWidget(PanelTytul);
 
     auto* gora = new QHBoxLayout;
@@ -246,7 +219,7 @@ TFormZdarzenia::TFormZdarzenia(QWidget* parent)
     panel->setContentsMargins(0, 0, 0, 0);
     auto* formularz = new QFormLayout;
     EditNazwa = new QLineEdit(PanelEdycji);
-    auto* typ = new RefillCombo(PanelEdycji);
+    auto* typ = new DropDownCombo(PanelEdycji);
     typ->setEditable(true);
     typ->beforePopup = [typ] {
         if (gBaza) {
@@ -254,7 +227,7 @@ TFormZdarzenia::TFormZdarzenia(QWidget* parent)
             FillZdarzeniaTypy(*gBaza, l, true);
             l.sort(Qt::CaseInsensitive);
             l.removeDuplicates();
-            ustawListe(typ, l);
+            UstawListe(typ, l);
         }
     };
     ComboBoxTyp = typ;
@@ -357,7 +330,7 @@ void TFormZdarzenia::FillZdarzenia(int rodzaj, int idWlasciciela, int wybierz, b
     {
         QStringList miejsca;
         FillMiejscaList(*gBaza, miejsca, true);
-        ustawListe(LEAdresMiasto, miejsca);
+        UstawListe(LEAdresMiasto, miejsca);
     }
     m_wczytywanie = true;
     m_lista.AktualneZdarzenie = -1;

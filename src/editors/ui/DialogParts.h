@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+// Pieces the person's sub-dialogs share.
+
+// A combo box that asks for its list each time it drops down.
+class DropDownCombo : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> beforePopup;
+    void showPopup() override
+    {
+        if (beforePopup)
+            beforePopup();
+        QComboBox::showPopup();
+    }
+};
+
+// Replaces the combo box's list, keeping the text typed into it.
+void UstawListe(QComboBox* c, const QStringList& lista);
+
+// The raised, bold title panel at the top of a dialog.
+QLabel* PanelTytulu(QWidget* parent);
