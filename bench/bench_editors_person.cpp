@@ -1,7 +1,8 @@
 // The person editor on the generated 100,000-person database: opening a
 // person with every suggestion list built (target under 150 ms), a click on
 // a sex radio, which rebuilds the name lists of that sex (under 100 ms), and
-// a save (under 20 ms).
+// a save (under 20 ms). The lists come from one pass over the persons made
+// at the opening; a click reuses it unless the database changed since.
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +51,23 @@ void BM_SexClick(benchmark::State& state)
     benchmark::DoNotOptimize(editor.Imiona.size());
 }
 BENCHMARK(BM_SexClick)->Unit(benchmark::kMillisecond);
+
+// The same click when the database changed since the opening: the persons'
+// values are gathered anew.
+void BM_SexClickAfterAChange(benchmark::State& state)
+{
+    TDaneOsoby& o = person();
+    PersonEditor editor;
+    editor.PokazOsobe(o, 10, false, true);
+    int plec = 0;
+    for (auto _ : state) {
+        database().NoteDataChanged();
+        editor.ComboBoxPleclChange(plec);
+        plec = 1 - plec;
+    }
+    benchmark::DoNotOptimize(editor.Imiona.size());
+}
+BENCHMARK(BM_SexClickAfterAChange)->Unit(benchmark::kMillisecond);
 
 void BM_ZapiszDane(benchmark::State& state)
 {
