@@ -8,6 +8,7 @@
 
 #include "BenchDatabase.h"
 #include "editors/PersonEditor.h"
+#include "editors/ui/TFormDOsobowe.h"
 #include "foundation/Messages.h"
 
 namespace {
@@ -37,6 +38,17 @@ void BM_PokazOsobe(benchmark::State& state)
     benchmark::DoNotOptimize(editor.Nazwiska.size());
 }
 BENCHMARK(BM_PokazOsobe)->Unit(benchmark::kMillisecond);
+
+// The same opening in the window, which also fills its controls and the
+// drop-down lists.
+void BM_PokazOsobeOkno(benchmark::State& state)
+{
+    TDaneOsoby& o = person();
+    TFormDOsobowe okno;
+    for (auto _ : state)
+        okno.PokazOsobe(o, 10, false, true);
+}
+BENCHMARK(BM_PokazOsobeOkno)->Unit(benchmark::kMillisecond);
 
 void BM_SexClick(benchmark::State& state)
 {
