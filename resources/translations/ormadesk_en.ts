@@ -2425,6 +2425,54 @@ Delete these files?</translation>
 
 </translation>
     </message>
+    <message>
+        <source>Zdjęcia (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>Pictures (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>Resetuj</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Oblicz</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Szerokość etykiety [Struktura liniowa]</source>
+        <translation>Label width [Linear structure]</translation>
+    </message>
+    <message>
+        <source>Liczba wyświetlanych linii opisu</source>
+        <translation>Number of description lines shown</translation>
+    </message>
+    <message>
+        <source> Wyświetlaj zdjęcie</source>
+        <translation> Show picture</translation>
+    </message>
+    <message>
+        <source>dół</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>lewo</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>prawo</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Włącz układ pionowo poziomy</source>
+        <translation>Turn on the vertical-horizontal layout</translation>
+    </message>
+    <message>
+        <source>Układaj w wierszu lub kolumnie tylko dzieci bez współmałżonków</source>
+        <translation>Put only children without spouses in a row or column</translation>
+    </message>
+    <message>
+        <source>W układzie pionowo poziomym dzieci osoby stoją w jednym wierszu lub w jednej kolumnie.</source>
+        <translation>In the vertical-horizontal layout a person&apos;s children stand in one row or one column.</translation>
+    </message>
 </context>
 <context>
     <name>TFormGenerujRaportPostep</name>

@@ -2,6 +2,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/DayNumber.h"
+#include "model/FieldLists.h"
 #include "model/KVBaza.h"
 #include "model/PrevVisible.h"
 #include "model/TextOrder.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -83,6 +85,21 @@ bool sortedAfterwards(int rodzaj)
     return rodzaj == ZbieranieRodzaj::Multimedia || rodzaj == ZbieranieRodzaj::Miejsca;
 }
 
+// A plain FNV-1a hash of the UTF-16 units: the library's own hash of a text
+// costs several times as much, and a pass hashes a text per person and field.
+struct HashTextUnits
+{
+    size_t operator()(QStringView text) const noexcept
+    {
+        quint64 h = 14695981039346656037ULL;
+        for (QChar c : text) {
+            h ^= c.unicode();
+            h *= 1099511628211ULL;
+        }
+        return static_cast<size_t>(h);
+    }
+};
+
 double today()
 {
     return DateToDayNumber(Clock::Today());
@@ -106,6 +123,96 @@ void CollectFieldValues(const KVBaza& baza, int fieldId, QStringList& lista, boo
     collect(baza, fieldId, rodzaj, plec, filtr, filtrFieldId, tekst, [&lista](const QString& t) { lista.append(t); });
     if (sortedAfterwards(rodzaj))
         sortPlain(lista);
+}
+
+PersonFieldValues::PersonFieldValues(const KVBaza& baza, const QList<int>& fieldIds)
+{
+    // Each field's distinct texts are numbered as first met; a text's number
+    // tells whether the women's or the men's list already has it, so a
+    // person costs one hash look-up per field.
+    struct Pass
+    {
+        // Keyed by views of the texts kept in the field's list.
+        std::unordered_map<QStringView, int, HashTextUnits> numbers;
+        std::vector<char> inWomen, inMen;
+    };
+    m_fields.resize(static_cast<size_t>(fieldIds.size()));
+    std::vector<Pass> passes(m_fields.size());
+    // The fields are read by their place in the attribute catalogue: a text
+    // the person holds as stored is then read without a copy or a look-up
+    // of its field id.
+    AttributeCatalog katalog;
+    TDaneOsoby::FillAttributeCatalog(katalog, true);
+    std::vector<int> positions(m_fields.size(), -1);
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        m_fields[i].id = fieldIds.at(static_cast<qsizetype>(i));
+        for (int k = 0; k < katalog.Count(); ++k) {
+            if (katalog.Id(k) == m_fields[i].id) {
+                positions[i] = k;
+                break;
+            }
+        }
+    }
+    QString scratch;
+    // A person record is large and its fields lie far apart; a pass over a
+    // big database waits on memory more than it works, so the records a few
+    // places ahead are asked for early.
+    constexpr int ahead = 4;
+    const int count = baza.Osoby.Count();
+    for (int o = 0; o < count; ++o) {
+        if (o + ahead < count) {
+            const char* next = reinterpret_cast<const char*>(baza.Osoby.At(o + ahead));
+            for (size_t line = 0; line < sizeof(TDaneOsoby); line += 64)
+                __builtin_prefetch(next + line);
+        }
+        const TDaneOsoby* osoba = baza.Osoby.At(o);
+        const int plec = osoba->Plec;
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            Field& f = m_fields[i];
+            if (positions[i] < 0)
+                scratch = osoba->GetAttributeText(f.id);
+            const QString& text = positions[i] < 0 ? scratch : osoba->GetAttributeTextAt(positions[i], scratch);
+            if (text.isEmpty())
+                continue;
+            Pass& p = passes[i];
+            const auto found = p.numbers.find(QStringView(text));
+            int n;
+            if (found == p.numbers.end()) {
+                n = static_cast<int>(f.all.size());
+                f.all.append(text);
+                // The list's copy shares the text's units, which stay put
+                // while the list holds it.
+                p.numbers.emplace(QStringView(f.all.constLast()), n);
+                p.inWomen.push_back(0);
+                p.inMen.push_back(0);
+            } else {
+                n = found->second;
+            }
+            if (plec == 0 && !p.inWomen[static_cast<size_t>(n)]) {
+                p.inWomen[static_cast<size_t>(n)] = 1;
+                f.women.append(text);
+            } else if (plec == 1 && !p.inMen[static_cast<size_t>(n)]) {
+                p.inMen[static_cast<size_t>(n)] = 1;
+                f.men.append(text);
+            }
+        }
+    }
+}
+
+const QStringList& PersonFieldValues::Values(int fieldId, int plec) const
+{
+    static const QStringList none;
+    for (const Field& f : m_fields) {
+        if (f.id == fieldId)
+            return plec == 0 ? f.women : plec == 1 ? f.men : f.all;
+    }
+    return none;
+}
+
+void PersonFieldValues::AddTo(SortedStringList& lista, int fieldId, int plec) const
+{
+    for (const QString& text : Values(fieldId, plec))
+        lista.Add(text);
 }
 
 void FillMiejscaList(const KVBaza& baza, SortedStringList& lista, bool /*wyczysc*/)

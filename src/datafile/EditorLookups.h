@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
+
+#include <vector>
 
 class KVBaza;
 class SortedStringList;
@@ -40,6 +43,34 @@ void CollectFieldValues(const KVBaza& baza, int fieldId, SortedStringList& lista
                         int plec = -1, bool filtr = false, int filtrFieldId = -1, const QString& tekst = {});
 void CollectFieldValues(const KVBaza& baza, int fieldId, QStringList& lista, bool wyczysc, int rodzaj,
                         int plec = -1, bool filtr = false, int filtrFieldId = -1, const QString& tekst = {});
+
+// The values of several person fields gathered in one pass over the persons
+// (a person editor opening offers about ten lists; a pass each over a large
+// database was most of its time). For each field: its distinct non-empty
+// texts in the order they first occur in list order, of all persons and of
+// the women and of the men alone. Adding a field's texts in this order to a
+// SortedStringList gives what CollectFieldValues gives for the field with
+// kind Osoby (or OsobyPlci and the sex): a repeat of a text already added is
+// never inserted anyway, and the first of the case variants still wins.
+class PersonFieldValues
+{
+public:
+    PersonFieldValues() = default;
+    PersonFieldValues(const KVBaza& baza, const QList<int>& fieldIds);
+    // Sex 0 or 1: the persons of that sex; anything else: all persons. A
+    // field not gathered gives an empty list.
+    const QStringList& Values(int fieldId, int plec = -1) const;
+    // Adds the texts to the sorted list.
+    void AddTo(SortedStringList& lista, int fieldId, int plec = -1) const;
+
+private:
+    struct Field
+    {
+        int id = 0;
+        QStringList all, women, men;
+    };
+    std::vector<Field> m_fields;
+};
 
 // Empties the list (whatever the flag says) and fills it with the names of all
 // places, sorted.

@@ -127,6 +127,8 @@ const QStringList& PersonEditor::StaleTytuly()
     return lista;
 }
 
+PersonEditor::~PersonEditor() = default;
+
 KVBaza& PersonEditor::Baza() const
 {
     return gBaza ? *gBaza : ProgramDatabase();
@@ -199,17 +201,20 @@ void PersonEditor::PokazOsobe(TDaneOsoby& osoba, int tryb, bool pojedyncza, bool
     ZmianaNazwiska();
     const bool przegladarka = WersjaPrzegladarki();
     if (!przegladarka) {
-        KVBaza& b = Baza();
         FillMiejsca();
+        const PersonFieldValues& w = WartosciPol(true);
         SortedStringList lista;
-        CollectFieldValues(b, 19, lista, true, ZbieranieRodzaj::Osoby);
-        CollectFieldValues(b, 20, lista, false, ZbieranieRodzaj::Osoby);
+        w.AddTo(lista, 19);
+        w.AddTo(lista, 20);
         Zawody = Posortowane(lista);
-        CollectFieldValues(b, 250, lista, true, ZbieranieRodzaj::Osoby);
+        lista.Clear();
+        w.AddTo(lista, 250);
         Narodowosci = Posortowane(lista);
-        CollectFieldValues(b, 306, lista, true, ZbieranieRodzaj::Osoby);
+        lista.Clear();
+        w.AddTo(lista, 306);
         Wyznania = Posortowane(lista);
-        CollectFieldValues(b, 330, lista, true, ZbieranieRodzaj::Osoby);
+        lista.Clear();
+        w.AddTo(lista, 330);
         for (const QString& t : StaleTytuly())
             lista.Add(t);
         Tytuly = Posortowane(lista);
@@ -399,21 +404,37 @@ void PersonEditor::FillPodpowiedzi()
 {
     if (WersjaPrzegladarki())
         return;
-    KVBaza& b = Baza();
+    // Women's or men's values for a chosen sex, everyone's for "Nieokreślona".
     const int plec = Pola.Plec;
-    const int rodzaj = plec == 0 || plec == 1 ? ZbieranieRodzaj::OsobyPlci : ZbieranieRodzaj::Osoby;
+    const PersonFieldValues& w = WartosciPol(false);
     SortedStringList lista;
-    CollectFieldValues(b, 2, lista, true, rodzaj, plec);
-    CollectFieldValues(b, 3, lista, false, rodzaj, plec);
+    w.AddTo(lista, 2, plec);
+    w.AddTo(lista, 3, plec);
     Nazwiska = Posortowane(lista);
-    CollectFieldValues(b, 4, lista, true, rodzaj, plec);
-    CollectFieldValues(b, 5, lista, false, rodzaj, plec);
+    lista.Clear();
+    w.AddTo(lista, 4, plec);
+    w.AddTo(lista, 5, plec);
     Imiona = Posortowane(lista);
     lista.Clear();
     for (const QString& p : StalePrzyczyny())
         lista.Add(p);
-    CollectFieldValues(b, 31, lista, false, rodzaj, plec);
+    w.AddTo(lista, 31, plec);
     Przyczyny = Posortowane(lista);
+}
+
+const PersonFieldValues& PersonEditor::WartosciPol(bool zbierz)
+{
+    // Every list of the editor comes from one pass over the persons. A sex
+    // click between openings takes the values gathered at the opening while
+    // the database has not changed since (its data stamp moves with every
+    // change, and the adds and deletes of persons).
+    const KVBaza& b = Baza();
+    if (zbierz || !m_wartosci || m_wartosciBaza != &b || m_wartosciStamp != b.DataStamp()) {
+        m_wartosci = std::make_unique<PersonFieldValues>(b, QList<int>{19, 20, 250, 306, 330, 2, 3, 4, 5, 31});
+        m_wartosciBaza = &b;
+        m_wartosciStamp = b.DataStamp();
+    }
+    return *m_wartosci;
 }
 
 void PersonEditor::PokazWiek()

@@ -5,12 +5,14 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "editors/PersonEditorHooks.h"
 #include "foundation/KVData.h"
 #include "model/TDaneOsoby.h"
 
 class KVBaza;
+class PersonFieldValues;
 
 // The values the person editor's controls hold, as texts and flags. The
 // window moves them to and from its controls; everything else works on them.
@@ -76,6 +78,7 @@ class PersonEditor
 {
 public:
     PersonEditor();
+    ~PersonEditor();
 
     // ---- state (the names the editor's design gives) ---------------------
     TDaneOsoby* EdytowanaOsoba = nullptr;
@@ -230,8 +233,14 @@ private:
     void Zamknij(bool ok);
     void PolaZKopii();
     void NowaData(TDaneOsoby& o);
+    // The persons' values the suggestion lists come from; gathered anew with
+    // `zbierz` or when the database changed since.
+    const PersonFieldValues& WartosciPol(bool zbierz);
     PersonEditorView* m_view = nullptr;
     QString m_captionAdresy, m_captionPozostale;
+    std::unique_ptr<PersonFieldValues> m_wartosci;
+    const KVBaza* m_wartosciBaza = nullptr;
+    quint64 m_wartosciStamp = 0;
 };
 
 // The one person editor of the run (its window sets it when made).

@@ -308,8 +308,8 @@ void GenWidokDane::Zapisz(TWidok& w) const
     u.PowielajZw = PowielajZw ? 1 : 0;
     u.PokazLinieZycia = LinieZycia ? 1 : 0;
     u.WidokLustrzany = Lustro ? 1 : 0;
-    u.UkladPionowoPoziomy = 0;
-    u.UkladPionowoPoziomySingle = 0;
+    u.UkladPionowoPoziomy = UkladPionowoPoziomy ? 1 : 0;
+    u.UkladPionowoPoziomySingle = UkladPionowoPoziomySingle ? 1 : 0;
     u.OrientacjaGrafuDrzewa = Orientacja == 1 ? 1 : Orientacja == 2 ? 2 : Orientacja == 3 ? 3 : 5;
     u.NaglowekR = NaglowekR;
     u.NaglowekT = NaglowekT;

@@ -32,9 +32,13 @@ struct GenWidokDane
     bool TrybDolaczWspl = false, PokazRodzenstwo = false, RodzOsoby = false, PokazPotomkow = true;
     bool PokazWsp = true, RodzWsp = false, RozwijajAdopcje = false, UkryjNN = false, PowielajZw = false;
     bool LinieZycia = false;
-    // "Układ danych": 1 "góra", 2 "środek" (vertical), 5 "środek" (horizontal)
+    // "Układ danych": 1 "góra", 2 "środek" (vertical), 3 "dół", 5 "lewo",
+    // "środek" (horizontal) or "prawo"
     int Orientacja = 2;
     bool Lustro = false;
+    // The vertical-horizontal layout boxes, which the dialog keeps hidden:
+    // never taken from a view, stored as they stand (off).
+    bool UkladPionowoPoziomy = false, UkladPionowoPoziomySingle = false;
     // "Nagłówek", "Stopka"
     bool NaglowekR = false;
     QString NaglowekT;

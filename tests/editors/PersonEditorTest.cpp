@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "datafile/EditorLookups.h"
 #include "editors/PersonClipboard.h"
 #include "editors/PersonEditor.h"
 #include "foundation/Clock.h"
@@ -14,6 +15,7 @@
 #include "model/TKartaGrobu.h"
 #include "model/TMiejsce.h"
 #include "model/TZdjecie.h"
+#include "model/TextOrder.h"
 
 namespace {
 
@@ -538,4 +540,73 @@ TEST_F(PersonEditorTest, PictureClickAddsOneDefaultPicture)
     }
     EXPECT_EQ(otwarte.size(), 2);
     UstawieniaGlobalne::ZdjeciaPubliczne = publiczne;
+}
+
+namespace {
+
+// The lists as a pass per field over the database gives them.
+QStringList ListaPol(const KVBaza& b, std::initializer_list<int> pola, int plec, const QStringList& stale = {},
+                     bool staleNaKoncu = false)
+{
+    SortedStringList lista;
+    if (!staleNaKoncu)
+        for (const QString& t : stale)
+            lista.Add(t);
+    const int rodzaj = plec == 0 || plec == 1 ? ZbieranieRodzaj::OsobyPlci : ZbieranieRodzaj::Osoby;
+    for (int pole : pola)
+        CollectFieldValues(b, pole, lista, false, rodzaj, plec);
+    if (staleNaKoncu)
+        for (const QString& t : stale)
+            lista.Add(t);
+    return lista.Items();
+}
+
+} // namespace
+
+TEST_F(PersonEditorTest, SuggestionListsHoldTheValuesOfThePersons)
+{
+    KVBaza& b = ProgramDatabase();
+    // Case variants (the first met stays), repeats, values of both sexes and
+    // of persons of unknown sex.
+    const struct
+    {
+        int id;
+        const char* nazwisko;
+        const char* imie;
+        int plec;
+        const char* inne;
+    } dane[] = {{20, "nowak", "maria", 0, "rolnik"},  {21, "Zieliński", "Adam", 1, "Kowal"},
+                {22, "NOWAK", "Ewa", 0, "kowal"},     {23, "Dąb", "Alex", 2, "ślusarz"},
+                {24, "Zieliński", "Ola", 0, "Rolnik"}, {25, "Ćwik", "jan", 1, ""}};
+    for (const auto& d : dane) {
+        TDaneOsoby* o = Osoba(b, d.id, d.nazwisko, d.imie, d.plec);
+        for (int pole : {3, 5, 19, 20, 31, 250, 306, 330})
+            o->SetAttributeText(pole, QString::fromUtf8(d.inne) + QString::number(pole % 7));
+    }
+    anna->SetAttributeText(19, QStringLiteral("Rolnik5"));
+    ed.PokazOsobe(*piotr, 10, true, true);
+    EXPECT_EQ(ed.Zawody, ListaPol(b, {19, 20}, -1));
+    EXPECT_EQ(ed.Narodowosci, ListaPol(b, {250}, -1));
+    EXPECT_EQ(ed.Wyznania, ListaPol(b, {306}, -1));
+    EXPECT_EQ(ed.Tytuly, ListaPol(b, {330}, -1, PersonEditor::StaleTytuly(), true));
+    for (int plec : {1, 0, 2}) {
+        ed.ComboBoxPleclChange(plec);
+        EXPECT_EQ(ed.Nazwiska, ListaPol(b, {2, 3}, plec)) << plec;
+        EXPECT_EQ(ed.Imiona, ListaPol(b, {4, 5}, plec)) << plec;
+        EXPECT_EQ(ed.Przyczyny, ListaPol(b, {31}, plec, PersonEditor::StalePrzyczyny())) << plec;
+    }
+    // Anna Nowak comes first in the list.
+    EXPECT_TRUE(ed.Nazwiska.contains(QStringLiteral("Nowak")));
+    EXPECT_FALSE(ed.Nazwiska.contains(QStringLiteral("nowak")));
+    EXPECT_FALSE(ed.Nazwiska.contains(QStringLiteral("NOWAK")));
+
+    // A person added or a name changed while the editor is open reaches the
+    // next sex click.
+    Osoba(b, 30, "Grab", "Zuzanna", 0);
+    ed.ComboBoxPleclChange(0);
+    EXPECT_TRUE(ed.Nazwiska.contains(QStringLiteral("Grab")));
+    anna->SetAttributeText(4, QStringLiteral("Halina"));
+    ed.ComboBoxPleclChange(0);
+    EXPECT_TRUE(ed.Imiona.contains(QStringLiteral("Halina")));
+    EXPECT_EQ(ed.Imiona, ListaPol(b, {4, 5}, 0));
 }

@@ -5,6 +5,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTextCursor>
 #include <QFontDatabase>
@@ -20,9 +23,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <memory>
+
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
 #include "foundation/ui/FormSelectFamily.h"
+#include "foundation/ui/FormSelectFont.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/TDaneOsoby.h"
@@ -31,6 +37,16 @@
 #include "shell/ProgramFolders.h"
 
 TFormGenWidok* FormGenWidok = nullptr;
+
+TWaitCursor::TWaitCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+TWaitCursor::~TWaitCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
 
 namespace {
 
@@ -47,6 +63,39 @@ int kolorT(const QColor& c)
 }
 
 } // namespace
+
+std::function<bool(QWidget*, QString&, int&)> TFormGenWidok::wybierzCzcionkeDialog =
+    [](QWidget* parent, QString& czcionka, int& kolor) {
+        // The program's font chooser; a window of its own when the program
+        // made none.
+        std::unique_ptr<TFormSelectFont> wlasny;
+        TFormSelectFont* okno = FormSelectFont;
+        if (!okno) {
+            wlasny = std::make_unique<TFormSelectFont>(parent);
+            okno = wlasny.get();
+        }
+        okno->LoadFont(czcionka, kolor, true, QStringLiteral("Tahoma"), 12);
+        if (okno->exec() != QDialog::Accepted)
+            return false;
+        czcionka = okno->GetFontText();
+        kolor = okno->GetColor();
+        return true;
+    };
+
+std::function<bool(QWidget*, int&)> TFormGenWidok::wybierzKolorDialog = [](QWidget* parent, int& kolor) {
+    const QColor c = QColorDialog::getColor(kolorQt(kolor), parent);
+    if (!c.isValid())
+        return false;
+    kolor = kolorT(c);
+    return true;
+};
+
+std::function<QString(QWidget*, const QString&)> TFormGenWidok::wybierzZdjecieDialog =
+    [](QWidget* parent, const QString& obecny) {
+        const QString folder = obecny.isEmpty() ? QString() : QFileInfo(obecny).absolutePath();
+        return QFileDialog::getOpenFileName(parent, QString(), folder,
+                                            TFormGenWidok::tr("Zdjęcia (*.jpg *.jpeg *.png *.bmp)"));
+    };
 
 TFormGenWidok::TFormGenWidok(QWidget* parent) : QDialog(parent)
 {
@@ -93,6 +142,8 @@ TFormGenWidok::TFormGenWidok(QWidget* parent) : QDialog(parent)
         m_widok = nullptr;
         reject();
     });
+    // Kept hidden and without an action, as the dialog has always had it.
+    przycisk(QStringLiteral("BitBtnResetuj"), tr("Resetuj"))->hide();
     auto* zapisz = przycisk(QStringLiteral("BitBtnZapisz"), tr("Zapisz"));
     zapisz->setDefault(true);
     connect(zapisz, &QPushButton::clicked, this, [this] { ZastosujUstawienia(false); });
@@ -142,9 +193,9 @@ QToolButton* TFormGenWidok::kolor(const QString& nazwa)
     b->setFixedSize(40, 20);
     m_kontrolki.insert(nazwa, b);
     connect(b, &QToolButton::clicked, this, [this, nazwa] {
-        const QColor c = QColorDialog::getColor(kolorQt(kolorPanelu(nazwa)), this);
-        if (c.isValid())
-            ustawKolor(nazwa, kolorT(c));
+        int k = kolorPanelu(nazwa);
+        if (wybierzKolorDialog && wybierzKolorDialog(this, k))
+            ustawKolor(nazwa, k);
     });
     ustawKolor(nazwa, 0);
     return b;
@@ -160,6 +211,40 @@ void TFormGenWidok::ustawKolor(const QString& nazwa, int k)
 int TFormGenWidok::kolorPanelu(const QString& nazwa) const
 {
     return m_kolory.value(nazwa, 0);
+}
+
+QLayout* TFormGenWidok::liczba(const QString& nazwa)
+{
+    // A title-page number in centimetres with its up and down arrows.
+    auto* w = new QHBoxLayout;
+    w->setSpacing(0);
+    w->addWidget(edit(nazwa));
+    auto* strzalki = new QVBoxLayout;
+    strzalki->setSpacing(0);
+    for (const bool wGore : {true, false}) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(nazwa + (wGore ? QStringLiteral("Gora") : QStringLiteral("Dol")));
+        b->setArrowType(wGore ? Qt::UpArrow : Qt::DownArrow);
+        b->setFixedSize(16, 11);
+        // The edit keeps the focus: its caret tells the step.
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+        m_kontrolki.insert(b->objectName(), b);
+        connect(b, &QToolButton::clicked, this, [this, nazwa, wGore] { KrokLiczby(nazwa, wGore); });
+        strzalki->addWidget(b);
+    }
+    w->addLayout(strzalki);
+    w->addWidget(new QLabel(QStringLiteral(" cm"), this));
+    return w;
+}
+
+QToolButton* TFormGenWidok::przyciskTrzyKropki(const QString& nazwa)
+{
+    auto* b = new QToolButton(this);
+    b->setObjectName(nazwa);
+    b->setText(QStringLiteral("..."));
+    m_kontrolki.insert(nazwa, b);
+    return b;
 }
 
 QWidget* TFormGenWidok::budujOgolne()
@@ -280,6 +365,25 @@ QWidget* TFormGenWidok::budujOgolne()
     for (const auto& p : pola)
         prawa->addRow(check(QString::fromLatin1(p.nazwa), tr(p.tekst)));
     Kontrolka(QStringLiteral("PokazRodzenstwo"))->hide();
+    // Controls the dialog keeps hidden: what the chart offers instead lives
+    // in the type list and the parameter sets.
+    auto* ukryte = new QWidget(strona);
+    ukryte->setObjectName(QStringLiteral("PanelUkryte"));
+    auto* fu = new QFormLayout(ukryte);
+    fu->addRow(check(QStringLiteral("DrzewoPrzodkow"), tr("Drzewo przodków")));
+    fu->addRow(check(QStringLiteral("DrzewoPotomkow"), tr("Drzewo potomków")));
+    auto* oblicz = new QPushButton(tr("Oblicz"), ukryte);
+    oblicz->setObjectName(QStringLiteral("ButtonOblicz"));
+    m_kontrolki.insert(oblicz->objectName(), oblicz);
+    fu->addRow(oblicz);
+    fu->addRow(tr("Szerokość etykiety [Struktura liniowa]"), edit(QStringLiteral("SzerokoscEtykiety")));
+    fu->addRow(tr("Liczba wyświetlanych linii opisu"), combo(QStringLiteral("LiczbaLiniiOpisu"), {}));
+    auto* wyswietlaj = new QGroupBox(tr(" Wyświetlaj zdjęcie"), ukryte);
+    wyswietlaj->setObjectName(QStringLiteral("GroupBoxWyswietlajZdjecie"));
+    m_kontrolki.insert(wyswietlaj->objectName(), wyswietlaj);
+    fu->addRow(wyswietlaj);
+    ukryte->hide();
+    prawa->addRow(ukryte);
     connect(static_cast<QCheckBox*>(Kontrolka(QStringLiteral("PokazWsp"))), &QCheckBox::toggled, this,
             [this] { regulyRodzenstwa(); });
     for (const char* n : {"OdstepOsoby", "OdstepPokolenia", "MarginesX", "MarginesGora", "MarginesDol", "Szerokosc",
@@ -295,16 +399,33 @@ QWidget* TFormGenWidok::budujUklad()
     auto* g = new QGroupBox(tr(" Położenie przodka  / potomka "), strona);
     auto* gu = new QHBoxLayout(g);
     for (const auto& [nazwa, tekst] : {std::pair{"Gora", QT_TR_NOOP("góra")}, std::pair{"SrodekPion", QT_TR_NOOP("środek")},
-                                       std::pair{"SrodekPoz", QT_TR_NOOP("środek")}}) {
+                                       std::pair{"Dol", QT_TR_NOOP("dół")}, std::pair{"Lewo", QT_TR_NOOP("lewo")},
+                                       std::pair{"SrodekPoz", QT_TR_NOOP("środek")},
+                                       std::pair{"Prawo", QT_TR_NOOP("prawo")}}) {
         auto* r = new QRadioButton(tr(tekst), g);
         r->setObjectName(QString::fromLatin1(nazwa));
         m_kontrolki.insert(r->objectName(), r);
         gu->addWidget(r);
     }
+    // Only the three positions the chart draws are offered.
+    for (const char* n : {"Dol", "Lewo", "Prawo"})
+        Kontrolka(QString::fromLatin1(n))->hide();
     Kontrolka(QStringLiteral("SrodekPion"))->setToolTip(tr("Układ drzewa pionowy"));
     Kontrolka(QStringLiteral("SrodekPoz"))->setToolTip(tr("Układ drzewa poziomy"));
     u->addWidget(g);
     u->addWidget(check(QStringLiteral("Lustro"), tr("Lustrzane odbicie")));
+    // The vertical-horizontal layout stays off and hidden.
+    u->addWidget(check(QStringLiteral("UkladPionowoPoziomy"), tr("Włącz układ pionowo poziomy")));
+    u->addWidget(check(QStringLiteral("UkladPionowoPoziomySingle"),
+                       tr("Układaj w wierszu lub kolumnie tylko dzieci bez współmałżonków")));
+    auto* opis = new QLabel(tr("W układzie pionowo poziomym dzieci osoby stoją w jednym wierszu lub w jednej kolumnie."),
+                            strona);
+    opis->setObjectName(QStringLiteral("LabelUkladOpis"));
+    opis->setWordWrap(true);
+    m_kontrolki.insert(opis->objectName(), opis);
+    u->addWidget(opis);
+    for (const char* n : {"UkladPionowoPoziomy", "UkladPionowoPoziomySingle", "LabelUkladOpis"})
+        Kontrolka(QString::fromLatin1(n))->hide();
     u->addStretch(1);
     return strona;
 }
@@ -384,7 +505,12 @@ QWidget* TFormGenWidok::budujMetryke()
     };
     f->addRow(tr("Tytuł"), zPolem(edit(QStringLiteral("MetrykaTytul")), 1));
     f->addRow(tr("Podtytuł"), zPolem(edit(QStringLiteral("MetrykaTytulSub")), 2));
-    f->addRow(tr("Zdjęcie"), edit(QStringLiteral("MetrykaZdjecie")));
+    auto* zdjecie = new QHBoxLayout;
+    zdjecie->addWidget(edit(QStringLiteral("MetrykaZdjecie")), 1);
+    QToolButton* plik = przyciskTrzyKropki(QStringLiteral("ButtonZdjecie"));
+    connect(plik, &QToolButton::clicked, this, [this] { WybierzZdjecie(); });
+    zdjecie->addWidget(plik);
+    f->addRow(tr("Zdjęcie"), zdjecie);
     auto* sentencja = new QPlainTextEdit(strona);
     sentencja->setObjectName(QStringLiteral("MetrykaSentencja"));
     m_kontrolki.insert(sentencja->objectName(), sentencja);
@@ -412,16 +538,19 @@ QWidget* TFormGenWidok::budujParametry()
         const QString k = QString::fromLatin1(c.klucz);
         auto* w = new QHBoxLayout;
         w->addWidget(edit(QStringLiteral("Font") + k), 1);
+        QToolButton* wybor = przyciskTrzyKropki(QStringLiteral("ButtonFont") + k);
+        connect(wybor, &QToolButton::clicked, this, [this, k] { WybierzCzcionke(k); });
+        w->addWidget(wybor);
         w->addWidget(kolor(QStringLiteral("Kolor") + k));
         w->addWidget(new QLabel(tr("Przesunięcie"), strona));
-        w->addWidget(edit(QStringLiteral("Prze") + k));
+        w->addLayout(liczba(QStringLiteral("Prze") + k));
         if (k == QLatin1String("S") || k == QLatin1String("M"))
             w->addWidget(combo(QStringLiteral("Wyr") + k, {tr("do lewej"), tr("do środka"), tr("do prawej")}));
         f->addRow(tr(c.tekst), w);
     }
-    f->addRow(tr("Przesunięcie zdjęcia"), edit(QStringLiteral("PrzesP")));
-    f->addRow(tr("Wysokość zdjęcia"), edit(QStringLiteral("WysP")));
-    f->addRow(tr("Szerokość strony tytułowej"), edit(QStringLiteral("SzerStrony")));
+    f->addRow(tr("Przesunięcie zdjęcia"), liczba(QStringLiteral("PrzesP")));
+    f->addRow(tr("Wysokość zdjęcia"), liczba(QStringLiteral("WysP")));
+    f->addRow(tr("Szerokość strony tytułowej"), liczba(QStringLiteral("SzerStrony")));
     f->addRow(check(QStringLiteral("LiniaRozdz"), tr("Pokaż linię rozdzielającą stronę tytułową i drzewo")));
     f->addRow(tr("Kolor linii rozdzielającej"), kolor(QStringLiteral("KolorLinii")));
     return strona;
@@ -489,8 +618,10 @@ GenWidokDane TFormGenWidok::Dane() const
     d.PowielajZw = c("PowielajZw");
     d.LinieZycia = c("LinieZycia");
     const auto r = [this](const char* n) { return static_cast<QRadioButton*>(Kontrolka(QString::fromLatin1(n)))->isChecked(); };
-    d.Orientacja = r("Gora") ? 1 : r("SrodekPion") ? 2 : 5;
+    d.Orientacja = r("Gora") ? 1 : r("SrodekPion") ? 2 : r("Dol") ? 3 : 5;
     d.Lustro = c("Lustro");
+    d.UkladPionowoPoziomy = c("UkladPionowoPoziomy");
+    d.UkladPionowoPoziomySingle = c("UkladPionowoPoziomySingle");
     d.NaglowekR = c("NaglowekR");
     d.NaglowekT = t("NaglowekT");
     d.NaglowekWY = i("NaglowekWY");
@@ -692,8 +823,10 @@ bool TFormGenWidok::ZastosujUstawienia(bool zPrzycisku)
     m_wypelnianie = false;
     m_widok = cel;
     if (zPrzycisku) {
-        if (przebudujDrzewo)
+        if (przebudujDrzewo) {
+            const TWaitCursor czekaj;
             przebudujDrzewo();
+        }
     } else {
         accept();
     }
@@ -715,6 +848,7 @@ void TFormGenWidok::ZmianaTypu(bool przezUzytkownika)
         en(n, pudelka);
     en("Szerokosc", pudelka && static_cast<QCheckBox*>(Kontrolka(QStringLiteral("MaksSzerokosc")))->isChecked());
     en("OpisZwLiczbaLinii", t != 0 && t != 4);
+    en("LiczbaLiniiOpisu", t != 0 && t != 4);
     en("PowielajZw", t == 2 || t == 3 || t == 4 || t == 6);
     if (przezUzytkownika)
         ZaproponujNazwe();
@@ -751,8 +885,8 @@ void TFormGenWidok::regulyNaglowka()
     for (const char* k : {"StopkaT", "StopkaDa", "StopkaWY", "StopkaFN", "StopkaFS", "StopkaFK", "StopkaSize"})
         Kontrolka(QString::fromLatin1(k))->setEnabled(s);
     const bool m = static_cast<QCheckBox*>(Kontrolka(QStringLiteral("MetrykaPokaz")))->isChecked();
-    for (const char* k : {"MetrykaTytul", "MetrykaTytulSub", "MetrykaZdjecie", "MetrykaSentencja", "MetrykaText",
-                          "ButtonPole1", "ButtonPole2", "ButtonPole3"})
+    for (const char* k : {"MetrykaTytul", "MetrykaTytulSub", "MetrykaZdjecie", "ButtonZdjecie", "MetrykaSentencja",
+                          "MetrykaText", "ButtonPole1", "ButtonPole2", "ButtonPole3"})
         Kontrolka(QString::fromLatin1(k))->setEnabled(m);
 }
 
@@ -770,6 +904,36 @@ void TFormGenWidok::ZaproponujNazwe()
     if (orma::askYesNoCancel(tr("Czy chcesz zmienić nazwę drzewa na:\n\n") + propozycja, orma::questionCaption())
         == orma::Button::Yes)
         nazwa->setText(propozycja);
+}
+
+void TFormGenWidok::WybierzCzcionke(const QString& klucz)
+{
+    auto* tekst = static_cast<QLineEdit*>(Kontrolka(QStringLiteral("Font") + klucz));
+    const QString panel = QStringLiteral("Kolor") + klucz;
+    if (!tekst || !m_kontrolki.contains(panel) || !wybierzCzcionkeDialog)
+        return;
+    QString czcionka = tekst->text();
+    int k = kolorPanelu(panel);
+    if (!wybierzCzcionkeDialog(this, czcionka, k))
+        return;
+    tekst->setText(czcionka);
+    ustawKolor(panel, k);
+}
+
+void TFormGenWidok::KrokLiczby(const QString& nazwa, bool wGore)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(Kontrolka(nazwa)))
+        StepNumericEdit(e, wGore, 0, 100);
+}
+
+void TFormGenWidok::WybierzZdjecie()
+{
+    auto* e = static_cast<QLineEdit*>(Kontrolka(QStringLiteral("MetrykaZdjecie")));
+    if (!wybierzZdjecieDialog)
+        return;
+    const QString plik = wybierzZdjecieDialog(this, e->text());
+    if (!plik.isEmpty())
+        e->setText(plik);
 }
 
 void TFormGenWidok::WstawWartoscDomyslna(int pole)

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -61,6 +62,14 @@ public:
     // The type change rules; a change by the user proposes a name.
     void ZmianaTypu(bool przezUzytkownika);
     void ZaproponujNazwe();
+    // A "..." button of the title-page fonts ("T" title, "TS" subtitle, "S"
+    // sentence, "M" record text): the font chooser on that font text and
+    // colour panel; on OK both take the chosen ones.
+    void WybierzCzcionke(const QString& klucz);
+    // An arrow of a title-page number edit: steps its number (0 to 100).
+    void KrokLiczby(const QString& nazwa, bool wGore);
+    // The picture file of the title page.
+    void WybierzZdjecie();
 
     // A control by its object name (tests and the window's handlers).
     QWidget* Kontrolka(const QString& nazwa) const { return m_kontrolki.value(nazwa); }
@@ -74,6 +83,14 @@ public:
     // The person picker: the chosen person ids (first taken). Unset:
     // "Wybierz z listy" is disabled.
     static inline std::function<QList<int>(QWidget* parent)> wybierzOsobe;
+    // The dialogs the window opens, each replaceable (tests answer them
+    // without a window). The font chooser with a font text and a colour,
+    // given back changed on OK (false: cancelled).
+    static std::function<bool(QWidget* parent, QString& czcionka, int& kolor)> wybierzCzcionkeDialog;
+    // The colour dialog on a colour (false: cancelled).
+    static std::function<bool(QWidget* parent, int& kolor)> wybierzKolorDialog;
+    // The file dialog of pictures from the file named now; empty when cancelled.
+    static std::function<QString(QWidget* parent, const QString& obecny)> wybierzZdjecieDialog;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -85,6 +102,8 @@ private:
     QCheckBox* check(const QString& nazwa, const QString& tekst);
     QComboBox* combo(const QString& nazwa, const QStringList& pozycje);
     QToolButton* kolor(const QString& nazwa);
+    QLayout* liczba(const QString& nazwa);
+    QToolButton* przyciskTrzyKropki(const QString& nazwa);
     void ustawKolor(const QString& nazwa, int kolor);
     int kolorPanelu(const QString& nazwa) const;
     void regulyZdjec();
@@ -110,3 +129,14 @@ private:
 
 // The dialog created once at program start (null before).
 extern TFormGenWidok* FormGenWidok;
+
+// The hourglass cursor for the lifetime of the guard (long work such as a
+// chart's rebuild); the cursor shown before comes back at its end.
+class TWaitCursor
+{
+public:
+    TWaitCursor();
+    ~TWaitCursor();
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -60,6 +61,10 @@ protected:
         gen.reset();
         TFormZestawyParametrow::folderKonfiguracji = {};
         TFormGenWidok::wybierzOsobe = {};
+        TFormGenWidok::wybierzCzcionkeDialog = m_czcionka;
+        TFormGenWidok::wybierzKolorDialog = m_kolor;
+        TFormGenWidok::wybierzZdjecieDialog = m_zdjecie;
+        TFormGenWidok::przebudujDrzewo = {};
         ClearZestawyParametrow(ListaZestawowParametrow);
         ListaZestawowParametrow = m_lista;
         OstatnieIdZestawu = m_id;
@@ -90,6 +95,10 @@ protected:
 
 private:
     QTemporaryDir m_dir;
+    // The real dialogs, put back after each test.
+    decltype(TFormGenWidok::wybierzCzcionkeDialog) m_czcionka = TFormGenWidok::wybierzCzcionkeDialog;
+    decltype(TFormGenWidok::wybierzKolorDialog) m_kolor = TFormGenWidok::wybierzKolorDialog;
+    decltype(TFormGenWidok::wybierzZdjecieDialog) m_zdjecie = TFormGenWidok::wybierzZdjecieDialog;
     QList<ZestawParametrow*> m_lista;
     int m_id = 0;
 };
@@ -199,6 +208,157 @@ TEST_F(TreeSettingsUiTest, TitlePageDefaultsAndSettingsForAllViews)
     gen->ZapiszDlaWszystkich();
     EXPECT_EQ(a->Ustawienia.MetrykaTytul, QStringLiteral("Ród"));
     EXPECT_TRUE(baza.IsModified());
+}
+
+TEST_F(TreeSettingsUiTest, TitlePageFontColourAndPictureComeFromTheirDialogs)
+{
+    TWidok w;
+    w.Nazwa = QStringLiteral("Widok");
+    w.Ustawienia.Metryka.ParamS.font = QStringLiteral("Arial, 14pt");
+    w.Ustawienia.Metryka.ParamS.colour = 0x112233;
+    gen->EdytujUstawieniaWidoku(&w, true);
+
+    // The font chooser gets the sentence's font text and colour; OK puts
+    // its answer into both, Cancel changes nothing.
+    QStringList pytania;
+    bool zgoda = true;
+    TFormGenWidok::wybierzCzcionkeDialog = [&](QWidget*, QString& czcionka, int& kolor) {
+        pytania << QStringLiteral("%1|%2").arg(czcionka).arg(kolor, 0, 16);
+        if (!zgoda)
+            return false;
+        czcionka = QStringLiteral("Tahoma, 18pt, Pogrubienie");
+        kolor = 0x0000FF;
+        return true;
+    };
+    control<QToolButton>(gen.get(), "ButtonFontS")->click();
+    EXPECT_EQ(pytania, QStringList{QStringLiteral("Arial, 14pt|112233")});
+    EXPECT_EQ(edit("FontS")->text(), QStringLiteral("Tahoma, 18pt, Pogrubienie"));
+    zgoda = false;
+    gen->WybierzCzcionke(QStringLiteral("M"));
+    EXPECT_EQ(pytania.size(), 2);
+    EXPECT_EQ(edit("FontM")->text(), w.Ustawienia.Metryka.ParamM.font);
+
+    // The separator line's colour panel through the colour dialog.
+    TFormGenWidok::wybierzKolorDialog = [](QWidget*, int& kolor) {
+        kolor = 0x00FF00;
+        return true;
+    };
+    control<QToolButton>(gen.get(), "KolorLinii")->click();
+
+    // The picture file: the dialog starts from the file named now; an empty
+    // answer (cancelled) keeps it. The button follows the title page's switch.
+    QStringList obecne;
+    QString wybrany = QStringLiteral("/zdjecia/ród.png");
+    TFormGenWidok::wybierzZdjecieDialog = [&](QWidget*, const QString& obecny) {
+        obecne << obecny;
+        return wybrany;
+    };
+    QCheckBox* pokaz = control<QCheckBox>(gen.get(), "MetrykaPokaz");
+    QToolButton* plik = control<QToolButton>(gen.get(), "ButtonZdjecie");
+    pokaz->setChecked(false);
+    EXPECT_FALSE(plik->isEnabled());
+    pokaz->setChecked(true);
+    ASSERT_TRUE(plik->isEnabled());
+    edit("MetrykaZdjecie")->setText(QStringLiteral("/stare.jpg"));
+    plik->click();
+    wybrany.clear();
+    gen->WybierzZdjecie();
+    EXPECT_EQ(obecne, (QStringList{QStringLiteral("/stare.jpg"), QStringLiteral("/zdjecia/ród.png")}));
+    EXPECT_EQ(edit("MetrykaZdjecie")->text(), QStringLiteral("/zdjecia/ród.png"));
+
+    EXPECT_TRUE(gen->ZastosujUstawienia(false));
+    EXPECT_EQ(w.Ustawienia.Metryka.ParamS.font, QStringLiteral("Tahoma, 18pt, Pogrubienie"));
+    EXPECT_EQ(w.Ustawienia.Metryka.ParamS.colour, 0x0000FF);
+    EXPECT_EQ(w.Ustawienia.Metryka.LC, 0x00FF00);
+    EXPECT_EQ(w.Ustawienia.MetrykaZdjecie, QStringLiteral("/zdjecia/ród.png"));
+    gen->ZwolnijWidok();
+}
+
+TEST_F(TreeSettingsUiTest, ArrowsStepTheTitlePageNumbersWithinTheirRange)
+{
+    gen->EdytujUstawieniaWidoku(nullptr, true);
+    const auto wartosc = [this](const char* n) { return edit(n)->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    // Without the focus an edit steps by 0.1; either decimal separator is read.
+    edit("PrzeT")->setText(QStringLiteral("2,5"));
+    control<QToolButton>(gen.get(), "PrzeTGora")->click();
+    EXPECT_DOUBLE_EQ(wartosc("PrzeT"), 2.6);
+    control<QToolButton>(gen.get(), "PrzeTDol")->click();
+    control<QToolButton>(gen.get(), "PrzeTDol")->click();
+    EXPECT_DOUBLE_EQ(wartosc("PrzeT"), 2.4);
+    // Held between 0 and 100, shown with two decimals.
+    edit("WysP")->setText(QStringLiteral("0"));
+    gen->KrokLiczby(QStringLiteral("WysP"), false);
+    EXPECT_DOUBLE_EQ(wartosc("WysP"), 0.0);
+    EXPECT_EQ(edit("WysP")->text().size(), 4);
+    edit("SzerStrony")->setText(QStringLiteral("100"));
+    gen->KrokLiczby(QStringLiteral("SzerStrony"), true);
+    EXPECT_DOUBLE_EQ(wartosc("SzerStrony"), 100.0);
+    // Each of the seven numbers has its arrows.
+    for (const char* n : {"PrzeT", "PrzeTS", "PrzeS", "PrzeM", "PrzesP", "WysP", "SzerStrony"}) {
+        EXPECT_TRUE(gen->Kontrolka(QString::fromLatin1(n) + QStringLiteral("Gora"))) << n;
+        EXPECT_TRUE(gen->Kontrolka(QString::fromLatin1(n) + QStringLiteral("Dol"))) << n;
+    }
+}
+
+TEST_F(TreeSettingsUiTest, HiddenControlsStayHiddenAndAreStoredAsTheyStand)
+{
+    TWidok w;
+    w.Nazwa = QStringLiteral("Widok");
+    w.Ustawienia.UkladPionowoPoziomy = 1;
+    gen->EdytujUstawieniaWidoku(&w, false);
+    gen->show();
+    for (const char* n : {"BitBtnResetuj", "Dol", "Lewo", "Prawo", "UkladPionowoPoziomy", "UkladPionowoPoziomySingle",
+                          "LabelUkladOpis", "DrzewoPrzodkow", "DrzewoPotomkow", "ButtonOblicz", "SzerokoscEtykiety",
+                          "LiczbaLiniiOpisu", "GroupBoxWyswietlajZdjecie", "PokazRodzenstwo"})
+        EXPECT_FALSE(gen->Kontrolka(QString::fromLatin1(n))->isVisibleTo(gen.get())) << n;
+    EXPECT_TRUE(control<QPushButton>(gen.get(), "BitBtnZapisz")->isVisibleTo(gen.get()));
+    // "Resetuj" does nothing.
+    edit("Nazwa")->setText(QStringLiteral("Inna"));
+    control<QPushButton>(gen.get(), "BitBtnResetuj")->click();
+    EXPECT_EQ(edit("Nazwa")->text(), QStringLiteral("Inna"));
+    EXPECT_TRUE(gen->isVisible());
+    // The hidden line-count list follows "Opis związku".
+    QComboBox* typ = control<QComboBox>(gen.get(), "Typ");
+    typ->setCurrentIndex(4);
+    gen->ZmianaTypu(false);
+    EXPECT_FALSE(gen->Kontrolka(QStringLiteral("LiczbaLiniiOpisu"))->isEnabled());
+    typ->setCurrentIndex(3);
+    gen->ZmianaTypu(false);
+    EXPECT_TRUE(gen->Kontrolka(QStringLiteral("LiczbaLiniiOpisu"))->isEnabled());
+
+    // Not taken from the view: the layout boxes are stored off.
+    EXPECT_TRUE(gen->ZastosujUstawienia(true));
+    EXPECT_EQ(w.Ustawienia.UkladPionowoPoziomy, 0);
+    // The hidden positions store their own numbers.
+    const struct
+    {
+        const char* przycisk;
+        int orientacja;
+    } pozycje[] = {{"Dol", 3}, {"Lewo", 5}, {"Prawo", 5}, {"Gora", 1}};
+    for (const auto& p : pozycje) {
+        control<QRadioButton>(gen.get(), p.przycisk)->setChecked(true);
+        EXPECT_TRUE(gen->ZastosujUstawienia(true));
+        EXPECT_EQ(w.Ustawienia.OrientacjaGrafuDrzewa, p.orientacja) << p.przycisk;
+    }
+    gen->hide();
+    gen->ZwolnijWidok();
+}
+
+TEST_F(TreeSettingsUiTest, ApplyRebuildsUnderTheWaitCursor)
+{
+    TWidok w;
+    w.Nazwa = QStringLiteral("Widok");
+    gen->EdytujUstawieniaWidoku(&w, false);
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    int ksztalt = -1;
+    TFormGenWidok::przebudujDrzewo = [&] {
+        if (const QCursor* c = QGuiApplication::overrideCursor())
+            ksztalt = c->shape();
+    };
+    EXPECT_TRUE(gen->ZastosujUstawienia(true));
+    EXPECT_EQ(ksztalt, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    gen->ZwolnijWidok();
 }
 
 TEST_F(TreeSettingsUiTest, SetDialogShowsAndStoresItsFields)
