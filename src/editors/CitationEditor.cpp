@@ -24,14 +24,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TFormOdwolanie", text);
-}
-
-} // namespace
 
 CitationEditor::CitationEditor()
     : DodajPlik(DodajPlikOdwolania)
@@ -55,14 +47,14 @@ QString CitationEditor::DodajPlikOdwolania(const QString& plik, bool skan)
 
 const QStringList& CitationEditor::Wiarygodnosci()
 {
-    static const QStringList lista = {QString(), tr("niska"), tr("średnia"), tr("wysoka"), tr("bardzo wysoka")};
+    static const QStringList lista = {QString(), QCoreApplication::translate("TFormOdwolanie", "niska"), QCoreApplication::translate("TFormOdwolanie", "średnia"), QCoreApplication::translate("TFormOdwolanie", "wysoka"), QCoreApplication::translate("TFormOdwolanie", "bardzo wysoka")};
     return lista;
 }
 
 const QStringList& CitationEditor::DotyczyPoczatkowe()
 {
-    static const QStringList lista = {tr("urodzenia"), tr("chrztu"),       tr("zgonu"),
-                                      tr("pochówku"),  tr("małżeństwa"), tr("rozwodu")};
+    static const QStringList lista = {QCoreApplication::translate("TFormOdwolanie", "urodzenia"), QCoreApplication::translate("TFormOdwolanie", "chrztu"),       QCoreApplication::translate("TFormOdwolanie", "zgonu"),
+                                      QCoreApplication::translate("TFormOdwolanie", "pochówku"),  QCoreApplication::translate("TFormOdwolanie", "małżeństwa"), QCoreApplication::translate("TFormOdwolanie", "rozwodu")};
     return lista;
 }
 
@@ -249,7 +241,7 @@ bool OtworzBezpiecznie(const QString& sciezka)
     case LinkOpening::WebAddress: return QDesktopServices::openUrl(QUrl(plan.target));
     case LinkOpening::LocalDocument: return QDesktopServices::openUrl(QUrl::fromLocalFile(plan.target));
     default:
-        orma::showMessage(tr("Tego pliku lub adresu nie można otworzyć: %1").arg(sciezka));
+        orma::showMessage(QCoreApplication::translate("TFormOdwolanie", "Tego pliku lub adresu nie można otworzyć: %1").arg(sciezka));
         return false;
     }
 }

@@ -15,18 +15,10 @@
 
 #include <algorithm>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TFormToDoList", text);
-}
-
-} // namespace
 
 QStringList TaskList::StatusyFiltra()
 {
-    QStringList lista = {tr("Wszystkie"), tr("Do wykonania")};
+    QStringList lista = {QCoreApplication::translate("TFormToDoList", "Wszystkie"), QCoreApplication::translate("TFormToDoList", "Do wykonania")};
     for (int s = 0; s <= 4; ++s)
         lista.append(GetTekst(1850 + s));
     return lista;
@@ -111,7 +103,7 @@ void TaskList::Sortuj()
 
 QString TaskList::Etykieta() const
 {
-    QString t = tr("Liczba pozycji: ") + QString::number(Wiersze.size());
+    QString t = QCoreApplication::translate("TFormToDoList", "Liczba pozycji: ") + QString::number(Wiersze.size());
     if (Wiersze.size() != Pasujace) {
         const QString z = GetTekst(478);
         t += (z.isEmpty() ? QStringLiteral(" / ") : z) + QString::number(Pasujace);
@@ -152,11 +144,11 @@ QString TaskList::Tytul(const KVBaza& baza) const
 {
     (void)baza;
     if (FiltrRodzaj == 0)
-        return tr("Lista zadań");
+        return QCoreApplication::translate("TFormToDoList", "Lista zadań");
     KVTodoItem obiekt;
     obiekt.DotyczyTyp = FiltrRodzaj;
     obiekt.DotyczyID = FiltrId;
-    return tr("Lista zadań dla: ") + obiekt.GetDotyczyText();
+    return QCoreApplication::translate("TFormToDoList", "Lista zadań dla: ") + obiekt.GetDotyczyText();
 }
 
 int TaskList::WczytajStaraListeZadan(KVBaza& baza,
