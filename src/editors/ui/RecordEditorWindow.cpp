@@ -103,7 +103,7 @@ bool RecordEditorDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && qobject_cast<QPlainTextEdit*>(watched)) {
         auto* k = static_cast<QKeyEvent*>(event);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && (k->modifiers() & Qt::ControlModifier)
-            && ButtonZapisz && ButtonZapisz->isEnabled() && ButtonZapisz->isVisible()) {
+            && ButtonZapisz && ButtonZapisz->isEnabled() && ButtonZapisz->isVisibleTo(this)) {
             ZapiszBezZamykania();
             return true;
         }
@@ -116,15 +116,16 @@ void RecordEditorDialog::keyPressEvent(QKeyEvent* event)
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     if (ctrl && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
         QToolButton* b = event->key() == Qt::Key_Up ? SpeedButtonPrev : SpeedButtonNext;
-        if (b && b->isEnabled() && b->isVisible()) {
+        if (b && b->isEnabled() && b->isVisibleTo(this)) {
             b->click();
             return;
         }
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && ButtonZapisz
-        && ButtonZapisz->isEnabled() && ButtonZapisz->isVisible()) {
-        QWidget* f = QApplication::focusWidget();
-        if (qobject_cast<QLineEdit*>(f) || qobject_cast<QComboBox*>(f)) {
+        && ButtonZapisz->isEnabled() && ButtonZapisz->isVisibleTo(this)) {
+        QWidget* f = focusWidget();
+        if (qobject_cast<QLineEdit*>(f) || qobject_cast<QComboBox*>(f)
+            || (f && qobject_cast<QComboBox*>(f->parentWidget()))) {
             ZapiszBezZamykania();
             return;
         }

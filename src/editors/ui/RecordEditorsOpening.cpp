@@ -36,13 +36,13 @@ int DodajZrodlo(QWidget* parent)
     okno->ShowZrodlo(nowe.get(), -1, true);
     okno->setCaller(wywolujacy(parent));
     okno->exec();
-    const TZrodlo* z = DodajZapisaneZrodlo(ProgramDatabase(), std::move(nowe), okno->Zapisano());
+    const TZrodlo* z = DodajZapisaneZrodlo((*gBaza), std::move(nowe), okno->Zapisano());
     return z ? z->ID : -1;
 }
 
 bool EdytujZrodlo(QWidget* parent, int idZrodla, int wiersz, const std::function<void(int, int)>& powiadom)
 {
-    TZrodlo* z = ProgramDatabase().FindZrodlo(idZrodla);
+    TZrodlo* z = (*gBaza).FindZrodlo(idZrodla);
     if (!z)
         return false;
     TFormZrodlo* okno = TFormZrodlo::instance();
@@ -56,7 +56,7 @@ bool EdytujZrodlo(QWidget* parent, int idZrodla, int wiersz, const std::function
 
 bool EdycjaOdwolania(QWidget* parent, int idOdwolania)
 {
-    KVBaza& baza = ProgramDatabase();
+    KVBaza& baza = (*gBaza);
     TZrodloOdwolanie* o = baza.FindOdwolanie(idOdwolania);
     if (!o)
         return false;
@@ -158,7 +158,7 @@ void InstallRecordEditorWindows()
         h.edytorTekstu = EdytujTekstDlugi;
         TFormToDoList::edytorOsobyOtwarty = [edytor] { return edytor->isVisible(); };
         TFormToDoList::edytujOsobe = [edytor](int id) {
-            TDaneOsoby* o = ProgramDatabase().FindOsoba(id);
+            TDaneOsoby* o = (*gBaza).FindOsoba(id);
             if (!o)
                 return;
             edytor->PokazOsobe(*o, 10, true, false);

@@ -192,7 +192,7 @@ void TFormOdwolanie::WypelnijZrodla(int idZrodla)
     const bool przegladarka = WersjaPrzegladarki();
     const bool ladowanie = m_ladowanie;
     m_ladowanie = true;
-    const KVBaza& baza = ProgramDatabase();
+    const KVBaza& baza = (*gBaza);
     if (!przegladarka) {
         QStringList obecne;
         for (int i = 0; i < AdvComboBoxDotyczy->count(); ++i)
@@ -305,7 +305,7 @@ void TFormOdwolanie::ButtonDodajClick()
     edytor->ShowZrodlo(nowe.get(), -1, true);
     edytor->setCaller(this);
     edytor->exec();
-    TZrodlo* z = DodajZapisaneZrodlo(ProgramDatabase(), std::move(nowe), edytor->Zapisano());
+    TZrodlo* z = DodajZapisaneZrodlo((*gBaza), std::move(nowe), edytor->Zapisano());
     if (!z)
         return;
     // Selecting the new source is not a change of the citation.
@@ -320,7 +320,7 @@ void TFormOdwolanie::ButtonDodajClick()
 void TFormOdwolanie::ButtonEdytojClick()
 {
     const bool przegladarka = WersjaPrzegladarki();
-    KVBaza& baza = ProgramDatabase();
+    KVBaza& baza = (*gBaza);
     const int wiersz = AdvComboBoxNazwaZrodla->currentIndex();
     if (!przegladarka && wiersz < 0) {
         orma::showMessage(GetTekst(383));

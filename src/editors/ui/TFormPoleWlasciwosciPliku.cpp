@@ -116,7 +116,7 @@ void TFormPoleWlasciwosciPliku::Setup(const QString& tryb)
     setWindowTitle(m_lista ? tr("Lista rodzin") : tr("Właściwości pliku bazy danych"));
     BitBtnZapisz->setVisible(!m_lista && !przegladarka);
     m_ladowanie = true;
-    const FileProperties p = FileProperties::Z(ProgramDatabase());
+    const FileProperties p = FileProperties::Z((*gBaza));
     AdvEditBazaNazwa->setText(p.Nazwa);
     AdvEditAutor->setText(p.Autor);
     AdvEditKontakt->setText(p.Kontakt);
@@ -141,7 +141,7 @@ void TFormPoleWlasciwosciPliku::FormActivate()
 
 void TFormPoleWlasciwosciPliku::PokazListe(int wybrany)
 {
-    Model->setStringList(ProgramDatabase().Rodziny.Items());
+    Model->setStringList((*gBaza).Rodziny.Items());
     ListBoxrodziny->setCurrentIndex(QModelIndex());
     ListBoxrodziny->selectionModel()->clearSelection();
     if (wybrany >= 0 && wybrany < Model->rowCount())
@@ -163,7 +163,7 @@ void TFormPoleWlasciwosciPliku::Wybierz(int wiersz)
 void TFormPoleWlasciwosciPliku::Przyciski()
 {
     const FamilyNames::Przyciski p =
-        FamilyNames::Stan(ProgramDatabase().Rodziny.Items(), Wybrany(), AdvEditNazwa->text());
+        FamilyNames::Stan((*gBaza).Rodziny.Items(), Wybrany(), AdvEditNazwa->text());
     BitBtnUsun->setEnabled(p.usun);
     BitBtnUaunOdwolania->setEnabled(p.usunOdwolania);
     BitBtnZamien->setEnabled(p.zamien);
@@ -179,7 +179,7 @@ void TFormPoleWlasciwosciPliku::ListBoxrodzinyClick()
 
 void TFormPoleWlasciwosciPliku::BitBtnDodajClick()
 {
-    if (!FamilyNames::Dodaj(ProgramDatabase(), AdvEditNazwa->text()))
+    if (!FamilyNames::Dodaj((*gBaza), AdvEditNazwa->text()))
         return;
     PokazListe(-1);
     AdvEditNazwa->clear();
@@ -198,7 +198,7 @@ void TFormPoleWlasciwosciPliku::BitBtnZamienClick()
                              orma::questionCaption())
         != orma::Button::Yes)
         return;
-    FamilyNames::Zamien(ProgramDatabase(), w, nowa);
+    FamilyNames::Zamien((*gBaza), w, nowa);
     PokazListe(-1);
     AdvEditNazwa->clear();
     m_zmieniono = true;
@@ -214,7 +214,7 @@ void TFormPoleWlasciwosciPliku::BitBtnUsunClick()
                              orma::questionCaption())
         != orma::Button::Yes)
         return;
-    const int nowy = FamilyNames::Usun(ProgramDatabase(), w);
+    const int nowy = FamilyNames::Usun((*gBaza), w);
     m_zmieniono = true;
     const QString nazwa = AdvEditNazwa->text();
     PokazListe(nowy);
@@ -232,7 +232,7 @@ void TFormPoleWlasciwosciPliku::BitBtnUaunOdwolaniaClick()
                              orma::questionCaption())
         != orma::Button::Yes)
         return;
-    const int liczba = FamilyNames::UsunOdwolania(ProgramDatabase(), nazwa);
+    const int liczba = FamilyNames::UsunOdwolania((*gBaza), nazwa);
     if (liczba > 0)
         m_usunietoOdwolania = true;
     orma::showMessage(GetTekstFormat1(1600, QString::number(liczba)));
@@ -241,7 +241,7 @@ void TFormPoleWlasciwosciPliku::BitBtnUaunOdwolaniaClick()
 
 void TFormPoleWlasciwosciPliku::BitBtn1Click()
 {
-    FamilyNames::UtworzListe(ProgramDatabase());
+    FamilyNames::UtworzListe((*gBaza));
     PokazListe(-1);
     m_zmieniono = true;
     ListBoxrodzinyClick();
@@ -249,7 +249,7 @@ void TFormPoleWlasciwosciPliku::BitBtn1Click()
 
 void TFormPoleWlasciwosciPliku::Zamykanie()
 {
-    KVBaza& baza = ProgramDatabase();
+    KVBaza& baza = (*gBaza);
     if (m_lista) {
         if (m_zmieniono || m_usunietoOdwolania)
             baza.MarkModified();

@@ -85,7 +85,7 @@ TFormReligiaCeremonia* TFormReligiaCeremonia::instance()
 
 void TFormReligiaCeremonia::FormShow()
 {
-    const KVBaza& baza = ProgramDatabase();
+    const KVBaza& baza = (*gBaza);
     UstawListe(ComboBoxMiejsceChrztu, CeremonyEditor::Miejsca(baza));
     UstawListe(ComboBoxCeremoniaReligijna, CeremonyEditor::Rodzaje(baza));
     ComboBoxCeremoniaReligijna->setEditText(Dane.RelC);
@@ -121,7 +121,7 @@ void TFormReligiaCeremonia::DoczzlistyClick()
     picker.exec();
     if (picker.WybraneId().isEmpty())
         return;
-    if (CeremonyEditor::UstawChrzestnego(ProgramDatabase(), Dane, m_matka, picker.WybraneId().first()))
+    if (CeremonyEditor::UstawChrzestnego((*gBaza), Dane, m_matka, picker.WybraneId().first()))
         PokazChrzestnych();
 }
 
@@ -145,7 +145,7 @@ void TFormReligiaCeremonia::SpeedButton3Click()
 
 void TFormReligiaCeremonia::BitBtn1Click()
 {
-    if (!CeremonyEditor::Zapisz(ProgramDatabase(), Dane, ComboBoxCeremoniaReligijna->currentText(),
+    if (!CeremonyEditor::Zapisz((*gBaza), Dane, ComboBoxCeremoniaReligijna->currentText(),
                                 EditDataChrztu->text(), ComboBoxMiejsceChrztu->currentText(), EditMCh->text(),
                                 EditOCh->text())) {
         EditDataChrztu->setFocus();

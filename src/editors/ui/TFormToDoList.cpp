@@ -227,7 +227,7 @@ void TFormToDoList::FormActivate()
     if (!m_odswiez)
         return;
     m_odswiez = false;
-    TaskList::WczytajStaraListeZadan(ProgramDatabase(), TaskList::CzytajSiatkeZadan);
+    TaskList::WczytajStaraListeZadan((*gBaza), TaskList::CzytajSiatkeZadan);
     OdswiezListeZadan(-1);
     UstawTytul();
 }
@@ -254,7 +254,7 @@ KVTodoItem* TFormToDoList::WybraneZadanie() const
     if (w < 0 || w >= m_lista.Wiersze.size())
         return nullptr;
     const int id = m_lista.Wiersze[w].id;
-    for (const auto& z : ProgramDatabase().Zadania)
+    for (const auto& z : (*gBaza).Zadania)
         if (z->ID == id)
             return z.get();
     return nullptr;
@@ -264,7 +264,7 @@ void TFormToDoList::OdswiezListeZadan(int idWybrany)
 {
     m_lista.StatusFiltr = ComboBoxStatusFiltr->currentIndex();
     m_lista.Szukaj = AdvEditwyszukaj->text();
-    m_lista.Wypelnij(ProgramDatabase());
+    m_lista.Wypelnij((*gBaza));
     Model->Odswiez();
     LabelStatus->setText(m_lista.Etykieta());
     int w = m_lista.WierszZadania(idWybrany);
@@ -279,7 +279,7 @@ void TFormToDoList::OdswiezListeZadan(int idWybrany)
 
 void TFormToDoList::UstawTytul()
 {
-    setWindowTitle(m_lista.Tytul(ProgramDatabase()));
+    setWindowTitle(m_lista.Tytul((*gBaza)));
     BitBtnFiltrOsobaZwiazekUsun->setVisible(m_lista.FiltrRodzaj != 0);
 }
 
@@ -336,12 +336,12 @@ void TFormToDoList::ZmianaZadania()
     t[5] = z->GetPriorytetText();
     t[6] = z->GetStatusText();
     Model->OdswiezWiersz(w);
-    ProgramDatabase().MarkModified();
+    (*gBaza).MarkModified();
 }
 
 void TFormToDoList::BitBtnNowaOsobaClick()
 {
-    const int id = m_lista.Dodaj(ProgramDatabase());
+    const int id = m_lista.Dodaj((*gBaza));
     m_dodano = true;
     OdswiezListeZadan(id);
 }
@@ -351,7 +351,7 @@ void TFormToDoList::BitBtnUsunOsobeClick()
     const int w = WybranyWiersz();
     if (w < 0 || !orma::askTakNie(GetTekst(54)))
         return;
-    OdswiezListeZadan(m_lista.Usun(ProgramDatabase(), w));
+    OdswiezListeZadan(m_lista.Usun((*gBaza), w));
 }
 
 void TFormToDoList::ColumnClick(int kolumna)
@@ -389,7 +389,7 @@ void TFormToDoList::PoZmianieLinku(KVTodoItem& z)
         m_lista.Wiersze[w].teksty[3] = z.GetDotyczyText();
         Model->OdswiezWiersz(w);
     }
-    ProgramDatabase().MarkModified();
+    (*gBaza).MarkModified();
     PokazZadanie();
 }
 
@@ -424,7 +424,7 @@ void TFormToDoList::ButtonEdytujClick()
     const KVTodoItem* z = WybraneZadanie();
     if (!z)
         return;
-    KVBaza& baza = ProgramDatabase();
+    KVBaza& baza = (*gBaza);
     if (z->DotyczyTyp == 1 && edytujOsobe && baza.FindOsoba(z->DotyczyID))
         edytujOsobe(z->DotyczyID);
     else if (z->DotyczyTyp == 2 && edytujZwiazek && baza.FindZwiazek(z->DotyczyID))

@@ -103,7 +103,7 @@ void TFormZrodlaList::FillOdwolania(const QString& tytul, int rodzaj, int idObie
                        static_cast<QWidget*>(BitBtnUsun), static_cast<QWidget*>(BitBtnPokazSkan1),
                        static_cast<QWidget*>(BitBtnPokazSkan2), static_cast<QWidget*>(BitBtnEdytujZrodlo)})
         w->setEnabled(false);
-    m_wiersze = m_lista.Wiersze(ProgramDatabase());
+    m_wiersze = m_lista.Wiersze((*gBaza));
     Model->removeRows(0, Model->rowCount());
     int wybrany = -1;
     for (const CitationList::Wiersz& w : m_wiersze) {
@@ -164,7 +164,7 @@ void TFormZrodlaList::WstawMultimedia()
     edytor->setCaller(this);
     edytor->exec();
     if (edytor->Zapisano()) {
-        TZrodloOdwolanie* o = m_lista.Dodaj(ProgramDatabase(), std::move(nowe));
+        TZrodloOdwolanie* o = m_lista.Dodaj((*gBaza), std::move(nowe));
         FillOdwolania(QString(), 0, 0, o ? o->ID : -1, false);
     }
     if (CtrlWcisniety && CtrlWcisniety())
@@ -173,7 +173,7 @@ void TFormZrodlaList::WstawMultimedia()
 
 void TFormZrodlaList::BitBtnEdytujZrodloClick()
 {
-    TZrodloOdwolanie* o = ProgramDatabase().FindOdwolanie(WybraneId());
+    TZrodloOdwolanie* o = (*gBaza).FindOdwolanie(WybraneId());
     if (!o)
         return;
     const int stareIdZrodla = o->IdZrodla;
@@ -182,7 +182,7 @@ void TFormZrodlaList::BitBtnEdytujZrodloClick()
     edytor->setCaller(this);
     edytor->exec();
     if (edytor->Zapisano() && !WersjaPrzegladarki()) {
-        m_lista.PoEdycji(ProgramDatabase(), *o, stareIdZrodla);
+        m_lista.PoEdycji((*gBaza), *o, stareIdZrodla);
         FillOdwolania(QString(), 0, 0, o->ID, false);
     }
     if (CtrlWcisniety && CtrlWcisniety())
@@ -196,7 +196,7 @@ void TFormZrodlaList::UsunZdarzenie()
         return;
     if (!orma::askTakNie(GetTekst(54)))
         return;
-    if (m_lista.Usun(ProgramDatabase(), id))
+    if (m_lista.Usun((*gBaza), id))
         FillOdwolania(QString(), 0, 0, -1, false);
 }
 
@@ -204,14 +204,14 @@ void TFormZrodlaList::PrzesunClick(bool wGore)
 {
     const int id = WybraneId();
     const int pozycja = m_lista.Lista.indexOf(id);
-    if (id == -1 || !m_lista.Przesun(ProgramDatabase(), pozycja, wGore))
+    if (id == -1 || !m_lista.Przesun((*gBaza), pozycja, wGore))
         return;
     FillOdwolania(QString(), 0, 0, id, false);
 }
 
 void TFormZrodlaList::PokazSkanClick(int numer)
 {
-    const TZrodloOdwolanie* o = ProgramDatabase().FindOdwolanie(WybraneId());
+    const TZrodloOdwolanie* o = (*gBaza).FindOdwolanie(WybraneId());
     if (!o || o->GetPlik(numer, true).isEmpty())
         return;
     OtworzBezpiecznie(o->GetPlik(numer, false));

@@ -108,7 +108,7 @@ void TFormZrodlo::UstawTekst(SourceEditor::Pole p, const QString& tekst)
 
 void TFormZrodlo::ShowZrodlo(TZrodlo* zrodlo, int indeks, bool swieze)
 {
-    KVBaza& baza = ProgramDatabase();
+    KVBaza& baza = (*gBaza);
     m_editor.ShowZrodlo(baza, zrodlo, indeks, swieze);
     const bool przegladarka = m_editor.Szkielet.Przegladarka;
     m_ladowanie = true;
@@ -162,7 +162,7 @@ void TFormZrodlo::ButtonZapiszClick(bool przycisk)
     SourceEditor::Pola pola;
     for (int i = 0; i < SourceEditor::LiczbaPol; ++i)
         pola[i] = Tekst(static_cast<SourceEditor::Pole>(i));
-    if (m_editor.Zapisz(ProgramDatabase(), pola))
+    if (m_editor.Zapisz((*gBaza), pola))
         UstawZmiane(false);
     if (przycisk && !m_editor.Szkielet.PowiadomListe && !m_editor.Szkielet.Zmieniono) {
         PrzyProbieZamkniecia();
@@ -186,11 +186,11 @@ void TFormZrodlo::FormActivate()
 
 void TFormZrodlo::ZaladujSasiada(int id, int indeks)
 {
-    if (TZrodlo* z = ProgramDatabase().FindZrodlo(id))
+    if (TZrodlo* z = (*gBaza).FindZrodlo(id))
         ShowZrodlo(z, indeks, false);
 }
 
 void TFormZrodlo::PrzyProbieZamkniecia()
 {
-    m_editor.UaktualnijWlasciciela(ProgramDatabase());
+    m_editor.UaktualnijWlasciciela((*gBaza));
 }
