@@ -14,6 +14,7 @@
 #include "model/KVTodoItem.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
+#include "model/TZdjecie.h"
 #include "model/TZrodlo.h"
 #include "model/TZrodloOdwolanie.h"
 
@@ -157,6 +158,22 @@ TEST_F(RecordEditorsTest, SourceSaveStoresTextsAndNewSourceGetsNextId)
     EXPECT_EQ(baza.Zrodla.At(1), z);
     EXPECT_EQ(DodajZapisaneZrodlo(baza, std::make_unique<TZrodlo>(), false), nullptr);
     EXPECT_EQ(baza.Zrodla.Count(), 2);
+
+    // Items attached while the new source had no id take its final id.
+    auto* zdjecie = new TZdjecie;
+    zdjecie->ID = 77;
+    baza.AddZdjecie(zdjecie);
+    auto zMultimediami = std::make_unique<TZrodlo>();
+    zMultimediami->Nazwa = QStringLiteral("Z");
+    zMultimediami->Zdjecia = {77};
+    SourceEditor m;
+    m.ShowZrodlo(baza, zMultimediami.get(), -1, true);
+    m.PoZmianieMultimediow();
+    EXPECT_TRUE(m.Szkielet.ZapisanoDane);
+    TZrodlo* dodane = DodajZapisaneZrodlo(baza, std::move(zMultimediami), m.Szkielet.ZapisanoDane);
+    ASSERT_TRUE(dodane);
+    EXPECT_EQ(zdjecie->DotyczyTyp, 6);
+    EXPECT_EQ(zdjecie->DotyczyId, dodane->ID);
 }
 
 TEST_F(RecordEditorsTest, SourceMemoShowsBareLfAsCrLfAndArchiveListsIgnoreCase)
@@ -345,6 +362,18 @@ TEST_F(RecordEditorsTest, CitationFileFieldRules)
     EXPECT_EQ(MessageScript::texts().last(), GetTekst(9) + dir.filePath(QStringLiteral("missing.jpg")) + "]");
     EXPECT_TRUE(CitationEditor::PokazPlik(plik, [&](const QString& s) { otwarte = s; }));
     EXPECT_EQ(otwarte, plik);
+}
+
+TEST_F(RecordEditorsTest, StoredPathsOpenOnlyAsDocumentsOrWebAddresses)
+{
+    // Programs, scripts and other schemes are refused with a message instead
+    // of being handed to the system.
+    QTemporaryDir dir;
+    const QString skrypt = dir.filePath(QStringLiteral("skan.sh"));
+    zapiszPlik(skrypt, "#!/bin/sh\n");
+    for (const QString& s : {skrypt, QStringLiteral("ftp://example.org/a.jpg"), QStringLiteral("javascript:alert(1)")})
+        EXPECT_FALSE(OtworzBezpiecznie(s)) << s.toStdString();
+    EXPECT_EQ(MessageScript::texts().size(), 3);
 }
 
 TEST_F(RecordEditorsTest, SourceRowTextsAndDotyczyList)
