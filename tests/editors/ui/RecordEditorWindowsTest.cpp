@@ -29,6 +29,7 @@
 #include "editors/ui/TFormZrodlo.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
+#include "foundation/ProgramState.h"
 #include "model/KVBaza.h"
 #include "model/KVTodoItem.h"
 #include "model/TDaneOsoby.h"
@@ -419,4 +420,40 @@ TEST_F(RecordEditorWindowsTest, CeremonyLinkedGodmotherReadOnlyAndCloseChangesNo
     EXPECT_TRUE(MessageScript::texts().contains(GetTekst(1)));
     EXPECT_EQ(c.Data.ToDisplayText(), QStringLiteral("03-04-1901"));
     EXPECT_EQ(c.IdMatkaCh, 2);
+}
+
+TEST_F(RecordEditorWindowsTest, ViewerEditionShowsWithoutSavingControls)
+{
+    const int stan = gStanProgramu;
+    gStanProgramu = StanPrzegladarka;
+    TZrodlo* z = zrodlo(1, QStringLiteral("A"));
+    TFormZrodlo* zf = TFormZrodlo::instance();
+    zf->ShowZrodlo(z, -1, true);
+    EXPECT_EQ(zf->windowTitle(), GetTekst(353));
+    EXPECT_FALSE(zf->ButtonZapisz->isVisibleTo(zf));
+    EXPECT_TRUE(static_cast<QLineEdit*>(zf->Pole(SourceEditor::Nazwa))->isReadOnly());
+    EXPECT_FALSE(zf->BitBtn1zd->isEnabled());
+    // Typing into a list box does not survive; closing asks nothing.
+    static_cast<QComboBox*>(zf->Pole(SourceEditor::Typ))->setEditText(QStringLiteral("inne"));
+    EXPECT_EQ(zf->Tekst(SourceEditor::Typ), QString());
+    zf->setResult(-1);
+    zf->reject();
+    EXPECT_EQ(zf->result(), QDialog::Rejected);
+
+    TFormZrodlaList* lf = TFormZrodlaList::instance();
+    lf->Lista().clear();
+    lf->FillOdwolania(QStringLiteral("T"), 1, 7, -1, true);
+    EXPECT_EQ(lf->BitBtnEdytujZrodlo->text(), GetTekst(146));
+    EXPECT_FALSE(lf->BitBtndodaj->isVisibleTo(lf));
+    EXPECT_FALSE(lf->BitBtnUsun->isVisibleTo(lf));
+
+    TFormKomentarzeLista* kf = TFormKomentarzeLista::instance();
+    kf->PokazKomentarze(KVCommentList(), true, QString(), 0);
+    EXPECT_FALSE(kf->Panel2->isVisibleTo(kf));
+
+    TFormPoleTekstowe* tf = TFormPoleTekstowe::instance();
+    tf->EdytujTekst(QStringLiteral("x"), QStringLiteral("Uwagi"));
+    EXPECT_FALSE(tf->BitBtn1->isVisibleTo(tf));
+    EXPECT_TRUE(tf->Memo1->isReadOnly());
+    gStanProgramu = stan;
 }
