@@ -187,14 +187,13 @@ CitationEditor::Wynik CitationEditor::Zapisz(const Pola& p)
     return Wynik::Zapisano;
 }
 
-void CitationEditor::PrzyjmijSkan(int numer, const QString& plik)
+void CitationEditor::PrzyjmijSkan(int numer)
 {
     if (numer < 1 || numer > 2)
         return;
     Typowanie[numer - 1] = false;
     Zeskanowany[numer - 1] = true;
     Zmieniono = true;
-    (void)plik;
 }
 
 void CitationEditor::UsunPlik(int numer)

@@ -72,8 +72,8 @@ public:
     // citation, new files brought in, the hashes and the private marker set.
     Wynik Zapisz(const Pola& pola);
 
-    // The scanner's accepted file for field 1 or 2.
-    void PrzyjmijSkan(int numer, const QString& plik);
+    // The scanner's accepted file went into field 1 or 2.
+    void PrzyjmijSkan(int numer);
     // A file field emptied (Usuń) or a file chosen in the browse dialog.
     void UsunPlik(int numer);
     void WybranoPlik(int numer);

@@ -51,9 +51,8 @@ int RecordEditorSkeleton::CelPrzejscia(bool wstecz, const std::function<void()>&
     return cel;
 }
 
-void RecordEditorSkeleton::PoPrzejsciu(bool wstecz, int id)
+void RecordEditorSkeleton::PoPrzejsciu(int id)
 {
     if (PowiadomListe)
         PowiadomListe(Rodzaj, id);
-    (void)wstecz;
 }

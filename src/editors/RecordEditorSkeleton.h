@@ -34,9 +34,9 @@ public:
     // only when the save went through, No moves on without saving, Cancel
     // stays on the record with its edits (as at closing).
     int CelPrzejscia(bool wstecz, const std::function<void()>& zapisz);
-    // After the editor loaded the neighbour: the new list position, and the
-    // list callback told (record kind, id).
-    void PoPrzejsciu(bool wstecz, int id);
+    // After the editor loaded the neighbour: the list callback told (record
+    // kind, id).
+    void PoPrzejsciu(int id);
 
     bool Zmieniono = false;  // modified: any change since the last load or save
     bool ZapisanoDane = false; // saved: read by the caller after the window closed

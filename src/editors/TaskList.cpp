@@ -140,9 +140,8 @@ int TaskList::Usun(KVBaza& baza, int wiersz) const
     return powyzej;
 }
 
-QString TaskList::Tytul(const KVBaza& baza) const
+QString TaskList::Tytul() const
 {
-    (void)baza;
     if (FiltrRodzaj == 0)
         return QCoreApplication::translate("TFormToDoList", "Lista zadań");
     KVTodoItem obiekt;

@@ -48,7 +48,7 @@ public:
     int Usun(KVBaza& baza, int wiersz) const;
     // The window's caption: "Lista zadań", or "Lista zadań dla: " and the
     // filter object.
-    QString Tytul(const KVBaza& baza) const;
+    QString Tytul() const;
 
     // The legacy import, once per database: sets the flag (without marking
     // the database modified) and appends a task per data row that the reader

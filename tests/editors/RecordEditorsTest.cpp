@@ -329,7 +329,7 @@ TEST_F(RecordEditorsTest, ScanHandedInIsCopiedWithoutAskingAndMissingFolderRefus
     e.EdytujOdwolanie(&o, true);
     CitationEditor::Pola p = CitationEditor::PolaOdwolania(o);
     p.idZrodla = 5;
-    e.PrzyjmijSkan(2, skan);
+    e.PrzyjmijSkan(2);
     EXPECT_TRUE(e.Zmieniono);
     EXPECT_FALSE(e.Typowanie[1]);
     p.pliki[1] = skan;

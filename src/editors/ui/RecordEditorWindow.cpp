@@ -82,7 +82,7 @@ void RecordEditorDialog::SpeedButtonPrevClick(bool wstecz)
         return;
     PrzyProbieZamkniecia();
     ZaladujSasiada(cel, indeks);
-    s.PoPrzejsciu(wstecz, cel);
+    s.PoPrzejsciu(cel);
 }
 
 void RecordEditorDialog::reject()

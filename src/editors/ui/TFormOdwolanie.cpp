@@ -380,7 +380,7 @@ void TFormOdwolanie::PrzyjmijSkan(int tag, const QString& plik)
     m_ladowanie = true;
     AdvFileNameEditNazwaPliku[tag - 1]->setText(plik);
     m_ladowanie = false;
-    m_editor.PrzyjmijSkan(tag, plik);
+    m_editor.PrzyjmijSkan(tag);
     UstawZmiane(true);
     OdswiezPrzyciski();
 }

@@ -279,7 +279,7 @@ void TFormToDoList::OdswiezListeZadan(int idWybrany)
 
 void TFormToDoList::UstawTytul()
 {
-    setWindowTitle(m_lista.Tytul((*gBaza)));
+    setWindowTitle(m_lista.Tytul());
     BitBtnFiltrOsobaZwiazekUsun->setVisible(m_lista.FiltrRodzaj != 0);
 }
 
