@@ -582,8 +582,6 @@ void TFormSlownikDrzew::PolaczEdytoryRekordow()
             if (id != -1)
                 odswiez(id);
         });
-    } else if (dodaj) {
-        dodaj->setEnabled(false);
     }
     ListTab* t = Tab(ListaRodzaj::Zrodla);
     if (t && sourceEdit) {
