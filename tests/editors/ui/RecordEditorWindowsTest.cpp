@@ -219,16 +219,20 @@ TEST_F(RecordEditorWindowsTest, CitationListAddLinksOwnerAndSourceCancelChangesN
 
     // Added with the Ctrl key held: the list closes too.
     m_ctrl = true;
-    MessageScript::push(working<TFormZrodlaList>([](TFormZrodlaList& l) {
+    bool zamknieta = false;
+    MessageScript::push(working<TFormZrodlaList>([&zamknieta](TFormZrodlaList& l) {
         MessageScript::push(working<TFormOdwolanie>([](TFormOdwolanie& e) {
             e.AdvComboBoxNazwaZrodla->setCurrentIndex(0);
             e.AdvComboBoxDotyczy->setEditText(QStringLiteral("chrztu"));
             e.ButtonZapisz->click();
             e.ButtonZamknij->click();
         }));
+        const auto polaczenie = QObject::connect(&l, &QDialog::finished, [&zamknieta] { zamknieta = true; });
         l.BitBtndodaj->click();
+        QObject::disconnect(polaczenie);
     }));
     EXPECT_TRUE(EdytujOdwolania(1, 7, QStringLiteral("Nowak"), ids));
+    EXPECT_TRUE(zamknieta);
     ASSERT_EQ(ids.size(), 1);
     const TZrodloOdwolanie* c = baza.FindOdwolanie(ids.first());
     ASSERT_TRUE(c);
