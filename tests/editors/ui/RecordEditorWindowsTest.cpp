@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QLineEdit>
+#include <QImage>
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -460,4 +461,41 @@ TEST_F(RecordEditorWindowsTest, ViewerEditionShowsWithoutSavingControls)
     EXPECT_FALSE(tf->BitBtn1->isVisibleTo(tf));
     EXPECT_TRUE(tf->Memo1->isReadOnly());
     gStanProgramu = stan;
+}
+
+TEST_F(RecordEditorWindowsTest, CitationAddsSourceWithoutChangeAndTakesScan)
+{
+    zrodlo(5, QStringLiteral("Księga"));
+    TZrodloOdwolanie o;
+    o.IdZrodla = 5;
+    TFormOdwolanie* f = TFormOdwolanie::instance();
+    f->EdytujOdwolanie(&o, false);
+    EXPECT_EQ(f->windowTitle(), GetTekst(348));
+    EXPECT_FALSE(f->ButtonZapisz->isEnabled());
+    MessageScript::push(working<TFormZrodlo>([](TFormZrodlo& z) {
+        z.UstawTekst(SourceEditor::Nazwa, QStringLiteral("Nowe źródło"));
+        z.ButtonZapisz->click();
+    }));
+    f->ButtonDodajClick();
+    ASSERT_EQ(baza.Zrodla.Count(), 2);
+    EXPECT_EQ(f->AdvComboBoxNazwaZrodla->currentData().toInt(), baza.Zrodla.At(1)->ID);
+    EXPECT_FALSE(f->ButtonZapisz->isEnabled());
+
+    // A scan handed in fills its field, locked against typing, and counts as a change.
+    QTemporaryDir dir;
+    const QString skan = dir.filePath(QStringLiteral("skan.jpg"));
+    QImage obraz(4, 4, QImage::Format_RGB32);
+    obraz.fill(Qt::blue);
+    ASSERT_TRUE(obraz.save(skan, "JPG"));
+    f->PrzyjmijSkan(1, skan);
+    EXPECT_EQ(f->AdvFileNameEditNazwaPliku[0]->text(), skan);
+    EXPECT_TRUE(f->AdvFileNameEditNazwaPliku[0]->isReadOnly());
+    EXPECT_TRUE(f->ButtonPokazSkan[0]->isEnabled());
+    EXPECT_TRUE(f->ButtonZapisz->isEnabled());
+    f->ButtonUsunClick(1);
+    EXPECT_TRUE(f->AdvFileNameEditNazwaPliku[0]->text().isEmpty());
+    EXPECT_FALSE(f->AdvFileNameEditNazwaPliku[0]->isReadOnly());
+    MessageScript::push(Button::No);
+    f->reject();
+    EXPECT_EQ(o.IdZrodla, 5);
 }
