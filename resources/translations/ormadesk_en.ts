@@ -700,6 +700,17 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>RecordEditorDialog</name>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ReportCanvas</name>
     <message>
         <source>Błąd podczas generowania pliku PDF: </source>
@@ -874,6 +885,29 @@ Delete these files?</translation>
     <message>
         <source>Komunikat</source>
         <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>TFormComments</name>
+    <message>
+        <source>Komentarz</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Treść</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2576,6 +2610,45 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormKomentarzeLista</name>
+    <message>
+        <source>Lista komentarzy</source>
+        <translation>List of comments</translation>
+    </message>
+    <message>
+        <source> Podgląd </source>
+        <translation> Preview </translation>
+    </message>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Nowy</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TFormKonfiguratorNarzedzi</name>
     <message>
         <source>Konfigurator narzędzi</source>
@@ -2771,6 +2844,251 @@ Delete these files?</translation>
     <message>
         <source>Wystąpił błąd podczas generowania podglądu danych osoby!</source>
         <translation>An error occurred while making the person&apos;s preview!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormOdwolanie</name>
+    <message>
+        <source>niska</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>średnia</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>wysoka</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>bardzo wysoka</source>
+        <translation>very high</translation>
+    </message>
+    <message>
+        <source>urodzenia</source>
+        <translation>birth</translation>
+    </message>
+    <message>
+        <source>chrztu</source>
+        <translation>baptism</translation>
+    </message>
+    <message>
+        <source>zgonu</source>
+        <translation>death</translation>
+    </message>
+    <message>
+        <source>pochówku</source>
+        <translation>burial</translation>
+    </message>
+    <message>
+        <source>małżeństwa</source>
+        <translation>marriage</translation>
+    </message>
+    <message>
+        <source>rozwodu</source>
+        <translation>divorce</translation>
+    </message>
+    <message>
+        <source>Tego pliku lub adresu nie można otworzyć: %1</source>
+        <translation>This file or address cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>Edycja odwołania</source>
+        <translation>Citation editing</translation>
+    </message>
+    <message>
+        <source> Odwołanie do źródła  </source>
+        <translation> Source citation  </translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Źródło</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Dotyczy</source>
+        <translation>Concerns</translation>
+    </message>
+    <message>
+        <source>Wiarygodność</source>
+        <translation>Reliability</translation>
+    </message>
+    <message>
+        <source>Nr aktu/dokumentu </source>
+        <translation>Record/document no. </translation>
+    </message>
+    <message>
+        <source>Strona</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Format daty: dd-mm-rrrr, mm-rrrr, rrrr</source>
+        <translation>Date format: dd-mm-yyyy, mm-yyyy, yyyy</translation>
+    </message>
+    <message>
+        <source>Formularz wprowadzania daty</source>
+        <translation>Date entry form</translation>
+    </message>
+    <message>
+        <source>Data dokonania wpisu</source>
+        <translation>Date of the entry</translation>
+    </message>
+    <message>
+        <source>Pokaż zdjęcie / skan / stronę WWW</source>
+        <translation>Show the photo / scan / web page</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Skanuj</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Zdjęcie / skan / URL #1</source>
+        <translation>Photo / scan / URL #1</translation>
+    </message>
+    <message>
+        <source>Zdjęcie / skan / URL #2</source>
+        <translation>Photo / scan / URL #2</translation>
+    </message>
+    <message>
+        <source>Wskaż zdjęcie lub skan dokumentu</source>
+        <translation>Choose a photo or a scan of the document</translation>
+    </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Prywatne</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPoleTekstowe</name>
+    <message>
+        <source>Wprowadzono zmiany. Czy chcesz je zapisać?</source>
+        <translation>Changes were made. Do you want to save them?</translation>
+    </message>
+    <message>
+        <source>Uwaga!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Dane tekstowe</source>
+        <translation>Text data</translation>
+    </message>
+    <message>
+        <source>Tytuł</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Zastosuj</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPoleWlasciwosciPliku</name>
+    <message>
+        <source>Nazwa pliku z danymi</source>
+        <translation>Name of the data file</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku z danymi w kopii Online</source>
+        <translation>Name of the data file in the online backup</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Zamień</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Nazwa rodziny</source>
+        <translation>Family name</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Usuń odwołania do wybranej na liście rodziny</source>
+        <translation>Remove the references to the family chosen in the list</translation>
+    </message>
+    <message>
+        <source>Utwórz listę na podstawie wpisów z pola Rodzina /osoby, związki, karty grobu, itd./</source>
+        <translation>Build the list from the entries of the Family field /persons, unions, grave cards, etc./</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Lista rodzin</source>
+        <translation>List of families</translation>
+    </message>
+    <message>
+        <source>Ogólne</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Właściwości pliku bazy danych</source>
+        <translation>Database file properties</translation>
+    </message>
+    <message>
+        <source>Czy chcesz zamienić nazwę [%1] na [%2]?</source>
+        <translation>Do you want to replace the name [%1] with [%2]?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz usunąć wpis [%1]?</source>
+        <translation>Do you want to delete the entry [%1]?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz usunąć wszystkie odwołania do rodziny [%1]?</source>
+        <translation>Do you want to remove all references to the family [%1]?</translation>
     </message>
 </context>
 <context>
@@ -3322,6 +3640,61 @@ Delete these files?</translation>
     <message>
         <source>Nie można zapisać ustawień profilu &quot;%1&quot;.</source>
         <translation>Cannot save the settings of the profile &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReligiaCeremonia</name>
+    <message>
+        <source>Ceremonia religijna</source>
+        <translation>Religious ceremony</translation>
+    </message>
+    <message>
+        <source>  Informacja o ceremonii religijnej  </source>
+        <translation>  Religious ceremony information  </translation>
+    </message>
+    <message>
+        <source>Rodzaj ceremonii</source>
+        <translation>Kind of ceremony</translation>
+    </message>
+    <message>
+        <source>Format daty: dd-mm-rrrr, mm-rrrr, rrrr</source>
+        <translation>Date format: dd-mm-yyyy, mm-yyyy, yyyy</translation>
+    </message>
+    <message>
+        <source>Formularz wprowadzania daty</source>
+        <translation>Date entry form</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Wybierz z listy</source>
+        <translation>Choose from the list</translation>
+    </message>
+    <message>
+        <source>Usuń wybraną osobę</source>
+        <translation>Remove the chosen person</translation>
+    </message>
+    <message>
+        <source>Świadek/Matka chrzestna</source>
+        <translation>Witness/Godmother</translation>
+    </message>
+    <message>
+        <source>Świadek/Ojciec chrzestny</source>
+        <translation>Witness/Godfather</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -4430,6 +4803,10 @@ Insert the drive again before you close this message. Otherwise the program will
         <source>Porządkuj folder monografii</source>
         <translation>Tidy the monograph folder</translation>
     </message>
+    <message>
+        <source>Właściwości pliku ...</source>
+        <translation>File properties ...</translation>
+    </message>
 </context>
 <context>
     <name>TFormTekst</name>
@@ -4444,6 +4821,109 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFormToDoList</name>
+    <message>
+        <source>Wszystkie</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Do wykonania</source>
+        <translation>To do</translation>
+    </message>
+    <message>
+        <source>Liczba pozycji: </source>
+        <translation>Number of items: </translation>
+    </message>
+    <message>
+        <source>Lista zadań</source>
+        <translation>Task list</translation>
+    </message>
+    <message>
+        <source>Lista zadań dla: </source>
+        <translation>Task list for: </translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Temat</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Dotyczy</source>
+        <translation>Concerns</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Priorytet</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Usuń filtr</source>
+        <translation>Remove the filter</translation>
+    </message>
+    <message>
+        <source>Usuń filtr dla [osoba/związek]</source>
+        <translation>Remove the filter for [person/union]</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Wyszukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Wybierz zadanie do edycji</source>
+        <translation>Choose a task to edit</translation>
+    </message>
+    <message>
+        <source>Wybierz osobę z listy</source>
+        <translation>Choose a person from the list</translation>
+    </message>
+    <message>
+        <source>Wybierz związek z listy</source>
+        <translation>Choose a union from the list</translation>
+    </message>
+    <message>
+        <source>Edytuj...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Usuń powiązanie</source>
+        <translation>Remove the link</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń  (Del)</source>
+        <translation>&amp;Delete  (Del)</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj   (Ins)</source>
+        <translation>&amp;Add   (Ins)</translation>
+    </message>
+    <message>
+        <source>Drukuj &amp;PDF</source>
+        <translation>Print &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -6244,6 +6724,188 @@ To make the file, click the [Generate printout] button.</translation>
     <message>
         <source>Współmałżonkowie</source>
         <translation>Spouses</translation>
+    </message>
+</context>
+<context>
+    <name>TFormZrodlaList</name>
+    <message>
+        <source>Odwołania do źródeł</source>
+        <translation>Source citations</translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Nazwa / Tytuł</source>
+        <translation>Name / Title</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Dotyczy</source>
+        <translation>Concerns</translation>
+    </message>
+    <message>
+        <source>Strona</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Prywatne</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>Skan #1</source>
+        <translation>Scan #1</translation>
+    </message>
+    <message>
+        <source>Skan #2</source>
+        <translation>Scan #2</translation>
+    </message>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Dodaj (Ins)</source>
+        <translation>Add (Ins)</translation>
+    </message>
+    <message>
+        <source>&amp;Edytuj</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Usuń (Del)</source>
+        <translation>Delete (Del)</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormZrodlo</name>
+    <message>
+        <source>akt prawny</source>
+        <translation>legal act</translation>
+    </message>
+    <message>
+        <source>czasopismo</source>
+        <translation>periodical</translation>
+    </message>
+    <message>
+        <source>dokument elektroniczny</source>
+        <translation>electronic document</translation>
+    </message>
+    <message>
+        <source>film</source>
+        <translation>film</translation>
+    </message>
+    <message>
+        <source>fiszka</source>
+        <translation>index card</translation>
+    </message>
+    <message>
+        <source>książka</source>
+        <translation>book</translation>
+    </message>
+    <message>
+        <source>magazyn</source>
+        <translation>magazine</translation>
+    </message>
+    <message>
+        <source>manuskrypt</source>
+        <translation>manuscript</translation>
+    </message>
+    <message>
+        <source>mapa</source>
+        <translation>map</translation>
+    </message>
+    <message>
+        <source>nagranie dźwiękowe</source>
+        <translation>sound recording</translation>
+    </message>
+    <message>
+        <source>płyta nagrobna</source>
+        <translation>gravestone</translation>
+    </message>
+    <message>
+        <source>zdjęcie</source>
+        <translation>photo</translation>
+    </message>
+    <message>
+        <source>inne</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>&amp;Multimedia</source>
+        <translation>&amp;Multimedia</translation>
+    </message>
+    <message>
+        <source>Edycja źródła</source>
+        <translation>Source editing</translation>
+    </message>
+    <message>
+        <source> Atrybuty źródła  </source>
+        <translation> Source attributes  </translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Nazwa / Skrót </source>
+        <translation>Name / Abbreviation </translation>
+    </message>
+    <message>
+        <source>Tytuł oryginalny</source>
+        <translation>Original title</translation>
+    </message>
+    <message>
+        <source>Sygnatura</source>
+        <translation>Reference number</translation>
+    </message>
+    <message>
+        <source> Zespół </source>
+        <translation> Fonds </translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source> Miejsce przechowywania </source>
+        <translation> Storage place </translation>
+    </message>
+    <message>
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Dane o publikacji</source>
+        <translation>Publication data</translation>
+    </message>
+    <message>
+        <source>Tekst</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>

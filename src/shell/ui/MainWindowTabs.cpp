@@ -567,3 +567,66 @@ void TFormSlownikDrzew::MonografieColumnClick(int column)
     h->setSortIndicator(column, m_sortMonografii > 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
     OdswiezListeMonografii(m_idMonografii, true);
 }
+
+// ---- the record editors' entries --------------------------------------------------------
+
+void TFormSlownikDrzew::PolaczEdytoryRekordow()
+{
+    const auto odswiez = [this](int id) {
+        OdswiezListeZrodel(id, true);
+        UstawTytulOkna();
+    };
+    if (QAbstractButton* dodaj = Przycisk(QStringLiteral("Dodajzrodlo")); dodaj && sourceAdd) {
+        connect(dodaj, &QAbstractButton::clicked, this, [this, odswiez] {
+            const int id = sourceAdd(this);
+            if (id != -1)
+                odswiez(id);
+        });
+    }
+    ListTab* t = Tab(ListaRodzaj::Zrodla);
+    if (t && sourceEdit) {
+        const auto edytuj = [this, t, odswiez] {
+            const QModelIndexList rows = t->view->selectionModel()->selectedRows();
+            if (rows.size() != 1)
+                return;
+            const int wiersz = rows.first().row();
+            const auto powiadom = [this](int, int id) { OdswiezListeZrodel(id, false); };
+            if (sourceEdit(this, t->model->IdOfRow(wiersz), wiersz, powiadom)) {
+                const QModelIndexList teraz = t->view->selectionModel()->selectedRows();
+                odswiez(teraz.size() == 1 ? t->model->IdOfRow(teraz.first().row()) : -1);
+            }
+        };
+        if (QAbstractButton* b = Przycisk(QStringLiteral("edytujZrodlo")))
+            connect(b, &QAbstractButton::clicked, this, edytuj);
+        connect(t->view, &QAbstractItemView::doubleClicked, this, edytuj);
+    }
+    if (QAbstractButton* b = Przycisk(QStringLiteral("ButtonOdwolanieEdit")); b && citationEdit && m_listaOdwolan) {
+        const auto edytuj = [this] {
+            const QModelIndexList rows = m_listaOdwolan->selectionModel()->selectedRows();
+            if (rows.isEmpty())
+                return;
+            const int id = Model(m_listaOdwolan)->item(rows.first().row(), 0)->text().toInt();
+            if (citationEdit(this, id)) {
+                OdswiezOdwolaniaZrodla(m_idZrodla, id);
+                UstawTytulOkna();
+            }
+        };
+        connect(b, &QAbstractButton::clicked, this, edytuj);
+        connect(m_listaOdwolan, &QAbstractItemView::doubleClicked, this, edytuj);
+    }
+    if (QAction* zadania = Akcja(QStringLiteral("Lista zadań do wykonania ...")); zadania && taskList) {
+        zadania->setEnabled(true);
+        zadania->setShortcut(Qt::Key_F9);
+        connect(zadania, &QAction::triggered, this, [this] {
+            if (!WersjaPrzegladarki())
+                taskList(this);
+        });
+    }
+    if (QAction* wlasciwosci = Akcja(QStringLiteral("Właściwości pliku ...")); wlasciwosci && fileProperties) {
+        wlasciwosci->setEnabled(true);
+        connect(wlasciwosci, &QAction::triggered, this, [this] {
+            fileProperties(this);
+            UstawTytulOkna();
+        });
+    }
+}

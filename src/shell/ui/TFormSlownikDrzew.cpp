@@ -87,6 +87,7 @@ constexpr MenuEntry kMenu[] = {
      Enabled | HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zapisz jako ..."),
      Enabled | HideViewer | HidePortable},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Właściwości pliku ..."), 0},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), "", Separator},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Częściowa kopia danych (tylko plik danych) - Lokalna (na dysku)"),

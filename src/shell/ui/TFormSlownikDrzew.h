@@ -424,6 +424,21 @@ public:
     // The list popup's items of the commands still to come (by their
     // captions) hand over here: item, list number, the item's record id.
     static inline std::function<void(const QString& item, int lista, int id)> polecenieListy;
+    // ---- the record editors' entries --------------------------------------------
+    // Set by the record editors at program start; unset, their buttons and
+    // commands stay disabled. sourceAdd: a new source, its id when added
+    // (-1 none). sourceEdit: the source of a row with its position among the
+    // visible rows and the callback that selects the source the editor moved
+    // to; true when it saved. citationEdit: true when the citation saved.
+    static inline std::function<int(QWidget* parent)> sourceAdd;
+    static inline std::function<bool(QWidget* parent, int idZrodla, int wiersz,
+                                     const std::function<void(int rodzaj, int id)>& powiadom)>
+        sourceEdit;
+    static inline std::function<bool(QWidget* parent, int idOdwolania)> citationEdit;
+    static inline std::function<void(QWidget* parent)> taskList;
+    static inline std::function<void(QWidget* parent)> fileProperties;
+    // Connects the entries above that are set (once, after they were set).
+    void PolaczEdytoryRekordow();
     // Adds the rows of the list popup that follow the selection.
     void UzupelnijPopupListy(QMenu* menu, int lista);
 
