@@ -14,6 +14,7 @@
 #include "datafile/MediaFiles.h"
 #include "datafile/MonografieRegistry.h"
 #include "datafile/ZdjeciaOwners.h"
+#include "editors/EditorPicture.h"
 #include "editors/PersonClipboard.h"
 #include "editors/PersonSubDialogs.h"
 #include "foundation/Clock.h"
@@ -1297,21 +1298,9 @@ void PersonEditor::PokazWstawZdjecieDomyslne()
     if (o.IdZdjecieDomyslne == -1) {
         if (WersjaPrzegladarki() || !Hooks.wybierzZdjecie)
             return;
-        const QString plik = Hooks.wybierzZdjecie();
-        if (plik.isEmpty())
+        TZdjecie* z = DodajZdjecieZPliku(b, Hooks.wybierzZdjecie());
+        if (!z)
             return;
-        const QString sciezka = AddPlikMultimedialny(plik, false, 1, -1, QString(), QString(), true);
-        if (sciezka.isEmpty())
-            return;
-        auto* z = new TZdjecie;
-        z->SetNazwa(QFileInfo(plik).completeBaseName());
-        z->SetPlik(sciezka);
-        z->Typ = TZdjecie::TypZdjecie;
-        z->Data.Clear();
-        z->ID = b.NextId();
-        // The program's setting decides whether new pictures are public.
-        z->Prywatne = UstawieniaGlobalne::ZdjeciaPubliczne ? StatusPubliczny : 0;
-        b.AddZdjecie(z);
         for (TDaneOsoby* x : {&o, &KopiaOsoby}) {
             x->IdZdjecieDomyslne = z->ID;
             x->Zdjecia.append(z->ID);
@@ -1329,9 +1318,6 @@ void PersonEditor::PokazWstawZdjecieDomyslne()
         return;
     if (Hooks.przegladarkaZdjec && Hooks.przegladarkaZdjec(o.Id, *z))
         return;
-    // What the viewer cannot show goes to the system, when it is a kind of
-    // file the system may open without asking.
-    const QString sciezka = z->GetFilePath(false);
-    if (IsViewableDocument(sciezka) && OtworzZewnetrznie)
-        OtworzZewnetrznie(sciezka);
+    // What the viewer cannot show goes to the system.
+    OtworzZdjecieWSystemie(*z, OtworzZewnetrznie);
 }
