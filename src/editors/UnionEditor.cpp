@@ -287,7 +287,7 @@ void UnionEditor::PokazInformacje()
         return;
     TRodzina& z = *Zwiazek;
     z.ComputeDurationAndAges();
-    const auto czesc = [&z](int tekst, int pole) {
+    const auto czesc = [&z](int tekst, int pole) -> QString {
         return GetTekst(tekst) + QStringLiteral(": ") + z.GetFieldText(pole, false);
     };
     Informacje = czesc(5110, 110) + QStringLiteral(" | ") + czesc(5111, 111) + QStringLiteral(" | ") +

@@ -9,6 +9,7 @@
 #include "editors/ui/EditorOpenings.h"
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/PersonEditorOpening.h"
+#include "editors/ui/UnionEditorOpening.h"
 #include "editors/ui/TFormListaOsob.h"
 #include "editors/ui/TFormDOsobowe.h"
 #include "editors/ui/TFormInsertSymbol.h"
@@ -110,6 +111,7 @@ int main(int argc, char* argv[])
         TFormDOsobowe formDOsobowe(&mainWindow);
         CreatePersonDialogs(&mainWindow);
         InstallPersonEditorWindows();
+        InstallUnionEditorWindows(&mainWindow);
         // The tree window and its settings dialog reach the person editor and
         // the picker of the run.
         TFormWidokDrzewa::pokazOsobe = [](int idOsoby, int kod, QWidget*) {
