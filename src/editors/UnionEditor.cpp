@@ -55,11 +55,6 @@ QString Oznaczona(const QString& tekst, bool dane)
     return dane ? tekst + QStringLiteral(" (...)") : tekst;
 }
 
-QString Tr(const char* tekst)
-{
-    return QCoreApplication::translate("TFormEdycjaZwiazku", tekst);
-}
-
 // The husband's and wife's names in the editor's header: description preset 4.
 QString NazwaNaglowka(TDaneOsoby* osoba, const QString& brak)
 {
@@ -89,8 +84,8 @@ UnionEditor::UnionEditor()
 
 const QStringList& UnionEditor::Ceremonie()
 {
-    static const QStringList lista = {Tr("Ślub kościelny"), Tr("Ślub cywilny"), Tr("Ślub konkordatowy"),
-                                      Tr("Religijny"), Tr("Wyznaniowy")};
+    static const QStringList lista = {QCoreApplication::translate("TFormEdycjaZwiazku", "Ślub kościelny"), QCoreApplication::translate("TFormEdycjaZwiazku", "Ślub cywilny"), QCoreApplication::translate("TFormEdycjaZwiazku", "Ślub konkordatowy"),
+                                      QCoreApplication::translate("TFormEdycjaZwiazku", "Religijny"), QCoreApplication::translate("TFormEdycjaZwiazku", "Wyznaniowy")};
     return lista;
 }
 
@@ -235,7 +230,7 @@ void UnionEditor::UstawLiczniki()
     const TRodzina& z = *Zwiazek;
     const bool przegladarka = WersjaPrzegladarki();
     const int multimedia = static_cast<int>(z.Zdjecia.size()) + b.CountZdjeciaGrupoweForOsoba(z.Maz, z.Zona);
-    Multimedia.caption = Licznik(Tr("&Multimedia"), multimedia);
+    Multimedia.caption = Licznik(QCoreApplication::translate("TFormEdycjaZwiazku", "&Multimedia"), multimedia);
     Multimedia.enabled = static_cast<bool>(Hooks.multimedia) && (!przegladarka || multimedia > 0);
     Zdarzenia.caption = Licznik(QLatin1Char('&') + GetTekst(66), static_cast<int>(z.Zdarzenia.size()));
     Zdarzenia.enabled = static_cast<bool>(Hooks.zdarzenia) && (!przegladarka || !z.Zdarzenia.isEmpty());
@@ -252,10 +247,10 @@ void UnionEditor::UstawLiczniki()
         Monografia.enabled = static_cast<bool>(Hooks.monografia) && !przegladarka;
     }
     const int komentarze = z.Komentarze.Count();
-    Komentarze.caption = Licznik(Tr("Komentarze"), komentarze);
+    Komentarze.caption = Licznik(QCoreApplication::translate("TFormEdycjaZwiazku", "Komentarze"), komentarze);
     Komentarze.enabled = static_cast<bool>(Hooks.komentarze) && (!przegladarka || komentarze > 0);
     const int zadania = CountTodoItemsOf(b.Zadania, 2, z.ID);
-    Zadania.caption = Licznik(Tr("Zadania"), zadania);
+    Zadania.caption = Licznik(QCoreApplication::translate("TFormEdycjaZwiazku", "Zadania"), zadania);
     Zadania.enabled = static_cast<bool>(Hooks.zadania) && (!przegladarka || zadania > 0);
     Wydruk.enabled = Hooks.raportSzczegolowy || Hooks.arkusze;
     UstawNazwyZakladek();
@@ -909,7 +904,7 @@ void UnionEditor::EdytujDlugiTekst(bool opis)
         return;
     QString& pole = opis ? Pola.Opis : Pola.Notatki;
     QString tekst = pole;
-    if (!Hooks.edytorTekstu(tekst, opis ? Tr("Opis") : Tr("Notatki")))
+    if (!Hooks.edytorTekstu(tekst, opis ? QCoreApplication::translate("TFormEdycjaZwiazku", "Opis") : QCoreApplication::translate("TFormEdycjaZwiazku", "Notatki")))
         return;
     pole = ZLamaniami(tekst);
     OdswiezPola();
