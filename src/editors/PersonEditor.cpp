@@ -15,6 +15,7 @@
 #include "datafile/MonografieRegistry.h"
 #include "datafile/ZdjeciaOwners.h"
 #include "editors/EditorPicture.h"
+#include "editors/EditorPlaces.h"
 #include "editors/PersonClipboard.h"
 #include "editors/PersonSubDialogs.h"
 #include "foundation/Clock.h"
@@ -932,48 +933,23 @@ void PersonEditor::DataZDialogu(DatePole pole)
 
 void PersonEditor::ComboBoxMiejsceUrExit(const QString& tekst)
 {
-    if (WersjaPrzegladarki())
+    if (WersjaPrzegladarki() || !DodajNoweMiejsce(Baza(), tekst))
         return;
-    const QString nazwa = tekst.trimmed();
-    KVBaza& b = Baza();
-    if (nazwa.isEmpty() || b.FindMiejsceByName(tekst))
-        return;
-    auto* miejsce = new TMiejsce;
-    miejsce->ID = b.NextId();
-    miejsce->Nazwa = nazwa;
-    miejsce->Miejscowosc = nazwa;
-    b.RegisterMiejsce(miejsce, QString(), -1, -1, -1);
     FillMiejsca();
     OdswiezPodpowiedziWidoku();
 }
 
 void PersonEditor::ComboBoxMiejsceUrDblClick(MiejscePole pole)
 {
-    if (!Hooks.edytorMiejsca)
+    const EdycjaMiejsca wynik = EdytujMiejscePola(Baza(), TekstMiejsca(pole), Hooks.edytorMiejsca);
+    if (!wynik.zapisano)
         return;
-    KVBaza& b = Baza();
-    QString& tekst = TekstMiejsca(pole);
-    TMiejsce* miejsce = b.FindMiejsceByName(tekst);
-    std::unique_ptr<TMiejsce> nowe;
-    if (!miejsce) {
-        nowe = std::make_unique<TMiejsce>();
-        nowe->ID = b.NextId();
-        nowe->Nazwa = tekst;
-        nowe->Miejscowosc = tekst;
-        miejsce = nowe.get();
-    }
-    if (!Hooks.edytorMiejsca(*miejsce))
-        return; // a prepared new place is discarded
-    b.MarkModified();
-    const bool inny = tekst != miejsce->Nazwa;
-    tekst = miejsce->Nazwa;
-    if (nowe) {
-        b.RegisterMiejsce(nowe.release(), QString(), -1, -1, -1);
+    if (wynik.nowe) {
         FillMiejsca();
         OdswiezPodpowiedziWidoku();
     }
     OdswiezPola();
-    if (inny)
+    if (wynik.inny)
         ZmianaNazwiska();
 }
 

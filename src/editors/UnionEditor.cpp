@@ -11,6 +11,7 @@
 #include "datafile/MediaFiles.h"
 #include "datafile/ZdjeciaOwners.h"
 #include "editors/EditorPicture.h"
+#include "editors/EditorPlaces.h"
 #include "foundation/Clock.h"
 #include "foundation/DateHelpers.h"
 #include "foundation/DayNumber.h"
@@ -22,6 +23,7 @@
 #include "model/FilterLookups.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
+#include "model/LineBreaks.h"
 #include "model/TMiejsce.h"
 #include "model/TRodzina.h"
 #include "model/TZdjecie.h"
@@ -30,15 +32,6 @@
 namespace {
 
 UnionEditor* gUnionEditor = nullptr;
-
-QString ZLamaniami(const QString& tekst)
-{
-    if (tekst.contains(QLatin1String("\r\n")))
-        return tekst;
-    QString wynik = tekst;
-    wynik.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return wynik;
-}
 
 double Dzis()
 {
@@ -196,8 +189,8 @@ void UnionEditor::PolaZeZwiazku()
     p.Kolor = z.SelectColor;
     p.UserID = z.USERID;
     p.Grupa = z.GRUPA;
-    p.Opis = ZLamaniami(z.Opis);
-    p.Notatki = ZLamaniami(z.Notatki);
+    p.Opis = WithCrLfLineBreaks(z.Opis);
+    p.Notatki = WithCrLfLineBreaks(z.Notatki);
     p.DaneKompletne = z.DaneKompletne != 0;
     p.Bezdzietna = z.BezCh != 0;
     p.DaneZastrzezone = z.IsDaneZastrzezone();
@@ -447,47 +440,22 @@ void UnionEditor::DataZDialogu(UnionDate ktora)
 
 void UnionEditor::MiejsceExit(const QString& tekst)
 {
-    if (WersjaPrzegladarki())
+    if (WersjaPrzegladarki() || !DodajNoweMiejsce(Baza(), tekst))
         return;
-    const QString nazwa = tekst.trimmed();
-    KVBaza& b = Baza();
-    if (nazwa.isEmpty() || b.FindMiejsceByName(tekst))
-        return;
-    auto* miejsce = new TMiejsce;
-    miejsce->ID = b.NextId();
-    miejsce->Nazwa = nazwa;
-    miejsce->Miejscowosc = nazwa;
-    b.RegisterMiejsce(miejsce, QString(), -1, -1, -1);
     FillMiejsca();
     OdswiezPodpowiedziWidoku();
 }
 
 void UnionEditor::MiejsceDblClick(UnionDate ktora)
 {
-    if (!Hooks.edytorMiejsca)
+    const EdycjaMiejsca wynik = EdytujMiejscePola(Baza(), TekstMiejsca(ktora), Hooks.edytorMiejsca);
+    if (!wynik.zapisano)
         return;
-    KVBaza& b = Baza();
-    QString& tekst = TekstMiejsca(ktora);
-    TMiejsce* miejsce = b.FindMiejsceByName(tekst);
-    std::unique_ptr<TMiejsce> nowe;
-    if (!miejsce) {
-        nowe = std::make_unique<TMiejsce>();
-        nowe->ID = b.NextId();
-        nowe->Nazwa = tekst;
-        nowe->Miejscowosc = tekst;
-        miejsce = nowe.get();
-    }
-    if (!Hooks.edytorMiejsca(*miejsce))
-        return; // a prepared new place is discarded
-    b.MarkModified();
-    const bool inny = tekst != miejsce->Nazwa;
-    tekst = miejsce->Nazwa;
-    if (nowe) {
-        b.RegisterMiejsce(nowe.release(), QString(), -1, -1, -1);
+    if (wynik.nowe) {
         FillMiejsca();
         OdswiezPodpowiedziWidoku();
     }
-    if (inny) {
+    if (wynik.inny) {
         Zmiana = true;
         ZapiszEnabled = true;
     }
@@ -807,17 +775,17 @@ void UnionEditor::SortujDzieci()
     PoZmianieDzieci(-1);
 }
 
-void UnionEditor::UstawJakoAdopcja(int wiersz)
+void UnionEditor::ZmienZnacznikDziecka(int wiersz, int TDziecko::*znacznik, int usuniety, int pytanie)
 {
     if (!WierszIstnieje(wiersz))
         return;
     TDziecko* d = Dzieci.at(wiersz).wpis;
     const int id = d->IdOsoby;
-    if (d->Adopcja) {
-        orma::showMessage(GetTekst(598));
-        d->Adopcja = 0;
-    } else if (orma::askTakNie(GetTekst(247))) {
-        d->Adopcja = 1;
+    if (d->*znacznik) {
+        orma::showMessage(GetTekst(usuniety));
+        d->*znacznik = 0;
+    } else if (orma::askTakNie(GetTekst(pytanie))) {
+        d->*znacznik = 1;
     } else {
         WidokDzieci(id);
         return;
@@ -825,22 +793,14 @@ void UnionEditor::UstawJakoAdopcja(int wiersz)
     PoZmianieDzieci(id);
 }
 
+void UnionEditor::UstawJakoAdopcja(int wiersz)
+{
+    ZmienZnacznikDziecka(wiersz, &TDziecko::Adopcja, 598, 247);
+}
+
 void UnionEditor::BitBtnWatpliweClick(int wiersz)
 {
-    if (!WierszIstnieje(wiersz))
-        return;
-    TDziecko* d = Dzieci.at(wiersz).wpis;
-    const int id = d->IdOsoby;
-    if (d->Watpliwe) {
-        orma::showMessage(GetTekst(597));
-        d->Watpliwe = 0;
-    } else if (orma::askTakNie(GetTekst(596))) {
-        d->Watpliwe = 1;
-    } else {
-        WidokDzieci(id);
-        return;
-    }
-    PoZmianieDzieci(id);
+    ZmienZnacznikDziecka(wiersz, &TDziecko::Watpliwe, 597, 596);
 }
 
 // ---- witnesses, suggestions, linked windows -------------------------------------------
@@ -906,7 +866,7 @@ void UnionEditor::EdytujDlugiTekst(bool opis)
     QString tekst = pole;
     if (!Hooks.edytorTekstu(tekst, opis ? QCoreApplication::translate("TFormEdycjaZwiazku", "Opis") : QCoreApplication::translate("TFormEdycjaZwiazku", "Notatki")))
         return;
-    pole = ZLamaniami(tekst);
+    pole = WithCrLfLineBreaks(tekst);
     OdswiezPola();
     ZmianaOpisu();
 }

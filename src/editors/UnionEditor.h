@@ -12,6 +12,7 @@
 #include "foundation/KVData.h"
 
 class KVBaza;
+class TDziecko;
 class TRodzina;
 
 // The values the union editor's controls hold, as texts, indexes and flags.
@@ -205,6 +206,9 @@ private:
     void WidokDzieci(int idOsoby);
     void PoZmianieDzieci(int idOsoby);
     bool WierszIstnieje(int wiersz) const;
+    // Clears a set adoption or doubt mark (telling so) or sets a clear one
+    // when the user agrees.
+    void ZmienZnacznikDziecka(int wiersz, int TDziecko::*znacznik, int usuniety, int pytanie);
     UnionEditorView* m_view = nullptr;
 };
 

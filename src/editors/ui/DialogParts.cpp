@@ -1,7 +1,12 @@
 #include "editors/ui/DialogParts.h"
 
+#include <QColorDialog>
 #include <QLabel>
 #include <QSignalBlocker>
+
+#include "foundation/KVData.h"
+#include "foundation/ui/FormDataInsert.h"
+#include "foundation/ui/FormSelectFamily.h"
 
 void UstawListe(QComboBox* c, const QStringList& lista)
 {
@@ -22,4 +27,41 @@ QLabel* PanelTytulu(QWidget* parent)
     f.setBold(true);
     panel->setFont(f);
     return panel;
+}
+
+bool EdytujDateWOknie(QWidget* parent, KVData& data)
+{
+    TFormDataInsert dialog(parent);
+    dialog.EditDate(data);
+    if (!dialog.Accepted)
+        return false;
+    data = dialog.ResultDate;
+    return true;
+}
+
+bool WybierzRodzinyWOknie(QWidget* parent, const QStringList& nazwy, QString& wybor)
+{
+    TFormSelectFamily dialog(parent);
+    dialog.WybierzZListy(&nazwy, wybor);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    wybor = dialog.Wynik;
+    return true;
+}
+
+bool WybierzKolorWOknie(QWidget* parent, int& kolor, const QStringList& uzyte)
+{
+    QColorDialog dialog(QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF), parent);
+    int i = 0;
+    for (const QString& u : uzyte) {
+        if (i >= QColorDialog::customCount())
+            break;
+        const int c = u.toInt();
+        QColorDialog::setCustomColor(i++, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QColor w = dialog.selectedColor();
+    kolor = w.red() | (w.green() << 8) | (w.blue() << 16);
+    return true;
 }

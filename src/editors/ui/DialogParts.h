@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class KVData;
 class QLabel;
 class QWidget;
 
@@ -29,3 +30,11 @@ void UstawListe(QComboBox* c, const QStringList& lista);
 
 // The raised, bold title panel at the top of a dialog.
 QLabel* PanelTytulu(QWidget* parent);
+
+// The editors' small dialogs over a window: the date-entry dialog on a date,
+// the family-selection dialog on the ";"-separated choice, the colour dialog
+// with the used colours as custom ones. False when not accepted (the value
+// unchanged then).
+bool EdytujDateWOknie(QWidget* parent, KVData& data);
+bool WybierzRodzinyWOknie(QWidget* parent, const QStringList& nazwy, QString& wybor);
+bool WybierzKolorWOknie(QWidget* parent, int& kolor, const QStringList& uzyte);

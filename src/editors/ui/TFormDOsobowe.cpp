@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
@@ -24,12 +23,11 @@
 #include <QWheelEvent>
 
 #include "chart/RysujMiniature.h"
+#include "editors/ui/DialogParts.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/MiniaturyUnit.h"
 #include "foundation/ProgramState.h"
 #include "foundation/UstawieniaGlobalne.h"
-#include "foundation/ui/FormDataInsert.h"
-#include "foundation/ui/FormSelectFamily.h"
 #include "model/KVBaza.h"
 
 TFormDOsobowe* FormDOsobowe = nullptr;
@@ -115,36 +113,12 @@ TFormDOsobowe::TFormDOsobowe(QWidget* parent)
     Buduj();
     Polacz();
     m_editor.SetView(this);
-    m_editor.EdytujDate = [this](KVData& data) {
-        TFormDataInsert dialog(this);
-        dialog.EditDate(data);
-        if (!dialog.Accepted)
-            return false;
-        data = dialog.ResultDate;
-        return true;
-    };
+    m_editor.EdytujDate = [this](KVData& data) { return EdytujDateWOknie(this, data); };
     m_editor.WybierzRodziny = [this](const QStringList& nazwy, QString& wybor) {
-        TFormSelectFamily dialog(this);
-        dialog.WybierzZListy(&nazwy, wybor);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        wybor = dialog.Wynik;
-        return true;
+        return WybierzRodzinyWOknie(this, nazwy, wybor);
     };
     m_editor.WybierzKolor = [this](int& kolor, const QStringList& uzyte) {
-        QColorDialog dialog(QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF), this);
-        int i = 0;
-        for (const QString& u : uzyte) {
-            if (i >= QColorDialog::customCount())
-                break;
-            const int c = u.toInt();
-            QColorDialog::setCustomColor(i++, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-        }
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        const QColor w = dialog.selectedColor();
-        kolor = w.red() | (w.green() << 8) | (w.blue() << 16);
-        return true;
+        return WybierzKolorWOknie(this, kolor, uzyte);
     };
     // The multimedia window's own file dialog takes this place once it exists.
     m_editor.Hooks.wybierzZdjecie = [this] {
