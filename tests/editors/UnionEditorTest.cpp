@@ -13,6 +13,7 @@
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
 #include "foundation/ProgramState.h"
+#include "UnionFixtures.h"
 #include "model/KVBaza.h"
 #include "model/TMiejsce.h"
 #include "model/TRodzina.h"
@@ -23,38 +24,7 @@ namespace {
 using orma::Button;
 using orma::MessageScript;
 
-TDaneOsoby* Osoba(KVBaza& b, int id, const char* nazwisko, const char* imie, int plec)
-{
-    auto* o = new TDaneOsoby;
-    o->Id = id;
-    o->Nazwisko = QString::fromUtf8(nazwisko);
-    o->ImiePierwsze = QString::fromUtf8(imie);
-    o->Plec = plec;
-    b.AddOsoba(o);
-    return o;
-}
-
-TRodzina* Zwiazek(KVBaza& b, int id, int maz, int zona)
-{
-    auto* z = new TRodzina;
-    z->ID = id;
-    z->Maz = maz;
-    z->Zona = zona;
-    b.AddZwiazek(z);
-    z->ResolveSpouses(&b);
-    for (int o : {maz, zona})
-        if (TDaneOsoby* osoba = b.FindOsoba(o))
-            osoba->AddZwiazek(id);
-    return z;
-}
-
-void Dziecko(TRodzina& z, int id, bool adopcja = false)
-{
-    auto* d = new TDziecko;
-    d->IdOsoby = id;
-    d->Adopcja = adopcja ? 1 : 0;
-    z.AddDziecko(d);
-}
+using namespace union_fixtures;
 
 class UnionEditorTest : public ::testing::Test
 {

@@ -25,6 +25,7 @@
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
 #include "foundation/ProgramState.h"
+#include "UnionFixtures.h"
 #include "model/KVBaza.h"
 #include "model/TRodzina.h"
 #include "shell/PreviewPages.h"
@@ -36,30 +37,7 @@ using orma::Button;
 using orma::MessageAnswer;
 using orma::MessageScript;
 
-TDaneOsoby* Osoba(KVBaza& b, int id, const char* nazwisko, const char* imie, int plec)
-{
-    auto* o = new TDaneOsoby;
-    o->Id = id;
-    o->Nazwisko = QString::fromUtf8(nazwisko);
-    o->ImiePierwsze = QString::fromUtf8(imie);
-    o->Plec = plec;
-    b.AddOsoba(o);
-    return o;
-}
-
-TRodzina* Zwiazek(KVBaza& b, int id, int maz, int zona)
-{
-    auto* z = new TRodzina;
-    z->ID = id;
-    z->Maz = maz;
-    z->Zona = zona;
-    b.AddZwiazek(z);
-    z->ResolveSpouses(&b);
-    for (int o : {maz, zona})
-        if (TDaneOsoby* osoba = b.FindOsoba(o))
-            osoba->AddZwiazek(id);
-    return z;
-}
+using namespace union_fixtures;
 
 class UnionWindows : public ::testing::Test
 {
