@@ -2,9 +2,13 @@
 
 #include <QColorDialog>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 
+#include "chart/RysujMiniature.h"
 #include "foundation/KVData.h"
+#include "foundation/MiniaturyUnit.h"
 #include "foundation/ui/FormDataInsert.h"
 #include "foundation/ui/FormSelectFamily.h"
 
@@ -64,4 +68,32 @@ bool WybierzKolorWOknie(QWidget* parent, int& kolor, const QStringList& uzyte)
     const QColor w = dialog.selectedColor();
     kolor = w.red() | (w.green() << 8) | (w.blue() << 16);
     return true;
+}
+
+EditorPictureBox::EditorPictureBox(std::function<QString()> plik, std::function<int()> rodzajZastepczy,
+                                   std::function<void()> klik, QWidget* parent)
+    : QWidget(parent)
+    , m_plik(std::move(plik))
+    , m_rodzaj(std::move(rodzajZastepczy))
+    , m_klik(std::move(klik))
+{
+    setObjectName(QStringLiteral("PaintBoxZdjecie"));
+    setCursor(Qt::PointingHandCursor);
+}
+
+void EditorPictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QString plik = m_plik ? m_plik() : QString();
+    const QString miniatura = plik.isEmpty() ? QString() : MiniaturyUnit::Instance().PobierzMiniature(plik);
+    const QColor tlo = palette().color(QPalette::Window);
+    const int kolor = tlo.red() | (tlo.green() << 8) | (tlo.blue() << 16);
+    RysujMiniature(&p, this, rect(), 10, false, plik, miniatura, kolor, true, nullptr, nullptr, nullptr, false, true,
+                   true, m_rodzaj ? m_rodzaj() : 100);
+}
+
+void EditorPictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->pos()) && m_klik)
+        m_klik();
 }

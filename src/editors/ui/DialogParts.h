@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QWidget>
 #include <QStringList>
 
 #include <functional>
@@ -38,3 +39,22 @@ QLabel* PanelTytulu(QWidget* parent);
 bool EdytujDateWOknie(QWidget* parent, KVData& data);
 bool WybierzRodzinyWOknie(QWidget* parent, const QStringList& nazwy, QString& wybor);
 bool WybierzKolorWOknie(QWidget* parent, int& kolor, const QStringList& uzyte);
+
+// The default picture of a record in an editor: drawn from its thumbnail
+// (the placeholder of the kind the editor names when there is none) and
+// clicked to add or view it.
+class EditorPictureBox : public QWidget
+{
+public:
+    EditorPictureBox(std::function<QString()> plik, std::function<int()> rodzajZastepczy,
+                     std::function<void()> klik, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::function<QString()> m_plik;
+    std::function<int()> m_rodzaj;
+    std::function<void()> m_klik;
+};

@@ -22,49 +22,13 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "chart/RysujMiniature.h"
 #include "editors/ui/DialogParts.h"
 #include "foundation/GenTeksty.h"
-#include "foundation/MiniaturyUnit.h"
 #include "foundation/ProgramState.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 
 TFormDOsobowe* FormDOsobowe = nullptr;
-
-// The person's default picture: drawn from its thumbnail, clicked to add or view.
-class PersonPictureBox : public QWidget
-{
-public:
-    PersonPictureBox(PersonEditor& editor, QWidget* parent)
-        : QWidget(parent)
-        , m_editor(editor)
-    {
-        setObjectName(QStringLiteral("PaintBoxZdjecie"));
-        setMinimumSize(150, 180);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const QString plik = m_editor.SciezkaZdjecia();
-        const QString miniatura = plik.isEmpty() ? QString() : MiniaturyUnit::Instance().PobierzMiniature(plik);
-        const QColor tlo = palette().color(QPalette::Window);
-        const int kolor = tlo.red() | (tlo.green() << 8) | (tlo.blue() << 16);
-        RysujMiniature(&p, this, rect(), 10, false, plik, miniatura, kolor, true, nullptr, nullptr, nullptr, false,
-                       true, true, m_editor.RodzajZastepczy());
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && rect().contains(e->pos()))
-            m_editor.PokazWstawZdjecieDomyslne();
-    }
-
-private:
-    PersonEditor& m_editor;
-};
 
 namespace {
 
@@ -380,7 +344,10 @@ void TFormDOsobowe::Buduj()
     // Picture, marks and the linked windows.
     auto* prawa = new QVBoxLayout;
     srodek->addLayout(prawa, 1);
-    PaintBoxZdjecie = new PersonPictureBox(m_editor, this);
+    PaintBoxZdjecie = new EditorPictureBox([this] { return m_editor.SciezkaZdjecia(); },
+                                           [this] { return m_editor.RodzajZastepczy(); },
+                                           [this] { m_editor.PokazWstawZdjecieDomyslne(); }, this);
+    PaintBoxZdjecie->setMinimumSize(150, 180);
     prawa->addWidget(PaintBoxZdjecie);
     LabelWiek = new QLabel(this);
     LabelWiek->setObjectName(QStringLiteral("LabelWiek"));

@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -22,50 +20,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "chart/RysujMiniature.h"
 #include "editors/ui/DialogParts.h"
 #include "editors/ui/UnionModels.h"
 #include "foundation/GenTeksty.h"
-#include "foundation/MiniaturyUnit.h"
 #include "foundation/ProgramState.h"
 #include "foundation/ui/ListViews.h"
 
 TFormEdycjaZwiazku* FormEdycjaZwiazku = nullptr;
-
-// The union's default picture: drawn from its thumbnail (the union portrait
-// placeholder without one), clicked to add or view.
-class UnionPictureBox : public QWidget
-{
-public:
-    UnionPictureBox(UnionEditor& editor, QWidget* parent)
-        : QWidget(parent)
-        , m_editor(editor)
-    {
-        setObjectName(QStringLiteral("PaintBoxZdjecie"));
-        setMinimumSize(150, 150);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const QString plik = m_editor.SciezkaZdjecia();
-        const QString miniatura = plik.isEmpty() ? QString() : MiniaturyUnit::Instance().PobierzMiniature(plik);
-        const QColor tlo = palette().color(QPalette::Window);
-        const int kolor = tlo.red() | (tlo.green() << 8) | (tlo.blue() << 16);
-        RysujMiniature(&p, this, rect(), 10, false, plik, miniatura, kolor, true, nullptr, nullptr, nullptr, false,
-                       true, true, 5);
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && rect().contains(e->pos()))
-            m_editor.PaintBoxZdjecieClick();
-    }
-
-private:
-    UnionEditor& m_editor;
-};
 
 namespace {
 
@@ -413,7 +374,10 @@ void TFormEdycjaZwiazku::Buduj()
     panelZdjecia->setObjectName(QStringLiteral("PanelImage"));
     auto* zdj = new QVBoxLayout(panelZdjecia);
     zdj->setContentsMargins(0, 0, 0, 0);
-    PaintBoxZdjecie = new UnionPictureBox(m_editor, panelZdjecia);
+    // The union portrait placeholder (kind 5) stands for a missing picture.
+    PaintBoxZdjecie = new EditorPictureBox([this] { return m_editor.SciezkaZdjecia(); }, [] { return 5; },
+                                           [this] { m_editor.PaintBoxZdjecieClick(); }, panelZdjecia);
+    PaintBoxZdjecie->setMinimumSize(150, 150);
     zdj->addWidget(PaintBoxZdjecie);
     prawa->addWidget(panelZdjecia);
     auto* ident = new QGridLayout;

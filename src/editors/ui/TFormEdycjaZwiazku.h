@@ -5,6 +5,7 @@
 
 class ChildrenModel;
 class DropDownCombo;
+class EditorPictureBox;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -16,7 +17,6 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QToolButton;
-class UnionPictureBox;
 
 // "Związek": the modal editor of one union, made once at start. The window
 // moves values between its controls and the logic (UnionEditor), which holds
@@ -92,7 +92,7 @@ public:
     DropDownCombo* EditAtrName2 = nullptr;
     QLineEdit* EditAtrValue1 = nullptr;
     QLineEdit* EditAtrValue2 = nullptr;
-    UnionPictureBox* PaintBoxZdjecie = nullptr;
+    EditorPictureBox* PaintBoxZdjecie = nullptr;
     QLineEdit* EditUserID = nullptr;
     QLineEdit* EditGrupa = nullptr;
     QPushButton* BitBtnWybierz = nullptr;
