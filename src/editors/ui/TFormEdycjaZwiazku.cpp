@@ -92,7 +92,7 @@ TFormEdycjaZwiazku::TFormEdycjaZwiazku(QWidget* parent)
     Buduj();
     Polacz();
     WysokoscPaneluDat = PanelDaty->sizeHint().height();
-    resize(width() + 1, height());
+    resize(1000, 640);
     m_editor.SetView(this);
     m_editor.Osoby = ProgramOknaOsob();
     m_editor.EdytujDate = [this](KVData& data) { return EdytujDateWOknie(this, data); };
@@ -271,6 +271,9 @@ void TFormEdycjaZwiazku::Buduj()
     ListViewDzieci->verticalHeader()->setDefaultSectionSize(20);
     ListViewDzieci->horizontalHeader()->setStretchLastSection(true);
     SetListViewHeaderFrame(ListViewDzieci);
+    const int szerokosci[] = {35, 35, 70, 200, 40, 45, 85, 140, 95, 140, 160, 70};
+    for (int i = 0; i < 12; ++i)
+        ListViewDzieci->setColumnWidth(i, szerokosci[i]);
     dzieci->addWidget(ListViewDzieci, 1);
     auto* przyciskiDzieci = new QVBoxLayout;
     const auto przycisk = [this, przyciskiDzieci](QPushButton*& b, const char* nazwa, const QString& tekst,
@@ -814,6 +817,8 @@ void TFormEdycjaZwiazku::OdswiezPodpowiedzi()
 void TFormEdycjaZwiazku::OdswiezDzieci(int idOsoby)
 {
     m_dzieci->Reset();
+    // The mark column shows only while a child is doubtful.
+    ListViewDzieci->setColumnHidden(0, m_editor.KolumnaWatpliwych == 0);
     ListViewDzieci->setColumnWidth(0, m_editor.KolumnaWatpliwych);
     ListViewDzieci->clearSelection();
     for (int i = 0; i < m_editor.Dzieci.size(); ++i) {

@@ -60,6 +60,8 @@ TFormZwiazkiOsoby::TFormZwiazkiOsoby(QWidget* parent)
     auto* zw = new QHBoxLayout(grupaZwiazkow);
     m_zwiazki = new UnionRowsModel(m_logika.Zwiazki, this);
     ListViewZwiazki2 = Lista(grupaZwiazkow, "ListViewZwiazki2", m_zwiazki);
+    ListViewZwiazki2->setColumnWidth(0, 260);
+    ListViewZwiazki2->setColumnWidth(1, 220);
     zw->addWidget(ListViewZwiazki2, 1);
     auto* przyciski = new QVBoxLayout;
     const auto przycisk = [this, przyciski](QPushButton*& b, const char* nazwa, const QString& tekst) {
@@ -95,7 +97,9 @@ TFormZwiazkiOsoby::TFormZwiazkiOsoby(QWidget* parent)
     m_dzieci = new ChildrenModel(m_logika.Dzieci, ChildrenModel::Uklad::ZwiazkiOsoby, this);
     m_dzieci->Paski = true;
     ListViewDzieci = Lista(grupaDzieci, "ListViewDzieci", m_dzieci);
-    ListViewDzieci->setColumnWidth(0, 35);
+    const int szerokosci[] = {35, 35, 200, 40, 45, 85, 95};
+    for (int i = 0; i < 7; ++i)
+        ListViewDzieci->setColumnWidth(i, szerokosci[i]);
     dz->addWidget(ListViewDzieci);
     glowny->addWidget(grupaDzieci, 1);
 
@@ -106,7 +110,7 @@ TFormZwiazkiOsoby::TFormZwiazkiOsoby(QWidget* parent)
     dol->addStretch(1);
     dol->addWidget(BitBtn11);
     glowny->addLayout(dol);
-    resize(760, 520);
+    resize(900, 560);
 
     m_logika.Osoby = ProgramOknaOsob();
     connect(ListViewZwiazki2->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -166,6 +170,7 @@ void TFormZwiazkiOsoby::Pokaz()
         ListViewZwiazki2->selectRow(m_logika.Wybrany);
         ListViewZwiazki2->setCurrentIndex(m_zwiazki->index(m_logika.Wybrany, 0));
     }
+    ListViewDzieci->setColumnHidden(0, m_logika.KolumnaWatpliwych == 0);
     ListViewDzieci->setColumnWidth(0, m_logika.KolumnaWatpliwych);
     m_odswiezanie = false;
     const PersonUnions::Przyciski& s = m_logika.Stan;
