@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,9 +14,11 @@
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
 #include "foundation/ProgramState.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "UnionFixtures.h"
 #include "model/KVBaza.h"
 #include "model/TMiejsce.h"
+#include "model/TZdjecie.h"
 #include "model/TRodzina.h"
 #include "model/ZG_Zdjecie.h"
 
@@ -572,4 +575,63 @@ TEST_F(UnionEditorTest, NewUnionWays)
     EXPECT_EQ(nowy->USERID, QStringLiteral("8"));
     EXPECT_EQ(nowy->TYPE_F, 1);
     EXPECT_TRUE(ewa->Zwiazki.contains(s.NowyZwiazekId));
+}
+
+// ---- the picture and the viewer edition ----------------------------------------------
+
+TEST_F(UnionEditorTest, PictureClickFollowsThePublicSettingAndOpensWhatTheViewerCannot)
+{
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("slub.jpg"));
+    QImage(4, 4, QImage::Format_RGB32).save(plik);
+    const QString tekst = dir.filePath(QStringLiteral("akt.exe"));
+    QFile(tekst).open(QIODevice::WriteOnly);
+    UstawieniaGlobalne::PictureType = 1; // used where it lies
+    const bool publiczne = UstawieniaGlobalne::ZdjeciaPubliczne;
+    QStringList otwarte;
+    ed.OtworzZewnetrznie = [&otwarte](const QString& p) { otwarte << p; };
+    for (bool publiczne2 : {false, true}) {
+        UstawieniaGlobalne::ZdjeciaPubliczne = publiczne2;
+        TRodzina* z = publiczne2 ? Zwiazek(b(), 21, 13, 14) : zw;
+        ed.Hooks.wybierzZdjecie = [&] { return plik; };
+        ed.ShowZwiazek(z->ID, true);
+        ed.PaintBoxZdjecieClick();
+        const TZdjecie* zdjecie = b().FindZdjecie(z->IdZdjecieDom);
+        ASSERT_NE(zdjecie, nullptr);
+        EXPECT_EQ(z->Zdjecia, IdList{zdjecie->ID});
+        EXPECT_EQ(zdjecie->Nazwa, QStringLiteral("slub"));
+        EXPECT_EQ(zdjecie->IsPrywatne(), !publiczne2);
+        EXPECT_TRUE(b().IsModified());
+        // A second click views it: without a viewer the system opens the picture.
+        ed.PaintBoxZdjecieClick();
+    }
+    EXPECT_EQ(otwarte.size(), 2);
+    // A file the system would run instead of showing is not handed on.
+    ed.Hooks.wybierzZdjecie = [&] { return tekst; };
+    TRodzina* z = Zwiazek(b(), 22, 15, -1);
+    ed.ShowZwiazek(z->ID, true);
+    ed.PaintBoxZdjecieClick();
+    ASSERT_NE(z->IdZdjecieDom, -1);
+    ed.PaintBoxZdjecieClick();
+    EXPECT_EQ(otwarte.size(), 2);
+    UstawieniaGlobalne::ZdjeciaPubliczne = publiczne;
+}
+
+TEST_F(UnionEditorTest, ViewerEditionKeepsWhatIsStored)
+{
+    gStanProgramu = 999;
+    ed.Hooks.komentarze = [](KVCommentList&, const QString&) { return false; };
+    ed.Hooks.zadania = [](int, int) {};
+    ed.ShowZwiazek(20, false);
+    EXPECT_FALSE(ed.Komentarze.enabled);
+    EXPECT_FALSE(ed.Zadania.enabled);
+    ed.Pola.DaneKompletne = true;
+    ed.ZmianaPola();
+    EXPECT_FALSE(ed.Pola.DaneKompletne);
+    EXPECT_FALSE(ed.Zmiana);
+    EXPECT_TRUE(ed.FormClose()); // never asks
+    ed.Hooks.wybierzZdjecie = [] { return QStringLiteral("/nie/ma.jpg"); };
+    ed.PaintBoxZdjecieClick(); // the empty picture does nothing here
+    EXPECT_EQ(zw->IdZdjecieDom, -1);
+    EXPECT_TRUE(MessageScript::records().isEmpty());
 }
