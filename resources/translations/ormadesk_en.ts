@@ -313,6 +313,21 @@
     </message>
 </context>
 <context>
+    <name>DialogParts</name>
+    <message>
+        <source>Format daty: dd-mm-rrrr, mm-rrrr, rrrr</source>
+        <translation>Date format: dd-mm-yyyy, mm-yyyy, yyyy</translation>
+    </message>
+    <message>
+        <source>Wybierz zdjęcie</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <source>Zdjęcia (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)</source>
+        <translation>Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)</translation>
+    </message>
+</context>
+<context>
     <name>DrzewoDoPdf</name>
     <message>
         <source>Nie można zapisać pliku: %1</source>
@@ -1022,18 +1037,6 @@ Delete these files?</translation>
         <translation>Person</translation>
     </message>
     <message>
-        <source>Wybierz zdjęcie</source>
-        <translation>Choose a picture</translation>
-    </message>
-    <message>
-        <source>Zdjęcia (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)</source>
-        <translation>Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)</translation>
-    </message>
-    <message>
-        <source>Format daty: dd-mm-rrrr, mm-rrrr, rrrr</source>
-        <translation>Date format: dd-mm-yyyy, mm-yyyy, yyyy</translation>
-    </message>
-    <message>
         <source>Rodzina</source>
         <translation>Family</translation>
     </message>
@@ -1614,18 +1617,6 @@ Delete these files?</translation>
     <message>
         <source>Związek</source>
         <translation>Union</translation>
-    </message>
-    <message>
-        <source>Wybierz zdjęcie</source>
-        <translation>Choose a picture</translation>
-    </message>
-    <message>
-        <source>Zdjęcia (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)</source>
-        <translation>Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)</translation>
-    </message>
-    <message>
-        <source>Format daty: dd-mm-rrrr, mm-rrrr, rrrr</source>
-        <translation>Date format: dd-mm-yyyy, mm-yyyy, yyyy</translation>
     </message>
     <message>
         <source>Dane męża</source>

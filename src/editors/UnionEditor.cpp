@@ -329,18 +329,23 @@ void UnionEditor::ZmianaPola()
     Odswiez();
 }
 
+bool UnionEditor::PrzywrocWPrzegladarce()
+{
+    if (!WersjaPrzegladarki())
+        return false;
+    // The viewer edition shows the stored values again.
+    Zmiana = false;
+    if (Zwiazek)
+        PolaZeZwiazku();
+    OdswiezPola();
+    Odswiez();
+    return true;
+}
+
 void UnionEditor::ZmianaRodzaju()
 {
-    if (Ladowanie)
+    if (Ladowanie || PrzywrocWPrzegladarce())
         return;
-    if (WersjaPrzegladarki()) {
-        Zmiana = false;
-        if (Zwiazek)
-            PolaZeZwiazku();
-        OdswiezPola();
-        Odswiez();
-        return;
-    }
     ZmianaPola();
 }
 
@@ -357,12 +362,8 @@ bool UnionEditor::ZmianaMiejsca(UnionDate ktora, QString& tekst, int kursor)
 {
     if (Ladowanie)
         return false;
-    if (WersjaPrzegladarki()) {
-        if (Zwiazek)
-            PolaZeZwiazku();
-        OdswiezPola();
+    if (PrzywrocWPrzegladarce())
         return false;
-    }
     bool zmieniony = false;
     if (!tekst.isEmpty() && kursor == 1) {
         const QString pierwsza = QLocale().toUpper(tekst.left(1));
@@ -387,15 +388,8 @@ void UnionEditor::ZmianaOpisu()
 
 void UnionEditor::ZmianaNazw()
 {
-    if (Ladowanie)
+    if (Ladowanie || PrzywrocWPrzegladarce())
         return;
-    if (WersjaPrzegladarki()) {
-        Zmiana = false;
-        if (Zwiazek)
-            PolaZeZwiazku();
-        OdswiezPola();
-        return;
-    }
     ZmianaPola();
     UstawNazwyZakladek();
     Odswiez();

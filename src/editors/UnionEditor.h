@@ -206,6 +206,8 @@ private:
     void WidokDzieci(int idOsoby);
     void PoZmianieDzieci(int idOsoby);
     bool WierszIstnieje(int wiersz) const;
+    // In the viewer edition: the stored values back in the fields; true then.
+    bool PrzywrocWPrzegladarce();
     // Clears a set adoption or doubt mark (telling so) or sets a clear one
     // when the user agrees.
     void ZmienZnacznikDziecka(int wiersz, int TDziecko::*znacznik, int usuniety, int pytanie);

@@ -1,6 +1,9 @@
 #include "editors/ui/DialogParts.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -96,4 +99,30 @@ void EditorPictureBox::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->pos()) && m_klik)
         m_klik();
+}
+
+QComboBox* EditorCombo(QWidget* parent, const char* name, bool editable)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setEditable(editable);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMinimumWidth(140);
+    return c;
+}
+
+QLineEdit* EditorDateField(QWidget* parent, const char* name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setToolTip(QCoreApplication::translate("DialogParts", "Format daty: dd-mm-rrrr, mm-rrrr, rrrr"));
+    e->setMaximumWidth(130);
+    return e;
+}
+
+QString WybierzPlikZdjecia(QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("DialogParts", "Wybierz zdjęcie"), QString(),
+        QCoreApplication::translate("DialogParts", "Zdjęcia (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)"));
 }

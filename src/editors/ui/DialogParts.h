@@ -8,6 +8,7 @@
 
 class KVData;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // Pieces the person's sub-dialogs share.
@@ -31,6 +32,14 @@ void UstawListe(QComboBox* c, const QStringList& lista);
 
 // The raised, bold title panel at the top of a dialog.
 QLabel* PanelTytulu(QWidget* parent);
+
+// An editor's combo box (no insertion into its list) and date field (with
+// the date format as its hint), named as the design names them.
+QComboBox* EditorCombo(QWidget* parent, const char* name, bool editable);
+QLineEdit* EditorDateField(QWidget* parent, const char* name);
+// The file of a new default picture; empty when cancelled. Stands in for the
+// multimedia window's own open-picture dialog until that window exists.
+QString WybierzPlikZdjecia(QWidget* parent);
 
 // The editors' small dialogs over a window: the date-entry dialog on a date,
 // the family-selection dialog on the ";"-separated choice, the colour dialog

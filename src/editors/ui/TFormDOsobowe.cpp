@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -84,11 +83,7 @@ TFormDOsobowe::TFormDOsobowe(QWidget* parent)
     m_editor.WybierzKolor = [this](int& kolor, const QStringList& uzyte) {
         return WybierzKolorWOknie(this, kolor, uzyte);
     };
-    // The multimedia window's own file dialog takes this place once it exists.
-    m_editor.Hooks.wybierzZdjecie = [this] {
-        return QFileDialog::getOpenFileName(this, tr("Wybierz zdjęcie"), QString(),
-                                            tr("Zdjęcia (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)"));
-    };
+    m_editor.Hooks.wybierzZdjecie = [this] { return WybierzPlikZdjecia(this); };
 }
 
 TFormDOsobowe::~TFormDOsobowe()
@@ -101,21 +96,12 @@ TFormDOsobowe::~TFormDOsobowe()
 
 QComboBox* TFormDOsobowe::Combo(const char* name, bool editable)
 {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(editable);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(140);
-    return c;
+    return EditorCombo(this, name, editable);
 }
 
 QLineEdit* TFormDOsobowe::DataEdit(const char* name)
 {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(QLatin1String(name));
-    e->setToolTip(tr("Format daty: dd-mm-rrrr, mm-rrrr, rrrr"));
-    e->setMaximumWidth(130);
-    return e;
+    return EditorDateField(this, name);
 }
 
 void TFormDOsobowe::Buduj()

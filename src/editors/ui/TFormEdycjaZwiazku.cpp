@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -102,11 +101,7 @@ TFormEdycjaZwiazku::TFormEdycjaZwiazku(QWidget* parent)
     m_editor.WybierzKolor = [this](int& kolor, const QStringList& uzyte) {
         return WybierzKolorWOknie(this, kolor, uzyte);
     };
-    // The multimedia window's own file dialog takes this place once it exists.
-    m_editor.Hooks.wybierzZdjecie = [this] {
-        return QFileDialog::getOpenFileName(this, tr("Wybierz zdjęcie"), QString(),
-                                            tr("Zdjęcia (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)"));
-    };
+    m_editor.Hooks.wybierzZdjecie = [this] { return WybierzPlikZdjecia(this); };
 }
 
 TFormEdycjaZwiazku::~TFormEdycjaZwiazku()
@@ -119,21 +114,12 @@ TFormEdycjaZwiazku::~TFormEdycjaZwiazku()
 
 QComboBox* TFormEdycjaZwiazku::Combo(const char* name, bool editable)
 {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(editable);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(140);
-    return c;
+    return EditorCombo(this, name, editable);
 }
 
 QLineEdit* TFormEdycjaZwiazku::DataEdit(const char* name)
 {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(QLatin1String(name));
-    e->setToolTip(tr("Format daty: dd-mm-rrrr, mm-rrrr, rrrr"));
-    e->setMaximumWidth(130);
-    return e;
+    return EditorDateField(this, name);
 }
 
 void TFormEdycjaZwiazku::Buduj()
