@@ -1,5 +1,7 @@
 #include "editors/ui/UnionEditorOpening.h"
 
+#include <QPointer>
+
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/TFormDOsobowe.h"
 #include "editors/ui/TFormEdycjaZwiazku.h"
@@ -73,6 +75,14 @@ void InstallUnionEditorWindows(QWidget* parent)
         return nowy->Utworzono() ? nowy->NowyZwiazekId() : -1;
     };
     zwiazki->Logika().edytorZwiazku = [](int id) { EdytujZwiazek(id, true); };
+
+    // Moving to another union selects it in the main window's union list.
+    if (auto* okno = qobject_cast<TFormSlownikDrzew*>(parent)) {
+        UnionEditor::OdswiezListeZwiazkow = [glowne = QPointer<TFormSlownikDrzew>(okno)](int id) {
+            if (glowne)
+                glowne->OdswiezListeZwiazkow(id, true);
+        };
+    }
 
     // The preview pane's "edzw" link; the tree window moves through its unions.
     TFormSlownikDrzew::unionEditor = [](int id) { EdytujZwiazek(id, true); };

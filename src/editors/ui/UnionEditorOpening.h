@@ -13,5 +13,6 @@ void PokazZwiazkiOsoby(int idOsoby);
 // once for the run (owned by `parent`), gives them and the family form the
 // person editor and the picker of the run, opens the union editor's events,
 // monograph and detailed report through the windows that exist, and sets the
-// main window's "edzw" link and the tree window's union commands.
+// main window's "edzw" link, its union list's refresh after moving, and the
+// tree window's union commands.
 void InstallUnionEditorWindows(QWidget* parent);

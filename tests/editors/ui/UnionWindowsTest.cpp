@@ -183,3 +183,24 @@ TEST_F(UnionWindows, UnionsDialogAddsAUnionWithoutSpouse)
     EXPECT_TRUE(d.SpeedButtonGora->isEnabled());
     EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join('\n').toStdString();
 }
+
+TEST_F(UnionWindows, MovingSelectsTheUnionInTheMainWindowList)
+{
+    TFormEdycjaZwiazku& e = *TFormEdycjaZwiazku::instance();
+    Zwiazek(ProgramDatabase(), 6, 13, -1);
+    QList<int> odswiezone;
+    const auto zapamietane = UnionEditor::OdswiezListeZwiazkow;
+    ASSERT_TRUE(static_cast<bool>(zapamietane)); // set for the main window
+    UnionEditor::OdswiezListeZwiazkow = [&odswiezone](int id) { odswiezone << id; };
+    e.ShowZwiazek(5, false);
+    ASSERT_TRUE(e.SpeedButtonNext->isEnabled());
+    QKeyEvent ctrlDol(QEvent::KeyPress, Qt::Key_Down, Qt::ControlModifier);
+    QApplication::sendEvent(e.BitBtn7, &ctrlDol);
+    EXPECT_EQ(e.LabelID->text(), QStringLiteral("ID: 6"));
+    EXPECT_EQ(odswiezone, QList<int>{6});
+    EXPECT_FALSE(e.SpeedButtonNext->isEnabled());
+    // Ctrl+Down with the next button disabled does nothing.
+    QApplication::sendEvent(e.BitBtn7, &ctrlDol);
+    EXPECT_EQ(odswiezone, QList<int>{6});
+    UnionEditor::OdswiezListeZwiazkow = zapamietane;
+}
