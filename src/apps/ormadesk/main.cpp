@@ -7,9 +7,9 @@
 #include "chart/TrybWyjscia.h"
 #include "datafile/TDM.h"
 #include "editors/ui/EditorOpenings.h"
+#include "editors/ui/UnionEditorOpening.h"
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/PersonEditorOpening.h"
-#include "editors/ui/UnionEditorOpening.h"
 #include "editors/ui/TFormListaOsob.h"
 #include "editors/ui/TFormDOsobowe.h"
 #include "editors/ui/TFormInsertSymbol.h"
@@ -111,7 +111,6 @@ int main(int argc, char* argv[])
         TFormDOsobowe formDOsobowe(&mainWindow);
         CreatePersonDialogs(&mainWindow);
         InstallPersonEditorWindows();
-        InstallUnionEditorWindows(&mainWindow);
         // The tree window and its settings dialog reach the person editor and
         // the picker of the run.
         TFormWidokDrzewa::pokazOsobe = [](int idOsoby, int kod, QWidget*) {
@@ -131,6 +130,7 @@ int main(int argc, char* argv[])
         TFormWidokDrzewa::wybierzOsoby = [wybierzOsoby](QWidget*) { return wybierzOsoby(false); };
         TFormGenWidok::wybierzOsobe = [wybierzOsoby](QWidget*) { return wybierzOsoby(true); };
         TFormSlownikDrzew::personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
+        InstallUnionEditorWindows(&mainWindow);
         InstallReportWindows(&mainWindow);
         InstallSummaryReportWindows(&mainWindow);
         TFormWidokDrzewa formWidokDrzewa(&mainWindow);
