@@ -9,6 +9,57 @@
     </message>
 </context>
 <context>
+    <name>ChildrenModel</name>
+    <message>
+        <source>LP</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>ID/Ident.</source>
+        <translation>ID/Ident.</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Płeć</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Wiek</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Data ur.</source>
+        <translation>Birth date</translation>
+    </message>
+    <message>
+        <source>Miejsce ur.</source>
+        <translation>Birth place</translation>
+    </message>
+    <message>
+        <source>Data zg.</source>
+        <translation>Death date</translation>
+    </message>
+    <message>
+        <source>Miejsce zg.</source>
+        <translation>Death place</translation>
+    </message>
+    <message>
+        <source>Msc. zam. / Msc. poch.</source>
+        <translation>Residence / Burial place</translation>
+    </message>
+    <message>
+        <source>Przyrostek</source>
+        <translation>Suffix</translation>
+    </message>
+    <message>
+        <source>Miejsce zam. / Miejsce zgonu</source>
+        <translation>Residence / Death place</translation>
+    </message>
+</context>
+<context>
     <name>DateNames</name>
     <message>
         <source>stycznia</source>
@@ -259,6 +310,21 @@
         <source>niedz.</source>
         <comment>short weekday</comment>
         <translation>Sun</translation>
+    </message>
+</context>
+<context>
+    <name>DialogParts</name>
+    <message>
+        <source>Format daty: dd-mm-rrrr, mm-rrrr, rrrr</source>
+        <translation>Date format: dd-mm-yyyy, mm-yyyy, yyyy</translation>
+    </message>
+    <message>
+        <source>Wybierz zdjęcie</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <source>Zdjęcia (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)</source>
+        <translation>Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)</translation>
     </message>
 </context>
 <context>
@@ -1005,18 +1071,6 @@ Delete these files?</translation>
         <translation>Person</translation>
     </message>
     <message>
-        <source>Wybierz zdjęcie</source>
-        <translation>Choose a picture</translation>
-    </message>
-    <message>
-        <source>Zdjęcia (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)</source>
-        <translation>Pictures (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)</translation>
-    </message>
-    <message>
-        <source>Format daty: dd-mm-rrrr, mm-rrrr, rrrr</source>
-        <translation>Date format: dd-mm-yyyy, mm-yyyy, yyyy</translation>
-    </message>
-    <message>
         <source>Rodzina</source>
         <translation>Family</translation>
     </message>
@@ -1590,6 +1644,285 @@ Delete these files?</translation>
     <message>
         <source>Program</source>
         <translation>Program</translation>
+    </message>
+</context>
+<context>
+    <name>TFormEdycjaZwiazku</name>
+    <message>
+        <source>Związek</source>
+        <translation>Union</translation>
+    </message>
+    <message>
+        <source>Dane męża</source>
+        <translation>Husband&apos;s data</translation>
+    </message>
+    <message>
+        <source>Dane żony</source>
+        <translation>Wife&apos;s data</translation>
+    </message>
+    <message>
+        <source>Związek nieokreślony</source>
+        <translation>Unspecified union</translation>
+    </message>
+    <message>
+        <source>Małżeństwo</source>
+        <translation>Marriage</translation>
+    </message>
+    <message>
+        <source>Konkubinat</source>
+        <translation>Cohabitation</translation>
+    </message>
+    <message>
+        <source>Związek partnerski</source>
+        <translation>Civil partnership</translation>
+    </message>
+    <message>
+        <source>Rodzaj związku:</source>
+        <translation>Kind of union:</translation>
+    </message>
+    <message>
+        <source>Formularz wprowadzania daty</source>
+        <translation>Date entry form</translation>
+    </message>
+    <message>
+        <source>Zaręczyny</source>
+        <translation>Engagement</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Unieważnienie</source>
+        <translation>Annulment</translation>
+    </message>
+    <message>
+        <source>Rozwód</source>
+        <translation>Divorce</translation>
+    </message>
+    <message>
+        <source>Zerwanie</source>
+        <translation>Separation</translation>
+    </message>
+    <message>
+        <source>Zaginięcie męża</source>
+        <translation>Husband missing</translation>
+    </message>
+    <message>
+        <source>Zaginięcie żony</source>
+        <translation>Wife missing</translation>
+    </message>
+    <message>
+        <source>Ceremonia</source>
+        <translation>Ceremony</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Związek zakończony</source>
+        <translation>Union ended</translation>
+    </message>
+    <message>
+        <source>+Syn</source>
+        <translation>+Son</translation>
+    </message>
+    <message>
+        <source>Dodaj syna</source>
+        <translation>Add a son</translation>
+    </message>
+    <message>
+        <source>+Córka</source>
+        <translation>+Daughter</translation>
+    </message>
+    <message>
+        <source>Dodaj córkę</source>
+        <translation>Add a daughter</translation>
+    </message>
+    <message>
+        <source>Wybierz z listy</source>
+        <translation>Choose from the list</translation>
+    </message>
+    <message>
+        <source>Dołącz dziecko z listy osób</source>
+        <translation>Add a child from the list of persons</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Edytuj dane dziecka</source>
+        <translation>Edit the child&apos;s data</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Usuń dziecko z listy</source>
+        <translation>Remove the child from the list</translation>
+    </message>
+    <message>
+        <source>Adopcja</source>
+        <translation>Adoption</translation>
+    </message>
+    <message>
+        <source>Ustaw dziecko jako adopcyjne</source>
+        <translation>Mark the child as adopted</translation>
+    </message>
+    <message>
+        <source>Wątpliwe [?]</source>
+        <translation>Doubtful [?]</translation>
+    </message>
+    <message>
+        <source>Ustaw status, że brak pewności czy dane dziecko było w tej rodzinie</source>
+        <translation>Mark that it is not certain the child belonged to this family</translation>
+    </message>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Sortuj listę dzieci według daty urodzenia</source>
+        <translation>Sort the children by birth date</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Notatki</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Edytuj ...</source>
+        <translation>Edit ...</translation>
+    </message>
+    <message>
+        <source>Świadek #1:</source>
+        <translation>Witness #1:</translation>
+    </message>
+    <message>
+        <source>Świadek #2:</source>
+        <translation>Witness #2:</translation>
+    </message>
+    <message>
+        <source>Nazwisko jakie nosił mąż w związku:</source>
+        <translation>Surname the husband bore in the union:</translation>
+    </message>
+    <message>
+        <source>Nazwisko jakie nosiła żona w związku:</source>
+        <translation>Surname the wife bore in the union:</translation>
+    </message>
+    <message>
+        <source> Dane dodatkowe </source>
+        <translation> Further data </translation>
+    </message>
+    <message>
+        <source>Identyfikator związku, definiowany przez użytkownika</source>
+        <translation>The union&apos;s identifier, defined by the user</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Ident.</source>
+        <translation>Ident.</translation>
+    </message>
+    <message>
+        <source>Rodzina</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Dane kompletne</source>
+        <translation>Data complete</translation>
+    </message>
+    <message>
+        <source>Dane zastrzeżone</source>
+        <translation>Restricted data</translation>
+    </message>
+    <message>
+        <source>Związek bezdzietny</source>
+        <translation>Childless union</translation>
+    </message>
+    <message>
+        <source>Kolor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Kolor w jakim wyświetlane są dane związku na liście osób</source>
+        <translation>The colour in which the union&apos;s data are shown in the list</translation>
+    </message>
+    <message>
+        <source>&amp;Multimedia</source>
+        <translation>&amp;Multimedia</translation>
+    </message>
+    <message>
+        <source>Komentarze</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Zadania</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Wydruk</source>
+        <translation>Printout</translation>
+    </message>
+    <message>
+        <source>Informacje o związku</source>
+        <translation>Union information</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Opis tekstowy</source>
+        <translation>Text description</translation>
+    </message>
+    <message>
+        <source>Raport dane szczegółowe</source>
+        <translation>Detailed data report</translation>
+    </message>
+    <message>
+        <source>Arkusz genealogiczny</source>
+        <translation>Genealogical sheet</translation>
+    </message>
+    <message>
+        <source>Ślub kościelny</source>
+        <translation>Church wedding</translation>
+    </message>
+    <message>
+        <source>Ślub cywilny</source>
+        <translation>Civil wedding</translation>
+    </message>
+    <message>
+        <source>Ślub konkordatowy</source>
+        <translation>Concordat wedding</translation>
+    </message>
+    <message>
+        <source>Religijny</source>
+        <translation>Religious</translation>
+    </message>
+    <message>
+        <source>Wyznaniowy</source>
+        <translation>Denominational</translation>
     </message>
 </context>
 <context>
@@ -4927,6 +5260,33 @@ Insert the drive again before you close this message. Otherwise the program will
     </message>
 </context>
 <context>
+    <name>TFormTworzNowyZwiazek</name>
+    <message>
+        <source>Tworzenie nowego zwiąku</source>
+        <translation>Creating a new union</translation>
+    </message>
+    <message>
+        <source> Wybierz rodzaj związku, który chcesz utworzyć  </source>
+        <translation> Choose the kind of union you want to create  </translation>
+    </message>
+    <message>
+        <source>Związek z nową osobą</source>
+        <translation>Union with a new person</translation>
+    </message>
+    <message>
+        <source>Związek z osobą, która jest już w bazie danych</source>
+        <translation>Union with a person already in the database</translation>
+    </message>
+    <message>
+        <source>Związek bez określenia współmałżonka</source>
+        <translation>Union without a spouse given</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TFormUstawieniaProgramu</name>
     <message>
         <source>Nie pokazuj okna postępu wczytywania danych</source>
@@ -6909,6 +7269,61 @@ To make the file, click the [Generate printout] button.</translation>
     </message>
 </context>
 <context>
+    <name>TFormZwiazkiOsoby</name>
+    <message>
+        <source>Związki osoby</source>
+        <translation>Person&apos;s unions</translation>
+    </message>
+    <message>
+        <source>Baza osób</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source> Związki wybranej osoby </source>
+        <translation> The chosen person&apos;s unions </translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Dołącz współmałżonka</source>
+        <translation>Add a spouse</translation>
+    </message>
+    <message>
+        <source>Dołącz współmałżonka z listy osób</source>
+        <translation>Add a spouse from the list of persons</translation>
+    </message>
+    <message>
+        <source>Usuń współmałżonka ze związku</source>
+        <translation>Remove the spouse from the union</translation>
+    </message>
+    <message>
+        <source>Edytuj dane współmałżonka</source>
+        <translation>Edit the spouse&apos;s data</translation>
+    </message>
+    <message>
+        <source> Dzieci z wybranego związku </source>
+        <translation> Children of the chosen union </translation>
+    </message>
+    <message>
+        <source>Aby dodać dzieci do związku, przejdź do edycji związku</source>
+        <translation>To add children to the union, edit the union</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TOProgramie</name>
     <message>
         <source>Zamknij</source>
@@ -7050,6 +7465,21 @@ To make the file, click the [Generate printout] button.</translation>
     <message>
         <source>Skaluj do rolki 914 mm - 36 cali</source>
         <translation>Scale to the 914 mm roll - 36 inches</translation>
+    </message>
+</context>
+<context>
+    <name>UnionRowsModel</name>
+    <message>
+        <source>Współmałżonek</source>
+        <translation>Spouse</translation>
+    </message>
+    <message>
+        <source>Związek</source>
+        <translation>Union</translation>
+    </message>
+    <message>
+        <source>Zakończenie</source>
+        <translation>End</translation>
     </message>
 </context>
 <context>

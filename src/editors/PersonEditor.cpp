@@ -14,6 +14,8 @@
 #include "datafile/MediaFiles.h"
 #include "datafile/MonografieRegistry.h"
 #include "datafile/ZdjeciaOwners.h"
+#include "editors/EditorPicture.h"
+#include "editors/EditorPlaces.h"
 #include "editors/PersonClipboard.h"
 #include "editors/PersonSubDialogs.h"
 #include "foundation/Clock.h"
@@ -952,48 +954,23 @@ void PersonEditor::DataZDialogu(DatePole pole)
 
 void PersonEditor::ComboBoxMiejsceUrExit(const QString& tekst)
 {
-    if (WersjaPrzegladarki())
+    if (WersjaPrzegladarki() || !DodajNoweMiejsce(Baza(), tekst))
         return;
-    const QString nazwa = tekst.trimmed();
-    KVBaza& b = Baza();
-    if (nazwa.isEmpty() || b.FindMiejsceByName(tekst))
-        return;
-    auto* miejsce = new TMiejsce;
-    miejsce->ID = b.NextId();
-    miejsce->Nazwa = nazwa;
-    miejsce->Miejscowosc = nazwa;
-    b.RegisterMiejsce(miejsce, QString(), -1, -1, -1);
     FillMiejsca();
     OdswiezPodpowiedziWidoku();
 }
 
 void PersonEditor::ComboBoxMiejsceUrDblClick(MiejscePole pole)
 {
-    if (!Hooks.edytorMiejsca)
+    const EdycjaMiejsca wynik = EdytujMiejscePola(Baza(), TekstMiejsca(pole), Hooks.edytorMiejsca);
+    if (!wynik.zapisano)
         return;
-    KVBaza& b = Baza();
-    QString& tekst = TekstMiejsca(pole);
-    TMiejsce* miejsce = b.FindMiejsceByName(tekst);
-    std::unique_ptr<TMiejsce> nowe;
-    if (!miejsce) {
-        nowe = std::make_unique<TMiejsce>();
-        nowe->ID = b.NextId();
-        nowe->Nazwa = tekst;
-        nowe->Miejscowosc = tekst;
-        miejsce = nowe.get();
-    }
-    if (!Hooks.edytorMiejsca(*miejsce))
-        return; // a prepared new place is discarded
-    b.MarkModified();
-    const bool inny = tekst != miejsce->Nazwa;
-    tekst = miejsce->Nazwa;
-    if (nowe) {
-        b.RegisterMiejsce(nowe.release(), QString(), -1, -1, -1);
+    if (wynik.nowe) {
         FillMiejsca();
         OdswiezPodpowiedziWidoku();
     }
     OdswiezPola();
-    if (inny)
+    if (wynik.inny)
         ZmianaNazwiska();
 }
 
@@ -1318,21 +1295,9 @@ void PersonEditor::PokazWstawZdjecieDomyslne()
     if (o.IdZdjecieDomyslne == -1) {
         if (WersjaPrzegladarki() || !Hooks.wybierzZdjecie)
             return;
-        const QString plik = Hooks.wybierzZdjecie();
-        if (plik.isEmpty())
+        TZdjecie* z = DodajZdjecieZPliku(b, Hooks.wybierzZdjecie());
+        if (!z)
             return;
-        const QString sciezka = AddPlikMultimedialny(plik, false, 1, -1, QString(), QString(), true);
-        if (sciezka.isEmpty())
-            return;
-        auto* z = new TZdjecie;
-        z->SetNazwa(QFileInfo(plik).completeBaseName());
-        z->SetPlik(sciezka);
-        z->Typ = TZdjecie::TypZdjecie;
-        z->Data.Clear();
-        z->ID = b.NextId();
-        // The program's setting decides whether new pictures are public.
-        z->Prywatne = UstawieniaGlobalne::ZdjeciaPubliczne ? StatusPubliczny : 0;
-        b.AddZdjecie(z);
         for (TDaneOsoby* x : {&o, &KopiaOsoby}) {
             x->IdZdjecieDomyslne = z->ID;
             x->Zdjecia.append(z->ID);
@@ -1350,9 +1315,6 @@ void PersonEditor::PokazWstawZdjecieDomyslne()
         return;
     if (Hooks.przegladarkaZdjec && Hooks.przegladarkaZdjec(o.Id, *z))
         return;
-    // What the viewer cannot show goes to the system, when it is a kind of
-    // file the system may open without asking.
-    const QString sciezka = z->GetFilePath(false);
-    if (IsViewableDocument(sciezka) && OtworzZewnetrznie)
-        OtworzZewnetrznie(sciezka);
+    // What the viewer cannot show goes to the system.
+    OtworzZdjecieWSystemie(*z, OtworzZewnetrznie);
 }

@@ -6,7 +6,9 @@
 
 #include "chart/TrybWyjscia.h"
 #include "datafile/TDM.h"
+#include "editors/UnionEditor.h"
 #include "editors/ui/EditorOpenings.h"
+#include "editors/ui/UnionEditorOpening.h"
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/PersonEditorOpening.h"
 #include "editors/ui/RecordEditorsOpening.h"
@@ -131,6 +133,14 @@ int main(int argc, char* argv[])
         TFormWidokDrzewa::wybierzOsoby = [wybierzOsoby](QWidget*) { return wybierzOsoby(false); };
         TFormGenWidok::wybierzOsobe = [wybierzOsoby](QWidget*) { return wybierzOsoby(true); };
         TFormSlownikDrzew::personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
+        InstallUnionEditorWindows(&mainWindow);
+        // Moving to another union selects it in the main window's union list;
+        // the preview pane's "edzw" link opens the union editor alone; the
+        // tree window moves through its unions.
+        UnionEditor::OdswiezListeZwiazkow = [glowne = &mainWindow](int id) { glowne->OdswiezListeZwiazkow(id, true); };
+        TFormSlownikDrzew::unionEditor = [](int id) { EdytujZwiazek(id, true); };
+        TFormWidokDrzewa::zwiazkiOsoby = [](int idOsoby, QWidget*) { PokazZwiazkiOsoby(idOsoby); };
+        TFormWidokDrzewa::edycjaZwiazku = [](int idZwiazku, QWidget*) { EdytujZwiazek(idZwiazku, false); };
         InstallReportWindows(&mainWindow);
         InstallSummaryReportWindows(&mainWindow);
         TFormWidokDrzewa formWidokDrzewa(&mainWindow);

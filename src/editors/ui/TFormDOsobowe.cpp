@@ -3,9 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,50 +21,13 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "chart/RysujMiniature.h"
+#include "editors/ui/DialogParts.h"
 #include "foundation/GenTeksty.h"
-#include "foundation/MiniaturyUnit.h"
 #include "foundation/ProgramState.h"
 #include "foundation/UstawieniaGlobalne.h"
-#include "foundation/ui/FormDataInsert.h"
-#include "foundation/ui/FormSelectFamily.h"
 #include "model/KVBaza.h"
 
 TFormDOsobowe* FormDOsobowe = nullptr;
-
-// The person's default picture: drawn from its thumbnail, clicked to add or view.
-class PersonPictureBox : public QWidget
-{
-public:
-    PersonPictureBox(PersonEditor& editor, QWidget* parent)
-        : QWidget(parent)
-        , m_editor(editor)
-    {
-        setObjectName(QStringLiteral("PaintBoxZdjecie"));
-        setMinimumSize(150, 180);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const QString plik = m_editor.SciezkaZdjecia();
-        const QString miniatura = plik.isEmpty() ? QString() : MiniaturyUnit::Instance().PobierzMiniature(plik);
-        const QColor tlo = palette().color(QPalette::Window);
-        const int kolor = tlo.red() | (tlo.green() << 8) | (tlo.blue() << 16);
-        RysujMiniature(&p, this, rect(), 10, false, plik, miniatura, kolor, true, nullptr, nullptr, nullptr, false,
-                       true, true, m_editor.RodzajZastepczy());
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && rect().contains(e->pos()))
-            m_editor.PokazWstawZdjecieDomyslne();
-    }
-
-private:
-    PersonEditor& m_editor;
-};
 
 namespace {
 
@@ -115,42 +76,14 @@ TFormDOsobowe::TFormDOsobowe(QWidget* parent)
     Buduj();
     Polacz();
     m_editor.SetView(this);
-    m_editor.EdytujDate = [this](KVData& data) {
-        TFormDataInsert dialog(this);
-        dialog.EditDate(data);
-        if (!dialog.Accepted)
-            return false;
-        data = dialog.ResultDate;
-        return true;
-    };
+    m_editor.EdytujDate = [this](KVData& data) { return EdytujDateWOknie(this, data); };
     m_editor.WybierzRodziny = [this](const QStringList& nazwy, QString& wybor) {
-        TFormSelectFamily dialog(this);
-        dialog.WybierzZListy(&nazwy, wybor);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        wybor = dialog.Wynik;
-        return true;
+        return WybierzRodzinyWOknie(this, nazwy, wybor);
     };
     m_editor.WybierzKolor = [this](int& kolor, const QStringList& uzyte) {
-        QColorDialog dialog(QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF), this);
-        int i = 0;
-        for (const QString& u : uzyte) {
-            if (i >= QColorDialog::customCount())
-                break;
-            const int c = u.toInt();
-            QColorDialog::setCustomColor(i++, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-        }
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        const QColor w = dialog.selectedColor();
-        kolor = w.red() | (w.green() << 8) | (w.blue() << 16);
-        return true;
+        return WybierzKolorWOknie(this, kolor, uzyte);
     };
-    // The multimedia window's own file dialog takes this place once it exists.
-    m_editor.Hooks.wybierzZdjecie = [this] {
-        return QFileDialog::getOpenFileName(this, tr("Wybierz zdjęcie"), QString(),
-                                            tr("Zdjęcia (*.jpg *.jpeg *.png *.gif *.bmp *.jfif)"));
-    };
+    m_editor.Hooks.wybierzZdjecie = [this] { return WybierzPlikZdjecia(this); };
 }
 
 TFormDOsobowe::~TFormDOsobowe()
@@ -163,21 +96,12 @@ TFormDOsobowe::~TFormDOsobowe()
 
 QComboBox* TFormDOsobowe::Combo(const char* name, bool editable)
 {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(editable);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(140);
-    return c;
+    return EditorCombo(this, name, editable);
 }
 
 QLineEdit* TFormDOsobowe::DataEdit(const char* name)
 {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(QLatin1String(name));
-    e->setToolTip(tr("Format daty: dd-mm-rrrr, mm-rrrr, rrrr"));
-    e->setMaximumWidth(130);
-    return e;
+    return EditorDateField(this, name);
 }
 
 void TFormDOsobowe::Buduj()
@@ -406,7 +330,10 @@ void TFormDOsobowe::Buduj()
     // Picture, marks and the linked windows.
     auto* prawa = new QVBoxLayout;
     srodek->addLayout(prawa, 1);
-    PaintBoxZdjecie = new PersonPictureBox(m_editor, this);
+    PaintBoxZdjecie = new EditorPictureBox([this] { return m_editor.SciezkaZdjecia(); },
+                                           [this] { return m_editor.RodzajZastepczy(); },
+                                           [this] { m_editor.PokazWstawZdjecieDomyslne(); }, this);
+    PaintBoxZdjecie->setMinimumSize(150, 180);
     prawa->addWidget(PaintBoxZdjecie);
     LabelWiek = new QLabel(this);
     LabelWiek->setObjectName(QStringLiteral("LabelWiek"));

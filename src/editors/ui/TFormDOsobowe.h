@@ -15,7 +15,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QWidget;
-class PersonPictureBox;
+class EditorPictureBox;
 
 // "Osoba": the modal editor of one person, made once at start. The window
 // only moves values between its controls and the logic (PersonEditor), which
@@ -92,7 +92,7 @@ public:
     QCheckBox* CheckBoxBezdzietna = nullptr;
     QCheckBox* CheckBoxBrakWspolmalzonkow = nullptr;
     QLabel* PanelOznaczenie = nullptr;
-    PersonPictureBox* PaintBoxZdjecie = nullptr;
+    EditorPictureBox* PaintBoxZdjecie = nullptr;
     QPushButton* BitBtn3adr = nullptr;
     QPushButton* BitBtn5inne = nullptr;
     QPushButton* BitBtn4dok = nullptr;

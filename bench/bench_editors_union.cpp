@@ -1,0 +1,87 @@
+// The union editor on the generated 100,000-person database: showing a
+// union with 12 children (target under 30 ms), and adding one child chosen in
+// the picker with every check the choice runs (under 50 ms).
+
+#include <benchmark/benchmark.h>
+
+#include "BenchDatabase.h"
+#include "datafile/FamilyLinks.h"
+#include "editors/UnionEditor.h"
+#include "foundation/Messages.h"
+#include "model/TRodzina.h"
+
+namespace {
+
+KVBaza& database()
+{
+    static KVBaza* baza = [] {
+        KVBaza& b = ProgramDatabase();
+        orma::bench::generate(b);
+        gBaza = &b;
+        return &b;
+    }();
+    return *baza;
+}
+
+// A union of the middle of the list with exactly 12 children.
+TRodzina& union12()
+{
+    static TRodzina* z = [] {
+        KVBaza& b = database();
+        TRodzina* r = b.GetZwiazekItem(orma::bench::ZwiazkiCount / 2, false);
+        r->Dzieci.clear();
+        for (int i = 0; i < 12; ++i) {
+            auto* d = new TDziecko;
+            d->IdOsoby = orma::bench::OsobyCount / 2 + 1 + i;
+            r->AddDziecko(d);
+        }
+        return r;
+    }();
+    return *z;
+}
+
+void BM_ShowZwiazek(benchmark::State& state)
+{
+    TRodzina& z = union12();
+    UnionEditor editor;
+    for (auto _ : state)
+        editor.ShowZwiazek(z.ID, false);
+    if (editor.Dzieci.size() != 12)
+        state.SkipWithError("not 12 children shown");
+}
+BENCHMARK(BM_ShowZwiazek)->Unit(benchmark::kMillisecond);
+
+// A person the checks let in as a child of the union without a question.
+int candidate(const TRodzina& z)
+{
+    KVBaza& b = database();
+    for (int id = orma::bench::OsobyCount; id > 0; --id) {
+        TDaneOsoby* o = b.FindOsoba(id);
+        QString komunikat;
+        if (o && !b.FindRodzinaByDziecko(id, true) && CanBeRodzice(b, &z, o, komunikat) &&
+            CheckDzieckoZwiazku(b, &z, id, komunikat))
+            return id;
+    }
+    return -1;
+}
+
+void BM_AddChildFromPicker(benchmark::State& state)
+{
+    orma::MessageScriptScope script;
+    TRodzina& z = union12();
+    const int id = candidate(z);
+    OknaOsob okna;
+    okna.wybierzOsoby = [id](bool, bool, bool) { return QList<int>{id}; };
+    for (auto _ : state) {
+        if (WybierzDzieci(database(), z, okna) != id) {
+            state.SkipWithError("the child was not added");
+            break;
+        }
+        state.PauseTiming();
+        z.RemoveDziecko(z.FindDziecko(id));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddChildFromPicker)->Unit(benchmark::kMillisecond);
+
+} // namespace
