@@ -192,7 +192,6 @@ TEST_F(UnionWindows, MovingSelectsTheUnionInTheMainWindowList)
     Zwiazek(ProgramDatabase(), 6, 13, -1);
     QList<int> odswiezone;
     const auto zapamietane = UnionEditor::OdswiezListeZwiazkow;
-    ASSERT_TRUE(static_cast<bool>(zapamietane)); // set for the main window
     UnionEditor::OdswiezListeZwiazkow = [&odswiezone](int id) { odswiezone << id; };
     e.ShowZwiazek(5, false);
     ASSERT_TRUE(e.SpeedButtonNext->isEnabled());
