@@ -3,9 +3,11 @@
 #include <QPointer>
 
 #include "editors/ui/PersonDialogs.h"
+#include "editors/ui/RecordEditorsOpening.h"
 #include "editors/ui/TFormDOsobowe.h"
 #include "editors/ui/TFormEdycjaZwiazku.h"
 #include "editors/ui/TFormListaOsob.h"
+#include "editors/ui/TFormToDoList.h"
 #include "editors/ui/TFormTworzNowyZwiazek.h"
 #include "editors/ui/TFormZwiazkiOsoby.h"
 #include "foundation/ProgramState.h"
@@ -66,6 +68,15 @@ void InstallUnionEditorWindows(QWidget* parent)
     h.raportSzczegolowy = [edytor](int rodzaj, int idObiektu, const QString& tytul) {
         TFormRaportSzczegoly::PokazRaport(edytor, rodzaj, 0, IdList{idObiektu}, tytul);
     };
+    // Citations, comments, tasks and the long texts through the record
+    // editors the person editor uses.
+    h.odwolania = EdytujOdwolania;
+    h.komentarze = EdytujKomentarze;
+    h.zadania = PokazZadania;
+    h.edytorTekstu = EdytujTekstDlugi;
+    // The task list edits the union a task is about.
+    TFormToDoList::edytorZwiazkuOtwarty = [edytor] { return edytor->isVisible(); };
+    TFormToDoList::edytujZwiazek = [](int id) { EdytujZwiazek(id, true); };
 
     zwiazki->Logika().nowyZwiazek = [nowy](int idOsoby, int plec, const QString& nazwisko, const QString& rodowe) {
         nowy->Ustaw(idOsoby, plec, nazwisko, rodowe);

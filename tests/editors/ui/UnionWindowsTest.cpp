@@ -98,7 +98,7 @@ TEST_F(UnionWindows, EdzwLinkOpensTheUnionEditor)
         EXPECT_FALSE(e.BitBtn6->isEnabled());
         EXPECT_EQ(e.ListViewDzieci->model()->rowCount(), 1);
         EXPECT_TRUE(e.BitBtn2zda->isEnabled()); // the events dialog is there
-        EXPECT_FALSE(e.BitBtnZrodla->isEnabled()); // citations come later
+        EXPECT_TRUE(e.BitBtnZrodla->isEnabled()); // the citation list of the record editors
         e.BitBtn7->click();
     }});
     const QString temp = orma::preview::FolderTemp();
