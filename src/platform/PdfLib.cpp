@@ -55,6 +55,65 @@ bool writePdf(QPDF& pdf, const QString& path, const std::function<void(QPDFWrite
     return saveBytes(bytes, path);
 }
 
+// The document followed by an incremental update that writes the pages'
+// dictionaries again (the rest stays byte for byte). Empty when the file is
+// not of the plain form such an update is made for: a cross-reference table
+// (not a stream) and no encryption.
+QByteArray appendedPages(const QByteArray& bytes, QPDF& pdf, std::vector<QPDFPageObjectHelper>& pages)
+{
+    if (pdf.isEncrypted() || pages.empty())
+        return {};
+    const qsizetype start = bytes.lastIndexOf("startxref");
+    if (start < 0)
+        return {};
+    qsizetype i = start + 9;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\r' || bytes[i] == '\n'))
+        ++i;
+    qsizetype j = i;
+    while (j < bytes.size() && bytes[j] >= '0' && bytes[j] <= '9')
+        ++j;
+    bool ok = false;
+    const qint64 prev = bytes.mid(i, j - i).toLongLong(&ok);
+    if (!ok || prev <= 0 || prev >= bytes.size() || bytes.mid(prev, 4) != "xref")
+        return {};
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    if (!trailer.isDictionary() || trailer.hasKey("/XRefStm") || !trailer.getKey("/Size").isInteger())
+        return {};
+
+    QByteArray out = bytes;
+    if (!out.endsWith('\n'))
+        out += '\n';
+    std::vector<std::pair<QPDFObjGen, qint64>> offsets;
+    for (QPDFPageObjectHelper& page : pages) {
+        QPDFObjectHandle h = page.getObjectHandle();
+        if (!h.isIndirect())
+            return {};
+        const QPDFObjGen og = h.getObjGen();
+        offsets.emplace_back(og, out.size());
+        out += QByteArray::number(og.getObj()) + ' ' + QByteArray::number(og.getGen()) + " obj\n"
+               + QByteArray::fromStdString(h.unparseResolved()) + "\nendobj\n";
+    }
+    std::sort(offsets.begin(), offsets.end(),
+              [](const auto& a, const auto& b) { return a.first.getObj() < b.first.getObj(); });
+    const qint64 xref = out.size();
+    out += "xref\n";
+    for (const auto& [og, offset] : offsets) {
+        // Each entry is exactly 20 bytes: offset, generation, "n", blank and line feed.
+        out += QByteArray::number(og.getObj()) + " 1\n";
+        out += QByteArray::number(offset).rightJustified(10, '0') + ' '
+               + QByteArray::number(og.getGen()).rightJustified(5, '0') + " n \n";
+    }
+    QPDFObjectHandle nowy = QPDFObjectHandle::newDictionary();
+    for (const std::string& key : trailer.getKeys()) {
+        if (key != "/Prev")
+            nowy.replaceKey(key, trailer.getKey(key));
+    }
+    nowy.replaceKey("/Prev", QPDFObjectHandle::newInteger(prev));
+    out += "trailer\n" + QByteArray::fromStdString(nowy.unparse()) + "\nstartxref\n" + QByteArray::number(xref)
+           + "\n%%EOF\n";
+    return out;
+}
+
 template <typename F>
 bool guarded(F&& f)
 {
@@ -126,9 +185,24 @@ bool SetUserUnit(const QString& path, double unit, const QString& output)
     if (unit <= 0)
         return false;
     return guarded([&] {
-        auto pdf = openPdf(path);
-        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*pdf).getAllPages())
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        file.close();
+        auto pdf = std::make_unique<QPDF>();
+        pdf->setSuppressWarnings(true);
+        pdf->processMemoryFile(QFile::encodeName(path).constData(), bytes.constData(),
+                               static_cast<size_t>(bytes.size()));
+        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*pdf).getAllPages();
+        for (QPDFPageObjectHelper& page : pages)
             page.getObjectHandle().replaceKey("/UserUnit", QPDFObjectHandle::newReal(unit, 6));
+        // A chart on one page holds tens of thousands of objects: written
+        // again whole they cost many times the painting, so only the page
+        // dictionaries are added at the end.
+        const QByteArray update = appendedPages(bytes, *pdf, pages);
+        if (!update.isEmpty())
+            return saveBytes(update, output.isEmpty() ? path : output);
         return writePdf(*pdf, output.isEmpty() ? path : output);
     });
 }
