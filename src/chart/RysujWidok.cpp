@@ -201,7 +201,12 @@ const ChartScene& RysujWidok(TWidokChart& w, int offsetX, int offsetY, double ws
     BiezaceUstawieniaWidoku = &u;
     u.SkalaRysowania = wspolczynnik;
     ChartScene& scene = w.Scena;
-    scene.clear();
+    // The pages of one printout show the same pictures: read once, and put
+    // into the document once. The exports clear the scene when done.
+    if (eksport)
+        scene.clearItems();
+    else
+        scene.clear();
     const bool ekran = !eksport && !IsExportMode();
     if (ekran && w.Bitmapa.isNull())
         return scene;
