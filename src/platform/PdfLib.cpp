@@ -14,6 +14,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <set>
 
@@ -318,7 +319,8 @@ bool EncryptPrintOnly(const QString& path, const QString& userPassword, const QS
 
 namespace {
 
-QByteArray renderPage(QPdfDocument& doc, int page, int format, int dpi)
+// A page drawn by the renderer at the resolution; null when it cannot be.
+QImage renderImage(QPdfDocument& doc, int page, int format, int dpi)
 {
     using namespace PdfLib;
     if (dpi <= 0 || (format != Jpeg && format != Png && format != Html) || page < 1 || page > doc.pageCount())
@@ -327,11 +329,18 @@ QByteArray renderPage(QPdfDocument& doc, int page, int format, int dpi)
     const QSize pixels(qRound(points.width() * dpi / 72.0), qRound(points.height() * dpi / 72.0));
     if (pixels.isEmpty())
         return {};
-    const QImage drawn = doc.render(page - 1, pixels);
+    return doc.render(page - 1, pixels);
+}
+
+// The file bytes of a drawn page. Needs no document, so it may run beside
+// the drawing of the next page.
+QByteArray encodePage(const QImage& drawn, int format)
+{
+    using namespace PdfLib;
     if (drawn.isNull())
         return {};
     // A page without a background is white on paper, also in JPEG.
-    QImage picture(pixels, QImage::Format_RGB32);
+    QImage picture(drawn.size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
         QPainter p(&picture);
@@ -346,8 +355,8 @@ QByteArray renderPage(QPdfDocument& doc, int page, int format, int dpi)
         return bytes;
     return QByteArrayLiteral("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head>\r\n"
                              "<body style=\"margin:0\">\r\n<img alt=\"\" width=\"")
-           + QByteArray::number(pixels.width()) + QByteArrayLiteral("\" height=\"")
-           + QByteArray::number(pixels.height()) + QByteArrayLiteral("\" src=\"data:image/png;base64,")
+           + QByteArray::number(picture.width()) + QByteArrayLiteral("\" height=\"")
+           + QByteArray::number(picture.height()) + QByteArrayLiteral("\" src=\"data:image/png;base64,")
            + bytes.toBase64() + QByteArrayLiteral("\">\r\n</body></html>\r\n");
 }
 
@@ -360,7 +369,7 @@ QByteArray RenderPageBytes(const QString& path, int page, int format, int dpi)
     QPdfDocument doc;
     if (doc.load(path) != QPdfDocument::Error::None)
         return {};
-    return renderPage(doc, page, format, dpi);
+    return encodePage(renderImage(doc, page, format, dpi), format);
 }
 
 bool RenderPages(const QString& path, int format, int dpi,
@@ -370,11 +379,19 @@ bool RenderPages(const QString& path, int format, int dpi,
     if (doc.load(path) != QPdfDocument::Error::None || doc.pageCount() <= 0)
         return false;
     const int n = doc.pageCount();
+    // The renderer draws one page at a time; the previous page is encoded
+    // meanwhile on a thread of its own and handed over in page order.
+    std::future<QByteArray> poprzednia;
     for (int p = 1; p <= n; ++p) {
-        if (!strona(p, n, renderPage(doc, p, format, dpi)))
-            return false;
+        QImage drawn = renderImage(doc, p, format, dpi);
+        std::future<QByteArray> biezaca = std::async(std::launch::async, [drawn = std::move(drawn), format] {
+            return encodePage(drawn, format);
+        });
+        if (poprzednia.valid() && !strona(p - 1, n, poprzednia.get()))
+            return false; // the page being encoded is waited for and dropped
+        poprzednia = std::move(biezaca);
     }
-    return true;
+    return strona(n, n, poprzednia.get());
 }
 
 bool RenderPage(const QString& path, int page, int format, int dpi, const QString& output)
