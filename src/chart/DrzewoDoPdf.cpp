@@ -333,8 +333,11 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
         for (int r = 0; r < u.wiersze && !przerwano; ++r) {
             const int y = toInt(y0 + r * eh);
             for (int c = 0; c < u.kolumny; ++c) {
-                if (ChartPrintCancellable)
+                if (ChartPrintCancellable) {
+                    // Between pages always; within a page as the drawing goes.
                     QCoreApplication::processEvents();
+                    ZdarzeniaWydrukuPrzetworzone();
+                }
                 if (stopped()) {
                     przerwano = true;
                     break;

@@ -274,7 +274,7 @@ bool PaintSceneStoppable(QPainter& painter, const ChartScene& scene)
     // A printout paints in slices, so the stop button is heard between them.
     constexpr size_t Kawalek = 256;
     for (size_t i = 0; i < scene.items.size(); i += Kawalek) {
-        QCoreApplication::processEvents();
+        ZdarzeniaWydruku();
         if (ChartPrintStopRequested)
             return false;
         ChartScene czesc;
