@@ -65,6 +65,23 @@ protected:
         return w;
     }
 
+    // The chart as the tree window's opener prepares it, shown in the window.
+    void otworzOkno(TFormWidokDrzewa& okno, int tryb, const QString& nazwa = {})
+    {
+        TWidokChart& w = build(tryb, Jan, [&nazwa](TWidok& v) {
+            v.Ustawienia.Skala = 100;
+            if (!nazwa.isEmpty())
+                v.Nazwa = nazwa;
+        });
+        w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
+        w.BuildOpisy();
+        w.ApplyUkryte(nullptr, true);
+        w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
+        okno.Otworz(w);
+        okno.show();
+        QApplication::processEvents();
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<TFormWydrukZakres> dialog;
     QStringList otwarte;
@@ -118,14 +135,7 @@ TEST_F(WydrukZakresUiTest, PngPrintoutOfTheChart)
 TEST_F(WydrukZakresUiTest, TreeWindowExportMenu)
 {
     TFormWidokDrzewa okno;
-    TWidokChart& w = build(3, Jan, [](TWidok& v) { v.Ustawienia.Skala = 100; });
-    w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
-    w.BuildOpisy();
-    w.ApplyUkryte(nullptr, true);
-    w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
-    okno.Otworz(w);
-    okno.show();
-    QApplication::processEvents();
+    otworzOkno(okno, 3);
     // The items follow the view when the File menu opens.
     QMenu* plik = okno.findChild<QMenu*>(QStringLiteral("Plik1"));
     ASSERT_NE(plik, nullptr);
@@ -156,17 +166,7 @@ TEST_F(WydrukZakresUiTest, PopupStructureReportsFollowTheViewTypeAndWriteThePage
     } przypadki[] = {{1, false, true}, {2, true, false}, {3, true, true}, {4, true, false}};
     for (const auto& p : przypadki) {
         TFormWidokDrzewa okno;
-        TWidokChart& w = build(p.tryb, Jan, [](TWidok& v) {
-            v.Ustawienia.Skala = 100;
-            v.Nazwa = QStringLiteral("Rodzina");
-        });
-        w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
-        w.BuildOpisy();
-        w.ApplyUkryte(nullptr, true);
-        w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
-        okno.Otworz(w);
-        okno.show();
-        QApplication::processEvents();
+        otworzOkno(okno, p.tryb, QStringLiteral("Rodzina"));
         okno.PopupMenuStrukturaPopup(false);
         for (const char* n : {"Przodkowschodkowy", "Przodkowliniowy", "Potomkow"}) {
             QAction* wPopupie = okno.Akcja(QString::fromLatin1(n) + QLatin1Char('2'));
