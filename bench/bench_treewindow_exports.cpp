@@ -18,6 +18,7 @@
 #include "chart/BudujWidok.h"
 #include "chart/DrzewoDoPdf.h"
 #include "chart/RaportRamki.h"
+#include "chart/RysujElementy.h"
 #include "chart/TWidokChart.h"
 #include "chart/UkladWidoku.h"
 #include "datafile/RaportWydruk.h"
@@ -29,10 +30,27 @@ namespace {
 
 using namespace orma::bench;
 
+// The avatars the program ships, which the chart's boxes and the frames
+// without a picture show: present from the first run on, so every run
+// measures the same pages.
+void awatary()
+{
+    const QString folder = ProgramFolder() + QStringLiteral("RaportySzablony/");
+    QDir().mkpath(folder);
+    for (const char* n : {"m2.png", "k2.png", "n2.png"}) {
+        if (!QFile::exists(folder + QLatin1String(n))) {
+            QImage a(116, 150, QImage::Format_RGB32);
+            a.fill(QColor(200, 210, 225));
+            a.save(folder + QLatin1String(n));
+        }
+    }
+}
+
 TWidokChart& chart9()
 {
     static std::unique_ptr<TWidokChart> w;
     if (!w) {
+        awatary();
         ChartFamily& f = chartFamily();
         w = std::make_unique<TWidokChart>(descendantView(f));
         w->Widok.Ustawienia.OrientacjaGrafuDrzewa = 5;
@@ -82,8 +100,26 @@ void BM_ArkuszeA4(benchmark::State& state)
         benchmark::DoNotOptimize(DrzewoDoPdf(w, nullptr, plik, skala, QStringLiteral("A4"), true, true, true));
     state.counters["sheets"] = PdfLib::PageCount(plik);
     state.counters["peak_rss_growth_mb"] = (peakRssKb() - przed) / 1024.0;
+    state.counters["bytes"] = static_cast<double>(QFileInfo(plik).size());
 }
 BENCHMARK(BM_ArkuszeA4)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same sheets as the print dialog makes them: stoppable, the window's
+// events processed while the pages are drawn.
+void BM_ArkuszeA4Przerywalne(benchmark::State& state)
+{
+    TWidokChart& w = chart9();
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("arkusze.pdf"));
+    const double skala = skalaDlaArkuszy(w, static_cast<int>(state.range(0)));
+    ChartPrintCancellable = true;
+    ChartPrintStopRequested = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrzewoDoPdf(w, nullptr, plik, skala, QStringLiteral("A4"), true, true, true));
+    ChartPrintCancellable = false;
+    state.counters["sheets"] = PdfLib::PageCount(plik);
+}
+BENCHMARK(BM_ArkuszeA4Przerywalne)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_JednaStrona(benchmark::State& state)
 {
@@ -132,16 +168,7 @@ BENCHMARK(BM_HtmlGraficzny)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_RaportRamek1000(benchmark::State& state)
 {
     ChartFamily& f = chartFamily();
-    // The avatars of the frames without a picture.
-    const QString folder = ProgramFolder() + QStringLiteral("RaportySzablony/");
-    QDir().mkpath(folder);
-    for (const char* n : {"m2.png", "k2.png", "n2.png"}) {
-        if (!QFile::exists(folder + QLatin1String(n))) {
-            QImage a(116, 150, QImage::Format_RGB32);
-            a.fill(QColor(200, 210, 225));
-            a.save(folder + QLatin1String(n));
-        }
-    }
+    awatary();
     RaportWydruk raport;
     raport.SetTytul(QStringLiteral("Osoby"));
     RaportItem linia;
@@ -163,6 +190,7 @@ void BM_RaportRamek1000(benchmark::State& state)
         benchmark::DoNotOptimize(wynik.strony);
     }
     state.counters["pages"] = wynik.strony;
+    state.counters["bytes"] = static_cast<double>(QFileInfo(plik).size());
 }
 BENCHMARK(BM_RaportRamek1000)->Unit(benchmark::kMillisecond)->Iterations(2);
 

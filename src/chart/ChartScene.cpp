@@ -48,18 +48,31 @@ QString pathText(const QPainterPath& path)
 void ChartScene::clear()
 {
     items.clear();
-    m_pictures.clear();
+    m_pictures = std::make_shared<Pictures>();
+}
+
+ChartScene ChartScene::sharingPictures() const
+{
+    ChartScene scene;
+    scene.m_pictures = m_pictures;
+    return scene;
 }
 
 std::shared_ptr<const QImage> ChartScene::picture(const QString& path)
 {
-    const auto found = m_pictures.constFind(path);
-    if (found != m_pictures.constEnd())
+    return picture(path, [&path] { return LoadPicture(path); });
+}
+
+std::shared_ptr<const QImage> ChartScene::picture(const QString& key, const std::function<QImage()>& make)
+{
+    if (!m_pictures) // moved from
+        m_pictures = std::make_shared<Pictures>();
+    const auto found = m_pictures->constFind(key);
+    if (found != m_pictures->constEnd())
         return *found;
-    QImage loaded = LoadPicture(path);
-    std::shared_ptr<const QImage> image =
-        loaded.isNull() ? nullptr : std::make_shared<const QImage>(std::move(loaded));
-    m_pictures.insert(path, image);
+    QImage made = make();
+    std::shared_ptr<const QImage> image = made.isNull() ? nullptr : std::make_shared<const QImage>(std::move(made));
+    m_pictures->insert(key, image);
     return image;
 }
 

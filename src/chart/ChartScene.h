@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -97,10 +98,20 @@ public:
 
     void add(SceneItem item) { items.push_back(std::move(item)); }
     bool isEmpty() const { return items.empty(); }
+    // The items and the pictures (a file read again afterwards is loaded anew).
     void clear();
+    // The items only: the next page of one output shows the same pictures,
+    // neither read nor put into the document again.
+    void clearItems() { items.clear(); }
+    // An empty scene whose pictures are those of this one (the further pages
+    // of one document); clearing either gives it pictures of its own again.
+    ChartScene sharingPictures() const;
 
     // One shared picture per file: loaded once, null when it cannot be read.
     std::shared_ptr<const QImage> picture(const QString& path);
+    // One shared picture per key, made by `make` the first time (null when
+    // it gives a null picture).
+    std::shared_ptr<const QImage> picture(const QString& key, const std::function<QImage()>& make);
 
     // One item per line, numbers with up to two decimals: the form golden
     // tests compare.
@@ -112,7 +123,8 @@ public:
     QRectF bounds() const;
 
 private:
-    QHash<QString, std::shared_ptr<const QImage>> m_pictures;
+    using Pictures = QHash<QString, std::shared_ptr<const QImage>>;
+    std::shared_ptr<Pictures> m_pictures = std::make_shared<Pictures>();
 };
 
 // The path of the octagon whose corners are cut by 0.2 × width (pictures of

@@ -328,11 +328,16 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
             return blad(plik);
         }
         painter.setRenderHint(QPainter::Antialiasing);
+        // One frame scene for every sheet, so its texture goes into the document once.
+        ChartScene ramka;
         for (int r = 0; r < u.wiersze && !przerwano; ++r) {
             const int y = toInt(y0 + r * eh);
             for (int c = 0; c < u.kolumny; ++c) {
-                if (ChartPrintCancellable)
+                if (ChartPrintCancellable) {
+                    // Between pages always; within a page as the drawing goes.
                     QCoreApplication::processEvents();
+                    ZdarzeniaWydrukuPrzetworzone();
+                }
                 if (stopped()) {
                     przerwano = true;
                     break;
@@ -346,7 +351,7 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
                 painter.save();
                 painter.scale(u.skalaBiblioteki, u.skalaBiblioteki);
                 if (tlo) {
-                    ChartScene ramka;
+                    ramka.clearItems();
                     DrawPdfPageFrame(ramka, w, pw, ph, u.jednaStrona, r == 0, c == 0, c == u.kolumny - 1,
                                      r == u.wiersze - 1);
                     PainterSink(painter).paint(ramka);

@@ -75,17 +75,23 @@ void HotPdfDrawImage(PagedScene& doc, const QRect& rect, const QString& pictureF
 {
     if (!QFileInfo::exists(pictureFile) || (!maskFile.isEmpty() && !QFileInfo::exists(maskFile)))
         return;
-    QImage image = LoadPicture(pictureFile);
-    if (image.isNull())
-        return;
-    if (!maskFile.isEmpty()) {
-        // The mask's grey level is the picture's opacity.
-        const QImage mask = LoadPicture(maskFile).convertToFormat(QImage::Format_Grayscale8);
-        if (!mask.isNull()) {
-            image = image.convertToFormat(QImage::Format_ARGB32);
-            image.setAlphaChannel(mask.scaled(image.size()));
+    // Pages of one document share their pictures (a background on every page
+    // is read and embedded once).
+    const QString klucz = maskFile.isEmpty() ? pictureFile : pictureFile + QLatin1Char('\n') + maskFile;
+    std::shared_ptr<const QImage> image = doc.current().picture(klucz, [&] {
+        QImage loaded = LoadPicture(pictureFile);
+        if (!loaded.isNull() && !maskFile.isEmpty()) {
+            // The mask's grey level is the picture's opacity.
+            const QImage mask = LoadPicture(maskFile).convertToFormat(QImage::Format_Grayscale8);
+            if (!mask.isNull()) {
+                loaded = loaded.convertToFormat(QImage::Format_ARGB32);
+                loaded.setAlphaChannel(mask.scaled(loaded.size()));
+            }
         }
-    }
+        return loaded;
+    });
+    if (!image)
+        return;
     QRectF target(rect.left(), rect.top(), rect.width(), rect.height());
     if (framed) {
         SceneFrame f;
@@ -97,7 +103,7 @@ void HotPdfDrawImage(PagedScene& doc, const QRect& rect, const QString& pictureF
         target.adjust(4, 4, -4, -4);
     }
     ScenePicture p;
-    p.image = std::make_shared<const QImage>(std::move(image));
+    p.image = std::move(image);
     p.file = pictureFile;
     p.rect = target;
     doc.current().add(std::move(p));

@@ -17,7 +17,8 @@ struct PagedScene {
     QList<ChartScene> pages{ChartScene()};
 
     ChartScene& current() { return pages.last(); }
-    void addPage() { pages.append(ChartScene()); }
+    // The pages share their pictures: each goes into the document once.
+    void addPage() { pages.append(pages.first().sharingPictures()); }
 };
 
 void HotPdfDrawLine(PagedScene& doc, int x1, int y1, int x2, int y2, double width, int colour, bool dashed);

@@ -114,7 +114,7 @@ WynikRaportuRamek RaportDoPdfJpeg(KVBaza& baza, const RaportWydruk& raport, cons
                 ++wiersz;
             }
             if (wiersz >= wierszeStrony) {
-                strony.append(ChartScene());
+                strony.append(strony.first().sharingPictures());
                 y = toInt(m + 2 * Odstep);
                 wiersz = 0;
                 wierszeStrony = wiersze;

@@ -15,11 +15,36 @@
 #include "platform/Folders.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 
 bool ChartPrintCancellable = false;
 bool ChartPrintStopRequested = false;
+
+namespace {
+
+QElapsedTimer& zegarZdarzen()
+{
+    static QElapsedTimer zegar;
+    return zegar;
+}
+
+} // namespace
+
+void ZdarzeniaWydruku()
+{
+    QElapsedTimer& zegar = zegarZdarzen();
+    if (zegar.isValid() && zegar.elapsed() < 50)
+        return;
+    QCoreApplication::processEvents();
+    zegar.start();
+}
+
+void ZdarzeniaWydrukuPrzetworzone()
+{
+    zegarZdarzen().start();
+}
 
 namespace {
 
@@ -896,7 +921,7 @@ bool DrawElementSubtree(ChartScene& scene, TWidokChart& widok, TElement& e, int 
     if (ChartPrintCancellable) {
         if (ChartPrintStopRequested)
             return false;
-        QCoreApplication::processEvents();
+        ZdarzeniaWydruku();
     }
     // A branch wholly away from the window draws nothing: a refresh costs
     // what it shows.

@@ -47,3 +47,9 @@ void RysujLinieDoRodzicowPoziomo(ChartScene& scene, TWidokChart& widok, int orig
 // dialog of the chart exports.
 extern bool ChartPrintCancellable;
 extern bool ChartPrintStopRequested;
+// While drawing the items of a stoppable printout: the window's pending
+// events (the stop button among them) at most every 50 ms, so a page of
+// thousands of items is not slowed by one round of events per item. The
+// events processed by the caller itself (between pages) count as a round.
+void ZdarzeniaWydruku();
+void ZdarzeniaWydrukuPrzetworzone();

@@ -201,7 +201,12 @@ const ChartScene& RysujWidok(TWidokChart& w, int offsetX, int offsetY, double ws
     BiezaceUstawieniaWidoku = &u;
     u.SkalaRysowania = wspolczynnik;
     ChartScene& scene = w.Scena;
-    scene.clear();
+    // The pages of one printout show the same pictures: read once, and put
+    // into the document once. The exports clear the scene when done.
+    if (eksport)
+        scene.clearItems();
+    else
+        scene.clear();
     const bool ekran = !eksport && !IsExportMode();
     if (ekran && w.Bitmapa.isNull())
         return scene;
@@ -269,7 +274,7 @@ bool PaintSceneStoppable(QPainter& painter, const ChartScene& scene)
     // A printout paints in slices, so the stop button is heard between them.
     constexpr size_t Kawalek = 256;
     for (size_t i = 0; i < scene.items.size(); i += Kawalek) {
-        QCoreApplication::processEvents();
+        ZdarzeniaWydruku();
         if (ChartPrintStopRequested)
             return false;
         ChartScene czesc;

@@ -14,6 +14,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <set>
 
@@ -53,6 +54,65 @@ bool writePdf(QPDF& pdf, const QString& path, const std::function<void(QPDFWrite
     const QByteArray bytes(reinterpret_cast<const char*>(buffer->getBuffer()),
                            static_cast<qsizetype>(buffer->getSize()));
     return saveBytes(bytes, path);
+}
+
+// The document followed by an incremental update that writes the pages'
+// dictionaries again (the rest stays byte for byte). Empty when the file is
+// not of the plain form such an update is made for: a cross-reference table
+// (not a stream) and no encryption.
+QByteArray appendedPages(const QByteArray& bytes, QPDF& pdf, std::vector<QPDFPageObjectHelper>& pages)
+{
+    if (pdf.isEncrypted() || pages.empty())
+        return {};
+    const qsizetype start = bytes.lastIndexOf("startxref");
+    if (start < 0)
+        return {};
+    qsizetype i = start + 9;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\r' || bytes[i] == '\n'))
+        ++i;
+    qsizetype j = i;
+    while (j < bytes.size() && bytes[j] >= '0' && bytes[j] <= '9')
+        ++j;
+    bool ok = false;
+    const qint64 prev = bytes.mid(i, j - i).toLongLong(&ok);
+    if (!ok || prev <= 0 || prev >= bytes.size() || bytes.mid(prev, 4) != "xref")
+        return {};
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    if (!trailer.isDictionary() || trailer.hasKey("/XRefStm") || !trailer.getKey("/Size").isInteger())
+        return {};
+
+    QByteArray out = bytes;
+    if (!out.endsWith('\n'))
+        out += '\n';
+    std::vector<std::pair<QPDFObjGen, qint64>> offsets;
+    for (QPDFPageObjectHelper& page : pages) {
+        QPDFObjectHandle h = page.getObjectHandle();
+        if (!h.isIndirect())
+            return {};
+        const QPDFObjGen og = h.getObjGen();
+        offsets.emplace_back(og, out.size());
+        out += QByteArray::number(og.getObj()) + ' ' + QByteArray::number(og.getGen()) + " obj\n"
+               + QByteArray::fromStdString(h.unparseResolved()) + "\nendobj\n";
+    }
+    std::sort(offsets.begin(), offsets.end(),
+              [](const auto& a, const auto& b) { return a.first.getObj() < b.first.getObj(); });
+    const qint64 xref = out.size();
+    out += "xref\n";
+    for (const auto& [og, offset] : offsets) {
+        // Each entry is exactly 20 bytes: offset, generation, "n", blank and line feed.
+        out += QByteArray::number(og.getObj()) + " 1\n";
+        out += QByteArray::number(offset).rightJustified(10, '0') + ' '
+               + QByteArray::number(og.getGen()).rightJustified(5, '0') + " n \n";
+    }
+    QPDFObjectHandle nowy = QPDFObjectHandle::newDictionary();
+    for (const std::string& key : trailer.getKeys()) {
+        if (key != "/Prev")
+            nowy.replaceKey(key, trailer.getKey(key));
+    }
+    nowy.replaceKey("/Prev", QPDFObjectHandle::newInteger(prev));
+    out += "trailer\n" + QByteArray::fromStdString(nowy.unparse()) + "\nstartxref\n" + QByteArray::number(xref)
+           + "\n%%EOF\n";
+    return out;
 }
 
 template <typename F>
@@ -126,9 +186,24 @@ bool SetUserUnit(const QString& path, double unit, const QString& output)
     if (unit <= 0)
         return false;
     return guarded([&] {
-        auto pdf = openPdf(path);
-        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*pdf).getAllPages())
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        file.close();
+        auto pdf = std::make_unique<QPDF>();
+        pdf->setSuppressWarnings(true);
+        pdf->processMemoryFile(QFile::encodeName(path).constData(), bytes.constData(),
+                               static_cast<size_t>(bytes.size()));
+        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*pdf).getAllPages();
+        for (QPDFPageObjectHelper& page : pages)
             page.getObjectHandle().replaceKey("/UserUnit", QPDFObjectHandle::newReal(unit, 6));
+        // A chart on one page holds tens of thousands of objects: written
+        // again whole they cost many times the painting, so only the page
+        // dictionaries are added at the end.
+        const QByteArray update = appendedPages(bytes, *pdf, pages);
+        if (!update.isEmpty())
+            return saveBytes(update, output.isEmpty() ? path : output);
         return writePdf(*pdf, output.isEmpty() ? path : output);
     });
 }
@@ -244,7 +319,8 @@ bool EncryptPrintOnly(const QString& path, const QString& userPassword, const QS
 
 namespace {
 
-QByteArray renderPage(QPdfDocument& doc, int page, int format, int dpi)
+// A page drawn by the renderer at the resolution; null when it cannot be.
+QImage renderImage(QPdfDocument& doc, int page, int format, int dpi)
 {
     using namespace PdfLib;
     if (dpi <= 0 || (format != Jpeg && format != Png && format != Html) || page < 1 || page > doc.pageCount())
@@ -253,11 +329,18 @@ QByteArray renderPage(QPdfDocument& doc, int page, int format, int dpi)
     const QSize pixels(qRound(points.width() * dpi / 72.0), qRound(points.height() * dpi / 72.0));
     if (pixels.isEmpty())
         return {};
-    const QImage drawn = doc.render(page - 1, pixels);
+    return doc.render(page - 1, pixels);
+}
+
+// The file bytes of a drawn page. Needs no document, so it may run beside
+// the drawing of the next page.
+QByteArray encodePage(const QImage& drawn, int format)
+{
+    using namespace PdfLib;
     if (drawn.isNull())
         return {};
     // A page without a background is white on paper, also in JPEG.
-    QImage picture(pixels, QImage::Format_RGB32);
+    QImage picture(drawn.size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
         QPainter p(&picture);
@@ -272,8 +355,8 @@ QByteArray renderPage(QPdfDocument& doc, int page, int format, int dpi)
         return bytes;
     return QByteArrayLiteral("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head>\r\n"
                              "<body style=\"margin:0\">\r\n<img alt=\"\" width=\"")
-           + QByteArray::number(pixels.width()) + QByteArrayLiteral("\" height=\"")
-           + QByteArray::number(pixels.height()) + QByteArrayLiteral("\" src=\"data:image/png;base64,")
+           + QByteArray::number(picture.width()) + QByteArrayLiteral("\" height=\"")
+           + QByteArray::number(picture.height()) + QByteArrayLiteral("\" src=\"data:image/png;base64,")
            + bytes.toBase64() + QByteArrayLiteral("\">\r\n</body></html>\r\n");
 }
 
@@ -286,7 +369,7 @@ QByteArray RenderPageBytes(const QString& path, int page, int format, int dpi)
     QPdfDocument doc;
     if (doc.load(path) != QPdfDocument::Error::None)
         return {};
-    return renderPage(doc, page, format, dpi);
+    return encodePage(renderImage(doc, page, format, dpi), format);
 }
 
 bool RenderPages(const QString& path, int format, int dpi,
@@ -296,11 +379,19 @@ bool RenderPages(const QString& path, int format, int dpi,
     if (doc.load(path) != QPdfDocument::Error::None || doc.pageCount() <= 0)
         return false;
     const int n = doc.pageCount();
+    // The renderer draws one page at a time; the previous page is encoded
+    // meanwhile on a thread of its own and handed over in page order.
+    std::future<QByteArray> poprzednia;
     for (int p = 1; p <= n; ++p) {
-        if (!strona(p, n, renderPage(doc, p, format, dpi)))
-            return false;
+        QImage drawn = renderImage(doc, p, format, dpi);
+        std::future<QByteArray> biezaca = std::async(std::launch::async, [drawn = std::move(drawn), format] {
+            return encodePage(drawn, format);
+        });
+        if (poprzednia.valid() && !strona(p - 1, n, poprzednia.get()))
+            return false; // the page being encoded is waited for and dropped
+        poprzednia = std::move(biezaca);
     }
-    return true;
+    return strona(n, n, poprzednia.get());
 }
 
 bool RenderPage(const QString& path, int page, int format, int dpi, const QString& output)

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 using namespace orma::test;
@@ -227,6 +228,41 @@ TEST_F(DrzewoDoPdfTest, SheetsWithGlueStrips)
     EXPECT_EQ(areaText(poziomo, 1, 0, 567, 200, 28), QStringLiteral("1-1"));
     EXPECT_EQ(areaText(poziomo, 2, 0, 567, 200, 28), QStringLiteral("1-2"));
     EXPECT_FALSE(pageText(poziomo, 3).contains(QStringLiteral("  -  ")));
+}
+
+// The distinct pictures of a document and how many pages show pictures.
+QSet<QString> pictureObjects(const QString& pdf, int& pagesWithPictures)
+{
+    QSet<QString> objects;
+    pagesWithPictures = 0;
+    const QStringList lines = run(QStringLiteral("qpdf"), {QStringLiteral("--show-pages"),
+                                                          QStringLiteral("--with-images"), pdf})
+                                  .split(QLatin1Char('\n'));
+    const QRegularExpression image(QStringLiteral("^\\s+/\\w+: (\\d+ \\d+ R), \\d+ x \\d+"));
+    for (const QString& line : lines) {
+        if (line.trimmed() == QLatin1String("images:"))
+            ++pagesWithPictures;
+        const QRegularExpressionMatch m = image.match(line);
+        if (m.hasMatch())
+            objects.insert(m.captured(1));
+    }
+    return objects;
+}
+
+TEST_F(DrzewoDoPdfTest, TextureGoesIntoTheDocumentOnce)
+{
+    TWidokChart& w = chart(1, 1000, 700, 109);
+    w.Widok.Ustawienia.Zestaw.Tekstura = true;
+    w.Widok.Ustawienia.Zestaw.NazwaTekstury = QStringLiteral("Image1");
+    w.Tekstura = QImage();
+    const QString pdf = dir.filePath(QStringLiteral("tekstura.pdf"));
+    ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("A4"), false, true, false), WynikWydruku::Zapisano);
+    EXPECT_TRUE(qpdfCheck(pdf));
+    ASSERT_EQ(PdfLib::PageCount(pdf), 4);
+    int strony = 0;
+    EXPECT_EQ(pictureObjects(pdf, strony).size(), 1);
+    EXPECT_EQ(strony, 4) << "every sheet shows the texture";
+    EXPECT_TRUE(pageText(pdf, 1).contains(QStringLiteral("Kasia")));
 }
 
 TEST_F(DrzewoDoPdfTest, OnePageBeyondTheLargestPdfPage)

@@ -96,6 +96,49 @@ TEST_F(PdfLibTest, UserUnitMakesThePagePrintLarger)
     EXPECT_FALSE(PdfLib::SetUserUnit(duzy, 0));
 }
 
+// The unit is added after the painted document (which stays as written) when
+// its cross-reference is a table, and by writing the document again when it
+// is a stream; every page gets it, again on a file that has it already, and
+// a separate output leaves the input alone.
+TEST_F(PdfLibTest, UserUnitOnEveryFormOfDocument)
+{
+    const QString strumien = dir.filePath(QStringLiteral("strumien.pdf"));
+    run(QStringLiteral("qpdf"), {QStringLiteral("--object-streams=generate"), a4, strumien});
+    ASSERT_TRUE(QFile::exists(strumien));
+    const QString powtorny = dir.filePath(QStringLiteral("powtorny.pdf"));
+    ASSERT_TRUE(PdfLib::SetUserUnit(a4, 2.0, powtorny));
+    const struct
+    {
+        QString wejscie;
+        bool dopisany;
+    } przypadki[] = {{a4, true}, {strumien, false}, {powtorny, true}};
+    for (const auto& p : przypadki) {
+        QFile f(p.wejscie);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray przed = f.readAll();
+        f.close();
+        const QString wynik = dir.filePath(QStringLiteral("wynik.pdf"));
+        ASSERT_TRUE(PdfLib::SetUserUnit(p.wejscie, 3.0, wynik)) << p.wejscie.toStdString();
+        QFile w(wynik);
+        ASSERT_TRUE(w.open(QIODevice::ReadOnly));
+        EXPECT_EQ(w.readAll().startsWith(przed), p.dopisany) << p.wejscie.toStdString();
+        w.close();
+        QFile wejscie(p.wejscie);
+        ASSERT_TRUE(wejscie.open(QIODevice::ReadOnly));
+        EXPECT_EQ(wejscie.readAll(), przed) << "the input stays as it was";
+        EXPECT_TRUE(qpdfCheck(wynik)) << p.wejscie.toStdString();
+        EXPECT_EQ(PdfLib::PageCount(wynik), 3);
+        for (int strona = 1; strona <= 3; ++strona) {
+            EXPECT_DOUBLE_EQ(PdfLib::PageUserUnit(wynik, strona), 3.0) << p.wejscie.toStdString() << strona;
+            EXPECT_NEAR(PdfLib::PageSize(wynik, strona).width(), 3 * 595, 0.01);
+        }
+        const QString t = text(wynik);
+        EXPECT_TRUE(t.contains(QStringLiteral("Strona 1")) && t.contains(QStringLiteral("Strona 3"))) << p.wejscie.toStdString();
+        // The page pictures come out of the updated file too.
+        EXPECT_FALSE(PdfLib::RenderPageBytes(wynik, 3, PdfLib::Png, 10).isEmpty()) << p.wejscie.toStdString();
+    }
+}
+
 TEST_F(PdfLibTest, DrawsAPageOfOneDocumentOnAnother)
 {
     const QString fan = dir.filePath(QStringLiteral("fan.pdf"));

@@ -657,6 +657,7 @@ void TFormWidokDrzewa::BuildPopup()
         if (id != -1)
             ZapytajOPrzebudowe(10, id);
     });
+    BuildMenuStruktury(m_popup, QStringLiteral("2"));
 }
 
 void TFormWidokDrzewa::PopupMenuStrukturaPopup(bool zDrzewa)
@@ -707,6 +708,7 @@ void TFormWidokDrzewa::PopupMenuStrukturaPopup(bool zDrzewa)
     m_akcje.value(QStringLiteral("PokazUkryj31"))->setEnabled(s.ukryjPrzodkow);
     m_akcje.value(QStringLiteral("Przejddotegosamegozwizku1"))->setEnabled(s.drugiZwiazek);
     ustawPopupOsob();
+    UstawMenuEksportu();
     if (przegladarka()) {
         for (const char* n : {"Ustawjakoprzodka1", "Pokazdrzewoprzodka1", "Pokazdrzewopotomka1"})
             m_akcje.value(QString::fromLatin1(n))->setVisible(false);
@@ -888,7 +890,7 @@ void TFormWidokDrzewa::FormActivate()
     DopasujDoTypuWidoku();
     if (viewer) {
         for (const char* n : {"Zapiszzmiany1", "Zapiszwidokdrzewanalilstdrzew1", "Edytujustawienia1",
-                              "Eksportujdane1", "Wyswietlstrukture1",
+                              "Eksportujdane1", "Wyswietlstrukture1", "Wyswietlstrukture2",
                               "Edycja1", "Rysujgranicestron1", "Ustawjakoprzodka1", "Pokazdrzewoprzodka1",
                               "Pokazdrzewopotomka1"})
             m_akcje.value(QString::fromLatin1(n))->setVisible(false);
@@ -923,7 +925,7 @@ void TFormWidokDrzewa::DopasujDoTypuWidoku()
     for (const char* n : {"Ukaddrzewa1", "Typdrzewa1", "Predefiniowanewidoki1", "Pokolenia1", "Edycja1",
                           "Zapiszwidokdrzewanalilstdrzew1", "Zapiszbieceustawienia1", "Ustawieniadrukarki1",
                           "Drukujdrzewodopliku1", "Eksportujdane1", "Wyswietlstrukture1",
-                          "Rysujgranicestron1"})
+                          "Wyswietlstrukture2", "Rysujgranicestron1"})
         m_akcje.value(QString::fromLatin1(n))->setVisible(!aio);
     const int drzewo = m_strony->indexOf(m_tree);
     m_strony->setTabVisible(drzewo, !aio);

@@ -203,6 +203,7 @@ private:
     friend class PaintBoxWidget;
     void BuildMenus();
     void BuildMenuEksportu(QMenu* plik);
+    QMenu* BuildMenuStruktury(QMenu* menu, const QString& przyrostek);
     void UstawMenuEksportu();
     void BuildPopup();
     QWidget* BuildToolBar();

@@ -46,6 +46,15 @@ TFormWydrukZakres* dialogWydruku(QWidget* parent)
 
 constexpr int WidokTymczasowy = -100;
 
+const struct
+{
+    const char* nazwa;
+    const char* tekst;
+    int tag;
+} StrukturyHtml[] = {{"Przodkowschodkowy", QT_TRANSLATE_NOOP("TFormWidokDrzewa", "Przodków [układ schodkowy]"), 10},
+                     {"Przodkowliniowy", QT_TRANSLATE_NOOP("TFormWidokDrzewa", "Przodków [układ liniowy]"), 11},
+                     {"Potomkow", QT_TRANSLATE_NOOP("TFormWidokDrzewa", "Potomków"), 12}};
+
 } // namespace
 
 void TFormWidokDrzewa::BuildMenuEksportu(QMenu* plik)
@@ -80,25 +89,26 @@ void TFormWidokDrzewa::BuildMenuEksportu(QMenu* plik)
     html->menuAction()->setVisible(false);
     akcja(html, QStringLiteral("ZapiszwformacieHTML1"), tr("Format graficzny"), [this] { ZapiszwformacieHTML1Click(); });
 
-    QMenu* struktura = plik->addMenu(tr("Wyświetl strukturę drzewa [w formacie HTML]"));
-    struktura->menuAction()->setObjectName(QStringLiteral("Wyswietlstrukture1"));
-    m_akcje.insert(QStringLiteral("Wyswietlstrukture1"), struktura->menuAction());
-    const struct
-    {
-        const char* nazwa;
-        const char* tekst;
-        int tag;
-    } struktury[] = {{"Przodkowschodkowy1", QT_TR_NOOP("Przodków [układ schodkowy]"), 10},
-                     {"Przodkowliniowy1", QT_TR_NOOP("Przodków [układ liniowy]"), 11},
-                     {"Potomkow1", QT_TR_NOOP("Potomków"), 12}};
-    for (const auto& s : struktury) {
-        const int tag = s.tag;
-        akcja(struktura, QString::fromLatin1(s.nazwa), tr(s.tekst), [this, tag] { Drukujdrzewo1Click(tag); });
-    }
+    QMenu* struktura = BuildMenuStruktury(plik, QStringLiteral("1"));
     connect(plik, &QMenu::aboutToShow, this, [this] { UstawMenuEksportu(); });
     connect(eksport, &QMenu::aboutToShow, this, [this] { UstawMenuEksportu(); });
     connect(struktura, &QMenu::aboutToShow, this, [this] { UstawMenuEksportu(); });
     UstawMenuEksportu();
+}
+
+// The three structure reports, in the File menu (suffix "1") and in the
+// popup of the chart and the structure tree (suffix "2"), with the same captions.
+QMenu* TFormWidokDrzewa::BuildMenuStruktury(QMenu* menu, const QString& przyrostek)
+{
+    QMenu* struktura = menu->addMenu(tr("Wyświetl strukturę drzewa [w formacie HTML]"));
+    struktura->menuAction()->setObjectName(QStringLiteral("Wyswietlstrukture") + przyrostek);
+    m_akcje.insert(QStringLiteral("Wyswietlstrukture") + przyrostek, struktura->menuAction());
+    for (const auto& s : StrukturyHtml) {
+        const int tag = s.tag;
+        akcja(struktura, QString::fromLatin1(s.nazwa) + przyrostek, tr(s.tekst),
+              [this, tag] { Drukujdrzewo1Click(tag); });
+    }
+    return struktura;
 }
 
 void TFormWidokDrzewa::UstawMenuEksportu()
@@ -112,9 +122,12 @@ void TFormWidokDrzewa::UstawMenuEksportu()
     ustaw("ZapiszwformacieSVG1", grafika);
     ustaw("ZapiszwformacieHTML1", grafika);
     ustaw("ZapiszwformacieWMF1", w != nullptr);
-    ustaw("Przodkowschodkowy1", w && StrukturaPrzodkowDostepna(*w));
-    ustaw("Przodkowliniowy1", w && StrukturaPrzodkowDostepna(*w));
-    ustaw("Potomkow1", w && StrukturaPotomkowDostepna(*w));
+    for (const char* przyrostek : {"1", "2"}) {
+        for (const auto& s : StrukturyHtml) {
+            const bool on = w && (s.tag == 12 ? StrukturaPotomkowDostepna(*w) : StrukturaPrzodkowDostepna(*w));
+            ustaw(QByteArray(QByteArray(s.nazwa) + przyrostek).constData(), on);
+        }
+    }
     ustaw("doplikuGEDCOMged1", w && eksportGedcom);
     ustaw("wformacieKVkv1", w && eksportKv);
     // The print order needs its order window, which comes with the online services.

@@ -146,7 +146,8 @@ TEST_F(TreeWindowUiTest, ViewerEditionKeepsTheEditingCommandsHiddenForEveryType)
     for (int tryb : {1, 2, 3, 4, 5}) {
         show(tryb, Borys);
         for (const char* n : {"Zapiszzmiany1", "Zapiszwidokdrzewanalilstdrzew1", "Edytujustawienia1", "Edycja1",
-                              "Rysujgranicestron1", "Ustawjakoprzodka1", "Pokazdrzewoprzodka1", "Pokazdrzewopotomka1"})
+                              "Rysujgranicestron1", "Ustawjakoprzodka1", "Pokazdrzewoprzodka1", "Pokazdrzewopotomka1",
+                              "Wyswietlstrukture1", "Wyswietlstrukture2"})
             EXPECT_FALSE(visible(n)) << tryb << n;
         EXPECT_FALSE(okno->Przycisk(QStringLiteral("SpeedButtonEdytujDrzewo"))->isVisible()) << tryb;
         EXPECT_TRUE(visible("Pokagranicstron1")) << tryb;
@@ -166,6 +167,8 @@ TEST_F(TreeWindowUiTest, AllInOneOpensOnThePersonsTab)
     EXPECT_FALSE(okno->Przycisk(QStringLiteral("SpeedButtonDPotomkow"))->isVisible());
     EXPECT_FALSE(okno->Przycisk(QStringLiteral("AdvToolButtonPokoleniaPrzodkow"))->isVisible());
     EXPECT_FALSE(visible("Pokolenia1"));
+    EXPECT_FALSE(visible("Wyswietlstrukture1"));
+    EXPECT_FALSE(visible("Wyswietlstrukture2"));
     okno->close();
     // The next box chart shows the tab again.
     show(1, Borys);

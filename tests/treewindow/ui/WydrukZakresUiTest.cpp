@@ -1,6 +1,6 @@
 // The print and export dialog offscreen, driven through its controls: the
 // page count of a sheet, the scale box, HTML, a PNG printout of the chart,
-// and the tree window's export menu.
+// and the tree window's export menu and its popup's structure reports.
 
 #include "../TreeWindowTestSupport.h"
 
@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include "chart/TWidokChart.h"
+#include "shell/ProgramFolders.h"
 #include "treewindow/ui/TFormWidokDrzewa.h"
 #include "treewindow/ui/TFormWydrukZakres.h"
 
@@ -61,6 +63,23 @@ protected:
         dialog->UstawWydruk(w, typ, 1, dir.path() + QLatin1Char('/'));
         dialog->show();
         return w;
+    }
+
+    // The chart as the tree window's opener prepares it, shown in the window.
+    void otworzOkno(TFormWidokDrzewa& okno, int tryb, const QString& nazwa = {})
+    {
+        TWidokChart& w = build(tryb, Jan, [&nazwa](TWidok& v) {
+            v.Ustawienia.Skala = 100;
+            if (!nazwa.isEmpty())
+                v.Nazwa = nazwa;
+        });
+        w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
+        w.BuildOpisy();
+        w.ApplyUkryte(nullptr, true);
+        w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
+        okno.Otworz(w);
+        okno.show();
+        QApplication::processEvents();
     }
 
     QTemporaryDir dir;
@@ -116,14 +135,7 @@ TEST_F(WydrukZakresUiTest, PngPrintoutOfTheChart)
 TEST_F(WydrukZakresUiTest, TreeWindowExportMenu)
 {
     TFormWidokDrzewa okno;
-    TWidokChart& w = build(3, Jan, [](TWidok& v) { v.Ustawienia.Skala = 100; });
-    w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
-    w.BuildOpisy();
-    w.ApplyUkryte(nullptr, true);
-    w.ApplyZestawParametrow(w.Widok.Ustawienia.IDZestaw);
-    okno.Otworz(w);
-    okno.show();
-    QApplication::processEvents();
+    otworzOkno(okno, 3);
     // The items follow the view when the File menu opens.
     QMenu* plik = okno.findChild<QMenu*>(QStringLiteral("Plik1"));
     ASSERT_NE(plik, nullptr);
@@ -138,6 +150,51 @@ TEST_F(WydrukZakresUiTest, TreeWindowExportMenu)
     ASSERT_NE(okno.Akcja(QStringLiteral("wformacieKVkv1")), nullptr);
     EXPECT_FALSE(okno.Akcja(QStringLiteral("wformacieKVkv1"))->isEnabled());
     okno.close();
+}
+
+TEST_F(WydrukZakresUiTest, PopupStructureReportsFollowTheViewTypeAndWriteThePage)
+{
+    const QString praca = Foldery().WorkFolder;
+    Foldery().WorkFolder = dir.path() + QLatin1Char('/');
+    QStringList otwarteOkna;
+    TFormWidokDrzewa::otworzPlik = [&otwarteOkna](const QString& p) { otwarteOkna << p; };
+    const struct
+    {
+        int tryb;
+        bool przodkow;
+        bool potomkow;
+    } przypadki[] = {{1, false, true}, {2, true, false}, {3, true, true}, {4, true, false}};
+    for (const auto& p : przypadki) {
+        TFormWidokDrzewa okno;
+        otworzOkno(okno, p.tryb, QStringLiteral("Rodzina"));
+        okno.PopupMenuStrukturaPopup(false);
+        for (const char* n : {"Przodkowschodkowy", "Przodkowliniowy", "Potomkow"}) {
+            QAction* wPopupie = okno.Akcja(QString::fromLatin1(n) + QLatin1Char('2'));
+            QAction* wMenu = okno.Akcja(QString::fromLatin1(n) + QLatin1Char('1'));
+            ASSERT_NE(wPopupie, nullptr) << n;
+            ASSERT_NE(wMenu, nullptr) << n;
+            EXPECT_EQ(wPopupie->text(), wMenu->text()) << n;
+            EXPECT_TRUE(wPopupie->isVisible()) << n;
+            EXPECT_EQ(wPopupie->isEnabled(), QByteArray(n) == "Potomkow" ? p.potomkow : p.przodkow)
+                << p.tryb << n;
+        }
+        EXPECT_TRUE(okno.Akcja(QStringLiteral("Wyswietlstrukture2"))->isVisible());
+        // The enabled item writes the structure page of the view and opens it.
+        otwarteOkna.clear();
+        okno.Akcja(p.potomkow ? QStringLiteral("Potomkow2") : QStringLiteral("Przodkowliniowy2"))->trigger();
+        const QString plik = dir.filePath(QStringLiteral("Drzewa/Rodzina.html"));
+        ASSERT_EQ(otwarteOkna, QStringList{plik}) << p.tryb;
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString tekst = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Jan"))) << p.tryb;
+        EXPECT_TRUE(tekst.trimmed().endsWith(QStringLiteral("<BR></BODY></HTML>"))) << p.tryb;
+        f.close();
+        QFile::remove(plik);
+        okno.close();
+    }
+    TFormWidokDrzewa::otworzPlik = {};
+    Foldery().WorkFolder = praca;
 }
 
 } // namespace
