@@ -2528,6 +2528,45 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormKalkulatorPokre</name>
+    <message>
+        <source>Kalkulator pokrewieństwa</source>
+        <translation>Relationship calculator</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source> Pierwsza osoba </source>
+        <translation> First person </translation>
+    </message>
+    <message>
+        <source> Druga osoba </source>
+        <translation> Second person </translation>
+    </message>
+    <message>
+        <source>Oblicz</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source> Wyniki </source>
+        <translation> Results </translation>
+    </message>
+    <message>
+        <source>Pokaż raport pełny</source>
+        <translation>Show full report</translation>
+    </message>
+    <message>
+        <source>Pokaż raport skrócony</source>
+        <translation>Show short report</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TFormKonfiguratorNarzedzi</name>
     <message>
         <source>Konfigurator narzędzi</source>

@@ -53,8 +53,12 @@ QString kinshipName(bool ascending, int generations, int sex)
 
 QString LiniaWyniku(const QString& tekst)
 {
+    // Runs of blanks (a name without a surname ends with one) shrink to one
+    // blank; removing them outright would glue the name to the next word.
     QString s = tekst;
-    return s.replace(QStringLiteral("  "), QString());
+    while (s.contains(QStringLiteral("  ")))
+        s.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return s;
 }
 
 PrzodkowieDwochOsob ZbierzPrzodkow(KVBaza& baza, int id1, int id2)

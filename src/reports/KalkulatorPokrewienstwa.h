@@ -25,7 +25,7 @@ EtykietyOsoby EtykietyKalkulatora(TDaneOsoby& osoba, const ReportCanvas& canvas)
 // The kinship word of a line of descent: towards the ancestor (ascending)
 // or towards the descendant, by generations and sex (0 female, else male).
 QString kinshipName(bool ascending, int generations, int sex);
-// A result line as the memo shows it: every double blank removed.
+// A result line as the memo shows it: every run of blanks one blank.
 QString LiniaWyniku(const QString& tekst);
 
 // The ancestors of two persons as the chart engine places them, each with

@@ -66,7 +66,7 @@ TEST(KinshipWords, ByGenerationAndSex)
     for (const auto& c : cases)
         EXPECT_EQ(kinshipName(c.ascending, c.generations, c.sex), QString::fromUtf8(c.word))
             << c.ascending << ' ' << c.generations << ' ' << c.sex;
-    EXPECT_EQ(LiniaWyniku(QStringLiteral("Dla  X  to ojciec.")), QStringLiteral("DlaXto ojciec."));
+    EXPECT_EQ(LiniaWyniku(QStringLiteral("Dla  X    to ojciec.")), QStringLiteral("Dla X to ojciec."));
 }
 
 TEST_F(Kalkulator, OutcomesWithoutSearch)

@@ -24,6 +24,8 @@
 #include "reports/TFormRaportGenearator.h"
 #include "reports/RaportyDanych.h"
 #include "reports/ui/ReportWindows.h"
+#include "reports/ui/ReportsTwoOpening.h"
+#include "reports/ui/TFormKalkulatorPokre.h"
 #include "reports/ui/SummaryReportWindows.h"
 #include "reports/ui/TFormDostep.h"
 #include "reports/ui/TFormRaportSzczegoly.h"
@@ -131,6 +133,13 @@ int main(int argc, char* argv[])
         TFormSlownikDrzew::personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
         InstallReportWindows(&mainWindow);
         InstallSummaryReportWindows(&mainWindow);
+        InstallReportsTwoWindows(&mainWindow);
+        // The relationship calculator picks persons with the picker of the run
+        // and opens from the person editor (clearing the second person) and
+        // the persons list (keeping it).
+        TFormKalkulatorPokre::wybierzOsoby = [wybierzOsoby](QWidget*) { return wybierzOsoby(true); };
+        formDOsobowe.Editor().Hooks.kalkulator = [](int idOsoby) { PokazKalkulator(idOsoby, true); };
+        TFormSlownikDrzew::kinshipCalculator = [](int idOsoby, bool clearBoth) { PokazKalkulator(idOsoby, clearBoth); };
         TFormWidokDrzewa formWidokDrzewa(&mainWindow);
         // The tree settings dialog and the parameter-set dialog live for the
         // whole run; the users' texture copies lie in the folder of zestawy.xml.

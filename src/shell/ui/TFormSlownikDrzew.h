@@ -337,6 +337,11 @@ public:
     // UNICODE ..."); set at program start. Without it the command stays
     // disabled and F8 does nothing.
     static inline std::function<void(QWidget* focused)> symbolPicker;
+    // ---- the second share of the reports, set by the report engine at start ----
+    // The relationship calculator with a first person (-1 keeps the persons
+    // chosen before) and whether the second person is cleared; without it
+    // the calculator items stay disabled.
+    static inline std::function<void(int idOsoby, bool clearBoth)> kinshipCalculator;
 
     // ---- tree views ------------------------------------------------------------
     // Opens a working copy of the stored view in the tree window; nothing

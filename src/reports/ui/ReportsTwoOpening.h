@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// Makes the second share of the report windows once for the run (the
+// relationship calculator) and connects them to the report engine.
+void InstallReportsTwoWindows(QWidget* mainWindow);
