@@ -2776,6 +2776,325 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormRaportHistoriaRodziny</name>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>Historia rodziny - zestawienie</source>
+        <translation>Family history - summary</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Families</translation>
+    </message>
+    <message>
+        <source>Wszystko</source>
+        <translation>Everything</translation>
+    </message>
+    <message>
+        <source>Tylko publiczne</source>
+        <translation>Public only</translation>
+    </message>
+    <message>
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Domyślne [Profilowe]</source>
+        <translation>Default [Profile]</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Monografie</source>
+        <translation>Monographs</translation>
+    </message>
+    <message>
+        <source>Tytuł</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Szerokość</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Wysokość</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Szerokość listy miejsc</source>
+        <translation>Width of the places list</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku HTML</source>
+        <translation>HTML file name</translation>
+    </message>
+    <message>
+        <source>Pliki HTML (*.html)</source>
+        <translation>HTML files (*.html)</translation>
+    </message>
+    <message>
+        <source>UWAGA! Kolejność miejsc na liście jest taka sama jak w programie KV.</source>
+        <translation>NOTE! The order of places in the list is the same as in the program.</translation>
+    </message>
+    <message>
+        <source>wiek osoby jest większy niż</source>
+        <translation>the person&apos;s age is greater than</translation>
+    </message>
+    <message>
+        <source>sprawdź poprawność imion dla mężczyzn</source>
+        <translation>check the given names of men</translation>
+    </message>
+    <message>
+        <source>Wyjątki</source>
+        <translation>Exceptions</translation>
+    </message>
+    <message>
+        <source>np. Bonaventura, Kostka (wpisy rozdzielamy przecinkiem)</source>
+        <translation>e.g. Bonaventura, Kostka (entries separated by commas)</translation>
+    </message>
+    <message>
+        <source>sprawdź poprawność imion dla kobiet</source>
+        <translation>check the given names of women</translation>
+    </message>
+    <message>
+        <source>np. Ingrid, Vivien (wpisy rozdzielamy przecinkiem)</source>
+        <translation>e.g. Ingrid, Vivien (entries separated by commas)</translation>
+    </message>
+    <message>
+        <source>brak określonej płci</source>
+        <translation>no sex given</translation>
+    </message>
+    <message>
+        <source>błędne daty [program sprawdza daty ur., zg.]</source>
+        <translation>wrong dates [birth and death dates are checked]</translation>
+    </message>
+    <message>
+        <source>związek zawarły osoby, które miały mniej niż:</source>
+        <translation>the union was entered by persons younger than:</translation>
+    </message>
+    <message>
+        <source>błędne daty [program sprawdza datę zawarcia związku i zakończenia]</source>
+        <translation>wrong dates [the start and end dates of unions are checked]</translation>
+    </message>
+    <message>
+        <source>dzieci urodziły się, gdy rodzice mieli mniej lat niż:</source>
+        <translation>children were born when the parents were younger than:</translation>
+    </message>
+    <message>
+        <source>dzieci urodziły się po śmierci przynajmniej jednego z rodziców</source>
+        <translation>children were born after the death of at least one parent</translation>
+    </message>
+    <message>
+        <source>Pomiń osoby i związki, które mają ustawioną opcję Dane kompletne</source>
+        <translation>Skip persons and unions marked Data complete</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Pliki vcf (*.vcf)</source>
+        <translation>vcf files (*.vcf)</translation>
+    </message>
+    <message>
+        <source>dodaj informację o urodzinach</source>
+        <translation>add the birthday</translation>
+    </message>
+    <message>
+        <source>tylko osoby żyjące</source>
+        <translation>living persons only</translation>
+    </message>
+    <message>
+        <source>tylko osoby z ustawioną opcją Przypominaj o rocznicy</source>
+        <translation>only persons with Remind of anniversaries set</translation>
+    </message>
+    <message>
+        <source>tylko osoby posiadające numer telefonu</source>
+        <translation>only persons with a phone number</translation>
+    </message>
+    <message>
+        <source>dodaj informację o rocznicy ślubu (gdy współmałżonek żyje)</source>
+        <translation>add the wedding anniversary (when the spouse is alive)</translation>
+    </message>
+    <message>
+        <source>tylko rok</source>
+        <translation>year only</translation>
+    </message>
+    <message>
+        <source>pełna data</source>
+        <translation>full date</translation>
+    </message>
+    <message>
+        <source>Nazwisko</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Imię</source>
+        <translation>Given name</translation>
+    </message>
+    <message>
+        <source>Nazwisko rodowe</source>
+        <translation>Maiden name</translation>
+    </message>
+    <message>
+        <source>Przyrostek (sufiks) /Jr, II, III/</source>
+        <translation>Suffix /Jr, II, III/</translation>
+    </message>
+    <message>
+        <source>Data urodzenia</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>Data zgonu</source>
+        <translation>Date of death</translation>
+    </message>
+    <message>
+        <source>Imię ojca</source>
+        <translation>Father&apos;s given name</translation>
+    </message>
+    <message>
+        <source>Imię matki</source>
+        <translation>Mother&apos;s given name</translation>
+    </message>
+    <message>
+        <source>Dodaj dane rodziców</source>
+        <translation>Add the parents&apos; data</translation>
+    </message>
+    <message>
+        <source>Dodaj dane o związkach i dzieciach</source>
+        <translation>Add unions and children</translation>
+    </message>
+    <message>
+        <source>W opisie osoby wstaw ID osoby na początku</source>
+        <translation>Put the person&apos;s ID first in the description</translation>
+    </message>
+    <message>
+        <source>Dołącz do każdej karty grobu</source>
+        <translation>Add to every grave card</translation>
+    </message>
+    <message>
+        <source>Inskrypcja</source>
+        <translation>Inscription</translation>
+    </message>
+    <message>
+        <source>Opiekun grobu</source>
+        <translation>Grave keeper</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Zdjęcia</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Opłacony do</source>
+        <translation>Paid until</translation>
+    </message>
+    <message>
+        <source>Numer ID</source>
+        <translation>ID number</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Grupowanie danych</source>
+        <translation>Grouping</translation>
+    </message>
+    <message>
+        <source>Grupowanie wg nazwy cmentarza i adresu</source>
+        <translation>Group by cemetery name and address</translation>
+    </message>
+    <message>
+        <source>Grupowanie wg nazwy cmentarza</source>
+        <translation>Group by cemetery name</translation>
+    </message>
+    <message>
+        <source>Bez grupowania</source>
+        <translation>No grouping</translation>
+    </message>
+    <message>
+        <source>Grupowanie wg nazwy cmentarza, adresu i lokalizacji</source>
+        <translation>Group by cemetery name, address and location</translation>
+    </message>
+    <message>
+        <source>Grupowanie wg. rodziny</source>
+        <translation>Group by family</translation>
+    </message>
+    <message>
+        <source> Zakres raportu </source>
+        <translation> Report scope </translation>
+    </message>
+    <message>
+        <source>Karty grobów spełniające warunki filtru</source>
+        <translation>Grave cards passing the filter</translation>
+    </message>
+    <message>
+        <source>Wszystkie karty</source>
+        <translation>All cards</translation>
+    </message>
+    <message>
+        <source>Zaznaczona/wybrana karta</source>
+        <translation>Selected card</translation>
+    </message>
+    <message>
+        <source>Generuj</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Eksport do PDF</source>
+        <translation>Export to PDF</translation>
+    </message>
+    <message>
+        <source>Generuj JPG</source>
+        <translation>Generate JPG</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Duplikaty osób</source>
+        <translation>Duplicate persons</translation>
+    </message>
+    <message>
+        <source>Eksport do formatu vCard</source>
+        <translation>Export to vCard</translation>
+    </message>
+    <message>
+        <source>Eksport do formatu GraphViz</source>
+        <translation>Export to GraphViz</translation>
+    </message>
+    <message>
+        <source>Weryfikacja danych</source>
+        <translation>Data verification</translation>
+    </message>
+    <message>
+        <source>Karty grobów</source>
+        <translation>Grave cards</translation>
+    </message>
+    <message>
+        <source>Lista wyeksportowanych kontaktów: </source>
+        <translation>Contacts exported: </translation>
+    </message>
+    <message>
+        <source>Nie znaleziono duplikatów</source>
+        <translation>No duplicates found</translation>
+    </message>
+</context>
+<context>
     <name>TFormRaportListaZwiazkow</name>
     <message>
         <source>Raport lista związków</source>
@@ -4420,6 +4739,14 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>Porządkuj folder monografii</source>
         <translation>Tidy the monograph folder</translation>
+    </message>
+    <message>
+        <source>do formatu vCard (*.vcf)</source>
+        <translation>to vCard (*.vcf)</translation>
+    </message>
+    <message>
+        <source>do formatu Graphviz</source>
+        <translation>to Graphviz</translation>
     </message>
 </context>
 <context>

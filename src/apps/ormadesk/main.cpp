@@ -26,6 +26,7 @@
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/ReportsTwoOpening.h"
 #include "reports/ui/TFormKalkulatorPokre.h"
+#include "reports/ui/TFormRaportHistoriaRodziny.h"
 #include "reports/ui/SummaryReportWindows.h"
 #include "reports/ui/TFormDostep.h"
 #include "reports/ui/TFormRaportSzczegoly.h"
@@ -79,6 +80,12 @@ int main(int argc, char* argv[])
             PokazListeMiejsc(kindFilter);
             ReportCanvas::instance().WczytajProfil();
         };
+        // The report hub's commands (the hub is made with the other windows below).
+        TFormSlownikDrzew::reportHubLoop = [](QWidget* parent, int tryb, int karta) {
+            PetlaRaportowHubu(tryb, karta, parent);
+        };
+        TFormSlownikDrzew::familyHistoryReport = [](QWidget* parent) { RaportHistoriiRodzinyZHubu(parent); };
+        TFormSlownikDrzew::contactExport = [](QWidget* parent, int tryb) { EksportZHubu(tryb, parent); };
         // The preview panes show the description pages of the report engine.
         orma::preview::UstawProducentaStron([](int rodzaj, int id) {
             if (!gBaza)

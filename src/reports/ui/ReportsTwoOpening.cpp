@@ -1,9 +1,12 @@
 #include "reports/ui/ReportsTwoOpening.h"
 
 #include "reports/ui/TFormKalkulatorPokre.h"
+#include "reports/ui/TFormRaportHistoriaRodziny.h"
 
 void InstallReportsTwoWindows(QWidget* mainWindow)
 {
     if (!TFormKalkulatorPokre::instance())
         new TFormKalkulatorPokre(mainWindow);
+    if (!TFormRaportHistoriaRodziny::instance())
+        new TFormRaportHistoriaRodziny(mainWindow);
 }

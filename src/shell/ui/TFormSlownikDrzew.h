@@ -342,6 +342,13 @@ public:
     // chosen before) and whether the second person is cleared; without it
     // the calculator items stay disabled.
     static inline std::function<void(int idOsoby, bool clearBoth)> kinshipCalculator;
+    // The report hub: the loop of the grave-card list (8), the data
+    // verification (4) and the duplicate search (6) with the selected grave
+    // card (-1 none); the family history report; the vCard (5) and Graphviz
+    // (50) exports. Without them their commands stay disabled.
+    static inline std::function<void(QWidget* parent, int tryb, int currentCard)> reportHubLoop;
+    static inline std::function<void(QWidget* parent)> familyHistoryReport;
+    static inline std::function<void(QWidget* parent, int tryb)> contactExport;
 
     // ---- tree views ------------------------------------------------------------
     // Opens a working copy of the stored view in the tree window; nothing

@@ -1,0 +1,662 @@
+#include "reports/ui/TFormRaportHistoriaRodziny.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "foundation/GenTeksty.h"
+#include "foundation/Messages.h"
+#include "foundation/ProgramState.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/KVBaza.h"
+#include "platform/IniFile.h"
+#include "reports/EksportKontaktow.h"
+#include "reports/ReportCanvas.h"
+#include "reports/ui/TFormDostep.h"
+
+namespace {
+
+TFormRaportHistoriaRodziny* gHub = nullptr;
+
+// The hourglass while the hub works, back however the run ends.
+struct Klepsydra {
+    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
+    Klepsydra(const Klepsydra&) = delete;
+    Klepsydra& operator=(const Klepsydra&) = delete;
+};
+
+QCheckBox* check(QWidget* parent, QLayout* l, const QString& caption, const char* name, bool on = true)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(QLatin1String(name));
+    c->setChecked(on);
+    if (l)
+        l->addWidget(c);
+    return c;
+}
+
+QRadioButton* radio(QWidget* parent, QLayout* l, const QString& caption, const char* name)
+{
+    auto* r = new QRadioButton(caption, parent);
+    r->setObjectName(QLatin1String(name));
+    l->addWidget(r);
+    return r;
+}
+
+QComboBox* combo(QWidget* parent, const QStringList& items, int index, const char* name)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->addItems(items);
+    c->setCurrentIndex(index);
+    return c;
+}
+
+QLineEdit* edit(QWidget* parent, const QString& text, const char* name)
+{
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+QSpinBox* spin(QWidget* parent, int value, const char* name)
+{
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(QLatin1String(name));
+    s->setRange(0, 200);
+    s->setValue(value);
+    return s;
+}
+
+// A file-name edit with its browse button.
+QWidget* plikZPrzyciskiem(QWidget* parent, QLineEdit* e, const QString& filter)
+{
+    auto* w = new QWidget(parent);
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(e, 1);
+    auto* b = new QPushButton(QStringLiteral("..."), w);
+    l->addWidget(b);
+    QObject::connect(b, &QPushButton::clicked, w, [w, e, filter] {
+        const QString wybrany =
+            TFormRaportHistoriaRodziny::chooseSaveFile
+                ? TFormRaportHistoriaRodziny::chooseSaveFile(w, e->text(), filter)
+                : QFileDialog::getSaveFileName(w, TFormRaportHistoriaRodziny::tr("Zapisz do pliku"), e->text(), filter);
+        if (!wybrany.isEmpty())
+            e->setText(wybrany);
+    });
+    return w;
+}
+
+QWidget* strona(QStackedWidget* stos, const char* name)
+{
+    auto* w = new QWidget(stos);
+    w->setObjectName(QLatin1String(name));
+    stos->addWidget(w);
+    return w;
+}
+
+} // namespace
+
+TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent) : ProgramDialog(parent)
+{
+    gHub = this;
+    setWindowTitle(tr("Historia rodziny - zestawienie"));
+    auto* top = new QVBoxLayout(this);
+    Strony = new QStackedWidget(this);
+    Strony->setObjectName(QStringLiteral("PageControl1"));
+    top->addWidget(Strony, 1);
+
+    // ---- family history
+    m_historia = strona(Strony, "TabSheetHistoriaRodziny");
+    {
+        auto* f = new QFormLayout(m_historia);
+        auto* grupa = new QHBoxLayout;
+        EditGrupa = edit(m_historia, QString(), "EditGrupa");
+        grupa->addWidget(EditGrupa, 1);
+        f->addRow(tr("Rodziny"), grupa);
+        AdvComboBoxZd = combo(m_historia, {tr("Wszystko"), tr("Tylko publiczne")}, 1, "AdvComboBoxZd");
+        f->addRow(tr("Zdarzenia"), AdvComboBoxZd);
+        AdvComboBoxMultimedia =
+            combo(m_historia, {tr("Nie"), tr("Wszystko"), tr("Tylko publiczne"), tr("Domyślne [Profilowe]")}, 2,
+                  "AdvComboBoxMultimedia");
+        f->addRow(tr("Multimedia"), AdvComboBoxMultimedia);
+        AdvComboBoxMonografie =
+            combo(m_historia, {tr("Nie"), tr("Wszystko"), tr("Tylko publiczne")}, 2, "AdvComboBoxMonografie");
+        f->addRow(tr("Monografie"), AdvComboBoxMonografie);
+    }
+
+    // ---- places map
+    m_mapa = strona(Strony, "TabSheetMapaMiejsc");
+    {
+        auto* f = new QFormLayout(m_mapa);
+        const UstawieniaMapyMiejsc d;
+        LabeledEditRaportName = edit(m_mapa, d.tytul, "LabeledEditRaportName");
+        f->addRow(tr("Tytuł"), LabeledEditRaportName);
+        AdvEditSzerokoscMapy = edit(m_mapa, d.szerokoscMapy, "AdvEditSzerokoscMapy");
+        f->addRow(tr("Szerokość"), AdvEditSzerokoscMapy);
+        AdvEditWysokoscMapy = edit(m_mapa, d.wysokoscMapy, "AdvEditWysokoscMapy");
+        f->addRow(tr("Wysokość"), AdvEditWysokoscMapy);
+        AdvEditSzerokoscListy = edit(m_mapa, d.szerokoscListy, "AdvEditSzerokoscListy");
+        f->addRow(tr("Szerokość listy miejsc"), AdvEditSzerokoscListy);
+        AdvFileNameEditPlikStartowy = edit(m_mapa, QString(), "AdvFileNameEditPlikStartowy");
+        f->addRow(tr("Nazwa pliku HTML"),
+                  plikZPrzyciskiem(m_mapa, AdvFileNameEditPlikStartowy, tr("Pliki HTML (*.html)")));
+        f->addRow(new QLabel(tr("UWAGA! Kolejność miejsc na liście jest taka sama jak w programie KV."), m_mapa));
+    }
+
+    // ---- verification
+    m_weryfikacja = strona(Strony, "TabSheetRaportBledy");
+    {
+        const UstawieniaWeryfikacji d;
+        auto* g = new QGridLayout(m_weryfikacja);
+        int r = 0;
+        const auto wiersz = [&](QCheckBox* c, QSpinBox* a = nullptr, QSpinBox* b = nullptr) {
+            g->addWidget(c, r, 0);
+            if (a)
+                g->addWidget(a, r, 1);
+            if (b)
+                g->addWidget(b, r, 2);
+            ++r;
+        };
+        CheckPersonWiekOsoby = check(m_weryfikacja, nullptr, tr("wiek osoby jest większy niż"), "CheckPersonWiekOsoby");
+        PersonAge = spin(m_weryfikacja, d.PersonAge, "PersonAge");
+        wiersz(CheckPersonWiekOsoby, PersonAge);
+        CheckValidPersonMaleName = check(m_weryfikacja, nullptr, tr("sprawdź poprawność imion dla mężczyzn"),
+                                         "CheckValidPersonMaleName");
+        wiersz(CheckValidPersonMaleName);
+        AdvEditMaleWyjatki = edit(m_weryfikacja, QString(), "AdvEditMaleWyjatki");
+        g->addWidget(new QLabel(tr("Wyjątki"), m_weryfikacja), r, 0);
+        g->addWidget(AdvEditMaleWyjatki, r++, 1, 1, 2);
+        g->addWidget(new QLabel(tr("np. Bonaventura, Kostka (wpisy rozdzielamy przecinkiem)"), m_weryfikacja), r++, 1,
+                     1, 2);
+        CheckValidPersonFemaleName = check(m_weryfikacja, nullptr, tr("sprawdź poprawność imion dla kobiet"),
+                                           "CheckValidPersonFemaleName");
+        wiersz(CheckValidPersonFemaleName);
+        AdvEditFmaleWyjatki = edit(m_weryfikacja, QString(), "AdvEditFmaleWyjatki");
+        g->addWidget(new QLabel(tr("Wyjątki"), m_weryfikacja), r, 0);
+        g->addWidget(AdvEditFmaleWyjatki, r++, 1, 1, 2);
+        g->addWidget(new QLabel(tr("np. Ingrid, Vivien (wpisy rozdzielamy przecinkiem)"), m_weryfikacja), r++, 1, 1, 2);
+        CheckPersonSex = check(m_weryfikacja, nullptr, tr("brak określonej płci"), "CheckPersonSex");
+        wiersz(CheckPersonSex);
+        CheckPersonDate =
+            check(m_weryfikacja, nullptr, tr("błędne daty [program sprawdza daty ur., zg.]"), "CheckPersonDate");
+        wiersz(CheckPersonDate);
+        CheckFamilyDateStart = check(m_weryfikacja, nullptr, tr("związek zawarły osoby, które miały mniej niż:"),
+                                     "CheckFamilyDateStart");
+        CheckFamilyDateStartWifeAge = spin(m_weryfikacja, d.CheckFamilyDateStartWifeAge, "CheckFamilyDateStartWifeAge");
+        CheckFamilyDateStartHusbandAge =
+            spin(m_weryfikacja, d.CheckFamilyDateStartHusbandAge, "CheckFamilyDateStartHusbandAge");
+        wiersz(CheckFamilyDateStart, CheckFamilyDateStartWifeAge, CheckFamilyDateStartHusbandAge);
+        CheckFamilyDate = check(m_weryfikacja, nullptr,
+                                tr("błędne daty [program sprawdza datę zawarcia związku i zakończenia]"),
+                                "CheckFamilyDate");
+        wiersz(CheckFamilyDate);
+        CheckFamilyChilderen = check(m_weryfikacja, nullptr,
+                                     tr("dzieci urodziły się, gdy rodzice mieli mniej lat niż:"), "CheckFamilyChilderen");
+        CheckFamilyChilderenWifeAge = spin(m_weryfikacja, d.CheckFamilyChilderenWifeAge, "CheckFamilyChilderenWifeAge");
+        CheckFamilyChilderenHusbandAge =
+            spin(m_weryfikacja, d.CheckFamilyChilderenHusbandAge, "CheckFamilyChilderenHusbandAge");
+        wiersz(CheckFamilyChilderen, CheckFamilyChilderenWifeAge, CheckFamilyChilderenHusbandAge);
+        CheckFamilyChilderenAfterDeath =
+            check(m_weryfikacja, nullptr, tr("dzieci urodziły się po śmierci przynajmniej jednego z rodziców"),
+                  "CheckFamilyChilderenAfterDeath");
+        wiersz(CheckFamilyChilderenAfterDeath);
+        CheckBoxPominDaneKompletne =
+            check(m_weryfikacja, nullptr,
+                  tr("Pomiń osoby i związki, które mają ustawioną opcję Dane kompletne"), "CheckBoxPominDaneKompletne");
+        wiersz(CheckBoxPominDaneKompletne);
+        connect(CheckValidPersonMaleName, &QCheckBox::clicked, this, [this] { CheckValidPersonMaleNameClick(); });
+        connect(CheckValidPersonFemaleName, &QCheckBox::clicked, this, [this] { CheckValidPersonMaleNameClick(); });
+    }
+
+    // ---- vCard and Graphviz
+    m_vcard = strona(Strony, "TabSheetEksportVCard");
+    {
+        auto* l = new QVBoxLayout(m_vcard);
+        auto* f = new QFormLayout;
+        AdvFileNameEditPlikvCard = edit(m_vcard, QString(), "AdvFileNameEditPlikvCard");
+        f->addRow(tr("Nazwa pliku"), plikZPrzyciskiem(m_vcard, AdvFileNameEditPlikvCard, tr("Pliki vcf (*.vcf)")));
+        l->addLayout(f);
+        m_filtryVCard = new QWidget(m_vcard);
+        auto* fl = new QVBoxLayout(m_filtryVCard);
+        fl->setContentsMargins(0, 0, 0, 0);
+        CheckBoxdodajDateUr = check(m_filtryVCard, fl, tr("dodaj informację o urodzinach"), "CheckBoxdodajDateUr");
+        CheckBoxTylkoZyjace = check(m_filtryVCard, fl, tr("tylko osoby żyjące"), "CheckBoxTylkoZyjace");
+        CheckBoxTylkoZFlagaPrzypominaj =
+            check(m_filtryVCard, fl, tr("tylko osoby z ustawioną opcją Przypominaj o rocznicy"),
+                  "CheckBoxTylkoZFlagaPrzypominaj", false);
+        CheckBoxTylkoPosiadajaceTelefon = check(m_filtryVCard, fl, tr("tylko osoby posiadające numer telefonu"),
+                                                "CheckBoxTylkoPosiadajaceTelefon", false);
+        CheckBoxdodajRocznice = check(m_filtryVCard, fl, tr("dodaj informację o rocznicy ślubu (gdy współmałżonek żyje)"),
+                                      "CheckBoxdodajRocznice");
+        l->addWidget(m_filtryVCard);
+        l->addStretch();
+    }
+
+    // ---- duplicates
+    m_duplikaty = strona(Strony, "TabSheetDuplikatyOsob");
+    {
+        auto* l = new QVBoxLayout(m_duplikaty);
+        const QStringList typy{tr("tylko rok"), tr("pełna data")};
+        CheckBoxDuplicatNaz = check(m_duplikaty, l, tr("Nazwisko"), "CheckBoxDuplicatNaz");
+        CheckBoxDuplicatImie = check(m_duplikaty, l, tr("Imię"), "CheckBoxDuplicatImie");
+        CheckBoxDuplicatRodz = check(m_duplikaty, l, tr("Nazwisko rodowe"), "CheckBoxDuplicatRodz");
+        CheckBoxDuplicatPrzyrostek =
+            check(m_duplikaty, l, tr("Przyrostek (sufiks) /Jr, II, III/"), "CheckBoxDuplicatPrzyrostek");
+        auto* ur = new QHBoxLayout;
+        CheckBoxDuplicatDataUR = check(m_duplikaty, ur, tr("Data urodzenia"), "CheckBoxDuplicatDataUR");
+        AdvComboBoxDataUrType = combo(m_duplikaty, typy, 0, "AdvComboBoxDataUrType");
+        ur->addWidget(AdvComboBoxDataUrType);
+        l->addLayout(ur);
+        auto* zg = new QHBoxLayout;
+        CheckBoxDuplicatDataZG = check(m_duplikaty, zg, tr("Data zgonu"), "CheckBoxDuplicatDataZG");
+        AdvComboBoxDataZgType = combo(m_duplikaty, typy, 0, "AdvComboBoxDataZgType");
+        zg->addWidget(AdvComboBoxDataZgType);
+        l->addLayout(zg);
+        CheckBoxDuplicatImieOjca = check(m_duplikaty, l, tr("Imię ojca"), "CheckBoxDuplicatImieOjca");
+        CheckBoxDuplicatImieMatki = check(m_duplikaty, l, tr("Imię matki"), "CheckBoxDuplicatImieMatki");
+        CheckBoxDuplicatDaneRodz = check(m_duplikaty, l, tr("Dodaj dane rodziców"), "CheckBoxDuplicatDaneRodz", false);
+        CheckBoxDuplicatDaneZwiazkow = check(m_duplikaty, l, tr("Dodaj dane o związkach i dzieciach"),
+                                             "CheckBoxDuplicatDaneZwiazkow", false);
+        CheckBoxIDFirst = check(m_duplikaty, l, tr("W opisie osoby wstaw ID osoby na początku"), "CheckBoxIDFirst", false);
+        connect(CheckBoxDuplicatDataUR, &QCheckBox::clicked, this, [this] { CheckBoxDuplicatDataURClick(); });
+        connect(CheckBoxDuplicatDataZG, &QCheckBox::clicked, this, [this] { CheckBoxDuplicatDataURClick(); });
+    }
+
+    // ---- grave cards
+    m_karty = strona(Strony, "TabSheetKartyGrobow");
+    {
+        auto* l = new QVBoxLayout(m_karty);
+        auto* dolacz = new QGroupBox(tr("Dołącz do każdej karty grobu"), m_karty);
+        auto* dl = new QVBoxLayout(dolacz);
+        RadioButtonKGAddInskrypcja = check(dolacz, dl, tr("Inskrypcja"), "RadioButtonKGAddInskrypcja");
+        RadioButtonKGAddOpiekun = check(dolacz, dl, tr("Opiekun grobu"), "RadioButtonKGAddOpiekun");
+        RadioButtonKGAddUwagi = check(dolacz, dl, tr("Uwagi"), "RadioButtonKGAddUwagi");
+        RadioButtonKGAddZdjecia = check(dolacz, dl, tr("Zdjęcia"), "RadioButtonKGAddZdjecia");
+        RadioButtonKGAddOplacony = check(dolacz, dl, tr("Opłacony do"), "RadioButtonKGAddOplacony");
+        RadioButtonKGAddID = check(dolacz, dl, tr("Numer ID"), "RadioButtonKGAddID");
+        RadioButtonKGAddOpis = check(dolacz, dl, tr("Opis"), "RadioButtonKGAddOpis");
+        l->addWidget(dolacz);
+        auto* grupowanie = new QGroupBox(tr("Grupowanie danych"), m_karty);
+        auto* gl = new QVBoxLayout(grupowanie);
+        RadioButtonKGGrupujCmAdres =
+            radio(grupowanie, gl, tr("Grupowanie wg nazwy cmentarza i adresu"), "RadioButtonKGGrupujCmAdres");
+        RadioButtonKGGrupujCm = radio(grupowanie, gl, tr("Grupowanie wg nazwy cmentarza"), "RadioButtonKGGrupujCm");
+        RadioButtonKGGrupuBrak = radio(grupowanie, gl, tr("Bez grupowania"), "RadioButtonKGGrupuBrak");
+        RadioButtonKGGrupujCmAdresLikalilzacja =
+            radio(grupowanie, gl, tr("Grupowanie wg nazwy cmentarza, adresu i lokalizacji"),
+                  "RadioButtonKGGrupujCmAdresLikalilzacja");
+        RadioButtonKGGrupujRodzina = radio(grupowanie, gl, tr("Grupowanie wg. rodziny"), "RadioButtonKGGrupujRodzina");
+        RadioButtonKGGrupuBrak->setChecked(true);
+        l->addWidget(grupowanie);
+        auto* zakres = new QGroupBox(tr(" Zakres raportu "), m_karty);
+        auto* zl = new QVBoxLayout(zakres);
+        RadioButtonKGZakresFiltr =
+            radio(zakres, zl, tr("Karty grobów spełniające warunki filtru"), "RadioButtonKGZakresFiltr");
+        RadioButtonKGZakresAll = radio(zakres, zl, tr("Wszystkie karty"), "RadioButtonKGZakresAll");
+        RadioButtonKGZakresFiltrSingle =
+            radio(zakres, zl, tr("Zaznaczona/wybrana karta"), "RadioButtonKGZakresFiltrSingle");
+        RadioButtonKGZakresFiltr->setChecked(true);
+        l->addWidget(zakres);
+        for (QRadioButton* r : {RadioButtonKGZakresFiltr, RadioButtonKGZakresAll, RadioButtonKGZakresFiltrSingle})
+            connect(r, &QRadioButton::clicked, this, [this] { RadioButtonKGZakresFiltrSingleClick(); });
+    }
+
+    auto* pasek = new QHBoxLayout;
+    pasek->addStretch();
+    BitBtn2 = new QPushButton(tr("Generuj"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setDefault(true);
+    BitBtn4 = new QPushButton(tr("Eksport do PDF"), this);
+    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
+    BitBtnJPEG = new QPushButton(tr("Generuj JPG"), this);
+    BitBtnJPEG->setObjectName(QStringLiteral("BitBtnJPEG"));
+    BitBtn3 = new QPushButton(tr("Zamknij"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    for (QPushButton* b : {BitBtn2, BitBtn4, BitBtnJPEG, BitBtn3})
+        pasek->addWidget(b);
+    top->addLayout(pasek);
+    m_generuj = BitBtn2->text();
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(false); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFormRaportHistoriaRodziny::~TFormRaportHistoriaRodziny()
+{
+    if (gHub == this)
+        gHub = nullptr;
+}
+
+TFormRaportHistoriaRodziny* TFormRaportHistoriaRodziny::instance()
+{
+    return gHub;
+}
+
+void TFormRaportHistoriaRodziny::pokazStrone(QWidget* s)
+{
+    Strony->setCurrentWidget(s);
+}
+
+void TFormRaportHistoriaRodziny::Aktywuj()
+{
+    PdfRequested = false;
+    BitBtn4->setVisible(Tryb == 4 || Tryb == 6 || Tryb == 8);
+    BitBtnJPEG->setVisible(Tryb == 7);
+    BitBtn2->setVisible(true);
+    BitBtn2->setText(m_generuj);
+    switch (Tryb) {
+    case 6: {
+        pokazStrone(m_duplikaty);
+        setWindowTitle(tr("Duplikaty osób"));
+        const IniFile ini(plikUstawienHubu());
+        const UstawieniaDuplikatow u = WczytajDuplikaty(ini);
+        const OpcjeDuplikatow& k = u.klucze;
+        CheckBoxDuplicatNaz->setChecked(k.nazwisko);
+        CheckBoxDuplicatImie->setChecked(k.imie);
+        CheckBoxDuplicatRodz->setChecked(k.rodowe);
+        CheckBoxDuplicatPrzyrostek->setChecked(k.sufiks);
+        CheckBoxDuplicatDataUR->setChecked(k.dataUr);
+        CheckBoxDuplicatDataZG->setChecked(k.dataZg);
+        AdvComboBoxDataUrType->setCurrentIndex(k.dataUrPelna ? 1 : 0);
+        AdvComboBoxDataZgType->setCurrentIndex(k.dataZgPelna ? 1 : 0);
+        CheckBoxDuplicatImieOjca->setChecked(k.imieOjca);
+        CheckBoxDuplicatImieMatki->setChecked(k.imieMatki);
+        CheckBoxDuplicatDaneRodz->setChecked(u.daneRodzicow);
+        CheckBoxDuplicatDaneZwiazkow->setChecked(u.daneZwiazkow);
+        CheckBoxIDFirst->setChecked(u.idNaPoczatku);
+        CheckBoxDuplicatDataURClick();
+        break;
+    }
+    case 5:
+    case 50:
+        pokazStrone(m_vcard);
+        setWindowTitle(Tryb == 5 ? tr("Eksport do formatu vCard") : tr("Eksport do formatu GraphViz"));
+        break;
+    case 4:
+        pokazStrone(m_weryfikacja);
+        setWindowTitle(tr("Weryfikacja danych"));
+        AdvEditMaleWyjatki->setText(UstawieniaGlobalne::NameMaleEx);
+        AdvEditFmaleWyjatki->setText(UstawieniaGlobalne::NameFemaleEx);
+        CheckValidPersonMaleNameClick();
+        break;
+    case 8:
+        pokazStrone(m_karty);
+        setWindowTitle(tr("Karty grobów"));
+        break;
+    case 2:
+        pokazStrone(m_mapa);
+        if (!WersjaPrzegladarki()) {
+            UstawieniaMapyMiejsc u = MapaZOkna();
+            const IniFile ini(plikUstawienHubu());
+            WczytajMapeMiejsc(ini, u, ReportCanvas::reportsFolder ? ReportCanvas::reportsFolder() : QString());
+            LabeledEditRaportName->setText(u.tytul);
+            AdvEditSzerokoscMapy->setText(u.szerokoscMapy);
+            AdvEditWysokoscMapy->setText(u.wysokoscMapy);
+            AdvEditSzerokoscListy->setText(u.szerokoscListy);
+            AdvFileNameEditPlikStartowy->setText(u.plik);
+        }
+        break;
+    default:
+        pokazStrone(m_historia);
+        break;
+    }
+    m_filtryVCard->setVisible(Tryb == 5);
+    adjustSize();
+}
+
+void TFormRaportHistoriaRodziny::CheckBoxDuplicatDataURClick()
+{
+    AdvComboBoxDataUrType->setVisible(CheckBoxDuplicatDataUR->isChecked());
+    AdvComboBoxDataZgType->setVisible(CheckBoxDuplicatDataZG->isChecked());
+}
+
+void TFormRaportHistoriaRodziny::CheckValidPersonMaleNameClick()
+{
+    AdvEditMaleWyjatki->setEnabled(CheckValidPersonMaleName->isChecked());
+    AdvEditFmaleWyjatki->setEnabled(CheckValidPersonFemaleName->isChecked());
+}
+
+void TFormRaportHistoriaRodziny::RadioButtonKGZakresFiltrSingleClick()
+{
+    const bool wiele = !RadioButtonKGZakresFiltrSingle->isChecked();
+    for (QRadioButton* r : {RadioButtonKGGrupujCmAdres, RadioButtonKGGrupujCm, RadioButtonKGGrupuBrak,
+                            RadioButtonKGGrupujCmAdresLikalilzacja})
+        r->setEnabled(wiele);
+}
+
+OpcjeKartGrobow TFormRaportHistoriaRodziny::OpcjeKart() const
+{
+    OpcjeKartGrobow o;
+    o.zakres = RadioButtonKGZakresAll->isChecked()          ? OpcjeKartGrobow::Wszystkie
+               : RadioButtonKGZakresFiltrSingle->isChecked() ? OpcjeKartGrobow::Wybrana
+                                                             : OpcjeKartGrobow::Filtr;
+    o.grupowanie = RadioButtonKGGrupujCmAdres->isChecked()               ? 1
+                   : RadioButtonKGGrupujCm->isChecked()                  ? 2
+                   : RadioButtonKGGrupujCmAdresLikalilzacja->isChecked() ? 3
+                   : RadioButtonKGGrupujRodzina->isChecked()             ? 4
+                                                                         : 0;
+    o.numerId = RadioButtonKGAddID->isChecked();
+    o.inskrypcja = RadioButtonKGAddInskrypcja->isChecked();
+    o.opiekun = RadioButtonKGAddOpiekun->isChecked();
+    o.oplacony = RadioButtonKGAddOplacony->isChecked();
+    o.opis = RadioButtonKGAddOpis->isChecked();
+    o.uwagi = RadioButtonKGAddUwagi->isChecked();
+    o.zdjecia = RadioButtonKGAddZdjecia->isChecked();
+    return o;
+}
+
+UstawieniaDuplikatow TFormRaportHistoriaRodziny::OpcjeDuplikatowZOkna() const
+{
+    UstawieniaDuplikatow u;
+    OpcjeDuplikatow& k = u.klucze;
+    k.nazwisko = CheckBoxDuplicatNaz->isChecked();
+    k.imie = CheckBoxDuplicatImie->isChecked();
+    k.rodowe = CheckBoxDuplicatRodz->isChecked();
+    k.sufiks = CheckBoxDuplicatPrzyrostek->isChecked();
+    k.dataUr = CheckBoxDuplicatDataUR->isChecked();
+    k.dataZg = CheckBoxDuplicatDataZG->isChecked();
+    k.dataUrPelna = AdvComboBoxDataUrType->currentIndex() == 1;
+    k.dataZgPelna = AdvComboBoxDataZgType->currentIndex() == 1;
+    k.imieOjca = CheckBoxDuplicatImieOjca->isChecked();
+    k.imieMatki = CheckBoxDuplicatImieMatki->isChecked();
+    u.daneRodzicow = CheckBoxDuplicatDaneRodz->isChecked();
+    u.daneZwiazkow = CheckBoxDuplicatDaneZwiazkow->isChecked();
+    u.idNaPoczatku = CheckBoxIDFirst->isChecked();
+    return u;
+}
+
+UstawieniaMapyMiejsc TFormRaportHistoriaRodziny::MapaZOkna() const
+{
+    UstawieniaMapyMiejsc u;
+    u.tytul = LabeledEditRaportName->text();
+    u.szerokoscMapy = AdvEditSzerokoscMapy->text();
+    u.wysokoscMapy = AdvEditWysokoscMapy->text();
+    u.szerokoscListy = AdvEditSzerokoscListy->text();
+    u.plik = AdvFileNameEditPlikStartowy->text();
+    return u;
+}
+
+bool TFormRaportHistoriaRodziny::eksportVCard()
+{
+    OpcjeVCard o;
+    o.dataUr = CheckBoxdodajDateUr->isChecked();
+    o.tylkoZyjace = CheckBoxTylkoZyjace->isChecked();
+    o.tylkoPrzypominaj = CheckBoxTylkoZFlagaPrzypominaj->isChecked();
+    o.tylkoZTelefonem = CheckBoxTylkoPosiadajaceTelefon->isChecked();
+    o.rocznice = CheckBoxdodajRocznice->isChecked();
+    int n = 0;
+    const QByteArray bajty = gBaza ? VCardTekst(*gBaza, o, &n) : QByteArray();
+    const QString plik = AdvFileNameEditPlikvCard->text();
+    if (!ZapiszPlikAtomowo(bajty, plik)) {
+        orma::showError(GetTekst(9) + plik + QLatin1Char(']'));
+        return false;
+    }
+    orma::showMessage(GetTekst(238) + QLatin1Char('\n') + tr("Lista wyeksportowanych kontaktów: ") +
+                      QString::number(n));
+    return true;
+}
+
+bool TFormRaportHistoriaRodziny::eksportGraphviz()
+{
+    const QString plik = AdvFileNameEditPlikvCard->text();
+    if (!ZapiszPlikAtomowo(gBaza ? GraphvizTekst(*gBaza) : QByteArray(), plik)) {
+        orma::showError(GetTekst(9) + plik + QLatin1Char(']'));
+        return false;
+    }
+    return true;
+}
+
+void TFormRaportHistoriaRodziny::BitBtn2Click(bool fromPdf)
+{
+    Klepsydra klepsydra;
+    PdfRequested = fromPdf;
+    Historia = OpcjeHistorii(EditGrupa->text(), AdvComboBoxZd->currentIndex(), AdvComboBoxMultimedia->currentIndex(),
+                             AdvComboBoxMonografie->currentIndex());
+    const auto bezNazwy = [](QLineEdit* e) {
+        if (!e->text().isEmpty())
+            return false;
+        orma::showMessage(GetTekst(271));
+        e->setFocus();
+        return true;
+    };
+    switch (Tryb) {
+    case 2:
+        if (bezNazwy(AdvFileNameEditPlikStartowy))
+            return;
+        if (!WersjaPrzegladarki()) {
+            IniFile ini(plikUstawienHubu());
+            ZapiszMapeMiejsc(ini, MapaZOkna());
+            ini.UpdateFile();
+        }
+        break;
+    case 6: {
+        const UstawieniaDuplikatow u = OpcjeDuplikatowZOkna();
+        SzukajDuplikatow(u.klucze);
+        IniFile ini(plikUstawienHubu());
+        ZapiszDuplikaty(ini, u);
+        ini.UpdateFile();
+        break;
+    }
+    case 50:
+        if (bezNazwy(AdvFileNameEditPlikvCard) || !eksportGraphviz())
+            return;
+        break;
+    case 5:
+        if (!bezNazwy(AdvFileNameEditPlikvCard))
+            eksportVCard();
+        return;
+    case 3:
+    case 7:
+        return;
+    case 4: {
+        UstawieniaWeryfikacji& w = Weryfikacja;
+        w.CheckPersonWiekOsoby = CheckPersonWiekOsoby->isChecked();
+        w.PersonAge = PersonAge->value();
+        w.CheckValidPersonMaleName = CheckValidPersonMaleName->isChecked();
+        w.CheckValidPersonFemaleName = CheckValidPersonFemaleName->isChecked();
+        w.CheckPersonSex = CheckPersonSex->isChecked();
+        w.CheckPersonDate = CheckPersonDate->isChecked();
+        w.CheckFamilyDateStart = CheckFamilyDateStart->isChecked();
+        w.CheckFamilyDateStartWifeAge = CheckFamilyDateStartWifeAge->value();
+        w.CheckFamilyDateStartHusbandAge = CheckFamilyDateStartHusbandAge->value();
+        w.CheckFamilyDate = CheckFamilyDate->isChecked();
+        w.CheckFamilyChilderen = CheckFamilyChilderen->isChecked();
+        w.CheckFamilyChilderenWifeAge = CheckFamilyChilderenWifeAge->value();
+        w.CheckFamilyChilderenHusbandAge = CheckFamilyChilderenHusbandAge->value();
+        w.CheckFamilyChilderenAfterDeath = CheckFamilyChilderenAfterDeath->isChecked();
+        w.CheckBoxPominDaneKompletne = CheckBoxPominDaneKompletne->isChecked();
+        UstawieniaGlobalne::NameFemaleEx = AdvEditFmaleWyjatki->text();
+        UstawieniaGlobalne::NameMaleEx = AdvEditMaleWyjatki->text();
+        break;
+    }
+    default:
+        break;
+    }
+    accept();
+}
+
+// ---- launchers ------------------------------------------------------------------------
+
+void PetlaRaportowHubu(int tryb, int currentCard, QWidget* parent)
+{
+    TFormRaportHistoriaRodziny* hub = TFormRaportHistoriaRodziny::instance();
+    if (!hub)
+        return;
+    hub->Tryb = tryb;
+    hub->setCaller(parent);
+    ReportCanvas& canvas = ReportCanvas::instance();
+    while (hub->exec() == QDialog::Accepted) {
+        if (tryb == 4)
+            canvas.TytulRaportu = hub->windowTitle();
+        canvas.RozpocznijRaport(false);
+        int liczba = 1;
+        QString plik;
+        if (tryb == 8) {
+            RaportKartGrobow(canvas, hub->OpcjeKart(), currentCard);
+            plik = QStringLiteral("raport_karty_grobow");
+        } else if (tryb == 4) {
+            liczba = RaportNiezgodnosci(canvas, hub->Weryfikacja);
+            plik = QStringLiteral("raport_niezgodnosci");
+        } else {
+            const UstawieniaDuplikatow u = hub->OpcjeDuplikatowZOkna();
+            liczba = RaportDuplikatow(canvas, u.daneRodzicow, u.daneZwiazkow, u.idNaPoczatku);
+            plik = QStringLiteral("raport_duplikaty");
+        }
+        canvas.ZakonczRaport();
+        if (liczba < 1) {
+            orma::showMessage(tryb == 4 ? GetTekst(1040)
+                                        : TFormRaportHistoriaRodziny::tr("Nie znaleziono duplikatów"));
+            continue;
+        }
+        if (hub->PdfRequested)
+            canvas.PokazPodglad(true, ReportCanvas::outputFolder() + TextToFileName(plik) + QStringLiteral(".pdf"),
+                                true);
+        else
+            canvas.PokazPodglad(false, QString(), true);
+    }
+}
+
+void RaportHistoriiRodzinyZHubu(QWidget* parent)
+{
+    TFormRaportHistoriaRodziny* hub = TFormRaportHistoriaRodziny::instance();
+    if (!hub)
+        return;
+    hub->Tryb = 1;
+    hub->setCaller(parent);
+    hub->setWindowTitle(GetTekst(191));
+    if (hub->exec() != QDialog::Accepted)
+        return;
+    ReportCanvas& canvas = ReportCanvas::instance();
+    canvas.TytulRaportu = GetTekst(191);
+    const OpcjeHistoriiRodziny& h = hub->Historia;
+    canvas.RaportHistoriaRodziny(-1, h.grupa, h.zdarzeniaWszystkie, h.monografie, h.monografieWszystkie, QString());
+    if (WersjaPrzegladarki())
+        canvas.PokazPodglad(false, QString(), true);
+    else
+        TFormDostep::PokazHistorieRodziny();
+}
+
+void EksportZHubu(int tryb, QWidget* parent)
+{
+    TFormRaportHistoriaRodziny* hub = TFormRaportHistoriaRodziny::instance();
+    if (!hub)
+        return;
+    hub->Tryb = tryb;
+    hub->setCaller(parent);
+    hub->exec();
+}
