@@ -3093,6 +3093,58 @@ Delete these files?</translation>
         <source>Nie znaleziono duplikatów</source>
         <translation>No duplicates found</translation>
     </message>
+    <message>
+        <source>Nazwa pliku KV</source>
+        <translation>Data file name</translation>
+    </message>
+    <message>
+        <source>Wybrana osoba</source>
+        <translation>Chosen person</translation>
+    </message>
+    <message>
+        <source>Wybierz osobę z listy</source>
+        <translation>Choose a person from the list</translation>
+    </message>
+    <message>
+        <source>Tylko dane wybranej osoby</source>
+        <translation>Only the chosen person&apos;s data</translation>
+    </message>
+    <message>
+        <source>Wszystkie związki wybranej osoby oraz dzieci</source>
+        <translation>All unions of the chosen person and the children</translation>
+    </message>
+    <message>
+        <source>Całe drzewo potomków wybranej osoby</source>
+        <translation>The chosen person&apos;s whole descendant tree</translation>
+    </message>
+    <message>
+        <source>Całe drzewo przodków wybranej osoby</source>
+        <translation>The chosen person&apos;s whole ancestor tree</translation>
+    </message>
+    <message>
+        <source>Importuj związki wybranej osoby i dzieci</source>
+        <translation>Import the chosen person&apos;s unions and children</translation>
+    </message>
+    <message>
+        <source>Importuj przodków współmałżonków wybranej osoby</source>
+        <translation>Import the ancestors of the chosen person&apos;s spouses</translation>
+    </message>
+    <message>
+        <source>Importuj wszystkie osoby i związki</source>
+        <translation>Import all persons and unions</translation>
+    </message>
+    <message>
+        <source>Oznacz wczytane osoby i związki kolorem</source>
+        <translation>Mark imported persons and unions with a colour</translation>
+    </message>
+    <message>
+        <source>kliknij, aby zmienić kolor</source>
+        <translation>click to change the colour</translation>
+    </message>
+    <message>
+        <source>Usuń dane przed importem</source>
+        <translation>Delete the data before the import</translation>
+    </message>
 </context>
 <context>
     <name>TFormRaportListaZwiazkow</name>
@@ -4747,6 +4799,10 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>do formatu Graphviz</source>
         <translation>to Graphviz</translation>
+    </message>
+    <message>
+        <source>wybrany zakres danych z pliku KV (*.kv) ...</source>
+        <translation>a chosen part of a data file (*.kv) ...</translation>
     </message>
 </context>
 <context>

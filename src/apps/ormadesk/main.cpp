@@ -86,6 +86,9 @@ int main(int argc, char* argv[])
         };
         TFormSlownikDrzew::familyHistoryReport = [](QWidget* parent) { RaportHistoriiRodzinyZHubu(parent); };
         TFormSlownikDrzew::contactExport = [](QWidget* parent, int tryb) { EksportZHubu(tryb, parent); };
+        TFormSlownikDrzew::kvImport = [](QWidget* parent, const std::function<void()>& refresh) {
+            ImportZHubu(parent, refresh);
+        };
         // The preview panes show the description pages of the report engine.
         orma::preview::UstawProducentaStron([](int rodzaj, int id) {
             if (!gBaza)
@@ -141,10 +144,11 @@ int main(int argc, char* argv[])
         InstallReportWindows(&mainWindow);
         InstallSummaryReportWindows(&mainWindow);
         InstallReportsTwoWindows(&mainWindow);
-        // The relationship calculator picks persons with the picker of the run
-        // and opens from the person editor (clearing the second person) and
-        // the persons list (keeping it).
+        // The relationship calculator and the hub's import page pick persons
+        // with the picker of the run; the calculator opens from the person
+        // editor (clearing the second person) and the persons list (keeping it).
         TFormKalkulatorPokre::wybierzOsoby = [wybierzOsoby](QWidget*) { return wybierzOsoby(true); };
+        TFormRaportHistoriaRodziny::wybierzOsoby = [wybierzOsoby](QWidget*) { return wybierzOsoby(true); };
         formDOsobowe.Editor().Hooks.kalkulator = [](int idOsoby) { PokazKalkulator(idOsoby, true); };
         TFormSlownikDrzew::kinshipCalculator = [](int idOsoby, bool clearBoth) { PokazKalkulator(idOsoby, clearBoth); };
         TFormWidokDrzewa formWidokDrzewa(&mainWindow);

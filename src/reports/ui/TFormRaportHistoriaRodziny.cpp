@@ -15,14 +15,21 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <QColorDialog>
+
+#include "datafile/TDM.h"
+#include "datafile/ZdjeciaOwners.h"
 #include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
 #include "foundation/Messages.h"
 #include "foundation/ProgramState.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "platform/IniFile.h"
+#include "model/TDaneOsoby.h"
 #include "reports/EksportKontaktow.h"
+#include "reports/ImportDanych.h"
 #include "reports/ReportCanvas.h"
 #include "reports/ui/TFormDostep.h"
 
@@ -137,6 +144,72 @@ TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent) : Progra
         AdvComboBoxMonografie =
             combo(m_historia, {tr("Nie"), tr("Wszystko"), tr("Tylko publiczne")}, 2, "AdvComboBoxMonografie");
         f->addRow(tr("Monografie"), AdvComboBoxMonografie);
+    }
+
+    // ---- import from another data file
+    m_import = strona(Strony, "TabSheetImportKV");
+    {
+        auto* l = new QVBoxLayout(m_import);
+        auto* f = new QFormLayout;
+        AdvFileNameEditKV = edit(m_import, QString(), "AdvFileNameEditKV");
+        auto* plikKV = new QWidget(m_import);
+        auto* pl = new QHBoxLayout(plikKV);
+        pl->setContentsMargins(0, 0, 0, 0);
+        pl->addWidget(AdvFileNameEditKV, 1);
+        auto* szukaj = new QPushButton(QStringLiteral("..."), plikKV);
+        pl->addWidget(szukaj);
+        connect(szukaj, &QPushButton::clicked, this, [this] {
+            const QString wybrany = QFileDialog::getOpenFileName(this, tr("Nazwa pliku"), AdvFileNameEditKV->text(),
+                                                                 QStringLiteral("Ormadel (*.kv)"));
+            if (!wybrany.isEmpty())
+                AdvFileNameEditKV->setText(wybrany);
+        });
+        f->addRow(tr("Nazwa pliku KV"), plikKV);
+        AdvEditOsoba = edit(m_import, QString(), "AdvEditOsoba");
+        AdvEditOsoba->setReadOnly(true);
+        f->addRow(tr("Wybrana osoba"), AdvEditOsoba);
+        l->addLayout(f);
+        BitBtn1 = new QPushButton(tr("Wybierz osobę z listy"), m_import);
+        BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+        l->addWidget(BitBtn1);
+        RadioButton1 = radio(m_import, l, tr("Tylko dane wybranej osoby"), "RadioButton1");
+        RadioButton2 = radio(m_import, l, tr("Wszystkie związki wybranej osoby oraz dzieci"), "RadioButton2");
+        RadioButton3 = radio(m_import, l, tr("Całe drzewo potomków wybranej osoby"), "RadioButton3");
+        RadioButtonImportDrzewoPrzodkow =
+            radio(m_import, l, tr("Całe drzewo przodków wybranej osoby"), "RadioButtonImportDrzewoPrzodkow");
+        CheckBoxImportujZwiazkiIDzieci = check(m_import, l, tr("Importuj związki wybranej osoby i dzieci"),
+                                               "CheckBoxImportujZwiazkiIDzieci", false);
+        CheckBoxImportujPrzodkowWsp = check(m_import, l, tr("Importuj przodków współmałżonków wybranej osoby"),
+                                            "CheckBoxImportujPrzodkowWsp", false);
+        RadioButton4 = radio(m_import, l, tr("Importuj wszystkie osoby i związki"), "RadioButton4");
+        RadioButton1->setChecked(true);
+        auto* oznacz = new QHBoxLayout;
+        CheckBoxOznacz = check(m_import, oznacz, tr("Oznacz wczytane osoby i związki kolorem"), "CheckBoxOznacz", false);
+        PanelOznaczenieKolor = new QPushButton(tr("kliknij, aby zmienić kolor"), m_import);
+        PanelOznaczenieKolor->setObjectName(QStringLiteral("PanelOznaczenieKolor"));
+        oznacz->addWidget(PanelOznaczenieKolor);
+        l->addLayout(oznacz);
+        CheckBoxUsun = check(m_import, l, tr("Usuń dane przed importem"), "CheckBoxUsun", false);
+        connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(true); });
+        connect(AdvFileNameEditKV, &QLineEdit::textChanged, this, [this] { AdvFileNameEditKVChange(); });
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButtonImportDrzewoPrzodkow,
+                 CheckBoxImportujZwiazkiIDzieci, CheckBoxImportujPrzodkowWsp})
+            connect(b, &QAbstractButton::clicked, this, [this] { RadioButtonImportDrzewoPrzodkowClick(); });
+        connect(CheckBoxOznacz, &QCheckBox::clicked, this, [this] { CheckBoxOznaczClick(); });
+        const auto pokazKolor = [this] {
+            const QColor c(KolorOznaczenia & 0xFF, (KolorOznaczenia >> 8) & 0xFF, (KolorOznaczenia >> 16) & 0xFF);
+            PanelOznaczenieKolor->setStyleSheet(QStringLiteral("color: %1").arg(c.name()));
+        };
+        pokazKolor();
+        connect(PanelOznaczenieKolor, &QPushButton::clicked, this, [this, pokazKolor] {
+            const QColor stary(KolorOznaczenia & 0xFF, (KolorOznaczenia >> 8) & 0xFF, (KolorOznaczenia >> 16) & 0xFF);
+            const QColor c = QColorDialog::getColor(stary, this);
+            if (!c.isValid())
+                return;
+            KolorOznaczenia = c.red() | (c.green() << 8) | (c.blue() << 16);
+            pokazKolor();
+        });
     }
 
     // ---- places map
@@ -394,6 +467,13 @@ void TFormRaportHistoriaRodziny::Aktywuj()
         AdvEditFmaleWyjatki->setText(UstawieniaGlobalne::NameFemaleEx);
         CheckValidPersonMaleNameClick();
         break;
+    case 3:
+        pokazStrone(m_import);
+        BitBtn2->setText(GetTekst(570));
+        Zaimportowano = false;
+        RadioButtonImportDrzewoPrzodkowClick();
+        CheckBoxOznaczClick();
+        break;
     case 8:
         pokazStrone(m_karty);
         setWindowTitle(tr("Karty grobów"));
@@ -561,6 +641,8 @@ void TFormRaportHistoriaRodziny::BitBtn2Click(bool fromPdf)
             eksportVCard();
         return;
     case 3:
+        Importuj();
+        return;
     case 7:
         return;
     case 4: {
@@ -588,6 +670,137 @@ void TFormRaportHistoriaRodziny::BitBtn2Click(bool fromPdf)
         break;
     }
     accept();
+}
+
+// ---- import ------------------------------------------------------------------------
+
+namespace {
+
+// The database in use points at the source copy only while the picker shows
+// it, and back at the open one however the picker ends.
+struct BazaZrodlowa {
+    KVBaza* poprzednia;
+    explicit BazaZrodlowa(KVBaza* zrodlo) : poprzednia(gBaza) { gBaza = zrodlo; }
+    ~BazaZrodlowa() { gBaza = poprzednia; }
+    BazaZrodlowa(const BazaZrodlowa&) = delete;
+    BazaZrodlowa& operator=(const BazaZrodlowa&) = delete;
+};
+
+QString tekstZLiczbami(QString tekst, const QList<int>& liczby)
+{
+    for (const int n : liczby) {
+        const int i = tekst.indexOf(QStringLiteral("%s"));
+        if (i < 0)
+            break;
+        tekst.replace(i, 2, QString::number(n));
+    }
+    return tekst;
+}
+
+} // namespace
+
+bool TFormRaportHistoriaRodziny::BitBtn1Click(bool choose)
+{
+    const QString plik = AdvFileNameEditKV->text();
+    if (plik.isEmpty()) {
+        orma::showMessage(GetTekst(271));
+        AdvFileNameEditKV->setFocus();
+        return false;
+    }
+    if (!Zrodlo)
+        Zrodlo = std::make_unique<KVBaza>();
+    if (!ZrodloWczytane) {
+        const bool ukryj = UstawieniaGlobalne::UkryjOknoWczytywania;
+        UstawieniaGlobalne::UkryjOknoWczytywania = true;
+        TDM dm;
+        const bool ok = dm.WczytajBaze(*Zrodlo, plik, true);
+        UstawieniaGlobalne::UkryjOknoWczytywania = ukryj;
+        if (!ok) {
+            orma::showError(GetTekst(7) + QStringLiteral(" : [") + plik + QLatin1Char(']'));
+            return false;
+        }
+        ZrodloWczytane = true;
+    }
+    if (!choose)
+        return true;
+    QList<int> wybrane;
+    {
+        const BazaZrodlowa zrodlowa(Zrodlo.get());
+        if (wybierzOsoby)
+            wybrane = wybierzOsoby(this);
+    }
+    for (const int id : std::as_const(wybrane)) {
+        if (TDaneOsoby* o = Zrodlo->FindOsoba(id)) {
+            AdvEditOsoba->setText(o->GetDisplayName(OpisOsobyRaportu));
+            IdWybranejOsoby = id;
+        }
+    }
+    return true;
+}
+
+void TFormRaportHistoriaRodziny::AdvFileNameEditKVChange()
+{
+    IdWybranejOsoby = -1;
+    AdvEditOsoba->clear();
+    if (Zrodlo)
+        Zrodlo->Clear();
+    ZrodloWczytane = false;
+}
+
+void TFormRaportHistoriaRodziny::RadioButtonImportDrzewoPrzodkowClick()
+{
+    CheckBoxImportujZwiazkiIDzieci->setEnabled(RadioButtonImportDrzewoPrzodkow->isChecked());
+    CheckBoxImportujPrzodkowWsp->setEnabled(CheckBoxImportujZwiazkiIDzieci->isEnabled() &&
+                                            CheckBoxImportujZwiazkiIDzieci->isChecked());
+}
+
+void TFormRaportHistoriaRodziny::CheckBoxOznaczClick()
+{
+    PanelOznaczenieKolor->setVisible(CheckBoxOznacz->isChecked());
+}
+
+void TFormRaportHistoriaRodziny::Importuj()
+{
+    if (AdvFileNameEditKV->text().isEmpty()) {
+        orma::showMessage(GetTekst(271));
+        AdvFileNameEditKV->setFocus();
+        return;
+    }
+    if (IdWybranejOsoby == -1 && !RadioButton4->isChecked()) {
+        orma::showMessage(GetTekst(11));
+        return;
+    }
+    if (!gBaza || !BitBtn1Click(false))
+        return;
+    OpcjeImportu o;
+    o.zakres = RadioButton4->isChecked()                     ? OpcjeImportu::Wszystko
+               : RadioButton2->isChecked()                   ? OpcjeImportu::ZwiazkiIDzieci
+               : RadioButton3->isChecked()                   ? OpcjeImportu::Potomkowie
+               : RadioButtonImportDrzewoPrzodkow->isChecked() ? OpcjeImportu::Przodkowie
+                                                             : OpcjeImportu::Osoba;
+    o.idOsoby = IdWybranejOsoby;
+    o.zwiazkiIDzieci = CheckBoxImportujZwiazkiIDzieci->isChecked();
+    o.przodkowieWspolmalzonkow = CheckBoxImportujPrzodkowWsp->isChecked();
+    o.oznacz = CheckBoxOznacz->isChecked();
+    o.kolor = KolorOznaczenia;
+    o.usunPrzed = CheckBoxUsun->isChecked();
+    FolderyImportu f;
+    f.plikZrodla = AdvFileNameEditKV->text();
+    f.multimedia = UstawieniaGlobalne::PictureFolder;
+    if (!f.multimedia.isEmpty() && !f.multimedia.endsWith(QLatin1Char('/')))
+        f.multimedia += QLatin1Char('/');
+    if (!gDataFilePath.isEmpty()) {
+        const QFileInfo d(gDataFilePath);
+        f.monografie = d.absolutePath() + QLatin1Char('/') + d.completeBaseName() + QStringLiteral("_monografie/");
+    }
+    const WynikImportu w = ImportujDane(*Zrodlo, *gBaza, o, f);
+    IdWybranejOsoby = -1;
+    AdvEditOsoba->clear();
+    ZrodloWczytane = false;
+    Zrodlo = std::make_unique<KVBaza>();
+    Zaimportowano = true;
+    orma::showMessage(tekstZLiczbami(GetTekst(571), {w.osoby, w.zwiazki, w.multimedia, w.zdarzenia, w.zrodla,
+                                                     w.kartyGrobow}));
 }
 
 // ---- launchers ------------------------------------------------------------------------
@@ -649,6 +862,28 @@ void RaportHistoriiRodzinyZHubu(QWidget* parent)
         canvas.PokazPodglad(false, QString(), true);
     else
         TFormDostep::PokazHistorieRodziny();
+}
+
+void ImportZHubu(QWidget* parent, const std::function<void()>& afterImport)
+{
+    TFormRaportHistoriaRodziny* hub = TFormRaportHistoriaRodziny::instance();
+    if (!hub)
+        return;
+    KVBaza* otwarta = gBaza;
+    hub->Tryb = 3;
+    hub->setCaller(parent);
+    hub->setWindowTitle(GetTekst(569));
+    hub->Zrodlo = std::make_unique<KVBaza>();
+    hub->ZrodloWczytane = false;
+    hub->exec();
+    hub->Zrodlo.reset();
+    hub->ZrodloWczytane = false;
+    gBaza = otwarta;
+    if (hub->Zaimportowano && gBaza) {
+        RebuildZdjeciaOwners(*gBaza);
+        if (afterImport)
+            afterImport();
+    }
 }
 
 void EksportZHubu(int tryb, QWidget* parent)

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+#include <QList>
 
 #include "foundation/ui/ProgramWindow.h"
 #include "reports/RaportHub.h"
 #include "reports/RaportyDanych.h"
 
+class KVBaza;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -31,6 +35,10 @@ public:
     // Asks for a file to write (proposed path in, chosen path out, "" cancels).
     static inline std::function<QString(QWidget* parent, const QString& proposed, const QString& filter)> chooseSaveFile;
 
+    // The person picker over the database in use (one person); the
+    // editors' library sets it at program start.
+    static inline std::function<QList<int>(QWidget* parent)> wybierzOsoby;
+
     // Prepares the page of the mode (done each time the window is shown).
     void Aktywuj();
     void FormShow() override { Aktywuj(); }
@@ -41,6 +49,14 @@ public:
     void CheckValidPersonMaleNameClick();
     void RadioButtonKGZakresFiltrSingleClick();
 
+    // The import page: read the source (and with choose, pick the person),
+    // the file name changed, the enabling rules, the import itself.
+    bool BitBtn1Click(bool choose = true);
+    void AdvFileNameEditKVChange();
+    void RadioButtonImportDrzewoPrzodkowClick();
+    void CheckBoxOznaczClick();
+    void Importuj();
+
     OpcjeKartGrobow OpcjeKart() const;
     UstawieniaDuplikatow OpcjeDuplikatowZOkna() const;
     UstawieniaMapyMiejsc MapaZOkna() const;
@@ -49,6 +65,13 @@ public:
     bool PdfRequested = false;
     OpcjeHistoriiRodziny Historia;
     UstawieniaWeryfikacji Weryfikacja;
+    // Import state: the source copy, whether it is read, the chosen person,
+    // whether an import happened since the page was opened.
+    std::unique_ptr<KVBaza> Zrodlo;
+    bool ZrodloWczytane = false;
+    int IdWybranejOsoby = -1;
+    bool Zaimportowano = false;
+    int KolorOznaczenia = 0x0000FF;
 
     QStackedWidget* Strony = nullptr;
     QPushButton* BitBtn2 = nullptr;
@@ -84,6 +107,20 @@ public:
     QCheckBox* CheckBoxPominDaneKompletne = nullptr;
     QLineEdit* AdvEditMaleWyjatki = nullptr;
     QLineEdit* AdvEditFmaleWyjatki = nullptr;
+    // import
+    QLineEdit* AdvFileNameEditKV = nullptr;
+    QLineEdit* AdvEditOsoba = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButtonImportDrzewoPrzodkow = nullptr;
+    QCheckBox* CheckBoxImportujZwiazkiIDzieci = nullptr;
+    QCheckBox* CheckBoxImportujPrzodkowWsp = nullptr;
+    QCheckBox* CheckBoxOznacz = nullptr;
+    QPushButton* PanelOznaczenieKolor = nullptr;
+    QCheckBox* CheckBoxUsun = nullptr;
     // vCard and Graphviz
     QLineEdit* AdvFileNameEditPlikvCard = nullptr;
     QCheckBox* CheckBoxdodajDateUr = nullptr;
@@ -127,6 +164,7 @@ private:
     bool eksportVCard();
     bool eksportGraphviz();
     QWidget* m_historia = nullptr;
+    QWidget* m_import = nullptr;
     QWidget* m_mapa = nullptr;
     QWidget* m_weryfikacja = nullptr;
     QWidget* m_vcard = nullptr;
@@ -143,5 +181,8 @@ private:
 void PetlaRaportowHubu(int tryb, int currentCard, QWidget* parent);
 // "Generuj raport ..." of the family history.
 void RaportHistoriiRodzinyZHubu(QWidget* parent);
+// The import from another data file (3); afterRefresh runs when at least
+// one import happened (the main window refreshes its lists).
+void ImportZHubu(QWidget* parent, const std::function<void()>& afterImport);
 // The vCard (5) and Graphviz (50) exports.
 void EksportZHubu(int tryb, QWidget* parent);

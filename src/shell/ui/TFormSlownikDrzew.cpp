@@ -114,6 +114,8 @@ constexpr MenuEntry kMenu[] = {
      Enabled | Submenu | HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "z pliku GEDCOM (*.ged) ..."), Enabled, "Importuj dane"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "wybrany zakres danych z pliku KV (*.kv) ..."), 0, "Importuj dane"},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wczytaj"), HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "dane z wersji stacjonarnej (dane + multimedia)"),
@@ -453,6 +455,11 @@ void TFormSlownikDrzew::BuildMenus()
         QAction* weryfikacja = Akcja(QStringLiteral("Weryfikacja danych ..."));
         weryfikacja->setEnabled(true);
         connect(weryfikacja, &QAction::triggered, this, [this] { reportHubLoop(this, 4, -1); });
+    }
+    if (kvImport) {
+        QAction* import = Akcja(QStringLiteral("wybrany zakres danych z pliku KV (*.kv) ..."));
+        import->setEnabled(true);
+        connect(import, &QAction::triggered, this, [this] { kvImport(this, [this] { Odwie1Click(true); }); });
     }
     if (contactExport) {
         const std::pair<const char*, int> eksporty[] = {{"do formatu vCard (*.vcf)", 5}, {"do formatu Graphviz", 50}};

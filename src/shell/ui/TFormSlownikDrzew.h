@@ -349,6 +349,9 @@ public:
     static inline std::function<void(QWidget* parent, int tryb, int currentCard)> reportHubLoop;
     static inline std::function<void(QWidget* parent)> familyHistoryReport;
     static inline std::function<void(QWidget* parent, int tryb)> contactExport;
+    // The import from another data file; the main window's lists are
+    // refreshed through the second argument when something was imported.
+    static inline std::function<void(QWidget* parent, const std::function<void()>& refresh)> kvImport;
 
     // ---- tree views ------------------------------------------------------------
     // Opens a working copy of the stored view in the tree window; nothing

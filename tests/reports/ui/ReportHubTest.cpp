@@ -13,6 +13,7 @@
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
+#include "datafile/TDM.h"
 #include "platform/IniFile.h"
 #include "reports/ReportCanvas.h"
 #include "reports/ui/TFormRaportHistoriaRodziny.h"
@@ -198,4 +199,64 @@ TEST_F(Hub, HistoryChoicesAndGraveCardScope)
     EXPECT_EQ(hub.OpcjeKart().zakres, OpcjeKartGrobow::Wybrana);
     hub.RadioButtonKGZakresAll->click();
     EXPECT_TRUE(hub.RadioButtonKGGrupujCm->isEnabled());
+}
+
+TEST_F(Hub, ImportPageMessagesAndNoChangeOnFailure)
+{
+    // The open data: one person. The source file: two persons in a union.
+    auto* obecna = new TDaneOsoby;
+    obecna->Id = 1;
+    obecna->ImiePierwsze = QStringLiteral("Obecna");
+    baza.AddOsoba(obecna);
+    {
+        KVBaza z;
+        for (int id : {1, 2}) {
+            auto* o = new TDaneOsoby;
+            o->Id = id;
+            o->ImiePierwsze = QStringLiteral("Z%1").arg(id);
+            z.AddOsoba(o);
+        }
+        z.ID = 10;
+        TDM dm;
+        ASSERT_TRUE(dm.ZapiszBaze(z, dir.filePath(QStringLiteral("inny.kv")), false, false, false));
+    }
+    TFormRaportHistoriaRodziny hub;
+    hub.Tryb = 3;
+    hub.Aktywuj();
+    EXPECT_EQ(hub.BitBtn2->text(), QStringLiteral("Importuj"));
+    hub.BitBtn2Click();
+    EXPECT_EQ(orma::MessageScript::texts(), QStringList{GetTekst(271)});
+
+    orma::MessageScript::reset();
+    hub.AdvFileNameEditKV->setText(dir.filePath(QStringLiteral("inny.kv")));
+    hub.BitBtn2Click();
+    EXPECT_EQ(orma::MessageScript::texts(), QStringList{GetTekst(11)});
+
+    // An unreadable file changes nothing, "Usuń dane przed importem" or not.
+    orma::MessageScript::reset();
+    const QString zly = dir.filePath(QStringLiteral("zly.kv"));
+    QFile f(zly);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<nie xml");
+    f.close();
+    hub.AdvFileNameEditKV->setText(zly);
+    hub.RadioButton4->setChecked(true);
+    hub.CheckBoxUsun->setChecked(true);
+    hub.BitBtn2Click();
+    EXPECT_TRUE(orma::MessageScript::texts().last().contains(QStringLiteral(" : [") + zly + QLatin1Char(']')));
+    EXPECT_EQ(baza.GetOsobaCount(false), 1);
+    EXPECT_FALSE(hub.Zaimportowano);
+
+    // Everything of the good file, twice: two copies beside the open person.
+    orma::MessageScript::reset();
+    hub.CheckBoxUsun->setChecked(false);
+    hub.AdvFileNameEditKV->setText(dir.filePath(QStringLiteral("inny.kv")));
+    hub.BitBtn2Click();
+    hub.BitBtn2Click();
+    EXPECT_EQ(baza.GetOsobaCount(false), 5);
+    ASSERT_EQ(orma::MessageScript::texts().size(), 2);
+    EXPECT_TRUE(orma::MessageScript::texts()[0].startsWith(QStringLiteral("Dane zostały zaimportowane\n\nLiczba osób:   2\n")))
+        << orma::MessageScript::texts()[0].toStdString();
+    EXPECT_TRUE(hub.Zaimportowano);
+    EXPECT_EQ(gBaza, &baza);
 }
