@@ -877,6 +877,77 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormArkuszeGenerator</name>
+    <message>
+        <source>Arkusze genealogiczne</source>
+        <translation>Genealogical sheets</translation>
+    </message>
+    <message>
+        <source>Folder na wypełnione arkusze genealogiczne</source>
+        <translation>Folder for the filled genealogical sheets</translation>
+    </message>
+    <message>
+        <source>Zmień folder ...</source>
+        <translation>Change folder ...</translation>
+    </message>
+    <message>
+        <source>Pokaż </source>
+        <translation>Show </translation>
+    </message>
+    <message>
+        <source> Zakres danych </source>
+        <translation> Data scope </translation>
+    </message>
+    <message>
+        <source>wybrana osoba</source>
+        <translation>chosen person</translation>
+    </message>
+    <message>
+        <source>wszystkie osoby i związki</source>
+        <translation>all persons and unions</translation>
+    </message>
+    <message>
+        <source>wszystkie osoby  [z uwzględnieniem filtru]</source>
+        <translation>all persons  [filter applied]</translation>
+    </message>
+    <message>
+        <source>wszystkie związki [z uwzględnieniem filtru]</source>
+        <translation>all unions [filter applied]</translation>
+    </message>
+    <message>
+        <source>wybrany związek</source>
+        <translation>chosen union</translation>
+    </message>
+    <message>
+        <source>dla każdego związku utwórz arkusze z danymi męża, żony i dzieci</source>
+        <translation>for each union make the sheets of the husband, the wife and the children</translation>
+    </message>
+    <message>
+        <source>do każdej osoby dołącz kartę grobu</source>
+        <translation>add the grave card to each person</translation>
+    </message>
+    <message>
+        <source>Pokaż arkusze po wygenerowaniu [tylko dla zakresu Wybrana osoba/związek]</source>
+        <translation>Show the sheets when made [chosen person/union only]</translation>
+    </message>
+    <message>
+        <source>dane osób /ojciec, matka, współmałżonek, dzieci/ wyświetlaj jako opis osoby</source>
+        <translation>show relatives /father, mother, spouse, children/ as person descriptions</translation>
+    </message>
+    <message>
+        <source>Utwórz arkusze</source>
+        <translation>Make sheets</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wybierz folder na arkusze genealogiczne</source>
+        <translation>Choose the folder for the genealogical sheets</translation>
+    </message>
+</context>
+<context>
     <name>TFormDOsobowe</name>
     <message>
         <source>Brak informacji</source>
@@ -4803,6 +4874,10 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>wybrany zakres danych z pliku KV (*.kv) ...</source>
         <translation>a chosen part of a data file (*.kv) ...</translation>
+    </message>
+    <message>
+        <source>Arkusze genealogiczne ...</source>
+        <translation>Genealogical sheets ...</translation>
     </message>
 </context>
 <context>

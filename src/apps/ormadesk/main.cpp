@@ -25,6 +25,7 @@
 #include "reports/RaportyDanych.h"
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/ReportsTwoOpening.h"
+#include "reports/ui/TFormArkuszeGenerator.h"
 #include "reports/ui/TFormKalkulatorPokre.h"
 #include "reports/ui/TFormRaportHistoriaRodziny.h"
 #include "reports/ui/SummaryReportWindows.h"
@@ -89,6 +90,9 @@ int main(int argc, char* argv[])
         TFormSlownikDrzew::kvImport = [](QWidget* parent, const std::function<void()>& refresh) {
             ImportZHubu(parent, refresh);
         };
+        TFormSlownikDrzew::genealogicalSheets = [](QWidget* parent, int idOsoby, int idZwiazku, bool osoby) {
+            PokazArkusze(idOsoby, idZwiazku, osoby, parent);
+        };
         // The preview panes show the description pages of the report engine.
         orma::preview::UstawProducentaStron([](int rodzaj, int id) {
             if (!gBaza)
@@ -150,6 +154,7 @@ int main(int argc, char* argv[])
         TFormKalkulatorPokre::wybierzOsoby = [wybierzOsoby](QWidget*) { return wybierzOsoby(true); };
         TFormRaportHistoriaRodziny::wybierzOsoby = [wybierzOsoby](QWidget*) { return wybierzOsoby(true); };
         formDOsobowe.Editor().Hooks.kalkulator = [](int idOsoby) { PokazKalkulator(idOsoby, true); };
+        formDOsobowe.Editor().Hooks.arkusze = [](int idOsoby) { PokazArkuszeOsoby(idOsoby); };
         TFormSlownikDrzew::kinshipCalculator = [](int idOsoby, bool clearBoth) { PokazKalkulator(idOsoby, clearBoth); };
         TFormWidokDrzewa formWidokDrzewa(&mainWindow);
         // The tree settings dialog and the parameter-set dialog live for the

@@ -3,5 +3,5 @@
 class QWidget;
 
 // Makes the second share of the report windows once for the run (the
-// relationship calculator and the report hub) and connects them to the report engine.
+// relationship calculator, the genealogical sheets and the report hub).
 void InstallReportsTwoWindows(QWidget* mainWindow);

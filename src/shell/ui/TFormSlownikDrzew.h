@@ -352,6 +352,15 @@ public:
     // The import from another data file; the main window's lists are
     // refreshed through the second argument when something was imported.
     static inline std::function<void(QWidget* parent, const std::function<void()>& refresh)> kvImport;
+    // The genealogical sheets with the selected person and union (-1 none)
+    // and whether the persons tab launched them.
+    static inline std::function<void(QWidget* parent, int idOsoby, int idZwiazku, bool zakladkaOsob)>
+        genealogicalSheets;
+    void arkuszeZListy(bool zakladkaOsob)
+    {
+        if (genealogicalSheets)
+            genealogicalSheets(this, SelectedIds(2).value(0, -1), SelectedIds(4).value(0, -1), zakladkaOsob);
+    }
 
     // ---- tree views ------------------------------------------------------------
     // Opens a working copy of the stored view in the tree window; nothing
