@@ -474,6 +474,41 @@ Shorten the description or enlarge the top and/or bottom page margin.</translati
     </message>
 </context>
 <context>
+    <name>KronikaIndeks</name>
+    <message>
+        <source>Załączniki</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <source>Spis treści</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Zdjęcia grupowe</source>
+        <translation>Group photos</translation>
+    </message>
+    <message>
+        <source>Historia rodziny</source>
+        <translation>Family history</translation>
+    </message>
+    <message>
+        <source>Indeks monografii</source>
+        <translation>Index of monographs</translation>
+    </message>
+    <message>
+        <source>Indeks kart grobów</source>
+        <translation>Index of grave cards</translation>
+    </message>
+    <message>
+        <source>Indeks żródeł</source>
+        <translation>Index of sources</translation>
+    </message>
+    <message>
+        <source>Alfabetyczny indeks osób</source>
+        <translation>Alphabetical index of persons</translation>
+    </message>
+</context>
+<context>
     <name>ListaOsobModel</name>
     <message>
         <source>LP</source>
