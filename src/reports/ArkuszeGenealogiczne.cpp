@@ -109,10 +109,19 @@ QString RtfTekst(const QString& wartosc)
     return s;
 }
 
-QString TagOsoby(KVBaza& baza, TDaneOsoby& o, const QString& tag, bool opisOsob)
+KontekstOsoby KontekstZBazy(KVBaza& baza, const TDaneOsoby& osoba)
+{
+    KontekstOsoby k;
+    k.rodzice = baza.FindRodzinaByDziecko(osoba.Id, false);
+    if (const TKartaGrobu* karta = baza.FindKartaGrobuForOsoba(osoba.Id))
+        k.idKarty = karta->ID;
+    return k;
+}
+
+QString TagOsoby(KVBaza& baza, TDaneOsoby& o, const KontekstOsoby& kontekst, const QString& tag, bool opisOsob)
 {
     const KV_OpisOsoby krewni = opisKrewnych(opisOsob);
-    const TRodzina* rodzice = baza.FindRodzinaByDziecko(o.Id, false);
+    const TRodzina* rodzice = kontekst.rodzice;
     const auto zwiazek = [&](int n) -> TRodzina* {
         return n >= 1 && n <= 4 && n <= o.Zwiazki.size() ? baza.FindZwiazek(o.Zwiazki[n - 1]) : nullptr;
     };
@@ -165,8 +174,8 @@ QString TagOsoby(KVBaza& baza, TDaneOsoby& o, const QString& tag, bool opisOsob)
     else if (tag.startsWith(QLatin1String("IO")) && tag.size() == 3)
         w = idOsoby(partner(tag.right(1).toInt()));
     else if (tag == QLatin1String("ID_KG")) {
-        if (const TKartaGrobu* k = baza.FindKartaGrobuForOsoba(o.Id))
-            w = QString::number(k->ID);
+        if (kontekst.idKarty != -1)
+            w = QString::number(kontekst.idKarty);
     } else if (tag == QLatin1String("WYK"))
         w = o.Wyksztalcenie();
     else if (tag == QLatin1String("ZAWOD_W_WYK"))
@@ -364,6 +373,22 @@ WynikArkuszy GenerujArkusze(KVBaza& baza, const OpcjeArkuszy& o, const QString& 
     };
     const bool zakresZwiazkow = o.zakres == OpcjeArkuszy::WszystkieZwiazki || o.zakres == OpcjeArkuszy::WybranyZwiazek;
     std::unordered_set<int> objete;
+    // The parents' union and the grave card of every person, found in one
+    // pass each for the run: asking the database per sheet walks every union
+    // and card each time.
+    QHash<int, TRodzina*> rodzinaDziecka;
+    for (int i = zwiazki - 1; i >= 0; --i) {
+        TRodzina* u = baza.GetZwiazekItem(i, false);
+        for (const auto& d : u->Dzieci)
+            if (d && d->Adopcja == 0)
+                rodzinaDziecka.insert(d->IdOsoby, u); // the first union in list order wins
+    }
+    QHash<int, int> kartaOsoby;
+    for (int i = karty - 1; i >= 0; --i) {
+        const TKartaGrobu* k = baza.GetKartaGrobuItem(i, false);
+        for (const int id : std::as_const(k->Osoby))
+            kartaOsoby.insert(id, k->ID);
+    }
 
     for (int i = 0; i < zwiazki; ++i) {
         TRodzina* u = baza.GetZwiazekItem(i, false);
@@ -410,8 +435,11 @@ WynikArkuszy GenerujArkusze(KVBaza& baza, const OpcjeArkuszy& o, const QString& 
         QString t;
         if (!szablon(1, t))
             return w;
+        KontekstOsoby kontekst;
+        kontekst.rodzice = rodzinaDziecka.value(os->Id, nullptr);
+        kontekst.idKarty = kartaOsoby.value(os->Id, -1);
         t = ReplaceTemplateTags(t, [&](const QString& tag, const QMap<QString, QString>&) {
-            return TagOsoby(baza, *os, tag, o.opisOsob);
+            return TagOsoby(baza, *os, kontekst, tag, o.opisOsob);
         });
         const QString plik = wyjscie + GetTekst(89) + QLatin1Char('_') +
                              TextToFileName(os->GetDisplayName(nazwaPliku)) + QLatin1Char('_') +

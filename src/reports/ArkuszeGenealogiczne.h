@@ -28,8 +28,17 @@ struct OpcjeArkuszy {
 // Windows-1250 lacks as \uN?, line breaks as \line.
 QString RtfTekst(const QString& wartosc);
 
+// What a person's sheet looks up once rather than at every tag: the union
+// the person is a child of and the first grave card that lists the person.
+struct KontekstOsoby {
+    TRodzina* rodzice = nullptr;
+    int idKarty = -1;
+};
+// The context from the database (for a single sheet).
+KontekstOsoby KontekstZBazy(KVBaza& baza, const TDaneOsoby& osoba);
+
 // The tag handlers: the replacement of one tag for the record (already RTF text).
-QString TagOsoby(KVBaza& baza, TDaneOsoby& osoba, const QString& tag, bool opisOsob);
+QString TagOsoby(KVBaza& baza, TDaneOsoby& osoba, const KontekstOsoby& kontekst, const QString& tag, bool opisOsob);
 QString TagZwiazku(KVBaza& baza, TRodzina& zwiazek, const QString& tag, bool opisOsob);
 // A grave card's sheet from its template: both passes.
 QString WypelnijKarte(KVBaza& baza, TKartaGrobu& karta, const QString& szablon, bool opisOsob);

@@ -255,16 +255,23 @@ WynikImportu ImportujDane(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o
             if (const TDaneOsoby* sw = zrodlo.FindOsoba(*id); sw && tekst->isEmpty())
                 *tekst = GetOsobaImieNazwisko(*sw);
     }
+    // The walks give each id once: the scope takes the list as it is (adding
+    // id by id would search the growing list every time).
     ClearZakres(zrodlo);
-    for (const int id : zakres)
-        AddToZakres(zrodlo, id);
+    zrodlo.Zakres = zakres;
     PruneByFiltrDanych(zrodlo, profil, true, otwarta, {});
-    while (zrodlo.GetMiejsceCount(false) > 0)
-        zrodlo.DeleteMiejsce(zrodlo.GetMiejsceItem(0, false));
+    // The place dictionary is not imported, nor the multimedia of places; the
+    // place texts of the records stay. They are left behind with the source
+    // copy rather than deleted one by one from it.
+    std::unordered_set<int> mediaMiejsc;
+    for (int i = 0; i < zrodlo.GetMiejsceCount(false); ++i)
+        for (const int id : std::as_const(zrodlo.GetMiejsceItem(i, false)->Zdjecia))
+            mediaMiejsc.insert(id);
 
     w.osoby = zrodlo.GetOsobaCount(false);
     w.zwiazki = zrodlo.GetZwiazekCount(false);
-    w.multimedia = zrodlo.GetZdjecieCount(false);
+    for (int i = 0; i < zrodlo.GetZdjecieCount(false); ++i)
+        w.multimedia += mediaMiejsc.count(zrodlo.GetZdjecieItem(i, false)->ID) ? 0 : 1;
     w.zdarzenia = zrodlo.GetZdarzenieCount();
     w.zrodla = zrodlo.GetZrodloCount(false);
     w.kartyGrobow = zrodlo.GetKartaGrobuCount(false);
@@ -356,8 +363,12 @@ WynikImportu ImportujDane(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o
         z->ZdjDom = m(z->ZdjDom);
         mapujListe(m, z->Zdjecia);
     }
-    for (int i = 0; i < w.multimedia; ++i) {
+    for (int i = 0; i < zrodlo.GetZdjecieCount(false); ++i) {
         TZdjecie* z = zrodlo.GetZdjecieItem(i, false);
+        if (mediaMiejsc.count(z->ID)) {
+            z->ID = -1; // stays behind with its place
+            continue;
+        }
         z->ID = m(z->ID);
         const QString nowa = kopiujMedia(z->Plik, folderZrodla, z->Typ == 1 ? 10 : 15, f.multimedia, kopie);
         if (!nowa.isEmpty())
@@ -413,7 +424,8 @@ WynikImportu ImportujDane(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o
     for (auto& p : zrodlo.Zdarzenia.TakeAll())
         otwarta.AddZdarzenie(p.release());
     for (auto& p : zrodlo.Zdjecia.TakeAll())
-        otwarta.AddZdjecie(p.release());
+        if (p->ID != -1)
+            otwarta.AddZdjecie(p.release());
     for (auto& p : zrodlo.ZdjeciaGrupowe.TakeAll())
         otwarta.AddZdjecieGrupowe(p.release());
     for (auto& p : zrodlo.Zrodla.TakeAll())

@@ -1,8 +1,10 @@
 #include "reports/KalkulatorPokrewienstwa.h"
 
 #include <QHash>
+#include <QMultiHash>
 #include <QSet>
 
+#include <unordered_set>
 #include <vector>
 
 #include "chart/BudujWidok.h"
@@ -139,6 +141,32 @@ void PokoleniaPotomkow(KVBaza& baza, int root, int first, int second, int& g1, i
     // the report's limit, at most 50 generations below the root.
     g1 = 0;
     g2 = 0;
+    // Only persons from whom one of the two can be reached downwards can
+    // lead to them: the walk skips the rest, which leaves the generations it
+    // finds as they are while it visits the two lines instead of the whole
+    // family of the ancestor.
+    QMultiHash<int, const TRodzina*> rodzinyDziecka;
+    for (int i = 0; i < baza.GetZwiazekCount(false); ++i) {
+        const TRodzina* u = baza.GetZwiazekItem(i, false);
+        for (const auto& d : u->Dzieci)
+            if (d)
+                rodzinyDziecka.insert(d->IdOsoby, u);
+    }
+    std::unordered_set<int> prowadzi{first, second};
+    std::vector<int> kolejka{first, second};
+    while (!kolejka.empty()) {
+        const int id = kolejka.back();
+        kolejka.pop_back();
+        for (auto it = rodzinyDziecka.constFind(id); it != rodzinyDziecka.constEnd() && it.key() == id; ++it) {
+            const TRodzina* u = *it;
+            for (const int rodzic : {u->Maz, u->Zona}) {
+                const TDaneOsoby* r = baza.FindOsoba(rodzic);
+                // The walk goes down through the unions a person lists.
+                if (r && r->Zwiazki.contains(u->ID) && prowadzi.insert(rodzic).second)
+                    kolejka.push_back(rodzic);
+            }
+        }
+    }
     std::vector<Wezel> wezly;
     std::vector<int> biezace, nastepne;
     if (TDaneOsoby* r = baza.FindOsoba(root)) {
@@ -159,7 +187,7 @@ void PokoleniaPotomkow(KVBaza& baza, int root, int first, int second, int& g1, i
                 for (int c = 0; c < u->GetDzieckoCount(); ++c) {
                     const TDziecko* dz = u->GetDzieckoItem(c);
                     TDaneOsoby* dziecko = dz ? baza.FindOsoba(dz->IdOsoby) : nullptr;
-                    if (!dziecko || naSwojejLinii(wezly, w, dziecko->Id))
+                    if (!dziecko || !prowadzi.count(dziecko->Id) || naSwojejLinii(wezly, w, dziecko->Id))
                         continue;
                     if (nastepne.size() >= static_cast<size_t>(kLimitPokolenia))
                         continue;

@@ -170,15 +170,15 @@ TEST_F(Arkusze, ScopesAndFileNames)
 TEST_F(Arkusze, TagValues)
 {
     TDaneOsoby& jan = *baza.FindOsoba(1);
-    EXPECT_FALSE(TagOsoby(baza, jan, QStringLiteral("IW4"), true).isEmpty());
-    EXPECT_TRUE(TagOsoby(baza, jan, QStringLiteral("IW5"), true).isEmpty());
-    EXPECT_TRUE(TagOsoby(baza, jan, QStringLiteral("WSP_4"), true).contains(QStringLiteral("Żona4")));
-    EXPECT_TRUE(TagOsoby(baza, jan, QStringLiteral("WSP_5"), true).isEmpty());
-    EXPECT_EQ(TagOsoby(baza, jan, QStringLiteral("ID_KG"), true), QStringLiteral("50"));
-    EXPECT_TRUE(TagOsoby(baza, jan, QStringLiteral("NAZWISKA"), true).startsWith(QStringLiteral("Nowak \\{Kowal\\} \\\\ Ł")));
-    const QString inne = TagOsoby(baza, jan, QStringLiteral("INNE_DANE"), true);
+    EXPECT_FALSE(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("IW4"), true).isEmpty());
+    EXPECT_TRUE(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("IW5"), true).isEmpty());
+    EXPECT_TRUE(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("WSP_4"), true).contains(QStringLiteral("Żona4")));
+    EXPECT_TRUE(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("WSP_5"), true).isEmpty());
+    EXPECT_EQ(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("ID_KG"), true), QStringLiteral("50"));
+    EXPECT_TRUE(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("NAZWISKA"), true).startsWith(QStringLiteral("Nowak \\{Kowal\\} \\\\ Ł")));
+    const QString inne = TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("INNE_DANE"), true);
     EXPECT_TRUE(inne.contains(QStringLiteral("pierwsza\\line druga \\u9786?"))) << inne.toStdString();
-    EXPECT_TRUE(TagOsoby(baza, jan, QStringLiteral("nazwiska"), true).isEmpty()); // case counts
+    EXPECT_TRUE(TagOsoby(baza, jan, KontekstZBazy(baza, jan), QStringLiteral("nazwiska"), true).isEmpty()); // case counts
     TRodzina& u = *baza.FindZwiazek(10);
     EXPECT_TRUE(TagZwiazku(baza, u, QStringLiteral("D2"), true).contains(QStringLiteral("Olek")));
     EXPECT_TRUE(TagZwiazku(baza, u, QStringLiteral("D0"), true).isEmpty());
