@@ -49,20 +49,22 @@ QByteArray wiersze(const QStringList& linie)
 
 } // namespace
 
-QString EscapeVCard(const QString& value)
+namespace {
+
+// The value with a backslash before each of the given characters and every
+// line break (CR LF, LF or CR) written as "\n".
+QString escape(const QString& value, QLatin1String special)
 {
     QString s;
     s.reserve(value.size());
     for (int i = 0; i < value.size(); ++i) {
         const QChar c = value[i];
-        if (c == QLatin1Char('\\') || c == QLatin1Char(';')) {
+        if (c == QLatin1Char('\\') || special.contains(c)) {
             s += QLatin1Char('\\');
             s += c;
-        } else if (c == QLatin1Char('\r')) {
-            s += QStringLiteral("\\n");
-            if (i + 1 < value.size() && value[i + 1] == QLatin1Char('\n'))
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < value.size() && value[i + 1] == QLatin1Char('\n'))
                 ++i;
-        } else if (c == QLatin1Char('\n')) {
             s += QStringLiteral("\\n");
         } else {
             s += c;
@@ -71,26 +73,16 @@ QString EscapeVCard(const QString& value)
     return s;
 }
 
+} // namespace
+
+QString EscapeVCard(const QString& value)
+{
+    return escape(value, QLatin1String(";"));
+}
+
 QString EscapeDot(const QString& value)
 {
-    QString s;
-    s.reserve(value.size());
-    for (int i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"')) {
-            s += QLatin1Char('\\');
-            s += c;
-        } else if (c == QLatin1Char('\r')) {
-            s += QStringLiteral("\\n");
-            if (i + 1 < value.size() && value[i + 1] == QLatin1Char('\n'))
-                ++i;
-        } else if (c == QLatin1Char('\n')) {
-            s += QStringLiteral("\\n");
-        } else {
-            s += c;
-        }
-    }
-    return s;
+    return escape(value, QLatin1String("\""));
 }
 
 QByteArray VCardTekst(KVBaza& baza, const OpcjeVCard& opcje, int* liczba)

@@ -18,6 +18,7 @@
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
 #include "reports/RaportyDanych.h"
+#include "reports/LiniaPotomkow.h"
 #include "reports/ReportCanvas.h"
 
 EtykietyOsoby EtykietyKalkulatora(TDaneOsoby& osoba, const ReportCanvas& canvas)
@@ -110,19 +111,6 @@ int WspolnyPrzodek(const QList<QPair<int, int>>& lista1, const QList<QPair<int, 
 
 namespace {
 
-struct Wezel {
-    TDaneOsoby* osoba;
-    int poprzedni;
-};
-
-bool naSwojejLinii(const std::vector<Wezel>& wezly, int w, int idOsoby)
-{
-    for (; w >= 0; w = wezly[w].poprzedni)
-        if (wezly[w].osoba->Id == idOsoby)
-            return true;
-    return false;
-}
-
 int pokolenieNaLiscie(const QList<QPair<int, int>>& lista, int idOsoby)
 {
     for (const auto& [id, g] : lista)
@@ -167,7 +155,7 @@ void PokoleniaPotomkow(KVBaza& baza, int root, int first, int second, int& g1, i
             }
         }
     }
-    std::vector<Wezel> wezly;
+    std::vector<WezelLinii> wezly;
     std::vector<int> biezace, nastepne;
     if (TDaneOsoby* r = baza.FindOsoba(root)) {
         wezly.push_back({r, -1});
