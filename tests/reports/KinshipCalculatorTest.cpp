@@ -171,3 +171,19 @@ TEST_F(Kalkulator, ShortReportFollowsOnlyTheTwoLines)
     EXPECT_FALSE(all.contains(QStringLiteral("P8"))); // 7's sister is on neither line
     EXPECT_FALSE(all.contains(QStringLiteral("+")));  // no partners
 }
+
+TEST_F(Kalkulator, AncestorWithoutARecordGivesAnEmptyReport)
+{
+    // 40 and 41 are children of two unions whose husband 99 has no record.
+    osoba(40, [](TDaneOsoby& o) { o.Plec = 1; });
+    osoba(41, [](TDaneOsoby& o) { o.Plec = 0; });
+    dzieci(zwiazek(400, 99, 5), {40});
+    dzieci(zwiazek(401, 99, 6), {41});
+    ReportCanvas canvas;
+    const WynikPokrewienstwa w = oblicz(40, 41, &canvas);
+    EXPECT_EQ(w.idPrzodka, 99);
+    EXPECT_EQ(w.nazwaPrzodka, GetTekst(202));
+    EXPECT_TRUE(canvas.RVR->blocks.empty());
+    EXPECT_EQ(w.opis.value(0), QStringLiteral("Pokrewieństwo 2 stopnia.")); // the ancestor lists' generations
+    EXPECT_EQ(w.opis.value(2), QStringLiteral("Dla A to matka.")); // a missing record counts as female
+}
