@@ -3251,6 +3251,214 @@ Delete these files?</translation>
         <source>Usuń dane przed importem</source>
         <translation>Delete the data before the import</translation>
     </message>
+    <message>
+        <source>Czcionka tytułu</source>
+        <translation>Title font</translation>
+    </message>
+    <message>
+        <source>Rozmiar tytułu</source>
+        <translation>Title size</translation>
+    </message>
+    <message>
+        <source>Odstęp przed</source>
+        <translation>Space before</translation>
+    </message>
+    <message>
+        <source>Odstęp po</source>
+        <translation>Space after</translation>
+    </message>
+    <message>
+        <source>Pokaż rodzeństwo męża</source>
+        <translation>Show the husband&apos;s siblings</translation>
+    </message>
+    <message>
+        <source>Pokaż rodzeństwo żony</source>
+        <translation>Show the wife&apos;s siblings</translation>
+    </message>
+    <message>
+        <source>Do opisu rodzeństwa dołącz informację o związkach i dzieciach</source>
+        <translation>Add unions and children to the siblings&apos; descriptions</translation>
+    </message>
+    <message>
+        <source>Do opisu dzieci dołącz informację o związkach i dzieciach</source>
+        <translation>Add unions and children to the children&apos;s descriptions</translation>
+    </message>
+    <message>
+        <source>Pokaż Identyfikator lub ID osoby</source>
+        <translation>Show the person&apos;s identifier or ID</translation>
+    </message>
+    <message>
+        <source>Wstaw puste wiersza dla brakujących danych (data ur. data zg.)</source>
+        <translation>Insert empty lines for missing data (birth, death dates)</translation>
+    </message>
+    <message>
+        <source>Dla danych zastrzeżonych pokaż tylko Imię, Nazwisko i Nazwisko rodowe</source>
+        <translation>For restricted data show only the given name, surname and maiden name</translation>
+    </message>
+    <message>
+        <source>zawsze miejsce zgonu</source>
+        <translation>always the place of death</translation>
+    </message>
+    <message>
+        <source>miejsce zgonu, a jeżeli nie ma to miejsce pochówku</source>
+        <translation>the place of death, else the place of burial</translation>
+    </message>
+    <message>
+        <source>zawsze miejsce pochówku</source>
+        <translation>always the place of burial</translation>
+    </message>
+    <message>
+        <source>miejsce pochówku, a jeżeli nie ma to miejsce zgonu</source>
+        <translation>the place of burial, else the place of death</translation>
+    </message>
+    <message>
+        <source>Dołącz do daty zgonu</source>
+        <translation>Add to the date of death</translation>
+    </message>
+    <message>
+        <source>Automatycznie przytnij zdjęcia do tej samej szerokości i wysokości</source>
+        <translation>Crop the pictures to one width and height</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>kwadratowa</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>owalna</source>
+        <translation>oval</translation>
+    </message>
+    <message>
+        <source>kwadratowa /ścięte narożniki/</source>
+        <translation>square /cut corners/</translation>
+    </message>
+    <message>
+        <source>Ramka zdjęcia:</source>
+        <translation>Picture frame:</translation>
+    </message>
+    <message>
+        <source>brak zdjęć</source>
+        <translation>no pictures</translation>
+    </message>
+    <message>
+        <source>pokaż zdjęcia i awatary, gdy brak zdjęć</source>
+        <translation>pictures, and avatars when there is none</translation>
+    </message>
+    <message>
+        <source>pokaż tylko zdjęcia</source>
+        <translation>pictures only</translation>
+    </message>
+    <message>
+        <source>pokaż tylko awatary</source>
+        <translation>avatars only</translation>
+    </message>
+    <message>
+        <source>Dodaj tło</source>
+        <translation>Add a background</translation>
+    </message>
+    <message>
+        <source>Dane osób umieść w ramce</source>
+        <translation>Put the persons&apos; data in a frame</translation>
+    </message>
+    <message>
+        <source>Widoczność [%]</source>
+        <translation>Opacity [%]</translation>
+    </message>
+    <message>
+        <source>Powiększ o [%]</source>
+        <translation>Enlarge by [%]</translation>
+    </message>
+    <message>
+        <source>Grubość</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Czcionka opisu</source>
+        <translation>Description font</translation>
+    </message>
+    <message>
+        <source>Rozmiar</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Kolor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Zdjęcie</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Wypełnienie</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Tło</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Automatycznie przytnij zdjęcie aby zachować proporcje</source>
+        <translation>Crop the picture to keep its proportions</translation>
+    </message>
+    <message>
+        <source>Pionowy</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Poziomy</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>przodkowie na dole</source>
+        <translation>ancestors at the bottom</translation>
+    </message>
+    <message>
+        <source>przodkowie na górze</source>
+        <translation>ancestors at the top</translation>
+    </message>
+    <message>
+        <source>Układ widoku</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>zawsze</source>
+        <translation>always</translation>
+    </message>
+    <message>
+        <source>nigdy</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>tylko gdy są</source>
+        <translation>only when present</translation>
+    </message>
+    <message>
+        <source>Dziadkowie</source>
+        <translation>Grandparents</translation>
+    </message>
+    <message>
+        <source>Rodzice</source>
+        <translation>Parents</translation>
+    </message>
+    <message>
+        <source>Widok centralny (położenie związku zawsze na środku)</source>
+        <translation>Central view (the union always in the middle)</translation>
+    </message>
+    <message>
+        <source>Generuj PDF</source>
+        <translation>Generate PDF</translation>
+    </message>
+    <message>
+        <source>Formularz rodzinny. </source>
+        <translation>Family form. </translation>
+    </message>
 </context>
 <context>
     <name>TFormRaportListaZwiazkow</name>

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 
 #include <QColorDialog>
 
+#include "chart/StronaRodziny.h"
 #include "datafile/TDM.h"
 #include "datafile/ZdjeciaOwners.h"
 #include "foundation/GenTeksty.h"
@@ -210,6 +212,110 @@ TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent) : Progra
             KolorOznaczenia = c.red() | (c.green() << 8) | (c.blue() << 16);
             pokazKolor();
         });
+    }
+
+    // ---- family form
+    m_formularz = strona(Strony, "TabSheetFormularzaRodzinny");
+    {
+        auto* f = new QFormLayout(m_formularz);
+        const auto liczby = [](int od, int doo, int krok) {
+            QStringList l;
+            for (int n = od; krok > 0 ? n <= doo : n >= doo; n += krok)
+                l << QString::number(n);
+            return l;
+        };
+        const auto edytowalny = [](QComboBox* c) {
+            c->setEditable(true);
+            return c;
+        };
+        const QStringList czcionki = QFontDatabase::families();
+        AdvComboBoxTitleFont = combo(m_formularz, czcionki, -1, "AdvComboBoxTitleFont");
+        f->addRow(tr("Czcionka tytułu"), AdvComboBoxTitleFont);
+        AdvComboBoxTitleFontSize = edytowalny(combo(m_formularz, liczby(10, 40, 5), 2, "AdvComboBoxTitleFontSize"));
+        f->addRow(tr("Rozmiar tytułu"), AdvComboBoxTitleFontSize);
+        AdvComboBoxTitleSpaceYPage = edytowalny(combo(m_formularz, liczby(15, 40, 5), 0, "AdvComboBoxTitleSpaceYPage"));
+        f->addRow(tr("Odstęp przed"), AdvComboBoxTitleSpaceYPage);
+        AdvComboBoxTitleSpaceYWidok = edytowalny(combo(m_formularz, liczby(15, 40, 5), 0, "AdvComboBoxTitleSpaceYWidok"));
+        f->addRow(tr("Odstęp po"), AdvComboBoxTitleSpaceYWidok);
+        CheckBoxRodzenstwoMeza = check(m_formularz, nullptr, tr("Pokaż rodzeństwo męża"), "CheckBoxRodzenstwoMeza");
+        CheckBoxRodzenstwoZony = check(m_formularz, nullptr, tr("Pokaż rodzeństwo żony"), "CheckBoxRodzenstwoZony");
+        CheckBoxRodzenstwoDaneInne =
+            check(m_formularz, nullptr, tr("Do opisu rodzeństwa dołącz informację o związkach i dzieciach"),
+                  "CheckBoxRodzenstwoDaneInne");
+        CheckBoxDzieciDaneInne = check(m_formularz, nullptr,
+                                       tr("Do opisu dzieci dołącz informację o związkach i dzieciach"),
+                                       "CheckBoxDzieciDaneInne");
+        CheckBoxPokazID = check(m_formularz, nullptr, tr("Pokaż Identyfikator lub ID osoby"), "CheckBoxPokazID");
+        CheckBoxWstawPusteWiersze =
+            check(m_formularz, nullptr, tr("Wstaw puste wiersza dla brakujących danych (data ur. data zg.)"),
+                  "CheckBoxWstawPusteWiersze", false);
+        CheckBoxDaneZastrzezoneTylkoImieNazwisko =
+            check(m_formularz, nullptr, tr("Dla danych zastrzeżonych pokaż tylko Imię, Nazwisko i Nazwisko rodowe"),
+                  "CheckBoxDaneZastrzezoneTylkoImieNazwisko");
+        for (QCheckBox* c : {CheckBoxRodzenstwoMeza, CheckBoxRodzenstwoZony, CheckBoxRodzenstwoDaneInne,
+                             CheckBoxDzieciDaneInne, CheckBoxPokazID, CheckBoxWstawPusteWiersze,
+                             CheckBoxDaneZastrzezoneTylkoImieNazwisko})
+            f->addRow(c);
+        AdvComboBoxMiejsceZgnPoch = combo(m_formularz,
+                                          {tr("zawsze miejsce zgonu"), tr("miejsce zgonu, a jeżeli nie ma to miejsce pochówku"),
+                                           tr("zawsze miejsce pochówku"),
+                                           tr("miejsce pochówku, a jeżeli nie ma to miejsce zgonu")},
+                                          0, "AdvComboBoxMiejsceZgnPoch");
+        f->addRow(tr("Dołącz do daty zgonu"), AdvComboBoxMiejsceZgnPoch);
+        CheckBoxDopasujZdjecia =
+            check(m_formularz, nullptr, tr("Automatycznie przytnij zdjęcia do tej samej szerokości i wysokości"),
+                  "CheckBoxDopasujZdjecia");
+        f->addRow(CheckBoxDopasujZdjecia);
+        AdvComboBoxStylRamki = combo(m_formularz,
+                                     {tr("brak"), tr("kwadratowa"), tr("owalna"), tr("kwadratowa /ścięte narożniki/")}, 2,
+                                     "AdvComboBoxStylRamki");
+        f->addRow(tr("Ramka zdjęcia:"), AdvComboBoxStylRamki);
+        AdvComboBoxOpcjaWydrukuZdjec =
+            combo(m_formularz,
+                  {tr("brak zdjęć"), tr("pokaż zdjęcia i awatary, gdy brak zdjęć"), tr("pokaż tylko zdjęcia"),
+                   tr("pokaż tylko awatary")},
+                  1, "AdvComboBoxOpcjaWydrukuZdjec");
+        f->addRow(tr("Zdjęcia"), AdvComboBoxOpcjaWydrukuZdjec);
+        CheckBoxDodajTlo = check(m_formularz, nullptr, tr("Dodaj tło"), "CheckBoxDodajTlo");
+        f->addRow(CheckBoxDodajTlo);
+        CheckBoxRamkaDane = check(m_formularz, nullptr, tr("Dane osób umieść w ramce"), "CheckBoxRamkaDane");
+        f->addRow(CheckBoxRamkaDane);
+        CheckBoxRamkaDaneWidocznosc =
+            edytowalny(combo(m_formularz, liczby(100, 0, -10), 6, "CheckBoxRamkaDaneWidocznosc"));
+        f->addRow(tr("Widoczność [%]"), CheckBoxRamkaDaneWidocznosc);
+        AdvComboBoxRamkaDanePowieksz =
+            edytowalny(combo(m_formularz, QStringList{QStringLiteral("0")} + liczby(10, 55, 5), 3,
+                             "AdvComboBoxRamkaDanePowieksz"));
+        f->addRow(tr("Powiększ o [%]"), AdvComboBoxRamkaDanePowieksz);
+        AdvComboBoxGrubosc = combo(m_formularz, liczby(1, 10, 1), 5, "AdvComboBoxGrubosc");
+        f->addRow(tr("Grubość"), AdvComboBoxGrubosc);
+        AdvComboBoxCzcionka = combo(m_formularz, czcionki, -1, "AdvComboBoxCzcionka");
+        f->addRow(tr("Czcionka opisu"), AdvComboBoxCzcionka);
+        AdvComboBoxCzcionkaSize = edytowalny(combo(m_formularz, liczby(10, 32, 2), 3, "AdvComboBoxCzcionkaSize"));
+        f->addRow(tr("Rozmiar"), AdvComboBoxCzcionkaSize);
+        AdvComboBoxRodzajWypelnienia =
+            combo(m_formularz, {tr("Kolor"), tr("Zdjęcie")}, 1, "AdvComboBoxRodzajWypelnienia");
+        f->addRow(tr("Wypełnienie"), AdvComboBoxRodzajWypelnienia);
+        AdvFileNameEditPlikGraficzny = edit(m_formularz, QStringLiteral("tlo_drzewo.png"), "AdvFileNameEditPlikGraficzny");
+        f->addRow(tr("Tło"), AdvFileNameEditPlikGraficzny);
+        CheckBoxRozciagnij = check(m_formularz, nullptr, tr("Automatycznie przytnij zdjęcie aby zachować proporcje"),
+                                   "CheckBoxRozciagnij", false);
+        f->addRow(CheckBoxRozciagnij);
+        ComboBoxGradientTyp = combo(m_formularz, {tr("Pionowy"), tr("Poziomy")}, 0, "ComboBoxGradientTyp");
+        f->addRow(tr("Gradient"), ComboBoxGradientTyp);
+        AdvComboBoxUklad =
+            combo(m_formularz, {tr("przodkowie na dole"), tr("przodkowie na górze")}, 0, "AdvComboBoxUklad");
+        f->addRow(tr("Układ widoku"), AdvComboBoxUklad);
+        AdvComboBoxShowGrandParents =
+            combo(m_formularz, {tr("zawsze"), tr("nigdy"), tr("tylko gdy są")}, 0, "AdvComboBoxShowGrandParents");
+        f->addRow(tr("Dziadkowie"), AdvComboBoxShowGrandParents);
+        AdvComboBoxShowParents = combo(m_formularz, {tr("zawsze"), tr("tylko gdy są")}, 0, "AdvComboBoxShowParents");
+        f->addRow(tr("Rodzice"), AdvComboBoxShowParents);
+        CheckBoxWidokCentralny = check(m_formularz, nullptr, tr("Widok centralny (położenie związku zawsze na środku)"),
+                                       "CheckBoxWidokCentralny");
+        f->addRow(CheckBoxWidokCentralny);
+        connect(AdvComboBoxShowGrandParents, &QComboBox::currentIndexChanged, this,
+                [this] { AdvComboBoxShowGrandParentsChange(); });
     }
 
     // ---- places map
@@ -406,6 +512,7 @@ TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent) : Progra
     m_generuj = BitBtn2->text();
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(false); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtnJPEG, &QPushButton::clicked, this, [this] { GenerujStroneRodziny(true); });
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -433,6 +540,12 @@ void TFormRaportHistoriaRodziny::Aktywuj()
     BitBtn2->setVisible(true);
     BitBtn2->setText(m_generuj);
     switch (Tryb) {
+    case 7:
+        pokazStrone(m_formularz);
+        WczytajUstawieniaWidokuRodziny();
+        BitBtn4->setVisible(false);
+        BitBtn2->setText(tr("Generuj PDF"));
+        break;
     case 6: {
         pokazStrone(m_duplikaty);
         setWindowTitle(tr("Duplikaty osób"));
@@ -644,6 +757,7 @@ void TFormRaportHistoriaRodziny::BitBtn2Click(bool fromPdf)
         Importuj();
         return;
     case 7:
+        GenerujStroneRodziny(false);
         return;
     case 4: {
         UstawieniaWeryfikacji& w = Weryfikacja;
@@ -803,6 +917,131 @@ void TFormRaportHistoriaRodziny::Importuj()
                                                      w.kartyGrobow}));
 }
 
+// ---- family form ----------------------------------------------------------------------
+
+namespace {
+
+void wybierzCzcionke(QComboBox* c, const QString& nazwa)
+{
+    int i = c->findText(nazwa);
+    if (i < 0)
+        i = c->findText(QStringLiteral("Tahoma"));
+    c->setCurrentIndex(i);
+}
+
+} // namespace
+
+void TFormRaportHistoriaRodziny::WczytajUstawieniaWidokuRodziny()
+{
+    const IniFile ini(plikUstawienHubu());
+    const UstawieniaWidokuRodziny u = ::WczytajUstawieniaWidokuRodziny(ini);
+    KoloryWidokuRodziny = u;
+    wybierzCzcionke(AdvComboBoxTitleFont, u.tytulCzcionka);
+    AdvComboBoxTitleFontSize->setCurrentText(u.tytulRozmiar);
+    AdvComboBoxTitleSpaceYPage->setCurrentText(u.tytulPrzed);
+    AdvComboBoxTitleSpaceYWidok->setCurrentText(u.tytulPo);
+    CheckBoxRodzenstwoMeza->setChecked(u.rodzenstwoMeza);
+    CheckBoxRodzenstwoDaneInne->setChecked(u.rodzenstwoDaneInne);
+    CheckBoxRodzenstwoZony->setChecked(u.rodzenstwoZony);
+    CheckBoxDzieciDaneInne->setChecked(u.dzieciDaneInne);
+    CheckBoxPokazID->setChecked(u.pokazId);
+    CheckBoxWstawPusteWiersze->setChecked(u.pusteLinie);
+    CheckBoxDaneZastrzezoneTylkoImieNazwisko->setChecked(u.zastrzezoneTylkoImie);
+    AdvComboBoxMiejsceZgnPoch->setCurrentIndex(u.miejsceZgonu);
+    CheckBoxDopasujZdjecia->setChecked(u.dopasujZdjecia);
+    AdvComboBoxStylRamki->setCurrentIndex(u.stylRamki);
+    AdvComboBoxOpcjaWydrukuZdjec->setCurrentIndex(u.opcjaZdjec);
+    CheckBoxDodajTlo->setChecked(u.tloZdjecia);
+    CheckBoxRamkaDane->setChecked(u.ramkaDanych);
+    CheckBoxRamkaDaneWidocznosc->setCurrentText(u.ramkaWidocznosc);
+    AdvComboBoxRamkaDanePowieksz->setCurrentText(u.powiekszenie);
+    AdvComboBoxGrubosc->setCurrentIndex(u.gruboscLinii);
+    wybierzCzcionke(AdvComboBoxCzcionka, u.czcionka);
+    AdvComboBoxCzcionkaSize->setCurrentText(u.rozmiarTekstu);
+    AdvFileNameEditPlikGraficzny->setText(u.plikTla);
+    CheckBoxRozciagnij->setChecked(u.przytnijTlo);
+    AdvComboBoxRodzajWypelnienia->setCurrentIndex(u.rodzajTla);
+    ComboBoxGradientTyp->setCurrentIndex(u.typGradientu);
+    AdvComboBoxUklad->setCurrentIndex(u.uklad);
+    AdvComboBoxShowParents->setCurrentIndex(u.rodzice);
+    AdvComboBoxShowGrandParents->setCurrentIndex(u.dziadkowie);
+    CheckBoxWidokCentralny->setChecked(u.widokCentralny);
+    AdvComboBoxShowGrandParentsChange();
+}
+
+UstawieniaWidokuRodziny TFormRaportHistoriaRodziny::WidokRodzinyZOkna() const
+{
+    UstawieniaWidokuRodziny u = KoloryWidokuRodziny;
+    u.tytulCzcionka = AdvComboBoxTitleFont->currentText();
+    u.tytulRozmiar = AdvComboBoxTitleFontSize->currentText();
+    u.tytulPrzed = AdvComboBoxTitleSpaceYPage->currentText();
+    u.tytulPo = AdvComboBoxTitleSpaceYWidok->currentText();
+    u.rodzenstwoMeza = CheckBoxRodzenstwoMeza->isChecked();
+    u.rodzenstwoDaneInne = CheckBoxRodzenstwoDaneInne->isChecked();
+    u.rodzenstwoZony = CheckBoxRodzenstwoZony->isChecked();
+    u.dzieciDaneInne = CheckBoxDzieciDaneInne->isChecked();
+    u.pokazId = CheckBoxPokazID->isChecked();
+    u.pusteLinie = CheckBoxWstawPusteWiersze->isChecked();
+    u.zastrzezoneTylkoImie = CheckBoxDaneZastrzezoneTylkoImieNazwisko->isChecked();
+    u.miejsceZgonu = AdvComboBoxMiejsceZgnPoch->currentIndex();
+    u.dopasujZdjecia = CheckBoxDopasujZdjecia->isChecked();
+    u.stylRamki = AdvComboBoxStylRamki->currentIndex();
+    u.opcjaZdjec = AdvComboBoxOpcjaWydrukuZdjec->currentIndex();
+    u.tloZdjecia = CheckBoxDodajTlo->isChecked();
+    u.ramkaDanych = CheckBoxRamkaDane->isChecked();
+    u.ramkaWidocznosc = CheckBoxRamkaDaneWidocznosc->currentText();
+    u.powiekszenie = AdvComboBoxRamkaDanePowieksz->currentText();
+    u.gruboscLinii = AdvComboBoxGrubosc->currentIndex();
+    u.czcionka = AdvComboBoxCzcionka->currentText();
+    u.rozmiarTekstu = AdvComboBoxCzcionkaSize->currentText();
+    u.plikTla = AdvFileNameEditPlikGraficzny->text();
+    u.przytnijTlo = CheckBoxRozciagnij->isChecked();
+    u.rodzajTla = AdvComboBoxRodzajWypelnienia->currentIndex();
+    u.typGradientu = ComboBoxGradientTyp->currentIndex();
+    u.uklad = AdvComboBoxUklad->currentIndex();
+    u.dziadkowie = AdvComboBoxShowGrandParents->currentIndex();
+    u.rodzice = AdvComboBoxShowParents->currentIndex();
+    u.widokCentralny = CheckBoxWidokCentralny->isChecked();
+    return u;
+}
+
+void TFormRaportHistoriaRodziny::ZapiszUstawieniaWidokuRodziny()
+{
+    IniFile ini(plikUstawienHubu());
+    ::ZapiszUstawieniaWidokuRodziny(ini, WidokRodzinyZOkna());
+    ini.UpdateFile();
+}
+
+void TFormRaportHistoriaRodziny::AdvComboBoxShowGrandParentsChange()
+{
+    const bool zawsze = AdvComboBoxShowGrandParents->currentIndex() == 0;
+    if (zawsze)
+        AdvComboBoxShowParents->setCurrentIndex(0);
+    AdvComboBoxShowParents->setEnabled(!zawsze);
+}
+
+void TFormRaportHistoriaRodziny::GenerujStroneRodziny(bool jpeg)
+{
+    Klepsydra klepsydra;
+    ZapiszUstawieniaWidokuRodziny();
+    if (!ParametryStrony)
+        ParametryStrony = std::make_unique<TParamDrawPDFWidokRodziny>();
+    TParamDrawPDFWidokRodziny& p = *ParametryStrony;
+    UstawParametryStrony(WidokRodzinyZOkna(), p);
+    // Without a caller's path (the settings command) the sample page goes to
+    // the reports folder.
+    const QString sciezka = p.PlikWyjsciowy.isEmpty()
+                                ? ReportCanvas::outputFolder() + QStringLiteral("formularz_rodzinny")
+                                : p.PlikWyjsciowy;
+    const QString plik = PlikStronyRodziny(sciezka, jpeg);
+    if (!RenderujStroneRodziny(p, plik, jpeg)) {
+        orma::showError(GetTekst(9) + plik + QLatin1Char(']'));
+        return;
+    }
+    if (ReportCanvas::openFile)
+        ReportCanvas::openFile(plik);
+}
+
 // ---- launchers ------------------------------------------------------------------------
 
 void PetlaRaportowHubu(int tryb, int currentCard, QWidget* parent)
@@ -884,6 +1123,29 @@ void ImportZHubu(QWidget* parent, const std::function<void()>& afterImport)
         if (afterImport)
             afterImport();
     }
+}
+
+void UstawieniaWydrukuFormularza(QWidget* parent)
+{
+    TFormRaportHistoriaRodziny* hub = TFormRaportHistoriaRodziny::instance();
+    if (!hub)
+        return;
+    hub->ParametryStrony = std::make_unique<TParamDrawPDFWidokRodziny>();
+    hub->Tryb = 7;
+    hub->setCaller(parent);
+    hub->exec();
+}
+
+void WydrukFormularzaRodzinnego(const TParamDrawPDFWidokRodziny& strona, const QString& tekst, QWidget* parent)
+{
+    TFormRaportHistoriaRodziny* hub = TFormRaportHistoriaRodziny::instance();
+    if (!hub)
+        return;
+    hub->ParametryStrony = std::make_unique<TParamDrawPDFWidokRodziny>(strona);
+    hub->Tryb = 7;
+    hub->setWindowTitle(TFormRaportHistoriaRodziny::tr("Formularz rodzinny. ") + tekst);
+    hub->setCaller(parent);
+    hub->exec();
 }
 
 void EksportZHubu(int tryb, QWidget* parent)

@@ -8,8 +8,10 @@
 #include "foundation/ui/ProgramWindow.h"
 #include "reports/RaportHub.h"
 #include "reports/RaportyDanych.h"
+#include "reports/UstawieniaWidokuRodziny.h"
 
 class KVBaza;
+class TParamDrawPDFWidokRodziny;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -57,6 +59,14 @@ public:
     void CheckBoxOznaczClick();
     void Importuj();
 
+    // The family-form page: its settings into and out of the controls, and
+    // the page written (PDF, or JPEG from "Generuj JPG") and opened.
+    void WczytajUstawieniaWidokuRodziny();
+    void ZapiszUstawieniaWidokuRodziny();
+    UstawieniaWidokuRodziny WidokRodzinyZOkna() const;
+    void GenerujStroneRodziny(bool jpeg);
+    void AdvComboBoxShowGrandParentsChange();
+
     OpcjeKartGrobow OpcjeKart() const;
     UstawieniaDuplikatow OpcjeDuplikatowZOkna() const;
     UstawieniaMapyMiejsc MapaZOkna() const;
@@ -72,6 +82,9 @@ public:
     int IdWybranejOsoby = -1;
     bool Zaimportowano = false;
     int KolorOznaczenia = 0x0000FF;
+    // The family-form page's parameters (persons, title, output path set by
+    // the caller of mode 7; the look by the page).
+    std::unique_ptr<TParamDrawPDFWidokRodziny> ParametryStrony;
 
     QStackedWidget* Strony = nullptr;
     QPushButton* BitBtn2 = nullptr;
@@ -121,6 +134,39 @@ public:
     QCheckBox* CheckBoxOznacz = nullptr;
     QPushButton* PanelOznaczenieKolor = nullptr;
     QCheckBox* CheckBoxUsun = nullptr;
+    // family form (the boxes of numbers are editable combo boxes)
+    QComboBox* AdvComboBoxTitleFont = nullptr;
+    QComboBox* AdvComboBoxTitleFontSize = nullptr;
+    QComboBox* AdvComboBoxTitleSpaceYPage = nullptr;
+    QComboBox* AdvComboBoxTitleSpaceYWidok = nullptr;
+    QCheckBox* CheckBoxRodzenstwoMeza = nullptr;
+    QCheckBox* CheckBoxRodzenstwoZony = nullptr;
+    QCheckBox* CheckBoxRodzenstwoDaneInne = nullptr;
+    QCheckBox* CheckBoxDzieciDaneInne = nullptr;
+    QCheckBox* CheckBoxPokazID = nullptr;
+    QCheckBox* CheckBoxWstawPusteWiersze = nullptr;
+    QCheckBox* CheckBoxDaneZastrzezoneTylkoImieNazwisko = nullptr;
+    QComboBox* AdvComboBoxMiejsceZgnPoch = nullptr;
+    QCheckBox* CheckBoxDopasujZdjecia = nullptr;
+    QComboBox* AdvComboBoxStylRamki = nullptr;
+    QComboBox* AdvComboBoxOpcjaWydrukuZdjec = nullptr;
+    QCheckBox* CheckBoxDodajTlo = nullptr;
+    QCheckBox* CheckBoxRamkaDane = nullptr;
+    QComboBox* CheckBoxRamkaDaneWidocznosc = nullptr;
+    QComboBox* AdvComboBoxRamkaDanePowieksz = nullptr;
+    QComboBox* AdvComboBoxGrubosc = nullptr;
+    QComboBox* AdvComboBoxCzcionka = nullptr;
+    QComboBox* AdvComboBoxCzcionkaSize = nullptr;
+    QLineEdit* AdvFileNameEditPlikGraficzny = nullptr;
+    QCheckBox* CheckBoxRozciagnij = nullptr;
+    QComboBox* AdvComboBoxRodzajWypelnienia = nullptr;
+    QComboBox* ComboBoxGradientTyp = nullptr;
+    QComboBox* AdvComboBoxUklad = nullptr;
+    QComboBox* AdvComboBoxShowGrandParents = nullptr;
+    QComboBox* AdvComboBoxShowParents = nullptr;
+    QCheckBox* CheckBoxWidokCentralny = nullptr;
+    // The colours the page's panels hold (not edited on this page's controls).
+    UstawieniaWidokuRodziny KoloryWidokuRodziny;
     // vCard and Graphviz
     QLineEdit* AdvFileNameEditPlikvCard = nullptr;
     QCheckBox* CheckBoxdodajDateUr = nullptr;
@@ -165,6 +211,7 @@ private:
     bool eksportGraphviz();
     QWidget* m_historia = nullptr;
     QWidget* m_import = nullptr;
+    QWidget* m_formularz = nullptr;
     QWidget* m_mapa = nullptr;
     QWidget* m_weryfikacja = nullptr;
     QWidget* m_vcard = nullptr;
@@ -184,5 +231,11 @@ void RaportHistoriiRodzinyZHubu(QWidget* parent);
 // The import from another data file (3); afterRefresh runs when at least
 // one import happened (the main window refreshes its lists).
 void ImportZHubu(QWidget* parent, const std::function<void()>& afterImport);
+// "Ustawienia wydruku...": the family-form page with default parameters;
+// its sample page goes to the reports folder.
+void UstawieniaWydrukuFormularza(QWidget* parent);
+// The family-form printout of a filled page (persons, output path): the
+// caption "Formularz rodzinny. " + tekst, the settings loaded, the hub shown.
+void WydrukFormularzaRodzinnego(const TParamDrawPDFWidokRodziny& strona, const QString& tekst, QWidget* parent);
 // The vCard (5) and Graphviz (50) exports.
 void EksportZHubu(int tryb, QWidget* parent);

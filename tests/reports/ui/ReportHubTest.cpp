@@ -260,3 +260,33 @@ TEST_F(Hub, ImportPageMessagesAndNoChangeOnFailure)
     EXPECT_TRUE(hub.Zaimportowano);
     EXPECT_EQ(gBaza, &baza);
 }
+
+TEST_F(Hub, FamilyFormPage)
+{
+    QStringList otwarte;
+    const auto open = ReportCanvas::openFile;
+    ReportCanvas::openFile = [&otwarte](const QString& p) { otwarte << p; };
+    TFormRaportHistoriaRodziny hub;
+    hub.Tryb = 7;
+    hub.Aktywuj();
+    EXPECT_EQ(hub.BitBtn2->text(), QStringLiteral("Generuj PDF"));
+    EXPECT_FALSE(hub.BitBtnJPEG->isHidden());
+    EXPECT_TRUE(hub.BitBtn4->isHidden());
+    EXPECT_EQ(hub.AdvComboBoxStylRamki->currentText(), QStringLiteral("owalna"));
+    EXPECT_EQ(hub.AdvComboBoxGrubosc->currentText(), QStringLiteral("6"));
+    hub.AdvComboBoxShowGrandParents->setCurrentIndex(2);
+    hub.AdvComboBoxShowParents->setCurrentIndex(1);
+    hub.AdvComboBoxShowGrandParents->setCurrentIndex(0); // "zawsze"
+    EXPECT_EQ(hub.AdvComboBoxShowParents->currentIndex(), 0);
+    EXPECT_FALSE(hub.AdvComboBoxShowParents->isEnabled());
+
+    // "Ustawienia wydruku..." without a page's persons: the sample goes to Raporty/.
+    hub.AdvComboBoxOpcjaWydrukuZdjec->setCurrentIndex(0);
+    hub.AdvComboBoxRodzajWypelnienia->setCurrentIndex(0);
+    hub.BitBtnJPEG->click();
+    ASSERT_EQ(otwarte.size(), 1) << orma::MessageScript::texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(otwarte[0].endsWith(QStringLiteral("Raporty/formularz_rodzinny.jpg")));
+    EXPECT_TRUE(QFile::exists(otwarte[0]));
+    EXPECT_FALSE(keys(QStringLiteral("RaportWidokRodzina")).isEmpty()); // stored on generating
+    ReportCanvas::openFile = open;
+}
