@@ -540,6 +540,41 @@ Shorten the description or enlarge the top and/or bottom page margin.</translati
     </message>
 </context>
 <context>
+    <name>KronikaIndeks</name>
+    <message>
+        <source>Załączniki</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <source>Spis treści</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Zdjęcia grupowe</source>
+        <translation>Group photos</translation>
+    </message>
+    <message>
+        <source>Historia rodziny</source>
+        <translation>Family history</translation>
+    </message>
+    <message>
+        <source>Indeks monografii</source>
+        <translation>Index of monographs</translation>
+    </message>
+    <message>
+        <source>Indeks kart grobów</source>
+        <translation>Index of grave cards</translation>
+    </message>
+    <message>
+        <source>Indeks żródeł</source>
+        <translation>Index of sources</translation>
+    </message>
+    <message>
+        <source>Alfabetyczny indeks osób</source>
+        <translation>Alphabetical index of persons</translation>
+    </message>
+</context>
+<context>
     <name>ListaOsobModel</name>
     <message>
         <source>LP</source>
@@ -951,6 +986,77 @@ Delete these files?</translation>
     <message>
         <source>Komunikat</source>
         <translation>Message</translation>
+    </message>
+</context>
+<context>
+    <name>TFormArkuszeGenerator</name>
+    <message>
+        <source>Arkusze genealogiczne</source>
+        <translation>Genealogical sheets</translation>
+    </message>
+    <message>
+        <source>Folder na wypełnione arkusze genealogiczne</source>
+        <translation>Folder for the filled genealogical sheets</translation>
+    </message>
+    <message>
+        <source>Zmień folder ...</source>
+        <translation>Change folder ...</translation>
+    </message>
+    <message>
+        <source>Pokaż </source>
+        <translation>Show </translation>
+    </message>
+    <message>
+        <source> Zakres danych </source>
+        <translation> Data scope </translation>
+    </message>
+    <message>
+        <source>wybrana osoba</source>
+        <translation>chosen person</translation>
+    </message>
+    <message>
+        <source>wszystkie osoby i związki</source>
+        <translation>all persons and unions</translation>
+    </message>
+    <message>
+        <source>wszystkie osoby  [z uwzględnieniem filtru]</source>
+        <translation>all persons  [filter applied]</translation>
+    </message>
+    <message>
+        <source>wszystkie związki [z uwzględnieniem filtru]</source>
+        <translation>all unions [filter applied]</translation>
+    </message>
+    <message>
+        <source>wybrany związek</source>
+        <translation>chosen union</translation>
+    </message>
+    <message>
+        <source>dla każdego związku utwórz arkusze z danymi męża, żony i dzieci</source>
+        <translation>for each union make the sheets of the husband, the wife and the children</translation>
+    </message>
+    <message>
+        <source>do każdej osoby dołącz kartę grobu</source>
+        <translation>add the grave card to each person</translation>
+    </message>
+    <message>
+        <source>Pokaż arkusze po wygenerowaniu [tylko dla zakresu Wybrana osoba/związek]</source>
+        <translation>Show the sheets when made [chosen person/union only]</translation>
+    </message>
+    <message>
+        <source>dane osób /ojciec, matka, współmałżonek, dzieci/ wyświetlaj jako opis osoby</source>
+        <translation>show relatives /father, mother, spouse, children/ as person descriptions</translation>
+    </message>
+    <message>
+        <source>Utwórz arkusze</source>
+        <translation>Make sheets</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wybierz folder na arkusze genealogiczne</source>
+        <translation>Choose the folder for the genealogical sheets</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +3049,45 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormKalkulatorPokre</name>
+    <message>
+        <source>Kalkulator pokrewieństwa</source>
+        <translation>Relationship calculator</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source> Pierwsza osoba </source>
+        <translation> First person </translation>
+    </message>
+    <message>
+        <source> Druga osoba </source>
+        <translation> Second person </translation>
+    </message>
+    <message>
+        <source>Oblicz</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source> Wyniki </source>
+        <translation> Results </translation>
+    </message>
+    <message>
+        <source>Pokaż raport pełny</source>
+        <translation>Show full report</translation>
+    </message>
+    <message>
+        <source>Pokaż raport skrócony</source>
+        <translation>Show short report</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TFormKomentarzeLista</name>
     <message>
         <source>Lista komentarzy</source>
@@ -3433,6 +3578,585 @@ Delete these files?</translation>
     <message>
         <source>NIE</source>
         <translation>NO</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRaportHistoriaRodziny</name>
+    <message>
+        <source>Zapisz do pliku</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>Historia rodziny - zestawienie</source>
+        <translation>Family history - summary</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Families</translation>
+    </message>
+    <message>
+        <source>Wszystko</source>
+        <translation>Everything</translation>
+    </message>
+    <message>
+        <source>Tylko publiczne</source>
+        <translation>Public only</translation>
+    </message>
+    <message>
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Domyślne [Profilowe]</source>
+        <translation>Default [Profile]</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Monografie</source>
+        <translation>Monographs</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku KV</source>
+        <translation>Data file name</translation>
+    </message>
+    <message>
+        <source>Wybrana osoba</source>
+        <translation>Chosen person</translation>
+    </message>
+    <message>
+        <source>Wybierz osobę z listy</source>
+        <translation>Choose a person from the list</translation>
+    </message>
+    <message>
+        <source>Tylko dane wybranej osoby</source>
+        <translation>Only the chosen person&apos;s data</translation>
+    </message>
+    <message>
+        <source>Wszystkie związki wybranej osoby oraz dzieci</source>
+        <translation>All unions of the chosen person and the children</translation>
+    </message>
+    <message>
+        <source>Całe drzewo potomków wybranej osoby</source>
+        <translation>The chosen person&apos;s whole descendant tree</translation>
+    </message>
+    <message>
+        <source>Całe drzewo przodków wybranej osoby</source>
+        <translation>The chosen person&apos;s whole ancestor tree</translation>
+    </message>
+    <message>
+        <source>Importuj związki wybranej osoby i dzieci</source>
+        <translation>Import the chosen person&apos;s unions and children</translation>
+    </message>
+    <message>
+        <source>Importuj przodków współmałżonków wybranej osoby</source>
+        <translation>Import the ancestors of the chosen person&apos;s spouses</translation>
+    </message>
+    <message>
+        <source>Importuj wszystkie osoby i związki</source>
+        <translation>Import all persons and unions</translation>
+    </message>
+    <message>
+        <source>Oznacz wczytane osoby i związki kolorem</source>
+        <translation>Mark imported persons and unions with a colour</translation>
+    </message>
+    <message>
+        <source>kliknij, aby zmienić kolor</source>
+        <translation>click to change the colour</translation>
+    </message>
+    <message>
+        <source>Usuń dane przed importem</source>
+        <translation>Delete the data before the import</translation>
+    </message>
+    <message>
+        <source>Czcionka tytułu</source>
+        <translation>Title font</translation>
+    </message>
+    <message>
+        <source>Rozmiar tytułu</source>
+        <translation>Title size</translation>
+    </message>
+    <message>
+        <source>Odstęp przed</source>
+        <translation>Space before</translation>
+    </message>
+    <message>
+        <source>Odstęp po</source>
+        <translation>Space after</translation>
+    </message>
+    <message>
+        <source>Pokaż rodzeństwo męża</source>
+        <translation>Show the husband&apos;s siblings</translation>
+    </message>
+    <message>
+        <source>Pokaż rodzeństwo żony</source>
+        <translation>Show the wife&apos;s siblings</translation>
+    </message>
+    <message>
+        <source>Do opisu rodzeństwa dołącz informację o związkach i dzieciach</source>
+        <translation>Add unions and children to the siblings&apos; descriptions</translation>
+    </message>
+    <message>
+        <source>Do opisu dzieci dołącz informację o związkach i dzieciach</source>
+        <translation>Add unions and children to the children&apos;s descriptions</translation>
+    </message>
+    <message>
+        <source>Pokaż Identyfikator lub ID osoby</source>
+        <translation>Show the person&apos;s identifier or ID</translation>
+    </message>
+    <message>
+        <source>Wstaw puste wiersza dla brakujących danych (data ur. data zg.)</source>
+        <translation>Insert empty lines for missing data (birth, death dates)</translation>
+    </message>
+    <message>
+        <source>Dla danych zastrzeżonych pokaż tylko Imię, Nazwisko i Nazwisko rodowe</source>
+        <translation>For restricted data show only the given name, surname and maiden name</translation>
+    </message>
+    <message>
+        <source>zawsze miejsce zgonu</source>
+        <translation>always the place of death</translation>
+    </message>
+    <message>
+        <source>miejsce zgonu, a jeżeli nie ma to miejsce pochówku</source>
+        <translation>the place of death, else the place of burial</translation>
+    </message>
+    <message>
+        <source>zawsze miejsce pochówku</source>
+        <translation>always the place of burial</translation>
+    </message>
+    <message>
+        <source>miejsce pochówku, a jeżeli nie ma to miejsce zgonu</source>
+        <translation>the place of burial, else the place of death</translation>
+    </message>
+    <message>
+        <source>Dołącz do daty zgonu</source>
+        <translation>Add to the date of death</translation>
+    </message>
+    <message>
+        <source>Automatycznie przytnij zdjęcia do tej samej szerokości i wysokości</source>
+        <translation>Crop the pictures to one width and height</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>kwadratowa</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>owalna</source>
+        <translation>oval</translation>
+    </message>
+    <message>
+        <source>kwadratowa /ścięte narożniki/</source>
+        <translation>square /cut corners/</translation>
+    </message>
+    <message>
+        <source>Ramka zdjęcia:</source>
+        <translation>Picture frame:</translation>
+    </message>
+    <message>
+        <source>brak zdjęć</source>
+        <translation>no pictures</translation>
+    </message>
+    <message>
+        <source>pokaż zdjęcia i awatary, gdy brak zdjęć</source>
+        <translation>pictures, and avatars when there is none</translation>
+    </message>
+    <message>
+        <source>pokaż tylko zdjęcia</source>
+        <translation>pictures only</translation>
+    </message>
+    <message>
+        <source>pokaż tylko awatary</source>
+        <translation>avatars only</translation>
+    </message>
+    <message>
+        <source>Zdjęcia</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Dodaj tło</source>
+        <translation>Add a background</translation>
+    </message>
+    <message>
+        <source>Dane osób umieść w ramce</source>
+        <translation>Put the persons&apos; data in a frame</translation>
+    </message>
+    <message>
+        <source>Widoczność [%]</source>
+        <translation>Opacity [%]</translation>
+    </message>
+    <message>
+        <source>Powiększ o [%]</source>
+        <translation>Enlarge by [%]</translation>
+    </message>
+    <message>
+        <source>Grubość</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Czcionka opisu</source>
+        <translation>Description font</translation>
+    </message>
+    <message>
+        <source>Rozmiar</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Kolor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Zdjęcie</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Wypełnienie</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Tło</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Automatycznie przytnij zdjęcie aby zachować proporcje</source>
+        <translation>Crop the picture to keep its proportions</translation>
+    </message>
+    <message>
+        <source>Pionowy</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Poziomy</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>przodkowie na dole</source>
+        <translation>ancestors at the bottom</translation>
+    </message>
+    <message>
+        <source>przodkowie na górze</source>
+        <translation>ancestors at the top</translation>
+    </message>
+    <message>
+        <source>Układ widoku</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>zawsze</source>
+        <translation>always</translation>
+    </message>
+    <message>
+        <source>nigdy</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>tylko gdy są</source>
+        <translation>only when present</translation>
+    </message>
+    <message>
+        <source>Dziadkowie</source>
+        <translation>Grandparents</translation>
+    </message>
+    <message>
+        <source>Rodzice</source>
+        <translation>Parents</translation>
+    </message>
+    <message>
+        <source>Widok centralny (położenie związku zawsze na środku)</source>
+        <translation>Central view (the union always in the middle)</translation>
+    </message>
+    <message>
+        <source>Tytuł</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Szerokość</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Wysokość</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Szerokość listy miejsc</source>
+        <translation>Width of the places list</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku HTML</source>
+        <translation>HTML file name</translation>
+    </message>
+    <message>
+        <source>Pliki HTML (*.html)</source>
+        <translation>HTML files (*.html)</translation>
+    </message>
+    <message>
+        <source>UWAGA! Kolejność miejsc na liście jest taka sama jak w programie KV.</source>
+        <translation>NOTE! The order of places in the list is the same as in the program.</translation>
+    </message>
+    <message>
+        <source>wiek osoby jest większy niż</source>
+        <translation>the person&apos;s age is greater than</translation>
+    </message>
+    <message>
+        <source>sprawdź poprawność imion dla mężczyzn</source>
+        <translation>check the given names of men</translation>
+    </message>
+    <message>
+        <source>Wyjątki</source>
+        <translation>Exceptions</translation>
+    </message>
+    <message>
+        <source>np. Bonaventura, Kostka (wpisy rozdzielamy przecinkiem)</source>
+        <translation>e.g. Bonaventura, Kostka (entries separated by commas)</translation>
+    </message>
+    <message>
+        <source>sprawdź poprawność imion dla kobiet</source>
+        <translation>check the given names of women</translation>
+    </message>
+    <message>
+        <source>np. Ingrid, Vivien (wpisy rozdzielamy przecinkiem)</source>
+        <translation>e.g. Ingrid, Vivien (entries separated by commas)</translation>
+    </message>
+    <message>
+        <source>brak określonej płci</source>
+        <translation>no sex given</translation>
+    </message>
+    <message>
+        <source>błędne daty [program sprawdza daty ur., zg.]</source>
+        <translation>wrong dates [birth and death dates are checked]</translation>
+    </message>
+    <message>
+        <source>związek zawarły osoby, które miały mniej niż:</source>
+        <translation>the union was entered by persons younger than:</translation>
+    </message>
+    <message>
+        <source>błędne daty [program sprawdza datę zawarcia związku i zakończenia]</source>
+        <translation>wrong dates [the start and end dates of unions are checked]</translation>
+    </message>
+    <message>
+        <source>dzieci urodziły się, gdy rodzice mieli mniej lat niż:</source>
+        <translation>children were born when the parents were younger than:</translation>
+    </message>
+    <message>
+        <source>dzieci urodziły się po śmierci przynajmniej jednego z rodziców</source>
+        <translation>children were born after the death of at least one parent</translation>
+    </message>
+    <message>
+        <source>Pomiń osoby i związki, które mają ustawioną opcję Dane kompletne</source>
+        <translation>Skip persons and unions marked Data complete</translation>
+    </message>
+    <message>
+        <source>Pliki vcf (*.vcf)</source>
+        <translation>vcf files (*.vcf)</translation>
+    </message>
+    <message>
+        <source>dodaj informację o urodzinach</source>
+        <translation>add the birthday</translation>
+    </message>
+    <message>
+        <source>tylko osoby żyjące</source>
+        <translation>living persons only</translation>
+    </message>
+    <message>
+        <source>tylko osoby z ustawioną opcją Przypominaj o rocznicy</source>
+        <translation>only persons with Remind of anniversaries set</translation>
+    </message>
+    <message>
+        <source>tylko osoby posiadające numer telefonu</source>
+        <translation>only persons with a phone number</translation>
+    </message>
+    <message>
+        <source>dodaj informację o rocznicy ślubu (gdy współmałżonek żyje)</source>
+        <translation>add the wedding anniversary (when the spouse is alive)</translation>
+    </message>
+    <message>
+        <source>tylko rok</source>
+        <translation>year only</translation>
+    </message>
+    <message>
+        <source>pełna data</source>
+        <translation>full date</translation>
+    </message>
+    <message>
+        <source>Nazwisko</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Imię</source>
+        <translation>Given name</translation>
+    </message>
+    <message>
+        <source>Nazwisko rodowe</source>
+        <translation>Maiden name</translation>
+    </message>
+    <message>
+        <source>Przyrostek (sufiks) /Jr, II, III/</source>
+        <translation>Suffix /Jr, II, III/</translation>
+    </message>
+    <message>
+        <source>Data urodzenia</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>Data zgonu</source>
+        <translation>Date of death</translation>
+    </message>
+    <message>
+        <source>Imię ojca</source>
+        <translation>Father&apos;s given name</translation>
+    </message>
+    <message>
+        <source>Imię matki</source>
+        <translation>Mother&apos;s given name</translation>
+    </message>
+    <message>
+        <source>Dodaj dane rodziców</source>
+        <translation>Add the parents&apos; data</translation>
+    </message>
+    <message>
+        <source>Dodaj dane o związkach i dzieciach</source>
+        <translation>Add unions and children</translation>
+    </message>
+    <message>
+        <source>W opisie osoby wstaw ID osoby na początku</source>
+        <translation>Put the person&apos;s ID first in the description</translation>
+    </message>
+    <message>
+        <source>Dołącz do każdej karty grobu</source>
+        <translation>Add to every grave card</translation>
+    </message>
+    <message>
+        <source>Inskrypcja</source>
+        <translation>Inscription</translation>
+    </message>
+    <message>
+        <source>Opiekun grobu</source>
+        <translation>Grave keeper</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Opłacony do</source>
+        <translation>Paid until</translation>
+    </message>
+    <message>
+        <source>Numer ID</source>
+        <translation>ID number</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Grupowanie danych</source>
+        <translation>Grouping</translation>
+    </message>
+    <message>
+        <source>Grupowanie wg nazwy cmentarza i adresu</source>
+        <translation>Group by cemetery name and address</translation>
+    </message>
+    <message>
+        <source>Grupowanie wg nazwy cmentarza</source>
+        <translation>Group by cemetery name</translation>
+    </message>
+    <message>
+        <source>Bez grupowania</source>
+        <translation>No grouping</translation>
+    </message>
+    <message>
+        <source>Grupowanie wg nazwy cmentarza, adresu i lokalizacji</source>
+        <translation>Group by cemetery name, address and location</translation>
+    </message>
+    <message>
+        <source>Grupowanie wg. rodziny</source>
+        <translation>Group by family</translation>
+    </message>
+    <message>
+        <source> Zakres raportu </source>
+        <translation> Report scope </translation>
+    </message>
+    <message>
+        <source>Karty grobów spełniające warunki filtru</source>
+        <translation>Grave cards passing the filter</translation>
+    </message>
+    <message>
+        <source>Wszystkie karty</source>
+        <translation>All cards</translation>
+    </message>
+    <message>
+        <source>Zaznaczona/wybrana karta</source>
+        <translation>Selected card</translation>
+    </message>
+    <message>
+        <source>Generuj</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Eksport do PDF</source>
+        <translation>Export to PDF</translation>
+    </message>
+    <message>
+        <source>Generuj JPG</source>
+        <translation>Generate JPG</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Generuj PDF</source>
+        <translation>Generate PDF</translation>
+    </message>
+    <message>
+        <source>Duplikaty osób</source>
+        <translation>Duplicate persons</translation>
+    </message>
+    <message>
+        <source>Eksport do formatu vCard</source>
+        <translation>Export to vCard</translation>
+    </message>
+    <message>
+        <source>Eksport do formatu GraphViz</source>
+        <translation>Export to GraphViz</translation>
+    </message>
+    <message>
+        <source>Weryfikacja danych</source>
+        <translation>Data verification</translation>
+    </message>
+    <message>
+        <source>Karty grobów</source>
+        <translation>Grave cards</translation>
+    </message>
+    <message>
+        <source>Lista wyeksportowanych kontaktów: </source>
+        <translation>Contacts exported: </translation>
+    </message>
+    <message>
+        <source>Nie znaleziono duplikatów</source>
+        <translation>No duplicates found</translation>
+    </message>
+    <message>
+        <source>Formularz rodzinny. </source>
+        <translation>Family form. </translation>
     </message>
 </context>
 <context>
@@ -5139,6 +5863,22 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>Właściwości pliku ...</source>
         <translation>File properties ...</translation>
+    </message>
+    <message>
+        <source>Arkusze genealogiczne ...</source>
+        <translation>Genealogical sheets ...</translation>
+    </message>
+    <message>
+        <source>do formatu vCard (*.vcf)</source>
+        <translation>to vCard (*.vcf)</translation>
+    </message>
+    <message>
+        <source>do formatu Graphviz</source>
+        <translation>to Graphviz</translation>
+    </message>
+    <message>
+        <source>wybrany zakres danych z pliku KV (*.kv) ...</source>
+        <translation>a chosen part of a data file (*.kv) ...</translation>
     </message>
 </context>
 <context>

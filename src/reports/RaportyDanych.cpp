@@ -28,6 +28,7 @@
 #include "model/TMiejsce.h"
 #include "model/TRodzina.h"
 #include "reports/BodyHelpers.h"
+#include "reports/LiniaPotomkow.h"
 #include "reports/ReportCanvas.h"
 
 #include <algorithm>
@@ -317,21 +318,6 @@ void RaportKartGrobow(ReportCanvas& canvas, const OpcjeKartGrobow& o, int select
 
 namespace {
 
-// One listing of a person in a generation list and the listing it was reached
-// from, so that a person is not followed again along their own line.
-struct Wezel {
-    TDaneOsoby* osoba;
-    int poprzedni;
-};
-
-bool naSwojejLinii(const std::vector<Wezel>& wezly, int w, int idOsoby)
-{
-    for (; w >= 0; w = wezly[w].poprzedni)
-        if (wezly[w].osoba->Id == idOsoby)
-            return true;
-    return false;
-}
-
 QString liniaSlubu(TRodzina* u, const FiltrDanych& p)
 {
     return u->GetSlubText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, false, false).trimmed();
@@ -380,7 +366,7 @@ void RaportPokrewienstwa(ReportCanvas& canvas, const RaportWydruk& report, const
         if (!ascending.isEmpty()) {
             d.AddNL(GetTekst(175) + QLatin1Char(':'), 12, 13);
             QHash<int, qint64> numery;
-            std::vector<Wezel> wezly;
+            std::vector<WezelLinii> wezly;
             std::vector<int> biezace, nastepne;
             if (root) {
                 numery[root->Id] = 1;
@@ -435,7 +421,7 @@ void RaportPokrewienstwa(ReportCanvas& canvas, const RaportWydruk& report, const
         }
         if (!descending.isEmpty()) {
             d.AddNL(GetTekst(176) + QLatin1Char(':'), 12, 13);
-            std::vector<Wezel> wezly;
+            std::vector<WezelLinii> wezly;
             std::vector<int> biezace, nastepne;
             if (root) {
                 wezly.push_back({root, -1});

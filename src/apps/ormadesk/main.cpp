@@ -27,6 +27,10 @@
 #include "reports/TFormRaportGenearator.h"
 #include "reports/RaportyDanych.h"
 #include "reports/ui/ReportWindows.h"
+#include "reports/ui/ReportsTwoOpening.h"
+#include "reports/ui/TFormArkuszeGenerator.h"
+#include "reports/ui/TFormKalkulatorPokre.h"
+#include "reports/ui/TFormRaportHistoriaRodziny.h"
 #include "reports/ui/SummaryReportWindows.h"
 #include "reports/ui/TFormDostep.h"
 #include "reports/ui/TFormRaportSzczegoly.h"
@@ -79,6 +83,18 @@ int main(int argc, char* argv[])
         TFormSlownikDrzew::placesListReport = [](QWidget*, int kindFilter) {
             PokazListeMiejsc(kindFilter);
             ReportCanvas::instance().WczytajProfil();
+        };
+        // The report hub's commands (the hub is made with the other windows below).
+        TFormSlownikDrzew::reportHubLoop = [](QWidget* parent, int tryb, int karta) {
+            PetlaRaportowHubu(tryb, karta, parent);
+        };
+        TFormSlownikDrzew::familyHistoryReport = [](QWidget* parent) { RaportHistoriiRodzinyZHubu(parent); };
+        TFormSlownikDrzew::contactExport = [](QWidget* parent, int tryb) { EksportZHubu(tryb, parent); };
+        TFormSlownikDrzew::kvImport = [](QWidget* parent, const std::function<void()>& refresh) {
+            ImportZHubu(parent, refresh);
+        };
+        TFormSlownikDrzew::genealogicalSheets = [](QWidget* parent, int idOsoby, int idZwiazku, bool osoby) {
+            PokazArkusze(idOsoby, idZwiazku, osoby, parent);
         };
         // The preview panes show the description pages of the report engine.
         orma::preview::UstawProducentaStron([](int rodzaj, int id) {
@@ -143,6 +159,15 @@ int main(int argc, char* argv[])
         TFormWidokDrzewa::edycjaZwiazku = [](int idZwiazku, QWidget*) { EdytujZwiazek(idZwiazku, false); };
         InstallReportWindows(&mainWindow);
         InstallSummaryReportWindows(&mainWindow);
+        InstallReportsTwoWindows(&mainWindow);
+        // The relationship calculator and the hub's import page pick persons
+        // with the picker of the run; the calculator opens from the person
+        // editor (clearing the second person) and the persons list (keeping it).
+        TFormKalkulatorPokre::wybierzOsoby = [wybierzOsoby](QWidget*) { return wybierzOsoby(true); };
+        TFormRaportHistoriaRodziny::wybierzOsoby = [wybierzOsoby](QWidget*) { return wybierzOsoby(true); };
+        formDOsobowe.Editor().Hooks.kalkulator = [](int idOsoby) { PokazKalkulator(idOsoby, true); };
+        formDOsobowe.Editor().Hooks.arkusze = [](int idOsoby) { PokazArkuszeOsoby(idOsoby); };
+        TFormSlownikDrzew::kinshipCalculator = [](int idOsoby, bool clearBoth) { PokazKalkulator(idOsoby, clearBoth); };
         TFormWidokDrzewa formWidokDrzewa(&mainWindow);
         // The tree settings dialog and the parameter-set dialog live for the
         // whole run; the users' texture copies lie in the folder of zestawy.xml.

@@ -291,11 +291,15 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
                             [this] { summaryReport(this); }, static_cast<bool>(summaryReport)});
             raporty.append({tr("Rocznice ..."), "SpeedButtonRapOsobyRocz", [this] { anniversariesReport(this); },
                             static_cast<bool>(anniversariesReport)});
+            raporty.append({tr("Arkusze genealogiczne ..."), "SpeedButtonArkuszeOs",
+                            [this] { arkuszeZListy(true); }, static_cast<bool>(genealogicalSheets)});
         } else if (t.lista == ListaRodzaj::Zwiazki) {
             raporty.append({tr("Lista związków ..."), "SpeedButtonListaZwiazkow", [this] { unionListReport(this); },
                             static_cast<bool>(unionListReport)});
             raporty.append({tr("Rocznice ..."), "SpeedButtonZwiazkiRocznice", [this] { anniversariesReport(this); },
                             static_cast<bool>(anniversariesReport)});
+            raporty.append({tr("Arkusze genealogiczne ..."), "SpeedButtonArkuszeZw",
+                            [this] { arkuszeZListy(false); }, static_cast<bool>(genealogicalSheets)});
         } else if (t.lista == ListaRodzaj::Miejsca) {
             raporty.append({tr("Lista miejsc ..."), "SpeedButton34",
                             [this] {
@@ -308,6 +312,9 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
             auto* button = new QPushButton(l.caption, t.page);
             button->setObjectName(QLatin1String(l.name));
             button->setEnabled(l.enabled);
+            // The sheets are not offered by the viewer edition.
+            if (QByteArray(l.name).startsWith("SpeedButtonArkusze"))
+                button->setVisible(!WersjaPrzegladarki());
             connect(button, &QPushButton::clicked, this, l.run);
             bottom->addWidget(button);
         }

@@ -580,7 +580,12 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
     const bool osoby = lista == 2, zwiazki = lista == 4, multimedia = lista == 1;
 
     item(menu, QT_TR_NOOP("Zamień miejscami   [Maż <--> Żona]"), zwiazki && !viewer, !wybrane.isEmpty());
-    item(menu, QT_TR_NOOP("Kalkulator pokrewieństwa"), osoby, true);
+    QAction* kalkulator = item(menu, QT_TR_NOOP("Kalkulator pokrewieństwa"), osoby, static_cast<bool>(kinshipCalculator));
+    connect(kalkulator, &QAction::triggered, this, [wybrane] {
+        // The list's current person becomes the first person; the second stays.
+        if (kinshipCalculator)
+            kinshipCalculator(wybrane.isEmpty() ? -1 : wybrane.first(), false);
+    });
 
     // "Formularz rodzinny" for the one selected row.
     QMenu* formularz = submenu(QT_TR_NOOP("Formularz rodzinny"), osoby || zwiazki, true);

@@ -107,10 +107,16 @@ constexpr MenuEntry kMenu[] = {
      Enabled | Submenu | HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "do pliku GEDCOM (*.ged) ... "), Enabled, "Eksportuj dane"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "do formatu vCard (*.vcf)"), 0, "Eksportuj dane"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "do formatu Graphviz"), 0,
+     "Eksportuj dane"},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Importuj dane"),
      Enabled | Submenu | HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "z pliku GEDCOM (*.ged) ..."), Enabled, "Importuj dane"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "wybrany zakres danych z pliku KV (*.kv) ..."), 0, "Importuj dane"},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wczytaj"), HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Plik"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "dane z wersji stacjonarnej (dane + multimedia)"),
@@ -444,6 +450,25 @@ void TFormSlownikDrzew::BuildMenus()
         QAction* zakres = Akcja(QStringLiteral("Sposób i zakres wyświetlania danych"));
         zakres->setEnabled(true);
         connect(zakres, &QAction::triggered, this, [this] { displayScopeDialog(this); });
+    }
+    // The report hub's commands, when the report engine set them.
+    if (reportHubLoop) {
+        QAction* weryfikacja = Akcja(QStringLiteral("Weryfikacja danych ..."));
+        weryfikacja->setEnabled(true);
+        connect(weryfikacja, &QAction::triggered, this, [this] { reportHubLoop(this, 4, -1); });
+    }
+    if (kvImport) {
+        QAction* import = Akcja(QStringLiteral("wybrany zakres danych z pliku KV (*.kv) ..."));
+        import->setEnabled(true);
+        connect(import, &QAction::triggered, this, [this] { kvImport(this, [this] { Odwie1Click(true); }); });
+    }
+    if (contactExport) {
+        const std::pair<const char*, int> eksporty[] = {{"do formatu vCard (*.vcf)", 5}, {"do formatu Graphviz", 50}};
+        for (const auto& [caption, tryb] : eksporty) {
+            QAction* a = Akcja(QString::fromUtf8(caption));
+            a->setEnabled(true);
+            connect(a, &QAction::triggered, this, [this, tryb = tryb] { contactExport(this, tryb); });
+        }
     }
     if (symbolPicker) {
         QAction* tablica = Akcja(QStringLiteral("Tablica znaków UNICODE ..."));

@@ -337,6 +337,30 @@ public:
     // UNICODE ..."); set at program start. Without it the command stays
     // disabled and F8 does nothing.
     static inline std::function<void(QWidget* focused)> symbolPicker;
+    // ---- the second share of the reports, set by the report engine at start ----
+    // The relationship calculator with a first person (-1 keeps the persons
+    // chosen before) and whether the second person is cleared; without it
+    // the calculator items stay disabled.
+    static inline std::function<void(int idOsoby, bool clearBoth)> kinshipCalculator;
+    // The report hub: the loop of the grave-card list (8), the data
+    // verification (4) and the duplicate search (6) with the selected grave
+    // card (-1 none); the family history report; the vCard (5) and Graphviz
+    // (50) exports. Without them their commands stay disabled.
+    static inline std::function<void(QWidget* parent, int tryb, int currentCard)> reportHubLoop;
+    static inline std::function<void(QWidget* parent)> familyHistoryReport;
+    static inline std::function<void(QWidget* parent, int tryb)> contactExport;
+    // The import from another data file; the main window's lists are
+    // refreshed through the second argument when something was imported.
+    static inline std::function<void(QWidget* parent, const std::function<void()>& refresh)> kvImport;
+    // The genealogical sheets with the selected person and union (-1 none)
+    // and whether the persons tab launched them.
+    static inline std::function<void(QWidget* parent, int idOsoby, int idZwiazku, bool zakladkaOsob)>
+        genealogicalSheets;
+    void arkuszeZListy(bool zakladkaOsob)
+    {
+        if (genealogicalSheets)
+            genealogicalSheets(this, SelectedIds(2).value(0, -1), SelectedIds(4).value(0, -1), zakladkaOsob);
+    }
 
     // ---- tree views ------------------------------------------------------------
     // Opens a working copy of the stored view in the tree window; nothing

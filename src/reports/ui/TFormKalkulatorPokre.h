@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+
+#include <QList>
+
+#include "foundation/ui/ProgramWindow.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// "Kalkulator pokrewieństwa": a modeless window that says how two persons
+// of the open database are related and composes the kinship report of
+// their common ancestor. Made once for the run; callers set the first
+// person with UstawOsoby and show it.
+class TFormKalkulatorPokre : public ProgramDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFormKalkulatorPokre(QWidget* parent = nullptr);
+    ~TFormKalkulatorPokre() override;
+    static TFormKalkulatorPokre* instance();
+
+    // The person picker (one person); the editors' library sets it at
+    // program start. Without it the choose buttons do nothing.
+    static inline std::function<QList<int>(QWidget* parent)> wybierzOsoby;
+
+    void UstawOsoby(int id, bool clearBoth);
+    void PierwszaOsoba();
+    void BitBtn3Click();
+    void BitBtnObliczClick(QPushButton* sender);
+    void ButtonPokazRaportPelnyClick(QPushButton* sender);
+    void BitBtn2Click();
+    void DodajWynik(const QString& tekst);
+
+    int IdOsoby1 = -1;
+    int IdOsoby2 = -1;
+    int IdPrzodka = -1;
+    QString NazwaPrzodka;
+    int PlecOsoby1 = 2;
+    int PlecOsoby2 = 2;
+
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BitBtnOblicz = nullptr;
+    QLabel* Label7 = nullptr;
+    QPlainTextEdit* MemoOpisWynik = nullptr;
+    QPushButton* ButtonPokazRaportPelny = nullptr;
+    QPushButton* ButtonSkrocony = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+
+private:
+    bool ustawOsobe(int id, bool pierwsza);
+    void wyczyscWynik();
+};
+
+// Sets the first person (clearBoth as the person editor asks) and shows the
+// calculator without waiting; the entry the other windows call.
+void PokazKalkulator(int idOsoby, bool clearBoth = true);

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "foundation/GenTeksty.h"
+#include "model/KVBaza.h"
+#include "model/KV_OpisOsoby.h"
+#include "model/TDaneOsoby.h"
+#include "model/TRodzina.h"
+#include "reports/ReportCanvas.h"
+#include "reports/ui/TFormKalkulatorPokre.h"
+
+namespace {
+
+class KalkulatorOkno : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_baza = gBaza;
+        gBaza = &baza;
+        m_preview = ReportCanvas::showPreview;
+        ReportCanvas::showPreview = [this](std::shared_ptr<const ReportDocument> d) { shown.push_back(d); };
+        m_wybierz = TFormKalkulatorPokre::wybierzOsoby;
+        TFormKalkulatorPokre::wybierzOsoby = [this](QWidget*) { return wybor; };
+        // Parents 1 and 2 with the children 3 and 4 (3 of unknown sex).
+        for (int i = 1; i <= 4; ++i) {
+            auto* o = new TDaneOsoby;
+            o->Id = i;
+            o->ImiePierwsze = QStringLiteral("Osoba%1").arg(i);
+            o->Plec = i == 3 ? 2 : i % 2;
+            baza.AddOsoba(o);
+        }
+        auto* z = new TRodzina;
+        z->ID = 10;
+        z->Maz = 1;
+        z->Zona = 2;
+        baza.AddZwiazek(z);
+        z->ResolveSpouses();
+        for (int c : {3, 4}) {
+            auto* d = new TDziecko;
+            d->IdOsoby = c;
+            z->AddDziecko(d);
+        }
+        m_opis = OpisOsobyRaportu;
+    }
+    void TearDown() override
+    {
+        OpisOsobyRaportu = m_opis;
+        TFormKalkulatorPokre::wybierzOsoby = m_wybierz;
+        ReportCanvas::showPreview = m_preview;
+        gBaza = m_baza;
+    }
+
+    KVBaza baza;
+    QList<int> wybor;
+    std::vector<std::shared_ptr<const ReportDocument>> shown;
+
+private:
+    KVBaza* m_baza = nullptr;
+    KV_OpisOsoby m_opis;
+    std::function<void(std::shared_ptr<const ReportDocument>)> m_preview;
+    std::function<QList<int>(QWidget*)> m_wybierz;
+};
+
+} // namespace
+
+TEST_F(KalkulatorOkno, PersonsResultAndReports)
+{
+    TFormKalkulatorPokre form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kalkulator pokrewieństwa"));
+    EXPECT_FALSE(form.BitBtnOblicz->isEnabled());
+    EXPECT_TRUE(form.ButtonSkrocony->isHidden());
+
+    form.UstawOsoby(3, true);
+    EXPECT_EQ(form.IdOsoby1, 3);
+    EXPECT_TRUE(form.Label4->text().contains(QStringLiteral("Osoba3")));
+    wybor = {99, 1}; // an unknown id is ignored, the last known one wins
+    form.BitBtn3Click();
+    EXPECT_EQ(form.IdOsoby2, 1);
+    EXPECT_TRUE(form.BitBtnOblicz->isEnabled());
+
+    form.BitBtnObliczClick(form.BitBtnOblicz);
+    EXPECT_EQ(form.Label7->text(), GetTekst(204));
+    EXPECT_FALSE(form.MemoOpisWynik->isHidden());
+    const QStringList linie = form.MemoOpisWynik->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(linie.value(0), QStringLiteral("Pokrewieństwo 1 stopnia.")) << linie.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(linie.value(1).endsWith(QStringLiteral(" to syn."))) << linie.join(QLatin1Char('|')).toStdString(); // unknown sex: the male word
+    EXPECT_TRUE(linie.value(2).endsWith(QStringLiteral(" to ojciec.")));
+    EXPECT_FALSE(form.ButtonPokazRaportPelny->isHidden());
+    EXPECT_TRUE(shown.empty()); // "Oblicz" composes nothing
+
+    form.ButtonPokazRaportPelnyClick(form.ButtonSkrocony);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(OpisOsobyRaportu.maidenName);
+
+    // -1 keeps both persons and clears the result.
+    form.UstawOsoby(-1, true);
+    EXPECT_EQ(form.IdOsoby1, 3);
+    EXPECT_EQ(form.IdOsoby2, 1);
+    EXPECT_TRUE(form.Label7->text().isEmpty());
+    EXPECT_TRUE(form.MemoOpisWynik->isHidden());
+
+    // Siblings, then the same person.
+    wybor = {4};
+    form.BitBtn3Click();
+    form.BitBtnObliczClick(form.BitBtnOblicz);
+    EXPECT_EQ(form.Label7->text(), GetTekst(254));
+    EXPECT_TRUE(form.ButtonPokazRaportPelny->isHidden());
+    wybor = {3};
+    form.BitBtn3Click();
+    form.BitBtnObliczClick(form.BitBtnOblicz);
+    EXPECT_EQ(form.Label7->text(), GetTekst(251));
+
+    // The person editor's call clears the second person.
+    form.UstawOsoby(4, true);
+    EXPECT_EQ(form.IdOsoby1, 4);
+    EXPECT_EQ(form.IdOsoby2, -1);
+    EXPECT_FALSE(form.BitBtnOblicz->isEnabled());
+}
