@@ -12,6 +12,7 @@
 #include "editors/ui/TFormZwiazkiOsoby.h"
 #include "foundation/ProgramState.h"
 #include "model/KVBaza.h"
+#include "reports/ui/TFormArkuszeGenerator.h"
 #include "reports/ui/TFormDostep.h"
 #include "reports/ui/TFormRaportSzczegoly.h"
 
@@ -74,6 +75,8 @@ void InstallUnionEditorWindows(QWidget* parent)
     h.komentarze = EdytujKomentarze;
     h.zadania = PokazZadania;
     h.edytorTekstu = EdytujTekstDlugi;
+    // The union's genealogical sheet.
+    h.arkusze = [edytor](int, int idObiektu) { PokazArkuszeZwiazku(idObiektu, edytor); };
     // The task list edits the union a task is about.
     TFormToDoList::edytorZwiazkuOtwarty = [edytor] { return edytor->isVisible(); };
     TFormToDoList::edytujZwiazek = [](int id) { EdytujZwiazek(id, true); };
