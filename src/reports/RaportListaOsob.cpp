@@ -1,0 +1,315 @@
+#include "reports/RaportListaOsob.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+
+#include "foundation/Clock.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/KVData.h"
+#include "foundation/Messages.h"
+#include "foundation/TextOrder.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "foundation/ValueParsers.h"
+#include "model/KVBaza.h"
+#include "model/TDaneOsoby.h"
+#include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
+#include "platform/IniFile.h"
+#include "reports/RaportListaZwiazkow.h"
+#include "reports/RaportOsobyZestawien.h"
+
+namespace ListaOsob {
+
+QString LataTemu(int lata)
+{
+    const bool english = gTeksty && gTeksty->KodJezyka == QLatin1String("EN");
+    if (english)
+        return QStringLiteral(" (%1 %2 ago)").arg(lata).arg(lata == 1 ? QStringLiteral("year")
+                                                                         : QStringLiteral("years"));
+    QString slowo = QStringLiteral("lat");
+    const int jednosci = lata % 10;
+    const int dziesiatki = lata % 100;
+    if (lata == 1)
+        slowo = QStringLiteral("rok");
+    else if (jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14))
+        slowo = QStringLiteral("lata");
+    return QStringLiteral(" (%1 %2 temu)").arg(lata).arg(slowo);
+}
+
+QList<TDaneOsoby*> WybierzOsoby(bool zakresWidoku, bool tylkoZmarli)
+{
+    QList<TDaneOsoby*> osoby;
+    if (!gBaza)
+        return osoby;
+    const int count = gBaza->GetOsobaCount(false);
+    osoby.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        TDaneOsoby* o = gBaza->GetOsobaItem(i, false);
+        if (!o)
+            continue;
+        if (zakresWidoku ? !gBaza->IsInZakres(o->Id) : !o->Widoczna)
+            continue;
+        if (tylkoZmarli && !o->Zmarla)
+            continue;
+        osoby.append(o);
+    }
+    return osoby;
+}
+
+QString Naglowek(TDaneOsoby* osoba, const OpcjeListyOsob& opcje, const QDate& dzis)
+{
+    switch (opcje.pole) {
+    case PoleListyOsob::Brak:
+        return QString();
+    case PoleListyOsob::DataUrodzenia:
+    case PoleListyOsob::DataZgonu: {
+        const int rok = opcje.pole == PoleListyOsob::DataUrodzenia ? osoba->GetDataUrodzenia().GetYear()
+                                                                   : osoba->Datazg.GetYear();
+        if (rok < 2)
+            return QStringLiteral("?");
+        if (opcje.lataGrupuj && opcje.lata > 0)
+            return RaportOsobyZestawienLogika::WartoscRoku(rok, opcje.lata);
+        QString tekst = QString::number(rok);
+        if (opcje.dolaczLata)
+            tekst += LataTemu(dzis.year() - rok);
+        return tekst;
+    }
+    default:
+        break;
+    }
+    QString tekst = TDaneOsoby::GetFieldText(osoba, opcje.pole, true, false);
+    if (opcje.pole == PoleListyOsob::Nazwisko && opcje.scalajPola)
+        tekst = RaportOsobyZestawienLogika::ScalNazwisko(tekst);
+    return tekst;
+}
+
+QList<GrupaOsobRaportu> Grupuj(const OpcjeListyOsob& opcje)
+{
+    QList<GrupaOsobRaportu> grupy;
+    QHash<QString, qsizetype> indeks;
+    const QDate dzis = Clock::Today();
+    const QList<TDaneOsoby*> osoby = WybierzOsoby(opcje.zakresWidoku, opcje.pole == PoleListyOsob::DataZgonu);
+    for (TDaneOsoby* o : osoby) {
+        const QString naglowek = Naglowek(o, opcje, dzis);
+        auto it = indeks.constFind(naglowek);
+        if (it == indeks.constEnd()) {
+            it = indeks.insert(naglowek, grupy.size());
+            grupy.append({naglowek, {}});
+        }
+        grupy[*it].ids.append(o->Id);
+    }
+    // Sort keys made once: a collator comparison per pair of 100,000 headings
+    // would cost more than the grouping itself.
+    const QCollator& collator = TextCollator();
+    QList<std::pair<QCollatorSortKey, qsizetype>> klucze;
+    klucze.reserve(grupy.size());
+    for (qsizetype i = 0; i < grupy.size(); ++i)
+        klucze.append({collator.sortKey(grupy[i].caption), i});
+    std::sort(klucze.begin(), klucze.end(), [&grupy](const auto& a, const auto& b) {
+        const int c = a.first.compare(b.first);
+        if (c != 0)
+            return c < 0;
+        return grupy[a.second].caption < grupy[b.second].caption;
+    });
+    QList<GrupaOsobRaportu> wynik;
+    wynik.reserve(grupy.size());
+    for (const auto& k : std::as_const(klucze))
+        wynik.append(std::move(grupy[k.second]));
+    return wynik;
+}
+
+QList<TabularGroup> DoTabeli(const QList<GrupaOsobRaportu>& grupy)
+{
+    QList<TabularGroup> tabela;
+    tabela.reserve(grupy.size());
+    for (const GrupaOsobRaportu& g : grupy) {
+        TabularGroup t;
+        t.heading = g.caption;
+        t.rows.Kolumny.reserve(g.ids.size());
+        for (int id : g.ids)
+            AddRaportItem(t.rows.Kolumny, QString(), id, 0, QString());
+        tabela.append(std::move(t));
+    }
+    return tabela;
+}
+
+QString TytulAutomatyczny(bool grupowanie, const QString& poleCaption, bool csv)
+{
+    QString tytul = GetTekst(332) + QLatin1Char(' ');
+    if (grupowanie) {
+        tytul += GetTekst(333);
+        if (csv)
+            tytul += QStringLiteral(" - ") + poleCaption;
+        else
+            tytul += QStringLiteral(" [") + poleCaption + QLatin1Char(']');
+    }
+    return tytul;
+}
+
+RaportWydruk OpisKolumn(const QString& tytul, bool tytulJakoNaglowek, int kolorWiersza,
+                        const QList<RaportItem>& kolumny)
+{
+    RaportWydruk opis;
+    opis.SetTytul(tytul);
+    if (tytulJakoNaglowek)
+        opis.DrukujTytul = false;
+    opis.KolorWiersza = kolorWiersza;
+    AddRaportItem(opis.Kolumny, QStringLiteral("LP"), -1, 30, QString());
+    for (const RaportItem& k : kolumny)
+        AddRaportItem(opis.Kolumny, k.Caption, k.Id, k.Width, QString());
+    return opis;
+}
+
+namespace {
+
+QString cytat(const QString& s)
+{
+    return QLatin1Char('"') + QString(s).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+} // namespace
+
+QString TekstCsv(const QList<RaportItem>& kolumny, const QList<TDaneOsoby*>& osoby, const QString& separator)
+{
+    QString out;
+    out += cytat(QStringLiteral("LP")) + separator;
+    for (const RaportItem& k : kolumny)
+        out += cytat(k.Caption) + separator;
+    out += QLatin1String("\r\n");
+    int numer = 0;
+    for (TDaneOsoby* o : osoby) {
+        const QString lp = QString::number(++numer);
+        out += cytat(lp) + separator;
+        for (const RaportItem& k : kolumny)
+            out += cytat(k.Id == -1 ? lp : TDaneOsoby::GetFieldText(o, k.Id, true, false)) + separator;
+        out += QLatin1String("\r\n");
+    }
+    return out;
+}
+
+TrybCsv::TrybCsv() : m_koncowka(GetDodajKoncowke()), m_znaki(KVData::PlainSigns)
+{
+    SetDodajKoncowke(false);
+    KVData::PlainSigns = true;
+}
+
+TrybCsv::~TrybCsv()
+{
+    KVData::PlainSigns = m_znaki;
+    SetDodajKoncowke(m_koncowka);
+}
+
+ZachowajNaglowek::ZachowajNaglowek() : m_naglowek(UstawieniaGlobalne::RaportNaglowek) {}
+
+ZachowajNaglowek::~ZachowajNaglowek()
+{
+    UstawieniaGlobalne::RaportNaglowek = m_naglowek;
+}
+
+bool EksportujCsv(const QString& path, const QList<RaportItem>& kolumny, bool zakresWidoku)
+{
+    QByteArray bytes;
+    {
+        TrybCsv tryb;
+        const QString tekst = TekstCsv(kolumny, WybierzOsoby(zakresWidoku, false), UstawieniaGlobalne::SeparatorCSV);
+        // The lines are written exactly as made: a field holding a line break
+        // stays one quoted field.
+        if (UstawieniaGlobalne::KodowanieCSV == QLatin1String("Ansi")) {
+            bytes = ToAnsi(tekst);
+        } else {
+            bytes = QByteArray("\xEF\xBB\xBF");
+            bytes += tekst.toUtf8();
+        }
+    }
+    QString blad;
+    // Written beside the target and renamed over it: the old file stays as
+    // it was until the new one is complete.
+    if (!WriteFileAtomically(path, bytes, &blad)) {
+        // A target that is there and could not be replaced is most often a
+        // file another program holds open.
+        if (QFileInfo::exists(path))
+            orma::showError(GetTekstFormat1(1470, QDir::toNativeSeparators(path)));
+        else
+            orma::showError(QCoreApplication::translate("RaportListaOsob", "Nie można zapisać pliku: %1")
+                                .arg(QDir::toNativeSeparators(path)) +
+                            (blad.isEmpty() ? QString() : QStringLiteral("\n") + blad));
+        return false;
+    }
+    orma::showMessage(GetTekst(238));
+    return true;
+}
+
+} // namespace ListaOsob
+
+// ---- column-set files ----------------------------------------------------------------
+
+namespace ZestawyKolumn {
+
+QString NazwaAtrybutu(const FieldList& katalog, int id)
+{
+    for (const FieldListEntry& e : katalog)
+        if (e.id == id)
+            return e.caption;
+    return QString();
+}
+
+QString NazwaWKV(const QString& etykieta, const QString& nazwaAtrybutu)
+{
+    return etykieta == nazwaAtrybutu ? QString() : nazwaAtrybutu;
+}
+
+QStringList Nazwy(const QString& path)
+{
+    const IniFile ini(path);
+    QStringList nazwy = ini.ReadSections();
+    std::sort(nazwy.begin(), nazwy.end(), [](const QString& a, const QString& b) {
+        const int c = CompareTextNoCase(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+    if (nazwy.isEmpty())
+        nazwy << QLatin1String(Domyslny);
+    return nazwy;
+}
+
+QList<RaportItem> Wczytaj(const QString& path, const QString& nazwa, const FieldList& katalog)
+{
+    QList<RaportItem> wpisy;
+    const IniFile ini(path);
+    for (const QString& klucz : ini.ReadSection(nazwa)) {
+        // A hand-edited key that is no field id is left out, as the main
+        // window's lists leave it out: one bad line must not stop the report.
+        int id = 0;
+        if (!tryParseInt32(klucz, &id))
+            continue;
+        const QString wartosc = ini.ReadString(nazwa, klucz, QStringLiteral("100"));
+        const QString caption = NazwaAtrybutu(katalog, id);
+        const qsizetype przecinek = wartosc.indexOf(QLatin1Char(','));
+        if (przecinek < 0) {
+            AddRaportItem(wpisy, caption, id, parseIntBounded(wartosc, 100), caption);
+            continue;
+        }
+        QString etykieta = wartosc.mid(przecinek + 1);
+        if (etykieta.isEmpty())
+            etykieta = caption;
+        AddRaportItem(wpisy, etykieta, id, parseIntBounded(wartosc.left(przecinek), 100),
+                      NazwaWKV(etykieta, caption));
+    }
+    return wpisy;
+}
+
+bool Zapisz(const QString& path, const QString& nazwa, const QList<RaportItem>& wpisy)
+{
+    IniFile ini(path);
+    ini.EraseSection(nazwa);
+    for (const RaportItem& w : wpisy)
+        ini.WriteString(nazwa, QString::number(w.Id), QString::number(w.Width) + QLatin1Char(',') + w.Caption);
+    return ini.UpdateFile();
+}
+
+} // namespace ZestawyKolumn

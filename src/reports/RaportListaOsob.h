@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "datafile/RaportWydruk.h"
+#include "foundation/RaportItem.h"
+#include "model/FieldLists.h"
+#include "reports/ReportCanvas.h"
+#include "reports/TabularPdf.h"
+
+class TDaneOsoby;
+
+// The person list report without a window: which persons it lists, how they
+// are grouped, the report description, the CSV file, the column-set files it
+// reads and writes and the tile entries of the tiles report.
+
+// Group attribute ids that get special headings.
+namespace PoleListyOsob {
+constexpr int Brak = -1;
+constexpr int Nazwisko = 2;
+constexpr int DataUrodzenia = 7;
+constexpr int DataZgonu = 10;
+} // namespace PoleListyOsob
+
+// The grouping choices of the tab "Grupowanie danych" and the scope.
+struct OpcjeListyOsob {
+    int pole = PoleListyOsob::Brak; // group attribute; -1: one group of all persons
+    bool dolaczLata = false;        // "Dołącz do roku liczbę lat, która mineła"
+    bool lataGrupuj = false;        // "Łącz lata w grupy po"
+    int lata = 10;                  // the bucket size
+    bool scalajPola = false;        // "Scalaj SKA do SKI, CKA do CKI"
+    bool zakresWidoku = false;      // the tree view's id scope instead of the person filter
+};
+
+namespace ListaOsob {
+
+// " (N lat temu)" with the Polish plural, " (N years ago)" in English.
+QString LataTemu(int lata);
+
+// The persons the report lists, in the database's order: those of the id
+// scope, or those the person filter shows; with tylkoZmarli only the deceased.
+QList<TDaneOsoby*> WybierzOsoby(bool zakresWidoku, bool tylkoZmarli);
+
+// The group heading of one person; "" without a group attribute. Years
+// count to `dzis` when dolaczLata is on.
+QString Naglowek(TDaneOsoby* osoba, const OpcjeListyOsob& opcje, const QDate& dzis);
+
+// The grouped persons: each heading once, headings in the interface
+// language's collation, letter case counting, equal ones by code units;
+// persons in the order met.
+QList<GrupaOsobRaportu> Grupuj(const OpcjeListyOsob& opcje);
+// The same groups as the tabular PDF takes them.
+QList<TabularGroup> DoTabeli(const QList<GrupaOsobRaportu>& grupy);
+
+// The automatic title: text 332 and a blank, with the group caption when
+// grouped ("grupowanie wg pola [Nazwisko]"; for the CSV file name
+// "grupowanie wg pola - Nazwisko").
+QString TytulAutomatyczny(bool grupowanie, const QString& poleCaption, bool csv);
+
+// The description of the table: "LP" then the column-set entries.
+RaportWydruk OpisKolumn(const QString& tytul, bool tytulJakoNaglowek, int kolorWiersza,
+                        const QList<RaportItem>& kolumny);
+
+// The CSV text: a header line and a line per person, every field quoted and
+// followed by the separator, lines ended by CR LF.
+QString TekstCsv(const QList<RaportItem>& kolumny, const QList<TDaneOsoby*>& osoby, const QString& separator);
+
+// The CSV export of the listed persons into path in [Ustawienia] KodowanieCSV
+// with [Ustawienia] SeparatorCSV. The old file stays until the new one is
+// complete; a file that cannot be replaced gives text 1470, any other
+// failure a message naming the file. The year ending is off and the report
+// mode of dates on while the lines are made, both put back afterwards.
+// Text 238 after success.
+bool EksportujCsv(const QString& path, const QList<RaportItem>& kolumny, bool zakresWidoku);
+
+// Keeps the setting RaportNaglowek and puts it back when the scope ends,
+// whatever way the report ends.
+class ZachowajNaglowek
+{
+public:
+    ZachowajNaglowek();
+    ~ZachowajNaglowek();
+    ZachowajNaglowek(const ZachowajNaglowek&) = delete;
+    ZachowajNaglowek& operator=(const ZachowajNaglowek&) = delete;
+
+private:
+    QString m_naglowek;
+};
+
+// Switches the year ending off and the report mode of dates on; puts both
+// back as they were when the scope ends.
+class TrybCsv
+{
+public:
+    TrybCsv();
+    ~TrybCsv();
+    TrybCsv(const TrybCsv&) = delete;
+    TrybCsv& operator=(const TrybCsv&) = delete;
+
+private:
+    bool m_koncowka;
+    bool m_znaki;
+};
+
+} // namespace ListaOsob
+
+// ---- column-set files ----------------------------------------------------------------
+
+namespace ZestawyKolumn {
+
+constexpr const char* Domyslny = "*";
+
+// The caption of the attribute in the catalogue; "" when it is not there.
+QString NazwaAtrybutu(const FieldList& katalog, int id);
+// The set names of the file in alphabetical order; "*" alone when there is none.
+QStringList Nazwy(const QString& path);
+// The entries of the set in file order: caption label, width, the
+// attribute's caption when it differs from the label (else ""), attribute id.
+// A key that is not a whole number is skipped and a width that is not one
+// reads as 100, as the main window's lists read the same files.
+QList<RaportItem> Wczytaj(const QString& path, const QString& nazwa, const FieldList& katalog);
+// Replaces the set's section by the entries ("width,label" under the id);
+// no entries erase the section. False when the file could not be written.
+bool Zapisz(const QString& path, const QString& nazwa, const QList<RaportItem>& wpisy);
+// A new entry's third text: the attribute's caption when the label differs.
+QString NazwaWKV(const QString& etykieta, const QString& nazwaAtrybutu);
+
+} // namespace ZestawyKolumn

@@ -1,0 +1,268 @@
+// The person list report: selection, group headings and their order, the
+// report description, the CSV file and the column-set files.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "../model/ModelTestSupport.h"
+#include "foundation/Globals.h"
+#include "foundation/KVData.h"
+#include "foundation/Messages.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/TDaneOsoby.h"
+#include "platform/CodePage.h"
+#include "platform/IniFile.h"
+#include "reports/RaportListaOsob.h"
+
+using orma::test::data;
+
+namespace {
+
+class PersonList : public orma::test::ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        orma::MessageScript::reset();
+        orma::MessageScript::setTestMode(true);
+    }
+    void TearDown() override
+    {
+        orma::MessageScript::reset();
+        ModelTest::TearDown();
+    }
+    TDaneOsoby* person(int id, const QString& surname, const QString& born = {}, const QString& died = {})
+    {
+        return osoba(id, [&](TDaneOsoby& o) {
+            o.ImiePierwsze = QStringLiteral("Jan");
+            o.Nazwisko = surname;
+            o.Dataur = data(born);
+            if (!died.isEmpty()) {
+                o.Zmarla = true;
+                o.Datazg = data(died);
+            }
+        });
+    }
+    static QStringList headings(const QList<GrupaOsobRaportu>& grupy)
+    {
+        QStringList out;
+        for (const GrupaOsobRaportu& g : grupy) {
+            QStringList ids;
+            for (int id : g.ids)
+                ids << QString::number(id);
+            out << g.caption + QLatin1Char('=') + ids.join(QLatin1Char(','));
+        }
+        return out;
+    }
+    static QByteArray readAll(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+};
+
+RaportItem column(const QString& label, int id, int width = 100)
+{
+    RaportItem r;
+    r.Caption = label;
+    r.Id = id;
+    r.Width = width;
+    return r;
+}
+
+} // namespace
+
+TEST(PersonListText, YearsAgoPlural)
+{
+    const QString kod = gTeksty->KodJezyka;
+    gTeksty->KodJezyka = QStringLiteral("PL");
+    const std::pair<int, const char*> cases[] = {{1, " (1 rok temu)"},    {3, " (3 lata temu)"},
+                                                 {5, " (5 lat temu)"},    {12, " (12 lat temu)"},
+                                                 {22, " (22 lata temu)"}, {114, " (114 lat temu)"},
+                                                 {0, " (0 lat temu)"}};
+    for (const auto& [n, text] : cases)
+        EXPECT_EQ(ListaOsob::LataTemu(n), QString::fromUtf8(text)) << n;
+    gTeksty->KodJezyka = QStringLiteral("EN");
+    EXPECT_EQ(ListaOsob::LataTemu(5), QStringLiteral(" (5 years ago)"));
+    EXPECT_EQ(ListaOsob::LataTemu(1), QStringLiteral(" (1 year ago)"));
+    gTeksty->KodJezyka = kod;
+}
+
+TEST_F(PersonList, SurnameGroupsMergeEndingsAndKeepCaseApart)
+{
+    person(1, QStringLiteral("Kowalska"));
+    person(2, QStringLiteral("Kowalski"));
+    person(3, QStringLiteral("KOWALSKA"));
+    person(4, QStringLiteral("KOWALSKI"));
+    person(5, QStringLiteral("Ska"));
+    person(6, QStringLiteral("NowoSka"));
+    person(7, QStringLiteral("kowalski"));
+    person(8, QStringLiteral("Zawadzka"));
+    OpcjeListyOsob o;
+    o.pole = PoleListyOsob::Nazwisko;
+    o.scalajPola = true;
+    EXPECT_EQ(headings(ListaOsob::Grupuj(o)),
+              (QStringList{"kowalski=7", "Kowalski=1,2", "KOWALSKI=3,4", "NowoSka=6", "Ska=5", "Zawadzki=8"}));
+    o.scalajPola = false;
+    EXPECT_EQ(ListaOsob::Grupuj(o).size(), 8);
+}
+
+TEST_F(PersonList, YearHeadingsBucketsUnknownAndDeathOnlyDeceased)
+{
+    person(1, QStringLiteral("A"), QStringLiteral("1900"));
+    person(2, QStringLiteral("B"), QStringLiteral("1924"), QStringLiteral("1990"));
+    person(3, QStringLiteral("C"), QStringLiteral("1925"));
+    person(4, QStringLiteral("D"));
+    person(5, QStringLiteral("E"), QStringLiteral("1921"), QStringLiteral("1921"));
+    OpcjeListyOsob o;
+    o.pole = PoleListyOsob::DataUrodzenia;
+    o.lataGrupuj = true;
+    o.lata = 25;
+    EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"?=4", "1900 - 1924=1,2,5", "1925 - 1949=3"}));
+    o.lataGrupuj = false;
+    o.dolaczLata = true; // the clock stands at 2024
+    EXPECT_EQ(headings(ListaOsob::Grupuj(o)),
+              (QStringList{"?=4", "1900 (124 lata temu)=1", "1921 (103 lata temu)=5", "1924 (100 lat temu)=2",
+                           "1925 (99 lat temu)=3"}));
+    o.pole = PoleListyOsob::DataZgonu;
+    o.dolaczLata = false;
+    EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"1921=5", "1990=2"}));
+    o.pole = PoleListyOsob::Brak;
+    EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"=1,2,3,4,5"}));
+}
+
+TEST_F(PersonList, FilterOrTreeViewScope)
+{
+    person(1, QStringLiteral("A"))->Widoczna = false;
+    person(2, QStringLiteral("B"));
+    person(3, QStringLiteral("C"));
+    OpcjeListyOsob o;
+    EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"=2,3"}));
+    // The tree view's persons, whatever the person filter hides.
+    baza.GetZakres();
+    baza.ZakresAktywny = true;
+    baza.AddToZakres(1);
+    baza.AddToZakres(3);
+    o.zakresWidoku = true;
+    EXPECT_EQ(headings(ListaOsob::Grupuj(o)), (QStringList{"=1,3"}));
+}
+
+TEST_F(PersonList, TitlesAndDescription)
+{
+    EXPECT_EQ(ListaOsob::TytulAutomatyczny(true, QStringLiteral("Nazwisko"), false),
+              QStringLiteral("Lista osób grupowanie wg pola [Nazwisko]"));
+    EXPECT_EQ(ListaOsob::TytulAutomatyczny(true, QStringLiteral("Nazwisko"), true),
+              QStringLiteral("Lista osób grupowanie wg pola - Nazwisko"));
+    EXPECT_EQ(ListaOsob::TytulAutomatyczny(false, QStringLiteral("Nazwisko"), false), QStringLiteral("Lista osób "));
+
+    const RaportWydruk opis = ListaOsob::OpisKolumn(QStringLiteral("T"), true, 0xF2F2F2,
+                                                    {column(QStringLiteral("Nazwisko"), 2, 120)});
+    EXPECT_FALSE(opis.DrukujTytul);
+    ASSERT_EQ(opis.GetKolumnaCount(), 2);
+    EXPECT_EQ(opis.Kolumny[0].Caption, QStringLiteral("LP"));
+    EXPECT_EQ(opis.Kolumny[0].Width, 30);
+    EXPECT_EQ(opis.Kolumny[1].Width, 120);
+    EXPECT_TRUE(ListaOsob::OpisKolumn(QStringLiteral("T"), false, -1, {}).DrukujTytul);
+}
+
+TEST_F(PersonList, CsvBytesInBothEncodings)
+{
+    person(1, QStringLiteral("Nowak"));
+    person(2, QStringLiteral("Żak"));
+    UstawieniaGlobalne::SeparatorCSV = QStringLiteral(";");
+    const QString path = dir.filePath(QStringLiteral("lista.csv"));
+
+    UstawieniaGlobalne::KodowanieCSV = QStringLiteral("UTF-8");
+    ASSERT_TRUE(ListaOsob::EksportujCsv(path, {column(QStringLiteral("Nazwisko"), 2)}, false));
+    EXPECT_EQ(readAll(path), QByteArray("\xEF\xBB\xBF\"LP\";\"Nazwisko\";\r\n\"1\";\"Nowak\";\r\n\"2\";\"")
+                                 + QStringLiteral("Żak").toUtf8() + "\";\r\n");
+    EXPECT_EQ(orma::MessageScript::texts().value(0), GetTekst(238));
+
+    UstawieniaGlobalne::KodowanieCSV = QStringLiteral("Ansi");
+    ASSERT_TRUE(ListaOsob::EksportujCsv(path, {column(QStringLiteral("Na \"z\""), 2)}, false));
+    EXPECT_EQ(readAll(path), QByteArray("\"LP\";\"Na \"\"z\"\"\";\r\n\"1\";\"Nowak\";\r\n\"2\";\"\xAF"
+                                        "ak\";\r\n"));
+
+    ASSERT_TRUE(ListaOsob::EksportujCsv(path, {}, false));
+    EXPECT_EQ(readAll(path), QByteArray("\"LP\";\r\n\"1\";\r\n\"2\";\r\n"));
+}
+
+TEST_F(PersonList, CsvDatesPlainWhileWritingEndingBackAfter)
+{
+    person(1, QStringLiteral("Nowak"), QStringLiteral("1900"));
+    KVData::Language = QStringLiteral("PL");
+    KVData::AddYearEnding = true;
+    KVData::PlainSigns = false;
+    const QString path = dir.filePath(QStringLiteral("d.csv"));
+    UstawieniaGlobalne::KodowanieCSV = QStringLiteral("UTF-8");
+    ASSERT_TRUE(ListaOsob::EksportujCsv(path, {column(QStringLiteral("Ur"), 7)}, false));
+    const QString ending = QStringLiteral("\u00A0r.");
+    EXPECT_EQ(readAll(path), QByteArray("\xEF\xBB\xBF\"LP\";\"Ur\";\r\n\"1\";\"1900\";\r\n"));
+    EXPECT_TRUE(KVData::AddYearEnding);
+    EXPECT_FALSE(KVData::PlainSigns);
+    EXPECT_TRUE(TDaneOsoby::GetFieldText(baza.FindOsoba(1), 7, false, false).endsWith(ending));
+}
+
+TEST_F(PersonList, CsvFailureKeepsOldFileAndSaysWhy)
+{
+    person(1, QStringLiteral("Nowak"));
+    // A target that cannot be replaced: text 1470 with its path.
+    const QString busy = dir.filePath(QStringLiteral("zajety.csv"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zajety.csv")));
+    EXPECT_FALSE(ListaOsob::EksportujCsv(busy, {}, false));
+    ASSERT_EQ(orma::MessageScript::texts().size(), 1);
+    EXPECT_EQ(orma::MessageScript::texts()[0], GetTekstFormat1(1470, QDir::toNativeSeparators(busy)));
+    EXPECT_TRUE(QFileInfo(busy).isDir());
+
+    // Any other failure names the file; no success message.
+    orma::MessageScript::reset();
+    const QString nowhere = dir.filePath(QStringLiteral("brak/lista.csv"));
+    EXPECT_FALSE(ListaOsob::EksportujCsv(nowhere, {}, false));
+    ASSERT_EQ(orma::MessageScript::texts().size(), 1);
+    EXPECT_TRUE(orma::MessageScript::texts()[0].contains(QDir::toNativeSeparators(nowhere)));
+    EXPECT_NE(orma::MessageScript::texts()[0], GetTekst(238));
+}
+
+// ---- column-set files -----------------------------------------------------------------
+
+TEST_F(PersonList, ColumnSetsStoreAndLoadInOrder)
+{
+    const FieldList katalog = {{QStringLiteral("Imię"), 4}, {QStringLiteral("Nazwisko"), 2}, {QStringLiteral("Wiek"), 8}};
+    const QString path = dir.filePath(QStringLiteral("raportListaOsob.ini"));
+    EXPECT_EQ(ZestawyKolumn::Nazwy(path), QStringList{QStringLiteral("*")});
+
+    QList<RaportItem> wpisy = {column(QStringLiteral("Wiek"), 8, 40), column(QStringLiteral("Nazwisko, rodowe"), 2, 120),
+                               column(QStringLiteral("Imię"), 4)};
+    ASSERT_TRUE(ZestawyKolumn::Zapisz(path, QStringLiteral("b"), wpisy));
+    ASSERT_TRUE(ZestawyKolumn::Zapisz(path, QStringLiteral("A"), {column(QStringLiteral("Imię"), 4)}));
+    EXPECT_EQ(ZestawyKolumn::Nazwy(path), (QStringList{"A", "b"}));
+    const QList<RaportItem> back = ZestawyKolumn::Wczytaj(path, QStringLiteral("b"), katalog);
+    ASSERT_EQ(back.size(), 3);
+    QStringList got;
+    for (const RaportItem& r : back)
+        got << QStringLiteral("%1|%2|%3|%4").arg(r.Caption).arg(r.Width).arg(r.Text).arg(r.Id);
+    EXPECT_EQ(got, (QStringList{"Wiek|40||8", "Nazwisko, rodowe|120|Nazwisko|2", "Imię|100||4"}));
+
+    // No entries erase the set.
+    ASSERT_TRUE(ZestawyKolumn::Zapisz(path, QStringLiteral("A"), {}));
+    EXPECT_EQ(ZestawyKolumn::Nazwy(path), (QStringList{"b"}));
+}
+
+TEST_F(PersonList, HandEditedColumnSetReadsAsTheListsReadIt)
+{
+    const FieldList katalog = {{QStringLiteral("Imię"), 4}, {QStringLiteral("Nazwisko"), 2}, {QStringLiteral("Wiek"), 8}};
+    const QString path = dir.filePath(QStringLiteral("r.ini"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[*]\r\nx=50,Zla\r\n2=szeroka,Nazw\r\n4=70\r\n8=60,\r\n");
+    f.close();
+    QStringList got;
+    for (const RaportItem& r : ZestawyKolumn::Wczytaj(path, QStringLiteral("*"), katalog))
+        got << QStringLiteral("%1|%2|%3|%4").arg(r.Caption).arg(r.Width).arg(r.Text).arg(r.Id);
+    EXPECT_EQ(got, (QStringList{"Nazw|100|Nazwisko|2", "Imię|70|Imię|4", "Wiek|60||8"}));
+}
