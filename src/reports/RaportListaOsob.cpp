@@ -313,3 +313,83 @@ bool Zapisz(const QString& path, const QString& nazwa, const QList<RaportItem>& 
 }
 
 } // namespace ZestawyKolumn
+
+namespace ZestawyKolumn {
+
+FieldList DoWyboru(const FieldList& katalog, const QList<RaportItem>& wpisy)
+{
+    FieldList wynik;
+    for (const FieldListEntry& e : katalog) {
+        const bool jest = std::any_of(wpisy.begin(), wpisy.end(), [&e](const RaportItem& w) { return w.Id == e.id; });
+        if (!jest)
+            wynik.append(e);
+    }
+    return wynik;
+}
+
+bool Przesun(QList<RaportItem>& wpisy, int indeks, int kierunek)
+{
+    const int cel = indeks + kierunek;
+    if (indeks < 0 || indeks >= wpisy.size() || cel < 0 || cel >= wpisy.size())
+        return false;
+    wpisy.swapItemsAt(indeks, cel);
+    return true;
+}
+
+int PoUsunieciu(int usuniety, int pozostalo)
+{
+    if (pozostalo <= 0)
+        return -1;
+    return std::min(usuniety, pozostalo - 1);
+}
+
+} // namespace ZestawyKolumn
+
+void KolejnoscWyboru::Wyczysc()
+{
+    Id.clear();
+    Nazwy.clear();
+}
+
+void KolejnoscWyboru::Zmiana(int id, const QString& caption, bool zaznaczony)
+{
+    const QString tekst = QString::number(id);
+    const qsizetype i = Id.indexOf(tekst);
+    if (zaznaczony && i < 0) {
+        Id.append(tekst);
+        Nazwy.append(caption);
+    } else if (!zaznaczony && i >= 0) {
+        Id.removeAt(i);
+        Nazwy.removeAt(i);
+    }
+}
+
+namespace EdycjaPolaRaportu {
+
+void Wypelnij(PoleRaportu& pole, int rodzaj)
+{
+    pole.Rodzaj = rodzaj;
+    if (rodzaj == 1)
+        pole.Zakres = 0;
+    pole.Wynik = -1;
+    if (pole.Zakres < 0 || pole.Zakres >= LiczbaZakresow)
+        pole.Zakres = 0;
+}
+
+int Sprawdz(int rodzaj, const QString& nazwa, const QString& szerokoscTekst, int* szerokosc)
+{
+    if (rodzaj != 1)
+        return 0;
+    if (nazwa.isEmpty())
+        return 20;
+    int w = 0;
+    if (!tryParseInt32(szerokoscTekst.trimmed(), &w))
+        return 21;
+    if (w <= 10)
+        return 22;
+    if (szerokosc)
+        *szerokosc = w;
+    return 0;
+}
+
+} // namespace EdycjaPolaRaportu

@@ -129,3 +129,56 @@ bool Zapisz(const QString& path, const QString& nazwa, const QList<RaportItem>& 
 QString NazwaWKV(const QString& etykieta, const QString& nazwaAtrybutu);
 
 } // namespace ZestawyKolumn
+
+namespace ZestawyKolumn {
+
+// The catalogue entries not yet among the entries, in catalogue order: what
+// "Dodaj atrybuty" offers.
+FieldList DoWyboru(const FieldList& katalog, const QList<RaportItem>& wpisy);
+// Moves the entry one place (-1 up, +1 down); false at the ends.
+bool Przesun(QList<RaportItem>& wpisy, int indeks, int kierunek);
+// The index to select after removing the entry at the index: the same
+// position, the new last one when the last was removed, -1 when none is left.
+int PoUsunieciu(int usuniety, int pozostalo);
+
+} // namespace ZestawyKolumn
+
+// ---- the field chooser ---------------------------------------------------------------
+
+// The picks of the field chooser: ids (decimal texts) and captions in the
+// order the items were selected; unselecting takes an item out, selecting it
+// again puts it at the end.
+class KolejnoscWyboru
+{
+public:
+    void Wyczysc();
+    void Zmiana(int id, const QString& caption, bool zaznaczony);
+    QStringList Id;
+    QStringList Nazwy;
+};
+
+// ---- the report-column dialog --------------------------------------------------------
+
+// The fields of one entry being edited: a column (kind 1) or a tile line (kind 2).
+struct PoleRaportu {
+    QString NazwaPola;       // kind 1 the heading (editable), kind 2 the attribute's caption
+    QString Etykieta;        // kind 2
+    int Szerokosc = 0;       // kind 1
+    int Zakres = 0;          // kind 2: 0 all, 1 living, 2 deceased, 3 other family names
+    QString DomyslnaWartosc; // kind 2
+    int Wynik = -1;          // 1 once saved
+    int Rodzaj = 1;
+};
+
+namespace EdycjaPolaRaportu {
+
+constexpr int LiczbaZakresow = 4;
+// Prepares the fields for the dialog: the kind, the result -1, kind 1 scope
+// 0, a scope outside the list 0.
+void Wypelnij(PoleRaportu& pole, int rodzaj);
+// The checks of kind 1 in order: an empty name text 20, a width that is not
+// a whole number text 21, a width of 10 or less text 22. 0 when all pass
+// (the width parsed into szerokosc).
+int Sprawdz(int rodzaj, const QString& nazwa, const QString& szerokoscTekst, int* szerokosc);
+
+} // namespace EdycjaPolaRaportu

@@ -266,3 +266,71 @@ TEST_F(PersonList, HandEditedColumnSetReadsAsTheListsReadIt)
         got << QStringLiteral("%1|%2|%3|%4").arg(r.Caption).arg(r.Width).arg(r.Text).arg(r.Id);
     EXPECT_EQ(got, (QStringList{"Nazw|100|Nazwisko|2", "Imię|70|Imię|4", "Wiek|60||8"}));
 }
+
+TEST(PersonListEntries, ChooserOffersMissingAndKeepsPickingOrder)
+{
+    const FieldList katalog = {{QStringLiteral("Imię"), 4}, {QStringLiteral("Nazwisko"), 2}, {QStringLiteral("Wiek"), 8}};
+    const FieldList oferta = ZestawyKolumn::DoWyboru(katalog, {column(QStringLiteral("N"), 2)});
+    ASSERT_EQ(oferta.size(), 2);
+    EXPECT_EQ(oferta[0].id, 4);
+    EXPECT_EQ(oferta[1].id, 8);
+
+    KolejnoscWyboru w;
+    w.Zmiana(8, QStringLiteral("Wiek"), true);
+    w.Zmiana(4, QStringLiteral("Imię"), true);
+    w.Zmiana(2, QStringLiteral("Nazwisko"), true);
+    EXPECT_EQ(w.Id, (QStringList{"8", "4", "2"}));
+    w.Zmiana(8, QStringLiteral("Wiek"), false);
+    w.Zmiana(8, QStringLiteral("Wiek"), true);
+    w.Zmiana(4, QStringLiteral("Imię"), true); // already picked: stays where it is
+    EXPECT_EQ(w.Id, (QStringList{"4", "2", "8"}));
+    EXPECT_EQ(w.Nazwy, (QStringList{"Imię", "Nazwisko", "Wiek"}));
+    w.Wyczysc();
+    EXPECT_TRUE(w.Id.isEmpty() && w.Nazwy.isEmpty());
+}
+
+TEST(PersonListEntries, MovesAndSelectionAfterRemoval)
+{
+    QList<RaportItem> wpisy = {column(QStringLiteral("a"), 1), column(QStringLiteral("b"), 2),
+                               column(QStringLiteral("c"), 3)};
+    EXPECT_FALSE(ZestawyKolumn::Przesun(wpisy, 0, -1));
+    EXPECT_FALSE(ZestawyKolumn::Przesun(wpisy, 2, 1));
+    EXPECT_TRUE(ZestawyKolumn::Przesun(wpisy, 0, 1));
+    EXPECT_EQ(wpisy[0].Id, 2);
+    EXPECT_EQ(wpisy[1].Id, 1);
+    EXPECT_EQ(ZestawyKolumn::PoUsunieciu(2, 2), 1);
+    EXPECT_EQ(ZestawyKolumn::PoUsunieciu(0, 2), 0);
+    EXPECT_EQ(ZestawyKolumn::PoUsunieciu(0, 0), -1);
+}
+
+TEST(ReportColumnDialog, ChecksInOrderAndScopeRules)
+{
+    struct Case {
+        const char* name;
+        const char* width;
+        int text;
+    };
+    const Case cases[] = {{"", "abc", 20}, {"Nazwisko", "1a", 21}, {"Nazwisko", "", 21},
+                          {"Nazwisko", "10", 22}, {"Nazwisko", "-5", 22}, {"Nazwisko", "11", 0}};
+    for (const Case& c : cases) {
+        int w = 0;
+        EXPECT_EQ(EdycjaPolaRaportu::Sprawdz(1, QString::fromUtf8(c.name), QString::fromUtf8(c.width), &w), c.text)
+            << c.name << "/" << c.width;
+        if (c.text == 0)
+            EXPECT_EQ(w, 11);
+    }
+    EXPECT_EQ(EdycjaPolaRaportu::Sprawdz(2, QString(), QStringLiteral("x"), nullptr), 0);
+
+    PoleRaportu p;
+    p.Zakres = 2;
+    p.Wynik = 1;
+    EdycjaPolaRaportu::Wypelnij(p, 1);
+    EXPECT_EQ(p.Zakres, 0);
+    EXPECT_EQ(p.Wynik, -1);
+    p.Zakres = 7;
+    EdycjaPolaRaportu::Wypelnij(p, 2);
+    EXPECT_EQ(p.Zakres, 0);
+    p.Zakres = 3;
+    EdycjaPolaRaportu::Wypelnij(p, 2);
+    EXPECT_EQ(p.Zakres, 3);
+}
