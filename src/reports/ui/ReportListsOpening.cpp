@@ -1,0 +1,83 @@
+#include "reports/ui/ReportListsOpening.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QList>
+#include <QPair>
+
+#include "reports/ReportCanvas.h"
+#include "reports/ui/TFormFormularzEdycjaPolaRaportu.h"
+#include "reports/ui/TFormRaportListaOsob.h"
+#include "reports/ui/TFormWyborPol.h"
+
+void InstallReportListWindows(QWidget* mainWindow)
+{
+    if (!TFormWyborPol::instance())
+        new TFormWyborPol(mainWindow);
+    if (!TFormFormularzEdycjaPolaRaportu::instance())
+        new TFormFormularzEdycjaPolaRaportu(mainWindow);
+    if (!TFormRaportListaOsob::instance())
+        new TFormRaportListaOsob(mainWindow);
+    if (!TFormRaportListaOsob::programFolder)
+        TFormRaportListaOsob::programFolder = [] { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); };
+}
+
+void PokazListeOsob(QWidget* parent, int tryb)
+{
+    TFormRaportListaOsob* f = TFormRaportListaOsob::instance();
+    if (!f)
+        return;
+    f->ZakresWidoku = false;
+    f->PokazRaportListaOsob(tryb, tryb == 10 ? -1 : 2, QString(), QString());
+    f->setCaller(parent);
+    f->exec();
+    ReportCanvas::instance().WczytajProfil();
+}
+
+void PokazListeOsobWidoku(QWidget* parent, const QString& tytulWidoku)
+{
+    TFormRaportListaOsob* f = TFormRaportListaOsob::instance();
+    if (!f)
+        return;
+    const QString tytul = f->LabeledEditRaportName->text();
+    const bool automatyczny = f->CheckBoxTytul->isChecked();
+    f->ZakresWidoku = true;
+    f->LabeledEditRaportName->setText(tytulWidoku);
+    f->CheckBoxTytul->setChecked(false);
+    f->PokazRaportListaOsob(0, 2, QString(), QString());
+    f->setCaller(parent);
+    f->exec();
+    f->ZakresWidoku = false;
+    f->LabeledEditRaportName->setText(tytul);
+    f->CheckBoxTytul->setChecked(automatyczny);
+    ReportCanvas::instance().WczytajProfil();
+}
+
+bool DostosujKolumny(QWidget* parent, int lista, const QString& nazwaZestawu, const QString& nazwaListy)
+{
+    TFormRaportListaOsob* f = TFormRaportListaOsob::instance();
+    if (!f)
+        return false;
+    f->ZakresWidoku = false;
+    f->PokazRaportListaOsob(1, lista, nazwaZestawu, nazwaListy);
+    f->setCaller(parent);
+    f->exec();
+    return f->ZmianaZastosowanego;
+}
+
+bool WybierzPola(const QList<QPair<int, QString>>& oferta, QList<QPair<int, QString>>& wybrane)
+{
+    wybrane.clear();
+    TFormWyborPol* w = TFormWyborPol::instance();
+    if (!w)
+        return false;
+    w->DodajAtrybut(-100, QString());
+    for (const auto& [id, caption] : oferta)
+        w->DodajAtrybut(id, caption);
+    if (w->exec() != QDialog::Accepted)
+        return false;
+    for (int i = 0; i < w->Id().size(); ++i)
+        wybrane.append({w->Id()[i].toInt(), w->Nazwy()[i]});
+    return true;
+}
