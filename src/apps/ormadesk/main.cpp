@@ -23,6 +23,7 @@
 #include "reports/ReportCanvas.h"
 #include "reports/TFormRaportGenearator.h"
 #include "reports/RaportyDanych.h"
+#include "reports/ui/ReportListsOpening.h"
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/SummaryReportWindows.h"
 #include "reports/ui/TFormDostep.h"
@@ -33,6 +34,8 @@
 #include "shell/LanguageOverride.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
+#include "chart/TWidokChart.h"
+#include "chart/WidokOperacje.h"
 #include "treewindow/ui/TFormWidokDrzewa.h"
 #include "chart/TeksturyWbudowane.h"
 #include "treewindow/ui/TFormGenWidok.h"
@@ -76,6 +79,38 @@ int main(int argc, char* argv[])
         TFormSlownikDrzew::placesListReport = [](QWidget*, int kindFilter) {
             PokazListeMiejsc(kindFilter);
             ReportCanvas::instance().WczytajProfil();
+        };
+        // The person list, tiles and column sets; the tree window's person
+        // list covers the persons and unions of its view.
+        TFormSlownikDrzew::personListReport = [](QWidget* parent, int tryb) { PokazListeOsob(parent, tryb); };
+        TFormSlownikDrzew::kinshipReport = [](QWidget* parent, int idOsoby, int tryb) {
+            PokazRaportPokrewienstwa(parent, idOsoby, tryb);
+        };
+        TFormWidokDrzewa::raportPokrewienstwa = [](int idOsoby, QWidget* parent) {
+            PokazRaportPokrewienstwa(parent, idOsoby, 1);
+        };
+        TFormSlownikDrzew::columnSetEditor = [](QWidget* parent, int lista, const QString& zestaw,
+                                                const QString& nazwaListy) {
+            return DostosujKolumny(parent, lista, zestaw, nazwaListy);
+        };
+        TFormWidokDrzewa::raportListy = [](TWidokChart& widok, bool zwiazki, QWidget* parent) {
+            KVBaza& baza = ProgramDatabase();
+            baza.GetZakres();
+            baza.ZakresAktywny = true;
+            MarkOsobyWidoku(widok);
+            if (zwiazki) {
+                TFormRaportListaZwiazkow* f = TFormRaportListaZwiazkow::instance();
+                if (f) {
+                    f->ZakresWidoku = true;
+                    f->WypelnijOpisy(0);
+                    f->exec();
+                    f->ZakresWidoku = false;
+                }
+                ReportCanvas::instance().WczytajProfil();
+            } else {
+                PokazListeOsobWidoku(parent, widok.Widok.Nazwa);
+            }
+            baza.ZakresAktywny = false;
         };
         // The preview panes show the description pages of the report engine.
         orma::preview::UstawProducentaStron([](int rodzaj, int id) {
@@ -131,6 +166,7 @@ int main(int argc, char* argv[])
         TFormSlownikDrzew::personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
         InstallReportWindows(&mainWindow);
         InstallSummaryReportWindows(&mainWindow);
+        InstallReportListWindows(&mainWindow);
         TFormWidokDrzewa formWidokDrzewa(&mainWindow);
         // The tree settings dialog and the parameter-set dialog live for the
         // whole run; the users' texture copies lie in the folder of zestawy.xml.

@@ -9,6 +9,7 @@
 #include "reports/ReportCanvas.h"
 #include "reports/ui/TFormFormularzEdycjaPolaRaportu.h"
 #include "reports/ui/TFormRaportListaOsob.h"
+#include "reports/ui/TFormRaportPokrewienstwo.h"
 #include "reports/ui/TFormWyborPol.h"
 
 void InstallReportListWindows(QWidget* mainWindow)
@@ -19,6 +20,8 @@ void InstallReportListWindows(QWidget* mainWindow)
         new TFormFormularzEdycjaPolaRaportu(mainWindow);
     if (!TFormRaportListaOsob::instance())
         new TFormRaportListaOsob(mainWindow);
+    if (!TFormRaportPokrewienstwo::instance())
+        new TFormRaportPokrewienstwo(mainWindow);
     if (!TFormRaportListaOsob::programFolder)
         TFormRaportListaOsob::programFolder = [] { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); };
 }
@@ -80,4 +83,15 @@ bool WybierzPola(const QList<QPair<int, QString>>& oferta, QList<QPair<int, QStr
     for (int i = 0; i < w->Id().size(); ++i)
         wybrane.append({w->Id()[i].toInt(), w->Nazwy()[i]});
     return true;
+}
+
+void PokazRaportPokrewienstwa(QWidget* parent, int idOsoby, int tryb)
+{
+    TFormRaportPokrewienstwo* f = TFormRaportPokrewienstwo::instance();
+    if (!f || (tryb == 1 && idOsoby < 0))
+        return;
+    f->UstawOsobe(idOsoby, tryb);
+    f->setCaller(parent);
+    f->exec();
+    ReportCanvas::instance().WczytajProfil();
 }

@@ -26,3 +26,7 @@ bool DostosujKolumny(QWidget* parent, int lista, const QString& nazwaZestawu, co
 // The field chooser for another caller: offers the attributes, returns the
 // picked (id, caption) pairs in picking order; false when closed otherwise.
 bool WybierzPola(const QList<QPair<int, QString>>& oferta, QList<QPair<int, QString>>& wybrane);
+// The kinship (1, with the person), godparents (2) and comments (3) form;
+// nothing for the kinship report without a person. The display profile is
+// loaded again after.
+void PokazRaportPokrewienstwa(QWidget* parent, int idOsoby, int tryb);
