@@ -393,3 +393,56 @@ int Sprawdz(int rodzaj, const QString& nazwa, const QString& szerokoscTekst, int
 }
 
 } // namespace EdycjaPolaRaportu
+
+namespace Kafelki {
+
+QString TekstZakresu(int zakres)
+{
+    return GetTekst(1620 + zakres);
+}
+
+QList<RaportItem> Domyslne()
+{
+    QList<RaportItem> wpisy;
+    const QString ur = UstawieniaGlobalne::PrefixDataUr;
+    const QString zg = UstawieniaGlobalne::PrefixDataZg;
+    AddRaportItem(wpisy, QString(), 4, 0, QString());
+    AddRaportItem(wpisy, QString(), 2, 0, QString());
+    AddRaportItem(wpisy, QStringLiteral("z d. "), 3, 3, QString());
+    AddRaportItem(wpisy, ur, 500, 0, ur.trimmed() + QStringLiteral(" ?"));
+    AddRaportItem(wpisy, zg, 510, 2, zg.trimmed() + QStringLiteral(" ?"));
+    AddRaportItem(wpisy, QStringLiteral("Lat: "), 8, 2, QString());
+    return wpisy;
+}
+
+QList<RaportItem> Wczytaj(const QString& path)
+{
+    QList<RaportItem> wpisy;
+    const IniFile ini(path);
+    for (const QString& sekcja : ini.ReadSections()) {
+        int id = 0;
+        if (!tryParseInt32(sekcja, &id) || id == -1)
+            continue;
+        const QString etykieta = ini.ReadString(sekcja, QStringLiteral("Etykieta"), QString());
+        const int zakres = parseIntBounded(ini.ReadString(sekcja, QStringLiteral("Dotyczy"), QStringLiteral("0")), 0);
+        AddRaportItem(wpisy, etykieta.size() >= 2 ? etykieta.mid(1, etykieta.size() - 2) : QString(), id, zakres,
+                      ini.ReadString(sekcja, QStringLiteral("DefaultValue"), QString()));
+    }
+    return wpisy.isEmpty() ? Domyslne() : wpisy;
+}
+
+bool Zapisz(const QString& path, const QList<RaportItem>& wpisy)
+{
+    IniFile ini(path);
+    for (const QString& sekcja : ini.ReadSections())
+        ini.EraseSection(sekcja);
+    for (const RaportItem& w : wpisy) {
+        const QString sekcja = QString::number(w.Id);
+        ini.WriteString(sekcja, QStringLiteral("Etykieta"), QLatin1Char('#') + w.Caption + QLatin1Char('#'));
+        ini.WriteString(sekcja, QStringLiteral("Dotyczy"), QString::number(w.Width));
+        ini.WriteString(sekcja, QStringLiteral("DefaultValue"), w.Text);
+    }
+    return ini.UpdateFile();
+}
+
+} // namespace Kafelki

@@ -182,3 +182,38 @@ void Wypelnij(PoleRaportu& pole, int rodzaj);
 int Sprawdz(int rodzaj, const QString& nazwa, const QString& szerokoscTekst, int* szerokosc);
 
 } // namespace EdycjaPolaRaportu
+
+// ---- the tiles report ----------------------------------------------------------------
+
+// Tile entries are RaportItem: the label as Caption, the attribute id, the
+// scope (0 all, 1 living, 2 deceased, 3 other family names) as Width and the
+// default value as Text.
+namespace Kafelki {
+
+// Text 1620 + scope: "Wszyscy", "Żyjący", "Zmarli", "Inne naz. rodowe".
+QString TekstZakresu(int zakres);
+// The six entries used when the file gives none.
+QList<RaportItem> Domyslne();
+// The entries of the tiles file in file order (sections named -1, or not a
+// number, are left out); the six defaults when none is there.
+QList<RaportItem> Wczytaj(const QString& path);
+// Replaces every section of the file by one per entry; the label is kept
+// between "#" marks so its blanks survive. False when it could not be written.
+bool Zapisz(const QString& path, const QList<RaportItem>& wpisy);
+
+} // namespace Kafelki
+
+// The tile settings of the tab " Ustawienia " handed to the tiles renderer.
+struct UstawieniaKafelkow {
+    int podzial = 1; // "30/70", "40/60", "50/50", "60/40"
+    bool przytnijZdjecia = false;
+    bool ramkaZdjecia = true;
+    bool awatar = true;
+    bool skalujCzcionke = true;
+    int kolumny = 2; // frames per row
+    int wiersze = 5; // frames per column
+    QString czcionka = QStringLiteral("Tahoma, 12pt");
+    int kolorCzcionki = 0;
+    int kolorKobiet = 0xE1E1FF;   // RGB 255, 225, 225 as a colour reference
+    int kolorMezczyzn = 0xFFEFDF; // RGB 223, 239, 255
+};

@@ -334,3 +334,37 @@ TEST(ReportColumnDialog, ChecksInOrderAndScopeRules)
     EdycjaPolaRaportu::Wypelnij(p, 2);
     EXPECT_EQ(p.Zakres, 3);
 }
+
+// ---- tiles file -----------------------------------------------------------------------
+
+TEST_F(PersonList, TilesFileDefaultsBlanksAndEmptying)
+{
+    UstawieniaGlobalne::PrefixDataUr = QStringLiteral(" ur. ");
+    UstawieniaGlobalne::PrefixDataZg = QStringLiteral("zm. ");
+    const QString path = dir.filePath(QStringLiteral("raportListaOsobKafelki.ini"));
+    const auto show = [](const QList<RaportItem>& wpisy) {
+        QStringList out;
+        for (const RaportItem& w : wpisy)
+            out << QStringLiteral("[%1]%2/%3/%4").arg(w.Caption).arg(w.Id).arg(w.Width).arg(w.Text);
+        return out;
+    };
+    const QStringList defaults = {"[]4/0/", "[]2/0/", "[z d. ]3/3/", "[ ur. ]500/0/ur. ?", "[zm. ]510/2/zm. ?",
+                                  "[Lat: ]8/2/"};
+    EXPECT_EQ(show(Kafelki::Wczytaj(path)), defaults); // no file
+
+    QList<RaportItem> wpisy = Kafelki::Wczytaj(path);
+    wpisy.swapItemsAt(0, 2);
+    ASSERT_TRUE(Kafelki::Zapisz(path, wpisy));
+    EXPECT_EQ(show(Kafelki::Wczytaj(path)), show(wpisy)); // "z d. " keeps its blank, order kept
+
+    ASSERT_TRUE(Kafelki::Zapisz(path, {}));
+    EXPECT_TRUE(IniFile(path).ReadSections().isEmpty());
+    EXPECT_EQ(show(Kafelki::Wczytaj(path)), defaults);
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[-1]\r\nEtykieta=#x#\r\n[8]\r\nEtykieta=#Wiek: #\r\nDotyczy=7\r\n");
+    f.close();
+    EXPECT_EQ(show(Kafelki::Wczytaj(path)), QStringList{"[Wiek: ]8/7/"});
+    EXPECT_EQ(Kafelki::TekstZakresu(3), GetTekst(1623));
+}
