@@ -2979,6 +2979,78 @@ Delete these files?</translation>
         <source>Nie można zapisać pliku: %1</source>
         <translation>Cannot save the file: %1</translation>
     </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Etykieta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Nazwa atrubytu</source>
+        <translation>Attribute name</translation>
+    </message>
+    <message>
+        <source>Zakres</source>
+        <translation>Scope</translation>
+    </message>
+    <message>
+        <source>Domyślna wartość</source>
+        <translation>Default value</translation>
+    </message>
+    <message>
+        <source>Procentowy podział ramki na zdjęcie i na opis.</source>
+        <translation>Percentage split of the frame between the picture and the description.</translation>
+    </message>
+    <message>
+        <source>Podział ramki</source>
+        <translation>Frame split</translation>
+    </message>
+    <message>
+        <source>Przytnij zdjęcia do tego samego rozmiaru</source>
+        <translation>Crop the pictures to the same size</translation>
+    </message>
+    <message>
+        <source>Pokaż ramkę dookoła zdjęcia</source>
+        <translation>Show a frame around the picture</translation>
+    </message>
+    <message>
+        <source>Pokaż awatar płci gdy brakuje zdjęcia</source>
+        <translation>Show the sex avatar when the picture is missing</translation>
+    </message>
+    <message>
+        <source>Skaluj czcionkę aby zmieścić tekst</source>
+        <translation>Scale the font to fit the text</translation>
+    </message>
+    <message>
+        <source>Liczba ramek w wierszu</source>
+        <translation>Frames per row</translation>
+    </message>
+    <message>
+        <source>w kolumnie</source>
+        <translation>per column</translation>
+    </message>
+    <message>
+        <source>Zmień czcionkę i kolor</source>
+        <translation>Change the font and colour</translation>
+    </message>
+    <message>
+        <source>Czcionka</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Kobieta</source>
+        <translation>Woman</translation>
+    </message>
+    <message>
+        <source>Mężczyzna</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Kolor tła ramki</source>
+        <translation>Frame background colour</translation>
+    </message>
 </context>
 <context>
     <name>TFormRaportListaZwiazkow</name>

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include "../model/ModelTestSupport.h"
+#include "ReportTestSupport.h"
+#include "chart/RaportRamki.h"
 #include "foundation/Globals.h"
 #include "foundation/KVData.h"
 #include "foundation/Messages.h"
@@ -367,4 +369,27 @@ TEST_F(PersonList, TilesFileDefaultsBlanksAndEmptying)
     f.close();
     EXPECT_EQ(show(Kafelki::Wczytaj(path)), QStringList{"[Wiek: ]8/7/"});
     EXPECT_EQ(Kafelki::TekstZakresu(3), GetTekst(1623));
+}
+
+TEST_F(PersonList, TilesPdfOfTheDefaultEntries)
+{
+    person(1, QStringLiteral("Kowalska"), QStringLiteral("1900"))->Rodowe = QStringLiteral("Nowak");
+    person(2, QStringLiteral("Lipski"), QStringLiteral("1910"))->Rodowe = QStringLiteral("LIPSKI");
+    RaportWydruk opis;
+    opis.SetTytul(QStringLiteral("Kafelki"));
+    opis.Kolumny = Kafelki::Domyslne();
+    OpcjeListyOsob o;
+    QList<RaportWydruk> grupy;
+    for (const TabularGroup& g : ListaOsob::DoTabeli(ListaOsob::Grupuj(o)))
+        grupy.append(g.rows);
+    const QString pdf = dir.filePath(QStringLiteral("kafelki.pdf"));
+    const WynikRaportuRamek w = RaportDoPdfJpeg(baza, opis, grupy, OpcjeRamekRaportu{}, true, pdf, true, dir.path());
+    ASSERT_EQ(w.wynik, WynikWydruku::Zapisano);
+    int rc = -1;
+    reports_test::runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, &rc);
+    EXPECT_EQ(rc, 0);
+    const QString text = reports_test::pdfPages(pdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("z d. Nowak"))) << text.toStdString();
+    // The maiden name equal to the surname in another case is not shown.
+    EXPECT_FALSE(text.contains(QStringLiteral("z d. LIPSKI"))) << text.toStdString();
 }

@@ -24,6 +24,7 @@
 #include "reports/TFormRaportGenearator.h"
 #include "reports/RaportyDanych.h"
 #include "reports/ui/ReportListsOpening.h"
+#include "reports/ui/TFormRaportListaOsob.h"
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/SummaryReportWindows.h"
 #include "reports/ui/TFormDostep.h"
@@ -34,6 +35,7 @@
 #include "shell/LanguageOverride.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
+#include "chart/RaportRamki.h"
 #include "chart/TWidokChart.h"
 #include "chart/WidokOperacje.h"
 #include "treewindow/ui/TFormWidokDrzewa.h"
@@ -88,6 +90,27 @@ int main(int argc, char* argv[])
         };
         TFormWidokDrzewa::raportPokrewienstwa = [](int idOsoby, QWidget* parent) {
             PokazRaportPokrewienstwa(parent, idOsoby, 1);
+        };
+        // The tiles report draws its frames with the chart exports' renderer.
+        TFormRaportListaOsob::listaDoPdfJpeg = [](const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy,
+                                                  const UstawieniaKafelkow& u, bool pionowo) {
+            OpcjeRamekRaportu o;
+            o.podzial = u.podzial;
+            o.przytnijZdjecia = u.przytnijZdjecia;
+            o.ramkaZdjecia = u.ramkaZdjecia;
+            o.awatar = u.awatar;
+            o.skalujCzcionke = u.skalujCzcionke;
+            o.kolumny = u.kolumny;
+            o.wiersze = u.wiersze;
+            o.kolorKobiet = u.kolorKobiet;
+            o.kolorMezczyzn = u.kolorMezczyzn;
+            ParseFontInfo(o.czcionka, u.czcionka, u.kolorCzcionki, QStringLiteral("Tahoma"), 12);
+            QList<RaportWydruk> wiersze;
+            for (const TabularGroup& g : ListaOsob::DoTabeli(grupy))
+                wiersze.append(g.rows);
+            return RaportDoPdfJpeg(ProgramDatabase(), opis, wiersze, o, pionowo, QString(), true,
+                                   ReportCanvas::reportsFolder ? ReportCanvas::reportsFolder() : QString())
+                       .wynik == WynikWydruku::Zapisano;
         };
         TFormSlownikDrzew::columnSetEditor = [](QWidget* parent, int lista, const QString& zestaw,
                                                 const QString& nazwaListy) {

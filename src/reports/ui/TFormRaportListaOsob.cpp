@@ -31,6 +31,7 @@
 #include "model/TDaneOsoby.h"
 #include "reports/ui/TFormFormularzEdycjaPolaRaportu.h"
 #include "reports/ui/TFormWyborPol.h"
+#include "foundation/ui/FormSelectFont.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ TFormRaportListaOsob::TFormRaportListaOsob(QWidget* parent) : ProgramDialog(pare
 
     TabSheetUstawienia = new QWidget(PageControl1);
     TabSheetUstawienia->setObjectName(QStringLiteral("TabSheetUstawienia"));
+    budujKafelki();
     PageControl1->addTab(TabSheetUstawienia, tr(" Ustawienia "));
     top->addWidget(PageControl1, 1);
 
@@ -320,6 +322,7 @@ void TFormRaportListaOsob::PokazRaportListaOsob(int tryb, int rodzajListy, const
     if (tryb == 10) {
         Katalog.clear();
         TDaneOsoby::FillColumnList(Katalog, true);
+        WczytajKafelki();
         return;
     }
     {
@@ -400,7 +403,9 @@ OpcjeListyOsob TFormRaportListaOsob::Opcje() const
 
 void TFormRaportListaOsob::BitBtnGenClick(int tag)
 {
-    if (Tryb != 10)
+    if (Tryb == 10)
+        ZapiszKafelki();
+    else
         SpeedButtonSaveClick();
     Klepsydra klepsydra;
     if (CheckBoxTytul->isChecked())
@@ -415,8 +420,10 @@ void TFormRaportListaOsob::GenerujRaport(int wyjscie)
     ListaOsob::ZachowajNaglowek zachowaj;
     if (naglowek)
         UstawieniaGlobalne::RaportNaglowek = tytul;
-    const RaportWydruk opis =
+    RaportWydruk opis =
         ListaOsob::OpisKolumn(tytul, naglowek, CheckBoxKolorujWiersze->isChecked() ? KolorPanel4 : -1, Wpisy);
+    if (wyjscie == 10)
+        opis.Kolumny = WpisyKafelkow;
     const OpcjeListyOsob o = Opcje();
     const QList<GrupaOsobRaportu> grupy = ListaOsob::Grupuj(o);
     const bool grupowane = o.pole != PoleListyOsob::Brak;
@@ -430,6 +437,11 @@ void TFormRaportListaOsob::GenerujRaport(int wyjscie)
         c.PokazPodglad(false, QString(), false);
     } else if (wyjscie == 2) {
         ZapiszListePDF(TabularPersons, opis, ListaOsob::DoTabeli(grupy), grupowane, !poziomo);
+    } else if (wyjscie == 10) {
+        if (listaDoPdfJpeg)
+            listaDoPdfJpeg(opis, grupy, Ustawienia(), !poziomo);
+        else
+            ListaDoPdfJpeg(opis, ListaOsob::DoTabeli(grupy), !poziomo, true);
     }
 }
 
@@ -621,6 +633,14 @@ void TFormRaportListaOsob::DodajPola()
 
 void TFormRaportListaOsob::UsunPole()
 {
+    if (naKafelkach()) {
+        const int k = ZaznaczonyKafelek();
+        if (k < 0)
+            return;
+        WpisyKafelkow.removeAt(k);
+        odswiezKafelki(ZestawyKolumn::PoUsunieciu(k, static_cast<int>(WpisyKafelkow.size())));
+        return;
+    }
     const int i = Zaznaczony();
     if (i < 0)
         return;
@@ -631,6 +651,12 @@ void TFormRaportListaOsob::UsunPole()
 
 void TFormRaportListaOsob::SpeedButtonGoraClick()
 {
+    if (naKafelkach()) {
+        const int k = ZaznaczonyKafelek();
+        if (ZestawyKolumn::Przesun(WpisyKafelkow, k, -1))
+            odswiezKafelki(k - 1);
+        return;
+    }
     const int i = Zaznaczony();
     if (ZestawyKolumn::Przesun(Wpisy, i, -1)) {
         zmienione();
@@ -640,6 +666,12 @@ void TFormRaportListaOsob::SpeedButtonGoraClick()
 
 void TFormRaportListaOsob::SpeedButtonDolClick()
 {
+    if (naKafelkach()) {
+        const int k = ZaznaczonyKafelek();
+        if (ZestawyKolumn::Przesun(WpisyKafelkow, k, 1))
+            odswiezKafelki(k + 1);
+        return;
+    }
     const int i = Zaznaczony();
     if (ZestawyKolumn::Przesun(Wpisy, i, 1)) {
         zmienione();
@@ -668,4 +700,236 @@ void TFormRaportListaOsob::SpeedButtonEdytujWpisClick()
     w.Text = ZestawyKolumn::NazwaWKV(w.Caption, atrybut);
     zmienione();
     odswiezListe(i);
+}
+
+// ---- tiles -------------------------------------------------------------------------------
+
+bool TFormRaportListaOsob::naKafelkach() const
+{
+    return PageControl1->currentWidget() == TabSheetUstawienia;
+}
+
+void TFormRaportListaOsob::budujKafelki()
+{
+    auto* top = new QVBoxLayout(TabSheetUstawienia);
+    auto* pasek = new QHBoxLayout;
+    Button3 = new QPushButton(tr("Dodaj"), TabSheetUstawienia);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    SpeedButtonZdUp = przycisk(TabSheetUstawienia, QStringLiteral("▲"), tr("Przesuń w górę"), "SpeedButtonZdUp");
+    SpeedButtonZdDown = przycisk(TabSheetUstawienia, QStringLiteral("▼"), tr("Przesuń w dół"), "SpeedButtonZdDown");
+    SpeedButtonZdEdytuj = przycisk(TabSheetUstawienia, tr("Edytuj"), tr("Edytuj pozycję listy"), "SpeedButtonZdEdytuj");
+    ButtonZdjeciaUsun = przycisk(TabSheetUstawienia, tr("Usuń"), tr("Usuń zaznaczony atrybut"), "ButtonZdjeciaUsun");
+    pasek->addWidget(Button3);
+    for (QToolButton* b : {SpeedButtonZdUp, SpeedButtonZdDown, SpeedButtonZdEdytuj, ButtonZdjeciaUsun}) {
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setEnabled(false);
+        pasek->addWidget(b);
+    }
+    pasek->addStretch();
+    top->addLayout(pasek);
+    m_kafelki = new QStandardItemModel(0, 4, this);
+    m_kafelki->setHorizontalHeaderLabels({tr("Etykieta"), tr("Nazwa atrubytu"), tr("Zakres"), tr("Domyślna wartość")});
+    ListViewZdAtr = new QTreeView(TabSheetUstawienia);
+    ListViewZdAtr->setObjectName(QStringLiteral("ListViewZdAtr"));
+    ListViewZdAtr->setRootIsDecorated(false);
+    ListViewZdAtr->setModel(m_kafelki);
+    ListViewZdAtr->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewZdAtr->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewZdAtr->setSelectionMode(QAbstractItemView::SingleSelection);
+    const int szerokosci[] = {60, 150, 100, 130};
+    for (int i = 0; i < 4; ++i)
+        ListViewZdAtr->header()->resizeSection(i, szerokosci[i]);
+    top->addWidget(ListViewZdAtr, 1);
+
+    auto* form = new QFormLayout;
+    AdvComboBoxSzerokoscZdjecia = new QComboBox(TabSheetUstawienia);
+    AdvComboBoxSzerokoscZdjecia->setObjectName(QStringLiteral("AdvComboBoxSzerokoscZdjecia"));
+    AdvComboBoxSzerokoscZdjecia->addItems(
+        {QStringLiteral("30/70"), QStringLiteral("40/60"), QStringLiteral("50/50"), QStringLiteral("60/40")});
+    AdvComboBoxSzerokoscZdjecia->setCurrentIndex(1);
+    AdvComboBoxSzerokoscZdjecia->setToolTip(tr("Procentowy podział ramki na zdjęcie i na opis."));
+    form->addRow(tr("Podział ramki"), AdvComboBoxSzerokoscZdjecia);
+    const auto check = [this](const QString& caption, const char* name, bool on) {
+        auto* c = new QCheckBox(caption, TabSheetUstawienia);
+        c->setObjectName(QLatin1String(name));
+        c->setChecked(on);
+        return c;
+    };
+    CheckBoxPrzytnijZdjecia = check(tr("Przytnij zdjęcia do tego samego rozmiaru"), "CheckBoxPrzytnijZdjecia", false);
+    CheckBoxZdjeciaRamka = check(tr("Pokaż ramkę dookoła zdjęcia"), "CheckBoxZdjeciaRamka", true);
+    CheckBoxPokazAwatar = check(tr("Pokaż awatar płci gdy brakuje zdjęcia"), "CheckBoxPokazAwatar", true);
+    CheckBoxSkalujCzcionke = check(tr("Skaluj czcionkę aby zmieścić tekst"), "CheckBoxSkalujCzcionke", true);
+    for (QCheckBox* c : {CheckBoxPrzytnijZdjecia, CheckBoxZdjeciaRamka, CheckBoxPokazAwatar, CheckBoxSkalujCzcionke})
+        form->addRow(c);
+    AdvComboBoxRamkiWiersz = new QComboBox(TabSheetUstawienia);
+    AdvComboBoxRamkiWiersz->setObjectName(QStringLiteral("AdvComboBoxRamkiWiersz"));
+    AdvComboBoxRamkiWiersz->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    AdvComboBoxRamkiKolumna = new QComboBox(TabSheetUstawienia);
+    AdvComboBoxRamkiKolumna->setObjectName(QStringLiteral("AdvComboBoxRamkiKolumna"));
+    AdvComboBoxRamkiKolumna->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")});
+    AdvComboBoxRamkiKolumna->setCurrentIndex(2);
+    form->addRow(tr("Liczba ramek w wierszu"), AdvComboBoxRamkiWiersz);
+    form->addRow(tr("w kolumnie"), AdvComboBoxRamkiKolumna);
+    auto* czcionka = new QHBoxLayout;
+    AdvEditCzcionka = new QLineEdit(QStringLiteral("Tahoma, 12pt"), TabSheetUstawienia);
+    AdvEditCzcionka->setObjectName(QStringLiteral("AdvEditCzcionka"));
+    AdvEditCzcionka->setReadOnly(true);
+    SpeedButton1 = przycisk(TabSheetUstawienia, QStringLiteral("..."), tr("Zmień czcionkę i kolor"), "SpeedButton1");
+    PanelCzcionkaKolor = new QPushButton(TabSheetUstawienia);
+    PanelCzcionkaKolor->setObjectName(QStringLiteral("PanelCzcionkaKolor"));
+    PanelCzcionkaKolor->setFixedWidth(30);
+    czcionka->addWidget(AdvEditCzcionka, 1);
+    czcionka->addWidget(SpeedButton1);
+    czcionka->addWidget(PanelCzcionkaKolor);
+    form->addRow(tr("Czcionka"), czcionka);
+    auto* kolory = new QHBoxLayout;
+    PanelKobieta = new QPushButton(tr("Kobieta"), TabSheetUstawienia);
+    PanelKobieta->setObjectName(QStringLiteral("PanelKobieta"));
+    PanelMezczyzna = new QPushButton(tr("Mężczyzna"), TabSheetUstawienia);
+    PanelMezczyzna->setObjectName(QStringLiteral("PanelMezczyzna"));
+    kolory->addWidget(PanelKobieta);
+    kolory->addWidget(PanelMezczyzna);
+    kolory->addStretch();
+    form->addRow(tr("Kolor tła ramki"), kolory);
+    top->addLayout(form);
+
+    const auto maluj = [](QPushButton* b, int ref) {
+        b->setStyleSheet(QStringLiteral("background-color: %1").arg(kolorZRef(ref).name()));
+    };
+    maluj(PanelCzcionkaKolor, KolorCzcionki);
+    maluj(PanelKobieta, KolorKobiet);
+    maluj(PanelMezczyzna, KolorMezczyzn);
+    for (auto [panel, kolor] : {std::pair{PanelKobieta, &KolorKobiet}, std::pair{PanelMezczyzna, &KolorMezczyzn}}) {
+        connect(panel, &QPushButton::clicked, this, [this, panel, kolor, maluj] {
+            const QColor c = QColorDialog::getColor(kolorZRef(*kolor), this);
+            if (!c.isValid())
+                return;
+            *kolor = c.red() | (c.green() << 8) | (c.blue() << 16);
+            maluj(panel, *kolor);
+        });
+    }
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFormRaportListaOsob::PanelCzcionkaKolorClick);
+    connect(PanelCzcionkaKolor, &QPushButton::clicked, this, &TFormRaportListaOsob::PanelCzcionkaKolorClick);
+    connect(Button3, &QPushButton::clicked, this, &TFormRaportListaOsob::Button3Click);
+    connect(SpeedButtonZdUp, &QToolButton::clicked, this, &TFormRaportListaOsob::SpeedButtonGoraClick);
+    connect(SpeedButtonZdDown, &QToolButton::clicked, this, &TFormRaportListaOsob::SpeedButtonDolClick);
+    connect(SpeedButtonZdEdytuj, &QToolButton::clicked, this, &TFormRaportListaOsob::SpeedButtonZdEdytujClick);
+    connect(ButtonZdjeciaUsun, &QToolButton::clicked, this, &TFormRaportListaOsob::UsunPole);
+    connect(ListViewZdAtr, &QTreeView::doubleClicked, this, &TFormRaportListaOsob::SpeedButtonZdEdytujClick);
+    connect(ListViewZdAtr->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const int i = ZaznaczonyKafelek();
+        SpeedButtonZdEdytuj->setEnabled(i >= 0);
+        ButtonZdjeciaUsun->setEnabled(i >= 0);
+        SpeedButtonZdUp->setEnabled(i > 0);
+        SpeedButtonZdDown->setEnabled(i >= 0 && i < WpisyKafelkow.size() - 1);
+    });
+}
+
+void TFormRaportListaOsob::PanelCzcionkaKolorClick()
+{
+    TFormSelectFont wybor(this);
+    wybor.LoadFont(AdvEditCzcionka->text(), KolorCzcionki, true, QStringLiteral("Tahoma"), 12);
+    if (wybor.exec() != QDialog::Accepted)
+        return;
+    AdvEditCzcionka->setText(wybor.GetFontText());
+    KolorCzcionki = wybor.GetColor();
+    PanelCzcionkaKolor->setStyleSheet(QStringLiteral("background-color: %1").arg(kolorZRef(KolorCzcionki).name()));
+}
+
+int TFormRaportListaOsob::ZaznaczonyKafelek() const
+{
+    const QModelIndexList wiersze = ListViewZdAtr->selectionModel()->selectedRows();
+    return wiersze.isEmpty() ? -1 : wiersze.constFirst().row();
+}
+
+void TFormRaportListaOsob::ZaznaczKafelek(int wiersz)
+{
+    if (wiersz >= 0 && wiersz < m_kafelki->rowCount()) {
+        const QModelIndex i = m_kafelki->index(wiersz, 0);
+        ListViewZdAtr->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        ListViewZdAtr->setCurrentIndex(i);
+        ListViewZdAtr->scrollTo(i);
+    } else {
+        ListViewZdAtr->selectionModel()->clearSelection();
+    }
+}
+
+void TFormRaportListaOsob::odswiezKafelki(int zaznacz)
+{
+    m_kafelki->removeRows(0, m_kafelki->rowCount());
+    for (const RaportItem& w : std::as_const(WpisyKafelkow)) {
+        m_kafelki->appendRow({new QStandardItem(w.Caption), new QStandardItem(GetNazwaAtrybutu(w.Id)),
+                              new QStandardItem(Kafelki::TekstZakresu(w.Width)), new QStandardItem(w.Text)});
+    }
+    ZaznaczKafelek(zaznacz);
+}
+
+void TFormRaportListaOsob::WczytajKafelki()
+{
+    WpisyKafelkow = Kafelki::Wczytaj(gConfigFolder + QStringLiteral("raportListaOsobKafelki.ini"));
+    odswiezKafelki(-1);
+}
+
+void TFormRaportListaOsob::ZapiszKafelki()
+{
+    // A failed write leaves the file as it was; the tiles are made from the
+    // entries shown all the same.
+    if (!WersjaPrzegladarki())
+        Kafelki::Zapisz(gConfigFolder + QStringLiteral("raportListaOsobKafelki.ini"), WpisyKafelkow);
+}
+
+void TFormRaportListaOsob::Button3Click()
+{
+    TFormWyborPol* wybor = TFormWyborPol::instance();
+    if (!wybor)
+        return;
+    wybor->DodajAtrybut(-100, QString());
+    for (const FieldListEntry& e : ZestawyKolumn::DoWyboru(Katalog, WpisyKafelkow))
+        wybor->DodajAtrybut(e.id, e.caption);
+    if (wybor->exec() != QDialog::Accepted)
+        return;
+    for (int i = 0; i < wybor->Id().size(); ++i)
+        AddRaportItem(WpisyKafelkow, QString(), wybor->Id()[i].toInt(), 0, QString());
+    odswiezKafelki(ZaznaczonyKafelek());
+}
+
+void TFormRaportListaOsob::SpeedButtonZdEdytujClick()
+{
+    const int i = ZaznaczonyKafelek();
+    TFormFormularzEdycjaPolaRaportu* dialog = TFormFormularzEdycjaPolaRaportu::instance();
+    if (i < 0 || !dialog || WersjaPrzegladarki())
+        return;
+    RaportItem& w = WpisyKafelkow[i];
+    const QString atrybut = GetNazwaAtrybutu(w.Id);
+    dialog->Pole = PoleRaportu{};
+    dialog->Pole.NazwaPola = atrybut;
+    dialog->Pole.Etykieta = w.Caption;
+    dialog->Pole.Zakres = w.Width;
+    dialog->Pole.DomyslnaWartosc = w.Text;
+    dialog->Fill(2);
+    dialog->setWindowTitle(dialog->DesignedCaption + QStringLiteral(" [") + atrybut + QLatin1Char(']'));
+    dialog->exec();
+    if (dialog->Pole.Wynik != 1)
+        return;
+    w.Caption = dialog->Pole.Etykieta;
+    w.Width = dialog->Pole.Zakres;
+    w.Text = dialog->Pole.DomyslnaWartosc;
+    odswiezKafelki(i);
+}
+
+UstawieniaKafelkow TFormRaportListaOsob::Ustawienia() const
+{
+    UstawieniaKafelkow u;
+    u.podzial = std::max(0, AdvComboBoxSzerokoscZdjecia->currentIndex());
+    u.przytnijZdjecia = CheckBoxPrzytnijZdjecia->isChecked();
+    u.ramkaZdjecia = CheckBoxZdjeciaRamka->isChecked();
+    u.awatar = CheckBoxPokazAwatar->isChecked();
+    u.skalujCzcionke = CheckBoxSkalujCzcionke->isChecked();
+    u.kolumny = AdvComboBoxRamkiWiersz->currentText().toInt();
+    u.wiersze = AdvComboBoxRamkiKolumna->currentText().toInt();
+    u.czcionka = AdvEditCzcionka->text();
+    u.kolorCzcionki = KolorCzcionki;
+    u.kolorKobiet = KolorKobiet;
+    u.kolorMezczyzn = KolorMezczyzn;
+    return u;
 }

@@ -66,6 +66,21 @@ public:
     int Zaznaczony() const;
     void Zaznacz(int wiersz);
 
+    // ---- tiles ----------------------------------------------------------------------
+    void WczytajKafelki();
+    void ZapiszKafelki();
+    void Button3Click();
+    void SpeedButtonZdEdytujClick();
+    UstawieniaKafelkow Ustawienia() const;
+    int ZaznaczonyKafelek() const;
+    void ZaznaczKafelek(int wiersz);
+    QList<RaportItem> WpisyKafelkow;
+    // Writes the tiles as PDF into the reports folder; set by the program
+    // with the chart exports' frame renderer. Unset, output 10 says so.
+    static inline std::function<bool(const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy,
+                                     const UstawieniaKafelkow& ustawienia, bool pionowo)>
+        listaDoPdfJpeg;
+
     // ---- state ---------------------------------------------------------------------
     int Tryb = 0;
     int RodzajListy = 2;
@@ -119,8 +134,34 @@ public:
     QPushButton* BitBtnCSV = nullptr;
     QPushButton* BitBtn3 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
+    QTreeView* ListViewZdAtr = nullptr;
+    QStandardItemModel* m_kafelki = nullptr;
+    QPushButton* Button3 = nullptr;
+    QToolButton* SpeedButtonZdUp = nullptr;
+    QToolButton* SpeedButtonZdDown = nullptr;
+    QToolButton* SpeedButtonZdEdytuj = nullptr;
+    QToolButton* ButtonZdjeciaUsun = nullptr;
+    QComboBox* AdvComboBoxSzerokoscZdjecia = nullptr;
+    QCheckBox* CheckBoxPrzytnijZdjecia = nullptr;
+    QCheckBox* CheckBoxZdjeciaRamka = nullptr;
+    QCheckBox* CheckBoxPokazAwatar = nullptr;
+    QCheckBox* CheckBoxSkalujCzcionke = nullptr;
+    QComboBox* AdvComboBoxRamkiWiersz = nullptr;
+    QComboBox* AdvComboBoxRamkiKolumna = nullptr;
+    QLineEdit* AdvEditCzcionka = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QPushButton* PanelCzcionkaKolor = nullptr;
+    QPushButton* PanelKobieta = nullptr;
+    QPushButton* PanelMezczyzna = nullptr;
+    int KolorCzcionki = 0;
+    int KolorKobiet = 0xE1E1FF;
+    int KolorMezczyzn = 0xFFEFDF;
 
 private:
+    void budujKafelki();
+    void odswiezKafelki(int zaznacz);
+    void PanelCzcionkaKolorClick();
+    bool naKafelkach() const;
     void odswiezListe(int zaznacz);
     void paintPanel4();
     void zmienione();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -363,4 +364,77 @@ TEST_F(PersonListWindow, ViewerEditionHidesEditingAndStoresNothing)
     form->Wpisy.clear();
     form->SpeedButtonSaveClick();
     EXPECT_TRUE(IniFile(form->PlikZestawow()).SectionExists(QStringLiteral("*")));
+}
+
+TEST_F(PersonListWindow, TilesTabDefaultsEditingAndStoring)
+{
+    form->PokazRaportListaOsob(10, -1, QString(), QString());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Raport lista osób - kafelki"));
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheetUstawienia);
+    EXPECT_FALSE(form->BitBtnGen->isVisibleTo(form));
+    EXPECT_FALSE(form->BitBtnCSV->isVisibleTo(form));
+    ASSERT_EQ(form->m_kafelki->rowCount(), 6);
+    EXPECT_EQ(form->m_kafelki->item(2, 0)->text(), QStringLiteral("z d. "));
+    EXPECT_EQ(form->m_kafelki->item(2, 2)->text(), GetTekst(1623));
+
+    // The maiden-name line through the dialog in tile mode.
+    form->ZaznaczKafelek(2);
+    orma::MessageAnswer edycja;
+    edycja.button = orma::Button::Ok;
+    edycja.act = [](QDialog& d) {
+        auto& f = static_cast<TFormFormularzEdycjaPolaRaportu&>(d);
+        EXPECT_TRUE(f.LabeledEditOpis->isReadOnly());
+        f.LabeledEditEtykieta->setText(QStringLiteral("née "));
+        f.AdvComboBoxZakres->setCurrentIndex(1);
+        f.SpeedButton1Click();
+    };
+    orma::MessageScript::push(edycja);
+    form->SpeedButtonZdEdytujClick();
+    EXPECT_EQ(form->WpisyKafelkow[2].Caption, QStringLiteral("née "));
+    EXPECT_EQ(form->WpisyKafelkow[2].Width, 1);
+
+    // Attributes already there are not offered by "Dodaj".
+    orma::MessageAnswer zamknij;
+    zamknij.button = orma::Button::Cancel;
+    QList<int> offered;
+    zamknij.act = [&offered](QDialog& d) {
+        auto& c = static_cast<TFormWyborPol&>(d);
+        for (int r = 0; r < c.m_model->rowCount(); ++r)
+            offered << c.m_model->item(r)->data(Qt::UserRole).toInt();
+        d.reject();
+    };
+    orma::MessageScript::push(zamknij);
+    form->Button3Click();
+    for (int id : {4, 2, 3, 500, 510, 8})
+        EXPECT_FALSE(offered.contains(id)) << id;
+    EXPECT_EQ(form->WpisyKafelkow.size(), 6);
+
+    // Every entry deleted and generated: a file without sections, defaults next time.
+    int drawn = 0;
+    RaportWydruk seen;
+    const auto previous = TFormRaportListaOsob::listaDoPdfJpeg;
+    TFormRaportListaOsob::listaDoPdfJpeg = [&](const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy,
+                                               const UstawieniaKafelkow& u, bool pionowo) {
+        ++drawn;
+        seen = opis;
+        EXPECT_EQ(grupy.size(), 1);
+        EXPECT_EQ(u.kolumny, 2);
+        EXPECT_EQ(u.wiersze, 5);
+        EXPECT_TRUE(pionowo);
+        return true;
+    };
+    form->BitBtnGenClick(2); // the defaults are stored at the first generation
+    EXPECT_EQ(IniFile(dir.filePath(QStringLiteral("raportListaOsobKafelki.ini"))).ReadSections().size(), 6);
+    while (!form->WpisyKafelkow.isEmpty()) {
+        form->ZaznaczKafelek(0);
+        form->UsunPole();
+    }
+    form->BitBtnGenClick(2);
+    TFormRaportListaOsob::listaDoPdfJpeg = previous;
+    EXPECT_EQ(drawn, 2);
+    EXPECT_TRUE(seen.Kolumny.isEmpty());
+    EXPECT_EQ(seen.Tytul, QStringLiteral("Lista osób "));
+    EXPECT_TRUE(IniFile(dir.filePath(QStringLiteral("raportListaOsobKafelki.ini"))).ReadSections().isEmpty());
+    form->PokazRaportListaOsob(10, -1, QString(), QString());
+    EXPECT_EQ(form->WpisyKafelkow.size(), 6);
 }
