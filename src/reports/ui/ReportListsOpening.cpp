@@ -23,7 +23,9 @@ void InstallReportListWindows(QWidget* mainWindow)
     if (!TFormRaportPokrewienstwo::instance())
         new TFormRaportPokrewienstwo(mainWindow);
     if (!TFormRaportListaOsob::programFolder)
-        TFormRaportListaOsob::programFolder = [] { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); };
+        TFormRaportListaOsob::programFolder = []() -> QString {
+            return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        };
 }
 
 void PokazListeOsob(QWidget* parent, int tryb)

@@ -438,3 +438,17 @@ TEST_F(PersonListWindow, TilesTabDefaultsEditingAndStoring)
     form->PokazRaportListaOsob(10, -1, QString(), QString());
     EXPECT_EQ(form->WpisyKafelkow.size(), 6);
 }
+
+TEST_F(PersonListWindow, FirstOpeningCopiesTheProgramsDefaultSets)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORMA_BIN_DIR "/raportListaOsob.ini"),
+                            program.filePath(QStringLiteral("raportListaOsob.ini"))));
+    const auto previous = TFormRaportListaOsob::programFolder;
+    TFormRaportListaOsob::programFolder = [&program]() -> QString { return program.path() + QLatin1Char('/'); };
+    form->PokazRaportListaOsob(0, 2, QString(), QString());
+    TFormRaportListaOsob::programFolder = previous;
+    EXPECT_TRUE(QFileInfo::exists(form->PlikZestawow()));
+    EXPECT_EQ(sets(), (QStringList{"*", "Rodowód"}));
+    EXPECT_EQ(labels().value(0), QStringLiteral("Nazwisko"));
+}
