@@ -26,6 +26,7 @@
 #include "reports/ui/ReportListsOpening.h"
 #include "reports/ui/TFormFormularzEdycjaPolaRaportu.h"
 #include "reports/ui/TFormRaportListaOsob.h"
+#include "reports/ui/TFormRaportSzczegoly.h"
 #include "reports/ui/TFormWyborPol.h"
 
 namespace {
@@ -451,4 +452,33 @@ TEST_F(PersonListWindow, FirstOpeningCopiesTheProgramsDefaultSets)
     EXPECT_TRUE(QFileInfo::exists(form->PlikZestawow()));
     EXPECT_EQ(sets(), (QStringList{"*", "Rodowód"}));
     EXPECT_EQ(labels().value(0), QStringLiteral("Nazwisko"));
+}
+
+TEST_F(PersonListWindow, DetailedReportFormAddsAttributesThroughTheChooser)
+{
+    TFormRaportSzczegoly szczegoly;
+    szczegoly.UstawProfil(1, 0);
+    ASSERT_TRUE(szczegoly.SpeedButton2->isEnabled());
+    QList<int> present;
+    for (int r = 0; r < szczegoly.ModelPola->rowCount(); ++r)
+        present << szczegoly.ModelPola->item(r)->data(Qt::UserRole).toInt();
+    QList<int> picked;
+    orma::MessageAnswer a;
+    a.button = orma::Button::Ok;
+    a.act = [&](QDialog& d) {
+        auto& w = static_cast<TFormWyborPol&>(d);
+        for (int r = 0; r < w.m_model->rowCount(); ++r)
+            EXPECT_FALSE(present.contains(w.m_model->item(r)->data(Qt::UserRole).toInt()));
+        for (int r : {1, 0}) {
+            picked << w.m_model->item(r)->data(Qt::UserRole).toInt();
+            w.ListViewAtr->selectionModel()->select(w.m_model->index(r, 0), QItemSelectionModel::Select);
+        }
+        d.accept();
+    };
+    orma::MessageScript::push(a);
+    szczegoly.SpeedButton2->click();
+    const int n = szczegoly.ModelPola->rowCount();
+    ASSERT_EQ(n, present.size() + 2);
+    EXPECT_EQ(szczegoly.ModelPola->item(n - 2)->data(Qt::UserRole).toInt(), picked[0]);
+    EXPECT_EQ(szczegoly.ModelPola->item(n - 1)->data(Qt::UserRole).toInt(), picked[1]);
 }
