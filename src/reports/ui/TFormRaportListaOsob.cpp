@@ -29,6 +29,7 @@
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/TDaneOsoby.h"
+#include "reports/ui/Klepsydra.h"
 #include "reports/ui/TFormFormularzEdycjaPolaRaportu.h"
 #include "reports/ui/TFormWyborPol.h"
 #include "foundation/ui/FormSelectFont.h"
@@ -36,14 +37,6 @@
 namespace {
 
 TFormRaportListaOsob* gRaportListaOsob = nullptr;
-
-// The hourglass while a report is made, back however the run ends.
-struct Klepsydra {
-    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
-    Klepsydra(const Klepsydra&) = delete;
-    Klepsydra& operator=(const Klepsydra&) = delete;
-};
 
 QColor kolorZRef(int ref)
 {
@@ -560,42 +553,33 @@ void TFormRaportListaOsob::SpeedButtonSaveClick()
     sprawdzZastosowany();
 }
 
-void TFormRaportListaOsob::Button1Click()
+bool TFormRaportListaOsob::nowaNazwaZestawu()
 {
     QString nazwa;
     if (!orma::askText(GetTekst(45), GetTekst(46), nazwa) || nazwa.isEmpty())
-        return;
+        return false;
     for (int i = 0; i < AdvComboBoxZestawy->count(); ++i) {
         if (AdvComboBoxZestawy->itemText(i).compare(nazwa, Qt::CaseInsensitive) == 0) {
             orma::showMessage(GetTekst(24));
-            return;
+            return false;
         }
     }
-    {
-        const QSignalBlocker blokada(AdvComboBoxZestawy);
-        AdvComboBoxZestawy->addItem(nazwa);
-        AdvComboBoxZestawy->setCurrentIndex(AdvComboBoxZestawy->count() - 1);
-    }
-    AdvComboBoxZestawyChange();
+    const QSignalBlocker blokada(AdvComboBoxZestawy);
+    AdvComboBoxZestawy->addItem(nazwa);
+    AdvComboBoxZestawy->setCurrentIndex(AdvComboBoxZestawy->count() - 1);
+    return true;
+}
+
+void TFormRaportListaOsob::Button1Click()
+{
+    if (nowaNazwaZestawu())
+        AdvComboBoxZestawyChange();
 }
 
 void TFormRaportListaOsob::ButtonZapiszJakoClick()
 {
-    QString nazwa;
-    if (!orma::askText(GetTekst(45), GetTekst(46), nazwa) || nazwa.isEmpty())
-        return;
-    for (int i = 0; i < AdvComboBoxZestawy->count(); ++i) {
-        if (AdvComboBoxZestawy->itemText(i).compare(nazwa, Qt::CaseInsensitive) == 0) {
-            orma::showMessage(GetTekst(24));
-            return;
-        }
-    }
-    {
-        const QSignalBlocker blokada(AdvComboBoxZestawy);
-        AdvComboBoxZestawy->addItem(nazwa);
-        AdvComboBoxZestawy->setCurrentIndex(AdvComboBoxZestawy->count() - 1);
-    }
-    SpeedButtonSaveClick();
+    if (nowaNazwaZestawu())
+        SpeedButtonSaveClick();
 }
 
 void TFormRaportListaOsob::Button2Click()

@@ -158,6 +158,9 @@ public:
     int KolorMezczyzn = 0xFFEFDF;
 
 private:
+    // Asks for a new set's name; a name the list holds in any letter case
+    // gives text 24. True when the name was added and chosen.
+    bool nowaNazwaZestawu();
     void budujKafelki();
     void odswiezKafelki(int zaznacz);
     void PanelCzcionkaKolorClick();

@@ -13,17 +13,11 @@
 #include <QVBoxLayout>
 
 #include "datafile/KV_ListaOpisowOsoby.h"
+#include "reports/ui/Klepsydra.h"
 
 namespace {
 
 TFormRaportPokrewienstwo* gPokrewienstwo = nullptr;
-
-struct Klepsydra {
-    Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Klepsydra() { QApplication::restoreOverrideCursor(); }
-    Klepsydra(const Klepsydra&) = delete;
-    Klepsydra& operator=(const Klepsydra&) = delete;
-};
 
 } // namespace
 
