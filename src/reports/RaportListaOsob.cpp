@@ -21,6 +21,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
+#include "reports/BodyHelpers.h"
 #include "reports/RaportListaZwiazkow.h"
 #include "reports/RaportOsobyZestawien.h"
 
@@ -446,3 +447,32 @@ bool Zapisz(const QString& path, const QList<RaportItem>& wpisy)
 }
 
 } // namespace Kafelki
+
+namespace ListaOsob {
+
+void DrukujListe(ReportCanvas& canvas, const QString& tytul, const QStringList& naglowki,
+                 const QList<QStringList>& wiersze, bool poziomo)
+{
+    canvas.RozpocznijRaport(poziomo);
+    canvas.TytulRaportu = tytul;
+    ReportDocument& d = *canvas.RVR;
+    d.AddNL(tytul, 10, 7);
+    d.AddNL(QString(), 2, 2);
+    const int kolumny = static_cast<int>(naglowki.size());
+    ReportBlock tb = body::newTable(static_cast<int>(wiersze.size()) + 1, kolumny, {});
+    ReportTable& t = tb.asTable();
+    ReportCanvas::UstawStylTabeli(t);
+    for (int k = 0; k < kolumny; ++k) {
+        body::add(t.cell(0, k), naglowki[k], 13);
+        body::setParaStyle(t.cell(0, k), 10);
+    }
+    for (int r = 0; r < wiersze.size(); ++r) {
+        for (int k = 0; k < kolumny; ++k)
+            body::addLines(t.cell(r + 1, k), wiersze[r].value(k), 11, 0);
+    }
+    t.headingRows = 1;
+    d.AddBlock(std::move(tb));
+    canvas.ZakonczRaport();
+}
+
+} // namespace ListaOsob

@@ -217,3 +217,12 @@ struct UstawieniaKafelkow {
     int kolorKobiet = 0xE1E1FF;   // RGB 255, 225, 225 as a colour reference
     int kolorMezczyzn = 0xFFEFDF; // RGB 223, 239, 255
 };
+
+namespace ListaOsob {
+
+// The tree window's list printout composed on the canvas: the title, then
+// one table with a heading row of the captions and one row per person.
+void DrukujListe(ReportCanvas& canvas, const QString& tytul, const QStringList& naglowki,
+                 const QList<QStringList>& wiersze, bool poziomo);
+
+} // namespace ListaOsob

@@ -393,3 +393,19 @@ TEST_F(PersonList, TilesPdfOfTheDefaultEntries)
     // The maiden name equal to the surname in another case is not shown.
     EXPECT_FALSE(text.contains(QStringLiteral("z d. LIPSKI"))) << text.toStdString();
 }
+
+TEST_F(PersonList, TreeWindowListPrintout)
+{
+    ReportCanvas canvas;
+    ListaOsob::DrukujListe(canvas, QStringLiteral("Widok"), {QStringLiteral("Imię"), QStringLiteral("Nazwisko")},
+                           {{QStringLiteral("Jan"), QStringLiteral("Nowak")}, {QStringLiteral("Ewa")}}, true);
+    const ReportDocument& d = *canvas.RVR;
+    EXPECT_TRUE(d.landscape);
+    EXPECT_FALSE(KVData::PlainSigns);
+    ASSERT_EQ(d.blocks.back().kind, ReportBlock::Table);
+    const ReportTable& t = d.blocks.back().asTable();
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0].cells[1].blocks.front().plainText(), QStringLiteral("Nazwisko"));
+    EXPECT_EQ(t.rows[1].cells[1].blocks.front().plainText(), QStringLiteral("Nowak"));
+    EXPECT_EQ(d.blocks.front().plainText(), QStringLiteral("Widok"));
+}

@@ -116,6 +116,10 @@ int main(int argc, char* argv[])
                                                 const QString& nazwaListy) {
             return DostosujKolumny(parent, lista, zestaw, nazwaListy);
         };
+        TFormWidokDrzewa::drukujListeOsob = [](const QString& tytul, const QStringList& naglowki,
+                                               const QList<QStringList>& wiersze, bool poziomo, QWidget*) {
+            DrukujListeOsob(tytul, naglowki, wiersze, poziomo);
+        };
         TFormWidokDrzewa::raportListy = [](TWidokChart& widok, bool zwiazki, QWidget* parent) {
             KVBaza& baza = ProgramDatabase();
             baza.GetZakres();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 
+#include "reports/RaportListaOsob.h"
 #include "reports/ReportCanvas.h"
 #include "reports/ui/TFormFormularzEdycjaPolaRaportu.h"
 #include "reports/ui/TFormRaportListaOsob.h"
@@ -96,4 +97,12 @@ void PokazRaportPokrewienstwa(QWidget* parent, int idOsoby, int tryb)
     f->setCaller(parent);
     f->exec();
     ReportCanvas::instance().WczytajProfil();
+}
+
+void DrukujListeOsob(const QString& tytul, const QStringList& naglowki, const QList<QStringList>& wiersze,
+                     bool poziomo)
+{
+    ReportCanvas& c = ReportCanvas::instance();
+    ListaOsob::DrukujListe(c, tytul, naglowki, wiersze, poziomo);
+    c.PokazPodglad(false, QString(), false);
 }

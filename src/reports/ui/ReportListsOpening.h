@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -30,3 +31,6 @@ bool WybierzPola(const QList<QPair<int, QString>>& oferta, QList<QPair<int, QStr
 // nothing for the kinship report without a person. The display profile is
 // loaded again after.
 void PokazRaportPokrewienstwa(QWidget* parent, int idOsoby, int tryb);
+// The tree window's list printout shown in the preview.
+void DrukujListeOsob(const QString& tytul, const QStringList& naglowki, const QList<QStringList>& wiersze,
+                     bool poziomo);
