@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -792,6 +793,7 @@ void TFormRaportListaOsob::budujKafelki()
             maluj(panel, *kolor);
         });
     }
+    AdvEditCzcionka->installEventFilter(this);
     connect(SpeedButton1, &QToolButton::clicked, this, &TFormRaportListaOsob::PanelCzcionkaKolorClick);
     connect(PanelCzcionkaKolor, &QPushButton::clicked, this, &TFormRaportListaOsob::PanelCzcionkaKolorClick);
     connect(Button3, &QPushButton::clicked, this, &TFormRaportListaOsob::Button3Click);
@@ -807,6 +809,20 @@ void TFormRaportListaOsob::budujKafelki()
         SpeedButtonZdUp->setEnabled(i > 0);
         SpeedButtonZdDown->setEnabled(i >= 0 && i < WpisyKafelkow.size() - 1);
     });
+}
+
+bool TFormRaportListaOsob::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == AdvEditCzcionka) {
+        const bool enter = event->type() == QEvent::KeyPress &&
+                           (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        if (enter || event->type() == QEvent::MouseButtonDblClick) {
+            PanelCzcionkaKolorClick();
+            return true;
+        }
+    }
+    return ProgramDialog::eventFilter(watched, event);
 }
 
 void TFormRaportListaOsob::PanelCzcionkaKolorClick()

@@ -36,6 +36,8 @@ public:
     void PokazRaportListaOsob(int tryb, int rodzajListy, const QString& nazwaZestawu, const QString& nazwaListy);
     void FormActivate() override;
     void done(int result) override;
+    // A double click or Enter in the tile font's box opens the font chooser.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // ---- the report -----------------------------------------------------------------
     void BitBtnGenClick(int tag);

@@ -28,6 +28,9 @@
 #include "reports/ui/TFormRaportListaOsob.h"
 #include "reports/ui/TFormRaportSzczegoly.h"
 #include "reports/ui/TFormWyborPol.h"
+#include "foundation/ui/FormSelectFont.h"
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace {
 
@@ -481,4 +484,22 @@ TEST_F(PersonListWindow, DetailedReportFormAddsAttributesThroughTheChooser)
     ASSERT_EQ(n, present.size() + 2);
     EXPECT_EQ(szczegoly.ModelPola->item(n - 2)->data(Qt::UserRole).toInt(), picked[0]);
     EXPECT_EQ(szczegoly.ModelPola->item(n - 1)->data(Qt::UserRole).toInt(), picked[1]);
+}
+
+TEST_F(PersonListWindow, EnterInTheTileFontOpensTheFontChooser)
+{
+    form->PokazRaportListaOsob(10, -1, QString(), QString());
+    orma::MessageAnswer a;
+    a.button = orma::Button::Ok;
+    a.act = [](QDialog& d) {
+        auto& f = static_cast<TFormSelectFont&>(d);
+        EXPECT_EQ(f.Font.Name, QStringLiteral("Tahoma"));
+        f.LoadFont(QStringLiteral("Arial, 10pt"), 0x0000FF, true, QStringLiteral("Tahoma"), 12);
+        f.AdvGlowButtonOKClick();
+    };
+    orma::MessageScript::push(a);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->AdvEditCzcionka, &enter);
+    EXPECT_TRUE(form->AdvEditCzcionka->text().startsWith(QStringLiteral("Arial, 10pt")));
+    EXPECT_EQ(form->Ustawienia().kolorCzcionki, 0x0000FF);
 }
