@@ -377,6 +377,25 @@
     </message>
 </context>
 <context>
+    <name>FormularzPokrewienstwa</name>
+    <message>
+        <source>Raport rodzice chrzestni</source>
+        <translation>Godparents report</translation>
+    </message>
+    <message>
+        <source>Raport lista komentarzy</source>
+        <translation>Comments list report</translation>
+    </message>
+    <message>
+        <source>Pokrewieństwo</source>
+        <translation>Kinship</translation>
+    </message>
+    <message>
+        <source>Brak przypisanych komentarzy do wybranych obiektów</source>
+        <translation>No comments are assigned to the chosen objects</translation>
+    </message>
+</context>
+<context>
     <name>GedcomImport</name>
     <message>
         <source>Plik nie jest plikiem GEDCOM: </source>
@@ -694,6 +713,13 @@ Delete these files?</translation>
     <message>
         <source>Linia zstępna</source>
         <translation>Descending line</translation>
+    </message>
+</context>
+<context>
+    <name>RaportListaOsob</name>
+    <message>
+        <source>Nie można zapisać pliku: %1</source>
+        <translation>Cannot save the file: %1</translation>
     </message>
 </context>
 <context>
@@ -2096,6 +2122,57 @@ Delete these files?</translation>
     <message>
         <source>Downloading </source>
         <translation>Downloading </translation>
+    </message>
+</context>
+<context>
+    <name>TFormFormularzEdycjaPolaRaportu</name>
+    <message>
+        <source>Edycja wpisu</source>
+        <translation>Edit entry</translation>
+    </message>
+    <message>
+        <source>wszystkich osób</source>
+        <translation>all persons</translation>
+    </message>
+    <message>
+        <source>tylko żyjących</source>
+        <translation>living persons only</translation>
+    </message>
+    <message>
+        <source>tylko zmarłych</source>
+        <translation>deceased persons only</translation>
+    </message>
+    <message>
+        <source>inne naz. rodowe</source>
+        <translation>other family names</translation>
+    </message>
+    <message>
+        <source>Szerokość</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Etykieta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Dotyczy</source>
+        <translation>Concerns</translation>
+    </message>
+    <message>
+        <source>Domyślna wartość</source>
+        <translation>Default value</translation>
+    </message>
+    <message>
+        <source>Nazwa pola</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4237,245 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormRaportListaOsob</name>
+    <message>
+        <source>Raport lista osób</source>
+        <translation>Person list report</translation>
+    </message>
+    <message>
+        <source> Ogólne </source>
+        <translation> General </translation>
+    </message>
+    <message>
+        <source>Lista osób</source>
+        <translation>Person list</translation>
+    </message>
+    <message>
+        <source>Tytuł raportu</source>
+        <translation>Report title</translation>
+    </message>
+    <message>
+        <source>Twórz tytuł raportu automatycznie</source>
+        <translation>Create the report title automatically</translation>
+    </message>
+    <message>
+        <source>Układ wydruku - poziomy</source>
+        <translation>Landscape layout</translation>
+    </message>
+    <message>
+        <source>Koloruj wiersze parzyste</source>
+        <translation>Colour even rows</translation>
+    </message>
+    <message>
+        <source>Pokaż tytuł raportu jako nagłówek raportu</source>
+        <translation>Show the report title as the report header</translation>
+    </message>
+    <message>
+        <source>Zestaw parametrów</source>
+        <translation>Parameter set</translation>
+    </message>
+    <message>
+        <source>Nowy ...</source>
+        <translation>New ...</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Zapisz jako ...</source>
+        <translation>Save as ...</translation>
+    </message>
+    <message>
+        <source>Lista atrybutów w zestawie</source>
+        <translation>Attributes in the set</translation>
+    </message>
+    <message>
+        <source>Dodaj atrybuty</source>
+        <translation>Add attributes</translation>
+    </message>
+    <message>
+        <source>Dodaj atrybuty do zestawu</source>
+        <translation>Add attributes to the set</translation>
+    </message>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zapisz zestaw</source>
+        <translation>Save the set</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Edytuj pozycję listy</source>
+        <translation>Edit the list entry</translation>
+    </message>
+    <message>
+        <source>Usuń zaznaczony atrybut</source>
+        <translation>Delete the selected attribute</translation>
+    </message>
+    <message>
+        <source>Nazwa pola</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>Szerokość</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Nazwa w KV</source>
+        <translation>Name in KV</translation>
+    </message>
+    <message>
+        <source>Dane podstawowe</source>
+        <translation>Basic data</translation>
+    </message>
+    <message>
+        <source>Grupuj wyniki według atrybutu</source>
+        <translation>Group the results by attribute</translation>
+    </message>
+    <message>
+        <source>Dołącz do roku liczbę lat, która mineła</source>
+        <translation>Add to the year the number of years that have passed</translation>
+    </message>
+    <message>
+        <source>Łącz lata w grupy po</source>
+        <translation>Group years by</translation>
+    </message>
+    <message>
+        <source>Scalaj SKA do SKI, CKA do CKI</source>
+        <translation>Merge SKA into SKI, CKA into CKI</translation>
+    </message>
+    <message>
+        <source>Grupowanie danych</source>
+        <translation>Data grouping</translation>
+    </message>
+    <message>
+        <source> Ustawienia </source>
+        <translation> Settings </translation>
+    </message>
+    <message>
+        <source>Generuj</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Generuj PDF</source>
+        <translation>Generate PDF</translation>
+    </message>
+    <message>
+        <source>Zapisz jako CSV</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Plik z danymi w formacie CSV</source>
+        <translation>Data file in CSV format</translation>
+    </message>
+    <message>
+        <source>Tekst CSV (*.csv)</source>
+        <translation>CSV text (*.csv)</translation>
+    </message>
+    <message>
+        <source>Dostosuj kolumny</source>
+        <translation>Customize columns</translation>
+    </message>
+    <message>
+        <source>Raport lista osób - kafelki</source>
+        <translation>Person list report - tiles</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku: %1</source>
+        <translation>Cannot save the file: %1</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Etykieta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Nazwa atrubytu</source>
+        <translation>Attribute name</translation>
+    </message>
+    <message>
+        <source>Zakres</source>
+        <translation>Scope</translation>
+    </message>
+    <message>
+        <source>Domyślna wartość</source>
+        <translation>Default value</translation>
+    </message>
+    <message>
+        <source>Procentowy podział ramki na zdjęcie i na opis.</source>
+        <translation>Percentage split of the frame between the picture and the description.</translation>
+    </message>
+    <message>
+        <source>Podział ramki</source>
+        <translation>Frame split</translation>
+    </message>
+    <message>
+        <source>Przytnij zdjęcia do tego samego rozmiaru</source>
+        <translation>Crop the pictures to the same size</translation>
+    </message>
+    <message>
+        <source>Pokaż ramkę dookoła zdjęcia</source>
+        <translation>Show a frame around the picture</translation>
+    </message>
+    <message>
+        <source>Pokaż awatar płci gdy brakuje zdjęcia</source>
+        <translation>Show the sex avatar when the picture is missing</translation>
+    </message>
+    <message>
+        <source>Skaluj czcionkę aby zmieścić tekst</source>
+        <translation>Scale the font to fit the text</translation>
+    </message>
+    <message>
+        <source>Liczba ramek w wierszu</source>
+        <translation>Frames per row</translation>
+    </message>
+    <message>
+        <source>w kolumnie</source>
+        <translation>per column</translation>
+    </message>
+    <message>
+        <source>Zmień czcionkę i kolor</source>
+        <translation>Change the font and colour</translation>
+    </message>
+    <message>
+        <source>Czcionka</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Kobieta</source>
+        <translation>Woman</translation>
+    </message>
+    <message>
+        <source>Mężczyzna</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Kolor tła ramki</source>
+        <translation>Frame background colour</translation>
+    </message>
+</context>
+<context>
     <name>TFormRaportListaZwiazkow</name>
     <message>
         <source>Raport lista związków</source>
@@ -4327,6 +4643,137 @@ Delete these files?</translation>
     <message>
         <source>Scalaj SKA-&gt;SKI, CKA-&gt;CKI, DZKA-&gt;DZKI</source>
         <translation>Merge SKA-&gt;SKI, CKA-&gt;CKI, DZKA-&gt;DZKI</translation>
+    </message>
+    <message>
+        <source>Generuj raport</source>
+        <translation>Generate report</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormRaportPokrewienstwo</name>
+    <message>
+        <source>Pokrewieństwo</source>
+        <translation>Kinship</translation>
+    </message>
+    <message>
+        <source> Ogólne </source>
+        <translation> General </translation>
+    </message>
+    <message>
+        <source>Tytuł raportu</source>
+        <translation>Report title</translation>
+    </message>
+    <message>
+        <source>Dodaj informację o związku</source>
+        <translation>Add union information</translation>
+    </message>
+    <message>
+        <source>Układ wydruku - poziomy</source>
+        <translation>Landscape layout</translation>
+    </message>
+    <message>
+        <source>Pokaż opis osób w formacie</source>
+        <translation>Show persons in the format</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pełna data</source>
+        <translation>Full date</translation>
+    </message>
+    <message>
+        <source>Tylko rok</source>
+        <translation>Year only</translation>
+    </message>
+    <message>
+        <source>Tylko rok (jeżeli jedna z osób żyje)</source>
+        <translation>Year only (while one of the two lives)</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Data ur. dla żyjących</source>
+        <translation>Birth date of the living</translation>
+    </message>
+    <message>
+        <source>Data ur. dla zmarłych</source>
+        <translation>Birth date of the deceased</translation>
+    </message>
+    <message>
+        <source>Data zgonu</source>
+        <translation>Death date</translation>
+    </message>
+    <message>
+        <source>Daty dla związków</source>
+        <translation>Dates of unions</translation>
+    </message>
+    <message>
+        <source>Miejsca dla związków</source>
+        <translation>Places of unions</translation>
+    </message>
+    <message>
+        <source>Zakres raportu</source>
+        <translation>Report scope</translation>
+    </message>
+    <message>
+        <source>Linia prosta</source>
+        <translation>Direct line</translation>
+    </message>
+    <message>
+        <source>Linia wstępna</source>
+        <translation>Ascending line</translation>
+    </message>
+    <message>
+        <source>Linia zstępna</source>
+        <translation>Descending line</translation>
+    </message>
+    <message>
+        <source>Linia boczna</source>
+        <translation>Collateral line</translation>
+    </message>
+    <message>
+        <source>Rodzeństwo</source>
+        <translation>Siblings</translation>
+    </message>
+    <message>
+        <source>Rodzeństwo przyrodnie</source>
+        <translation>Half-siblings</translation>
+    </message>
+    <message>
+        <source>Krewni III stopnia</source>
+        <translation>Third-degree relatives</translation>
+    </message>
+    <message>
+        <source>Krewni IV stopnia</source>
+        <translation>Fourth-degree relatives</translation>
+    </message>
+    <message>
+        <source>Matka chrzestna</source>
+        <translation>Godmother</translation>
+    </message>
+    <message>
+        <source>Ojciec chrzestny</source>
+        <translation>Godfather</translation>
+    </message>
+    <message>
+        <source>dotyczące osób</source>
+        <translation>about persons</translation>
+    </message>
+    <message>
+        <source>dotyczące związków</source>
+        <translation>about unions</translation>
+    </message>
+    <message>
+        <source>ogólne</source>
+        <translation>general</translation>
     </message>
     <message>
         <source>Generuj raport</source>
@@ -5880,6 +6327,22 @@ Insert the drive again before you close this message. Otherwise the program will
         <source>wybrany zakres danych z pliku KV (*.kv) ...</source>
         <translation>a chosen part of a data file (*.kv) ...</translation>
     </message>
+    <message>
+        <source>Rodzice chrzestni ...</source>
+        <translation>Godparents ...</translation>
+    </message>
+    <message>
+        <source>Komentarze ...</source>
+        <translation>Comments ...</translation>
+    </message>
+    <message>
+        <source>Lista osób ...</source>
+        <translation>Person list ...</translation>
+    </message>
+    <message>
+        <source>Kafelki ...</source>
+        <translation>Tiles ...</translation>
+    </message>
 </context>
 <context>
     <name>TFormTekst</name>
@@ -7049,6 +7512,29 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>Nie można eksportować do formatu KV widoku tymczasowego. Zapisz widok (menu Plik -&gt; Zapisz) i wykonaj funkcję ponownie.</source>
         <translation>A temporary view cannot be exported to the KV format. Save the view (menu File -&gt; Save) and run the command again.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWyborPol</name>
+    <message>
+        <source>Wybór pól</source>
+        <translation>Choose fields</translation>
+    </message>
+    <message>
+        <source>Nazwy atrybutów</source>
+        <translation>Attribute names</translation>
+    </message>
+    <message>
+        <source>Atrybuty są wybierane zgodnie z kolejnością zaznaczania.</source>
+        <translation>Attributes are taken in the order they are selected.</translation>
+    </message>
+    <message>
+        <source>Wybierz pola</source>
+        <translation>Choose fields</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,8 @@
 #include "reports/ReportCanvas.h"
 #include "reports/TFormRaportGenearator.h"
 #include "reports/RaportyDanych.h"
+#include "reports/ui/ReportListsOpening.h"
+#include "reports/ui/TFormRaportListaOsob.h"
 #include "reports/ui/ReportWindows.h"
 #include "reports/ui/ReportsTwoOpening.h"
 #include "reports/ui/TFormArkuszeGenerator.h"
@@ -40,6 +42,9 @@
 #include "shell/LanguageOverride.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
+#include "chart/RaportRamki.h"
+#include "chart/TWidokChart.h"
+#include "chart/WidokOperacje.h"
 #include "treewindow/ui/TFormWidokDrzewa.h"
 #include "chart/TeksturyWbudowane.h"
 #include "treewindow/ui/TFormGenWidok.h"
@@ -95,6 +100,63 @@ int main(int argc, char* argv[])
         };
         TFormSlownikDrzew::genealogicalSheets = [](QWidget* parent, int idOsoby, int idZwiazku, bool osoby) {
             PokazArkusze(idOsoby, idZwiazku, osoby, parent);
+        };
+        // The person list, tiles and column sets; the tree window's person
+        // list covers the persons and unions of its view.
+        TFormSlownikDrzew::personListReport = [](QWidget* parent, int tryb) { PokazListeOsob(parent, tryb); };
+        TFormSlownikDrzew::kinshipReport = [](QWidget* parent, int idOsoby, int tryb) {
+            PokazRaportPokrewienstwa(parent, idOsoby, tryb);
+        };
+        TFormWidokDrzewa::raportPokrewienstwa = [](int idOsoby, QWidget* parent) {
+            PokazRaportPokrewienstwa(parent, idOsoby, 1);
+        };
+        // The tiles report draws its frames with the chart exports' renderer.
+        TFormRaportListaOsob::listaDoPdfJpeg = [](const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy,
+                                                  const UstawieniaKafelkow& u, bool pionowo) {
+            OpcjeRamekRaportu o;
+            o.podzial = u.podzial;
+            o.przytnijZdjecia = u.przytnijZdjecia;
+            o.ramkaZdjecia = u.ramkaZdjecia;
+            o.awatar = u.awatar;
+            o.skalujCzcionke = u.skalujCzcionke;
+            o.kolumny = u.kolumny;
+            o.wiersze = u.wiersze;
+            o.kolorKobiet = u.kolorKobiet;
+            o.kolorMezczyzn = u.kolorMezczyzn;
+            ParseFontInfo(o.czcionka, u.czcionka, u.kolorCzcionki, QStringLiteral("Tahoma"), 12);
+            QList<RaportWydruk> wiersze;
+            for (const TabularGroup& g : ListaOsob::DoTabeli(grupy))
+                wiersze.append(g.rows);
+            return RaportDoPdfJpeg(ProgramDatabase(), opis, wiersze, o, pionowo, QString(), true,
+                                   ReportCanvas::reportsFolder ? ReportCanvas::reportsFolder() : QString())
+                       .wynik == WynikWydruku::Zapisano;
+        };
+        TFormSlownikDrzew::columnSetEditor = [](QWidget* parent, int lista, const QString& zestaw,
+                                                const QString& nazwaListy) {
+            return DostosujKolumny(parent, lista, zestaw, nazwaListy);
+        };
+        TFormWidokDrzewa::drukujListeOsob = [](const QString& tytul, const QStringList& naglowki,
+                                               const QList<QStringList>& wiersze, bool poziomo, QWidget*) {
+            DrukujListeOsob(tytul, naglowki, wiersze, poziomo);
+        };
+        TFormWidokDrzewa::raportListy = [](TWidokChart& widok, bool zwiazki, QWidget* parent) {
+            KVBaza& baza = ProgramDatabase();
+            baza.GetZakres();
+            baza.ZakresAktywny = true;
+            MarkOsobyWidoku(widok);
+            if (zwiazki) {
+                TFormRaportListaZwiazkow* f = TFormRaportListaZwiazkow::instance();
+                if (f) {
+                    f->ZakresWidoku = true;
+                    f->WypelnijOpisy(0);
+                    f->exec();
+                    f->ZakresWidoku = false;
+                }
+                ReportCanvas::instance().WczytajProfil();
+            } else {
+                PokazListeOsobWidoku(parent, widok.Widok.Nazwa);
+            }
+            baza.ZakresAktywny = false;
         };
         // The preview panes show the description pages of the report engine.
         orma::preview::UstawProducentaStron([](int rodzaj, int id) {
@@ -168,6 +230,7 @@ int main(int argc, char* argv[])
         formDOsobowe.Editor().Hooks.kalkulator = [](int idOsoby) { PokazKalkulator(idOsoby, true); };
         formDOsobowe.Editor().Hooks.arkusze = [](int idOsoby) { PokazArkuszeOsoby(idOsoby); };
         TFormSlownikDrzew::kinshipCalculator = [](int idOsoby, bool clearBoth) { PokazKalkulator(idOsoby, clearBoth); };
+        InstallReportListWindows(&mainWindow);
         TFormWidokDrzewa formWidokDrzewa(&mainWindow);
         // The tree settings dialog and the parameter-set dialog live for the
         // whole run; the users' texture copies lie in the folder of zestawy.xml.

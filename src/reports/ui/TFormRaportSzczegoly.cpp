@@ -6,7 +6,9 @@
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
 #include "reports/ReportCanvas.h"
+#include "reports/ui/ReportListsOpening.h"
 #include "reports/ui/TFormGenerujRaportPostep.h"
+#include "reports/ui/TFormWyborPol.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -139,8 +141,7 @@ TFormRaportSzczegoly::TFormRaportSzczegoly(QWidget* parent)
     auto* side = new QVBoxLayout;
     SpeedButton2 = new QPushButton(tr("Dodaj atrybuty"), osoby);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    // The field chooser comes with the report lists and columns.
-    SpeedButton2->setEnabled(false);
+    SpeedButton2->setEnabled(false); // until the field chooser is made
     SpeedButtonGora = new QToolButton(osoby);
     SpeedButtonGora->setArrowType(Qt::UpArrow);
     SpeedButtonGora->setToolTip(tr("Przesuń w górę"));
@@ -232,6 +233,25 @@ TFormRaportSzczegoly::TFormRaportSzczegoly(QWidget* parent)
     connect(SpeedButtonGora, &QToolButton::clicked, this, [this] { SpeedButtonGoraClick(); });
     connect(SpeedButtonDol, &QToolButton::clicked, this, [this] { SpeedButtonDolClick(); });
     connect(SpeedButton5, &QPushButton::clicked, this, [this] { SpeedButton5Click(); });
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] {
+        // The person attributes not yet listed, added in the order picked.
+        FieldList katalog;
+        TDaneOsoby::FillColumnList(katalog, true);
+        QList<QPair<int, QString>> oferta;
+        for (const FieldListEntry& e : std::as_const(katalog)) {
+            bool jest = false;
+            for (int r = 0; r < ModelPola->rowCount() && !jest; ++r)
+                jest = ModelPola->item(r)->data(Qt::UserRole).toInt() == e.id;
+            if (!jest)
+                oferta.append({e.id, e.caption});
+        }
+        QList<QPair<int, QString>> wybrane;
+        if (!WybierzPola(oferta, wybrane))
+            return;
+        for (const auto& w : std::as_const(wybrane))
+            dodajWierszPola(w.first);
+        ListViewPolaSelectItem();
+    });
     for (QCheckBox* box : {CheckBoxUsunDaneZastrzezone, CheckBoxShowBPlace, CheckBoxShowDPlace, CheckBoxShowBuPlace,
                            CheckBoxPokazTytulOsoby, CheckBoxPokazPrzyrostekOsoby, CheckBoxZdjeciaGWithPerson})
         connect(box, &QCheckBox::toggled, this, [this] { CheckBoxUsunDaneZastrzezoneClick(); });
@@ -454,6 +474,7 @@ void TFormRaportSzczegoly::ListViewPolaSelectItem()
     SpeedButtonGora->setEnabled(row > 0);
     SpeedButtonDol->setEnabled(row >= 0 && row < ModelPola->rowCount() - 1);
     SpeedButton5->setEnabled(row >= 0);
+    SpeedButton2->setEnabled(TFormWyborPol::instance() != nullptr);
 }
 
 void TFormRaportSzczegoly::SpeedButtonGoraClick()

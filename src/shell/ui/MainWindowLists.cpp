@@ -293,6 +293,14 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
                             static_cast<bool>(anniversariesReport)});
             raporty.append({tr("Arkusze genealogiczne ..."), "SpeedButtonArkuszeOs",
                             [this] { arkuszeZListy(true); }, static_cast<bool>(genealogicalSheets)});
+            raporty.append({tr("Rodzice chrzestni ..."), "SpeedButtonRodzChrzestniRaport",
+                            [this] { kinshipReport(this, -100, 2); }, static_cast<bool>(kinshipReport)});
+            raporty.append({tr("Komentarze ..."), "SpeedButtonKomentarze", [this] { kinshipReport(this, -100, 3); },
+                            static_cast<bool>(kinshipReport)});
+            raporty.append({tr("Lista osób ..."), "SpeedButtonRapLisOsob", [this] { personListReport(this, 0); },
+                            static_cast<bool>(personListReport)});
+            raporty.append({tr("Kafelki ..."), "SpeedButtonKafelki", [this] { personListReport(this, 10); },
+                            static_cast<bool>(personListReport)});
         } else if (t.lista == ListaRodzaj::Zwiazki) {
             raporty.append({tr("Lista związków ..."), "SpeedButtonListaZwiazkow", [this] { unionListReport(this); },
                             static_cast<bool>(unionListReport)});
@@ -300,6 +308,8 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
                             static_cast<bool>(anniversariesReport)});
             raporty.append({tr("Arkusze genealogiczne ..."), "SpeedButtonArkuszeZw",
                             [this] { arkuszeZListy(false); }, static_cast<bool>(genealogicalSheets)});
+            raporty.append({tr("Komentarze ..."), "SpeedButtonKomentarze2", [this] { kinshipReport(this, -100, 3); },
+                            static_cast<bool>(kinshipReport)});
         } else if (t.lista == ListaRodzaj::Miejsca) {
             raporty.append({tr("Lista miejsc ..."), "SpeedButton34",
                             [this] {
@@ -1412,8 +1422,13 @@ QMenu* TFormSlownikDrzew::PopupListy(int lista)
     }
     QMenu* zestawy = menu->addMenu(tr("Dostosuj kolumny"));
     zestawy->setObjectName(QStringLiteral("Dostosuj kolumny"));
-    // The set editor comes with the reports; its entry waits for it.
-    zestawy->addAction(GetTekst(WersjaPrzegladarki() ? 146 : 303) + QStringLiteral("..."))->setEnabled(false);
+    // The set editor of the report engine; its flag says whether the set
+    // the list applies changed, and then the list takes it again.
+    zestawy->addAction(GetTekst(WersjaPrzegladarki() ? 146 : 303) + QStringLiteral("..."), this, [this, lista] {
+        const QString nazwa = ProgramColumnsSettings().GetColumn(lista).Nazwa;
+        if (columnSetEditor && columnSetEditor(this, lista, nazwa, GetListName(lista)))
+            ZastosujZestawKolumn(lista, ProgramColumnsSettings().GetColumn(lista).Nazwa, true);
+    })->setEnabled(static_cast<bool>(columnSetEditor));
     zestawy->addSeparator();
     KV_ColumnsSettings& cs = ProgramColumnsSettings();
     ListColumnSets(cs, lista, GetListName(lista));

@@ -371,7 +371,11 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnZwiazkiOsoby", GetTekst(136), false);
         NowyPrzycisk(p, bar, "BitBtnRodziceOsoby", tr("&Rodzice"), false);
         NowyPrzycisk(p, bar, "BitBtnKopiaDanych", tr("&Kopia"), false);
-        NowyPrzycisk(p, bar, "SpeedButtonRapPok", tr("Pokrewieństwo ..."), false);
+        connect(NowyPrzycisk(p, bar, "SpeedButtonRapPok", tr("Pokrewieństwo ..."), false), &QPushButton::clicked,
+                this, [this] {
+                    if (kinshipReport && m_idOsoby != -1)
+                        kinshipReport(this, m_idOsoby, 1);
+                });
         break;
     case ListaRodzaj::Zwiazki:
         NowyPrzycisk(p, bar, "BitBtnEdytujDaneZwiazku", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
@@ -509,6 +513,7 @@ void TFormSlownikDrzew::ZaznaczenieOsob(ListTab& t)
     for (const char* b : {"BitBtnEdytujDaneOsoby", "BitBtnOtworzW", "BitBtnZwiazkiOsoby", "BitBtnRodziceOsoby",
                           "SpeedButtonRapPok", "BitBtnKopiaDanych"})
         UstawPrzycisk(b, n == 1);
+    UstawPrzycisk("SpeedButtonRapPok", n == 1 && kinshipReport);
     // The report launchers live with the list (they need the report engine).
     UstawPrzycisk("SpeedButtonRapWybOsoba", n > 0 && detailedReport);
     QAbstractButton* zwiazki = Przycisk(QStringLiteral("BitBtnZwiazkiOsoby"));

@@ -361,6 +361,15 @@ public:
         if (genealogicalSheets)
             genealogicalSheets(this, SelectedIds(2).value(0, -1), SelectedIds(4).value(0, -1), zakladkaOsob);
     }
+    // The list reports and the column-set editor, set by the report engine at
+    // program start (unset, their buttons and the popup's editing entry stay
+    // disabled): "Lista osób ..." (mode 0) and "Kafelki ..." (mode 10); the
+    // kinship (1, with the person), godparents (2) and comments (3) form;
+    // "Dostosuj kolumny" of a list, true when the list's applied set changed.
+    static inline std::function<void(QWidget* parent, int tryb)> personListReport;
+    static inline std::function<void(QWidget* parent, int idOsoby, int tryb)> kinshipReport;
+    static inline std::function<bool(QWidget* parent, int lista, const QString& zestaw, const QString& nazwaListy)>
+        columnSetEditor;
 
     // ---- tree views ------------------------------------------------------------
     // Opens a working copy of the stored view in the tree window; nothing

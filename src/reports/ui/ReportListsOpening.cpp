@@ -1,0 +1,108 @@
+#include "reports/ui/ReportListsOpening.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QList>
+#include <QPair>
+
+#include "reports/RaportListaOsob.h"
+#include "reports/ReportCanvas.h"
+#include "reports/ui/TFormFormularzEdycjaPolaRaportu.h"
+#include "reports/ui/TFormRaportListaOsob.h"
+#include "reports/ui/TFormRaportPokrewienstwo.h"
+#include "reports/ui/TFormWyborPol.h"
+
+void InstallReportListWindows(QWidget* mainWindow)
+{
+    if (!TFormWyborPol::instance())
+        new TFormWyborPol(mainWindow);
+    if (!TFormFormularzEdycjaPolaRaportu::instance())
+        new TFormFormularzEdycjaPolaRaportu(mainWindow);
+    if (!TFormRaportListaOsob::instance())
+        new TFormRaportListaOsob(mainWindow);
+    if (!TFormRaportPokrewienstwo::instance())
+        new TFormRaportPokrewienstwo(mainWindow);
+    if (!TFormRaportListaOsob::programFolder)
+        TFormRaportListaOsob::programFolder = []() -> QString {
+            return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        };
+}
+
+void PokazListeOsob(QWidget* parent, int tryb)
+{
+    TFormRaportListaOsob* f = TFormRaportListaOsob::instance();
+    if (!f)
+        return;
+    f->ZakresWidoku = false;
+    f->PokazRaportListaOsob(tryb, tryb == 10 ? -1 : 2, QString(), QString());
+    f->setCaller(parent);
+    f->exec();
+    ReportCanvas::instance().WczytajProfil();
+}
+
+void PokazListeOsobWidoku(QWidget* parent, const QString& tytulWidoku)
+{
+    TFormRaportListaOsob* f = TFormRaportListaOsob::instance();
+    if (!f)
+        return;
+    const QString tytul = f->LabeledEditRaportName->text();
+    const bool automatyczny = f->CheckBoxTytul->isChecked();
+    f->ZakresWidoku = true;
+    f->LabeledEditRaportName->setText(tytulWidoku);
+    f->CheckBoxTytul->setChecked(false);
+    f->PokazRaportListaOsob(0, 2, QString(), QString());
+    f->setCaller(parent);
+    f->exec();
+    f->ZakresWidoku = false;
+    f->LabeledEditRaportName->setText(tytul);
+    f->CheckBoxTytul->setChecked(automatyczny);
+    ReportCanvas::instance().WczytajProfil();
+}
+
+bool DostosujKolumny(QWidget* parent, int lista, const QString& nazwaZestawu, const QString& nazwaListy)
+{
+    TFormRaportListaOsob* f = TFormRaportListaOsob::instance();
+    if (!f)
+        return false;
+    f->ZakresWidoku = false;
+    f->PokazRaportListaOsob(1, lista, nazwaZestawu, nazwaListy);
+    f->setCaller(parent);
+    f->exec();
+    return f->ZmianaZastosowanego;
+}
+
+bool WybierzPola(const QList<QPair<int, QString>>& oferta, QList<QPair<int, QString>>& wybrane)
+{
+    wybrane.clear();
+    TFormWyborPol* w = TFormWyborPol::instance();
+    if (!w)
+        return false;
+    w->DodajAtrybut(-100, QString());
+    for (const auto& [id, caption] : oferta)
+        w->DodajAtrybut(id, caption);
+    if (w->exec() != QDialog::Accepted)
+        return false;
+    for (int i = 0; i < w->Id().size(); ++i)
+        wybrane.append({w->Id()[i].toInt(), w->Nazwy()[i]});
+    return true;
+}
+
+void PokazRaportPokrewienstwa(QWidget* parent, int idOsoby, int tryb)
+{
+    TFormRaportPokrewienstwo* f = TFormRaportPokrewienstwo::instance();
+    if (!f || (tryb == 1 && idOsoby < 0))
+        return;
+    f->UstawOsobe(idOsoby, tryb);
+    f->setCaller(parent);
+    f->exec();
+    ReportCanvas::instance().WczytajProfil();
+}
+
+void DrukujListeOsob(const QString& tytul, const QStringList& naglowki, const QList<QStringList>& wiersze,
+                     bool poziomo)
+{
+    ReportCanvas& c = ReportCanvas::instance();
+    ListaOsob::DrukujListe(c, tytul, naglowki, wiersze, poziomo);
+    c.PokazPodglad(false, QString(), false);
+}
