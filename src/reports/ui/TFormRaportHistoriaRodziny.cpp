@@ -529,6 +529,13 @@ TFormRaportHistoriaRodziny* TFormRaportHistoriaRodziny::instance()
 
 void TFormRaportHistoriaRodziny::pokazStrone(QWidget* s)
 {
+    // The window takes the size of the page shown, not of the largest page:
+    // a page of one field in a window made for the report options looks empty.
+    for (int i = 0; i < Strony->count(); ++i) {
+        QWidget* w = Strony->widget(i);
+        const QSizePolicy::Policy p = w == s ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        w->setSizePolicy(p, p);
+    }
     Strony->setCurrentWidget(s);
 }
 
