@@ -17,7 +17,9 @@ template <class T>
 class IdTable
 {
 public:
-    explicit IdTable(const std::map<int, T*>& map)
+    template <class Map>
+    explicit IdTable(const Map& map)
+        requires requires { map.begin()->second; }
         : IdTable(std::vector<std::pair<int, T*>>(map.begin(), map.end()))
     {
     }

@@ -380,9 +380,8 @@ void KVBaza::AddOsoba(TDaneOsoby* osoba)
         return;
     Osoby.Append(osoba);
     if (osoba->Id != -1)
-        // A taken id keeps its first record. Records mostly come in rising
-        // ids (a file's order), which the hint at the end takes at once.
-        MapaOsob.emplace_hint(MapaOsob.end(), osoba->Id, osoba);
+        // A taken id keeps its first record.
+        MapaOsob.emplace(osoba->Id, osoba);
     MarkTreeDataChanged();
     MarkModified();
 }
@@ -401,7 +400,7 @@ void KVBaza::AddZwiazek(TRodzina* zwiazek)
         return;
     Zwiazki.Append(zwiazek);
     if (zwiazek->ID != -1)
-        MapaZwiazkow.emplace_hint(MapaZwiazkow.end(), zwiazek->ID, zwiazek);
+        MapaZwiazkow.emplace(zwiazek->ID, zwiazek);
     MarkTreeDataChanged();
     MarkModified();
 }

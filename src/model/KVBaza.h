@@ -8,6 +8,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "model/IdLists.h"
 #include "model/KVCommentList.h"
@@ -359,8 +360,10 @@ public:
     OwnedList<TZrodloOdwolanie> Odwolania;
     OwnedList<TKartaGrobu> KartyGrobow;
     OwnedList<TMiejsce> Miejsca;
-    std::map<int, TDaneOsoby*> MapaOsob;
-    std::map<int, TRodzina*> MapaZwiazkow;
+    // Persons and unions by id: hashed, as the walks through a family look
+    // up thousands of ids in a row.
+    std::unordered_map<int, TDaneOsoby*> MapaOsob;
+    std::unordered_map<int, TRodzina*> MapaZwiazkow;
     SortedStringList NazwyPlikow;    // lower-case media paths for website file names
     bool Zmodyfikowana = false;
     bool JestDokumentacja = false;

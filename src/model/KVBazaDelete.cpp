@@ -637,7 +637,7 @@ private:
     // The map entry goes when it is this record's; when two records share an
     // id, deleting the one not in the map leaves the other findable.
     template <class T>
-    static void eraseFromMap(std::map<int, T*>& mapa, const T* record, int id)
+    static void eraseFromMap(std::unordered_map<int, T*>& mapa, const T* record, int id)
     {
         const auto it = mapa.find(id);
         if (it != mapa.end() && it->second == record) {
