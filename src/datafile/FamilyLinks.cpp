@@ -7,7 +7,9 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,37 @@ bool isSpouse(const TRodzina& zwiazek, int idOsoby)
 {
     return idOsoby != -1 && (zwiazek.Maz == idOsoby || zwiazek.Zona == idOsoby);
 }
+
+// The persons or unions a walk has passed. Ids mostly lie below the
+// database's id counter, which a flat table covers (a walk through a large
+// family passes thousands, and a hashed set spends more time than the walk
+// itself); ids above it, as a hand-edited file may hold, go to a set.
+class PassedIds
+{
+public:
+    explicit PassedIds(const KVBaza& baza)
+        : m_flags(static_cast<size_t>(std::clamp(baza.ID, 0, 1 << 26)) + 1, 0)
+    {
+    }
+    // False when the id was passed already.
+    bool insert(int id)
+    {
+        if (id >= 0 && static_cast<size_t>(id) < m_flags.size()) {
+            char& f = m_flags[static_cast<size_t>(id)];
+            const bool nowy = f == 0;
+            f = 1;
+            return nowy;
+        }
+        if (m_rest.contains(id))
+            return false;
+        m_rest.insert(id);
+        return true;
+    }
+
+private:
+    std::vector<char> m_flags;
+    QSet<int> m_rest;
+};
 
 // Children reached through an adoption are followed only when a new tree
 // view expands adoptions.
@@ -132,8 +165,9 @@ bool IsPotomkiem(const KVBaza& baza, int idA, int idB, bool zPartnerami)
     if (idA == idB)
         return true;
     const bool adopcje = followsAdoptions();
-    QSet<int> osoby{idA};
-    QSet<int> zwiazki;
+    PassedIds osoby(baza);
+    osoby.insert(idA);
+    PassedIds zwiazki(baza);
     std::deque<int> kolejka{idA};
     while (!kolejka.empty()) {
         const int id = kolejka.front();
@@ -147,16 +181,13 @@ bool IsPotomkiem(const KVBaza& baza, int idA, int idB, bool zPartnerami)
                 continue;
             if (zPartnerami && partnerId(*zwiazek, id) == idB)
                 return true;
-            if (zwiazki.contains(zwiazek->ID))
+            if (!zwiazki.insert(zwiazek->ID))
                 continue;
-            zwiazki.insert(zwiazek->ID);
             for (const auto& dziecko : zwiazek->Dzieci) {
                 if (dziecko->IdOsoby == idB)
                     return true;
-                if ((adopcje || dziecko->Adopcja == 0) && !osoby.contains(dziecko->IdOsoby)) {
-                    osoby.insert(dziecko->IdOsoby);
+                if ((adopcje || dziecko->Adopcja == 0) && osoby.insert(dziecko->IdOsoby))
                     kolejka.push_back(dziecko->IdOsoby);
-                }
             }
         }
     }

@@ -142,6 +142,11 @@ TEST_F(FamilyLinksTest, LoopsInTheDataEnd)
     EXPECT_TRUE(IsPrzodkiem(baza, 40, 41, true));
     EXPECT_FALSE(IsPotomkiem(baza, 40, 1, true));
     EXPECT_TRUE(IsPotomkiem(baza, 41, 40, true));
+    // Ids above the id counter, as a hand-edited file may hold, end the same.
+    baza.ID = 0;
+    EXPECT_FALSE(IsPotomkiem(baza, 40, 1, true));
+    EXPECT_TRUE(IsPotomkiem(baza, 41, 40, true));
+    EXPECT_TRUE(IsPotomkiem(baza, 1, 10, true));
 }
 
 TEST_F(FamilyLinksTest, ChildOfAUnion)
