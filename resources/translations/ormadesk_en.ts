@@ -60,6 +60,25 @@
     </message>
 </context>
 <context>
+    <name>CoordinatesPart</name>
+    <message>
+        <source>Wklej z...</source>
+        <translation>Paste from...</translation>
+    </message>
+    <message>
+        <source>formatu: N 52° 11&apos; 12&apos;&apos; N 52° 11&apos; 12&apos;&apos;</source>
+        <translation>format: N 52° 11&apos; 12&apos;&apos; N 52° 11&apos; 12&apos;&apos;</translation>
+    </message>
+    <message>
+        <source>formatu np. 54.88, 23.23</source>
+        <translation>format e.g. 54.88, 23.23</translation>
+    </message>
+    <message>
+        <source>Pokaż na mapie</source>
+        <translation>Show on the map</translation>
+    </message>
+</context>
+<context>
     <name>DateNames</name>
     <message>
         <source>stycznia</source>
@@ -3399,6 +3418,169 @@ Delete these files?</translation>
     <message>
         <source>Wystąpił błąd podczas generowania podglądu danych osoby!</source>
         <translation>An error occurred while making the person&apos;s preview!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMiejsceEdycja</name>
+    <message>
+        <source>Cmentarz</source>
+        <translation>Cemetery</translation>
+    </message>
+    <message>
+        <source>Dom</source>
+        <translation>House</translation>
+    </message>
+    <message>
+        <source>Gospodarstwo</source>
+        <translation>Farm</translation>
+    </message>
+    <message>
+        <source>Jednostka Wojskowa</source>
+        <translation>Military Unit</translation>
+    </message>
+    <message>
+        <source>Kościół</source>
+        <translation>Church</translation>
+    </message>
+    <message>
+        <source>Miejscowość</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Obiekt Wyznaniowy</source>
+        <translation>Religious Building</translation>
+    </message>
+    <message>
+        <source>Obóz Koncentracyjny</source>
+        <translation>Concentration Camp</translation>
+    </message>
+    <message>
+        <source>Organ Adminstracyjny</source>
+        <translation>Administrative Body</translation>
+    </message>
+    <message>
+        <source>Ośrodek Edukacyjny</source>
+        <translation>Educational Centre</translation>
+    </message>
+    <message>
+        <source>Pole Bitwy</source>
+        <translation>Battlefield</translation>
+    </message>
+    <message>
+        <source>Synagoga</source>
+        <translation>Synagogue</translation>
+    </message>
+    <message>
+        <source>Szkoła</source>
+        <translation>School</translation>
+    </message>
+    <message>
+        <source>Szpital</source>
+        <translation>Hospital</translation>
+    </message>
+    <message>
+        <source>Sąd</source>
+        <translation>Court</translation>
+    </message>
+    <message>
+        <source>Świątynia</source>
+        <translation>Temple</translation>
+    </message>
+    <message>
+        <source>Uniwersytet</source>
+        <translation>University</translation>
+    </message>
+    <message>
+        <source>Urząd Miejski</source>
+        <translation>Town Hall</translation>
+    </message>
+    <message>
+        <source>Zakład Karny</source>
+        <translation>Prison</translation>
+    </message>
+    <message>
+        <source>Zakład Zdrowotny</source>
+        <translation>Health Centre</translation>
+    </message>
+    <message>
+        <source>Inne</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>&amp;Multimedia</source>
+        <translation>&amp;Multimedia</translation>
+    </message>
+    <message>
+        <source>Edycja miejsca</source>
+        <translation>Edit place</translation>
+    </message>
+    <message>
+        <source>Pokaż miejsce na mapie</source>
+        <translation>Look the place up on the map</translation>
+    </message>
+    <message>
+        <source>Nazwa miejsca</source>
+        <translation>Place name</translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>  Szczegóły  </source>
+        <translation>  Details  </translation>
+    </message>
+    <message>
+        <source>Ulica</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Poczta</source>
+        <translation>Post office</translation>
+    </message>
+    <message>
+        <source>Woj. / stan</source>
+        <translation>Province / state</translation>
+    </message>
+    <message>
+        <source>Państwo</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Parafia</source>
+        <translation>Parish</translation>
+    </message>
+    <message>
+        <source>Szerokość geogr.</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Długość geogr.</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>wyszukaj w LocationIQ</source>
+        <translation>look up in LocationIQ</translation>
+    </message>
+    <message>
+        <source>Funkcja pobiera z systemu LocationIQ współrzędne geograficzne dla zadanego miejsca (Ustawienia programu)</source>
+        <translation>Fetches the geographic coordinates of the place from LocationIQ (program settings)</translation>
     </message>
 </context>
 <context>
