@@ -8,6 +8,7 @@
 #include "datafile/TDM.h"
 #include "editors/UnionEditor.h"
 #include "editors/ui/EditorOpenings.h"
+#include "editors/ui/PlacesOpening.h"
 #include "editors/ui/UnionEditorOpening.h"
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/PersonEditorOpening.h"
@@ -191,6 +192,16 @@ int main(int argc, char* argv[])
         TFormDOsobowe formDOsobowe(&mainWindow);
         CreatePersonDialogs(&mainWindow);
         InstallPersonEditorWindows();
+        // The place editor from the Places tab and the preview pane's "em"
+        // link (the other editors' place boxes once those are made, below).
+        TFormSlownikDrzew::placeAdd = DodajMiejsceOkno;
+        TFormSlownikDrzew::placeEdit = EdytujMiejsceZListy;
+        TFormSlownikDrzew::placeEditor = [glowne = &mainWindow](int id) {
+            if (EdytujMiejsceId(glowne, id)) {
+                glowne->OdswiezListeMiejsc(id, false);
+                glowne->UstawTytulOkna();
+            }
+        };
         InstallRecordEditorWindows();
         // The tree window and its settings dialog reach the person editor and
         // the picker of the run.
@@ -212,6 +223,7 @@ int main(int argc, char* argv[])
         TFormGenWidok::wybierzOsobe = [wybierzOsoby](QWidget*) { return wybierzOsoby(true); };
         TFormSlownikDrzew::personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
         InstallUnionEditorWindows(&mainWindow);
+        InstallPlaceWindows();
         // Moving to another union selects it in the main window's union list;
         // the preview pane's "edzw" link opens the union editor alone; the
         // tree window moves through its unions.

@@ -614,6 +614,34 @@ void TFormSlownikDrzew::PolaczEdytoryRekordow()
         connect(b, &QAbstractButton::clicked, this, edytuj);
         connect(m_listaOdwolan, &QAbstractItemView::doubleClicked, this, edytuj);
     }
+    // The place editor from the Places tab: add, edit and a double click; a
+    // saved place is shown in its row and the caption marks the file changed.
+    if (ListTab* m = Tab(ListaRodzaj::Miejsca)) {
+        const auto odswiezMiejsca = [this](int id) {
+            OdswiezListeMiejsc(id, true);
+            UstawTytulOkna();
+        };
+        if (QAbstractButton* dodaj = Przycisk(QStringLiteral("MiejsceDodaj")))
+            connect(dodaj, &QAbstractButton::clicked, this, [this, odswiezMiejsca] {
+                const int id = placeAdd && !WersjaPrzegladarki() ? placeAdd(this) : -1;
+                if (id != -1)
+                    odswiezMiejsca(id);
+            });
+        const auto edytuj = [this, m, odswiezMiejsca] {
+            const QModelIndexList rows = m->view->selectionModel()->selectedRows();
+            if (rows.size() != 1 || !placeEdit)
+                return;
+            const int wiersz = rows.first().row();
+            const auto powiadom = [this](int, int id) { OdswiezListeMiejsc(id, false); };
+            if (placeEdit(this, m->model->IdOfRow(wiersz), wiersz, powiadom)) {
+                const QModelIndexList teraz = m->view->selectionModel()->selectedRows();
+                odswiezMiejsca(teraz.size() == 1 ? m->model->IdOfRow(teraz.first().row()) : -1);
+            }
+        };
+        if (QAbstractButton* b = Przycisk(QStringLiteral("BitBtnMSCEdytuj")))
+            connect(b, &QAbstractButton::clicked, this, edytuj);
+        connect(m->view, &QAbstractItemView::doubleClicked, this, edytuj);
+    }
     if (QAction* zadania = Akcja(QStringLiteral("Lista zadań do wykonania ...")); zadania && taskList) {
         zadania->setEnabled(true);
         zadania->setShortcut(Qt::Key_F9);

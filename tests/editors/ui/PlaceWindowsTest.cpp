@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "editors/Coordinates.h"
+#include "editors/ui/CoordinatesPart.h"
+#include "editors/ui/PlacesOpening.h"
+#include "editors/ui/TFormMiejsceEdycja.h"
+#include "editors/ui/TFormReligiaCeremonia.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Messages.h"
+#include "model/KVBaza.h"
+#include "model/TDaneOsoby.h"
+#include "model/TMiejsce.h"
+
+using orma::Button;
+using orma::MessageAnswer;
+using orma::MessageScript;
+
+namespace {
+
+MessageAnswer working(std::function<void(TFormMiejsceEdycja&)> act)
+{
+    MessageAnswer a;
+    a.act = [act](QDialog& d) { act(static_cast<TFormMiejsceEdycja&>(d)); };
+    return a;
+}
+
+class PlaceWindowsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previous = gBaza;
+        gBaza = &baza;
+        InstallPlaceWindows();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join('\n').toStdString();
+        gBaza = m_previous;
+    }
+    TMiejsce* miejsce(int id, const QString& nazwa)
+    {
+        auto* m = new TMiejsce;
+        m->ID = id;
+        m->Nazwa = nazwa;
+        baza.RegisterMiejsce(m, QString(), -1, -1, -1);
+        return m;
+    }
+
+    orma::MessageScriptScope m_script;
+    KVBaza baza;
+    KVBaza* m_previous = nullptr;
+};
+
+} // namespace
+
+TEST_F(PlaceWindowsTest, NewPlaceWithPastedCoordinatesIsAddedOnce)
+{
+    miejsce(5, QStringLiteral("Kraków"));
+    const int next = baza.ID + 1;
+    MessageScript::push(working([](TFormMiejsceEdycja& f) {
+        EXPECT_FALSE(f.SpeedButtonPrev->isEnabled());
+        EXPECT_FALSE(f.SpeedButtonNext->isEnabled());
+        EXPECT_EQ(static_cast<QComboBox*>(f.Pole(PlaceEditor::Kategoria))->count(), 21);
+        f.UstawTekst(PlaceEditor::Nazwa, QStringLiteral("Wola"));
+        QApplication::clipboard()->setText(QStringLiteral("N 52° 11' 12'' E 21° 0' 5''"));
+        f.Wspolrzedne->Button2Click();
+        EXPECT_EQ(f.Tekst(PlaceEditor::Szerokosc), QStringLiteral("52.1866667"));
+        EXPECT_EQ(f.Tekst(PlaceEditor::Dlugosc), QStringLiteral("21.0013889"));
+        // No letter: one message, the fields stay.
+        QApplication::clipboard()->setText(QStringLiteral("52 11 12"));
+        f.Wspolrzedne->Button2Click();
+        EXPECT_EQ(MessageScript::texts().last(), GetTekst(564));
+        EXPECT_EQ(f.Tekst(PlaceEditor::Szerokosc), QStringLiteral("52.1866667"));
+        EXPECT_TRUE(f.ButtonZapisz->isEnabled());
+        f.ButtonZapisz->click(); // no list callback: closes
+    }));
+    const int id = DodajMiejsceOkno(nullptr);
+    EXPECT_EQ(id, next);
+    const TMiejsce* m = baza.FindMiejsce(id);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Nazwa, QStringLiteral("Wola"));
+    EXPECT_EQ(m->Szerokosc, QStringLiteral("52.1866667"));
+    EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("Wola")), m);
+
+    // Closing unsaved adds nothing.
+    const int przed = baza.GetMiejsceCount(false);
+    MessageScript::push(working([](TFormMiejsceEdycja& f) { f.ButtonZamknij->click(); }));
+    EXPECT_EQ(DodajMiejsceOkno(nullptr), -1);
+    EXPECT_EQ(baza.GetMiejsceCount(false), przed);
+}
+
+TEST_F(PlaceWindowsTest, FromTheListSavingStaysOpenAndTheArrowsWalk)
+{
+    miejsce(1, QStringLiteral("A"));
+    miejsce(2, QStringLiteral("B"));
+    miejsce(3, QStringLiteral("C"));
+    QList<int> powiadomienia;
+    QList<QUrl> mapy;
+    const auto poprzedni = OtwieranieAdresu;
+    OtwieranieAdresu = [&](const QUrl& u) { mapy << u; };
+    MessageScript::push(working([&](TFormMiejsceEdycja& f) {
+        EXPECT_EQ(f.windowTitle(), GetTekst(210) + QStringLiteral(" [B]"));
+        EXPECT_TRUE(f.SpeedButtonPrev->isEnabled());
+        f.UstawTekst(PlaceEditor::Szerokosc, QStringLiteral("91"));
+        f.ButtonZapisz->click();
+        EXPECT_EQ(MessageScript::texts().last(), GetTekst(562));
+        f.UstawTekst(PlaceEditor::Szerokosc, QStringLiteral("50.5"));
+        f.UstawTekst(PlaceEditor::Dlugosc, QStringLiteral("20"));
+        f.SpeedButton2->click();
+        f.ButtonZapisz->click();
+        EXPECT_NE(f.result(), QDialog::Accepted); // stays open
+        EXPECT_FALSE(f.ButtonZapisz->isEnabled());
+        f.SpeedButtonNext->click();
+        EXPECT_EQ(f.Tekst(PlaceEditor::Nazwa), QStringLiteral("C"));
+        EXPECT_FALSE(f.SpeedButtonNext->isEnabled());
+        f.ButtonZamknij->click();
+    }));
+    EXPECT_TRUE(EdytujMiejsceZListy(nullptr, 2, 1, [&](int rodzaj, int id) {
+        EXPECT_EQ(rodzaj, 8);
+        powiadomienia << id;
+    }));
+    OtwieranieAdresu = poprzedni;
+    EXPECT_EQ(baza.FindMiejsce(2)->Szerokosc, QStringLiteral("50.5"));
+    EXPECT_EQ(powiadomienia, QList<int>{3});
+    ASSERT_EQ(mapy.size(), 1);
+    EXPECT_TRUE(mapy.first().toString().endsWith(QStringLiteral("/maps?q=50.5,20&hl=pl&t=h&z=19&maptype=satellite")));
+}
+
+TEST_F(PlaceWindowsTest, PlaceBoxOfTheCeremonyGetsTheSavedName)
+{
+    miejsce(1, QStringLiteral("Kraków"));
+    auto* jan = new TDaneOsoby;
+    jan->Id = 10;
+    jan->Miejsceur = QStringLiteral("Kraków");
+    baza.AddOsoba(jan);
+    // A new place from the box: saved once under the typed name.
+    MessageScript::push(working([](TFormMiejsceEdycja& f) {
+        EXPECT_EQ(f.Tekst(PlaceEditor::Miejscowosc), QStringLiteral("Wawel"));
+        f.UstawTekst(PlaceEditor::Kategoria, QStringLiteral("Kościół"));
+        f.ButtonZapisz->click();
+    }));
+    QString tekst = QStringLiteral("Wawel");
+    ASSERT_TRUE(TFormReligiaCeremonia::edytujMiejsce);
+    EXPECT_TRUE(TFormReligiaCeremonia::edytujMiejsce(nullptr, tekst));
+    ASSERT_NE(baza.FindMiejsceByName(QStringLiteral("Wawel")), nullptr);
+    EXPECT_EQ(baza.FindMiejsceByName(QStringLiteral("Wawel"))->Kategoria, QStringLiteral("Kościół"));
+
+    // Renaming an existing place through a box: TAK, and the box and the
+    // person's field follow.
+    MessageScript::push(working([](TFormMiejsceEdycja& f) {
+        f.UstawTekst(PlaceEditor::Nazwa, QStringLiteral("Krakow"));
+        MessageScript::push(Button::Yes);
+        f.ButtonZapisz->click();
+    }));
+    tekst = QStringLiteral("Kraków");
+    EXPECT_TRUE(EdytujMiejscePolaOkno(nullptr, tekst));
+    EXPECT_EQ(tekst, QStringLiteral("Krakow"));
+    EXPECT_EQ(jan->Miejsceur, QStringLiteral("Krakow"));
+}
