@@ -3184,6 +3184,257 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormKartaGrobu</name>
+    <message>
+        <source>Trwały</source>
+        <translation>Permanent</translation>
+    </message>
+    <message>
+        <source>Ziemny</source>
+        <translation>Earth</translation>
+    </message>
+    <message>
+        <source>Nagrobek dziecięcy</source>
+        <translation>Child&apos;s grave</translation>
+    </message>
+    <message>
+        <source>Pojedynczy</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Podwójny</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Rodzinny</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Masowy</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Nieznanego żołnierza</source>
+        <translation>Unknown soldier&apos;s</translation>
+    </message>
+    <message>
+        <source>Marmur</source>
+        <translation>Marble</translation>
+    </message>
+    <message>
+        <source>Wapień</source>
+        <translation>Limestone</translation>
+    </message>
+    <message>
+        <source>Granit</source>
+        <translation>Granite</translation>
+    </message>
+    <message>
+        <source>Lastriko</source>
+        <translation>Terrazzo</translation>
+    </message>
+    <message>
+        <source>Piaskowiec</source>
+        <translation>Sandstone</translation>
+    </message>
+    <message>
+        <source>Kamień łamany</source>
+        <translation>Rubble stone</translation>
+    </message>
+    <message>
+        <source>Łupka</source>
+        <translation>Slate</translation>
+    </message>
+    <message>
+        <source>Konglomerat</source>
+        <translation>Conglomerate</translation>
+    </message>
+    <message>
+        <source>Trawertyn</source>
+        <translation>Travertine</translation>
+    </message>
+    <message>
+        <source>Kompozyt</source>
+        <translation>Composite</translation>
+    </message>
+    <message>
+        <source>Wyznaniowy</source>
+        <translation>Denominational</translation>
+    </message>
+    <message>
+        <source>Wielowyznaniowy</source>
+        <translation>Multi-denominational</translation>
+    </message>
+    <message>
+        <source>Świecki</source>
+        <translation>Secular</translation>
+    </message>
+    <message>
+        <source>Przyklasztorny</source>
+        <translation>Monastery</translation>
+    </message>
+    <message>
+        <source>Prywatny (szlachecki)</source>
+        <translation>Private (noble)</translation>
+    </message>
+    <message>
+        <source>Wojenny (Wojskowy)</source>
+        <translation>War (military)</translation>
+    </message>
+    <message>
+        <source>Szpitalny</source>
+        <translation>Hospital</translation>
+    </message>
+    <message>
+        <source>Więzienny</source>
+        <translation>Prison</translation>
+    </message>
+    <message>
+        <source>Epidemiczny</source>
+        <translation>Epidemic</translation>
+    </message>
+    <message>
+        <source>Osób zasłużonych</source>
+        <translation>Of distinguished persons</translation>
+    </message>
+    <message>
+        <source>Symboliczny</source>
+        <translation>Symbolic</translation>
+    </message>
+    <message>
+        <source>Pariafialny</source>
+        <translation>Parish</translation>
+    </message>
+    <message>
+        <source>Komunalny</source>
+        <translation>Municipal</translation>
+    </message>
+    <message>
+        <source>Śródmiejski</source>
+        <translation>Inner-town</translation>
+    </message>
+    <message>
+        <source>Śródwiejski</source>
+        <translation>Inner-village</translation>
+    </message>
+    <message>
+        <source>Poza obrębem miejscowości</source>
+        <translation>Outside the locality</translation>
+    </message>
+    <message>
+        <source>&amp;Multimedia</source>
+        <translation>&amp;Multimedia</translation>
+    </message>
+    <message>
+        <source>Nazwa grobu</source>
+        <translation>Grave name</translation>
+    </message>
+    <message>
+        <source>Charakterystyka</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Rodzina</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Lokalizacja</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Numer karty</source>
+        <translation>Card number</translation>
+    </message>
+    <message>
+        <source>Szerokość geogr.</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Długość geogr.</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>   Cmentarz  </source>
+        <translation>   Cemetery  </translation>
+    </message>
+    <message>
+        <source>Wczytaj dane cmentarz [adres i typ]</source>
+        <translation>Load the cemetery&apos;s data [address and type]</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Opis osoby</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Wybierz osobę z listy</source>
+        <translation>Choose a person from the list</translation>
+    </message>
+    <message>
+        <source>Dotyczy</source>
+        <translation>Concerns</translation>
+    </message>
+    <message>
+        <source>Inskrypcja</source>
+        <translation>Inscription</translation>
+    </message>
+    <message>
+        <source>Opiekun grobu</source>
+        <translation>Grave keeper</translation>
+    </message>
+    <message>
+        <source>Opłacony do</source>
+        <translation>Paid until</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Dodatkowe informacje o grobie</source>
+        <translation>More about the grave</translation>
+    </message>
+</context>
+<context>
     <name>TFormKomentarzeLista</name>
     <message>
         <source>Lista komentarzy</source>

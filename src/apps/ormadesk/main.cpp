@@ -192,10 +192,12 @@ int main(int argc, char* argv[])
         TFormDOsobowe formDOsobowe(&mainWindow);
         CreatePersonDialogs(&mainWindow);
         InstallPersonEditorWindows();
-        // The place editor from the Places tab and the preview pane's "em"
+        // The place and grave-card editors from their tabs, the preview pane's "em"
         // link (the other editors' place boxes once those are made, below).
         TFormSlownikDrzew::placeAdd = DodajMiejsceOkno;
         TFormSlownikDrzew::placeEdit = EdytujMiejsceZListy;
+        TFormSlownikDrzew::graveCardAdd = DodajKarteGrobuOkno;
+        TFormSlownikDrzew::graveCardEdit = EdytujKarteGrobuZListy;
         TFormSlownikDrzew::placeEditor = [glowne = &mainWindow](int id) {
             if (EdytujMiejsceId(glowne, id)) {
                 glowne->OdswiezListeMiejsc(id, false);

@@ -4,10 +4,13 @@
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/TFormDOsobowe.h"
 #include "editors/ui/TFormEdycjaZwiazku.h"
+#include "editors/ui/TFormKartaGrobu.h"
+#include "editors/ui/TFormListaOsob.h"
 #include "editors/ui/TFormMiejsceEdycja.h"
 #include "editors/ui/TFormReligiaCeremonia.h"
 #include "foundation/Globals.h"
 #include "model/KVBaza.h"
+#include "model/TKartaGrobu.h"
 #include "model/TMiejsce.h"
 
 #include <QApplication>
@@ -77,12 +80,64 @@ bool EdytujMiejsceId(QWidget* parent, int idMiejsca)
     return EdytujMiejsceZListy(parent, idMiejsca, -1, nullptr);
 }
 
+namespace {
+
+bool pokazKarte(QWidget* parent, TKartaGrobu& karta, int wiersz, const std::function<void(int, int)>& powiadom)
+{
+    TFormKartaGrobu* okno = TFormKartaGrobu::instance();
+    okno->ShowKartaGrobu(&karta, wiersz, true);
+    okno->UstawPowiadomListe(powiadom);
+    okno->setCaller(wywolujacy(parent));
+    okno->exec();
+    okno->UstawPowiadomListe(nullptr);
+    return okno->Zapisano();
+}
+
+} // namespace
+
+bool EdytujKarteGrobuOkno(QWidget* parent, TKartaGrobu& karta)
+{
+    return pokazKarte(parent, karta, -1, nullptr);
+}
+
+int DodajKarteGrobuOkno(QWidget* parent)
+{
+    if (!gBaza)
+        return -1;
+    auto* karta = new TKartaGrobu;
+    karta->ID = gBaza->NextId();
+    gBaza->AddKartaGrobu(karta);
+    if (!EdytujKarteGrobuOkno(parent, *karta)) {
+        gBaza->DeleteKartaGrobu(karta);
+        return -1;
+    }
+    return karta->ID;
+}
+
+bool EdytujKarteGrobuZListy(QWidget* parent, int idKarty, int wiersz, const std::function<void(int, int)>& powiadom)
+{
+    TKartaGrobu* k = gBaza ? gBaza->FindKartaGrobu(idKarty) : nullptr;
+    return k && pokazKarte(parent, *k, wiersz, powiadom);
+}
+
 void InstallPlaceWindows()
 {
+    TFormKartaGrobu::instance();
+    if (!TFormKartaGrobu::wybierzOsobe)
+        TFormKartaGrobu::wybierzOsobe = [](QWidget*) {
+            TFormListaOsob& picker = FormListaOsob();
+            picker.SetupMode(1, true, QString());
+            picker.SetPlecFilter(true, true);
+            const QList<int> ids = picker.exec() == QDialog::Accepted ? picker.WybraneId() : QList<int>();
+            return ids.isEmpty() ? -1 : ids.first();
+        };
     TFormMiejsceEdycja::instance(); // made once for the run
     const auto edytor = [](TMiejsce& m) { return EdytujMiejsceOkno(nullptr, m); };
     if (TFormDOsobowe* osoba = TFormDOsobowe::instance())
+    {
         osoba->Editor().Hooks.edytorMiejsca = edytor;
+        osoba->Editor().Hooks.kartaGrobu = [](TKartaGrobu& karta, bool) { return EdytujKarteGrobuOkno(nullptr, karta); };
+    }
     if (TFormEdycjaZwiazku* zwiazek = TFormEdycjaZwiazku::instance())
         zwiazek->Editor().Hooks.edytorMiejsca = edytor;
     PersonDialogHooks::EdytujMiejsce = EdytujMiejsceOkno;

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QWidget;
+class TKartaGrobu;
 class TMiejsce;
 
 // The callers' protocols of the place editor, as plain functions any window
@@ -27,6 +28,17 @@ bool EdytujMiejsceZListy(QWidget* parent, int idMiejsca, int wiersz,
 // place index is then rebuilt).
 bool EdytujMiejsceId(QWidget* parent, int idMiejsca);
 
-// Makes the window once and sets the place hooks of the person and union
+// The grave-card editor on a card of the database outside any list; true
+// when saved or its picture or multimedia changed.
+bool EdytujKarteGrobuOkno(QWidget* parent, TKartaGrobu& karta);
+// A new card from the Grave cards tab: appended before the editor opens and
+// deleted again unless saved. Its id, or -1.
+int DodajKarteGrobuOkno(QWidget* parent);
+// A card of the Grave cards tab with its row and the list's callback; true
+// when saved.
+bool EdytujKarteGrobuZListy(QWidget* parent, int idKarty, int wiersz,
+                            const std::function<void(int rodzaj, int id)>& powiadom);
+
+// Makes the windows once and sets the place hooks of the person and union
 // editors, the events dialog and the ceremony form.
 void InstallPlaceWindows();

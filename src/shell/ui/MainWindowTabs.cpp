@@ -614,31 +614,50 @@ void TFormSlownikDrzew::PolaczEdytoryRekordow()
         connect(b, &QAbstractButton::clicked, this, edytuj);
         connect(m_listaOdwolan, &QAbstractItemView::doubleClicked, this, edytuj);
     }
-    // The place editor from the Places tab: add, edit and a double click; a
-    // saved place is shown in its row and the caption marks the file changed.
-    if (ListTab* m = Tab(ListaRodzaj::Miejsca)) {
-        const auto odswiezMiejsca = [this](int id) {
-            OdswiezListeMiejsc(id, true);
-            UstawTytulOkna();
+    // The place and grave-card editors from their tabs: add, edit and a
+    // double click; a saved record is shown in its row and the caption marks
+    // the file changed. The editors' hooks are read at the click.
+    struct Wpis {
+        int lista;
+        const char* dodaj;
+        const char* edytuj;
+        const std::function<int(QWidget*)>* dodawanie;
+        const std::function<bool(QWidget*, int, int, const std::function<void(int, int)>&)>* edycja;
+    };
+    for (const Wpis& w : {Wpis{ListaRodzaj::Miejsca, "MiejsceDodaj", "BitBtnMSCEdytuj", &placeAdd, &placeEdit},
+                          Wpis{ListaRodzaj::KartyGrobow, "BitBtnKGDodaj", "BitBtnKGEdytuj", &graveCardAdd,
+                               &graveCardEdit}}) {
+        ListTab* m = Tab(w.lista);
+        if (!m)
+            continue;
+        const int lista = w.lista;
+        const auto odswiezListe = [this, lista](int id, bool update) {
+            if (lista == ListaRodzaj::Miejsca)
+                OdswiezListeMiejsc(id, update);
+            else
+                OdswiezListeKartGrobow(id, update);
         };
-        if (QAbstractButton* dodaj = Przycisk(QStringLiteral("MiejsceDodaj")))
-            connect(dodaj, &QAbstractButton::clicked, this, [this, odswiezMiejsca] {
-                const int id = placeAdd && !WersjaPrzegladarki() ? placeAdd(this) : -1;
-                if (id != -1)
-                    odswiezMiejsca(id);
+        if (QAbstractButton* dodaj = Przycisk(QLatin1String(w.dodaj)))
+            connect(dodaj, &QAbstractButton::clicked, this, [this, odswiezListe, dodawanie = w.dodawanie] {
+                const int id = *dodawanie && !WersjaPrzegladarki() ? (*dodawanie)(this) : -1;
+                if (id != -1) {
+                    odswiezListe(id, true);
+                    UstawTytulOkna();
+                }
             });
-        const auto edytuj = [this, m, odswiezMiejsca] {
+        const auto edytuj = [this, m, odswiezListe, edycja = w.edycja] {
             const QModelIndexList rows = m->view->selectionModel()->selectedRows();
-            if (rows.size() != 1 || !placeEdit)
+            if (rows.size() != 1 || !*edycja)
                 return;
             const int wiersz = rows.first().row();
-            const auto powiadom = [this](int, int id) { OdswiezListeMiejsc(id, false); };
-            if (placeEdit(this, m->model->IdOfRow(wiersz), wiersz, powiadom)) {
+            const auto powiadom = [odswiezListe](int, int id) { odswiezListe(id, false); };
+            if ((*edycja)(this, m->model->IdOfRow(wiersz), wiersz, powiadom)) {
                 const QModelIndexList teraz = m->view->selectionModel()->selectedRows();
-                odswiezMiejsca(teraz.size() == 1 ? m->model->IdOfRow(teraz.first().row()) : -1);
+                odswiezListe(teraz.size() == 1 ? m->model->IdOfRow(teraz.first().row()) : -1, true);
+                UstawTytulOkna();
             }
         };
-        if (QAbstractButton* b = Przycisk(QStringLiteral("BitBtnMSCEdytuj")))
+        if (QAbstractButton* b = Przycisk(QLatin1String(w.edytuj)))
             connect(b, &QAbstractButton::clicked, this, edytuj);
         connect(m->view, &QAbstractItemView::doubleClicked, this, edytuj);
     }

@@ -246,6 +246,10 @@ public:
     static inline std::function<int(QWidget* parent)> placeAdd;
     static inline std::function<bool(QWidget* parent, int id, int row, const std::function<void(int, int)>& notify)>
         placeEdit;
+    // The Grave cards tab's add and edit, as the places'.
+    static inline std::function<int(QWidget* parent)> graveCardAdd;
+    static inline std::function<bool(QWidget* parent, int id, int row, const std::function<void(int, int)>& notify)>
+        graveCardEdit;
     static inline std::function<void(int multimediaId)> multimediaViewer;
     // The picture viewer on a file; false when it cannot show it.
     static inline std::function<bool(const QString& file)> pictureViewer;

@@ -6,17 +6,22 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "editors/Coordinates.h"
 #include "editors/ui/CoordinatesPart.h"
 #include "editors/ui/PlacesOpening.h"
+#include "editors/ui/TFormKartaGrobu.h"
 #include "editors/ui/TFormMiejsceEdycja.h"
 #include "editors/ui/TFormReligiaCeremonia.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
+#include "model/TKartaGrobu.h"
 #include "model/TMiejsce.h"
 
 using orma::Button;
@@ -25,10 +30,11 @@ using orma::MessageScript;
 
 namespace {
 
-MessageAnswer working(std::function<void(TFormMiejsceEdycja&)> act)
+template <class Form = TFormMiejsceEdycja>
+MessageAnswer working(std::function<void(Form&)> act)
 {
     MessageAnswer a;
-    a.act = [act](QDialog& d) { act(static_cast<TFormMiejsceEdycja&>(d)); };
+    a.act = [act](QDialog& d) { act(static_cast<Form&>(d)); };
     return a;
 }
 
@@ -66,7 +72,7 @@ TEST_F(PlaceWindowsTest, NewPlaceWithPastedCoordinatesIsAddedOnce)
 {
     miejsce(5, QStringLiteral("Kraków"));
     const int next = baza.ID + 1;
-    MessageScript::push(working([](TFormMiejsceEdycja& f) {
+    MessageScript::push(working<TFormMiejsceEdycja>([](TFormMiejsceEdycja& f) {
         EXPECT_FALSE(f.SpeedButtonPrev->isEnabled());
         EXPECT_FALSE(f.SpeedButtonNext->isEnabled());
         EXPECT_EQ(static_cast<QComboBox*>(f.Pole(PlaceEditor::Kategoria))->count(), 21);
@@ -93,7 +99,7 @@ TEST_F(PlaceWindowsTest, NewPlaceWithPastedCoordinatesIsAddedOnce)
 
     // Closing unsaved adds nothing.
     const int przed = baza.GetMiejsceCount(false);
-    MessageScript::push(working([](TFormMiejsceEdycja& f) { f.ButtonZamknij->click(); }));
+    MessageScript::push(working<TFormMiejsceEdycja>([](TFormMiejsceEdycja& f) { f.ButtonZamknij->click(); }));
     EXPECT_EQ(DodajMiejsceOkno(nullptr), -1);
     EXPECT_EQ(baza.GetMiejsceCount(false), przed);
 }
@@ -107,7 +113,7 @@ TEST_F(PlaceWindowsTest, FromTheListSavingStaysOpenAndTheArrowsWalk)
     QList<QUrl> mapy;
     const auto poprzedni = OtwieranieAdresu;
     OtwieranieAdresu = [&](const QUrl& u) { mapy << u; };
-    MessageScript::push(working([&](TFormMiejsceEdycja& f) {
+    MessageScript::push(working<TFormMiejsceEdycja>([&](TFormMiejsceEdycja& f) {
         EXPECT_EQ(f.windowTitle(), GetTekst(210) + QStringLiteral(" [B]"));
         EXPECT_TRUE(f.SpeedButtonPrev->isEnabled());
         f.UstawTekst(PlaceEditor::Szerokosc, QStringLiteral("91"));
@@ -143,7 +149,7 @@ TEST_F(PlaceWindowsTest, PlaceBoxOfTheCeremonyGetsTheSavedName)
     jan->Miejsceur = QStringLiteral("Kraków");
     baza.AddOsoba(jan);
     // A new place from the box: saved once under the typed name.
-    MessageScript::push(working([](TFormMiejsceEdycja& f) {
+    MessageScript::push(working<TFormMiejsceEdycja>([](TFormMiejsceEdycja& f) {
         EXPECT_EQ(f.Tekst(PlaceEditor::Miejscowosc), QStringLiteral("Wawel"));
         f.UstawTekst(PlaceEditor::Kategoria, QStringLiteral("Kościół"));
         f.ButtonZapisz->click();
@@ -156,7 +162,7 @@ TEST_F(PlaceWindowsTest, PlaceBoxOfTheCeremonyGetsTheSavedName)
 
     // Renaming an existing place through a box: TAK, and the box and the
     // person's field follow.
-    MessageScript::push(working([](TFormMiejsceEdycja& f) {
+    MessageScript::push(working<TFormMiejsceEdycja>([](TFormMiejsceEdycja& f) {
         f.UstawTekst(PlaceEditor::Nazwa, QStringLiteral("Krakow"));
         MessageScript::push(Button::Yes);
         f.ButtonZapisz->click();
@@ -165,4 +171,54 @@ TEST_F(PlaceWindowsTest, PlaceBoxOfTheCeremonyGetsTheSavedName)
     EXPECT_TRUE(EdytujMiejscePolaOkno(nullptr, tekst));
     EXPECT_EQ(tekst, QStringLiteral("Krakow"));
     EXPECT_EQ(jan->Miejsceur, QStringLiteral("Krakow"));
+}
+
+TEST_F(PlaceWindowsTest, NewGraveCardWithTwoPersonsKeptOrDeleted)
+{
+    for (int id : {1, 2}) {
+        auto* o = new TDaneOsoby;
+        o->Id = id;
+        o->Nazwisko = id == 1 ? QStringLiteral("Nowak") : QStringLiteral("Kowal");
+        baza.AddOsoba(o);
+    }
+    QList<int> wybory = {1, 2};
+    const auto poprzedni = TFormKartaGrobu::wybierzOsobe;
+    TFormKartaGrobu::wybierzOsobe = [&](QWidget*) { return wybory.isEmpty() ? -1 : wybory.takeFirst(); };
+    MessageScript::push(working<TFormKartaGrobu>([](TFormKartaGrobu& f) {
+        f.UstawTekst(GraveCardEditor::Nazwa, QStringLiteral("Grób rodzinny"));
+        f.BitBtnEdytujClick();
+        f.BitBtnEdytujClick();
+        EXPECT_EQ(f.ModelOsob->rowCount(), 2);
+        EXPECT_EQ(f.WybranyWiersz(), 1);
+        EXPECT_EQ(f.Zakladki->tabText(0), QStringLiteral("Dotyczy (2)"));
+        f.SpeedButtonGora->click(); // up on row 2 swaps the first two
+        EXPECT_EQ(f.Editor().Osoby, (IdList{2, 1}));
+        EXPECT_EQ(f.WybranyWiersz(), 0);
+        EXPECT_FALSE(f.SpeedButtonGora->isEnabled());
+        f.ButtonZapisz->click();
+    }));
+    const int id = DodajKarteGrobuOkno(nullptr);
+    TFormKartaGrobu::wybierzOsobe = poprzedni;
+    ASSERT_NE(id, -1);
+    const TKartaGrobu* k = baza.FindKartaGrobu(id);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Osoby, (IdList{2, 1}));
+    EXPECT_EQ(k->Nazwa, QStringLiteral("Grób rodzinny"));
+
+    // Closed without Zapisz: the new card goes again.
+    const int przed = baza.KartyGrobow.Count();
+    MessageScript::push(working<TFormKartaGrobu>([](TFormKartaGrobu& f) { f.ButtonZamknij->click(); }));
+    EXPECT_EQ(DodajKarteGrobuOkno(nullptr), -1);
+    EXPECT_EQ(baza.KartyGrobow.Count(), przed);
+
+    // From the tab: Zapisz keeps the window open.
+    MessageScript::push(working<TFormKartaGrobu>([](TFormKartaGrobu& f) {
+        f.UstawTekst(GraveCardEditor::Opiekun, QStringLiteral("Jan"));
+        EXPECT_TRUE(f.Zakladki->tabText(1).endsWith(QStringLiteral(" (...)")));
+        f.ButtonZapisz->click();
+        EXPECT_NE(f.result(), QDialog::Accepted);
+        f.ButtonZamknij->click();
+    }));
+    EXPECT_TRUE(EdytujKarteGrobuZListy(nullptr, id, 0, [](int, int) {}));
+    EXPECT_EQ(baza.FindKartaGrobu(id)->Opiekun, QStringLiteral("Jan"));
 }
