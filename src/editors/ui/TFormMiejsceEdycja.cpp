@@ -1,6 +1,10 @@
 #include "editors/ui/TFormMiejsceEdycja.h"
 
+#include "editors/Geocoding.h"
 #include "editors/ui/CoordinatesPart.h"
+#include "editors/ui/TFormListaOsob.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "editors/ui/DialogParts.h"
 #include "foundation/ProgramState.h"
 #include "model/KVBaza.h"
@@ -108,9 +112,7 @@ TFormMiejsceEdycja::TFormMiejsceEdycja(QWidget* parent)
     connect(ButtonZapisz, &QPushButton::clicked, this, [this] { ButtonZapiszClick(true); });
     connect(BitBtn1zd, &QPushButton::clicked, this, &TFormMiejsceEdycja::BitBtn1zdClick);
     connect(BitBtnMonografia, &QPushButton::clicked, this, &TFormMiejsceEdycja::BitBtnMonografiaClick);
-    // The lookup over the network comes with its own entry; until then the
-    // button stays disabled.
-    ButtonLocationIQ->setEnabled(false);
+    connect(ButtonLocationIQ, &QPushButton::clicked, this, &TFormMiejsceEdycja::ButtonLocationIQClick);
 
     QWidget::setTabOrder(m_pola[PlaceEditor::Nazwa], m_pola[PlaceEditor::Kategoria]);
     QWidget* poprzedni = m_pola[PlaceEditor::Kategoria];
@@ -271,4 +273,27 @@ void TFormMiejsceEdycja::ZaladujSasiada(int id, int indeks)
 void TFormMiejsceEdycja::PrzyProbieZamkniecia()
 {
     m_editor.UaktualnijWlasciciela((*gBaza));
+}
+
+void TFormMiejsceEdycja::ButtonLocationIQClick()
+{
+    const QString nazwa = Tekst(PlaceEditor::Nazwa);
+    QList<WynikGeokodowania> wyniki;
+    bool pustaNazwa = false;
+    if (!WyszukajWspolrzedne(nazwa, UstawieniaGlobalne::LIQAPIKEY, wyniki, &pustaNazwa)) {
+        if (pustaNazwa)
+            m_pola[PlaceEditor::Nazwa]->setFocus();
+        return;
+    }
+    TFormListaOsob& picker = FormListaOsob();
+    picker.SetupMode(3, true, GetTekstFormat1(1490, nazwa));
+    for (int i = 0; i < wyniki.size(); ++i) {
+        const WynikGeokodowania& w = wyniki[i];
+        picker.AddChoice(i == 0, w.lat, w.lon, w.typ, w.nazwa);
+    }
+    if (picker.exec() != QDialog::Accepted || !picker.WybranoZListy())
+        return;
+    UstawTekst(PlaceEditor::Szerokosc, picker.WartoscZListy1());
+    UstawTekst(PlaceEditor::Dlugosc, picker.WartoscZListy2());
+    AdvEditNazwaMiejscaChange();
 }

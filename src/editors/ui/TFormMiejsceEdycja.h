@@ -36,6 +36,8 @@ public:
     void ButtonZapiszClick(bool przycisk);
     void BitBtn1zdClick();
     void BitBtnMonografiaClick();
+    // The coordinates looked up by the name in the geocoding service.
+    void ButtonLocationIQClick();
     void FormActivate() override;
 
     QWidget* Pole(PlaceEditor::Pole p) const { return m_pola[p]; }

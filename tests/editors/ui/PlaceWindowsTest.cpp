@@ -12,6 +12,9 @@
 #include <QToolButton>
 
 #include "editors/Coordinates.h"
+#include "editors/Geocoding.h"
+#include "editors/ui/TFormListaOsob.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "editors/ui/CoordinatesPart.h"
 #include "editors/ui/PlacesOpening.h"
 #include "editors/ui/TFormKartaGrobu.h"
@@ -221,4 +224,52 @@ TEST_F(PlaceWindowsTest, NewGraveCardWithTwoPersonsKeptOrDeleted)
     }));
     EXPECT_TRUE(EdytujKarteGrobuZListy(nullptr, id, 0, [](int, int) {}));
     EXPECT_EQ(baza.FindKartaGrobu(id)->Opiekun, QStringLiteral("Jan"));
+}
+
+TEST_F(PlaceWindowsTest, LookupWritesTheChosenRowAndCancelChangesNothing)
+{
+    miejsce(1, QStringLiteral("Wola"));
+    const auto poprzedniePobieranie = PobierzGeokodowanie;
+    const QString poprzedniKlucz = UstawieniaGlobalne::LIQAPIKEY;
+    UstawieniaGlobalne::LIQAPIKEY = QStringLiteral("klucz");
+    PobierzGeokodowanie = [](const QUrl&, qint64, int, const QList<QSslCertificate>&) {
+        HttpsFetchResult r;
+        r.ok = true;
+        r.status = 200;
+        r.body = "<r><place lat=\"1.5\" lon=\"2.5\" display_name=\"A\" type=\"city\"/>"
+                 "<place lat=\"52.25\" lon=\"21.0000001\" display_name=\"B\" type=\"village\"/>"
+                 "<place lat=\"3\" lon=\"4\" display_name=\"C\" type=\"x\"/></r>";
+        return r;
+    };
+    const auto wybor = [](int wiersz) {
+        return working<TFormListaOsob>([wiersz](TFormListaOsob& w) {
+            w.FormActivate();
+            w.ShowListaObiektow();
+            EXPECT_EQ(w.ListViewWybor->model()->rowCount(), 3);
+            if (wiersz < 0) {
+                w.reject();
+                return;
+            }
+            w.ListViewWybor->selectionModel()->select(w.ListViewWybor->model()->index(wiersz, 1),
+                                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            w.wybierzOsobe();
+        });
+    };
+    MessageScript::push(working<TFormMiejsceEdycja>([&](TFormMiejsceEdycja& f) {
+        MessageScript::push(wybor(-1));
+        f.ButtonLocationIQ->click();
+        EXPECT_TRUE(f.Tekst(PlaceEditor::Szerokosc).isEmpty());
+        EXPECT_FALSE(f.ButtonZapisz->isEnabled());
+        MessageScript::push(wybor(1));
+        f.ButtonLocationIQ->click();
+        EXPECT_EQ(f.Tekst(PlaceEditor::Szerokosc), QStringLiteral("52.25"));
+        EXPECT_EQ(f.Tekst(PlaceEditor::Dlugosc), QStringLiteral("21.0000001"));
+        EXPECT_TRUE(f.ButtonZapisz->isEnabled());
+        MessageScript::push(Button::No);
+        f.ButtonZamknij->click();
+    }));
+    TMiejsce* m = baza.FindMiejsce(1);
+    EXPECT_FALSE(EdytujMiejsceOkno(nullptr, *m));
+    PobierzGeokodowanie = poprzedniePobieranie;
+    UstawieniaGlobalne::LIQAPIKEY = poprzedniKlucz;
 }
