@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -12,23 +13,33 @@ bool literaPolkuli(QChar c)
     return c == QLatin1Char('N') || c == QLatin1Char('S') || c == QLatin1Char('E') || c == QLatin1Char('W');
 }
 
-// Degrees, minutes or seconds: only digits and separators count; an empty or
-// unreadable part is 0.
-double czescStopni(const QString& token)
+// Degrees, minutes or seconds: digits with at most one separator, "." or
+// ","; an empty or unreadable part is 0.
+double czescStopni(QStringView token)
 {
-    QString t;
-    for (QChar c : token)
-        if (c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('.'))
-            t += c == QLatin1Char(',') ? QLatin1Char('.') : c;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    double calosc = 0.0, ulamek = 0.0, skala = 1.0;
+    bool poSeparatorze = false;
+    for (QChar c : token) {
+        if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            if (poSeparatorze)
+                return 0.0;
+            poSeparatorze = true;
+        } else if (poSeparatorze) {
+            skala /= 10.0;
+            ulamek += (c.unicode() - '0') * skala;
+        } else {
+            calosc = calosc * 10.0 + (c.unicode() - '0');
+        }
+    }
+    return calosc + ulamek;
 }
 
 // Splits at the delimiter as delimited text does: a part may be quoted, a
 // doubled quote inside quotes stands for one.
 QStringList podziel(const QString& tekst, QChar separator)
 {
+    if (!tekst.contains(QLatin1Char('"')))
+        return tekst.split(separator);
     QStringList czesci;
     QString biezaca;
     bool wCudzyslowie = false;
@@ -76,62 +87,66 @@ std::optional<double> CzytajWspolrzedna(const QString& tekst)
 
 WklejenieWspolrzednych ParsujWspolrzedneDMS(const QString& schowek)
 {
+    // The text is cut into items, each a hemisphere letter (in front of its
+    // numbers or behind them) and the runs of digits and separators that
+    // follow or precede it; any other character only separates runs.
+    struct Pozycja
+    {
+        QChar litera;
+        QVarLengthArray<QStringView, 4> liczby;
+    };
     WklejenieWspolrzednych wynik;
-    const QString tekst = schowek.trimmed().toUpper();
-    QStringList pozycje;
-    QString akumulator;
+    const QString tekst = schowek.trimmed();
+    QVarLengthArray<Pozycja, 4> pozycje;
+    Pozycja biezaca;
+    bool akumulator = false;     // something was taken since the last item
     bool literaZPrzodu = false;
-    for (QChar c : tekst) {
+    qsizetype poczatek = -1;     // start of the open run of digits
+    const auto zamknij = [&](qsizetype i) {
+        if (poczatek >= 0)
+            biezaca.liczby.append(QStringView(tekst).mid(poczatek, i - poczatek));
+        poczatek = -1;
+    };
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst.at(i).toUpper();
         if (literaPolkuli(c)) {
-            const QString litera = QString(c) + QLatin1Char('#');
-            if (akumulator.isEmpty()) {
-                akumulator = litera;
+            zamknij(i);
+            if (!akumulator) {
+                biezaca = Pozycja{c, {}};
+                akumulator = true;
                 literaZPrzodu = true;
             } else if (literaZPrzodu) {
-                pozycje << akumulator;
-                akumulator = litera;
+                pozycje.append(biezaca);
+                biezaca = Pozycja{c, {}};
             } else {
-                pozycje << litera + akumulator;
-                akumulator.clear();
+                biezaca.litera = c;
+                pozycje.append(biezaca);
+                biezaca = Pozycja{};
+                akumulator = false;
             }
-        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            akumulator += c;
-        } else if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
-            akumulator += QLatin1Char(',');
+        } else if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')
+                   || c == QLatin1Char(',')) {
+            if (poczatek < 0)
+                poczatek = i;
+            akumulator = true;
         } else {
-            akumulator += QLatin1Char('#');
+            zamknij(i);
+            akumulator = true;
         }
     }
-    if (!akumulator.isEmpty())
-        pozycje << akumulator;
+    zamknij(tekst.size());
+    if (akumulator)
+        pozycje.append(biezaca);
 
-    for (QString pozycja : pozycje) {
-        pozycja.replace(QLatin1String("##"), QLatin1String("#"));
-        pozycja.replace(QLatin1String("##"), QLatin1String("#"));
-        bool szerokosc = true;
-        bool ujemna = false;
-        bool litera = false;
-        QString czesci[3];
-        for (const QString& token : pozycja.split(QLatin1Char('#'), Qt::SkipEmptyParts)) {
-            if (token.size() == 1 && literaPolkuli(token.at(0))) {
-                const QChar l = token.at(0);
-                szerokosc = l == QLatin1Char('N') || l == QLatin1Char('S');
-                ujemna = l == QLatin1Char('S') || l == QLatin1Char('W');
-                litera = true;
-            } else if (litera) {
-                for (QString& c : czesci)
-                    if (c.isEmpty()) {
-                        c = token;
-                        break;
-                    }
-            }
-        }
-        if (!litera) {
+    for (const Pozycja& p : pozycje) {
+        if (p.litera.isNull()) {
             wynik.komunikaty << 564;
             continue;
         }
-        double v = czescStopni(czesci[0]) + czescStopni(czesci[1]) / 60.0 + czescStopni(czesci[2]) / 3600.0;
-        if (ujemna)
+        const auto czesc = [&p](int n) { return n < p.liczby.size() ? czescStopni(p.liczby[n]) : 0.0; };
+        double v = czesc(0) + czesc(1) / 60.0 + czesc(2) / 3600.0;
+        const bool szerokosc = p.litera == QLatin1Char('N') || p.litera == QLatin1Char('S');
+        if (p.litera == QLatin1Char('S') || p.litera == QLatin1Char('W'))
             v = -v;
         wynik.zapisy << WklejenieWspolrzednych::Zapis{szerokosc, TekstWspolrzednej(v)};
     }
