@@ -170,9 +170,14 @@ WklejenieWspolrzednych ParsujWspolrzedneDziesietne(const QString& schowek)
     return wynik;
 }
 
+QString DomyslnyAdresMapy()
+{
+    return QStringLiteral("https://www.google.com");
+}
+
 QString& AdresBazowyMapy()
 {
-    static QString adres = QStringLiteral("https://www.google.com");
+    static QString adres = DomyslnyAdresMapy();
     return adres;
 }
 

@@ -48,5 +48,6 @@ QUrl AdresMapy(const QString& baza, const QString& szerokosc, const QString& dlu
 bool OtworzMape(const QUrl& adres);
 inline std::function<void(const QUrl&)> OtwieranieAdresu;
 
-// The map service's base address ([Ustawienia] MapBaseUrl).
+// The map service's base address ([Ustawienia] MapBaseUrl) and its default.
 QString& AdresBazowyMapy();
+QString DomyslnyAdresMapy();

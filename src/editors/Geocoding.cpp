@@ -1,7 +1,9 @@
 #include "editors/Geocoding.h"
 
 #include "foundation/GenTeksty.h"
+#include "editors/Coordinates.h"
 #include "foundation/Messages.h"
+#include "platform/IniFile.h"
 
 #include <QXmlStreamReader>
 
@@ -9,6 +11,32 @@ UstawieniaGeokodowania& Geokodowanie()
 {
     static UstawieniaGeokodowania u;
     return u;
+}
+
+namespace {
+
+QString adresHttps(const QString& tekst, const QString& domyslny)
+{
+    const QUrl u(tekst.trimmed(), QUrl::StrictMode);
+    return u.isValid() && u.scheme() == QLatin1String("https") && !u.host().isEmpty() && !u.hasQuery()
+                   && !u.hasFragment()
+               ? tekst.trimmed()
+               : domyslny;
+}
+
+} // namespace
+
+void WczytajUstawieniaMiejsc(const IniFile& ini)
+{
+    const QString sekcja = QStringLiteral("Ustawienia");
+    UstawieniaGeokodowania& u = Geokodowanie();
+    const UstawieniaGeokodowania domyslne;
+    u.adresApi = adresHttps(ini.ReadString(sekcja, QStringLiteral("GeocodingApiUrl"), QString()), domyslne.adresApi);
+    AdresBazowyMapy() = adresHttps(ini.ReadString(sekcja, QStringLiteral("MapBaseUrl"), QString()),
+                                   DomyslnyAdresMapy());
+    bool ok = false;
+    const int sekundy = ini.ReadString(sekcja, QStringLiteral("GeocodingTimeoutSeconds"), QString()).toInt(&ok);
+    u.czasMs = ok && sekundy >= 1 && sekundy <= 300 ? sekundy * 1000 : domyslne.czasMs;
 }
 
 QUrl AdresGeokodowania(const QString& adresApi, const QString& klucz, const QString& nazwa)

@@ -31,6 +31,12 @@ struct UstawieniaGeokodowania
 };
 UstawieniaGeokodowania& Geokodowanie();
 
+class IniFile;
+// Our own keys of [Ustawienia]: GeocodingApiUrl and MapBaseUrl (https
+// addresses only; anything else keeps the default) and
+// GeocodingTimeoutSeconds (1 to 300, default 30).
+void WczytajUstawieniaMiejsc(const IniFile& ini);
+
 // The request: base, "/v1/search.php?", the key, the name percent-encoded
 // as UTF-8, the format and the language.
 QUrl AdresGeokodowania(const QString& adresApi, const QString& klucz, const QString& nazwa);

@@ -1,6 +1,8 @@
 #include "editors/Geocoding.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
+#include "editors/Coordinates.h"
+#include "platform/IniFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -181,4 +183,44 @@ TEST(GeocodingReplyTest, ADoctypeIsRefused)
     EXPECT_FALSE(CzytajGeokodowanie(xml, wyniki, blad));
     EXPECT_TRUE(wyniki.isEmpty());
     EXPECT_FALSE(blad.isEmpty());
+}
+
+TEST(GeocodingSettingsTest, OwnKeysTakeHttpsAddressesOnly)
+{
+    struct Case {
+        const char* api;
+        const char* mapa;
+        const char* czas;
+        QString apiWynik, mapaWynik;
+        int czasMs;
+    };
+    const UstawieniaGeokodowania domyslne;
+    const Case cases[] = {
+        {"", "", "", domyslne.adresApi, DomyslnyAdresMapy(), 30000},
+        {"https://geo.example.org", "https://maps.example.org", "5", "https://geo.example.org",
+         "https://maps.example.org", 5000},
+        {"http://geo.example.org", "file:///etc", "0", domyslne.adresApi, DomyslnyAdresMapy(), 30000},
+        {"https://geo.example.org/?x=1", "javascript:alert(1)", "abc", domyslne.adresApi, DomyslnyAdresMapy(), 30000},
+    };
+    const UstawieniaGeokodowania przed = Geokodowanie();
+    const QString mapaPrzed = AdresBazowyMapy();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.api);
+        QTemporaryDir dir;
+        const QString plik = dir.filePath(QStringLiteral("kv8.ini"));
+        {
+            IniFile ini(plik);
+            ini.WriteString(QStringLiteral("Ustawienia"), QStringLiteral("GeocodingApiUrl"), QString::fromUtf8(c.api));
+            ini.WriteString(QStringLiteral("Ustawienia"), QStringLiteral("MapBaseUrl"), QString::fromUtf8(c.mapa));
+            ini.WriteString(QStringLiteral("Ustawienia"), QStringLiteral("GeocodingTimeoutSeconds"),
+                            QString::fromUtf8(c.czas));
+            ini.UpdateFile();
+        }
+        WczytajUstawieniaMiejsc(IniFile(plik));
+        EXPECT_EQ(Geokodowanie().adresApi, c.apiWynik);
+        EXPECT_EQ(AdresBazowyMapy(), c.mapaWynik);
+        EXPECT_EQ(Geokodowanie().czasMs, c.czasMs);
+    }
+    Geokodowanie() = przed;
+    AdresBazowyMapy() = mapaPrzed;
 }

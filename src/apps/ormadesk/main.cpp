@@ -6,6 +6,7 @@
 
 #include "chart/TrybWyjscia.h"
 #include "datafile/TDM.h"
+#include "editors/Geocoding.h"
 #include "editors/UnionEditor.h"
 #include "editors/ui/EditorOpenings.h"
 #include "editors/ui/PlacesOpening.h"
@@ -258,6 +259,7 @@ int main(int argc, char* argv[])
         // The chart library lies above the shell, so the program hands it the
         // settings the shell has just located.
         WczytajSciezkeGraphviz(IniFile(Foldery().SettingsFile));
+        WczytajUstawieniaMiejsc(IniFile(Foldery().SettingsFile));
         // Showing the window starts the deferred start (its first FormActivate),
         // whether or not the desktop makes it the active window.
         mainWindow.show();
