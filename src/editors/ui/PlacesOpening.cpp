@@ -1,5 +1,6 @@
 #include "editors/ui/PlacesOpening.h"
 
+#include "editors/EditorPicture.h"
 #include "editors/EditorPlaces.h"
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/TFormDOsobowe.h"
@@ -12,8 +13,11 @@
 #include "model/KVBaza.h"
 #include "model/TKartaGrobu.h"
 #include "model/TMiejsce.h"
+#include "model/TZdjecie.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 
 #include <memory>
 
@@ -123,6 +127,18 @@ bool EdytujKarteGrobuZListy(QWidget* parent, int idKarty, int wiersz, const std:
 void InstallPlaceWindows()
 {
     TFormKartaGrobu::instance();
+    // Until the program's picture viewer is reached from here, the card's
+    // picture opens in the system's viewer, for kinds of file that run nothing.
+    if (!TFormKartaGrobu::pokazZdjecie)
+        TFormKartaGrobu::pokazZdjecie = [](int idZdjecia, int) {
+            const TZdjecie* z = gBaza ? gBaza->FindZdjecie(idZdjecia) : nullptr;
+            if (!z)
+                return false;
+            OtworzZdjecieWSystemie(*z, [](const QString& plik) {
+                QDesktopServices::openUrl(QUrl::fromLocalFile(plik));
+            });
+            return true;
+        };
     if (!TFormKartaGrobu::wybierzOsobe)
         TFormKartaGrobu::wybierzOsobe = [](QWidget*) {
             TFormListaOsob& picker = FormListaOsob();

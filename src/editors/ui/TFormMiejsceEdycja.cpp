@@ -289,7 +289,7 @@ void TFormMiejsceEdycja::ButtonLocationIQClick()
     picker.SetupMode(3, true, GetTekstFormat1(1490, nazwa));
     for (int i = 0; i < wyniki.size(); ++i) {
         const WynikGeokodowania& w = wyniki[i];
-        picker.AddChoice(i == 0, w.lat, w.lon, w.typ, w.nazwa);
+        picker.AddChoice(i == 0, w.lat, w.lon, w.nazwa, w.typ); // shown as type, then name
     }
     if (picker.exec() != QDialog::Accepted || !picker.WybranoZListy())
         return;

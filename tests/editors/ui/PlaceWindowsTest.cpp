@@ -246,6 +246,10 @@ TEST_F(PlaceWindowsTest, LookupWritesTheChosenRowAndCancelChangesNothing)
             w.FormActivate();
             w.ShowListaObiektow();
             EXPECT_EQ(w.ListViewWybor->model()->rowCount(), 3);
+            const QAbstractItemModel* m = w.ListViewWybor->model();
+            EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Typ miejsca"));
+            EXPECT_EQ(m->index(1, 2).data().toString(), QStringLiteral("village"));
+            EXPECT_EQ(m->index(1, 3).data().toString(), QStringLiteral("B"));
             if (wiersz < 0) {
                 w.reject();
                 return;
