@@ -199,23 +199,12 @@ TFormKartaGrobu* TFormKartaGrobu::instance()
 
 QString TFormKartaGrobu::Tekst(G::Pole p) const
 {
-    QWidget* w = m_pola[p];
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        return TekstMemo(m);
-    return static_cast<QLineEdit*>(w)->text();
+    return TekstPola(m_pola[p]);
 }
 
 void TFormKartaGrobu::UstawTekst(G::Pole p, const QString& tekst)
 {
-    QWidget* w = m_pola[p];
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        c->setEditText(tekst);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        UstawMemo(m, tekst);
-    else
-        static_cast<QLineEdit*>(w)->setText(tekst);
+    UstawTekstPola(m_pola[p], tekst);
 }
 
 void TFormKartaGrobu::OdswiezPodpisy()
