@@ -9,6 +9,8 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "editors/Coordinates.h"
@@ -26,6 +28,7 @@
 #include "model/TDaneOsoby.h"
 #include "model/TKartaGrobu.h"
 #include "model/TMiejsce.h"
+#include "model/TZdjecie.h"
 
 using orma::Button;
 using orma::MessageAnswer;
@@ -276,4 +279,26 @@ TEST_F(PlaceWindowsTest, LookupWritesTheChosenRowAndCancelChangesNothing)
     EXPECT_FALSE(EdytujMiejsceOkno(nullptr, *m));
     PobierzGeokodowanie = poprzedniePobieranie;
     UstawieniaGlobalne::LIQAPIKEY = poprzedniKlucz;
+}
+
+TEST_F(PlaceWindowsTest, PictureOnANewCardClosedWithoutSavingKeepsTheCard)
+{
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("grob.png"));
+    QImage(8, 8, QImage::Format_RGB32).save(plik);
+    const auto poprzedni = TFormKartaGrobu::wybierzPlikZdjecia;
+    TFormKartaGrobu::wybierzPlikZdjecia = [&](QWidget*) { return plik; };
+    MessageScript::push(working<TFormKartaGrobu>([](TFormKartaGrobu& f) {
+        f.PaintBoxZdjecieClick();
+        EXPECT_EQ(f.BitBtnZdjecia->text(), QStringLiteral("&Multimedia (1)"));
+        EXPECT_FALSE(f.ButtonZapisz->isEnabled()); // closing does not ask
+        f.ButtonZamknij->click();
+    }));
+    const int id = DodajKarteGrobuOkno(nullptr);
+    TFormKartaGrobu::wybierzPlikZdjecia = poprzedni;
+    ASSERT_NE(id, -1);
+    const TKartaGrobu* k = baza.FindKartaGrobu(id);
+    ASSERT_NE(k, nullptr);
+    ASSERT_EQ(k->Zdjecia.size(), 1);
+    EXPECT_NE(baza.FindZdjecie(k->IdDomyslne), nullptr);
 }
