@@ -60,6 +60,25 @@
     </message>
 </context>
 <context>
+    <name>CoordinatesPart</name>
+    <message>
+        <source>Wklej z...</source>
+        <translation>Paste from...</translation>
+    </message>
+    <message>
+        <source>formatu: N 52° 11&apos; 12&apos;&apos; N 52° 11&apos; 12&apos;&apos;</source>
+        <translation>format: N 52° 11&apos; 12&apos;&apos; N 52° 11&apos; 12&apos;&apos;</translation>
+    </message>
+    <message>
+        <source>formatu np. 54.88, 23.23</source>
+        <translation>format e.g. 54.88, 23.23</translation>
+    </message>
+    <message>
+        <source>Pokaż na mapie</source>
+        <translation>Show on the map</translation>
+    </message>
+</context>
+<context>
     <name>DateNames</name>
     <message>
         <source>stycznia</source>
@@ -3165,6 +3184,257 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormKartaGrobu</name>
+    <message>
+        <source>Trwały</source>
+        <translation>Permanent</translation>
+    </message>
+    <message>
+        <source>Ziemny</source>
+        <translation>Earth</translation>
+    </message>
+    <message>
+        <source>Nagrobek dziecięcy</source>
+        <translation>Child&apos;s grave</translation>
+    </message>
+    <message>
+        <source>Pojedynczy</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Podwójny</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Rodzinny</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Masowy</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Nieznanego żołnierza</source>
+        <translation>Unknown soldier&apos;s</translation>
+    </message>
+    <message>
+        <source>Marmur</source>
+        <translation>Marble</translation>
+    </message>
+    <message>
+        <source>Wapień</source>
+        <translation>Limestone</translation>
+    </message>
+    <message>
+        <source>Granit</source>
+        <translation>Granite</translation>
+    </message>
+    <message>
+        <source>Lastriko</source>
+        <translation>Terrazzo</translation>
+    </message>
+    <message>
+        <source>Piaskowiec</source>
+        <translation>Sandstone</translation>
+    </message>
+    <message>
+        <source>Kamień łamany</source>
+        <translation>Rubble stone</translation>
+    </message>
+    <message>
+        <source>Łupka</source>
+        <translation>Slate</translation>
+    </message>
+    <message>
+        <source>Konglomerat</source>
+        <translation>Conglomerate</translation>
+    </message>
+    <message>
+        <source>Trawertyn</source>
+        <translation>Travertine</translation>
+    </message>
+    <message>
+        <source>Kompozyt</source>
+        <translation>Composite</translation>
+    </message>
+    <message>
+        <source>Wyznaniowy</source>
+        <translation>Denominational</translation>
+    </message>
+    <message>
+        <source>Wielowyznaniowy</source>
+        <translation>Multi-denominational</translation>
+    </message>
+    <message>
+        <source>Świecki</source>
+        <translation>Secular</translation>
+    </message>
+    <message>
+        <source>Przyklasztorny</source>
+        <translation>Monastery</translation>
+    </message>
+    <message>
+        <source>Prywatny (szlachecki)</source>
+        <translation>Private (noble)</translation>
+    </message>
+    <message>
+        <source>Wojenny (Wojskowy)</source>
+        <translation>War (military)</translation>
+    </message>
+    <message>
+        <source>Szpitalny</source>
+        <translation>Hospital</translation>
+    </message>
+    <message>
+        <source>Więzienny</source>
+        <translation>Prison</translation>
+    </message>
+    <message>
+        <source>Epidemiczny</source>
+        <translation>Epidemic</translation>
+    </message>
+    <message>
+        <source>Osób zasłużonych</source>
+        <translation>Of distinguished persons</translation>
+    </message>
+    <message>
+        <source>Symboliczny</source>
+        <translation>Symbolic</translation>
+    </message>
+    <message>
+        <source>Pariafialny</source>
+        <translation>Parish</translation>
+    </message>
+    <message>
+        <source>Komunalny</source>
+        <translation>Municipal</translation>
+    </message>
+    <message>
+        <source>Śródmiejski</source>
+        <translation>Inner-town</translation>
+    </message>
+    <message>
+        <source>Śródwiejski</source>
+        <translation>Inner-village</translation>
+    </message>
+    <message>
+        <source>Poza obrębem miejscowości</source>
+        <translation>Outside the locality</translation>
+    </message>
+    <message>
+        <source>&amp;Multimedia</source>
+        <translation>&amp;Multimedia</translation>
+    </message>
+    <message>
+        <source>Nazwa grobu</source>
+        <translation>Grave name</translation>
+    </message>
+    <message>
+        <source>Charakterystyka</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Rodzina</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Lokalizacja</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Numer karty</source>
+        <translation>Card number</translation>
+    </message>
+    <message>
+        <source>Szerokość geogr.</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Długość geogr.</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>   Cmentarz  </source>
+        <translation>   Cemetery  </translation>
+    </message>
+    <message>
+        <source>Wczytaj dane cmentarz [adres i typ]</source>
+        <translation>Load the cemetery&apos;s data [address and type]</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Opis osoby</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Wybierz osobę z listy</source>
+        <translation>Choose a person from the list</translation>
+    </message>
+    <message>
+        <source>Dotyczy</source>
+        <translation>Concerns</translation>
+    </message>
+    <message>
+        <source>Inskrypcja</source>
+        <translation>Inscription</translation>
+    </message>
+    <message>
+        <source>Opiekun grobu</source>
+        <translation>Grave keeper</translation>
+    </message>
+    <message>
+        <source>Opłacony do</source>
+        <translation>Paid until</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Dodatkowe informacje o grobie</source>
+        <translation>More about the grave</translation>
+    </message>
+</context>
+<context>
     <name>TFormKomentarzeLista</name>
     <message>
         <source>Lista komentarzy</source>
@@ -3399,6 +3669,169 @@ Delete these files?</translation>
     <message>
         <source>Wystąpił błąd podczas generowania podglądu danych osoby!</source>
         <translation>An error occurred while making the person&apos;s preview!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMiejsceEdycja</name>
+    <message>
+        <source>Cmentarz</source>
+        <translation>Cemetery</translation>
+    </message>
+    <message>
+        <source>Dom</source>
+        <translation>House</translation>
+    </message>
+    <message>
+        <source>Gospodarstwo</source>
+        <translation>Farm</translation>
+    </message>
+    <message>
+        <source>Jednostka Wojskowa</source>
+        <translation>Military Unit</translation>
+    </message>
+    <message>
+        <source>Kościół</source>
+        <translation>Church</translation>
+    </message>
+    <message>
+        <source>Miejscowość</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Obiekt Wyznaniowy</source>
+        <translation>Religious Building</translation>
+    </message>
+    <message>
+        <source>Obóz Koncentracyjny</source>
+        <translation>Concentration Camp</translation>
+    </message>
+    <message>
+        <source>Organ Adminstracyjny</source>
+        <translation>Administrative Body</translation>
+    </message>
+    <message>
+        <source>Ośrodek Edukacyjny</source>
+        <translation>Educational Centre</translation>
+    </message>
+    <message>
+        <source>Pole Bitwy</source>
+        <translation>Battlefield</translation>
+    </message>
+    <message>
+        <source>Synagoga</source>
+        <translation>Synagogue</translation>
+    </message>
+    <message>
+        <source>Szkoła</source>
+        <translation>School</translation>
+    </message>
+    <message>
+        <source>Szpital</source>
+        <translation>Hospital</translation>
+    </message>
+    <message>
+        <source>Sąd</source>
+        <translation>Court</translation>
+    </message>
+    <message>
+        <source>Świątynia</source>
+        <translation>Temple</translation>
+    </message>
+    <message>
+        <source>Uniwersytet</source>
+        <translation>University</translation>
+    </message>
+    <message>
+        <source>Urząd Miejski</source>
+        <translation>Town Hall</translation>
+    </message>
+    <message>
+        <source>Zakład Karny</source>
+        <translation>Prison</translation>
+    </message>
+    <message>
+        <source>Zakład Zdrowotny</source>
+        <translation>Health Centre</translation>
+    </message>
+    <message>
+        <source>Inne</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>&amp;Multimedia</source>
+        <translation>&amp;Multimedia</translation>
+    </message>
+    <message>
+        <source>Edycja miejsca</source>
+        <translation>Edit place</translation>
+    </message>
+    <message>
+        <source>Pokaż miejsce na mapie</source>
+        <translation>Look the place up on the map</translation>
+    </message>
+    <message>
+        <source>Nazwa miejsca</source>
+        <translation>Place name</translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>  Szczegóły  </source>
+        <translation>  Details  </translation>
+    </message>
+    <message>
+        <source>Ulica</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Poczta</source>
+        <translation>Post office</translation>
+    </message>
+    <message>
+        <source>Woj. / stan</source>
+        <translation>Province / state</translation>
+    </message>
+    <message>
+        <source>Państwo</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Parafia</source>
+        <translation>Parish</translation>
+    </message>
+    <message>
+        <source>Szerokość geogr.</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Długość geogr.</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>wyszukaj w LocationIQ</source>
+        <translation>look up in LocationIQ</translation>
+    </message>
+    <message>
+        <source>Funkcja pobiera z systemu LocationIQ współrzędne geograficzne dla zadanego miejsca (Ustawienia programu)</source>
+        <translation>Fetches the geographic coordinates of the place from LocationIQ (program settings)</translation>
     </message>
 </context>
 <context>

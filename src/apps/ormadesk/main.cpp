@@ -6,8 +6,10 @@
 
 #include "chart/TrybWyjscia.h"
 #include "datafile/TDM.h"
+#include "editors/Geocoding.h"
 #include "editors/UnionEditor.h"
 #include "editors/ui/EditorOpenings.h"
+#include "editors/ui/PlacesOpening.h"
 #include "editors/ui/UnionEditorOpening.h"
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/PersonEditorOpening.h"
@@ -191,6 +193,18 @@ int main(int argc, char* argv[])
         TFormDOsobowe formDOsobowe(&mainWindow);
         CreatePersonDialogs(&mainWindow);
         InstallPersonEditorWindows();
+        // The place and grave-card editors from their tabs, the preview pane's "em"
+        // link (the other editors' place boxes once those are made, below).
+        TFormSlownikDrzew::placeAdd = DodajMiejsceOkno;
+        TFormSlownikDrzew::placeEdit = EdytujMiejsceZListy;
+        TFormSlownikDrzew::graveCardAdd = DodajKarteGrobuOkno;
+        TFormSlownikDrzew::graveCardEdit = EdytujKarteGrobuZListy;
+        TFormSlownikDrzew::placeEditor = [glowne = &mainWindow](int id) {
+            if (EdytujMiejsceId(glowne, id)) {
+                glowne->OdswiezListeMiejsc(id, false);
+                glowne->UstawTytulOkna();
+            }
+        };
         InstallRecordEditorWindows();
         // The tree window and its settings dialog reach the person editor and
         // the picker of the run.
@@ -212,6 +226,7 @@ int main(int argc, char* argv[])
         TFormGenWidok::wybierzOsobe = [wybierzOsoby](QWidget*) { return wybierzOsoby(true); };
         TFormSlownikDrzew::personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
         InstallUnionEditorWindows(&mainWindow);
+        InstallPlaceWindows();
         // Moving to another union selects it in the main window's union list;
         // the preview pane's "edzw" link opens the union editor alone; the
         // tree window moves through its unions.
@@ -244,6 +259,7 @@ int main(int argc, char* argv[])
         // The chart library lies above the shell, so the program hands it the
         // settings the shell has just located.
         WczytajSciezkeGraphviz(IniFile(Foldery().SettingsFile));
+        WczytajUstawieniaMiejsc(IniFile(Foldery().SettingsFile));
         // Showing the window starts the deferred start (its first FormActivate),
         // whether or not the desktop makes it the active window.
         mainWindow.show();

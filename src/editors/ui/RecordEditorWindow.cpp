@@ -22,6 +22,27 @@ QString TekstMemo(const QPlainTextEdit* memo)
     return memo->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
+QString TekstPola(const QWidget* pole)
+{
+    if (auto* c = qobject_cast<const QComboBox*>(pole))
+        return c->currentText();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(pole))
+        return TekstMemo(m);
+    if (auto* e = qobject_cast<const QLineEdit*>(pole))
+        return e->text();
+    return QString();
+}
+
+void UstawTekstPola(QWidget* pole, const QString& tekst)
+{
+    if (auto* c = qobject_cast<QComboBox*>(pole))
+        c->setEditText(tekst);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(pole))
+        UstawMemo(m, tekst);
+    else if (auto* e = qobject_cast<QLineEdit*>(pole))
+        e->setText(tekst);
+}
+
 RecordEditorDialog::RecordEditorDialog(QWidget* parent)
     : ProgramDialog(parent)
 {

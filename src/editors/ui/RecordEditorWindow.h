@@ -14,6 +14,10 @@ class QToolButton;
 // without CR LF has its LFs read as line ends), given back with CR LF.
 void UstawMemo(QPlainTextEdit* memo, const QString& tekst);
 QString TekstMemo(const QPlainTextEdit* memo);
+// The text of an editor's data control (one-line edit, editable combo box or
+// memo) and its setting, by the same rules.
+QString TekstPola(const QWidget* pole);
+void UstawTekstPola(QWidget* pole, const QString& tekst);
 
 // The window part every record editor of the secondary records shares:
 // Zapisz enabled with the modified marker, Zamknij with the close question,

@@ -87,23 +87,12 @@ TFormZrodlo* TFormZrodlo::instance()
 
 QString TFormZrodlo::Tekst(SourceEditor::Pole p) const
 {
-    QWidget* w = m_pola[p];
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        return TekstMemo(m);
-    return static_cast<QLineEdit*>(w)->text();
+    return TekstPola(m_pola[p]);
 }
 
 void TFormZrodlo::UstawTekst(SourceEditor::Pole p, const QString& tekst)
 {
-    QWidget* w = m_pola[p];
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        c->setEditText(tekst);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        UstawMemo(m, tekst);
-    else
-        static_cast<QLineEdit*>(w)->setText(tekst);
+    UstawTekstPola(m_pola[p], tekst);
 }
 
 void TFormZrodlo::ShowZrodlo(TZrodlo* zrodlo, int indeks, bool swieze)

@@ -614,6 +614,53 @@ void TFormSlownikDrzew::PolaczEdytoryRekordow()
         connect(b, &QAbstractButton::clicked, this, edytuj);
         connect(m_listaOdwolan, &QAbstractItemView::doubleClicked, this, edytuj);
     }
+    // The place and grave-card editors from their tabs: add, edit and a
+    // double click; a saved record is shown in its row and the caption marks
+    // the file changed. The editors' hooks are read at the click.
+    struct Wpis {
+        int lista;
+        const char* dodaj;
+        const char* edytuj;
+        const std::function<int(QWidget*)>* dodawanie;
+        const std::function<bool(QWidget*, int, int, const std::function<void(int, int)>&)>* edycja;
+    };
+    for (const Wpis& w : {Wpis{ListaRodzaj::Miejsca, "MiejsceDodaj", "BitBtnMSCEdytuj", &placeAdd, &placeEdit},
+                          Wpis{ListaRodzaj::KartyGrobow, "BitBtnKGDodaj", "BitBtnKGEdytuj", &graveCardAdd,
+                               &graveCardEdit}}) {
+        ListTab* m = Tab(w.lista);
+        if (!m)
+            continue;
+        const int lista = w.lista;
+        const auto odswiezListe = [this, lista](int id, bool update) {
+            if (lista == ListaRodzaj::Miejsca)
+                OdswiezListeMiejsc(id, update);
+            else
+                OdswiezListeKartGrobow(id, update);
+        };
+        if (QAbstractButton* dodaj = Przycisk(QLatin1String(w.dodaj)))
+            connect(dodaj, &QAbstractButton::clicked, this, [this, odswiezListe, dodawanie = w.dodawanie] {
+                const int id = *dodawanie && !WersjaPrzegladarki() ? (*dodawanie)(this) : -1;
+                if (id != -1) {
+                    odswiezListe(id, true);
+                    UstawTytulOkna();
+                }
+            });
+        const auto edytuj = [this, m, odswiezListe, edycja = w.edycja] {
+            const QModelIndexList rows = m->view->selectionModel()->selectedRows();
+            if (rows.size() != 1 || !*edycja)
+                return;
+            const int wiersz = rows.first().row();
+            const auto powiadom = [odswiezListe](int, int id) { odswiezListe(id, false); };
+            if ((*edycja)(this, m->model->IdOfRow(wiersz), wiersz, powiadom)) {
+                const QModelIndexList teraz = m->view->selectionModel()->selectedRows();
+                odswiezListe(teraz.size() == 1 ? m->model->IdOfRow(teraz.first().row()) : -1, true);
+                UstawTytulOkna();
+            }
+        };
+        if (QAbstractButton* b = Przycisk(QLatin1String(w.edytuj)))
+            connect(b, &QAbstractButton::clicked, this, edytuj);
+        connect(m->view, &QAbstractItemView::doubleClicked, this, edytuj);
+    }
     if (QAction* zadania = Akcja(QStringLiteral("Lista zadań do wykonania ...")); zadania && taskList) {
         zadania->setEnabled(true);
         zadania->setShortcut(Qt::Key_F9);

@@ -240,6 +240,16 @@ public:
     static inline std::function<void(int id)> personEditor;
     static inline std::function<void(int id)> unionEditor;
     static inline std::function<void(int id)> placeEditor;
+    // The Places tab's "&Dodaj  (Ins)" (the new place's id, -1 when none was
+    // added) and "&Edytuj" (the row among the visible places, the list's
+    // callback after a move; true when saved).
+    static inline std::function<int(QWidget* parent)> placeAdd;
+    static inline std::function<bool(QWidget* parent, int id, int row, const std::function<void(int, int)>& notify)>
+        placeEdit;
+    // The Grave cards tab's add and edit, as the places'.
+    static inline std::function<int(QWidget* parent)> graveCardAdd;
+    static inline std::function<bool(QWidget* parent, int id, int row, const std::function<void(int, int)>& notify)>
+        graveCardEdit;
     static inline std::function<void(int multimediaId)> multimediaViewer;
     // The picture viewer on a file; false when it cannot show it.
     static inline std::function<bool(const QString& file)> pictureViewer;
