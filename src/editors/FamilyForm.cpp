@@ -15,7 +15,9 @@
 #include "foundation/ProgramState.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "chart/StronaRodziny.h"
 #include "model/KVBaza.h"
+#include "model/KV_OpisOsoby.h"
 #include "model/PersonTexts.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
@@ -974,4 +976,44 @@ void FamilyForm::UsunRodzine()
         for (const auto& d : ZwiazekPary->Dzieci)
             UstawPoleRodzina(false, QString(), m_baza.FindOsoba(d->IdOsoby), nullptr);
     m_baza.MarkModified();
+}
+
+QString ParametryWydrukuFormularza(KVBaza& baza, bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId,
+                                   const QString& folder, TParamDrawPDFWidokRodziny& p)
+{
+    p.PokazID = pokazId;
+    p.IdWyroznionej = idOsoby;
+    TDaneOsoby* osobaPliku = nullptr;
+    if (ukladDziecka) {
+        p.Zwiazek = idOsoby != -1 ? baza.FindRodzinaByDziecko(idOsoby, true) : nullptr;
+        osobaPliku = baza.FindOsoba(idOsoby);
+    } else {
+        p.Zwiazek = baza.FindZwiazek(idZwiazku);
+        if (p.Zwiazek)
+            osobaPliku = baza.FindOsoba(p.Zwiazek->Maz != -1 ? p.Zwiazek->Maz : p.Zwiazek->Zona);
+    }
+    const auto rodzice = [&baza](int id) { return id == -1 ? nullptr : baza.FindRodzinaByDziecko(id, true); };
+    if (TRodzina* z = p.Zwiazek) {
+        p.Maz = baza.FindOsoba(z->Maz);
+        p.Zona = baza.FindOsoba(z->Zona);
+        p.RodziceMeza = rodzice(z->Maz);
+        p.RodziceZony = rodzice(z->Zona);
+        if (p.RodziceMeza) {
+            p.RodzinyDziadkow[0] = rodzice(p.RodziceMeza->Maz);
+            p.RodzinyDziadkow[1] = rodzice(p.RodziceMeza->Zona);
+        }
+        if (p.RodziceZony) {
+            p.RodzinyDziadkow[2] = rodzice(p.RodziceZony->Maz);
+            p.RodzinyDziadkow[3] = rodzice(p.RodziceZony->Zona);
+        }
+    }
+    if (!p.Zwiazek || !osobaPliku)
+        return QString();
+    KV_OpisOsoby opis = OpisOsobyRaportu;
+    opis.InitByType(3);
+    const QString nazwa = osobaPliku->GetDisplayName(opis);
+    p.PlikWyjsciowy = folder + TextToFileName(nazwa) + QLatin1Char('_') + GetOsobaIdText(*osobaPliku, false)
+                      + QStringLiteral(".pdf");
+    p.Tytul = nazwa;
+    return nazwa;
 }

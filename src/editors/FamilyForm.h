@@ -234,3 +234,13 @@ private:
 
     KVBaza& m_baza;
 };
+
+class TParamDrawPDFWidokRodziny;
+
+// The family-form printout's page parameters: the child layout centres on
+// the person as a child of its parents, the union layout on the union.
+// Returns the one-line description of the person the file is named after
+// (surname first), empty when the layout has no main union; the output file
+// is that description made safe, "_", the person's id and ".pdf" in `folder`.
+QString ParametryWydrukuFormularza(KVBaza& baza, bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId,
+                                   const QString& folder, TParamDrawPDFWidokRodziny& p);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "chart/StronaRodziny.h"
 #include "editors/FamilyForm.h"
 #include "editors/UnionOperations.h"
 #include "foundation/Clock.h"
@@ -361,6 +362,29 @@ TEST_F(FamilyFormTest, EditLinkOpensPersonWithLinksFlag)
     EXPECT_EQ(form.Link(QStringLiteral("edit_12x")), -1);
     EXPECT_EQ(form.Link(QStringLiteral("edit_")), -1);
     EXPECT_EQ(otwarte, (QList<QPair<int, bool>>{{12, true}}));
+}
+
+TEST_F(FamilyFormTest, PrintoutParametersAndFileName)
+{
+    anna->Nazwisko = QStringLiteral("Nowak/Kowal");
+    anna->ImiePierwsze = QStringLiteral("Jan");
+    zw->Maz = -1;
+    zw->MazOsoba = nullptr;
+    TParamDrawPDFWidokRodziny p;
+    // The union layout without a husband names the file after the wife.
+    EXPECT_FALSE(ParametryWydrukuFormularza(b(), false, -1, 20, true, QStringLiteral("/d/KV/Raporty/"), p).isEmpty());
+    EXPECT_EQ(p.PlikWyjsciowy, QStringLiteral("/d/KV/Raporty/Nowak - Kowal Jan_12.pdf"));
+    EXPECT_EQ(p.Zwiazek, zw);
+    EXPECT_EQ(p.Zona, anna);
+    // The child layout: the husband's parents' union, with its grandparents.
+    TParamDrawPDFWidokRodziny q;
+    ParametryWydrukuFormularza(b(), true, 11, -1, false, QString(), q);
+    EXPECT_EQ(q.Zwiazek, rodzice);
+    EXPECT_EQ(q.Maz, b().FindOsoba(30));
+    EXPECT_FALSE(q.PokazID);
+    // No parents: no page.
+    TParamDrawPDFWidokRodziny r;
+    EXPECT_TRUE(ParametryWydrukuFormularza(b(), true, 12, -1, true, QString(), r).isEmpty());
 }
 
 } // namespace

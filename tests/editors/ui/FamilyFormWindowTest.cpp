@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "editors/UnionOperations.h"
+#include "editors/ui/FamilyFormOpening.h"
+#include "editors/ui/TFormFormularzDanych.h"
+#include "foundation/Globals.h"
+#include "foundation/Messages.h"
+#include "foundation/ProgramState.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/KVBaza.h"
+#include "model/TRodzina.h"
+#include "UnionFixtures.h"
+
+namespace {
+
+using orma::Button;
+using orma::MessageScript;
+using namespace union_fixtures;
+namespace G = UstawieniaGlobalne;
+
+class FamilyFormWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KVBaza& b = ProgramDatabase();
+        b.Clear();
+        gBaza = &b;
+        gStanProgramu = 0;
+        G::Animacja = 0;
+        G::FormularzRodzinnyShowSingleAsChild = true;
+        Osoba(b, 11, "Kowalski", "Jan", 1);
+        Osoba(b, 12, "Nowak", "Anna", 0);
+        Osoba(b, 30, "Kowalski", "Stefan", 1);
+        Osoba(b, 31, "Kowalska", "Maria", 0);
+        Osoba(b, 40, "Kowalski", "Adam", 1);
+        Osoba(b, 41, "Kowalska", "Ola", 0);
+        TRodzina* zw = Zwiazek(b, 20, 11, 12);
+        Dziecko(*zw, 40);
+        Dziecko(*zw, 41);
+        TRodzina* rodzice = Zwiazek(b, 21, 30, 31);
+        Dziecko(*rodzice, 11);
+        b.ID = 100;
+        b.SetModified(false);
+        okno = std::make_unique<TFormFormularzDanych>();
+        okno->resize(1100, 800);
+        okno->Logika().okna.edytujOsobe = [this](TDaneOsoby& o, bool linki) {
+            otwarte << QPair<int, bool>(o.Id, linki);
+            return polecenie;
+        };
+    }
+    void TearDown() override
+    {
+        okno.reset();
+        G::Animacja = 0;
+        ProgramDatabase().Clear();
+    }
+
+    orma::MessageScriptScope script;
+    std::unique_ptr<TFormFormularzDanych> okno;
+    QList<QPair<int, bool>> otwarte;
+    int polecenie = -1;
+};
+
+TEST_F(FamilyFormWindow, LabelsLinkToTheDispatcherOnly)
+{
+    ProgramDatabase().FindOsoba(12)->Nazwisko = QStringLiteral("<a href=\"insert_m\">X</a>");
+    okno->FillFormularz(true, 11, -1, false);
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Formularz rodzinny"));
+    EXPECT_FALSE(okno->HTMLabelMaz->openExternalLinks());
+    EXPECT_FALSE(okno->HTMLabelZona->text().contains(QStringLiteral("href=\"insert_m\"")));
+    EXPECT_EQ(okno->NaglowekDzieci->text(), QStringLiteral("Dzieci (2)"));
+    EXPECT_EQ(okno->DzieciPola.size(), 2);
+    okno->Logika().OtwartyZEdytoraOsoby = true;
+    Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("edit_12"));
+    Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("javascript:x"));
+    EXPECT_EQ(otwarte, (QList<QPair<int, bool>>{{12, true}}));
+    // The editor's tree request closes the form for its caller.
+    polecenie = 1;
+    okno->show();
+    Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("edit_12"));
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_EQ(okno->result(), QDialog::Rejected);
+}
+
+TEST_F(FamilyFormWindow, AnimatedMovesAndKeys)
+{
+    okno->FillFormularz(true, 11, -1, false);
+    EXPECT_FALSE(okno->FormShortCut(Qt::Key_PageUp)); // one entry: not consumed
+    okno->show();
+    // A daughter's box slides to the wife's box.
+    FamilyGradientBox* corka = okno->DzieciPola[1];
+    okno->SelectElement(corka);
+    ASSERT_TRUE(okno->Timer1->isActive());
+    const Animacja& a = okno->Logika().animacja;
+    const QPoint zona = okno->PoleZony->mapTo(okno.get(), QPoint(0, 0));
+    EXPECT_NEAR(a.poczatek[0] + a.liczbaKrokow * a.przyrost[0], zona.x(), 0.5);
+    // The person button of the husband's father with Animacja 1: two ticks.
+    G::Animacja = 1;
+    okno->PrzyciskiOsob[0]->click();
+    okno->Timer1Timer();
+    EXPECT_EQ(okno->OsobaGlownaId(), 11);
+    okno->Timer1Timer();
+    EXPECT_EQ(okno->OsobaGlownaId(), 30);
+    EXPECT_FALSE(okno->Timer1->isActive());
+    EXPECT_FALSE(okno->Shader21->isVisible());
+    EXPECT_TRUE(okno->SpeedButtonWstecz->isEnabled());
+    EXPECT_TRUE(okno->FormShortCut(Qt::Key_PageUp));
+    EXPECT_EQ(okno->OsobaGlownaId(), 11);
+}
+
+TEST_F(FamilyFormWindow, PrintoutMenuStates)
+{
+    okno->FillFormularz(true, 11, -1, false);
+    okno->DrukujPDF1Click();
+    EXPECT_TRUE(okno->UkladMaz->isVisible());
+    EXPECT_TRUE(okno->UkladMaz->isEnabled());
+    // The wife has no parents: shown but disabled.
+    EXPECT_TRUE(okno->UkladZona->isVisible());
+    EXPECT_FALSE(okno->UkladZona->isEnabled());
+    EXPECT_TRUE(okno->UkladZwiazek->isEnabled());
+    QList<std::tuple<bool, int, int, QString>> wydruki;
+    TFormFormularzDanych::drukujFormularz = [&](bool uklad, int osoba, int zwiazek, bool, bool, const QString& p) {
+        wydruki << std::make_tuple(uklad, osoba, zwiazek, p);
+    };
+    okno->WydrukPDF(3);
+    TFormFormularzDanych::drukujFormularz = nullptr;
+    ASSERT_EQ(wydruki.size(), 1);
+    EXPECT_EQ(wydruki[0], std::make_tuple(false, -1, 20, QStringLiteral("Widok związku")));
+}
+
+TEST_F(FamilyFormWindow, StartScreenShowsTheLastPerson)
+{
+    G::FormularzPokazLastIDPerson = 30;
+    G::FormularzPokazLastIDFamily = 21;
+    MessageScript::push(Button::Cancel);
+    FormularzRodzinnyNaStart();
+    EXPECT_EQ(okno->OsobaGlownaId(), 30);
+    EXPECT_EQ(okno->Logika().ZwiazekPary->ID, 21);
+    WyczyscHistorieFormularzaRodzinnego();
+    EXPECT_TRUE(okno->Logika().ListaHistorii.isEmpty());
+}
+
+} // namespace
