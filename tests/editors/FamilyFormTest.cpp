@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include "chart/StronaRodziny.h"
 #include "editors/FamilyForm.h"
 #include "editors/UnionOperations.h"
@@ -11,7 +14,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/TRodzina.h"
-#include "UnionFixtures.h"
+#include "FamilyFixtures.h"
 
 namespace {
 
@@ -32,21 +35,12 @@ protected:
         Clock::SetFixedNow(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
         G::FormularzRodzinnyShowSingleAsChild = true;
         G::Animacja = 0;
-        // Husband's parents 30 (Stefan) + 31 (Maria); couple 11 + 12; child 40.
-        jan = Osoba(b, 11, "Kowalski", "Jan", 1);
+        const family_fixtures::Rodzina r = family_fixtures::Kowalscy(b);
+        jan = r.jan;
+        anna = r.anna;
+        zw = r.zwiazek;
+        rodzice = r.rodzice;
         jan->Rodowe = QStringLiteral("Kowalski");
-        anna = Osoba(b, 12, "Nowak", "Anna", 0);
-        Osoba(b, 30, "Kowalski", "Stefan", 1);
-        Osoba(b, 31, "Kowalska", "Maria", 0);
-        Osoba(b, 40, "Kowalski", "Adam", 1);
-        Osoba(b, 41, "Kowalska", "Ola", 0);
-        zw = Zwiazek(b, 20, 11, 12);
-        Dziecko(*zw, 40);
-        Dziecko(*zw, 41);
-        rodzice = Zwiazek(b, 21, 30, 31);
-        Dziecko(*rodzice, 11);
-        b.ID = 100;
-        b.SetModified(false);
         okna.edytorOsoby = [this](TDaneOsoby& o, int tryb) {
             edytowane << QPair<int, int>(o.Id, tryb);
             nowe << QPair<QString, QString>(o.Nazwisko, o.Rodowe);
@@ -382,6 +376,22 @@ TEST_F(FamilyFormTest, PrintoutParametersAndFileName)
     EXPECT_EQ(q.Zwiazek, rodzice);
     EXPECT_EQ(q.Maz, b().FindOsoba(30));
     EXPECT_FALSE(q.PokazID);
+    // The union page drawn from these parameters is a sound PDF with the names.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("strona.pdf"));
+    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, q, false));
+    q.Pomiar = false;
+    ASSERT_TRUE(StronaRodzinyDoPdf(pdf, q, false));
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    check.waitForFinished(60000);
+    EXPECT_EQ(check.exitCode(), 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    text.waitForFinished(60000);
+    const QString t = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* imie : {"Stefan", "Maria", "Jan"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(imie))) << imie;
     // No parents: no page.
     TParamDrawPDFWidokRodziny r;
     EXPECT_TRUE(ParametryWydrukuFormularza(b(), true, 12, -1, true, QString(), r).isEmpty());

@@ -15,13 +15,12 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/TRodzina.h"
-#include "UnionFixtures.h"
+#include "FamilyFixtures.h"
 
 namespace {
 
 using orma::Button;
 using orma::MessageScript;
-using namespace union_fixtures;
 namespace G = UstawieniaGlobalne;
 
 class FamilyFormWindow : public ::testing::Test
@@ -35,19 +34,7 @@ protected:
         gStanProgramu = 0;
         G::Animacja = 0;
         G::FormularzRodzinnyShowSingleAsChild = true;
-        Osoba(b, 11, "Kowalski", "Jan", 1);
-        Osoba(b, 12, "Nowak", "Anna", 0);
-        Osoba(b, 30, "Kowalski", "Stefan", 1);
-        Osoba(b, 31, "Kowalska", "Maria", 0);
-        Osoba(b, 40, "Kowalski", "Adam", 1);
-        Osoba(b, 41, "Kowalska", "Ola", 0);
-        TRodzina* zw = Zwiazek(b, 20, 11, 12);
-        Dziecko(*zw, 40);
-        Dziecko(*zw, 41);
-        TRodzina* rodzice = Zwiazek(b, 21, 30, 31);
-        Dziecko(*rodzice, 11);
-        b.ID = 100;
-        b.SetModified(false);
+        family_fixtures::Kowalscy(b);
         okno = std::make_unique<TFormFormularzDanych>();
         okno->resize(1100, 800);
         okno->Logika().okna.edytujOsobe = [this](TDaneOsoby& o, bool linki) {
