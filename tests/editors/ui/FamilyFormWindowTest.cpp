@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
+#include "editors/PersonEditor.h"
 #include "editors/UnionOperations.h"
+#include "editors/ui/TFormDOsobowe.h"
 #include "editors/ui/FamilyFormOpening.h"
 #include "editors/ui/TFormFormularzDanych.h"
 #include "foundation/Globals.h"
@@ -15,6 +20,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/TRodzina.h"
+#include "shell/ui/TFormSlownikDrzew.h"
 #include "FamilyFixtures.h"
 
 namespace {
@@ -132,6 +138,98 @@ TEST_F(FamilyFormWindow, StartScreenShowsTheLastPerson)
     EXPECT_EQ(okno->Logika().ZwiazekPary->ID, 21);
     WyczyscHistorieFormularzaRodzinnego();
     EXPECT_TRUE(okno->Logika().ListaHistorii.isEmpty());
+}
+
+// The form below the main window, opened at the person editor's request.
+class FamilyFormFollowUp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        KVBaza& b = ProgramDatabase();
+        b.Clear();
+        gBaza = &b;
+        gDataFilePath.clear();
+        ShellStartOptions o;
+        o.programPath = m_root.filePath(QStringLiteral("prog/bin/ormadesk"));
+        QDir().mkpath(QFileInfo(o.programPath).absolutePath());
+        o.editionName = QStringLiteral("ORMADESK");
+        o.useArguments = true;
+        m_window = std::make_unique<TFormSlownikDrzew>(nullptr, o);
+        m_window->SetTerminate([] {});
+        m_osoba = std::make_unique<TFormDOsobowe>(m_window.get());
+        InstallFamilyForm(m_window.get());
+        TFormSlownikDrzew::familyForm = [](int id) { FormularzRodzinnyZEdytoraOsoby(id); };
+        TFormSlownikDrzew::personTree = [this](int rodzaj, int id) { drzewa << QPair<int, int>(rodzaj, id); };
+        family_fixtures::Kowalscy(b);
+    }
+    void TearDown() override
+    {
+        TFormSlownikDrzew::familyForm = {};
+        TFormSlownikDrzew::personTree = {};
+        delete TFormFormularzDanych::instance();
+        m_osoba.reset();
+        m_window.reset();
+        ProgramDatabase().Clear();
+    }
+
+    orma::MessageScriptScope script;
+    QTemporaryDir m_root;
+    std::unique_ptr<TFormSlownikDrzew> m_window;
+    std::unique_ptr<TFormDOsobowe> m_osoba;
+    QList<QPair<int, int>> drzewa;
+};
+
+TEST_F(FamilyFormFollowUp, TreeRequestFromInsideClosesTheFormForTheMainWindow)
+{
+    PersonEditor* edytor = ProgramPersonEditor();
+    ASSERT_NE(edytor, nullptr);
+    TFormFormularzDanych* okno = TFormFormularzDanych::instance();
+    ASSERT_NE(okno, nullptr);
+    QList<QPair<int, bool>> otwarte;
+    // Inside the form the user opens Anna and asks the editor for a tree.
+    okno->Logika().okna.edytujOsobe = [&](TDaneOsoby& o, bool linki) {
+        otwarte << QPair<int, bool>(o.Id, linki);
+        m_window->IdOsobyPolecenia = o.Id;
+        m_window->WybranyWidokDrzewa = 3;
+        edytor->Polecenie = 1;
+        return 1;
+    };
+    MessageScript::push(orma::MessageAnswer {Button::Cancel, std::nullopt, [okno](QDialog&) {
+        EXPECT_TRUE(okno->Logika().OtwartyZEdytoraOsoby);
+        Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("edit_12"));
+    }});
+    edytor->Polecenie = 0;
+    m_window->IdOsobyPolecenia = 11;
+    m_window->OtworzFormularzRodzinny();
+    EXPECT_EQ(otwarte, (QList<QPair<int, bool>>{{12, true}}));
+    EXPECT_EQ(drzewa, (QList<QPair<int, int>>{{3, 12}}));
+    EXPECT_EQ(edytor->Polecenie, -1);
+}
+
+TEST_F(FamilyFormFollowUp, FamilyFormRequestFromInsideOpensAfterThisOneCloses)
+{
+    PersonEditor* edytor = ProgramPersonEditor();
+    TFormFormularzDanych* okno = TFormFormularzDanych::instance();
+    okno->Logika().okna.edytujOsobe = [&](TDaneOsoby& o, bool) {
+        m_window->IdOsobyPolecenia = o.Id;
+        edytor->Polecenie = 0;
+        return 0;
+    };
+    QList<int> pokazane;
+    MessageScript::push(orma::MessageAnswer {Button::Cancel, std::nullopt, [&](QDialog&) {
+        pokazane << okno->OsobaGlownaId();
+        Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("edit_12"));
+        // The form stays open, refreshed.
+        pokazane << okno->OsobaGlownaId();
+    }});
+    MessageScript::push(orma::MessageAnswer {Button::Cancel, std::nullopt,
+                                             [&](QDialog&) { pokazane << okno->OsobaGlownaId(); }});
+    edytor->Polecenie = 0;
+    m_window->IdOsobyPolecenia = 11;
+    m_window->OtworzFormularzRodzinny();
+    EXPECT_EQ(pokazane, (QList<int>{11, 11, 12}));
 }
 
 } // namespace
