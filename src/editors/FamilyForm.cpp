@@ -782,6 +782,7 @@ void FamilyForm::ObslugaZwiazku(int tag)
         const int id = maz ? z->Maz : z->Zona;
         if (TDaneOsoby* o = m_baza.FindOsoba(id)) {
             o->RemoveZwiazek(z->ID);
+            o->ClearZwiazekInfo();
             if (id == OsobaGlownaId)
                 centrum = maz ? z->Zona : z->Maz;
         }

@@ -317,8 +317,13 @@ TEST_F(FamilyFormTest, DetachingSpouses)
     EXPECT_EQ(x->Zwiazki.size(), 1);
     // The central husband detached: the wife becomes the centre.
     form.FillFormularz(true, 11, 20, false);
+    TDaneOsoby* adam = b().FindOsoba(40);
+    adam->ImieOjca = QStringLiteral("Jan");
     MessageScript::push(Button::Yes);
     form.ObslugaZwiazku(13);
+    // The children's cached parents' names follow the union.
+    EXPECT_TRUE(adam->ImieOjca.isEmpty());
+    EXPECT_EQ(adam->ImieMatki, QStringLiteral("Anna"));
     EXPECT_EQ(form.OsobaGlownaId, 12);
     EXPECT_EQ(zw->Maz, -1);
     EXPECT_TRUE(jan->Zwiazki.isEmpty());
