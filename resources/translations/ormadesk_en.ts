@@ -2326,6 +2326,10 @@ Delete these files?</translation>
         <source>Widok dziecka dla: </source>
         <translation>Child view for: </translation>
     </message>
+    <message>
+        <source>Edytuj ustawienia ...</source>
+        <translation>Edit settings ...</translation>
+    </message>
 </context>
 <context>
     <name>TFormFormularzEdycjaPolaRaportu</name>

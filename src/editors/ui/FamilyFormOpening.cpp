@@ -46,6 +46,7 @@ void InstallFamilyForm(QWidget* parent)
                                                    bool, const QString& podpis) {
         DrukujFormularzRodzinny(ukladDziecka, idOsoby, idZwiazku, pokazId, podpis, okno);
     };
+    TFormFormularzDanych::ustawieniaWydruku = [](QWidget* rodzic) { UstawieniaWydrukuFormularza(rodzic); };
 }
 
 int PokazFormularzRodzinny(int idOsoby, int idZwiazku)

@@ -312,6 +312,7 @@ TFormFormularzDanych::TFormFormularzDanych(QWidget* parent)
     przewijanie->setFixedHeight(190);
     PasekDzieci = new QWidget;
     PasekDzieci->setObjectName(QStringLiteral("PasekDzieci"));
+    PasekDzieci->installEventFilter(this);
     przewijanie->setWidget(PasekDzieci);
     glowny->addWidget(przewijanie);
 
@@ -327,6 +328,11 @@ TFormFormularzDanych::TFormFormularzDanych(QWidget* parent)
     UkladMaz = MenuWydruk->addAction(tr("Układ dziecka: mąż"), this, [this] { WydrukPDF(1); });
     UkladZona = MenuWydruk->addAction(tr("Układ dziecka: żona"), this, [this] { WydrukPDF(2); });
     UkladZwiazek = MenuWydruk->addAction(tr("Widok związku"), this, [this] { WydrukPDF(3); });
+    MenuWydruk->addSeparator();
+    MenuWydruk->addAction(tr("Edytuj ustawienia ..."), this, [this] {
+        if (ustawieniaWydruku)
+            ustawieniaWydruku(this);
+    });
     MenuGlowne = new QMenu(this);
     connect(MenuGlowne, &QMenu::aboutToShow, this, &TFormFormularzDanych::ZbudujMenuGlowne);
     connect(ButtonMenuGlowne, &QToolButton::clicked, this,
@@ -617,6 +623,10 @@ void TFormFormularzDanych::UlozDzieci()
 
 bool TFormFormularzDanych::eventFilter(QObject* obiekt, QEvent* event)
 {
+    // The strip follows the window; its panels are laid out again only with
+    // two children or more (a single child's panel stays where it was put).
+    if (obiekt == PasekDzieci && event->type() == QEvent::Resize && m_form.dzieci.size() >= 2)
+        UlozDzieci();
     // A click on a union label of the parents' or grandparents' bands opens that union.
     if (event->type() == QEvent::MouseButtonRelease && obiekt->property("para").isValid()) {
         const int i = obiekt->property("para").toInt();
@@ -632,7 +642,8 @@ bool TFormFormularzDanych::eventFilter(QObject* obiekt, QEvent* event)
 void TFormFormularzDanych::resizeEvent(QResizeEvent* event)
 {
     ProgramDialog::resizeEvent(event);
-    UlozDzieci();
+    if (m_form.dzieci.size() >= 2)
+        UlozDzieci();
 }
 
 std::array<double, 4> TFormFormularzDanych::Prostokat(QWidget* w) const

@@ -66,6 +66,8 @@ public:
     // are handed over; caption and report title as shown there.
     static inline std::function<void(bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId, bool rodowe,
                                      const QString& podpis)> drukujFormularz;
+    // The hub's family-form printout settings, without printing.
+    static inline std::function<void(QWidget* parent)> ustawieniaWydruku;
 
     // Controls reached by the tests.
     QToolButton* SpeedButtonWstecz = nullptr;

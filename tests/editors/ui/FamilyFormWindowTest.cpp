@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -106,6 +107,22 @@ TEST_F(FamilyFormWindow, AnimatedMovesAndKeys)
     EXPECT_TRUE(okno->SpeedButtonWstecz->isEnabled());
     EXPECT_TRUE(okno->FormShortCut(Qt::Key_PageUp));
     EXPECT_EQ(okno->OsobaGlownaId(), 11);
+}
+
+TEST_F(FamilyFormWindow, OneChildPanelIsCentredAndStays)
+{
+    TRodzina* z = ProgramDatabase().FindZwiazek(20);
+    z->RemoveDziecko(z->FindDziecko(41));
+    okno->show();
+    okno->FillFormularz(true, 11, -1, false);
+    ASSERT_EQ(okno->DzieciPola.size(), 1);
+    const QRect panel = okno->DzieciPola[0]->parentWidget()->geometry();
+    const int pasek = okno->PasekDzieci->width();
+    EXPECT_EQ(panel.width(), std::min(180, pasek));
+    EXPECT_EQ(panel.x(), (pasek - panel.width()) / 2);
+    okno->resize(1400, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno->DzieciPola[0]->parentWidget()->geometry(), panel);
 }
 
 TEST_F(FamilyFormWindow, PrintoutMenuStates)
