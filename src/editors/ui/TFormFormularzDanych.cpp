@@ -175,10 +175,13 @@ TFormFormularzDanych::TFormFormularzDanych(QWidget* parent)
         w->addWidget(nazwa);
         w->addLayout(wiersz);
         k->addWidget(pole);
-        auto* przyciski = new QHBoxLayout;
+        // Two rows: the spouse's own commands over its unions and siblings.
+        auto* przyciski = new QGridLayout;
+        int pozycja = 0;
         const auto przycisk = [&](QPushButton*& b, const QString& t, int tag) {
             b = new QPushButton(t, kolumna);
-            przyciski->addWidget(b);
+            przyciski->addWidget(b, pozycja / 3, pozycja % 3);
+            ++pozycja;
             if (tag)
                 connect(b, &QPushButton::clicked, this, [this, tag] {
                     m_form.ObslugaZwiazku(tag);
@@ -190,6 +193,7 @@ TFormFormularzDanych::TFormFormularzDanych(QWidget* parent)
         przycisk(usun, tr("Usuń ..."), tagBazowy + 3);
         przycisk(zwiazki, QString(), 0);
         przycisk(rodzenstwo, QString(), 0);
+        przyciski->addWidget(rodzenstwo, 1, 1, 1, 2);
         k->addLayout(przyciski);
         return kolumna;
     };
