@@ -1,6 +1,9 @@
 #pragma once
 
 #include "UnionFixtures.h"
+#include "foundation/Globals.h"
+#include "foundation/ProgramState.h"
+#include "foundation/UstawieniaGlobalne.h"
 
 // The family of the family-form tests: the couple Jan (11) and Anna (12) in
 // union 20 with the children Adam (40) and Ola (41); Jan is the child of
@@ -33,6 +36,20 @@ inline Rodzina Kowalscy(KVBaza& b)
     b.ID = 100;
     b.SetModified(false);
     return r;
+}
+
+// The program's database emptied and holding that family, with the
+// settings the family-form tests start from (animation on, a single person
+// shown as a child of its parents).
+inline Rodzina KowalscyWBazie()
+{
+    KVBaza& b = ProgramDatabase();
+    b.Clear();
+    gBaza = &b;
+    gStanProgramu = 0;
+    UstawieniaGlobalne::Animacja = 0;
+    UstawieniaGlobalne::FormularzRodzinnyShowSingleAsChild = true;
+    return Kowalscy(b);
 }
 
 } // namespace family_fixtures

@@ -28,14 +28,8 @@ class FamilyFormTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KVBaza& b = ProgramDatabase();
-        b.Clear();
-        gBaza = &b;
-        gStanProgramu = 0;
         Clock::SetFixedNow(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
-        G::FormularzRodzinnyShowSingleAsChild = true;
-        G::Animacja = 0;
-        const family_fixtures::Rodzina r = family_fixtures::Kowalscy(b);
+        const family_fixtures::Rodzina r = family_fixtures::KowalscyWBazie();
         jan = r.jan;
         anna = r.anna;
         zw = r.zwiazek;

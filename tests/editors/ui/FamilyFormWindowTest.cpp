@@ -35,13 +35,7 @@ class FamilyFormWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KVBaza& b = ProgramDatabase();
-        b.Clear();
-        gBaza = &b;
-        gStanProgramu = 0;
-        G::Animacja = 0;
-        G::FormularzRodzinnyShowSingleAsChild = true;
-        family_fixtures::Kowalscy(b);
+        family_fixtures::KowalscyWBazie();
         okno = std::make_unique<TFormFormularzDanych>();
         okno->resize(1100, 800);
         okno->Logika().okna.edytujOsobe = [this](TDaneOsoby& o, bool linki) {
