@@ -370,7 +370,6 @@ void FamilyForm::WypelnijZwiazekIDzieci()
         if (OsobaGlowna)
             opisZwiazku = GetTekst(1500);
     } else {
-        QStringList linie;
         const QString typ = z->GetTypText().trimmed();
         QString opis;
         if (!typ.isEmpty())
