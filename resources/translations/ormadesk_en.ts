@@ -2144,6 +2144,213 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormFormularzDanych</name>
+    <message>
+        <source>Formularz rodzinny</source>
+        <translation>Family form</translation>
+    </message>
+    <message>
+        <source>&amp;Wstecz</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Dalej</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>&amp;Menu ...</source>
+        <translation>&amp;Menu ...</translation>
+    </message>
+    <message>
+        <source>&amp;Historia ...</source>
+        <translation>&amp;History ...</translation>
+    </message>
+    <message>
+        <source>Wydruk (JPG/PDF)</source>
+        <translation>Print (JPG/PDF)</translation>
+    </message>
+    <message>
+        <source>Animacja</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Ustaw jako ekran startowy</source>
+        <translation>Set as start screen</translation>
+    </message>
+    <message>
+        <source>Nazwisko &amp;rodowe</source>
+        <translation>&amp;Maiden name</translation>
+    </message>
+    <message>
+        <source>Pokaż ID</source>
+        <translation>Show ID</translation>
+    </message>
+    <message>
+        <source>Pokaż Awatary</source>
+        <translation>Show avatars</translation>
+    </message>
+    <message>
+        <source>Dziadkowie</source>
+        <translation>Grandparents</translation>
+    </message>
+    <message>
+        <source>Rodzice</source>
+        <translation>Parents</translation>
+    </message>
+    <message>
+        <source>Związek</source>
+        <translation>Union</translation>
+    </message>
+    <message>
+        <source>Dodaj ...</source>
+        <translation>Add ...</translation>
+    </message>
+    <message>
+        <source>Usuń ...</source>
+        <translation>Remove ...</translation>
+    </message>
+    <message>
+        <source>Wybierz z listy ...</source>
+        <translation>Choose from list ...</translation>
+    </message>
+    <message>
+        <source>&amp;Edytuj ...</source>
+        <translation>&amp;Edit ...</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń ...</source>
+        <translation>&amp;Delete ...</translation>
+    </message>
+    <message>
+        <source>Wybierz z listy...</source>
+        <translation>Choose from list...</translation>
+    </message>
+    <message>
+        <source>Dodaj nowy związek</source>
+        <translation>Add a new union</translation>
+    </message>
+    <message>
+        <source>Edytuj listę związków</source>
+        <translation>Edit the list of unions</translation>
+    </message>
+    <message>
+        <source>Pokaż związek z</source>
+        <translation>Show the union with</translation>
+    </message>
+    <message>
+        <source>Dodaj &amp;syna ...</source>
+        <translation>Add a &amp;son ...</translation>
+    </message>
+    <message>
+        <source>Dodaj &amp;córkę ...</source>
+        <translation>Add a &amp;daughter ...</translation>
+    </message>
+    <message>
+        <source>Wybierz z &amp;listy ...</source>
+        <translation>Choose from the &amp;list ...</translation>
+    </message>
+    <message>
+        <source>Sortuj listę dzieci według daty urodzenia</source>
+        <translation>Sort the children by birth date</translation>
+    </message>
+    <message>
+        <source>Układ dziecka: mąż</source>
+        <translation>Child layout: husband</translation>
+    </message>
+    <message>
+        <source>Układ dziecka: żona</source>
+        <translation>Child layout: wife</translation>
+    </message>
+    <message>
+        <source>Widok związku</source>
+        <translation>Union view</translation>
+    </message>
+    <message>
+        <source>Przesuń o jedno pokolenie w górę</source>
+        <translation>Move one generation up</translation>
+    </message>
+    <message>
+        <source>Pokaż formularz rodzinny dla tej osoby</source>
+        <translation>Show the family form for this person</translation>
+    </message>
+    <message>
+        <source>Dane związku</source>
+        <translation>Union data</translation>
+    </message>
+    <message>
+        <source>Wstaw rodziców z listy</source>
+        <translation>Insert parents from the list</translation>
+    </message>
+    <message>
+        <source>Wstaw dziadków z listy</source>
+        <translation>Insert grandparents from the list</translation>
+    </message>
+    <message>
+        <source>Pokaż Id</source>
+        <translation>Show Id</translation>
+    </message>
+    <message>
+        <source>Pokaż formularz rodzinny dla tej osoby </source>
+        <translation>Show the family form for this person </translation>
+    </message>
+    <message>
+        <source>Pokaż związki tej osoby</source>
+        <translation>Show this person&apos;s unions</translation>
+    </message>
+    <message>
+        <source>Usuń dziecko z listy dzieci</source>
+        <translation>Remove the child from the list of children</translation>
+    </message>
+    <message>
+        <source>Pusty formularz</source>
+        <translation>Empty form</translation>
+    </message>
+    <message>
+        <source>Wybierz osobę z listy ...</source>
+        <translation>Choose a person from the list ...</translation>
+    </message>
+    <message>
+        <source>Drukuj (PDF)</source>
+        <translation>Print (PDF)</translation>
+    </message>
+    <message>
+        <source>Usuń powiązanie z rodzicami</source>
+        <translation>Remove the link to the parents</translation>
+    </message>
+    <message>
+        <source>dla: </source>
+        <translation>for: </translation>
+    </message>
+    <message>
+        <source>Czyść historię</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Rodzina</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Dodaj wszystkie osoby i związki z formularza do rodziny</source>
+        <translation>Add all persons and unions of the form to a family</translation>
+    </message>
+    <message>
+        <source>Usuń zawartość pola Rodzina dla wszystkich osób i związków z formularza</source>
+        <translation>Clear the Family field of all persons and unions of the form</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Widok dziecka dla: </source>
+        <translation>Child view for: </translation>
+    </message>
+    <message>
+        <source>Edytuj ustawienia ...</source>
+        <translation>Edit settings ...</translation>
+    </message>
+</context>
+<context>
     <name>TFormFormularzEdycjaPolaRaportu</name>
     <message>
         <source>Edycja wpisu</source>

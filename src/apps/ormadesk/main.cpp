@@ -10,6 +10,7 @@
 #include "editors/UnionEditor.h"
 #include "editors/ui/EditorOpenings.h"
 #include "editors/ui/PlacesOpening.h"
+#include "editors/ui/FamilyFormOpening.h"
 #include "editors/ui/UnionEditorOpening.h"
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/PersonEditorOpening.h"
@@ -234,6 +235,16 @@ int main(int argc, char* argv[])
         TFormSlownikDrzew::unionEditor = [](int id) { EdytujZwiazek(id, true); };
         TFormWidokDrzewa::zwiazkiOsoby = [](int idOsoby, QWidget*) { PokazZwiazkiOsoby(idOsoby); };
         TFormWidokDrzewa::edycjaZwiazku = [](int idZwiazku, QWidget*) { EdytujZwiazek(idZwiazku, false); };
+        // The family form: the person editor's request, the tree window's
+        // commands, the start screen, a new file's empty history.
+        InstallFamilyForm(&mainWindow);
+        TFormSlownikDrzew::familyForm = [](int id) { FormularzRodzinnyZEdytoraOsoby(id); };
+        TFormSlownikDrzew::familyFormAtStart = [] { FormularzRodzinnyNaStart(); };
+        TFormSlownikDrzew::familyFormClearHistory = [] { WyczyscHistorieFormularzaRodzinnego(); };
+        TFormWidokDrzewa::formularzRodzinny = [](int idOsoby, QWidget*) { return PokazFormularzRodzinny(idOsoby, -1); };
+        TFormWidokDrzewa::formularzDanych = [](int idOsoby, int idZwiazku, QWidget*) {
+            PokazFormularzRodzinny(idOsoby, idZwiazku);
+        };
         InstallReportWindows(&mainWindow);
         InstallSummaryReportWindows(&mainWindow);
         InstallReportsTwoWindows(&mainWindow);

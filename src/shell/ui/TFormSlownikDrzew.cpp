@@ -763,6 +763,8 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
 
         AfterDataLoaded(baza, DataArrival::Loaded);
         UzupelnijRozmiaryZdjecGrupowych();
+        if (familyFormClearHistory)
+            familyFormClearHistory();
 
         if (!gTrybPrzypomnien) {
             m_idOsoby = m_idZdjecia = m_idWidoku = m_idZwiazku = m_idZG = m_idZrodla = m_idMonografii = m_idKG =
@@ -1140,6 +1142,8 @@ void TFormSlownikDrzew::StartProgramu()
     if (!gTrybPrzypomnien)
         PokazInformacjeOWersji();
     QFile::remove(f.WorkFolder + QStringLiteral("Temp/crop_tempfile.jpg"));
+    if (UstawieniaGlobalne::Autostart == 1 && !gTrybPrzypomnien && familyFormAtStart)
+        familyFormAtStart();
 }
 
 // ---- closing -------------------------------------------------------------------

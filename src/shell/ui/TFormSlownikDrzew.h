@@ -419,6 +419,11 @@ public:
     // buttons for them stay disabled.
     static inline std::function<void(int idOsoby)> familyForm;
     static inline std::function<void(int rodzaj, int idOsoby)> personTree;
+    // The family form's history is of the file it was made on: emptied after
+    // another data file was opened. The family form as the start screen,
+    // shown at the deferred start when [Ogolne] Autostart is 1.
+    static inline std::function<void()> familyFormClearHistory;
+    static inline std::function<void()> familyFormAtStart;
 
     // ---- program settings, update check, help, keys, autosave, date formats
     // and backup copies (MainWindowMenus2.cpp) ----------------------------------

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "editors/PersonEditor.h"
+#include "editors/UnionOperations.h"
+#include "editors/ui/TFormDOsobowe.h"
+#include "editors/ui/FamilyFormOpening.h"
+#include "editors/ui/TFormFormularzDanych.h"
+#include "foundation/Globals.h"
+#include "foundation/Messages.h"
+#include "foundation/ProgramState.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/KVBaza.h"
+#include "model/TRodzina.h"
+#include "shell/ui/TFormSlownikDrzew.h"
+#include "FamilyFixtures.h"
+
+namespace {
+
+using orma::Button;
+using orma::MessageScript;
+namespace G = UstawieniaGlobalne;
+
+class FamilyFormWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        family_fixtures::KowalscyWBazie();
+        okno = std::make_unique<TFormFormularzDanych>();
+        okno->resize(1100, 800);
+        okno->Logika().okna.edytujOsobe = [this](TDaneOsoby& o, bool linki) {
+            otwarte << QPair<int, bool>(o.Id, linki);
+            return polecenie;
+        };
+    }
+    void TearDown() override
+    {
+        okno.reset();
+        G::Animacja = 0;
+        ProgramDatabase().Clear();
+    }
+
+    orma::MessageScriptScope script;
+    std::unique_ptr<TFormFormularzDanych> okno;
+    QList<QPair<int, bool>> otwarte;
+    int polecenie = -1;
+};
+
+TEST_F(FamilyFormWindow, LabelsLinkToTheDispatcherOnly)
+{
+    ProgramDatabase().FindOsoba(12)->Nazwisko = QStringLiteral("<a href=\"insert_m\">X</a>");
+    okno->FillFormularz(true, 11, -1, false);
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Formularz rodzinny"));
+    EXPECT_FALSE(okno->HTMLabelMaz->openExternalLinks());
+    EXPECT_FALSE(okno->HTMLabelZona->text().contains(QStringLiteral("href=\"insert_m\"")));
+    EXPECT_EQ(okno->NaglowekDzieci->text(), QStringLiteral("Dzieci (2)"));
+    EXPECT_EQ(okno->DzieciPola.size(), 2);
+    okno->Logika().OtwartyZEdytoraOsoby = true;
+    Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("edit_12"));
+    Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("javascript:x"));
+    EXPECT_EQ(otwarte, (QList<QPair<int, bool>>{{12, true}}));
+    // The editor's tree request closes the form for its caller.
+    polecenie = 1;
+    okno->show();
+    Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("edit_12"));
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_EQ(okno->result(), QDialog::Rejected);
+}
+
+TEST_F(FamilyFormWindow, AnimatedMovesAndKeys)
+{
+    okno->FillFormularz(true, 11, -1, false);
+    EXPECT_FALSE(okno->FormShortCut(Qt::Key_PageUp)); // one entry: not consumed
+    okno->show();
+    // A daughter's box slides to the wife's box.
+    FamilyGradientBox* corka = okno->DzieciPola[1];
+    okno->SelectElement(corka);
+    ASSERT_TRUE(okno->Timer1->isActive());
+    const Animacja& a = okno->Logika().animacja;
+    const QPoint zona = okno->PoleZony->mapTo(okno.get(), QPoint(0, 0));
+    EXPECT_NEAR(a.poczatek[0] + a.liczbaKrokow * a.przyrost[0], zona.x(), 0.5);
+    // The person button of the husband's father with Animacja 1: two ticks.
+    G::Animacja = 1;
+    okno->PrzyciskiOsob[0]->click();
+    okno->Timer1Timer();
+    EXPECT_EQ(okno->OsobaGlownaId(), 11);
+    okno->Timer1Timer();
+    EXPECT_EQ(okno->OsobaGlownaId(), 30);
+    EXPECT_FALSE(okno->Timer1->isActive());
+    EXPECT_FALSE(okno->Shader21->isVisible());
+    EXPECT_TRUE(okno->SpeedButtonWstecz->isEnabled());
+    EXPECT_TRUE(okno->FormShortCut(Qt::Key_PageUp));
+    EXPECT_EQ(okno->OsobaGlownaId(), 11);
+}
+
+TEST_F(FamilyFormWindow, OneChildPanelIsCentredAndStays)
+{
+    TRodzina* z = ProgramDatabase().FindZwiazek(20);
+    z->RemoveDziecko(z->FindDziecko(41));
+    okno->show();
+    okno->FillFormularz(true, 11, -1, false);
+    ASSERT_EQ(okno->DzieciPola.size(), 1);
+    const QRect panel = okno->DzieciPola[0]->parentWidget()->geometry();
+    const int pasek = okno->PasekDzieci->width();
+    EXPECT_EQ(panel.width(), std::min(180, pasek));
+    EXPECT_EQ(panel.x(), (pasek - panel.width()) / 2);
+    okno->resize(1400, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(okno->DzieciPola[0]->parentWidget()->geometry(), panel);
+}
+
+TEST_F(FamilyFormWindow, PrintoutMenuStates)
+{
+    okno->FillFormularz(true, 11, -1, false);
+    okno->DrukujPDF1Click();
+    EXPECT_TRUE(okno->UkladMaz->isVisible());
+    EXPECT_TRUE(okno->UkladMaz->isEnabled());
+    // The wife has no parents: shown but disabled.
+    EXPECT_TRUE(okno->UkladZona->isVisible());
+    EXPECT_FALSE(okno->UkladZona->isEnabled());
+    EXPECT_TRUE(okno->UkladZwiazek->isEnabled());
+    QList<std::tuple<bool, int, int, QString>> wydruki;
+    TFormFormularzDanych::drukujFormularz = [&](bool uklad, int osoba, int zwiazek, bool, bool, const QString& p) {
+        wydruki << std::make_tuple(uklad, osoba, zwiazek, p);
+    };
+    okno->WydrukPDF(3);
+    TFormFormularzDanych::drukujFormularz = nullptr;
+    ASSERT_EQ(wydruki.size(), 1);
+    EXPECT_EQ(wydruki[0], std::make_tuple(false, -1, 20, QStringLiteral("Widok związku")));
+}
+
+TEST_F(FamilyFormWindow, StartScreenShowsTheLastPerson)
+{
+    G::FormularzPokazLastIDPerson = 30;
+    G::FormularzPokazLastIDFamily = 21;
+    MessageScript::push(Button::Cancel);
+    FormularzRodzinnyNaStart();
+    EXPECT_EQ(okno->OsobaGlownaId(), 30);
+    EXPECT_EQ(okno->Logika().ZwiazekPary->ID, 21);
+    WyczyscHistorieFormularzaRodzinnego();
+    EXPECT_TRUE(okno->Logika().ListaHistorii.isEmpty());
+}
+
+// The form below the main window, opened at the person editor's request.
+class FamilyFormFollowUp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        KVBaza& b = ProgramDatabase();
+        b.Clear();
+        gBaza = &b;
+        gDataFilePath.clear();
+        ShellStartOptions o;
+        o.programPath = m_root.filePath(QStringLiteral("prog/bin/ormadesk"));
+        QDir().mkpath(QFileInfo(o.programPath).absolutePath());
+        o.editionName = QStringLiteral("ORMADESK");
+        o.useArguments = true;
+        m_window = std::make_unique<TFormSlownikDrzew>(nullptr, o);
+        m_window->SetTerminate([] {});
+        m_osoba = std::make_unique<TFormDOsobowe>(m_window.get());
+        InstallFamilyForm(m_window.get());
+        TFormSlownikDrzew::familyForm = [](int id) { FormularzRodzinnyZEdytoraOsoby(id); };
+        TFormSlownikDrzew::personTree = [this](int rodzaj, int id) { drzewa << QPair<int, int>(rodzaj, id); };
+        family_fixtures::Kowalscy(b);
+    }
+    void TearDown() override
+    {
+        TFormSlownikDrzew::familyForm = {};
+        TFormSlownikDrzew::personTree = {};
+        delete TFormFormularzDanych::instance();
+        m_osoba.reset();
+        m_window.reset();
+        ProgramDatabase().Clear();
+    }
+
+    orma::MessageScriptScope script;
+    QTemporaryDir m_root;
+    std::unique_ptr<TFormSlownikDrzew> m_window;
+    std::unique_ptr<TFormDOsobowe> m_osoba;
+    QList<QPair<int, int>> drzewa;
+};
+
+TEST_F(FamilyFormFollowUp, TreeRequestFromInsideClosesTheFormForTheMainWindow)
+{
+    PersonEditor* edytor = ProgramPersonEditor();
+    ASSERT_NE(edytor, nullptr);
+    TFormFormularzDanych* okno = TFormFormularzDanych::instance();
+    ASSERT_NE(okno, nullptr);
+    QList<QPair<int, bool>> otwarte;
+    // Inside the form the user opens Anna and asks the editor for a tree.
+    okno->Logika().okna.edytujOsobe = [&](TDaneOsoby& o, bool linki) {
+        otwarte << QPair<int, bool>(o.Id, linki);
+        m_window->IdOsobyPolecenia = o.Id;
+        m_window->WybranyWidokDrzewa = 3;
+        edytor->Polecenie = 1;
+        return 1;
+    };
+    MessageScript::push(orma::MessageAnswer {Button::Cancel, std::nullopt, [okno](QDialog&) {
+        EXPECT_TRUE(okno->Logika().OtwartyZEdytoraOsoby);
+        Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("edit_12"));
+    }});
+    edytor->Polecenie = 0;
+    m_window->IdOsobyPolecenia = 11;
+    m_window->OtworzFormularzRodzinny();
+    EXPECT_EQ(otwarte, (QList<QPair<int, bool>>{{12, true}}));
+    EXPECT_EQ(drzewa, (QList<QPair<int, int>>{{3, 12}}));
+    EXPECT_EQ(edytor->Polecenie, -1);
+}
+
+TEST_F(FamilyFormFollowUp, FamilyFormRequestFromInsideOpensAfterThisOneCloses)
+{
+    PersonEditor* edytor = ProgramPersonEditor();
+    TFormFormularzDanych* okno = TFormFormularzDanych::instance();
+    okno->Logika().okna.edytujOsobe = [&](TDaneOsoby& o, bool) {
+        m_window->IdOsobyPolecenia = o.Id;
+        edytor->Polecenie = 0;
+        return 0;
+    };
+    QList<int> pokazane;
+    MessageScript::push(orma::MessageAnswer {Button::Cancel, std::nullopt, [&](QDialog&) {
+        pokazane << okno->OsobaGlownaId();
+        Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("edit_12"));
+        // The form stays open, refreshed.
+        pokazane << okno->OsobaGlownaId();
+    }});
+    MessageScript::push(orma::MessageAnswer {Button::Cancel, std::nullopt,
+                                             [&](QDialog&) { pokazane << okno->OsobaGlownaId(); }});
+    edytor->Polecenie = 0;
+    m_window->IdOsobyPolecenia = 11;
+    m_window->OtworzFormularzRodzinny();
+    EXPECT_EQ(pokazane, (QList<int>{11, 11, 12}));
+}
+
+} // namespace
