@@ -26,6 +26,8 @@
 #include "shell/ui/TFormUstawieniaProgramu.h"
 #include "shell/ui/TOProgramie.h"
 
+#include <vector>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
@@ -552,9 +554,12 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
     for (QAction* a : menu->actions())
         if (a->menu() && a->menu()->objectName() == QLatin1String("Dostosuj kolumny"))
             przed = a;
-    // Items of commands still to come hand their name to the commands' hook.
+    // Items of commands still to come hand their name to the commands' hook;
+    // while no hook takes them they stay disabled.
+    std::vector<QAction*> zHaka;
     auto item = [&](QMenu* m, const char* caption, bool visible, bool enabled) {
         auto* a = new QAction(tr(caption), m);
+        zHaka.push_back(a);
         a->setObjectName(QString::fromUtf8(caption));
         a->setVisible(visible);
         a->setEnabled(enabled);
@@ -581,6 +586,7 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
 
     item(menu, QT_TR_NOOP("Zamień miejscami   [Maż <--> Żona]"), zwiazki && !viewer, !wybrane.isEmpty());
     QAction* kalkulator = item(menu, QT_TR_NOOP("Kalkulator pokrewieństwa"), osoby, static_cast<bool>(kinshipCalculator));
+    zHaka.pop_back(); // the calculator has a window of its own
     connect(kalkulator, &QAction::triggered, this, [wybrane] {
         // The list's current person becomes the first person; the second stays.
         if (kinshipCalculator)
@@ -671,6 +677,10 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
     QMenu* otworzW = submenu(QT_TR_NOOP("Otwórz w"), osoby, true);
     if (osoby)
         KorvexApps().BuildMenu(gDataFilePath, otworzW, ZapamietaneId(2), {});
+
+    if (!polecenieListy)
+        for (QAction* a : zHaka)
+            a->setEnabled(false);
 
     if (viewer)
         for (QAction* a : menu->actions())

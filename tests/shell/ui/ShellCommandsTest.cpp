@@ -23,6 +23,7 @@
 #include "shell/ui/TOProgramie.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -477,6 +478,9 @@ TEST_F(ShellCommands, AutosaveSavesTheOpenFile)
 TEST_F(ShellCommands, ListPopupRules)
 {
     TFormSlownikDrzew& w = Start();
+    // The rules below hold while the commands' hook takes the items.
+    TFormSlownikDrzew::polecenieListy = [](const QString&, int, int) {};
+    const auto bezHaka = qScopeGuard([] { TFormSlownikDrzew::polecenieListy = {}; });
     KVBaza& b = ProgramDatabase();
     for (int i = 0; i < 3; ++i) {
         auto* m = new TMiejsce;
@@ -534,5 +538,15 @@ TEST_F(ShellCommands, ListPopupRules)
         // Not a child in any union.
         EXPECT_FALSE(dziecko->isEnabled());
         EXPECT_TRUE(find(menu.get(), QStringLiteral("Otwórz"))->isEnabled());
+    }
+    // Without the hook nothing would take them: every such item is disabled,
+    // the calculator, which has a window of its own, is not.
+    TFormSlownikDrzew::polecenieListy = {};
+    {
+        std::unique_ptr<QMenu> menu(w.PopupListy(2));
+        EXPECT_FALSE(find(menu.get(), QStringLiteral("Otwórz"))->isEnabled());
+        EXPECT_FALSE(find(menu.get(), QStringLiteral("Dodaj do rodziny"))->isEnabled());
+        EXPECT_EQ(find(menu.get(), QStringLiteral("Kalkulator pokrewieństwa"))->isEnabled(),
+                  static_cast<bool>(TFormSlownikDrzew::kinshipCalculator));
     }
 }
