@@ -6,80 +6,21 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
-#include <QSslKey>
-#include <QSslServer>
-#include <QSslSocket>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "LocalHttpsServer.h"
 
 using orma::MessageScript;
 
 namespace {
 
-// A local https server with a certificate made for this test alone; it
-// answers every request with the status and body set for it, or stays silent.
-class GeoServer
+// The test's own https server, answering in XML.
+class GeoServer : public orma::test::LocalHttpsServer
 {
 public:
-    GeoServer()
-    {
-        const QString key = m_dir.filePath(QStringLiteral("key.pem"));
-        const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
-                       QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
-                       QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=IP:127.0.0.1")});
-        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
-            return;
-        QFile k(key), c(cert);
-        if (!k.open(QIODevice::ReadOnly) || !c.open(QIODevice::ReadOnly))
-            return;
-        m_cert = QSslCertificate(c.readAll(), QSsl::Pem);
-        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
-        conf.setLocalCertificate(m_cert);
-        conf.setPrivateKey(QSslKey(k.readAll(), QSsl::Rsa, QSsl::Pem));
-        conf.setPeerVerifyMode(QSslSocket::VerifyNone);
-        m_server.setSslConfiguration(conf);
-        QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, [this] {
-            while (QTcpSocket* s = m_server.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    m_buffer += s->readAll();
-                    if (!m_buffer.contains("\r\n\r\n"))
-                        return;
-                    const QByteArray line = m_buffer.left(m_buffer.indexOf("\r\n"));
-                    m_buffer.clear();
-                    requests << QString::fromLatin1(line.split(' ').value(1));
-                    if (silent)
-                        return;
-                    s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: "
-                             + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                    s->disconnectFromHost();
-                });
-                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-        m_ok = m_server.listen(QHostAddress::LocalHost);
-    }
-    bool ok() const { return m_ok && !m_cert.isNull(); }
-    QString address() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_server.serverPort()); }
-    QSslCertificate certificate() const { return m_cert; }
-
-    QByteArray status = "200 OK";
-    QByteArray body;
-    bool silent = false;
-    QStringList requests;
-
-private:
-    QTemporaryDir m_dir;
-    QSslServer m_server;
-    QSslCertificate m_cert;
-    QByteArray m_buffer;
-    bool m_ok = false;
+    GeoServer() { contentType = "text/xml"; }
+    QString address() const { return QStringLiteral("https://127.0.0.1:%1").arg(port()); }
 };
 
 const QString Klucz = QStringLiteral("pk.sekretny-klucz");

@@ -6,13 +6,11 @@
 #include "shell/UpdateCheck.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QSslKey>
-#include <QSslServer>
-#include <QSslSocket>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+
+#include "LocalHttpsServer.h"
 
 #include <optional>
 
@@ -25,67 +23,15 @@ int DayNumber(QDate d)
     return int(DateToDayNumber(d));
 }
 
-// A local https server with a certificate made for this test alone: it
-// answers every request with the reply set for it and counts the requests.
-class VersionServer
+// The test's own https server, answering the version query.
+class VersionServer : public orma::test::LocalHttpsServer
 {
 public:
-    VersionServer()
-    {
-        const QString key = m_dir.filePath(QStringLiteral("key.pem"));
-        const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
-                       QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
-                       QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=IP:127.0.0.1")});
-        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
-            return;
-        QFile k(key), c(cert);
-        if (!k.open(QIODevice::ReadOnly) || !c.open(QIODevice::ReadOnly))
-            return;
-        m_cert = QSslCertificate(c.readAll(), QSsl::Pem);
-        QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
-        conf.setLocalCertificate(m_cert);
-        conf.setPrivateKey(QSslKey(k.readAll(), QSsl::Rsa, QSsl::Pem));
-        conf.setPeerVerifyMode(QSslSocket::VerifyNone);
-        m_server.setSslConfiguration(conf);
-        QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, [this] {
-            while (QTcpSocket* s = m_server.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    m_buffer += s->readAll();
-                    if (!m_buffer.contains("\r\n\r\n"))
-                        return;
-                    const QByteArray line = m_buffer.left(m_buffer.indexOf("\r\n"));
-                    m_buffer.clear();
-                    requests << QString::fromLatin1(line.split(' ').value(1));
-                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
-                             QByteArray::number(reply.size()) + "\r\nConnection: close\r\n\r\n" + reply);
-                    s->disconnectFromHost();
-                });
-                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-        m_ok = m_server.listen(QHostAddress::LocalHost);
-    }
-    bool ok() const { return m_ok && !m_cert.isNull(); }
     QString address(const QString& scheme = QStringLiteral("https")) const
     {
-        return QStringLiteral("%1://127.0.0.1:%2/akt.php").arg(scheme).arg(m_server.serverPort());
+        return QStringLiteral("%1://127.0.0.1:%2/akt.php").arg(scheme).arg(port());
     }
-    QSslCertificate certificate() const { return m_cert; }
-
-    QByteArray reply;
-    QStringList requests;
-
-private:
-    QTemporaryDir m_dir;
-    QSslServer m_server;
-    QSslCertificate m_cert;
-    QByteArray m_buffer;
-    bool m_ok = false;
+    QByteArray& reply = body;
 };
 
 class UpdateCheckTest : public ::testing::Test
