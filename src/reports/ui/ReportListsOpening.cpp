@@ -69,6 +69,9 @@ bool DostosujKolumny(QWidget* parent, int lista, const QString& nazwaZestawu, co
     f->PokazRaportListaOsob(1, lista, nazwaZestawu, nazwaListy);
     f->setCaller(parent);
     f->exec();
+    // The window formats persons by the list report's own settings; the
+    // program's display profile, which the main lists show too, comes back.
+    ReportCanvas::instance().WczytajProfil();
     return f->ZmianaZastosowanego;
 }
 
