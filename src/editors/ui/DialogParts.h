@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDialog>
 #include <QWidget>
 #include <QStringList>
 
@@ -66,4 +67,44 @@ private:
     std::function<QString()> m_plik;
     std::function<int()> m_rodzaj;
     std::function<void()> m_klik;
+};
+
+// How the person and union editor windows close. A close the editor's logic
+// asks for (its "Zamknij") closes at once; any other (Esc, the close button,
+// the title bar) runs the editor's closing question first, and a save that
+// question asks for may close a single-mode editor itself, inside the
+// question: that inner close only sets the result the outer one ends with.
+class EditorWindowClosing
+{
+public:
+    // The next close comes from the editor's logic.
+    void zLogiki() { m_zLogiki = true; }
+    // Whether the window closes now with `result` (which the question may
+    // have changed); the editor then knows its result and is told it closed.
+    template <class Editor>
+    bool zamknij(Editor& editor, int& result)
+    {
+        if (m_zamykanie) {
+            m_wynik = result;
+            return false;
+        }
+        if (!m_zLogiki) {
+            m_zamykanie = true;
+            m_wynik = result;
+            const bool mozna = editor.FormClose();
+            m_zamykanie = false;
+            if (!mozna)
+                return false;
+            result = m_wynik;
+        }
+        m_zLogiki = false;
+        editor.Wynik = result == QDialog::Accepted ? 1 : 0;
+        editor.PoZamknieciu();
+        return true;
+    }
+
+private:
+    bool m_zLogiki = false;
+    bool m_zamykanie = false;
+    int m_wynik = 0;
 };

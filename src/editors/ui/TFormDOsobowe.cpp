@@ -799,7 +799,7 @@ void TFormDOsobowe::Fokus(PersonFocus pole)
 
 void TFormDOsobowe::Zamknij(bool ok)
 {
-    m_zLogiki = true;
+    m_zamykanie.zLogiki();
     done(ok ? QDialog::Accepted : QDialog::Rejected);
 }
 
@@ -810,24 +810,8 @@ void TFormDOsobowe::PrzerysujZdjecie()
 
 void TFormDOsobowe::done(int result)
 {
-    if (m_zamykanie) {
-        // A save asked for by the closing question closes a single-mode editor itself.
-        m_wynikZamkniecia = result;
-        return;
-    }
-    if (!m_zLogiki) {
-        m_zamykanie = true;
-        m_wynikZamkniecia = result;
-        const bool mozna = m_editor.FormClose();
-        m_zamykanie = false;
-        if (!mozna)
-            return;
-        result = m_wynikZamkniecia;
-    }
-    m_zLogiki = false;
-    m_editor.Wynik = result == QDialog::Accepted ? 1 : 0;
-    m_editor.PoZamknieciu();
-    ProgramDialog::done(result);
+    if (m_zamykanie.zamknij(m_editor, result))
+        ProgramDialog::done(result);
 }
 
 void TFormDOsobowe::FormActivate()

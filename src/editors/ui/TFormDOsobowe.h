@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/PersonEditor.h"
+#include "editors/ui/DialogParts.h"
 #include "foundation/ui/ProgramWindow.h"
 
 class QCheckBox;
@@ -139,9 +140,7 @@ private:
     void PoZmianieCombo(QComboBox* combo, QString PersonFields::*pole);
     void PokazMenuWydruk();
     PersonEditor m_editor;
-    bool m_zLogiki = false;
-    bool m_zamykanie = false;
-    int m_wynikZamkniecia = 0;
+    EditorWindowClosing m_zamykanie;
 };
 
 // The person editor of the run (null before it is made).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/UnionEditor.h"
+#include "editors/ui/DialogParts.h"
 #include "foundation/ui/ProgramWindow.h"
 
 class ChildrenModel;
@@ -144,9 +145,7 @@ private:
     QComboBox*& PoleMiejsca(UnionDate ktora);
     UnionEditor m_editor;
     ChildrenModel* m_dzieci = nullptr;
-    bool m_zLogiki = false;
-    bool m_zamykanie = false;
-    int m_wynikZamkniecia = 0;
+    EditorWindowClosing m_zamykanie;
     int m_swiadek = 1;
 };
 
