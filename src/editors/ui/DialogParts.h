@@ -50,6 +50,20 @@ bool EdytujDateWOknie(QWidget* parent, KVData& data);
 bool WybierzRodzinyWOknie(QWidget* parent, const QStringList& nazwy, QString& wybor);
 bool WybierzKolorWOknie(QWidget* parent, int& kolor, const QStringList& uzyte);
 
+// Gives an editor (person or union) the dialogs above, opened over its window.
+template <class Editor>
+void PodlaczOknaDialogowe(QWidget* okno, Editor& editor)
+{
+    editor.EdytujDate = [okno](KVData& data) { return EdytujDateWOknie(okno, data); };
+    editor.WybierzRodziny = [okno](const QStringList& nazwy, QString& wybor) {
+        return WybierzRodzinyWOknie(okno, nazwy, wybor);
+    };
+    editor.WybierzKolor = [okno](int& kolor, const QStringList& uzyte) {
+        return WybierzKolorWOknie(okno, kolor, uzyte);
+    };
+    editor.Hooks.wybierzZdjecie = [okno] { return WybierzPlikZdjecia(okno); };
+}
+
 // The default picture of a record in an editor: drawn from its thumbnail
 // (the placeholder of the kind the editor names when there is none) and
 // clicked to add or view it.

@@ -76,14 +76,7 @@ TFormDOsobowe::TFormDOsobowe(QWidget* parent)
     Buduj();
     Polacz();
     m_editor.SetView(this);
-    m_editor.EdytujDate = [this](KVData& data) { return EdytujDateWOknie(this, data); };
-    m_editor.WybierzRodziny = [this](const QStringList& nazwy, QString& wybor) {
-        return WybierzRodzinyWOknie(this, nazwy, wybor);
-    };
-    m_editor.WybierzKolor = [this](int& kolor, const QStringList& uzyte) {
-        return WybierzKolorWOknie(this, kolor, uzyte);
-    };
-    m_editor.Hooks.wybierzZdjecie = [this] { return WybierzPlikZdjecia(this); };
+    PodlaczOknaDialogowe(this, m_editor);
 }
 
 TFormDOsobowe::~TFormDOsobowe()

@@ -94,14 +94,7 @@ TFormEdycjaZwiazku::TFormEdycjaZwiazku(QWidget* parent)
     resize(1000, 640);
     m_editor.SetView(this);
     m_editor.Osoby = ProgramOknaOsob();
-    m_editor.EdytujDate = [this](KVData& data) { return EdytujDateWOknie(this, data); };
-    m_editor.WybierzRodziny = [this](const QStringList& nazwy, QString& wybor) {
-        return WybierzRodzinyWOknie(this, nazwy, wybor);
-    };
-    m_editor.WybierzKolor = [this](int& kolor, const QStringList& uzyte) {
-        return WybierzKolorWOknie(this, kolor, uzyte);
-    };
-    m_editor.Hooks.wybierzZdjecie = [this] { return WybierzPlikZdjecia(this); };
+    PodlaczOknaDialogowe(this, m_editor);
 }
 
 TFormEdycjaZwiazku::~TFormEdycjaZwiazku()
