@@ -22,6 +22,7 @@
 #include "model/KVBaza.h"
 #include "model/TRodzina.h"
 #include "shell/ui/TFormSlownikDrzew.h"
+#include "EditorMainWindow.h"
 #include "FamilyFixtures.h"
 
 namespace {
@@ -162,13 +163,7 @@ protected:
         b.Clear();
         gBaza = &b;
         gDataFilePath.clear();
-        ShellStartOptions o;
-        o.programPath = m_root.filePath(QStringLiteral("prog/bin/ormadesk"));
-        QDir().mkpath(QFileInfo(o.programPath).absolutePath());
-        o.editionName = QStringLiteral("ORMADESK");
-        o.useArguments = true;
-        m_window = std::make_unique<TFormSlownikDrzew>(nullptr, o);
-        m_window->SetTerminate([] {});
+        m_window = MainWindowForEditors(m_root);
         m_osoba = std::make_unique<TFormDOsobowe>(m_window.get());
         InstallFamilyForm(m_window.get());
         TFormSlownikDrzew::familyForm = [](int id) { FormularzRodzinnyZEdytoraOsoby(id); };

@@ -25,6 +25,7 @@
 #include "model/KVBaza.h"
 #include "shell/PreviewPages.h"
 #include "shell/ui/TFormSlownikDrzew.h"
+#include "EditorMainWindow.h"
 
 namespace {
 
@@ -53,13 +54,7 @@ protected:
         b.Clear();
         b.SetModified(false);
         gDataFilePath.clear();
-        ShellStartOptions o;
-        o.programPath = m_root.filePath(QStringLiteral("prog/bin/ormadesk"));
-        QDir().mkpath(QFileInfo(o.programPath).absolutePath());
-        o.editionName = QStringLiteral("ORMADESK");
-        o.useArguments = true;
-        m_window = std::make_unique<TFormSlownikDrzew>(nullptr, o);
-        m_window->SetTerminate([] {});
+        m_window = MainWindowForEditors(m_root);
         m_editor = std::make_unique<TFormDOsobowe>(m_window.get());
         Osoba(b, 11, "Kowalski", "Jan", 1);
         Osoba(b, 17, "Kowalski", "Piotr", 1);

@@ -30,6 +30,7 @@
 #include "model/TRodzina.h"
 #include "shell/PreviewPages.h"
 #include "shell/ui/TFormSlownikDrzew.h"
+#include "EditorMainWindow.h"
 
 namespace {
 
@@ -49,13 +50,7 @@ protected:
         b.Clear();
         gBaza = &b;
         gDataFilePath.clear();
-        ShellStartOptions o;
-        o.programPath = m_root.filePath(QStringLiteral("prog/bin/ormadesk"));
-        QDir().mkpath(QFileInfo(o.programPath).absolutePath());
-        o.editionName = QStringLiteral("ORMADESK");
-        o.useArguments = true;
-        m_window = std::make_unique<TFormSlownikDrzew>(nullptr, o);
-        m_window->SetTerminate([] {});
+        m_window = MainWindowForEditors(m_root);
         m_osoba = std::make_unique<TFormDOsobowe>(m_window.get());
         InstallUnionEditorWindows(m_window.get());
         // The program links the preview pane's "edzw" link to the editor.
