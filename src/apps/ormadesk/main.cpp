@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "chart/TrybWyjscia.h"
+#include "commands/ui/MainWindowCommands.h"
 #include "datafile/TDM.h"
 #include "editors/Geocoding.h"
 #include "editors/UnionEditor.h"
@@ -265,6 +266,8 @@ int main(int argc, char* argv[])
         UstawFolderTekstur(Foldery().ParameterSetFolder);
         TFormKonfiguratorNarzedzi konfiguratorNarzedzi(&mainWindow);
         TSelectFunkcja selectFunkcja(&mainWindow);
+        // The tabs' commands, once every window they open exists.
+        InstallMainWindowCommands(mainWindow);
         if (mainWindow.Konczenie())
             return 0;
         // The chart library lies above the shell, so the program hands it the

@@ -3,6 +3,8 @@
 
 #include "shell/ui/MainWindowLists.h"
 
+#include <algorithm>
+
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/SortFilterStorage.h"
 #include "foundation/GenTeksty.h"
@@ -39,6 +41,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
@@ -1317,10 +1320,17 @@ QList<int> TFormSlownikDrzew::SelectedIds(int lista) const
     const ListTab* t = Tab(lista);
     if (!t)
         return ids;
-    for (const QModelIndex& r : t->view->selectionModel()->selectedRows()) {
+    // In the list's order, not the order the rows were picked in: the
+    // commands take the first selected record as the one above the others.
+    QModelIndexList rows = t->view->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QSet<int> seen;
+    for (const QModelIndex& r : rows) {
         const int id = t->model->data(r, IdRole).toInt();
-        if (id != -1 && !ids.contains(id))
+        if (id != -1 && !seen.contains(id)) {
+            seen.insert(id);
             ids << id;
+        }
     }
     return ids;
 }

@@ -678,8 +678,8 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
     if (osoby)
         KorvexApps().BuildMenu(gDataFilePath, otworzW, ZapamietaneId(2), {});
 
-    if (!polecenieListy)
-        for (QAction* a : zHaka)
+    for (QAction* a : zHaka)
+        if (!polecenieListy || !polecenieListyDostepne || !polecenieListyDostepne(a->objectName()))
             a->setEnabled(false);
 
     if (viewer)

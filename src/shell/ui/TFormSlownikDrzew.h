@@ -151,6 +151,8 @@ public:
     QTableView* GetAktywnaLista() const;
     orma::lists::RecordListModel* ModelListy(int lista) const;
     int ZapamietaneId(int lista) const;
+    // The ids of the list's selected rows in the list's order (once each).
+    QList<int> SelectedIds(int lista) const;
 
     // Quick searches and their clear buttons.
     void WyszukajOsoby();
@@ -472,6 +474,9 @@ public:
     // The list popup's items of the commands still to come (by their
     // captions) hand over here: item, list number, the item's record id.
     static inline std::function<void(const QString& item, int lista, int id)> polecenieListy;
+    // Whether a command takes the item of that name; items nobody takes stay
+    // disabled.
+    static inline std::function<bool(const QString& item)> polecenieListyDostepne;
     // ---- the record editors' entries --------------------------------------------
     // Set by the record editors at program start; unset, their buttons and
     // commands stay disabled. sourceAdd: a new source, its id when added
@@ -507,7 +512,6 @@ private:
     void SearchChanged(int tag);
     void RunSearch(int tag);
     void RunSearchOfActiveTab();
-    QList<int> SelectedIds(int lista) const;
     void StoreListSettings();
     void BuildTabs();
     void ApplyEditionToMenus();

@@ -480,7 +480,11 @@ TEST_F(ShellCommands, ListPopupRules)
     TFormSlownikDrzew& w = Start();
     // The rules below hold while the commands' hook takes the items.
     TFormSlownikDrzew::polecenieListy = [](const QString&, int, int) {};
-    const auto bezHaka = qScopeGuard([] { TFormSlownikDrzew::polecenieListy = {}; });
+    TFormSlownikDrzew::polecenieListyDostepne = [](const QString&) { return true; };
+    const auto bezHaka = qScopeGuard([] {
+        TFormSlownikDrzew::polecenieListy = {};
+        TFormSlownikDrzew::polecenieListyDostepne = {};
+    });
     KVBaza& b = ProgramDatabase();
     for (int i = 0; i < 3; ++i) {
         auto* m = new TMiejsce;

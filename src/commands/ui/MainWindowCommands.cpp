@@ -1,0 +1,105 @@
+#include "commands/ui/MainWindowCommands.h"
+
+#include <QAbstractButton>
+
+#include "shell/ui/TFormSlownikDrzew.h"
+
+namespace {
+// The commands the shell's hooks lead to (one main window at a time).
+MainWindowCommands* gCommands = nullptr;
+} // namespace
+
+MainWindowCommands::MainWindowCommands(TFormSlownikDrzew& okno)
+    : QObject(&okno)
+    , m_okno(okno)
+    , m_host(okno)
+{
+}
+
+MainWindowCommands::~MainWindowCommands()
+{
+    if (gCommands == this) {
+        gCommands = nullptr;
+        TFormSlownikDrzew::polecenieListy = nullptr;
+        TFormSlownikDrzew::polecenieListyDostepne = nullptr;
+        TFormSlownikDrzew::polecenieDodaj = nullptr;
+        TFormSlownikDrzew::polecenieUsun = nullptr;
+    }
+}
+
+void MainWindowCommands::NaPozycjiListy(const QString& nazwa, std::function<void(int, int)> polecenie)
+{
+    m_pozycje.insert(nazwa, std::move(polecenie));
+}
+
+void MainWindowCommands::NaDodaj(int lista, std::function<bool()> polecenie)
+{
+    m_dodaj.insert(lista, std::move(polecenie));
+}
+
+void MainWindowCommands::NaUsun(int lista, std::function<bool()> polecenie)
+{
+    m_usun.insert(lista, std::move(polecenie));
+}
+
+bool MainWindowCommands::NaPrzycisk(const QString& nazwa, std::function<void()> polecenie)
+{
+    QAbstractButton* b = m_okno.Przycisk(nazwa);
+    if (!b)
+        return false;
+    connect(b, &QAbstractButton::clicked, this, [polecenie = std::move(polecenie)] { polecenie(); });
+    return true;
+}
+
+bool MainWindowCommands::PozycjaListy(const QString& nazwa, int lista, int id) const
+{
+    const auto it = m_pozycje.constFind(nazwa);
+    if (it == m_pozycje.cend())
+        return false;
+    (*it)(lista, id);
+    return true;
+}
+
+bool MainWindowCommands::Dodaj(int lista) const
+{
+    const auto it = m_dodaj.constFind(lista);
+    return it != m_dodaj.cend() && (*it)();
+}
+
+bool MainWindowCommands::Usun(int lista) const
+{
+    const auto it = m_usun.constFind(lista);
+    return it != m_usun.cend() && (*it)();
+}
+
+MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
+{
+    auto* c = new MainWindowCommands(okno);
+    gCommands = c;
+    TFormSlownikDrzew::polecenieListy = [](const QString& nazwa, int lista, int id) {
+        if (gCommands)
+            gCommands->PozycjaListy(nazwa, lista, id);
+    };
+    TFormSlownikDrzew::polecenieListyDostepne = [](const QString& nazwa) {
+        return gCommands && gCommands->MaPozycjeListy(nazwa);
+    };
+    TFormSlownikDrzew::polecenieDodaj = [](int lista) { return gCommands && gCommands->Dodaj(lista); };
+    TFormSlownikDrzew::polecenieUsun = [](int lista) { return gCommands && gCommands->Usun(lista); };
+
+    // Each group of commands ties its controls here.
+    // ---- persons and unions ---------------------------------------------------
+
+    // ---- sources, citations and places ------------------------------------------
+
+    // ---- grave cards and monographs ---------------------------------------------
+
+    // ---- tree views, person trees and the family form -----------------------------
+
+    // ---- bulk edits, find and replace, corrections -------------------------------
+
+    // ---- filter presets and the sort dialog ----------------------------------------
+
+    // ---- the places map and the launchers -------------------------------------------
+
+    return c;
+}

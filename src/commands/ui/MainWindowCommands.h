@@ -1,0 +1,55 @@
+#pragma once
+
+// The main window's command controls tied to the commands, once at start:
+// the tabs' buttons by their object names, the list popup's items by their
+// names, the Ins and Del keys by list. A control nobody took stays as the
+// main window made it (its popup item disabled).
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "commands/ui/MainWindowCommandHost.h"
+
+class TFormSlownikDrzew;
+
+class MainWindowCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindowCommands(TFormSlownikDrzew& okno);
+    ~MainWindowCommands() override;
+
+    TFormSlownikDrzew& Okno() const { return m_okno; }
+    MainWindowCommandHost& Host() { return m_host; }
+
+    // The list popup's item of that name (lista: the list the popup is
+    // shown on; id: the item's own record, -1 none).
+    void NaPozycjiListy(const QString& nazwa, std::function<void(int lista, int id)> polecenie);
+    // Ins and Del on the list's tab; the command says whether it took the key.
+    void NaDodaj(int lista, std::function<bool()> polecenie);
+    void NaUsun(int lista, std::function<bool()> polecenie);
+    // A click on the main window's button of that object name; false when
+    // the window has no such button.
+    bool NaPrzycisk(const QString& nazwa, std::function<void()> polecenie);
+
+    bool PozycjaListy(const QString& nazwa, int lista, int id) const;
+    bool Dodaj(int lista) const;
+    bool Usun(int lista) const;
+    bool MaPozycjeListy(const QString& nazwa) const { return m_pozycje.contains(nazwa); }
+
+private:
+    TFormSlownikDrzew& m_okno;
+    MainWindowCommandHost m_host;
+    QHash<QString, std::function<void(int, int)>> m_pozycje;
+    QHash<int, std::function<bool()>> m_dodaj;
+    QHash<int, std::function<bool()>> m_usun;
+};
+
+// Makes the main window's commands (owned by the window) and hands the
+// shell's hooks to them.
+MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno);
