@@ -443,3 +443,30 @@ TEST_F(FilterPresetsTest, ConditionRowsFollowTheRowsAbove)
     EXPECT_TRUE(f.filtr.OperatorAnd);
     EXPECT_EQ(f.nazwa, QStringLiteral("Bez pola"));
 }
+
+TEST_F(FilterPresetsTest, ActivationKeepsTheFormUnlessTheKindChanged)
+{
+    zapisz({filtr(QStringLiteral("A")), filtr(QStringLiteral("B"))});
+    otworz();
+    const int pole = p.Pola().value(1).id;
+    p.Formularz().Pole(0) = pole;
+    p.Formularz().Wartosc(0) = QStringLiteral("Kow");
+    p.Formularz().nazwa = QStringLiteral("A nowy");
+    p.ZmianaPola();
+
+    // Coming back to the window (from a message, from the main window).
+    p.Aktywacja();
+    EXPECT_EQ(p.Formularz().Pole(0), pole);
+    EXPECT_EQ(p.Formularz().Wartosc(0), QStringLiteral("Kow"));
+    EXPECT_EQ(p.Formularz().nazwa, QStringLiteral("A nowy"));
+    EXPECT_TRUE(p.Zmieniony());
+
+    // Opened again for a kind: the remembered preset as stored.
+    otworz(1);
+    EXPECT_EQ(p.Formularz().Pole(0), -1);
+    EXPECT_EQ(p.Formularz().nazwa, QStringLiteral("A"));
+    EXPECT_FALSE(p.Zmieniony());
+    otworz(3);
+    EXPECT_TRUE(p.Lista().isEmpty());
+    EXPECT_EQ(p.Tytul(), QStringLiteral("Ustawienia filtrowania: Multimedia"));
+}
