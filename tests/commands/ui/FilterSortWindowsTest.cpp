@@ -188,3 +188,47 @@ TEST_F(FilterSortWindows, SortButtonSortsTheListByTheDialogsKeys)
     EXPECT_EQ(lista->model()->index(0, 1).data(orma::lists::IdRole).toInt(), 1119);
     EXPECT_EQ(lista->model()->index(119, 1).data(orma::lists::IdRole).toInt(), 1000);
 }
+
+TEST_F(FilterSortWindows, EditorControlsFollowTheRowsAndTheKind)
+{
+    TFormSlownikDrzew::filterEditor(2);
+    TFormSzukajOsoby* e = EdytorFiltrow();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Ustawienia filtrowania: Związki"));
+    EXPECT_TRUE(e->PanelDaneZwiazku->isVisible());
+    EXPECT_FALSE(e->PanelDaneOsoby->isVisible());
+    EXPECT_TRUE(e->PanelMultiZda->isVisible());
+    EXPECT_FALSE(e->KartaGrobu->isVisible());
+    EXPECT_EQ(e->ListBoxFiltrItems->count(), 0);
+    EXPECT_FALSE(e->ButtonUsunFiltr->isEnabled());
+
+    // A field in row 1 opens row 2; "- puste -" hides the value box.
+    ASSERT_GT(e->ComboBoxPole[0]->count(), 2);
+    EXPECT_FALSE(e->ComboBoxWar[0]->isEnabled());
+    e->ComboBoxPole[0]->setCurrentIndex(2);
+    EXPECT_TRUE(e->ComboBoxWar[0]->isEnabled());
+    EXPECT_TRUE(e->ComboBoxPole[1]->isEnabled());
+    EXPECT_FALSE(e->ComboBoxPole[2]->isEnabled());
+    e->ComboBoxWar[0]->setCurrentIndex(7);
+    EXPECT_TRUE(e->EditWar[0]->isHidden());
+    e->ComboBoxPole[1]->setCurrentIndex(1);
+    EXPECT_TRUE(e->ComboBoxPole[2]->isEnabled());
+    // Back to no field: the rows below are emptied and disabled.
+    e->ComboBoxPole[0]->setCurrentIndex(0);
+    EXPECT_FALSE(e->ComboBoxPole[1]->isEnabled());
+    EXPECT_EQ(e->ComboBoxPole[1]->currentIndex(), 0);
+
+    // The unions' "Dane kompletne" is the one saved for unions.
+    e->Wybor(QStringLiteral("DaneKompletneZwiazku"))->setCurrentIndex(1);
+    e->AdvEditFiltrZapiszJako->setText(QStringLiteral("Kompletne"));
+    Q_EMIT e->AdvEditFiltrZapiszJako->textEdited(QStringLiteral("Kompletne"));
+    EXPECT_TRUE(e->ButtonZapiszJako->isEnabled());
+    e->ButtonZapiszJako->click();
+    ASSERT_EQ(e->ListBoxFiltrItems->count(), 1);
+    EXPECT_EQ(e->ListBoxFiltrItems->currentItem()->text(), QStringLiteral("Kompletne"));
+    const IniFile ini(gFolderFiltrow + QStringLiteral("f_zwiazki.ini"));
+    EXPECT_EQ(ini.ReadInteger(ini.ReadSections().value(0), QStringLiteral("DaneKompletne"), -1), 1);
+    e->BitBtn2->click();
+    EXPECT_FALSE(e->isVisible());
+    QFile::remove(gFolderFiltrow + QStringLiteral("f_zwiazki.ini"));
+}
