@@ -251,33 +251,30 @@ void FilterPresets::pokazFiltr()
 
 void FilterPresets::zbierzFormularz()
 {
-    KVFiltr f = m_form.filtr;
+    FiltrFormularz wynik = m_form;
+    KVFiltr& f = wynik.filtr;
     // What the form has no control for, and what the saving sets.
     f.Sekcja = m_filtr.Sekcja;
     f.Name = m_filtr.Name;
     f.Dokumentacja = m_filtr.Dokumentacja;
     f.Domyslne = m_filtr.Domyslne;
     f.Valid = m_filtr.Valid;
-    FiltrFormularz wynik;
-    wynik.filtr = f;
     for (int w = 0; w < kWiersze; ++w) {
         if (wynik.Pole(w) == -1) {
             wynik.Operator(w) = 0;
             wynik.Wartosc(w).clear();
         }
     }
-    switch (m_rodzaj) {
-    case 1: break;
-    case 2:
-        wynik.filtr.DaneKompletne = m_form.daneKompletneZwiazku;
-        wynik.filtr.ZdjecieDomyslne = m_form.zdjecieDomyslneZwiazku;
-        break;
-    default:
-        wynik.filtr.DaneKompletne = m_filtr.DaneKompletne;
-        wynik.filtr.ZdjecieDomyslne = m_filtr.ZdjecieDomyslne;
-        break;
+    // The persons' boxes hold the two choices of persons, the unions' those
+    // of unions; multimedia have neither and keep what was read.
+    if (m_rodzaj == 2) {
+        f.DaneKompletne = m_form.daneKompletneZwiazku;
+        f.ZdjecieDomyslne = m_form.zdjecieDomyslneZwiazku;
+    } else if (m_rodzaj != 1) {
+        f.DaneKompletne = m_filtr.DaneKompletne;
+        f.ZdjecieDomyslne = m_filtr.ZdjecieDomyslne;
     }
-    m_filtr = wynik.filtr;
+    m_filtr = f;
 }
 
 void FilterPresets::regulyWierszy()
