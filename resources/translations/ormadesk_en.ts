@@ -396,6 +396,17 @@
     </message>
 </context>
 <context>
+    <name>FilterPresets</name>
+    <message>
+        <source>Ustawienia filtrowania: </source>
+        <translation>Filter settings: </translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku: %1</source>
+        <translation>Cannot save the file: %1</translation>
+    </message>
+</context>
+<context>
     <name>FormularzPokrewienstwa</name>
     <message>
         <source>Raport rodzice chrzestni</source>
@@ -6982,6 +6993,304 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>Kafelki ...</source>
         <translation>Tiles ...</translation>
+    </message>
+    <message>
+        <source>&amp;Sortuj</source>
+        <translation>&amp;Sort</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSortujOsoby</name>
+    <message>
+        <source>Sortowanie danych</source>
+        <translation>Sorting data</translation>
+    </message>
+    <message>
+        <source> Kryteria sortowania </source>
+        <translation> Sort criteria </translation>
+    </message>
+    <message>
+        <source>Sortuj według </source>
+        <translation>Sort by </translation>
+    </message>
+    <message>
+        <source>Następnie według</source>
+        <translation>Then by</translation>
+    </message>
+    <message>
+        <source>Rosnąco</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Malejąco</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Resetuj</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Zastosuj</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSzukajOsoby</name>
+    <message>
+        <source> - wybierz -</source>
+        <translation> - choose -</translation>
+    </message>
+    <message>
+        <source>TAK</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>NIE</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Lista filtrów</source>
+        <translation>Filter list</translation>
+    </message>
+    <message>
+        <source>Nowy</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Duplikuj</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source> Kryteria filtrowania </source>
+        <translation> Filter criteria </translation>
+    </message>
+    <message>
+        <source>Nazwa pola</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>Warunek</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Wartość</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>- zawiera -</source>
+        <translation>- contains -</translation>
+    </message>
+    <message>
+        <source>- nie zawiera -</source>
+        <translation>- does not contain -</translation>
+    </message>
+    <message>
+        <source>- puste -</source>
+        <translation>- empty -</translation>
+    </message>
+    <message>
+        <source>- niepuste -</source>
+        <translation>- not empty -</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Kobiety</source>
+        <translation>Women</translation>
+    </message>
+    <message>
+        <source>Mężczyżni</source>
+        <translation>Men</translation>
+    </message>
+    <message>
+        <source>Nieznana</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Błędna data zgonu</source>
+        <translation>Wrong date of death</translation>
+    </message>
+    <message>
+        <source>Osoby zmarłe</source>
+        <translation>Deceased persons</translation>
+    </message>
+    <message>
+        <source>Brak powiązań z innymi osobami</source>
+        <translation>No links to other persons</translation>
+    </message>
+    <message>
+        <source>Brak współmałżonków</source>
+        <translation>No spouses</translation>
+    </message>
+    <message>
+        <source>Więcej niż jeden związek</source>
+        <translation>More than one union</translation>
+    </message>
+    <message>
+        <source>Brak rodziców</source>
+        <translation>No parents</translation>
+    </message>
+    <message>
+        <source>Dane kompletne</source>
+        <translation>Complete data</translation>
+    </message>
+    <message>
+        <source>Ustawiona opcja Przypomnij o rocznicach</source>
+        <translation>Option Remind of anniversaries set</translation>
+    </message>
+    <message>
+        <source>Zdjęcie domślne</source>
+        <translation>Default picture</translation>
+    </message>
+    <message>
+        <source>Rodzic chrzestny</source>
+        <translation>Godparent</translation>
+    </message>
+    <message>
+        <source>Pierwsza osoba zmarła</source>
+        <translation>First person deceased</translation>
+    </message>
+    <message>
+        <source>Druga osoba zmarła</source>
+        <translation>Second person deceased</translation>
+    </message>
+    <message>
+        <source>Brak dzieci</source>
+        <translation>No children</translation>
+    </message>
+    <message>
+        <source>Związki niepełne</source>
+        <translation>Incomplete unions</translation>
+    </message>
+    <message>
+        <source>Zdjęcie domyślne</source>
+        <translation>Default picture</translation>
+    </message>
+    <message>
+        <source>Błędne związki</source>
+        <translation>Wrong unions</translation>
+    </message>
+    <message>
+        <source>Mają dzieci ze statusem [Adopcja]</source>
+        <translation>Have children with the status [Adoption]</translation>
+    </message>
+    <message>
+        <source>Mają dzieci ze statusem [Wątpliwe]</source>
+        <translation>Have children with the status [Doubtful]</translation>
+    </message>
+    <message>
+        <source>Mąż - brak rodziców</source>
+        <translation>Husband - no parents</translation>
+    </message>
+    <message>
+        <source>Żona - brak rodziców</source>
+        <translation>Wife - no parents</translation>
+    </message>
+    <message>
+        <source>Mąż - brak innych związków</source>
+        <translation>Husband - no other unions</translation>
+    </message>
+    <message>
+        <source>Żona - brak innych związków</source>
+        <translation>Wife - no other unions</translation>
+    </message>
+    <message>
+        <source>Brak pliku na dysku twardym</source>
+        <translation>No file on the hard disk</translation>
+    </message>
+    <message>
+        <source>Prywatne</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Notatki</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Źródła</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Karta grobu</source>
+        <translation>Grave card</translation>
+    </message>
+    <message>
+        <source>Zadania</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Komentarze</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Monografie</source>
+        <translation>Monographs</translation>
+    </message>
+    <message>
+        <source>Nazwa filtra</source>
+        <translation>Filter name</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zapisz jako nowy</source>
+        <translation>Save as new</translation>
+    </message>
+    <message>
+        <source>Wyczyść formularz</source>
+        <translation>Clear the form</translation>
+    </message>
+    <message>
+        <source>Zapisz i zastosuj</source>
+        <translation>Save and apply</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -265,3 +265,23 @@ void ReadWriteFiltrIni(KVFiltr& filtr, bool read, IniFile& ini, const QString& s
     for (const FiltrKey& k : filtrKeys())
         exchange(filtr, read, ini, section, k);
 }
+
+// ---- filter presets --------------------------------------------------------------------------
+
+QString FiltrPresetFileName(int rodzaj)
+{
+    switch (rodzaj) {
+    case 1: return QStringLiteral("f_osoby.ini");
+    case 2: return QStringLiteral("f_zwiazki.ini");
+    case 3: return QStringLiteral("f_multimedia.ini");
+    default: return {};
+    }
+}
+
+QList<FiltrPreset> ReadFiltrPresets(const IniFile& ini)
+{
+    QList<FiltrPreset> presets;
+    for (const QString& sekcja : ini.ReadSections())
+        presets.append({sekcja, ini.ReadString(sekcja, QStringLiteral("Name"), QString())});
+    return presets;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class IniFile;
@@ -52,3 +53,19 @@ void LoadProgramSortSettings(KVBaza& baza);
 // key with its reset value as the default; otherwise every key is written.
 // The caller writes the INI file to disk.
 void ReadWriteFiltrIni(KVFiltr& filtr, bool read, IniFile& ini, const QString& section);
+
+// ---- filter presets --------------------------------------------------------------------------
+// One preset file per record kind in the filter folder: 1 persons "f_osoby.ini",
+// 2 unions "f_zwiazki.ini", 3 multimedia "f_multimedia.ini"; each preset is
+// one section named by its identifier, its displayed name the key Name.
+
+// The file name of the kind's presets; empty for any other kind.
+QString FiltrPresetFileName(int rodzaj);
+
+struct FiltrPreset
+{
+    QString sekcja; // the identifier
+    QString nazwa;  // Name; empty when missing
+};
+// Every preset of the file, in file order.
+QList<FiltrPreset> ReadFiltrPresets(const IniFile& ini);

@@ -47,7 +47,10 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
     }
     if (error)
         error->clear();
-    if (!writer(file)) {
+    // What the writer left in the file's buffer goes to disk here: the
+    // commit below would close the file without looking at a failed flush
+    // and rename a cut-off file over the old one.
+    if (!writer(file) || !file.flush()) {
         if (!error || error->isEmpty())
             setError(error, path, file.errorString());
         file.cancelWriting();

@@ -59,19 +59,24 @@ TEST(AtomicFile, FailureReportsAndLeavesTheOldFile)
 
 TEST(AtomicFile, WriteErrorPartWayKeepsTheOldFile)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("kv.kv"));
-    const QByteArray old(100, 'o');
-    ASSERT_TRUE(WriteFileAtomically(path, old));
-    QString error;
-    {
-        FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.active());
-        EXPECT_FALSE(WriteFileAtomically(path, QByteArray(64 * 1024, 'n'), &error));
+    // A large write fails at once; a small one stays in the file's buffer
+    // and fails only when the buffer goes to disk at the end.
+    for (const int size : {64 * 1024, 1000}) {
+        SCOPED_TRACE(size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kv.kv"));
+        const QByteArray old(100, 'o');
+        ASSERT_TRUE(WriteFileAtomically(path, old));
+        QString error;
+        {
+            FileSizeLimit limit(size / 2);
+            ASSERT_TRUE(limit.active());
+            EXPECT_FALSE(WriteFileAtomically(path, QByteArray(size, 'n'), &error));
+        }
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(readAll(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kv.kv")});
     }
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(readAll(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kv.kv")});
 }
 
 TEST(AtomicFile, UniqueTempFilesKeepTheirTrueExtension)

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "commands/ui/FilterSortCommands.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 namespace {
@@ -98,6 +99,7 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
     // ---- bulk edits, find and replace, corrections -------------------------------
 
     // ---- filter presets and the sort dialog ----------------------------------------
+    PodlaczFiltrySortowanie(*c);
 
     // ---- the places map and the launchers -------------------------------------------
 

@@ -168,22 +168,43 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
     t.wyczysc = new QPushButton(tr("Wyczyść (F10)"), t.page);
     bar->addWidget(t.wyczysc);
     if (t.lista == ListaRodzaj::Osoby || t.lista == ListaRodzaj::Zwiazki || t.lista == ListaRodzaj::Zdjecia) {
+        const int rodzaj = t.lista == ListaRodzaj::Osoby ? 1 : t.lista == ListaRodzaj::Zwiazki ? 2 : 3;
+        static const char* const filtry[] = {"AdvToolButtonMenuZastosujFiltrOsoby",
+                                             "AdvToolButtonMenuZastosujFiltrZwiazki",
+                                             "AdvToolButtonMenuZastosujFiltrZdjecia"};
+        static const char* const sortuj[] = {"BitBtnSortujOsoby", "BitBtn13", "BitBtn2"};
+        // "&Sortuj" comes with the sort dialog, which enables it.
+        auto* sortowanie = new QPushButton(tr("&Sortuj"), t.page);
+        sortowanie->setObjectName(QLatin1String(sortuj[rodzaj - 1]));
+        sortowanie->setEnabled(false);
+        bar->addWidget(sortowanie);
         t.filtruj = new QToolButton(t.page);
+        t.filtruj->setObjectName(QLatin1String(filtry[rodzaj - 1]));
         t.filtruj->setText(tr("Filtruj"));
-        t.filtruj->setPopupMode(QToolButton::InstantPopup);
+        // A click opens the filter editor, the arrow the presets.
+        t.filtruj->setPopupMode(QToolButton::MenuButtonPopup);
         auto* menu = new QMenu(t.filtruj);
         t.filtruj->setMenu(menu);
-        const int rodzaj = t.lista == ListaRodzaj::Osoby ? 1 : t.lista == ListaRodzaj::Zwiazki ? 2 : 3;
+        connect(t.filtruj, &QToolButton::clicked, this, [b = t.filtruj, rodzaj] {
+            if (filterEditor)
+                filterEditor(rodzaj);
+            else
+                b->showMenu();
+        });
         connect(menu, &QMenu::aboutToShow, this, [this, menu, rodzaj] {
             menu->clear();
-            // The filter editor comes with the main window commands.
-            menu->addAction(tr("Dostosuj filtry..."))->setEnabled(false);
+            menu->addAction(tr("Dostosuj filtry..."), this, [rodzaj] {
+                    if (filterEditor)
+                        filterEditor(rodzaj);
+                })->setEnabled(bool(filterEditor));
             menu->addSeparator();
-            static const char* const files[] = {"f_osoby.ini", "f_zwiazki.ini", "f_multimedia.ini"};
-            const IniFile ini(gFolderFiltrow + QLatin1String(files[rodzaj - 1]));
-            for (const QString& sekcja : ini.ReadSections()) {
-                const QString name = ini.ReadString(sekcja, QStringLiteral("Name"), QString());
-                menu->addAction(name, this, [this, rodzaj, sekcja] { ZastosujFiltr(rodzaj, sekcja); });
+            const IniFile ini(gFolderFiltrow + FiltrPresetFileName(rodzaj));
+            for (const FiltrPreset& p : ReadFiltrPresets(ini)) {
+                const QString sekcja = p.sekcja;
+                menu->addAction(p.nazwa, this, [rodzaj, sekcja] {
+                        if (filterPreset)
+                            filterPreset(rodzaj, sekcja);
+                    })->setEnabled(bool(filterPreset));
             }
         });
         bar->addWidget(t.filtruj);
@@ -1196,17 +1217,12 @@ void TFormSlownikDrzew::WyczyscFiltZdjeciGR()
     m_czyszczenieWyszukiwania = false;
 }
 
-void TFormSlownikDrzew::ZastosujFiltr(int rodzaj, const QString& sekcja)
+void TFormSlownikDrzew::ZastosujFiltr(int rodzaj, const KVFiltr& filtr)
 {
-    static const char* const files[] = {"f_osoby.ini", "f_zwiazki.ini", "f_multimedia.ini"};
+    if (rodzaj > 100)
+        rodzaj -= 100;
     if (rodzaj < 1 || rodzaj > 3)
         return;
-    IniFile ini(gFolderFiltrow + QLatin1String(files[rodzaj - 1]));
-    // A preset that cannot be read leaves the filter at its defaults.
-    KVFiltr filtr;
-    ReadWriteFiltrIni(filtr, true, ini, sekcja);
-    // The file keeps the conditions; choosing the preset is what puts it in force.
-    filtr.Valid = true;
     WyczyscPolaWyszukiwania(rodzaj, true);
     KVBaza& b = ProgramDatabase();
     switch (rodzaj) {

@@ -17,6 +17,7 @@ class QListView;
 class QSplitter;
 class QUrl;
 class PreviewBrowser;
+class KVFiltr;
 class TMiejsce;
 class QCheckBox;
 class QHBoxLayout;
@@ -169,9 +170,16 @@ public:
     void WyszukajListe(int lista);
     void WyczyscFiltrListy(int lista);
     void WyczyscPolaWyszukiwania(int rodzaj, bool wylaczFiltr);
-    // Applies the preset of the section of the list kind's preset file
-    // (rodzaj 1 persons, 2 unions, 3 multimedia).
-    void ZastosujFiltr(int rodzaj, const QString& sekcja);
+    // Puts the filter in force on the list of the kind (1 persons, 2 unions,
+    // 3 multimedia; the filter editor's 101-103 alike): the tab's quick
+    // search is cleared, the filter becomes the database's filter of that
+    // kind, the list is searched again.
+    void ZastosujFiltr(int rodzaj, const KVFiltr& filtr);
+    // The filter editor for a kind ("Filtruj", "Dostosuj filtry..."), and a
+    // preset of the kind's drop-down applied; set by the filter commands
+    // (until then the items are disabled).
+    static inline std::function<void(int rodzaj)> filterEditor;
+    static inline std::function<void(int rodzaj, const QString& sekcja)> filterPreset;
     // The controls of a list's tab, for the shortcuts and tests.
     QLineEdit* PoleSzukaj(int lista) const;
     QLineEdit* PoleDane(int lista) const;

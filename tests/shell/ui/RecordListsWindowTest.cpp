@@ -546,8 +546,16 @@ TEST_F(RecordListsWindow, FilterPresetsMenu)
     ASSERT_EQ(menu->actions().size(), 4);
     EXPECT_EQ(menu->actions().at(2)->text(), QStringLiteral("Kobiety"));
     EXPECT_EQ(menu->actions().at(3)->text(), QStringLiteral("Wszyscy"));
-    // Applying it clears the quick search and keeps the 40 women.
-    menu->actions().at(2)->trigger();
+    // The filter editor applies a preset; without it the entries are disabled.
+    EXPECT_FALSE(menu->actions().at(0)->isEnabled());
+    EXPECT_FALSE(menu->actions().at(2)->isEnabled());
+
+    // A filter put in force clears the quick search and keeps the 40 women.
+    KVFiltr kobiety;
+    kobiety.Men = false;
+    kobiety.Nieznana = false;
+    kobiety.Valid = true;
+    w.ZastosujFiltr(1, kobiety);
     EXPECT_TRUE(w.PoleSzukaj(lista)->text().isEmpty());
     EXPECT_TRUE(ProgramDatabase().FiltrOsob.Valid);
     EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 40 z 120"));
