@@ -4,6 +4,8 @@
 
 #include "shell/ui/TFormSlownikDrzew.h"
 
+#include "commands/ui/GraveCardMonographWiring.h"
+
 namespace {
 // The commands the shell's hooks lead to (one main window at a time).
 MainWindowCommands* gCommands = nullptr;
@@ -92,6 +94,7 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
     // ---- sources, citations and places ------------------------------------------
 
     // ---- grave cards and monographs ---------------------------------------------
+    PodlaczKartyGrobowIMonografie(*c);
 
     // ---- tree views, person trees and the family form -----------------------------
 
