@@ -180,8 +180,7 @@ TEST_F(MonographCommands, ShowDataOpensTheRecordOfEachKind)
     BitBtnMonografiaClick(b, host);
     EXPECT_EQ(b.Historia, QList<int>{6});
     EXPECT_FALSE(b.IsModified()); // the window changed nothing
-    host.zdarzeniaPo = {};
-    host.zdarzeniaPo << 6 << 7;
+    host.zdarzeniaPo = {6, 7};
     BitBtnMonografiaClick(b, host);
     EXPECT_EQ(b.Historia, (QList<int>{6, 7}));
     EXPECT_TRUE(b.IsModified());

@@ -105,7 +105,7 @@ TFormSzukajPlikow::TFormSzukajPlikow(QWidget* parent)
     : ProgramDialog(parent)
 {
     setWindowTitle(tr("Szukaj plików programu Ormadel"));
-    resize(820, 480);
+    resize(900, 480);
     auto* layout = new QVBoxLayout(this);
 
     auto* folder = new QHBoxLayout;
@@ -135,7 +135,11 @@ TFormSzukajPlikow::TFormSzukajPlikow(QWidget* parent)
     ListView1->verticalHeader()->setVisible(false);
     // Rows come in the order found until a header sorts them.
     ListView1->horizontalHeader()->setSortIndicatorShown(false);
-    ListView1->setColumnWidth(0, 420);
+    ListView1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListView1->verticalHeader()->setDefaultSectionSize(ListView1->fontMetrics().height() + 6);
+    const int szerokosci[] = {400, 70, 125, 125};
+    for (int c = 0; c < 4; ++c)
+        ListView1->setColumnWidth(c, szerokosci[c]);
     srodek->addWidget(ListView1, 1);
     auto* boczne = new QVBoxLayout;
     const auto przycisk = [this](QBoxLayout* l, const char* name, const QString& caption) {

@@ -16,6 +16,7 @@
 #include "shell/RecordLists.h"
 #include "shell/SecondaryTabs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -508,6 +509,9 @@ void TFormSlownikDrzew::BuildMonografie()
         QMenu menu(this);
         menu.setObjectName(QStringLiteral("PopupMenuDostosuj"));
         UzupelnijPopupListy(&menu, 9);
+        // The other lists' items mean nothing for monograph rows.
+        for (QAction* a : menu.actions())
+            a->setVisible(a->isVisible() && a->objectName() == QStringLiteral("Porządkuj folder monografii"));
         menu.exec(m_listaMonografii->viewport()->mapToGlobal(pos));
     });
     connect(m_listaMonografii->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
