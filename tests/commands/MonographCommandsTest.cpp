@@ -267,3 +267,20 @@ TEST_F(MonographCommands, TheTabsDeleteUnregistersTheSelectedRowsOnly)
     EXPECT_TRUE(jest(QStringLiteral("3.rvf")));
     EXPECT_EQ(host.odswiezone.last().first, 9);
 }
+
+TEST_F(MonographCommands, TheViewerEditionChangesNothing)
+{
+    plik(QStringLiteral("77.rvf"));
+    host.przegladarka = true;
+    host.wybierzMonografie(1);
+    host.zapamietane[ListaRodzaj::Osoby] = 1;
+    EXPECT_FALSE(MonografiaUsunClick(b, host, ListaRodzaj::Osoby));
+    EXPECT_FALSE(BitBtnUsunMonografieClick(b, host).asked);
+    EXPECT_EQ(Usu2Click(b, host), 0);
+    EXPECT_TRUE(MessageScript::texts().isEmpty());
+    EXPECT_TRUE(HasMonografia(b, 1));
+    EXPECT_TRUE(jest(QStringLiteral("77.rvf")));
+    // The popup's item shows the monograph read-only.
+    ASSERT_TRUE(MonografiaDodajClick(b, host, ListaRodzaj::Osoby));
+    EXPECT_EQ(host.otwarte.last().tryb, 100);
+}

@@ -6,6 +6,7 @@
 #include "commands/ui/TFormSzukajPlikow.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
+#include "shell/ui/TFormSlownikDrzew.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 using orma::Button;
 using orma::MessageScript;
@@ -112,7 +114,14 @@ TEST_F(DataFileFinderWindow, DeleteAsksAndOpenChoosesTheSelectedFile)
     EXPECT_FALSE(QFile::exists(pierwszy));
     ASSERT_EQ(okno.Model()->rowCount(), 1);
 
+    // "Folder" hands the file's folder, never the file, to the system.
+    QList<QUrl> otwarte;
+    TFormSlownikDrzew::openExternal = [&](const QUrl& adres) { otwarte << adres; };
     okno.ListView1->selectRow(0);
+    okno.FolderClick();
+    TFormSlownikDrzew::openExternal = {};
+    EXPECT_EQ(otwarte, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
+
     okno.OtworzClick();
     EXPECT_EQ(okno.result(), TFormSzukajPlikow::WynikOtworz);
     EXPECT_EQ(okno.WybranyPlik(), komorka(0, 0));

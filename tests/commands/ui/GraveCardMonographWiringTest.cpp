@@ -17,6 +17,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTableView>
 
 namespace {
@@ -73,6 +75,9 @@ TEST_F(GraveCardMonographWiring, EditButtonAndDoubleClickOpenTheCardOnce)
     EXPECT_EQ(edytowane, QList<int>{id});
     Q_EMIT lista->doubleClicked(lista->currentIndex());
     EXPECT_EQ(edytowane, (QList<int>{id, id}));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(lista, &enter);
+    EXPECT_EQ(edytowane, (QList<int>{id, id, id}));
 }
 
 TEST_F(GraveCardMonographWiring, TheMonographsListHandsItsSelectionToTheCommands)
