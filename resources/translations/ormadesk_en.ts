@@ -712,6 +712,13 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>MonographCommands</name>
+    <message>
+        <source>Czy chcesz usunąć zbędne pliki monografii?</source>
+        <translation>Do you want to delete the unneeded monograph files?</translation>
+    </message>
+</context>
+<context>
     <name>PickerRowsModel</name>
     <message>
         <source>LP</source>
@@ -7291,6 +7298,61 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSzukajPlikow</name>
+    <message>
+        <source>Nazwa pliku</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Rozmiar</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Data utworzenia</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Ostatni zapis</source>
+        <translation>Last written</translation>
+    </message>
+    <message>
+        <source>Szukaj plików programu Ormadel</source>
+        <translation>Find Ormadel files</translation>
+    </message>
+    <message>
+        <source>Szukaj w katalogu</source>
+        <translation>Search in folder</translation>
+    </message>
+    <message>
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wybierz katalog</source>
+        <translation>Choose a folder</translation>
     </message>
 </context>
 <context>

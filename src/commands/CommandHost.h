@@ -44,6 +44,51 @@ public:
     // ---- sources, citations and places ------------------------------------------
 
     // ---- grave cards and monographs ---------------------------------------------
+    // The grave-card editor on a new card: the card is in the database while
+    // the editor is open and leaves it again unless saved. Its id, or -1.
+    virtual int DodajKarteGrobu() { return -1; }
+    // The grave-card editor on a card of the list (its row, stepping through
+    // the list); true when it saved.
+    virtual bool EdytujKarteGrobu(int idKarty)
+    {
+        (void)idKarty;
+        return false;
+    }
+    // The person of the selected row of the grave card's persons list (-1 none).
+    virtual int OsobaKartyGrobu() const { return -1; }
+    // The person editor on a person, modal, then what the editor asked for
+    // on closing (the family form or a tree).
+    virtual void PokazDaneOsoby(int idOsoby) { (void)idOsoby; }
+    // The union editor on a union, modal.
+    virtual void PokazDaneZwiazku(int idZwiazku) { (void)idZwiazku; }
+    // The stored tree view in the tree window.
+    virtual void PokazWidokMonografii(int idWidoku) { (void)idWidoku; }
+    // The family history's events window with the event selected; true when
+    // it changed the list (then in ids).
+    virtual bool EdytujZdarzeniaHistorii(QList<int>& ids, int idZdarzenia)
+    {
+        (void)ids;
+        (void)idZdarzenia;
+        return false;
+    }
+    // The place editor on a place; true when saved.
+    virtual bool EdytujMiejsceMonografii(int idMiejsca)
+    {
+        (void)idMiejsca;
+        return false;
+    }
+    // The open data file's monographs folder (ends with "/"; empty without a file).
+    virtual QString FolderMonografii() const { return {}; }
+    // A monograph in the rich-text editor (tryb 5) or read-only (tryb 100).
+    virtual void OtworzOpisMonografii(int tryb, const QString& folder, const QString& tytul, const QString& plik,
+                                      int rodzaj)
+    {
+        (void)tryb;
+        (void)folder;
+        (void)tytul;
+        (void)plik;
+        (void)rodzaj;
+    }
 
     // ---- tree views, person trees and the family form -----------------------------
 

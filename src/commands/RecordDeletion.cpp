@@ -3,6 +3,7 @@
 #include "commands/CommandHost.h"
 #include "datafile/EditorLookups.h"
 #include "datafile/KV_ColumnsSettings.h"
+#include "datafile/MonografieRegistry.h"
 #include "datafile/RecordTextServices.h"
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
@@ -50,6 +51,7 @@ DeleteResult DeleteRecordsAsked(KVBaza& baza, int lista, const QList<int>& ids, 
     r.confirmed = true;
 
     KVBaza::DeleteSet set;
+    QList<int> monografie;
     bool first = true;
     for (const int id : ids) {
         bool found = false;
@@ -100,15 +102,25 @@ DeleteResult DeleteRecordsAsked(KVBaza& baza, int lista, const QList<int>& ids, 
                 set.places, id, [&](int i) { return baza.FindMiejsce(i); },
                 [&](const TMiejsce* m) { return FindPrevVisibleMiejsce(baza, m); }, first, r.select);
             break;
+        case 9:
+            // A monograph row stands for the registration alone: the file
+            // stays until the monographs folder is tidied.
+            if (HasMonografia(baza, id)) {
+                monografie.append(id);
+                found = true;
+            }
+            break;
         default: break;
         }
         if (found)
             first = false;
     }
+    for (const int id : monografie)
+        DeleteMonografia(baza, id);
     r.deleted = static_cast<int>(set.persons.size() + set.unions.size() + set.media.size() + set.views.size() +
                                  set.groupPhotos.size() + set.sources.size() + set.graveCards.size() +
-                                 set.places.size());
-    if (r.deleted > 0)
+                                 set.places.size() + monografie.size());
+    if (r.deleted > static_cast<int>(monografie.size()))
         baza.DeleteRecords(set);
     return r;
 }

@@ -25,7 +25,8 @@ struct DeleteResult
 // Asks `question` + " (" + the number of ids + ")" (only `question` when
 // withCount is off) in "Ostrzeżenie" and deletes the records of the list
 // kind (persons, unions, multimedia, views, group photos, sources, grave
-// cards, places) that the ids name; unknown ids are skipped. A person leaves
+// cards, places; monographs by their objects' ids lose their registration
+// only) that the ids name; unknown ids are skipped. A person leaves
 // its unions first (a union left without spouses goes too), a source takes
 // its citations along, a place that records still name stays and is listed
 // in `kept`. Nothing is asked for no ids.

@@ -4,6 +4,19 @@
 #include "foundation/ProgramState.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
+// grave cards and monographs
+#include "editors/ui/PersonDialogs.h"
+#include "editors/ui/PersonEditorOpening.h"
+#include "editors/ui/PlacesOpening.h"
+#include "editors/ui/UnionEditorOpening.h"
+#include "model/TZdarzenie.h"
+#include "reports/ui/TFormDostep.h"
+#include "shell/ProgramFolders.h"
+#include "shell/RecordLists.h"
+
+#include <QItemSelectionModel>
+#include <QTableView>
+
 // ---- the main window: edition, selections, lists, caption -------------------------
 
 bool MainWindowCommandHost::Przegladarka() const { return WersjaPrzegladarki(); }
@@ -37,6 +50,57 @@ void MainWindowCommandHost::UstawTytulOkna() { m_okno.UstawTytulOkna(); }
 // ---- sources, citations and places --------------------------------------------------
 
 // ---- grave cards and monographs -----------------------------------------------------
+
+int MainWindowCommandHost::DodajKarteGrobu()
+{
+    return TFormSlownikDrzew::graveCardAdd ? TFormSlownikDrzew::graveCardAdd(&m_okno) : -1;
+}
+
+bool MainWindowCommandHost::EdytujKarteGrobu(int idKarty)
+{
+    const orma::lists::RecordListModel* model = m_okno.ModelListy(ListaRodzaj::KartyGrobow);
+    if (!TFormSlownikDrzew::graveCardEdit || !model)
+        return false;
+    // Stepping to another card in the editor selects it in the list at once.
+    const auto powiadom = [this](int, int id) { m_okno.OdswiezListeKartGrobow(id, false); };
+    return TFormSlownikDrzew::graveCardEdit(&m_okno, idKarty, model->RowOfId(idKarty), powiadom);
+}
+
+int MainWindowCommandHost::OsobaKartyGrobu() const
+{
+    const QTableView* lista = m_okno.OsobyKarty();
+    const QModelIndexList rows = lista ? lista->selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : lista->model()->data(rows.first(), orma::lists::IdRole).toInt();
+}
+
+void MainWindowCommandHost::PokazDaneOsoby(int idOsoby)
+{
+    EdytujOsobeZPodgladu(idOsoby);
+    m_okno.OtworzFormularzRodzinny();
+}
+
+void MainWindowCommandHost::PokazDaneZwiazku(int idZwiazku) { EdytujZwiazek(idZwiazku, false); }
+
+void MainWindowCommandHost::PokazWidokMonografii(int idWidoku) { m_okno.OtworzWidok(idWidoku); }
+
+bool MainWindowCommandHost::EdytujZdarzeniaHistorii(QList<int>& ids, int idZdarzenia)
+{
+    return EdytujZdarzenia(&m_okno, TZdarzenie::DotyczyHistoria, -1, ids, QString(), idZdarzenia,
+                           WersjaPrzegladarki());
+}
+
+bool MainWindowCommandHost::EdytujMiejsceMonografii(int idMiejsca) { return EdytujMiejsceId(&m_okno, idMiejsca); }
+
+QString MainWindowCommandHost::FolderMonografii() const
+{
+    return m_okno.CurrentDataFile().isEmpty() ? QString() : Foldery().MonographFolder;
+}
+
+void MainWindowCommandHost::OtworzOpisMonografii(int tryb, const QString& folder, const QString& tytul,
+                                                 const QString& plik, int rodzaj)
+{
+    TFormDostep::OtworzOpis(tryb, folder, tytul, plik, rodzaj);
+}
 
 // ---- tree views, person trees and the family form -------------------------------------
 

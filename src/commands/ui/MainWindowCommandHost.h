@@ -29,6 +29,17 @@ public:
     // ---- sources, citations and places ------------------------------------------
 
     // ---- grave cards and monographs ---------------------------------------------
+    int DodajKarteGrobu() override;
+    bool EdytujKarteGrobu(int idKarty) override;
+    int OsobaKartyGrobu() const override;
+    void PokazDaneOsoby(int idOsoby) override;
+    void PokazDaneZwiazku(int idZwiazku) override;
+    void PokazWidokMonografii(int idWidoku) override;
+    bool EdytujZdarzeniaHistorii(QList<int>& ids, int idZdarzenia) override;
+    bool EdytujMiejsceMonografii(int idMiejsca) override;
+    QString FolderMonografii() const override;
+    void OtworzOpisMonografii(int tryb, const QString& folder, const QString& tytul, const QString& plik,
+                              int rodzaj) override;
 
     // ---- tree views, person trees and the family form -----------------------------
 

@@ -5,6 +5,8 @@
 #include "commands/ui/FilterSortCommands.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
+#include "commands/ui/GraveCardMonographWiring.h"
+
 namespace {
 // The commands the shell's hooks lead to (one main window at a time).
 MainWindowCommands* gCommands = nullptr;
@@ -93,6 +95,7 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
     // ---- sources, citations and places ------------------------------------------
 
     // ---- grave cards and monographs ---------------------------------------------
+    PodlaczKartyGrobowIMonografie(*c);
 
     // ---- tree views, person trees and the family form -----------------------------
 

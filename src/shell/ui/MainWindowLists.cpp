@@ -647,6 +647,8 @@ RecordListModel* TFormSlownikDrzew::ModelListy(int lista) const
 
 int TFormSlownikDrzew::ZapamietaneId(int lista) const
 {
+    if (lista == 9)
+        return m_idMonografii;
     const ListTab* t = Tab(lista);
     return t ? *t->zapamietane : -1;
 }
@@ -1334,15 +1336,17 @@ QList<int> TFormSlownikDrzew::SelectedIds(int lista) const
 {
     QList<int> ids;
     const ListTab* t = Tab(lista);
-    if (!t)
+    // The monographs list is no record list; its rows carry their objects' ids alike.
+    QAbstractItemView* view = t ? t->view : lista == 9 ? m_listaMonografii : nullptr;
+    if (!view)
         return ids;
     // In the list's order, not the order the rows were picked in: the
     // commands take the first selected record as the one above the others.
-    QModelIndexList rows = t->view->selectionModel()->selectedRows();
+    QModelIndexList rows = view->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QSet<int> seen;
     for (const QModelIndex& r : rows) {
-        const int id = t->model->data(r, IdRole).toInt();
+        const int id = view->model()->data(r, IdRole).toInt();
         if (id != -1 && !seen.contains(id)) {
             seen.insert(id);
             ids << id;

@@ -16,11 +16,13 @@
 #include "shell/RecordLists.h"
 #include "shell/SecondaryTabs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QComboBox>
 #include <QHeaderView>
@@ -481,7 +483,6 @@ void TFormSlownikDrzew::BuildMonografie()
     NowyPrzycisk(page, bar, "BitBtnPokazDane", tr("&Pokaż dane"), false)
         ->setToolTip(tr("Pokaż dane obiektu, którego dotyczy monografia"));
     NowyPrzycisk(page, bar, "BitBtnUsunMonografie", tr("&Usuń  (Del)"), false);
-    NowyPrzycisk(page, bar, "BitBtnDodajMonografie", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki());
     bar->addStretch(1);
     layout->addLayout(bar);
     m_listaMonografii = MalaLista(page, "ListViewMonografie", QStringList{QString()} + KolumnyMonografii());
@@ -502,6 +503,17 @@ void TFormSlownikDrzew::BuildMonografie()
             [this] { OdswiezListeMonografii(m_idMonografii, true); });
     connect(m_listaMonografii->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { MonografieColumnClick(c); });
+    // The list's popup holds the monographs folder's tidy.
+    m_listaMonografii->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_listaMonografii, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("PopupMenuDostosuj"));
+        UzupelnijPopupListy(&menu, 9);
+        // The other lists' items mean nothing for monograph rows.
+        for (QAction* a : menu.actions())
+            a->setVisible(a->isVisible() && a->objectName() == QStringLiteral("Porządkuj folder monografii"));
+        menu.exec(m_listaMonografii->viewport()->mapToGlobal(pos));
+    });
     connect(m_listaMonografii->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList rows = m_listaMonografii->selectionModel()->selectedRows();
         const bool wybrany = !rows.isEmpty();
@@ -614,9 +626,9 @@ void TFormSlownikDrzew::PolaczEdytoryRekordow()
         connect(b, &QAbstractButton::clicked, this, edytuj);
         connect(m_listaOdwolan, &QAbstractItemView::doubleClicked, this, edytuj);
     }
-    // The place and grave-card editors from their tabs: add, edit and a
-    // double click; a saved record is shown in its row and the caption marks
-    // the file changed. The editors' hooks are read at the click.
+    // The place editor from its tab: add, edit and a double click; a saved
+    // record is shown in its row and the caption marks the file changed. The
+    // editors' hooks are read at the click.
     struct Wpis {
         int lista;
         const char* dodaj;
@@ -624,9 +636,7 @@ void TFormSlownikDrzew::PolaczEdytoryRekordow()
         const std::function<int(QWidget*)>* dodawanie;
         const std::function<bool(QWidget*, int, int, const std::function<void(int, int)>&)>* edycja;
     };
-    for (const Wpis& w : {Wpis{ListaRodzaj::Miejsca, "MiejsceDodaj", "BitBtnMSCEdytuj", &placeAdd, &placeEdit},
-                          Wpis{ListaRodzaj::KartyGrobow, "BitBtnKGDodaj", "BitBtnKGEdytuj", &graveCardAdd,
-                               &graveCardEdit}}) {
+    for (const Wpis& w : {Wpis{ListaRodzaj::Miejsca, "MiejsceDodaj", "BitBtnMSCEdytuj", &placeAdd, &placeEdit}}) {
         ListTab* m = Tab(w.lista);
         if (!m)
             continue;

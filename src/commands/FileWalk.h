@@ -1,0 +1,48 @@
+#pragma once
+
+// The walk over a folder tree that lists the program's data files: for the
+// data-file finder and for tidying the monographs folder.
+
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace orma::commands {
+
+class FileWalk
+{
+public:
+    // The extensions (without the dot) a listed file must end with, compared
+    // without regard to letter case: the data files of every generation and
+    // the monographs. A name that only matches the mask ("a.kv.bak") is no
+    // data file.
+    QStringList extensions{QStringLiteral("kv"), QStringLiteral("kv8"), QStringLiteral("rvf")};
+
+    // Told when the walk enters a folder (its path ends with "/").
+    std::function<void(const QString& folder)> folderEntered;
+    // Told of every listed file, in the order found.
+    std::function<void(const QFileInfo& file)> fileFound;
+    // Told after every entry; the window lets pending events through here,
+    // which is also where a stop request comes in.
+    std::function<void()> entryDone;
+
+    // Lists the regular files of the folder whose names match the mask
+    // (wildcards, letter case ignored) and have one of the extensions, then,
+    // when recursive, walks each subfolder the same way, depth first.
+    // Symbolic links are never followed nor listed, so a link back up the
+    // tree cannot make the walk endless. Folders that cannot be read are
+    // passed over. Returns at once while a stop is requested.
+    void Walk(const QString& folder, const QString& mask, bool recursive);
+
+    void RequestStop() { m_stop = true; }
+    void ClearStop() { m_stop = false; }
+    bool StopRequested() const { return m_stop; }
+
+private:
+    bool done();
+    bool m_stop = false;
+};
+
+} // namespace orma::commands

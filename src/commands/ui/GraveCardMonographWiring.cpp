@@ -1,0 +1,134 @@
+#include "commands/ui/GraveCardMonographWiring.h"
+
+#include "commands/GraveCardCommands.h"
+#include "commands/MonographCommands.h"
+#include "commands/ui/MainWindowCommands.h"
+#include "commands/ui/TFormSzukajPlikow.h"
+#include "datafile/KV_ColumnsSettings.h"
+#include "foundation/ProgramState.h"
+#include "model/KVBaza.h"
+#include "shell/ui/TFormSlownikDrzew.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QKeyEvent>
+#include <QListView>
+#include <QTableView>
+
+#include <functional>
+
+using namespace orma::commands;
+
+namespace {
+
+constexpr int ListaMonografii = 9;
+
+// Enter on a list runs its edit command; a double click is left to the
+// list's own signal (on the monographs list it previews instead).
+class EnterNaLiscie : public QObject
+{
+public:
+    EnterNaLiscie(QObject* parent, std::function<void()> polecenie)
+        : QObject(parent)
+        , m_polecenie(std::move(polecenie))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(event)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                m_polecenie();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_polecenie;
+};
+
+void naEnter(QAbstractItemView* lista, std::function<void()> polecenie)
+{
+    if (lista)
+        lista->installEventFilter(new EnterNaLiscie(lista, std::move(polecenie)));
+}
+
+void naDwuklik(QObject* kontekst, QAbstractItemView* lista, std::function<void()> polecenie)
+{
+    if (lista)
+        QObject::connect(lista, &QAbstractItemView::doubleClicked, kontekst,
+                         [polecenie = std::move(polecenie)] { polecenie(); });
+}
+
+} // namespace
+
+void PodlaczKartyGrobowIMonografie(MainWindowCommands& polecenia)
+{
+    TFormSlownikDrzew& okno = polecenia.Okno();
+    CommandHost& host = polecenia.Host();
+    const auto baza = [] () -> KVBaza& { return ProgramDatabase(); };
+
+    // ---- grave cards.
+    const auto dodaj = [&host, baza] {
+        BitBtnKGDodajClick(baza(), host);
+        return true;
+    };
+    const auto edytuj = [&host, baza] { BitBtnKGEdytujClick(baza(), host); };
+    const auto usun = [&host, baza] {
+        BitBtnKGUsunClick(baza(), host);
+        return true;
+    };
+    polecenia.NaPrzycisk(QStringLiteral("BitBtnKGDodaj"), dodaj);
+    polecenia.NaPrzycisk(QStringLiteral("BitBtnKGEdytuj"), edytuj);
+    polecenia.NaPrzycisk(QStringLiteral("BitBtnKGUsun"), usun);
+    polecenia.NaDodaj(ListaRodzaj::KartyGrobow, dodaj);
+    polecenia.NaUsun(ListaRodzaj::KartyGrobow, usun);
+    naDwuklik(&polecenia, okno.ListaWgIndeksu(ListaRodzaj::KartyGrobow), edytuj);
+    naDwuklik(&polecenia, okno.WidokKafelkow(ListaRodzaj::KartyGrobow), edytuj);
+    naEnter(okno.ListaWgIndeksu(ListaRodzaj::KartyGrobow), edytuj);
+    naDwuklik(&polecenia, okno.OsobyKarty(), [&host, baza] { ListViewKGDotyczyDblClick(baza(), host); });
+
+    // ---- monographs.
+    const auto podglad = [&host, baza] { ListViewMonografieDblClick(baza(), host, true); };
+    const auto edycja = [&host, baza] { ListViewMonografieDblClick(baza(), host, false); };
+    const auto usunMonografie = [&host, baza] {
+        BitBtnUsunMonografieClick(baza(), host);
+        return true;
+    };
+    polecenia.NaPrzycisk(QStringLiteral("BitBtnEdytujMonografie"), edycja);
+    polecenia.NaPrzycisk(QStringLiteral("BitBtnMonografiaPodglad"), podglad);
+    polecenia.NaPrzycisk(QStringLiteral("BitBtnPokazDane"), [&host, baza] { BitBtnMonografiaClick(baza(), host); });
+    polecenia.NaPrzycisk(QStringLiteral("BitBtnUsunMonografie"), usunMonografie);
+    polecenia.NaUsun(ListaMonografii, usunMonografie);
+    naDwuklik(&polecenia, okno.ListaMonografii(), podglad);
+    naEnter(okno.ListaMonografii(), edycja);
+    polecenia.NaPozycjiListy(QStringLiteral("Dodaj"),
+                             [&host, baza](int lista, int) { MonografiaDodajClick(baza(), host, lista); });
+    polecenia.NaPozycjiListy(QStringLiteral("Usuń"),
+                             [&host, baza](int lista, int) { MonografiaUsunClick(baza(), host, lista); });
+    polecenia.NaPozycjiListy(QStringLiteral("Porządkuj folder monografii"),
+                             [&host, baza](int, int) { Usu2Click(baza(), host); });
+
+    // The viewer edition only looks.
+    if (WersjaPrzegladarki())
+        for (const char* nazwa : {"BitBtnKGDodaj", "BitBtnKGUsun", "BitBtnUsunMonografie", "BitBtnMonografiaPodglad"})
+            if (QAbstractButton* b = okno.Przycisk(QLatin1String(nazwa)))
+                b->hide();
+
+    // ---- the data-file finder, made once for the run.
+    if (QAction* szukaj = okno.Akcja(QStringLiteral("Szukaj plików programu Ormadel ..."))) {
+        auto* finder = new TFormSzukajPlikow(&okno);
+        finder->setObjectName(QStringLiteral("FormSzukajPlikow"));
+        szukaj->setEnabled(true);
+        QObject::connect(szukaj, &QAction::triggered, &polecenia, [&okno, finder] {
+            if (finder->exec() != TFormSzukajPlikow::WynikOtworz || finder->WybranyPlik().isEmpty())
+                return;
+            if (okno.ZapytajOZapis())
+                okno.OtworzPlikDanych(finder->WybranyPlik(), 0, true);
+        });
+    }
+}
