@@ -4,6 +4,10 @@
 #include "foundation/ProgramState.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
+// ---- bulk edits, find and replace, corrections
+#include "editors/ui/DialogParts.h"
+#include "model/KVBaza.h"
+
 // ---- the main window: edition, selections, lists, caption -------------------------
 
 bool MainWindowCommandHost::Przegladarka() const { return WersjaPrzegladarki(); }
@@ -41,6 +45,16 @@ void MainWindowCommandHost::UstawTytulOkna() { m_okno.UstawTytulOkna(); }
 // ---- tree views, person trees and the family form -------------------------------------
 
 // ---- bulk edits, find and replace, corrections ---------------------------------------
+
+bool MainWindowCommandHost::WybierzRodzine(QString& rodziny)
+{
+    const QStringList nazwy = ProgramDatabase().Rodziny.Items();
+    QString wybor;
+    if (!WybierzRodzinyWOknie(&m_okno, nazwy, wybor))
+        return false;
+    rodziny = wybor;
+    return true;
+}
 
 // ---- filter presets and the sort dialog ------------------------------------------------
 

@@ -4,6 +4,9 @@
 
 #include "shell/ui/TFormSlownikDrzew.h"
 
+// ---- bulk edits, find and replace, corrections
+#include "commands/ui/BulkEditCommands.h"
+
 namespace {
 // The commands the shell's hooks lead to (one main window at a time).
 MainWindowCommands* gCommands = nullptr;
@@ -96,6 +99,7 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
     // ---- tree views, person trees and the family form -----------------------------
 
     // ---- bulk edits, find and replace, corrections -------------------------------
+    PodlaczZbiorczeEdycje(*c);
 
     // ---- filter presets and the sort dialog ----------------------------------------
 
