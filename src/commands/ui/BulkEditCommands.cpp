@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QTableView>
+#include <QToolButton>
 
 #include "commands/BulkEdits.h"
+#include "commands/FindReplace.h"
 #include "commands/ui/MainWindowCommands.h"
 #include "commands/ui/TFormKorektaDanych.h"
 #include "commands/ui/TFormZmien.h"
@@ -28,6 +31,16 @@ bool ListaZamiany(int lista)
     return QList<int>{ListaRodzaj::KartyGrobow, ListaRodzaj::Osoby, ListaRodzaj::Zdjecia,
                       ListaRodzaj::ZdjeciaGrupowe, ListaRodzaj::Zwiazki, ListaRodzaj::Zrodla}
         .contains(lista);
+}
+
+// The citations list while the sources tab shows citations, else none.
+QTableView* WidokOdwolan(TFormSlownikDrzew& okno, int lista)
+{
+    if (lista != ListaRodzaj::Zrodla || !okno.ListaOdwolan())
+        return nullptr;
+    const auto* przelacznik = okno.findChild<QToolButton*>(QStringLiteral("CheckBoxPokazOdwolania"));
+    const bool odwolania = przelacznik && przelacznik->defaultAction() && przelacznik->defaultAction()->isChecked();
+    return odwolania ? okno.ListaOdwolan() : nullptr;
 }
 
 QAction* Polacz(TFormSlownikDrzew& okno, const char* nazwa, std::function<void()> polecenie)
@@ -61,9 +74,23 @@ void ZamienNaLiscie(MainWindowCommands& polecenia, TFormZmien& okno, int lista)
     if (!ListaZamiany(lista))
         return;
     TFormSlownikDrzew& glowne = polecenia.Okno();
-    okno.Logika().UstawZaznaczone(glowne.SelectedIds(lista));
-    const auto* model = glowne.ModelListy(lista);
-    okno.Logika().UstawLiczbePokazanych(model ? model->rowCount() : 0);
+    QTableView* odwolania = WidokOdwolan(glowne, lista);
+    if (odwolania) {
+        // The sources tab shows the citations: the tool works on them.
+        QList<int> ids;
+        QModelIndexList wiersze = odwolania->selectionModel()->selectedRows();
+        std::sort(wiersze.begin(), wiersze.end(),
+                  [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+        for (const QModelIndex& w : wiersze)
+            ids.append(odwolania->model()->index(w.row(), 0).data().toInt());
+        okno.Logika().UstawZaznaczone(ids);
+        okno.Logika().UstawLiczbePokazanych(odwolania->model()->rowCount());
+        lista = ZamianaOdwolania;
+    } else {
+        okno.Logika().UstawZaznaczone(glowne.SelectedIds(lista));
+        const auto* model = glowne.ModelListy(lista);
+        okno.Logika().UstawLiczbePokazanych(model ? model->rowCount() : 0);
+    }
     okno.SetRodzaj(lista);
     okno.exec();
     if (okno.Zmieniono()) {

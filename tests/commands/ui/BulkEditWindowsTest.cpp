@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include "../../editors/UnionFixtures.h"
@@ -131,4 +132,34 @@ TEST(BulkEditMenus, TheItemsAreTiedAndFollowTheTab)
     Q_EMIT edycja->aboutToShow();
     EXPECT_FALSE(okno->Akcja(QStringLiteral("Osoby - Dodaj wszystkie osoby z listy do rodziny ..."))->isEnabled());
     EXPECT_TRUE(okno->Akcja(QStringLiteral("Związki - Dodaj wszystkie związki z listy do rodziny ..."))->isEnabled());
+}
+
+TEST(BulkEditMenus, ReplaceOnTheSourcesTabFollowsItsView)
+{
+    orma::MessageScriptScope script;
+    QTemporaryDir root;
+    auto okno = MainWindowForEditors(root);
+    MainWindowCommands* polecenia = InstallMainWindowCommands(*okno);
+    TFormZmien zmien(ProgramDatabase());
+    int rodzaj = -1;
+    const auto otworz = [&] {
+        orma::MessageScript::push(orma::MessageAnswer{orma::Button::Cancel, {}, [&](QDialog& d) {
+                                                          rodzaj = zmien.Logika().Rodzaj();
+                                                          d.reject();
+                                                      }});
+        ZamienNaLiscie(*polecenia, zmien, 6);
+    };
+    otworz();
+    EXPECT_EQ(rodzaj, 6);
+    auto* przelacznik = okno->findChild<QToolButton*>(QStringLiteral("CheckBoxPokazOdwolania"));
+    ASSERT_NE(przelacznik, nullptr);
+    przelacznik->defaultAction()->trigger();
+    otworz();
+    EXPECT_EQ(rodzaj, 10);
+    // Lists the tool does not work on open nothing.
+    rodzaj = -1;
+    orma::MessageScript::reset();
+    ZamienNaLiscie(*polecenia, zmien, 8);
+    EXPECT_EQ(orma::MessageScript::pending(), 0);
+    EXPECT_TRUE(orma::MessageScript::records().isEmpty());
 }
