@@ -121,3 +121,25 @@ TEST_F(DataCorrections, FamilyFieldDatesAndOrders)
     EXPECT_EQ(b.FindOsoba(2)->Dataaktualizacji, 45000);
     EXPECT_EQ(z->DataWstawienia, 44000);
 }
+
+TEST_F(DataCorrections, StagesAndTheChildrenTexts)
+{
+    TRodzina* z = Zwiazek(b, 10, 1, -1);
+    Dziecko(*z, 2);
+    z->DzieciTekst = QStringLiteral("stare");
+    QList<int> etapy;
+    const PostepKorekty postep{[&](int n) { etapy.append(n); }, {}};
+    // Only the children order: the unions are visited, the persons not.
+    UstawieniaKorekty dzieci;
+    dzieci.sortujDzieci = true;
+    WykonajKorekte(b, dzieci, postep);
+    EXPECT_EQ(etapy, QList<int>({0, 1}));
+    EXPECT_EQ(z->DzieciTekst, QStringLiteral("stare"));
+    // A change of the given names makes the children texts anew.
+    etapy.clear();
+    UstawieniaKorekty imiona;
+    imiona.imieUpper = true;
+    EXPECT_EQ(WykonajKorekte(b, imiona, postep), 1);
+    EXPECT_EQ(etapy, QList<int>({0, 2}));
+    EXPECT_TRUE(z->DzieciTekst.isEmpty());
+}
