@@ -3734,6 +3734,77 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormKorektaDanych</name>
+    <message>
+        <source>Korekta danych</source>
+        <translation>Data corrections</translation>
+    </message>
+    <message>
+        <source> Zaznacz co ma być wykonane  </source>
+        <translation> Tick what is to be done  </translation>
+    </message>
+    <message>
+        <source>Uporządkuj dzieci w związkach według daty urodzenia</source>
+        <translation>Order the children of unions by date of birth</translation>
+    </message>
+    <message>
+        <source>Uporządkuj związki osób według daty zawarcia małżeństwa</source>
+        <translation>Order the unions of persons by date of marriage</translation>
+    </message>
+    <message>
+        <source>rosnąco</source>
+        <translation>ascending</translation>
+    </message>
+    <message>
+        <source>malejąco</source>
+        <translation>descending</translation>
+    </message>
+    <message>
+        <source>Zmień pierwszą literę nazwiska i nazwiska rodowego na dużą</source>
+        <translation>Capitalize the first letter of the surname and the family name</translation>
+    </message>
+    <message>
+        <source>Zmień pierwszą literę imion na dużą</source>
+        <translation>Capitalize the first letter of the given names</translation>
+    </message>
+    <message>
+        <source>Usuń zawartość pola [Rodzina] (osoby, związki, widoki, karty grobów, zdjęcia grupowe)</source>
+        <translation>Clear the [Family] field (persons, unions, views, grave cards, group photos)</translation>
+    </message>
+    <message>
+        <source>Zamień nazwisko i nazwisko rodowe na duże litery</source>
+        <translation>Change the surname and the family name to upper case</translation>
+    </message>
+    <message>
+        <source>Zamień imiona na duże litery</source>
+        <translation>Change the given names to upper case</translation>
+    </message>
+    <message>
+        <source>Zamień nazwisko i nazwisko rodowe na małe litery</source>
+        <translation>Change the surname and the family name to lower case</translation>
+    </message>
+    <message>
+        <source>Zamień imiona na małe litery</source>
+        <translation>Change the given names to lower case</translation>
+    </message>
+    <message>
+        <source>Ustaw wartość w polu [Data aktualizacji] (osoby, związki) na</source>
+        <translation>Set the [Update date] field (persons, unions) to</translation>
+    </message>
+    <message>
+        <source>Ustaw wartość w polu [Data wprowadzenia] (osoby, związki) na </source>
+        <translation>Set the [Entry date] field (persons, unions) to </translation>
+    </message>
+    <message>
+        <source>Wykonaj</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TFormListaOsob</name>
     <message>
         <source>LP</source>
@@ -7005,6 +7076,50 @@ Insert the drive again before you close this message. Otherwise the program will
         <source>&amp;Sortuj</source>
         <translation>&amp;Sort</translation>
     </message>
+    <message>
+        <source>Dla wszystkich</source>
+        <translation>For everyone</translation>
+    </message>
+    <message>
+        <source>Tylko dla osób spełniających warunki filtru</source>
+        <translation>Only for persons that pass the filter</translation>
+    </message>
+    <message>
+        <source>Edytuj listę rodzin ...</source>
+        <translation>Edit the list of families ...</translation>
+    </message>
+    <message>
+        <source>Osoby - Dodaj wszystkie zaznaczone osoby na liście do rodziny ...</source>
+        <translation>Persons - Add all selected persons of the list to a family ...</translation>
+    </message>
+    <message>
+        <source>Osoby - Dodaj wszystkie osoby z listy do rodziny ...</source>
+        <translation>Persons - Add all persons of the list to a family ...</translation>
+    </message>
+    <message>
+        <source>Osoby - Usuń zawartość pola [Rodzina] dla wszystkich osób z listy</source>
+        <translation>Persons - Clear the [Family] field of all persons of the list</translation>
+    </message>
+    <message>
+        <source>Związki - Dodaj wszystkie zaznaczone związki na liście do rodziny ...</source>
+        <translation>Unions - Add all selected unions of the list to a family ...</translation>
+    </message>
+    <message>
+        <source>Związki - Dodaj wszystkie związki z listy do rodziny ...</source>
+        <translation>Unions - Add all unions of the list to a family ...</translation>
+    </message>
+    <message>
+        <source>Związki - Usuń zawartość pola [Rodzina] dla wszystkich związków z listy</source>
+        <translation>Unions - Clear the [Family] field of all unions of the list</translation>
+    </message>
+    <message>
+        <source>Korekta danych</source>
+        <translation>Data corrections</translation>
+    </message>
+    <message>
+        <source>Kalkulator Soundex ...</source>
+        <translation>Soundex calculator ...</translation>
+    </message>
 </context>
 <context>
     <name>TFormSortujOsoby</name>
@@ -9324,6 +9439,85 @@ To make the file, click the [Generate printout] button.</translation>
     </message>
 </context>
 <context>
+    <name>TFormZmien</name>
+    <message>
+        <source>Zamienianie</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Znajdź</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>w atrybucie</source>
+        <translation>in the attribute</translation>
+    </message>
+    <message>
+        <source>Uwzględnij tylko całe wyrazy</source>
+        <translation>Match whole words only</translation>
+    </message>
+    <message>
+        <source>Pomiń spacje w szukanych polach</source>
+        <translation>Ignore blanks in the searched fields</translation>
+    </message>
+    <message>
+        <source>dowolny tekst</source>
+        <translation>any text</translation>
+    </message>
+    <message>
+        <source>zamień na</source>
+        <translation>replace with</translation>
+    </message>
+    <message>
+        <source>dołącz do wartości tego atrybuty</source>
+        <translation>append to the value of this attribute</translation>
+    </message>
+    <message>
+        <source>tekst</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>wartość z innego atrybutu</source>
+        <translation>value of another attribute</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Dołącz od nowego wiersza</source>
+        <translation>Append on a new line</translation>
+    </message>
+    <message>
+        <source>Poprzedź dołączany tekst wartością</source>
+        <translation>Put this value before the appended text</translation>
+    </message>
+    <message>
+        <source>pozcje zaznaczone</source>
+        <translation>selected items</translation>
+    </message>
+    <message>
+        <source>pozycje zgodnie z ustawionym filtrem</source>
+        <translation>items that pass the filter</translation>
+    </message>
+    <message>
+        <source>wszystkie pozycje</source>
+        <translation>all items</translation>
+    </message>
+    <message>
+        <source>Zakres zmiany</source>
+        <translation>Scope of the change</translation>
+    </message>
+    <message>
+        <source>Zamień</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TFormZrodlaList</name>
     <message>
         <source>Odwołania do źródeł</source>
@@ -9561,6 +9755,29 @@ To make the file, click the [Generate printout] button.</translation>
     </message>
 </context>
 <context>
+    <name>TFormsoundex</name>
+    <message>
+        <source>Soundex</source>
+        <translation>Soundex</translation>
+    </message>
+    <message>
+        <source>Wylicz</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wpisz tekst</source>
+        <translation>Type a text</translation>
+    </message>
+    <message>
+        <source>Soundex :</source>
+        <translation>Soundex :</translation>
+    </message>
+</context>
+<context>
     <name>TOProgramie</name>
     <message>
         <source>Zamknij</source>
@@ -9717,6 +9934,37 @@ To make the file, click the [Generate printout] button.</translation>
     <message>
         <source>Zakończenie</source>
         <translation>End</translation>
+    </message>
+</context>
+<context>
+    <name>ZbiorczeEdycje</name>
+    <message>
+        <source>Osoby</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Zawartością pola [Pole 1]</source>
+        <translation>With the content of the [Field 1] field</translation>
+    </message>
+    <message>
+        <source>Wynikiem funkcji SOUNDEX na polu [Nazwisko]</source>
+        <translation>With the SOUNDEX of the [Surname] field</translation>
+    </message>
+    <message>
+        <source>Wynikiem funkcji SOUNDEX na polu [Nazwisko i imię]</source>
+        <translation>With the SOUNDEX of the [Surname and given name] field</translation>
+    </message>
+    <message>
+        <source>Unikalnym identyfikatorem nadawanym przez program</source>
+        <translation>With the unique identifier the program gives</translation>
+    </message>
+    <message>
+        <source>Kolejną liczbą porządkową</source>
+        <translation>With a running number</translation>
+    </message>
+    <message>
+        <source>Związki</source>
+        <translation>Unions</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,13 @@ public:
     // ---- tree views, person trees and the family form -----------------------------
 
     // ---- bulk edits, find and replace, corrections -------------------------------
+    // The family picker over the database's family names, nothing ticked:
+    // true on OK with the ticked names (";" between them, maybe none).
+    virtual bool WybierzRodzine(QString& rodziny)
+    {
+        (void)rodziny;
+        return false;
+    }
 
     // ---- filter presets and the sort dialog ----------------------------------------
 

@@ -217,10 +217,13 @@ public:
     // never given out twice, and the counter never wraps round.
     int NextId();
 
-    void SetModified(bool zmodyfikowana)
+    // Sets or clears the unsaved-changes flag only (no caption, no desktop
+    // page: MarkModified does those too); returns the flag given.
+    bool SetModified(bool zmodyfikowana)
     {
         Zmodyfikowana = zmodyfikowana;
         ++m_dataStamp;
+        return zmodyfikowana;
     }
     bool IsModified() const { return Zmodyfikowana; }
     void MarkModified();

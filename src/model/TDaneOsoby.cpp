@@ -280,7 +280,7 @@ void TDaneOsoby::FillColumnList(FieldList& lista, bool bezWierszaWyboru)
                    90, 306, 307, 300, 301, 302, 303, 333, 340, 341, 411, 413, 415, 417, 101, 222});
 }
 
-void TDaneOsoby::FillTextFieldList(FieldList& lista, bool bezWierszaWyboru)
+void TDaneOsoby::FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru)
 {
     fillFieldList(lista, bezWierszaWyboru, {4, 5, 2, 3, 12, 13, 14, 250},
                   {330, 331, 101, 102, 35, 43, 34, 39, 40, 41, 322, 15, 16, 17, 18, 19, 20, 21, 22, 23,

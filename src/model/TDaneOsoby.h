@@ -64,7 +64,9 @@ public:
     static int GetFieldAlignment(int fieldId);
     static void FillDefaultColumns(QList<RaportItem>& kolumny);
     static void FillColumnList(FieldList& lista, bool bezWierszaWyboru);
-    static void FillTextFieldList(FieldList& lista, bool bezWierszaWyboru);
+    // The fields the find-and-replace tool may change: the name block, then
+    // the rest in caption order.
+    static void FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru);
 
     // ---- names and descriptive texts ----------------------------------------
     // The one-line name by the description settings; also notes in

@@ -6,6 +6,7 @@
 
 #include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
+#include "foundation/Soundex.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "foundation/ValueParsers.h"
@@ -69,52 +70,6 @@ QString nameDayText(const QString& stored)
     default:
         return QString();
     }
-}
-
-int soundexDigit(QChar c)
-{
-    switch (c.toUpper().unicode()) {
-    case 'B': case 'F': case 'P': case 'V':
-        return 1;
-    case 'C': case 'G': case 'J': case 'K': case 'Q': case 'S': case 'X': case 'Z':
-        return 2;
-    case 'D': case 'T':
-        return 3;
-    case 'L':
-        return 4;
-    case 'M': case 'N':
-        return 5;
-    case 'R':
-        return 6;
-    case 'H': case 'W':
-        return -1; // no digit, and not a previous character either
-    default:
-        return 0;
-    }
-}
-
-QString soundex(const QString& text)
-{
-    if (text.isEmpty())
-        return QString();
-    QChar first = text.at(0);
-    if (first >= QLatin1Char('a') && first <= QLatin1Char('z'))
-        first = first.toUpper();
-    QString code(first);
-    const bool asciiLetter = first.unicode() < 128 && first.isLetter();
-    int previous = asciiLetter ? soundexDigit(first) : 0;
-    for (int i = 1; i < text.size() && code.size() < 4; ++i) {
-        const QChar c = text.at(i);
-        const int digit = (c.unicode() < 128 && c.isLetter()) ? soundexDigit(c) : 0;
-        if (digit < 0)
-            continue;
-        if (digit > 0 && digit != previous)
-            code += QChar(u'0' + digit);
-        previous = digit;
-    }
-    while (code.size() < 4)
-        code += QLatin1Char('0');
-    return code;
 }
 
 QString colourName(int colour)
@@ -423,8 +378,8 @@ const Table& table()
          },
          [](P& p) { return NumberKey(p.GetWiek()); }},
         {100, nullptr, nullptr, nullptr,
-         [](P& p, const Opcje&) { return soundex(TrimBlanksAndControls(FormatNazwisko(p.Nazwisko, true))); },
-         [](P& p) { return TextKey(soundex(TrimBlanksAndControls(p.Nazwisko))); }},
+         [](P& p, const Opcje&) { return Soundex(TrimBlanksAndControls(FormatNazwisko(p.Nazwisko, true)), 4); },
+         [](P& p) { return TextKey(Soundex(TrimBlanksAndControls(p.Nazwisko), 4)); }},
         F::derivedCount<&P::Zwiazki>(141),
         F::derivedText<&P::ImieOjca>(310),
         F::derivedText<&P::ImieMatki>(311),

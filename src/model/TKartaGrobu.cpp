@@ -95,9 +95,11 @@ void TKartaGrobu::FillColumnList(FieldList& lista)
     AppendFields(lista, &GetFieldName, {1, 2, 3, 10, 20, 21, 22, 23, 30, 40, 50, 60, 72, 70, 80, 90, 99999});
 }
 
-void TKartaGrobu::FillEditableFieldList(FieldList& lista)
+void TKartaGrobu::FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru)
 {
     lista.clear();
+    if (!bezWierszaWyboru)
+        lista.append({GetFieldName(-2), -2});
     AppendFields(lista, &GetFieldName, {1, 3, 11, 12, 13, 20, 21, 22, 23, 31, 32, 33, 40, 50, 60, 72, 70, 80, 90});
 }
 

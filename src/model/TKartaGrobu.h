@@ -24,8 +24,9 @@ public:
     // Caption of a field: text 7200 + id, "ID" for 99999.
     static QString GetFieldName(int fieldId);
     static void FillColumnList(FieldList& lista);
-    // The fields the find-and-replace tool may change.
-    static void FillEditableFieldList(FieldList& lista);
+    // The fields the find-and-replace tool may change; without
+    // bezWierszaWyboru the choice entry (id -2) comes first.
+    static void FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru = true);
     static void FillDefaultColumns(QList<RaportItem>& kolumny);
 
     QString GetFieldText(int fieldId) const;

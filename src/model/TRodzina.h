@@ -116,7 +116,7 @@ public:
     QString GetTypText() const;
     QString GetStatusText(int forma) const;
     static void FillColumnList(FieldList& lista, bool bezWierszaWyboru);
-    static void FillEditableFieldList(FieldList& lista, bool bezWierszaWyboru);
+    static void FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru);
     static void FillDefaultColumns(QList<RaportItem>& kolumny);
     int Compare(TRodzina& inny, int fieldId, bool malejaco);
     // The union's value of the field as a sort key, in the order of Compare;

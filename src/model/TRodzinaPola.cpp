@@ -536,7 +536,7 @@ void TRodzina::FillColumnList(FieldList& lista, bool bezWierszaWyboru)
     lista.append(sorted);
 }
 
-void TRodzina::FillEditableFieldList(FieldList& lista, bool bezWierszaWyboru)
+void TRodzina::FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru)
 {
     lista.clear();
     if (!bezWierszaWyboru)

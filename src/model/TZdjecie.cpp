@@ -225,7 +225,7 @@ void TZdjecie::FillColumnList(FieldList& lista, bool bezWierszaWyboru)
     fillFieldList(lista, bezWierszaWyboru, {1, 2, 20, 3, 4, 5, 6, 10, 70, 50, 60, 99999});
 }
 
-void TZdjecie::FillEditableFieldList(FieldList& lista, bool bezWierszaWyboru)
+void TZdjecie::FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru)
 {
     fillFieldList(lista, bezWierszaWyboru, {1, 3, 4, 20});
 }

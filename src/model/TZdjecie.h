@@ -68,7 +68,7 @@ public:
     // negative codes -100 to -140 are answered here too).
     QString GetFieldText(int fieldId) const;
     static void FillColumnList(FieldList& lista, bool bezWierszaWyboru);
-    static void FillEditableFieldList(FieldList& lista, bool bezWierszaWyboru);
+    static void FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru);
     static void FillDefaultColumns(QList<RaportItem>& kolumny);
     // Alignment class of report tables: 1 left, 2 centre, 3 right.
     static int GetFieldAlignment(int fieldId);

@@ -87,7 +87,7 @@ void TZrodlo::FillColumnList(FieldList& lista, bool bezWierszaWyboru, bool zrodl
     }
 }
 
-void TZrodlo::FillEditableFieldList(FieldList& lista, bool bezWierszaWyboru)
+void TZrodlo::FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru)
 {
     lista.clear();
     if (!bezWierszaWyboru)

@@ -50,7 +50,7 @@ public:
     // (their captions prefixed with "Odwołania do źródła: " when both are asked).
     static void FillColumnList(FieldList& lista, bool bezWierszaWyboru, bool zrodla, bool odwolania);
     // The fields the bulk replace tool may change.
-    static void FillEditableFieldList(FieldList& lista, bool bezWierszaWyboru);
+    static void FillReplaceFieldList(FieldList& lista, bool bezWierszaWyboru);
     static void FillDefaultColumns(QList<RaportItem>& kolumny);
     // The initial entry of the source list's search-field box: 1 when the
     // list's citation button is down, else 0.

@@ -73,12 +73,12 @@ TEST_F(ColumnListsTest, UserFieldNameEqualToAnotherCaptionKeepsTheEarlierField)
 TEST_F(ColumnListsTest, PersonEditableTextFields)
 {
     FieldList list;
-    TDaneOsoby::FillTextFieldList(list, true);
+    TDaneOsoby::FillReplaceFieldList(list, true);
     EXPECT_EQ(ids(list).mid(0, 8), QList<int>({4, 5, 2, 3, 12, 13, 14, 250}));
     EXPECT_EQ(list.size(), 8 + 48);
     EXPECT_EQ(ids(list).count(110), 1);
     expectSortedWithoutRepeats(list, 8);
-    TDaneOsoby::FillTextFieldList(list, false);
+    TDaneOsoby::FillReplaceFieldList(list, false);
     EXPECT_EQ(list[0].id, -2);
 }
 
@@ -134,9 +134,9 @@ TEST_F(ColumnListsTest, UnionFieldLists)
     EXPECT_EQ(list[0].id, -2);
     EXPECT_EQ(list[1].id, 99999);
 
-    TRodzina::FillEditableFieldList(list, true);
+    TRodzina::FillReplaceFieldList(list, true);
     EXPECT_EQ(ids(list), QList<int>({101, 102, 7, 20, 22, 32, 42, 50, 52, 80, 10, 130, 120, 180, 181, 182, 183}));
-    TRodzina::FillEditableFieldList(list, false);
+    TRodzina::FillReplaceFieldList(list, false);
     EXPECT_EQ(list.size(), 18);
     EXPECT_EQ(list[0].caption, QStringLiteral("Wybierz =>"));
 }

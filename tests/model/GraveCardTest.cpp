@@ -285,7 +285,7 @@ TEST_F(GraveCardTest, FieldListsAndDefaultColumns)
     EXPECT_EQ(lista[3].caption, QStringLiteral("Charakterystyka"));
     EXPECT_EQ(lista.last().caption, QStringLiteral("ID"));
 
-    TKartaGrobu::FillEditableFieldList(lista);
+    TKartaGrobu::FillReplaceFieldList(lista);
     EXPECT_EQ(ids(lista), QList<int>({1, 3, 11, 12, 13, 20, 21, 22, 23, 31, 32, 33, 40, 50, 60, 72, 70, 80, 90}));
     EXPECT_EQ(lista[2].caption, QStringLiteral("Charakterystyka 1"));
 

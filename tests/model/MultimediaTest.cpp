@@ -531,9 +531,9 @@ TEST_F(MultimediaTest, FieldListsColumnsAndAlignment)
     EXPECT_EQ(lista.last().caption, QStringLiteral("ID"));
     TZdjecie::FillColumnList(lista, true);
     EXPECT_EQ(ids(lista), QList<int>({1, 2, 20, 3, 4, 5, 6, 10, 70, 50, 60, 99999}));
-    TZdjecie::FillEditableFieldList(lista, false);
+    TZdjecie::FillReplaceFieldList(lista, false);
     EXPECT_EQ(ids(lista), QList<int>({-2, 1, 3, 4, 20}));
-    TZdjecie::FillEditableFieldList(lista, true);
+    TZdjecie::FillReplaceFieldList(lista, true);
     EXPECT_EQ(ids(lista), QList<int>({1, 3, 4, 20}));
 
     QList<RaportItem> kolumny;

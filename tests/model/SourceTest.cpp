@@ -164,9 +164,9 @@ TEST_F(SourceTest, ColumnLists)
     EXPECT_EQ(list.at(1).caption, QStringLiteral("Nazwa"));
     EXPECT_EQ(list.at(sourceIds.size()).caption, QStringLiteral("Odwołania do źródła: Osoba / Związek"));
 
-    TZrodlo::FillEditableFieldList(list, false);
+    TZrodlo::FillReplaceFieldList(list, false);
     EXPECT_EQ(ids(list), (QList<int>{-2, 1, 2, 3, 4, 5, 6, 7, 8, 40, 42, 44, 46}));
-    TZrodlo::FillEditableFieldList(list, true);
+    TZrodlo::FillReplaceFieldList(list, true);
     EXPECT_EQ(list.first().id, 1);
     EXPECT_EQ(list.first().caption, QStringLiteral("Nazwa"));
 

@@ -16,6 +16,9 @@
 
 #include <QItemSelectionModel>
 #include <QTableView>
+// ---- bulk edits, find and replace, corrections
+#include "editors/ui/DialogParts.h"
+#include "model/KVBaza.h"
 
 // ---- the main window: edition, selections, lists, caption -------------------------
 
@@ -105,6 +108,16 @@ void MainWindowCommandHost::OtworzOpisMonografii(int tryb, const QString& folder
 // ---- tree views, person trees and the family form -------------------------------------
 
 // ---- bulk edits, find and replace, corrections ---------------------------------------
+
+bool MainWindowCommandHost::WybierzRodzine(QString& rodziny)
+{
+    const QStringList nazwy = ProgramDatabase().Rodziny.Items();
+    QString wybor;
+    if (!WybierzRodzinyWOknie(&m_okno, nazwy, wybor))
+        return false;
+    rodziny = wybor;
+    return true;
+}
 
 // ---- filter presets and the sort dialog ------------------------------------------------
 

@@ -44,6 +44,7 @@ public:
     // ---- tree views, person trees and the family form -----------------------------
 
     // ---- bulk edits, find and replace, corrections -------------------------------
+    bool WybierzRodzine(QString& rodziny) override;
 
     // ---- filter presets and the sort dialog ----------------------------------------
 

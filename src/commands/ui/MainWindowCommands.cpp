@@ -5,6 +5,7 @@
 #include "commands/ui/FilterSortCommands.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
+#include "commands/ui/BulkEditCommands.h"
 #include "commands/ui/GraveCardMonographWiring.h"
 
 namespace {
@@ -100,6 +101,7 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
     // ---- tree views, person trees and the family form -----------------------------
 
     // ---- bulk edits, find and replace, corrections -------------------------------
+    PodlaczZbiorczeEdycje(*c);
 
     // ---- filter presets and the sort dialog ----------------------------------------
     PodlaczFiltrySortowanie(*c);
