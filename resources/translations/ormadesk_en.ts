@@ -6983,6 +6983,10 @@ Insert the drive again before you close this message. Otherwise the program will
         <source>Kafelki ...</source>
         <translation>Tiles ...</translation>
     </message>
+    <message>
+        <source>&amp;Dodaj   (Ins)</source>
+        <translation>&amp;Add   (Ins)</translation>
+    </message>
 </context>
 <context>
     <name>TFormTekst</name>

@@ -1,7 +1,24 @@
 #include "commands/ui/MainWindowCommandHost.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QItemSelectionModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
 #include "datafile/KV_ColumnsSettings.h"
+#include "editors/CitationEditor.h"
+#include "editors/ui/RecordEditorsOpening.h"
+#include "editors/ui/TFormDOsobowe.h"
+#include "editors/ui/TFormListaOsob.h"
+#include "editors/ui/TFormOdwolanie.h"
+#include "editors/ui/TFormZrodlo.h"
+#include "editors/ui/UnionEditorOpening.h"
 #include "foundation/ProgramState.h"
+#include "model/KVBaza.h"
+#include "shell/RecordLists.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 // ---- the main window: edition, selections, lists, caption -------------------------
@@ -34,7 +51,159 @@ void MainWindowCommandHost::UstawTytulOkna() { m_okno.UstawTytulOkna(); }
 
 // ---- persons and unions -------------------------------------------------------------
 
+bool MainWindowCommandHost::EdytujOsobe(int idOsoby, bool pojedyncza, bool skoki)
+{
+    TFormDOsobowe* edytor = TFormDOsobowe::instance();
+    TDaneOsoby* osoba = ProgramDatabase().FindOsoba(idOsoby);
+    if (!edytor || !osoba)
+        return false;
+    edytor->PokazOsobe(*osoba, 10, pojedyncza, skoki);
+    return edytor->exec() == QDialog::Accepted;
+}
+
+bool MainWindowCommandHost::EdytujNowaOsobe(TDaneOsoby& osoba)
+{
+    TFormDOsobowe* edytor = TFormDOsobowe::instance();
+    if (!edytor)
+        return false;
+    edytor->PokazOsobe(osoba, 0, true, false);
+    return edytor->exec() == QDialog::Accepted;
+}
+
+bool MainWindowCommandHost::OtworzFormularzRodzinny() { return m_okno.OtworzFormularzRodzinny(); }
+
+void MainWindowCommandHost::ZwiazkiOsoby(int idOsoby) { PokazZwiazkiOsoby(idOsoby); }
+
+bool MainWindowCommandHost::EdytujZwiazek(int idZwiazku, int wariant)
+{
+    // From the list the editor may move through the unions.
+    return ::EdytujZwiazek(idZwiazku, wariant != 0);
+}
+
+void MainWindowCommandHost::PrzerysujListe(int lista)
+{
+    // The list is virtual: its rows are read from the records as painted.
+    if (orma::lists::RecordListModel* m = m_okno.ModelListy(lista); m && m->rowCount() > 0)
+        Q_EMIT m->dataChanged(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1));
+    if (lista == ListaRodzaj::Osoby)
+        if (QTableView* stala = m_okno.StalaKolumnaOsob())
+            stala->viewport()->update();
+}
+
 // ---- sources, citations and places --------------------------------------------------
+
+bool MainWindowCommandHost::EdytujNoweZrodlo(TZrodlo& zrodlo)
+{
+    TFormZrodlo* okno = TFormZrodlo::instance();
+    if (!okno)
+        return false;
+    okno->ShowZrodlo(&zrodlo, -1, true);
+    okno->setCaller(&m_okno);
+    okno->exec();
+    return okno->Zapisano();
+}
+
+bool MainWindowCommandHost::EdytujZrodloOkno(int idZrodla) { return ::EdytujZrodlo(&m_okno, idZrodla, -1, nullptr); }
+
+bool MainWindowCommandHost::EdytujNoweOdwolanie(TZrodloOdwolanie& odwolanie)
+{
+    TFormOdwolanie* okno = TFormOdwolanie::instance();
+    if (!okno)
+        return false;
+    okno->EdytujOdwolanie(&odwolanie, true);
+    okno->setCaller(&m_okno);
+    okno->exec();
+    return okno->Zapisano();
+}
+
+bool MainWindowCommandHost::EdytujOdwolanie(int idOdwolania) { return ::EdycjaOdwolania(&m_okno, idOdwolania); }
+
+QList<int> MainWindowCommandHost::WybierzZListy(int tryb)
+{
+    TFormListaOsob& picker = FormListaOsob();
+    picker.SetPlecFilter(true, true);
+    picker.SetupMode(tryb, false, QString());
+    return picker.exec() == QDialog::Accepted ? picker.WybraneId() : QList<int>();
+}
+
+bool MainWindowCommandHost::TrybOdwolan() const
+{
+    const QAbstractButton* b = m_okno.Przycisk(QStringLiteral("CheckBoxPokazOdwolania"));
+    return b && b->isChecked();
+}
+
+int MainWindowCommandHost::ZaznaczoneOdwolanie() const
+{
+    QTableView* v = m_okno.ListaOdwolan();
+    if (!v)
+        return -1;
+    const QModelIndexList rows = v->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return -1;
+    // The first column holds the citation's id.
+    bool ok = false;
+    const int id = v->model()->index(rows.first().row(), 0).data().toString().toInt(&ok);
+    return ok ? id : -1;
+}
+
+void MainWindowCommandHost::OdswiezOdwolaniaZrodla(int idZrodla, int idOdwolania)
+{
+    m_okno.OdswiezOdwolaniaZrodla(idZrodla, idOdwolania);
+}
+
+void MainWindowCommandHost::OdswiezWierszZrodla(int idZrodla)
+{
+    if (orma::lists::RecordListModel* m = m_okno.ModelListy(ListaRodzaj::Zrodla))
+        m->RepaintId(idZrodla);
+}
+
+bool MainWindowCommandHost::PokazZdjecie(const QString& plik)
+{
+    return TFormSlownikDrzew::pictureViewer && TFormSlownikDrzew::pictureViewer(plik);
+}
+
+bool MainWindowCommandHost::OtworzPlik(const QString& plik) { return OtworzBezpiecznie(plik); }
+
+void MainWindowCommandHost::OdswiezWierszMiejsca(int idMiejsca)
+{
+    if (orma::lists::RecordListModel* m = m_okno.ModelListy(ListaRodzaj::Miejsca))
+        m->RepaintId(idMiejsca);
+}
+
+int MainWindowCommandHost::ZaznaczoneOdwolanieMiejsca(int& rodzaj, int& id) const
+{
+    rodzaj = 0;
+    id = -1;
+    QTableView* v = m_okno.UzyciaMiejsca();
+    if (!v)
+        return -1;
+    const QModelIndexList rows = v->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return -1;
+    const QModelIndex i = v->model()->index(rows.first().row(), 0);
+    rodzaj = i.data(orma::lists::FieldRole).toString().toInt();
+    id = i.data(orma::lists::IdRole).toInt();
+    return i.row();
+}
+
+void MainWindowCommandHost::OdswiezOdwolaniaMiejsca(int wiersz)
+{
+    const int id = m_okno.ZapamietaneId(ListaRodzaj::Miejsca);
+    m_okno.PokazOdwolaniaMiejsca(id == -1 ? nullptr : ProgramDatabase().FindMiejsce(id));
+    QTableView* v = m_okno.UzyciaMiejsca();
+    const int n = v ? v->model()->rowCount() : 0;
+    if (wiersz < 0 || n == 0)
+        return;
+    const QModelIndex i = v->model()->index(std::min(wiersz, n - 1), 0);
+    v->selectRow(i.row());
+    v->scrollTo(i);
+}
+
+bool MainWindowCommandHost::MapaMiejsc() const
+{
+    const QWidget* mapa = m_okno.findChild<QWidget*>(QStringLiteral("PanelMiejscaMapa"));
+    return mapa && mapa->isVisible();
+}
 
 // ---- grave cards and monographs -----------------------------------------------------
 

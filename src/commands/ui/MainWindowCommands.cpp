@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "commands/ui/RecordTabCommands.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 namespace {
@@ -88,8 +89,10 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
 
     // Each group of commands ties its controls here.
     // ---- persons and unions ---------------------------------------------------
+    PodlaczOsobyIZwiazki(*c);
 
     // ---- sources, citations and places ------------------------------------------
+    PodlaczZrodlaIMiejsca(*c);
 
     // ---- grave cards and monographs ---------------------------------------------
 

@@ -367,10 +367,13 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
     QWidget* p = t.page;
     switch (t.lista) {
     case ListaRodzaj::Osoby:
+        // The viewer edition adds, copies and deletes nothing.
+        NowyPrzycisk(p, bar, "BitBtnNowaOsoba", tr("&Dodaj   (Ins)"), true)->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "BitBtnEdytujDaneOsoby", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
         NowyPrzycisk(p, bar, "BitBtnZwiazkiOsoby", GetTekst(136), false);
         NowyPrzycisk(p, bar, "BitBtnRodziceOsoby", tr("&Rodzice"), false);
-        NowyPrzycisk(p, bar, "BitBtnKopiaDanych", tr("&Kopia"), false);
+        NowyPrzycisk(p, bar, "BitBtnKopiaDanych", tr("&Kopia"), false)->setVisible(!WersjaPrzegladarki());
+        NowyPrzycisk(p, bar, "BitBtnUsunOsobe", tr("&Usuń  (Del)"), false)->setVisible(!WersjaPrzegladarki());
         connect(NowyPrzycisk(p, bar, "SpeedButtonRapPok", tr("Pokrewieństwo ..."), false), &QPushButton::clicked,
                 this, [this] {
                     if (kinshipReport && m_idOsoby != -1)
@@ -386,6 +389,7 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnDrzewoZony", tr("Drzewo żony"), false);
         NowyPrzycisk(p, bar, "BitBtnZwiazkiZony", tr("&Związki żony"), false);
         NowyPrzycisk(p, bar, "BitBtnDaneZony", tr("Dane żony"), false);
+        NowyPrzycisk(p, bar, "BitBtnUsunZwiazek", tr("&Usuń  (Del)"), false)->setVisible(!WersjaPrzegladarki());
         break;
     case ListaRodzaj::Zdjecia:
         NowyPrzycisk(p, bar, "BitBtnEdytujZdjecie", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
@@ -394,7 +398,8 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
     case ListaRodzaj::Zrodla: {
         NowyPrzycisk(p, bar, "Dodajzrodlo", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "edytujZrodlo", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
-        NowyPrzycisk(p, bar, "KopiaZrodla", tr("&Kopia"), false);
+        NowyPrzycisk(p, bar, "KopiaZrodla", tr("&Kopia"), false)->setVisible(!WersjaPrzegladarki());
+        NowyPrzycisk(p, bar, "BitBtnUsunZrodlo", tr("&Usuń  (Del)"), false)->setVisible(!WersjaPrzegladarki());
         bar->addSpacing(20);
         auto* grupa = new QActionGroup(p);
         for (const auto& [name, caption, on] :
@@ -420,6 +425,7 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
     case ListaRodzaj::Miejsca:
         NowyPrzycisk(p, bar, "MiejsceDodaj", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "BitBtnMSCEdytuj", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
+        NowyPrzycisk(p, bar, "BitBtnMSCUsun", tr("&Usuń  (Del)"), false)->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "ZapiszDoPlikuMape", tr("Eksport HTML"), true);
         break;
     default: break;
@@ -513,6 +519,7 @@ void TFormSlownikDrzew::ZaznaczenieOsob(ListTab& t)
     for (const char* b : {"BitBtnEdytujDaneOsoby", "BitBtnOtworzW", "BitBtnZwiazkiOsoby", "BitBtnRodziceOsoby",
                           "SpeedButtonRapPok", "BitBtnKopiaDanych"})
         UstawPrzycisk(b, n == 1);
+    UstawPrzycisk("BitBtnUsunOsobe", n > 0);
     UstawPrzycisk("SpeedButtonRapPok", n == 1 && kinshipReport);
     // The report launchers live with the list (they need the report engine).
     UstawPrzycisk("SpeedButtonRapWybOsoba", n > 0 && detailedReport);
@@ -548,6 +555,7 @@ void TFormSlownikDrzew::ZaznaczenieZwiazkow(ListTab& t)
     for (const char* b : {"BitBtnDrzewoZony", "BitBtnZwiazkiZony", "BitBtnDaneZony"})
         UstawPrzycisk(b, zona);
     UstawPrzycisk("BitBtnEdytujDaneZwiazku", n == 1 && m_idZwiazku != -1);
+    UstawPrzycisk("BitBtnUsunZwiazek", n > 0);
     PokazPodglad(n > 1 ? 102 : 2);
 }
 

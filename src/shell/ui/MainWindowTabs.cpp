@@ -98,6 +98,10 @@ QWidget* TFormSlownikDrzew::BuildZrodla(ListTab& t, QWidget* obszar)
     NowyPrzycisk(panel, bar, "ButtonOdwolanieEdit", tr("Edytuj ..."), false);
     NowyPrzycisk(panel, bar, "ButtonOdwolanieUsun", tr("&Usuń  (Del)"), false);
     NowyPrzycisk(panel, bar, "ButtonEdytujZrodlo", tr("Źródło ..."), false)->hide();
+    // The viewer edition adds, edits and deletes no citation.
+    for (const char* b : {"ButtonDolaczOsobeDoZrodla", "ButtonDolaczZwiazekDoZrodla", "ButtonOdwolanieEdit",
+                          "ButtonOdwolanieUsun"})
+        panel->findChild<QPushButton*>(QLatin1String(b))->setVisible(!WersjaPrzegladarki());
     bar->addStretch(1);
     v->addLayout(bar);
     m_listaOdwolan = MalaLista(panel, "ListViewOdwolaniaZrodla", KolumnyOdwolan());
@@ -363,6 +367,7 @@ void TFormSlownikDrzew::PoZaznaczeniuZakladki(ListTab& t)
     case ListaRodzaj::Zrodla:
         UstawPrzycisk("edytujZrodlo", n == 1);
         UstawPrzycisk("KopiaZrodla", n == 1);
+        UstawPrzycisk("BitBtnUsunZrodlo", n > 0);
         m_idZrodla = id;
         if (m_widokOdwolan)
             break;
@@ -392,6 +397,7 @@ void TFormSlownikDrzew::PoZaznaczeniuZakladki(ListTab& t)
     }
     case ListaRodzaj::Miejsca:
         UstawPrzycisk("BitBtnMSCEdytuj", n == 1);
+        UstawPrzycisk("BitBtnMSCUsun", n > 0);
         m_idMiejsca = id;
         PokazOdwolaniaMiejsca(id != -1 ? b.FindMiejsce(id) : nullptr);
         break;
@@ -600,20 +606,8 @@ void TFormSlownikDrzew::PolaczEdytoryRekordow()
             connect(b, &QAbstractButton::clicked, this, edytuj);
         connect(t->view, &QAbstractItemView::doubleClicked, this, edytuj);
     }
-    if (QAbstractButton* b = Przycisk(QStringLiteral("ButtonOdwolanieEdit")); b && citationEdit && m_listaOdwolan) {
-        const auto edytuj = [this] {
-            const QModelIndexList rows = m_listaOdwolan->selectionModel()->selectedRows();
-            if (rows.isEmpty())
-                return;
-            const int id = Model(m_listaOdwolan)->item(rows.first().row(), 0)->text().toInt();
-            if (citationEdit(this, id)) {
-                OdswiezOdwolaniaZrodla(m_idZrodla, id);
-                UstawTytulOkna();
-            }
-        };
-        connect(b, &QAbstractButton::clicked, this, edytuj);
-        connect(m_listaOdwolan, &QAbstractItemView::doubleClicked, this, edytuj);
-    }
+    // The citation commands (edit, delete, the record, a double click) are
+    // the commands library's.
     // The place and grave-card editors from their tabs: add, edit and a
     // double click; a saved record is shown in its row and the caption marks
     // the file changed. The editors' hooks are read at the click.
