@@ -13,6 +13,7 @@
 #include "model/KVBaza.h"
 #include "model/TMiejsce.h"
 #include "model/TRodzina.h"
+#include "model/TZdarzenie.h"
 #include "model/TZrodlo.h"
 #include "model/TZrodloOdwolanie.h"
 
@@ -495,4 +496,64 @@ TEST_F(Commands, AReferencedPlaceStaysNamedIn560UntilItsReferencesAreRemoved)
     MessageScript::push(Button::Yes);
     EXPECT_EQ(BitBtnMSCUsunClick(b, host).deleted, 1);
     EXPECT_EQ(b.FindMiejsce(idKrakowa), nullptr);
+}
+
+namespace {
+
+// The references list of the selected place, as the places tab shows it.
+struct PlaceHost : Host
+{
+    int wiersz = -1, rodzaj = 0, idRekordu = -1;
+    int zdarzeniaHistorii = 0;
+    QList<int> odwolaniaMiejsca;
+    int ZaznaczoneOdwolanieMiejsca(int& r, int& id) const override
+    {
+        r = rodzaj;
+        id = idRekordu;
+        return wiersz;
+    }
+    void OdswiezOdwolaniaMiejsca(int w) override { odwolaniaMiejsca << w; }
+    void ZdarzeniaHistoriiRodziny() override { ++zdarzeniaHistorii; }
+};
+
+} // namespace
+
+TEST_F(Commands, AReferenceOfAPlaceOpensItsRecordAndTheListComesBackOnThePlace)
+{
+    for (const auto& [dotyczy, idDotyczy] : {std::pair{TZdarzenie::DotyczyZwiazek, 10},
+                                             std::pair{TZdarzenie::DotyczyHistoria, -1}}) {
+        auto* e = new TZdarzenie;
+        e->ID = 60 + idDotyczy + 1;
+        e->Dotyczy = dotyczy;
+        e->IDDotyczy = idDotyczy;
+        e->Miejsce = QStringLiteral("Kraków");
+        b.AddZdarzenie(e);
+    }
+    b.FindOsoba(2)->Miejsceur = QStringLiteral("Kraków");
+    b.RebuildMiejscaIndex();
+    const int idMiejsca = b.FindMiejsceByName(QStringLiteral("Kraków"))->ID;
+
+    PlaceHost h;
+    h.zapamietane[ListaRodzaj::Miejsca] = idMiejsca;
+    struct Case {
+        int rodzaj, id;
+    };
+    for (const Case& c : {Case{1, 2}, Case{3, 71}, Case{3, 60}, Case{2, 99}}) {
+        h.wiersz = 1;
+        h.rodzaj = c.rodzaj;
+        h.idRekordu = c.id;
+        ListViewMSCDotyczyDblClick(b, h);
+    }
+    EXPECT_EQ(h.edytowaneOsoby, QList<int>{2});
+    EXPECT_EQ(h.edytowaneZwiazki, QList<int>{10}); // the union event's owner
+    EXPECT_EQ(h.zdarzeniaHistorii, 1);
+    EXPECT_EQ(h.formularze, 1); // after the person editor only
+    // Every time the places list on the same place and the same reference row.
+    EXPECT_EQ(h.odswiezone.size(), 4);
+    EXPECT_EQ(h.odswiezone.last(), std::make_pair(int(ListaRodzaj::Miejsca), idMiejsca));
+    EXPECT_EQ(h.odwolaniaMiejsca, QList<int>(4, 1));
+    // Without a selected reference nothing happens.
+    h.wiersz = -1;
+    ListViewMSCDotyczyDblClick(b, h);
+    EXPECT_EQ(h.odswiezone.size(), 4);
 }

@@ -21,6 +21,26 @@
 #include "shell/RecordLists.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
+namespace {
+
+// The first column of the list's first selected row; invalid without one.
+QModelIndex pierwszyWybrany(const QTableView* v)
+{
+    if (!v)
+        return {};
+    const QModelIndexList rows = v->selectionModel()->selectedRows();
+    return rows.isEmpty() ? QModelIndex() : v->model()->index(rows.first().row(), 0);
+}
+
+// Repaints the row of the record in its list.
+void przerysujWiersz(const TFormSlownikDrzew& okno, int lista, int id)
+{
+    if (orma::lists::RecordListModel* m = okno.ModelListy(lista))
+        m->RepaintId(id);
+}
+
+} // namespace
+
 // ---- the main window: edition, selections, lists, caption -------------------------
 
 bool MainWindowCommandHost::Przegladarka() const { return WersjaPrzegladarki(); }
@@ -134,15 +154,9 @@ bool MainWindowCommandHost::TrybOdwolan() const
 
 int MainWindowCommandHost::ZaznaczoneOdwolanie() const
 {
-    QTableView* v = m_okno.ListaOdwolan();
-    if (!v)
-        return -1;
-    const QModelIndexList rows = v->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return -1;
     // The first column holds the citation's id.
     bool ok = false;
-    const int id = v->model()->index(rows.first().row(), 0).data().toString().toInt(&ok);
+    const int id = pierwszyWybrany(m_okno.ListaOdwolan()).data().toString().toInt(&ok);
     return ok ? id : -1;
 }
 
@@ -151,11 +165,7 @@ void MainWindowCommandHost::OdswiezOdwolaniaZrodla(int idZrodla, int idOdwolania
     m_okno.OdswiezOdwolaniaZrodla(idZrodla, idOdwolania);
 }
 
-void MainWindowCommandHost::OdswiezWierszZrodla(int idZrodla)
-{
-    if (orma::lists::RecordListModel* m = m_okno.ModelListy(ListaRodzaj::Zrodla))
-        m->RepaintId(idZrodla);
-}
+void MainWindowCommandHost::OdswiezWierszZrodla(int idZrodla) { przerysujWiersz(m_okno, ListaRodzaj::Zrodla, idZrodla); }
 
 bool MainWindowCommandHost::PokazZdjecie(const QString& plik)
 {
@@ -164,23 +174,17 @@ bool MainWindowCommandHost::PokazZdjecie(const QString& plik)
 
 bool MainWindowCommandHost::OtworzPlik(const QString& plik) { return OtworzBezpiecznie(plik); }
 
-void MainWindowCommandHost::OdswiezWierszMiejsca(int idMiejsca)
-{
-    if (orma::lists::RecordListModel* m = m_okno.ModelListy(ListaRodzaj::Miejsca))
-        m->RepaintId(idMiejsca);
-}
+void MainWindowCommandHost::OdswiezWierszMiejsca(int idMiejsca) { przerysujWiersz(m_okno, ListaRodzaj::Miejsca, idMiejsca); }
+
+
 
 int MainWindowCommandHost::ZaznaczoneOdwolanieMiejsca(int& rodzaj, int& id) const
 {
     rodzaj = 0;
     id = -1;
-    QTableView* v = m_okno.UzyciaMiejsca();
-    if (!v)
+    const QModelIndex i = pierwszyWybrany(m_okno.UzyciaMiejsca());
+    if (!i.isValid())
         return -1;
-    const QModelIndexList rows = v->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return -1;
-    const QModelIndex i = v->model()->index(rows.first().row(), 0);
     rodzaj = i.data(orma::lists::FieldRole).toString().toInt();
     id = i.data(orma::lists::IdRole).toInt();
     return i.row();

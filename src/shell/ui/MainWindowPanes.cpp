@@ -396,7 +396,8 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnPokazObiekt", tr("&Pokaż  (F8)"), false);
         break;
     case ListaRodzaj::Zrodla: {
-        NowyPrzycisk(p, bar, "Dodajzrodlo", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki());
+        NowyPrzycisk(p, bar, "Dodajzrodlo", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki())
+            ->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "edytujZrodlo", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
         NowyPrzycisk(p, bar, "KopiaZrodla", tr("&Kopia"), false)->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "BitBtnUsunZrodlo", tr("&Usuń  (Del)"), false)->setVisible(!WersjaPrzegladarki());
@@ -423,7 +424,8 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnKGEdytuj", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
         break;
     case ListaRodzaj::Miejsca:
-        NowyPrzycisk(p, bar, "MiejsceDodaj", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki());
+        NowyPrzycisk(p, bar, "MiejsceDodaj", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki())
+            ->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "BitBtnMSCEdytuj", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
         NowyPrzycisk(p, bar, "BitBtnMSCUsun", tr("&Usuń  (Del)"), false)->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "ZapiszDoPlikuMape", tr("Eksport HTML"), true);
