@@ -557,3 +557,28 @@ TEST_F(Commands, AReferenceOfAPlaceOpensItsRecordAndTheListComesBackOnThePlace)
     ListViewMSCDotyczyDblClick(b, h);
     EXPECT_EQ(h.odswiezone.size(), 4);
 }
+
+TEST_F(Commands, TheViewerEditionAddsCopiesAndDeletesNothing)
+{
+    TZrodlo* z = Zrodlo(20, "Księgi");
+    Odwolanie(30, *z, TZrodloOdwolanie::TypOsoba, 1);
+    b.SetModified(false);
+    host.przegladarka = true;
+    host.zaznaczone = {1};
+    host.odwolanie = 30;
+    host.wybrane = {2};
+    host.zapamietane = {{ListaRodzaj::Osoby, 1}, {ListaRodzaj::Zwiazki, 10}, {ListaRodzaj::Zrodla, 20},
+                        {ListaRodzaj::Miejsca, 1}};
+    EXPECT_EQ(BitBtnNowaOsobaClick(b, host), -1);
+    EXPECT_EQ(BitBtnKopiaDanychClick(b, host), -1);
+    EXPECT_FALSE(BitBtnUsunOsobeClick(b, host).asked);
+    EXPECT_FALSE(Zamieosobymiejscami1Click(b, host));
+    EXPECT_EQ(KopiaZrodla(b, host), -1);
+    EXPECT_EQ(ButtonDolaczOsobeDoZrodlaClick(b, host, TZrodloOdwolanie::TypOsoba), -1);
+    EXPECT_FALSE(ButtonOdwolanieUsunClick(b, host));
+    EXPECT_FALSE(BitBtnUsunZrodloClick(b, host).asked);
+    EXPECT_FALSE(BitBtnMSCUsunClick(b, host).asked);
+    EXPECT_TRUE(MessageScript::texts().isEmpty());
+    EXPECT_FALSE(b.IsModified());
+    EXPECT_EQ(b.FindZwiazek(10)->Maz, 1);
+}

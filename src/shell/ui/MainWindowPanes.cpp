@@ -373,7 +373,6 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnZwiazkiOsoby", GetTekst(136), false);
         NowyPrzycisk(p, bar, "BitBtnRodziceOsoby", tr("&Rodzice"), false);
         NowyPrzycisk(p, bar, "BitBtnKopiaDanych", tr("&Kopia"), false)->setVisible(!WersjaPrzegladarki());
-        NowyPrzycisk(p, bar, "BitBtnUsunOsobe", tr("&Usuń  (Del)"), false)->setVisible(!WersjaPrzegladarki());
         connect(NowyPrzycisk(p, bar, "SpeedButtonRapPok", tr("Pokrewieństwo ..."), false), &QPushButton::clicked,
                 this, [this] {
                     if (kinshipReport && m_idOsoby != -1)
@@ -389,7 +388,6 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnDrzewoZony", tr("Drzewo żony"), false);
         NowyPrzycisk(p, bar, "BitBtnZwiazkiZony", tr("&Związki żony"), false);
         NowyPrzycisk(p, bar, "BitBtnDaneZony", tr("Dane żony"), false);
-        NowyPrzycisk(p, bar, "BitBtnUsunZwiazek", tr("&Usuń  (Del)"), false)->setVisible(!WersjaPrzegladarki());
         break;
     case ListaRodzaj::Zdjecia:
         NowyPrzycisk(p, bar, "BitBtnEdytujZdjecie", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
@@ -400,7 +398,6 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
             ->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "edytujZrodlo", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
         NowyPrzycisk(p, bar, "KopiaZrodla", tr("&Kopia"), false)->setVisible(!WersjaPrzegladarki());
-        NowyPrzycisk(p, bar, "BitBtnUsunZrodlo", tr("&Usuń  (Del)"), false)->setVisible(!WersjaPrzegladarki());
         bar->addSpacing(20);
         auto* grupa = new QActionGroup(p);
         for (const auto& [name, caption, on] :
@@ -427,7 +424,6 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "MiejsceDodaj", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki())
             ->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "BitBtnMSCEdytuj", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
-        NowyPrzycisk(p, bar, "BitBtnMSCUsun", tr("&Usuń  (Del)"), false)->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "ZapiszDoPlikuMape", tr("Eksport HTML"), true);
         break;
     default: break;
@@ -521,7 +517,6 @@ void TFormSlownikDrzew::ZaznaczenieOsob(ListTab& t)
     for (const char* b : {"BitBtnEdytujDaneOsoby", "BitBtnOtworzW", "BitBtnZwiazkiOsoby", "BitBtnRodziceOsoby",
                           "SpeedButtonRapPok", "BitBtnKopiaDanych"})
         UstawPrzycisk(b, n == 1);
-    UstawPrzycisk("BitBtnUsunOsobe", n > 0);
     UstawPrzycisk("SpeedButtonRapPok", n == 1 && kinshipReport);
     // The report launchers live with the list (they need the report engine).
     UstawPrzycisk("SpeedButtonRapWybOsoba", n > 0 && detailedReport);
@@ -557,7 +552,6 @@ void TFormSlownikDrzew::ZaznaczenieZwiazkow(ListTab& t)
     for (const char* b : {"BitBtnDrzewoZony", "BitBtnZwiazkiZony", "BitBtnDaneZony"})
         UstawPrzycisk(b, zona);
     UstawPrzycisk("BitBtnEdytujDaneZwiazku", n == 1 && m_idZwiazku != -1);
-    UstawPrzycisk("BitBtnUsunZwiazek", n > 0);
     PokazPodglad(n > 1 ? 102 : 2);
 }
 

@@ -367,7 +367,6 @@ void TFormSlownikDrzew::PoZaznaczeniuZakladki(ListTab& t)
     case ListaRodzaj::Zrodla:
         UstawPrzycisk("edytujZrodlo", n == 1);
         UstawPrzycisk("KopiaZrodla", n == 1);
-        UstawPrzycisk("BitBtnUsunZrodlo", n > 0);
         m_idZrodla = id;
         if (m_widokOdwolan)
             break;
@@ -397,7 +396,6 @@ void TFormSlownikDrzew::PoZaznaczeniuZakladki(ListTab& t)
     }
     case ListaRodzaj::Miejsca:
         UstawPrzycisk("BitBtnMSCEdytuj", n == 1);
-        UstawPrzycisk("BitBtnMSCUsun", n > 0);
         m_idMiejsca = id;
         PokazOdwolaniaMiejsca(id != -1 ? b.FindMiejsce(id) : nullptr);
         break;
