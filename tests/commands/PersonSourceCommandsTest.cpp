@@ -277,6 +277,22 @@ TEST_F(Commands, AfterEditingThePersonsListIsResortedOnlyForChangedMarkerNumbers
     EXPECT_EQ(host.pulpity, 1);
 }
 
+TEST_F(Commands, ParentsOpenTheUnionOfTheChildAndUnionsRefreshTheSpouses)
+{
+    Dziecko(*b.FindZwiazek(10), 4);
+    host.zapamietane[ListaRodzaj::Osoby] = 5;
+    BitBtnRodziceOsobyClick(b, host); // no parents: nothing
+    EXPECT_TRUE(host.edytowaneZwiazki.isEmpty());
+    host.zapamietane[ListaRodzaj::Osoby] = 4;
+    BitBtnRodziceOsobyClick(b, host);
+    EXPECT_EQ(host.edytowaneZwiazki, QList<int>{10});
+    EXPECT_TRUE(host.przerysowane.isEmpty()); // nothing refreshed after the parents
+
+    edytujDane(b, host);
+    EXPECT_EQ(host.zwiazkiOsob, QList<int>{4});
+    EXPECT_EQ(host.przerysowane, QList<int>{ListaRodzaj::Osoby});
+}
+
 // ---- unions ---------------------------------------------------------------------------
 
 TEST_F(Commands, SwappingAHusbandOnlyUnionLeavesAWifeOnlyUnion)
