@@ -83,6 +83,22 @@ public:
     virtual void GenerujPulpit() {}
 
     // ---- sources, citations and places ------------------------------------------
+    // A new source or place through its editor, added when saved: its id, or
+    // -1 when nothing was added.
+    virtual int DodajZrodlo() { return -1; }
+    virtual int DodajMiejsce() { return -1; }
+    // A source or place of its tab's list in its editor, which may move on
+    // through the list (the list follows it); true when it saved.
+    virtual bool EdytujZrodloZListy(int idZrodla)
+    {
+        (void)idZrodla;
+        return false;
+    }
+    virtual bool EdytujMiejsceZListy(int idMiejsca)
+    {
+        (void)idMiejsca;
+        return false;
+    }
     // The source editor on a source not in the database, as a new one; true
     // when it saved.
     virtual bool EdytujNoweZrodlo(TZrodlo& zrodlo)

@@ -50,7 +50,56 @@ bool otworzRekord(KVBaza& baza, CommandHost& host, int rodzaj, int id)
     return false;
 }
 
+// A new record of the list through the host's adding, then the list on it.
+int dodaj(CommandHost& host, int lista, int id)
+{
+    if (id == -1)
+        return -1;
+    host.OdswiezListe(lista, id, true);
+    host.UstawTytulOkna();
+    return id;
+}
+
+// After an editor that saved: the list on the record it showed last (its
+// moves kept the list's selection on it).
+bool poEdycji(CommandHost& host, int lista, bool zapisano)
+{
+    if (!zapisano)
+        return false;
+    host.OdswiezListe(lista, host.ZapamietaneId(lista), true);
+    host.UstawTytulOkna();
+    return true;
+}
+
 } // namespace
+
+int Dodajzrodlo(KVBaza& baza, CommandHost& host)
+{
+    (void)baza;
+    return host.Przegladarka() ? -1 : dodaj(host, ListaRodzaj::Zrodla, host.DodajZrodlo());
+}
+
+bool edytujZrodlo(KVBaza& baza, CommandHost& host)
+{
+    const int id = host.ZapamietaneId(ListaRodzaj::Zrodla);
+    if (id == -1 || !baza.FindZrodlo(id))
+        return false;
+    return poEdycji(host, ListaRodzaj::Zrodla, host.EdytujZrodloZListy(id));
+}
+
+int MiejsceDodaj(KVBaza& baza, CommandHost& host)
+{
+    (void)baza;
+    return host.Przegladarka() ? -1 : dodaj(host, ListaRodzaj::Miejsca, host.DodajMiejsce());
+}
+
+bool BitBtnMSCEdytujClick(KVBaza& baza, CommandHost& host)
+{
+    const int id = host.ZapamietaneId(ListaRodzaj::Miejsca);
+    if (id == -1 || !baza.FindMiejsce(id))
+        return false;
+    return poEdycji(host, ListaRodzaj::Miejsca, host.EdytujMiejsceZListy(id));
+}
 
 int KopiaZrodla(KVBaza& baza, CommandHost& host)
 {

@@ -4,9 +4,7 @@
 // sources, attaching a person or a union to a source through a new
 // citation, editing and deleting citations, opening the record of a
 // citation and its scans, deleting places, removing every reference to a
-// place and opening the record behind a reference. Adding and editing a
-// source or a place are the record editors' openers, reached through the
-// tabs' buttons.
+// place and opening the record behind a reference.
 
 #include "commands/RecordDeletion.h"
 
@@ -15,6 +13,13 @@ class KVBaza;
 
 namespace orma::commands {
 
+// "&Dodaj  (Ins)" of the sources: a new source, added when its editor saved,
+// selected in the list. Its id, or -1.
+int Dodajzrodlo(KVBaza& baza, CommandHost& host);
+// "&Edytuj", a double click or Enter on the sources list: the selected
+// source in its editor; when saved the list selects the source the editor
+// showed last.
+bool edytujZrodlo(KVBaza& baza, CommandHost& host);
 // "&Kopia": asks text 1950; a copy of the selected source's texts, named
 // "<name> - kopia", without multimedia or citations, added when its editor
 // saved. The copy's id, or -1.
@@ -42,6 +47,11 @@ void ButtonPokazSkanClick(KVBaza& baza, CommandHost& host, int numer);
 // "Źródło ..." of the citations mode: the citation's source in its editor.
 void ButtonEdytujZrodloClick(KVBaza& baza, CommandHost& host);
 
+// "&Dodaj  (Ins)" of the places: a new place, added when its editor saved.
+int MiejsceDodaj(KVBaza& baza, CommandHost& host);
+// "&Edytuj", a double click or Enter on the places list: the selected place
+// in its editor (the place index rebuilt when saved).
+bool BitBtnMSCEdytujClick(KVBaza& baza, CommandHost& host);
 // "&Usuń  (Del)" of the places: text 55 with the number; places that
 // records still name stay and are listed in text 560.
 DeleteResult BitBtnMSCUsunClick(KVBaza& baza, CommandHost& host);

@@ -92,6 +92,20 @@ struct Host : CommandHost
         otwarte << plik;
         return true;
     }
+    int noweId = -1; // what the source and place editors add
+    QList<int> edytowaneWListach;
+    int DodajZrodlo() override { return noweId; }
+    int DodajMiejsce() override { return noweId; }
+    bool EdytujZrodloZListy(int id) override
+    {
+        edytowaneWListach << id;
+        return zapisz;
+    }
+    bool EdytujMiejsceZListy(int id) override
+    {
+        edytowaneWListach << id;
+        return zapisz;
+    }
 };
 
 class Commands : public ::testing::Test
@@ -339,6 +353,41 @@ TEST_F(Commands, TheSpousesCommandsSkipAMissingSpouse)
 }
 
 // ---- sources and citations -----------------------------------------------------------
+
+TEST_F(Commands, AddedAndEditedSourcesAndPlacesAreSelectedInTheirLists)
+{
+    Zrodlo(20, "Księgi");
+    auto* m = new TMiejsce;
+    m->ID = 50;
+    m->Nazwa = QStringLiteral("Kraków");
+    b.Miejsca.Append(m);
+    struct Case {
+        int lista, id;
+        int (*dodaj)(KVBaza&, CommandHost&);
+        bool (*edytuj)(KVBaza&, CommandHost&);
+    };
+    for (const Case& c : {Case{ListaRodzaj::Zrodla, 20, Dodajzrodlo, edytujZrodlo},
+                          Case{ListaRodzaj::Miejsca, 50, MiejsceDodaj, BitBtnMSCEdytujClick}}) {
+        SCOPED_TRACE(c.lista);
+        Host h;
+        h.noweId = -1;
+        EXPECT_EQ(c.dodaj(b, h), -1); // cancelled: nothing refreshed
+        h.noweId = 77;
+        EXPECT_EQ(c.dodaj(b, h), 77);
+        EXPECT_EQ(h.odswiezone, (QList<std::pair<int, int>>{{c.lista, 77}}));
+        EXPECT_FALSE(c.edytuj(b, h)); // nothing selected
+        h.zapamietane[c.lista] = c.id;
+        h.zapisz = false;
+        EXPECT_FALSE(c.edytuj(b, h));
+        h.zapisz = true;
+        EXPECT_TRUE(c.edytuj(b, h));
+        EXPECT_EQ(h.edytowaneWListach, (QList<int>{c.id, c.id}));
+        EXPECT_EQ(h.odswiezone.last(), std::make_pair(c.lista, c.id));
+        EXPECT_EQ(h.tytuly, 2);
+        h.przegladarka = true;
+        EXPECT_EQ(c.dodaj(b, h), -1);
+    }
+}
 
 TEST_F(Commands, CopyingASourceCopiesItsTextsWithoutMediaOrCitations)
 {

@@ -10,6 +10,7 @@
 
 #include "datafile/KV_ColumnsSettings.h"
 #include "editors/CitationEditor.h"
+#include "editors/ui/PlacesOpening.h"
 #include "editors/ui/RecordEditorsOpening.h"
 #include "editors/ui/TFormDOsobowe.h"
 #include "editors/ui/TFormListaOsob.h"
@@ -111,6 +112,25 @@ void MainWindowCommandHost::PrzerysujListe(int lista)
 }
 
 // ---- sources, citations and places --------------------------------------------------
+
+int MainWindowCommandHost::DodajZrodlo() { return ::DodajZrodlo(&m_okno); }
+
+int MainWindowCommandHost::DodajMiejsce() { return DodajMiejsceOkno(&m_okno); }
+
+bool MainWindowCommandHost::EdytujZrodloZListy(int idZrodla)
+{
+    const orma::lists::RecordListModel* m = m_okno.ModelListy(ListaRodzaj::Zrodla);
+    // The editor's moves select their source in the list.
+    const auto powiadom = [this](int, int id) { m_okno.OdswiezListeZrodel(id, false); };
+    return ::EdytujZrodlo(&m_okno, idZrodla, m ? m->RowOfId(idZrodla) : -1, powiadom);
+}
+
+bool MainWindowCommandHost::EdytujMiejsceZListy(int idMiejsca)
+{
+    const orma::lists::RecordListModel* m = m_okno.ModelListy(ListaRodzaj::Miejsca);
+    const auto powiadom = [this](int, int id) { m_okno.OdswiezListeMiejsc(id, false); };
+    return ::EdytujMiejsceZListy(&m_okno, idMiejsca, m ? m->RowOfId(idMiejsca) : -1, powiadom);
+}
 
 bool MainWindowCommandHost::EdytujNoweZrodlo(TZrodlo& zrodlo)
 {

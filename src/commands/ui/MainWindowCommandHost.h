@@ -33,6 +33,10 @@ public:
     void PrzerysujListe(int lista) override;
 
     // ---- sources, citations and places ------------------------------------------
+    int DodajZrodlo() override;
+    int DodajMiejsce() override;
+    bool EdytujZrodloZListy(int idZrodla) override;
+    bool EdytujMiejsceZListy(int idMiejsca) override;
     bool EdytujNoweZrodlo(TZrodlo& zrodlo) override;
     bool EdytujZrodloOkno(int idZrodla) override;
     bool EdytujNoweOdwolanie(TZrodloOdwolanie& odwolanie) override;

@@ -59,57 +59,67 @@ void naPodwojnyKlik(MainWindowCommands& p, QAbstractItemView* lista, std::functi
         });
 }
 
-// A button of the window as the user would press it: nothing while it is
-// hidden or disabled.
-bool kliknij(TFormSlownikDrzew& okno, const char* nazwa)
+// A button running a command of the open database.
+void naPrzycisk(MainWindowCommands& p, const char* nazwa, void (*polecenie)(KVBaza&, CommandHost&))
 {
-    QAbstractButton* b = okno.Przycisk(QLatin1String(nazwa));
-    if (!b || !b->isEnabled() || b->isHidden())
-        return false;
-    b->click();
-    return true;
+    p.NaPrzycisk(QLatin1String(nazwa), [&h = p.Host(), polecenie] { polecenie(ProgramDatabase(), h); });
+}
+
+// A record tab's add, edit and delete: the buttons, the list's double click
+// and Enter, the Ins and Del keys. A command left empty is not tied.
+struct PoleceniaListy {
+    int lista = 0;
+    const char* dodaj = nullptr;
+    std::function<void()> naDodaj;
+    const char* edytuj = nullptr;
+    std::function<void()> naEdytuj;
+    const char* usun = nullptr;
+    std::function<void()> naUsun;
+};
+
+void podlaczListe(MainWindowCommands& p, const PoleceniaListy& l)
+{
+    QAbstractItemView* lista = p.Okno().ListaWgIndeksu(l.lista);
+    if (l.naDodaj) {
+        p.NaPrzycisk(QLatin1String(l.dodaj), l.naDodaj);
+        p.NaDodaj(l.lista, [f = l.naDodaj] {
+            f();
+            return true;
+        });
+    }
+    if (l.naEdytuj) {
+        p.NaPrzycisk(QLatin1String(l.edytuj), l.naEdytuj);
+        naPodwojnyKlik(p, lista, l.naEdytuj);
+        naEnter(lista, l.naEdytuj);
+    }
+    if (l.naUsun) {
+        p.NaPrzycisk(QLatin1String(l.usun), l.naUsun);
+        p.NaUsun(l.lista, [f = l.naUsun] {
+            f();
+            return true;
+        });
+    }
 }
 
 } // namespace
 
 void PodlaczOsobyIZwiazki(MainWindowCommands& p)
 {
-    TFormSlownikDrzew& okno = p.Okno();
     CommandHost& h = p.Host();
-    auto naPrzycisk = [&p, &h](const char* nazwa, void (*polecenie)(KVBaza&, CommandHost&)) {
-        p.NaPrzycisk(QLatin1String(nazwa), [&h, polecenie] { polecenie(ProgramDatabase(), h); });
-    };
-    p.NaPrzycisk(QStringLiteral("BitBtnNowaOsoba"), [&h] { BitBtnNowaOsobaClick(ProgramDatabase(), h); });
-    const auto edytujOsobe = [&h] { BitBtnEdytujDaneOsobyClick(ProgramDatabase(), h); };
-    p.NaPrzycisk(QStringLiteral("BitBtnEdytujDaneOsoby"), edytujOsobe);
+    podlaczListe(p, {ListaRodzaj::Osoby, "BitBtnNowaOsoba", [&h] { BitBtnNowaOsobaClick(ProgramDatabase(), h); },
+                     "BitBtnEdytujDaneOsoby", [&h] { BitBtnEdytujDaneOsobyClick(ProgramDatabase(), h); },
+                     "BitBtnUsunOsobe", [&h] { BitBtnUsunOsobeClick(ProgramDatabase(), h); }});
     p.NaPrzycisk(QStringLiteral("BitBtnZwiazkiOsoby"), [&h] { edytujDane(ProgramDatabase(), h); });
-    naPrzycisk("BitBtnRodziceOsoby", BitBtnRodziceOsobyClick);
+    naPrzycisk(p, "BitBtnRodziceOsoby", BitBtnRodziceOsobyClick);
     p.NaPrzycisk(QStringLiteral("BitBtnKopiaDanych"), [&h] { BitBtnKopiaDanychClick(ProgramDatabase(), h); });
-    p.NaPrzycisk(QStringLiteral("BitBtnUsunOsobe"), [&h] { BitBtnUsunOsobeClick(ProgramDatabase(), h); });
-    naPodwojnyKlik(p, okno.ListaWgIndeksu(ListaRodzaj::Osoby), edytujOsobe);
-    naEnter(okno.ListaWgIndeksu(ListaRodzaj::Osoby), edytujOsobe);
-    p.NaDodaj(ListaRodzaj::Osoby, [&h] {
-        BitBtnNowaOsobaClick(ProgramDatabase(), h);
-        return true;
-    });
-    p.NaUsun(ListaRodzaj::Osoby, [&h] {
-        BitBtnUsunOsobeClick(ProgramDatabase(), h);
-        return true;
-    });
 
-    const auto edytujZwiazek = [&h] { BitBtnEdytujDaneZwiazkuClick(ProgramDatabase(), h); };
-    p.NaPrzycisk(QStringLiteral("BitBtnEdytujDaneZwiazku"), edytujZwiazek);
-    naPrzycisk("BitBtnZwiazkiMeza", BitBtnZwiazkiMezaClick);
-    naPrzycisk("BitBtnZwiazkiZony", BitBtnZwiazkiZonyClick);
-    naPrzycisk("BitBtnDaneMeza", DaneMeza);
-    naPrzycisk("BitBtnDaneZony", DaneZony);
-    p.NaPrzycisk(QStringLiteral("BitBtnUsunZwiazek"), [&h] { BitBtnUsunZwiazekClick(ProgramDatabase(), h); });
-    naPodwojnyKlik(p, okno.ListaWgIndeksu(ListaRodzaj::Zwiazki), edytujZwiazek);
-    naEnter(okno.ListaWgIndeksu(ListaRodzaj::Zwiazki), edytujZwiazek);
-    p.NaUsun(ListaRodzaj::Zwiazki, [&h] {
-        BitBtnUsunZwiazekClick(ProgramDatabase(), h);
-        return true;
-    });
+    podlaczListe(p, {ListaRodzaj::Zwiazki, nullptr, {}, "BitBtnEdytujDaneZwiazku",
+                     [&h] { BitBtnEdytujDaneZwiazkuClick(ProgramDatabase(), h); }, "BitBtnUsunZwiazek",
+                     [&h] { BitBtnUsunZwiazekClick(ProgramDatabase(), h); }});
+    naPrzycisk(p, "BitBtnZwiazkiMeza", BitBtnZwiazkiMezaClick);
+    naPrzycisk(p, "BitBtnZwiazkiZony", BitBtnZwiazkiZonyClick);
+    naPrzycisk(p, "BitBtnDaneMeza", DaneMeza);
+    naPrzycisk(p, "BitBtnDaneZony", DaneZony);
     p.NaPozycjiListy(QStringLiteral("Zamień miejscami   [Maż <--> Żona]"),
                      [&h](int, int) { Zamieosobymiejscami1Click(ProgramDatabase(), h); });
 }
@@ -118,36 +128,23 @@ void PodlaczZrodlaIMiejsca(MainWindowCommands& p)
 {
     TFormSlownikDrzew& okno = p.Okno();
     CommandHost& h = p.Host();
-    auto naPrzycisk = [&p, &h](const char* nazwa, void (*polecenie)(KVBaza&, CommandHost&)) {
-        p.NaPrzycisk(QLatin1String(nazwa), [&h, polecenie] { polecenie(ProgramDatabase(), h); });
-    };
-    // Adding and editing a source or a place are the buttons' own (the
-    // record editors' openers); the keys press those buttons.
-    p.NaDodaj(ListaRodzaj::Zrodla, [&okno] { return kliknij(okno, "Dodajzrodlo"); });
-    naEnter(okno.ListaWgIndeksu(ListaRodzaj::Zrodla), [&okno] { kliknij(okno, "edytujZrodlo"); });
+    podlaczListe(p, {ListaRodzaj::Zrodla, "Dodajzrodlo", [&h] { Dodajzrodlo(ProgramDatabase(), h); }, "edytujZrodlo",
+                     [&h] { edytujZrodlo(ProgramDatabase(), h); }, "BitBtnUsunZrodlo",
+                     [&h] { BitBtnUsunZrodloClick(ProgramDatabase(), h); }});
     p.NaPrzycisk(QStringLiteral("KopiaZrodla"), [&h] { KopiaZrodla(ProgramDatabase(), h); });
-    p.NaPrzycisk(QStringLiteral("BitBtnUsunZrodlo"), [&h] { BitBtnUsunZrodloClick(ProgramDatabase(), h); });
-    p.NaUsun(ListaRodzaj::Zrodla, [&h] {
-        BitBtnUsunZrodloClick(ProgramDatabase(), h);
-        return true;
-    });
     for (const auto& [nazwa, tag] : {std::pair{"ButtonDolaczOsobeDoZrodla", 1}, std::pair{"ButtonDolaczZwiazekDoZrodla", 2}})
         p.NaPrzycisk(QLatin1String(nazwa), [&h, tag = tag] { ButtonDolaczOsobeDoZrodlaClick(ProgramDatabase(), h, tag); });
     p.NaPrzycisk(QStringLiteral("ButtonOdwolanieEdit"), [&h] { EdycjaOdwolania(ProgramDatabase(), h); });
     p.NaPrzycisk(QStringLiteral("ButtonOdwolanieUsun"), [&h] { ButtonOdwolanieUsunClick(ProgramDatabase(), h); });
-    naPrzycisk("ButtonDaneOdwolanie", ListViewOdwolaniaZrodlaDblClick);
-    naPrzycisk("ButtonEdytujZrodlo", ButtonEdytujZrodloClick);
+    naPrzycisk(p, "ButtonDaneOdwolanie", ListViewOdwolaniaZrodlaDblClick);
+    naPrzycisk(p, "ButtonEdytujZrodlo", ButtonEdytujZrodloClick);
     for (const auto& [nazwa, numer] : {std::pair{"ButtonPokazSkan", 1}, std::pair{"ButtonPokazSkan2", 2}})
         p.NaPrzycisk(QLatin1String(nazwa), [&h, numer = numer] { ButtonPokazSkanClick(ProgramDatabase(), h, numer); });
     naPodwojnyKlik(p, okno.ListaOdwolan(), [&h] { Odwolaniepokazdoubleclick(ProgramDatabase(), h); });
 
-    p.NaDodaj(ListaRodzaj::Miejsca, [&okno] { return kliknij(okno, "MiejsceDodaj"); });
-    naEnter(okno.ListaWgIndeksu(ListaRodzaj::Miejsca), [&okno] { kliknij(okno, "BitBtnMSCEdytuj"); });
-    p.NaPrzycisk(QStringLiteral("BitBtnMSCUsun"), [&h] { BitBtnMSCUsunClick(ProgramDatabase(), h); });
-    p.NaUsun(ListaRodzaj::Miejsca, [&h] {
-        BitBtnMSCUsunClick(ProgramDatabase(), h);
-        return true;
-    });
+    podlaczListe(p, {ListaRodzaj::Miejsca, "MiejsceDodaj", [&h] { MiejsceDodaj(ProgramDatabase(), h); },
+                     "BitBtnMSCEdytuj", [&h] { BitBtnMSCEdytujClick(ProgramDatabase(), h); }, "BitBtnMSCUsun",
+                     [&h] { BitBtnMSCUsunClick(ProgramDatabase(), h); }});
     naPodwojnyKlik(p, okno.UzyciaMiejsca(), [&h] { ListViewMSCDotyczyDblClick(ProgramDatabase(), h); });
     if (QAction* a = okno.Akcja(QStringLiteral("Usuń wszystkie odwołania do wybranego miejsca ...")))
         if (!WersjaPrzegladarki()) {

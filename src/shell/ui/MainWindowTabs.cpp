@@ -576,37 +576,8 @@ void TFormSlownikDrzew::MonografieColumnClick(int column)
 
 void TFormSlownikDrzew::PolaczEdytoryRekordow()
 {
-    const auto odswiez = [this](int id) {
-        OdswiezListeZrodel(id, true);
-        UstawTytulOkna();
-    };
-    if (QAbstractButton* dodaj = Przycisk(QStringLiteral("Dodajzrodlo")); dodaj && sourceAdd) {
-        connect(dodaj, &QAbstractButton::clicked, this, [this, odswiez] {
-            const int id = sourceAdd(this);
-            if (id != -1)
-                odswiez(id);
-        });
-    }
-    ListTab* t = Tab(ListaRodzaj::Zrodla);
-    if (t && sourceEdit) {
-        const auto edytuj = [this, t, odswiez] {
-            const QModelIndexList rows = t->view->selectionModel()->selectedRows();
-            if (rows.size() != 1)
-                return;
-            const int wiersz = rows.first().row();
-            const auto powiadom = [this](int, int id) { OdswiezListeZrodel(id, false); };
-            if (sourceEdit(this, t->model->IdOfRow(wiersz), wiersz, powiadom)) {
-                const QModelIndexList teraz = t->view->selectionModel()->selectedRows();
-                odswiez(teraz.size() == 1 ? t->model->IdOfRow(teraz.first().row()) : -1);
-            }
-        };
-        if (QAbstractButton* b = Przycisk(QStringLiteral("edytujZrodlo")))
-            connect(b, &QAbstractButton::clicked, this, edytuj);
-        connect(t->view, &QAbstractItemView::doubleClicked, this, edytuj);
-    }
-    // The citation commands (edit, delete, the record, a double click) are
-    // the commands library's.
-    // The place and grave-card editors from their tabs: add, edit and a
+    // Sources, citations and places are added and edited by the commands
+    // library. The grave-card editor from its tab: add, edit and a
     // double click; a saved record is shown in its row and the caption marks
     // the file changed. The editors' hooks are read at the click.
     struct Wpis {
@@ -616,8 +587,7 @@ void TFormSlownikDrzew::PolaczEdytoryRekordow()
         const std::function<int(QWidget*)>* dodawanie;
         const std::function<bool(QWidget*, int, int, const std::function<void(int, int)>&)>* edycja;
     };
-    for (const Wpis& w : {Wpis{ListaRodzaj::Miejsca, "MiejsceDodaj", "BitBtnMSCEdytuj", &placeAdd, &placeEdit},
-                          Wpis{ListaRodzaj::KartyGrobow, "BitBtnKGDodaj", "BitBtnKGEdytuj", &graveCardAdd,
+    for (const Wpis& w : {Wpis{ListaRodzaj::KartyGrobow, "BitBtnKGDodaj", "BitBtnKGEdytuj", &graveCardAdd,
                                &graveCardEdit}}) {
         ListTab* m = Tab(w.lista);
         if (!m)
