@@ -7120,6 +7120,10 @@ Insert the drive again before you close this message. Otherwise the program will
         <source>Kalkulator Soundex ...</source>
         <translation>Soundex calculator ...</translation>
     </message>
+    <message>
+        <source>&amp;Dodaj   (Ins)</source>
+        <translation>&amp;Add   (Ins)</translation>
+    </message>
 </context>
 <context>
     <name>TFormSortujOsoby</name>

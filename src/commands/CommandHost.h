@@ -8,6 +8,10 @@
 #include <QList>
 #include <QString>
 
+class TDaneOsoby;
+class TZrodlo;
+class TZrodloOdwolanie;
+
 class CommandHost
 {
 public:
@@ -40,8 +44,135 @@ public:
     virtual void UstawTytulOkna() {}
 
     // ---- persons and unions ---------------------------------------------------
+    // The person editor on a person of the database (mode 10): single shows
+    // that person alone, skoki enables its family-form and tree buttons.
+    // True when it closed with OK.
+    virtual bool EdytujOsobe(int idOsoby, bool pojedyncza, bool skoki)
+    {
+        (void)idOsoby;
+        (void)pojedyncza;
+        (void)skoki;
+        return false;
+    }
+    // The person editor on a new person not yet in the database (mode 0,
+    // single, no jumps); true when it saved.
+    virtual bool EdytujNowaOsobe(TDaneOsoby& osoba)
+    {
+        (void)osoba;
+        return false;
+    }
+    // Carries out the person editor's closing requests (family form, tree).
+    virtual bool OtworzFormularzRodzinny() { return false; }
+    // The person's unions window, modal.
+    virtual void ZwiazkiOsoby(int idOsoby) { (void)idOsoby; }
+    // The union editor, modal; wariant 0 from the unions list, 1 reached
+    // from another record. True for OK.
+    virtual bool EdytujZwiazek(int idZwiazku, int wariant)
+    {
+        (void)idZwiazku;
+        (void)wariant;
+        return false;
+    }
+    // Repaints the list so its rows are read again from the records (no
+    // re-sorting, no reselecting).
+    virtual void PrzerysujListe(int lista) { (void)lista; }
+    // The group-photo editor wrote marker numbers into the persons.
+    virtual bool NumeryZmienione() const { return false; }
+    virtual void UstawNumeryZmienione(bool zmienione) { (void)zmienione; }
+    // Rebuilds the desktop page.
+    virtual void GenerujPulpit() {}
 
     // ---- sources, citations and places ------------------------------------------
+    // A new source or place through its editor, added when saved: its id, or
+    // -1 when nothing was added.
+    virtual int DodajZrodlo() { return -1; }
+    virtual int DodajMiejsce() { return -1; }
+    // A source or place of its tab's list in its editor, which may move on
+    // through the list (the list follows it); true when it saved.
+    virtual bool EdytujZrodloZListy(int idZrodla)
+    {
+        (void)idZrodla;
+        return false;
+    }
+    virtual bool EdytujMiejsceZListy(int idMiejsca)
+    {
+        (void)idMiejsca;
+        return false;
+    }
+    // The source editor on a source not in the database, as a new one; true
+    // when it saved.
+    virtual bool EdytujNoweZrodlo(TZrodlo& zrodlo)
+    {
+        (void)zrodlo;
+        return false;
+    }
+    // The source editor on a source of the database outside any list; true
+    // when it saved.
+    virtual bool EdytujZrodloOkno(int idZrodla)
+    {
+        (void)idZrodla;
+        return false;
+    }
+    // The citation editor on a new citation; true when it saved.
+    virtual bool EdytujNoweOdwolanie(TZrodloOdwolanie& odwolanie)
+    {
+        (void)odwolanie;
+        return false;
+    }
+    // The citation editor on a citation of the database (a changed source
+    // moves it between the sources' lists); true when it saved.
+    virtual bool EdytujOdwolanie(int idOdwolania)
+    {
+        (void)idOdwolania;
+        return false;
+    }
+    // The person (tryb 1) or union (2) picker, several choices allowed; the
+    // chosen ids (empty: nothing chosen).
+    virtual QList<int> WybierzZListy(int tryb)
+    {
+        (void)tryb;
+        return {};
+    }
+    // The sources tab shows all citations instead of the sources.
+    virtual bool TrybOdwolan() const { return false; }
+    // The selected citation of the citations list (-1 none).
+    virtual int ZaznaczoneOdwolanie() const { return -1; }
+    virtual void OdswiezOdwolaniaZrodla(int idZrodla, int idOdwolania)
+    {
+        (void)idZrodla;
+        (void)idOdwolania;
+    }
+    virtual void OdswiezWierszZrodla(int idZrodla) { (void)idZrodla; }
+    // The picture viewer on a file or address; false when it cannot show it.
+    virtual bool PokazZdjecie(const QString& plik)
+    {
+        (void)plik;
+        return false;
+    }
+    // Hands a file or web address to the system, only kinds that run
+    // nothing; false when nothing was opened.
+    virtual bool OtworzPlik(const QString& plik)
+    {
+        (void)plik;
+        return false;
+    }
+    virtual void OdswiezWierszMiejsca(int idMiejsca) { (void)idMiejsca; }
+    // The selected row of the place's references list (-1 none), its record
+    // kind (1 person, 2 union, 3 event) and record id.
+    virtual int ZaznaczoneOdwolanieMiejsca(int& rodzaj, int& id) const
+    {
+        rodzaj = 0;
+        id = -1;
+        return -1;
+    }
+    // Fills the references list of the selected place again (the places
+    // list's selection handler) and selects the row (-1 none; past the end:
+    // the last row).
+    virtual void OdswiezOdwolaniaMiejsca(int wiersz) { (void)wiersz; }
+    // The places tab shows its map instead of the list.
+    virtual bool MapaMiejsc() const { return false; }
+    // The events list of the family history.
+    virtual void ZdarzeniaHistoriiRodziny() {}
 
     // ---- grave cards and monographs ---------------------------------------------
     // The grave-card editor on a new card: the card is in the database while

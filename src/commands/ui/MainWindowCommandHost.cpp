@@ -1,24 +1,52 @@
 #include "commands/ui/MainWindowCommandHost.h"
 
-#include "datafile/KV_ColumnsSettings.h"
-#include "foundation/ProgramState.h"
-#include "shell/ui/TFormSlownikDrzew.h"
+#include <algorithm>
 
-// grave cards and monographs
+#include <QAbstractButton>
+#include <QDialog>
+#include <QItemSelectionModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include "datafile/KV_ColumnsSettings.h"
+#include "editors/CitationEditor.h"
+#include "editors/ui/DialogParts.h"
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/PersonEditorOpening.h"
 #include "editors/ui/PlacesOpening.h"
+#include "editors/ui/RecordEditorsOpening.h"
+#include "editors/ui/TFormDOsobowe.h"
+#include "editors/ui/TFormListaOsob.h"
+#include "editors/ui/TFormOdwolanie.h"
+#include "editors/ui/TFormZrodlo.h"
 #include "editors/ui/UnionEditorOpening.h"
+#include "foundation/ProgramState.h"
+#include "model/KVBaza.h"
 #include "model/TZdarzenie.h"
 #include "reports/ui/TFormDostep.h"
 #include "shell/ProgramFolders.h"
 #include "shell/RecordLists.h"
+#include "shell/ui/TFormSlownikDrzew.h"
 
-#include <QItemSelectionModel>
-#include <QTableView>
-// ---- bulk edits, find and replace, corrections
-#include "editors/ui/DialogParts.h"
-#include "model/KVBaza.h"
+namespace {
+
+// The first column of the list's first selected row; invalid without one.
+QModelIndex pierwszyWybrany(const QTableView* v)
+{
+    if (!v)
+        return {};
+    const QModelIndexList rows = v->selectionModel()->selectedRows();
+    return rows.isEmpty() ? QModelIndex() : v->model()->index(rows.first().row(), 0);
+}
+
+// Repaints the row of the record in its list.
+void przerysujWiersz(const TFormSlownikDrzew& okno, int lista, int id)
+{
+    if (orma::lists::RecordListModel* m = okno.ModelListy(lista))
+        m->RepaintId(id);
+}
+
+} // namespace
 
 // ---- the main window: edition, selections, lists, caption -------------------------
 
@@ -50,7 +78,162 @@ void MainWindowCommandHost::UstawTytulOkna() { m_okno.UstawTytulOkna(); }
 
 // ---- persons and unions -------------------------------------------------------------
 
+bool MainWindowCommandHost::EdytujOsobe(int idOsoby, bool pojedyncza, bool skoki)
+{
+    TFormDOsobowe* edytor = TFormDOsobowe::instance();
+    TDaneOsoby* osoba = ProgramDatabase().FindOsoba(idOsoby);
+    if (!edytor || !osoba)
+        return false;
+    edytor->PokazOsobe(*osoba, 10, pojedyncza, skoki);
+    return edytor->exec() == QDialog::Accepted;
+}
+
+bool MainWindowCommandHost::EdytujNowaOsobe(TDaneOsoby& osoba)
+{
+    TFormDOsobowe* edytor = TFormDOsobowe::instance();
+    if (!edytor)
+        return false;
+    edytor->PokazOsobe(osoba, 0, true, false);
+    return edytor->exec() == QDialog::Accepted;
+}
+
+bool MainWindowCommandHost::OtworzFormularzRodzinny() { return m_okno.OtworzFormularzRodzinny(); }
+
+void MainWindowCommandHost::ZwiazkiOsoby(int idOsoby) { PokazZwiazkiOsoby(idOsoby); }
+
+bool MainWindowCommandHost::EdytujZwiazek(int idZwiazku, int wariant)
+{
+    // From the list the editor may move through the unions.
+    return ::EdytujZwiazek(idZwiazku, wariant != 0);
+}
+
+void MainWindowCommandHost::PrzerysujListe(int lista)
+{
+    // The list is virtual: its rows are read from the records as painted.
+    if (orma::lists::RecordListModel* m = m_okno.ModelListy(lista); m && m->rowCount() > 0)
+        Q_EMIT m->dataChanged(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1));
+    if (lista == ListaRodzaj::Osoby)
+        if (QTableView* stala = m_okno.StalaKolumnaOsob())
+            stala->viewport()->update();
+}
+
 // ---- sources, citations and places --------------------------------------------------
+
+int MainWindowCommandHost::DodajZrodlo() { return ::DodajZrodlo(&m_okno); }
+
+int MainWindowCommandHost::DodajMiejsce() { return DodajMiejsceOkno(&m_okno); }
+
+bool MainWindowCommandHost::EdytujZrodloZListy(int idZrodla)
+{
+    const orma::lists::RecordListModel* m = m_okno.ModelListy(ListaRodzaj::Zrodla);
+    // The editor's moves select their source in the list.
+    const auto powiadom = [this](int, int id) { m_okno.OdswiezListeZrodel(id, false); };
+    return ::EdytujZrodlo(&m_okno, idZrodla, m ? m->RowOfId(idZrodla) : -1, powiadom);
+}
+
+bool MainWindowCommandHost::EdytujMiejsceZListy(int idMiejsca)
+{
+    const orma::lists::RecordListModel* m = m_okno.ModelListy(ListaRodzaj::Miejsca);
+    const auto powiadom = [this](int, int id) { m_okno.OdswiezListeMiejsc(id, false); };
+    return ::EdytujMiejsceZListy(&m_okno, idMiejsca, m ? m->RowOfId(idMiejsca) : -1, powiadom);
+}
+
+bool MainWindowCommandHost::EdytujNoweZrodlo(TZrodlo& zrodlo)
+{
+    TFormZrodlo* okno = TFormZrodlo::instance();
+    if (!okno)
+        return false;
+    okno->ShowZrodlo(&zrodlo, -1, true);
+    okno->setCaller(&m_okno);
+    okno->exec();
+    return okno->Zapisano();
+}
+
+bool MainWindowCommandHost::EdytujZrodloOkno(int idZrodla) { return ::EdytujZrodlo(&m_okno, idZrodla, -1, nullptr); }
+
+bool MainWindowCommandHost::EdytujNoweOdwolanie(TZrodloOdwolanie& odwolanie)
+{
+    TFormOdwolanie* okno = TFormOdwolanie::instance();
+    if (!okno)
+        return false;
+    okno->EdytujOdwolanie(&odwolanie, true);
+    okno->setCaller(&m_okno);
+    okno->exec();
+    return okno->Zapisano();
+}
+
+bool MainWindowCommandHost::EdytujOdwolanie(int idOdwolania) { return ::EdycjaOdwolania(&m_okno, idOdwolania); }
+
+QList<int> MainWindowCommandHost::WybierzZListy(int tryb)
+{
+    TFormListaOsob& picker = FormListaOsob();
+    picker.SetPlecFilter(true, true);
+    picker.SetupMode(tryb, false, QString());
+    return picker.exec() == QDialog::Accepted ? picker.WybraneId() : QList<int>();
+}
+
+bool MainWindowCommandHost::TrybOdwolan() const
+{
+    const QAbstractButton* b = m_okno.Przycisk(QStringLiteral("CheckBoxPokazOdwolania"));
+    return b && b->isChecked();
+}
+
+int MainWindowCommandHost::ZaznaczoneOdwolanie() const
+{
+    // The first column holds the citation's id.
+    bool ok = false;
+    const int id = pierwszyWybrany(m_okno.ListaOdwolan()).data().toString().toInt(&ok);
+    return ok ? id : -1;
+}
+
+void MainWindowCommandHost::OdswiezOdwolaniaZrodla(int idZrodla, int idOdwolania)
+{
+    m_okno.OdswiezOdwolaniaZrodla(idZrodla, idOdwolania);
+}
+
+void MainWindowCommandHost::OdswiezWierszZrodla(int idZrodla) { przerysujWiersz(m_okno, ListaRodzaj::Zrodla, idZrodla); }
+
+bool MainWindowCommandHost::PokazZdjecie(const QString& plik)
+{
+    return TFormSlownikDrzew::pictureViewer && TFormSlownikDrzew::pictureViewer(plik);
+}
+
+bool MainWindowCommandHost::OtworzPlik(const QString& plik) { return OtworzBezpiecznie(plik); }
+
+void MainWindowCommandHost::OdswiezWierszMiejsca(int idMiejsca) { przerysujWiersz(m_okno, ListaRodzaj::Miejsca, idMiejsca); }
+
+
+
+int MainWindowCommandHost::ZaznaczoneOdwolanieMiejsca(int& rodzaj, int& id) const
+{
+    rodzaj = 0;
+    id = -1;
+    const QModelIndex i = pierwszyWybrany(m_okno.UzyciaMiejsca());
+    if (!i.isValid())
+        return -1;
+    rodzaj = i.data(orma::lists::FieldRole).toString().toInt();
+    id = i.data(orma::lists::IdRole).toInt();
+    return i.row();
+}
+
+void MainWindowCommandHost::OdswiezOdwolaniaMiejsca(int wiersz)
+{
+    const int id = m_okno.ZapamietaneId(ListaRodzaj::Miejsca);
+    m_okno.PokazOdwolaniaMiejsca(id == -1 ? nullptr : ProgramDatabase().FindMiejsce(id));
+    QTableView* v = m_okno.UzyciaMiejsca();
+    const int n = v ? v->model()->rowCount() : 0;
+    if (wiersz < 0 || n == 0)
+        return;
+    const QModelIndex i = v->model()->index(std::min(wiersz, n - 1), 0);
+    v->selectRow(i.row());
+    v->scrollTo(i);
+}
+
+bool MainWindowCommandHost::MapaMiejsc() const
+{
+    const QWidget* mapa = m_okno.findChild<QWidget*>(QStringLiteral("PanelMiejscaMapa"));
+    return mapa && mapa->isVisible();
+}
 
 // ---- grave cards and monographs -----------------------------------------------------
 

@@ -25,8 +25,33 @@ public:
     void UstawTytulOkna() override;
 
     // ---- persons and unions ---------------------------------------------------
+    bool EdytujOsobe(int idOsoby, bool pojedyncza, bool skoki) override;
+    bool EdytujNowaOsobe(TDaneOsoby& osoba) override;
+    bool OtworzFormularzRodzinny() override;
+    void ZwiazkiOsoby(int idOsoby) override;
+    bool EdytujZwiazek(int idZwiazku, int wariant) override;
+    void PrzerysujListe(int lista) override;
 
     // ---- sources, citations and places ------------------------------------------
+    int DodajZrodlo() override;
+    int DodajMiejsce() override;
+    bool EdytujZrodloZListy(int idZrodla) override;
+    bool EdytujMiejsceZListy(int idMiejsca) override;
+    bool EdytujNoweZrodlo(TZrodlo& zrodlo) override;
+    bool EdytujZrodloOkno(int idZrodla) override;
+    bool EdytujNoweOdwolanie(TZrodloOdwolanie& odwolanie) override;
+    bool EdytujOdwolanie(int idOdwolania) override;
+    QList<int> WybierzZListy(int tryb) override;
+    bool TrybOdwolan() const override;
+    int ZaznaczoneOdwolanie() const override;
+    void OdswiezOdwolaniaZrodla(int idZrodla, int idOdwolania) override;
+    void OdswiezWierszZrodla(int idZrodla) override;
+    bool PokazZdjecie(const QString& plik) override;
+    bool OtworzPlik(const QString& plik) override;
+    void OdswiezWierszMiejsca(int idMiejsca) override;
+    int ZaznaczoneOdwolanieMiejsca(int& rodzaj, int& id) const override;
+    void OdswiezOdwolaniaMiejsca(int wiersz) override;
+    bool MapaMiejsc() const override;
 
     // ---- grave cards and monographs ---------------------------------------------
     int DodajKarteGrobu() override;

@@ -2,11 +2,11 @@
 
 #include <QAbstractButton>
 
-#include "commands/ui/FilterSortCommands.h"
-#include "shell/ui/TFormSlownikDrzew.h"
-
 #include "commands/ui/BulkEditCommands.h"
+#include "commands/ui/FilterSortCommands.h"
 #include "commands/ui/GraveCardMonographWiring.h"
+#include "commands/ui/RecordTabCommands.h"
+#include "shell/ui/TFormSlownikDrzew.h"
 
 namespace {
 // The commands the shell's hooks lead to (one main window at a time).
@@ -92,8 +92,10 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
 
     // Each group of commands ties its controls here.
     // ---- persons and unions ---------------------------------------------------
+    PodlaczOsobyIZwiazki(*c);
 
     // ---- sources, citations and places ------------------------------------------
+    PodlaczZrodlaIMiejsca(*c);
 
     // ---- grave cards and monographs ---------------------------------------------
     PodlaczKartyGrobowIMonografie(*c);

@@ -274,6 +274,8 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
         t.usun = new QPushButton(tr("&Usuń  (Del)"), t.page);
         t.usun->setObjectName(QLatin1String(nazwy[t.lista]));
         t.usun->setEnabled(false);
+        // The viewer edition deletes nothing.
+        t.usun->setVisible(!WersjaPrzegladarki());
         bottom->addWidget(t.usun);
     }
     if (t.lista == ListaRodzaj::ZdjeciaGrupowe) {

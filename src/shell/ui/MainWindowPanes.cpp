@@ -367,10 +367,12 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
     QWidget* p = t.page;
     switch (t.lista) {
     case ListaRodzaj::Osoby:
+        // The viewer edition adds, copies and deletes nothing.
+        NowyPrzycisk(p, bar, "BitBtnNowaOsoba", tr("&Dodaj   (Ins)"), true)->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "BitBtnEdytujDaneOsoby", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
         NowyPrzycisk(p, bar, "BitBtnZwiazkiOsoby", GetTekst(136), false);
         NowyPrzycisk(p, bar, "BitBtnRodziceOsoby", tr("&Rodzice"), false);
-        NowyPrzycisk(p, bar, "BitBtnKopiaDanych", tr("&Kopia"), false);
+        NowyPrzycisk(p, bar, "BitBtnKopiaDanych", tr("&Kopia"), false)->setVisible(!WersjaPrzegladarki());
         connect(NowyPrzycisk(p, bar, "SpeedButtonRapPok", tr("Pokrewieństwo ..."), false), &QPushButton::clicked,
                 this, [this] {
                     if (kinshipReport && m_idOsoby != -1)
@@ -392,9 +394,10 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnPokazObiekt", tr("&Pokaż  (F8)"), false);
         break;
     case ListaRodzaj::Zrodla: {
-        NowyPrzycisk(p, bar, "Dodajzrodlo", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki());
+        NowyPrzycisk(p, bar, "Dodajzrodlo", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki())
+            ->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "edytujZrodlo", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
-        NowyPrzycisk(p, bar, "KopiaZrodla", tr("&Kopia"), false);
+        NowyPrzycisk(p, bar, "KopiaZrodla", tr("&Kopia"), false)->setVisible(!WersjaPrzegladarki());
         bar->addSpacing(20);
         auto* grupa = new QActionGroup(p);
         for (const auto& [name, caption, on] :
@@ -418,7 +421,8 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnKGEdytuj", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
         break;
     case ListaRodzaj::Miejsca:
-        NowyPrzycisk(p, bar, "MiejsceDodaj", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki());
+        NowyPrzycisk(p, bar, "MiejsceDodaj", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki())
+            ->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "BitBtnMSCEdytuj", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
         NowyPrzycisk(p, bar, "ZapiszDoPlikuMape", tr("Eksport HTML"), true);
         break;

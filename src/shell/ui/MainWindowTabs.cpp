@@ -100,6 +100,10 @@ QWidget* TFormSlownikDrzew::BuildZrodla(ListTab& t, QWidget* obszar)
     NowyPrzycisk(panel, bar, "ButtonOdwolanieEdit", tr("Edytuj ..."), false);
     NowyPrzycisk(panel, bar, "ButtonOdwolanieUsun", tr("&Usuń  (Del)"), false);
     NowyPrzycisk(panel, bar, "ButtonEdytujZrodlo", tr("Źródło ..."), false)->hide();
+    // The viewer edition adds, edits and deletes no citation.
+    for (const char* b : {"ButtonDolaczOsobeDoZrodla", "ButtonDolaczZwiazekDoZrodla", "ButtonOdwolanieEdit",
+                          "ButtonOdwolanieUsun"})
+        panel->findChild<QPushButton*>(QLatin1String(b))->setVisible(!WersjaPrzegladarki());
     bar->addStretch(1);
     v->addLayout(bar);
     m_listaOdwolan = MalaLista(panel, "ListViewOdwolaniaZrodla", KolumnyOdwolan());
@@ -584,93 +588,8 @@ void TFormSlownikDrzew::MonografieColumnClick(int column)
 
 void TFormSlownikDrzew::PolaczEdytoryRekordow()
 {
-    const auto odswiez = [this](int id) {
-        OdswiezListeZrodel(id, true);
-        UstawTytulOkna();
-    };
-    if (QAbstractButton* dodaj = Przycisk(QStringLiteral("Dodajzrodlo")); dodaj && sourceAdd) {
-        connect(dodaj, &QAbstractButton::clicked, this, [this, odswiez] {
-            const int id = sourceAdd(this);
-            if (id != -1)
-                odswiez(id);
-        });
-    }
-    ListTab* t = Tab(ListaRodzaj::Zrodla);
-    if (t && sourceEdit) {
-        const auto edytuj = [this, t, odswiez] {
-            const QModelIndexList rows = t->view->selectionModel()->selectedRows();
-            if (rows.size() != 1)
-                return;
-            const int wiersz = rows.first().row();
-            const auto powiadom = [this](int, int id) { OdswiezListeZrodel(id, false); };
-            if (sourceEdit(this, t->model->IdOfRow(wiersz), wiersz, powiadom)) {
-                const QModelIndexList teraz = t->view->selectionModel()->selectedRows();
-                odswiez(teraz.size() == 1 ? t->model->IdOfRow(teraz.first().row()) : -1);
-            }
-        };
-        if (QAbstractButton* b = Przycisk(QStringLiteral("edytujZrodlo")))
-            connect(b, &QAbstractButton::clicked, this, edytuj);
-        connect(t->view, &QAbstractItemView::doubleClicked, this, edytuj);
-    }
-    if (QAbstractButton* b = Przycisk(QStringLiteral("ButtonOdwolanieEdit")); b && citationEdit && m_listaOdwolan) {
-        const auto edytuj = [this] {
-            const QModelIndexList rows = m_listaOdwolan->selectionModel()->selectedRows();
-            if (rows.isEmpty())
-                return;
-            const int id = Model(m_listaOdwolan)->item(rows.first().row(), 0)->text().toInt();
-            if (citationEdit(this, id)) {
-                OdswiezOdwolaniaZrodla(m_idZrodla, id);
-                UstawTytulOkna();
-            }
-        };
-        connect(b, &QAbstractButton::clicked, this, edytuj);
-        connect(m_listaOdwolan, &QAbstractItemView::doubleClicked, this, edytuj);
-    }
-    // The place editor from its tab: add, edit and a double click; a saved
-    // record is shown in its row and the caption marks the file changed. The
-    // editors' hooks are read at the click.
-    struct Wpis {
-        int lista;
-        const char* dodaj;
-        const char* edytuj;
-        const std::function<int(QWidget*)>* dodawanie;
-        const std::function<bool(QWidget*, int, int, const std::function<void(int, int)>&)>* edycja;
-    };
-    for (const Wpis& w : {Wpis{ListaRodzaj::Miejsca, "MiejsceDodaj", "BitBtnMSCEdytuj", &placeAdd, &placeEdit}}) {
-        ListTab* m = Tab(w.lista);
-        if (!m)
-            continue;
-        const int lista = w.lista;
-        const auto odswiezListe = [this, lista](int id, bool update) {
-            if (lista == ListaRodzaj::Miejsca)
-                OdswiezListeMiejsc(id, update);
-            else
-                OdswiezListeKartGrobow(id, update);
-        };
-        if (QAbstractButton* dodaj = Przycisk(QLatin1String(w.dodaj)))
-            connect(dodaj, &QAbstractButton::clicked, this, [this, odswiezListe, dodawanie = w.dodawanie] {
-                const int id = *dodawanie && !WersjaPrzegladarki() ? (*dodawanie)(this) : -1;
-                if (id != -1) {
-                    odswiezListe(id, true);
-                    UstawTytulOkna();
-                }
-            });
-        const auto edytuj = [this, m, odswiezListe, edycja = w.edycja] {
-            const QModelIndexList rows = m->view->selectionModel()->selectedRows();
-            if (rows.size() != 1 || !*edycja)
-                return;
-            const int wiersz = rows.first().row();
-            const auto powiadom = [odswiezListe](int, int id) { odswiezListe(id, false); };
-            if ((*edycja)(this, m->model->IdOfRow(wiersz), wiersz, powiadom)) {
-                const QModelIndexList teraz = m->view->selectionModel()->selectedRows();
-                odswiezListe(teraz.size() == 1 ? m->model->IdOfRow(teraz.first().row()) : -1, true);
-                UstawTytulOkna();
-            }
-        };
-        if (QAbstractButton* b = Przycisk(QLatin1String(w.edytuj)))
-            connect(b, &QAbstractButton::clicked, this, edytuj);
-        connect(m->view, &QAbstractItemView::doubleClicked, this, edytuj);
-    }
+    // Sources, citations, places and grave cards are added and edited by
+    // the commands library.
     if (QAction* zadania = Akcja(QStringLiteral("Lista zadań do wykonania ...")); zadania && taskList) {
         zadania->setEnabled(true);
         zadania->setShortcut(Qt::Key_F9);
