@@ -197,8 +197,6 @@ int main(int argc, char* argv[])
         InstallPersonEditorWindows();
         // The place and grave-card editors from their tabs, the preview pane's "em"
         // link (the other editors' place boxes once those are made, below).
-        TFormSlownikDrzew::placeAdd = DodajMiejsceOkno;
-        TFormSlownikDrzew::placeEdit = EdytujMiejsceZListy;
         TFormSlownikDrzew::graveCardAdd = DodajKarteGrobuOkno;
         TFormSlownikDrzew::graveCardEdit = EdytujKarteGrobuZListy;
         TFormSlownikDrzew::placeEditor = [glowne = &mainWindow](int id) {

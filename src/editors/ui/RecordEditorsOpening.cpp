@@ -169,9 +169,6 @@ void InstallRecordEditorWindows()
         return EdytujTekstDlugi(tekst, tytul);
     };
     TFormSelectFamily::editFamilyList = [](QWidget* parent) { PokazWlasciwosciPliku(parent, QStringLiteral("Lista")); };
-    TFormSlownikDrzew::sourceAdd = DodajZrodlo;
-    TFormSlownikDrzew::sourceEdit = EdytujZrodlo;
-    TFormSlownikDrzew::citationEdit = EdycjaOdwolania;
     TFormSlownikDrzew::taskList = [](QWidget*) { PokazZadania(0, -1); };
     TFormSlownikDrzew::fileProperties = [](QWidget* parent) { PokazWlasciwosciPliku(parent, QString()); };
     if (FormSlownikDrzew)

@@ -250,13 +250,9 @@ public:
     static inline std::function<void(int id)> personEditor;
     static inline std::function<void(int id)> unionEditor;
     static inline std::function<void(int id)> placeEditor;
-    // The Places tab's "&Dodaj  (Ins)" (the new place's id, -1 when none was
-    // added) and "&Edytuj" (the row among the visible places, the list's
+    // The Grave cards tab's "&Dodaj  (Ins)" (the new card's id, -1 when none
+    // was added) and "&Edytuj" (the row among the visible cards, the list's
     // callback after a move; true when saved).
-    static inline std::function<int(QWidget* parent)> placeAdd;
-    static inline std::function<bool(QWidget* parent, int id, int row, const std::function<void(int, int)>& notify)>
-        placeEdit;
-    // The Grave cards tab's add and edit, as the places'.
     static inline std::function<int(QWidget* parent)> graveCardAdd;
     static inline std::function<bool(QWidget* parent, int id, int row, const std::function<void(int, int)>& notify)>
         graveCardEdit;
@@ -486,16 +482,8 @@ public:
     // disabled.
     static inline std::function<bool(const QString& item)> polecenieListyDostepne;
     // ---- the record editors' entries --------------------------------------------
-    // Set by the record editors at program start; unset, their buttons and
-    // commands stay disabled. sourceAdd: a new source, its id when added
-    // (-1 none). sourceEdit: the source of a row with its position among the
-    // visible rows and the callback that selects the source the editor moved
-    // to; true when it saved. citationEdit: true when the citation saved.
-    static inline std::function<int(QWidget* parent)> sourceAdd;
-    static inline std::function<bool(QWidget* parent, int idZrodla, int wiersz,
-                                     const std::function<void(int rodzaj, int id)>& powiadom)>
-        sourceEdit;
-    static inline std::function<bool(QWidget* parent, int idOdwolania)> citationEdit;
+    // Set by the record editors at program start; unset, their commands stay
+    // disabled.
     static inline std::function<void(QWidget* parent)> taskList;
     static inline std::function<void(QWidget* parent)> fileProperties;
     // Connects the entries above that are set (once, after they were set).
