@@ -6983,6 +6983,14 @@ Insert the drive again before you close this message. Otherwise the program will
         <source>Kafelki ...</source>
         <translation>Tiles ...</translation>
     </message>
+    <message>
+        <source>Usta&amp;wienia</source>
+        <translation>Se&amp;ttings</translation>
+    </message>
+    <message>
+        <source>&amp;Odśwież</source>
+        <translation>&amp;Refresh</translation>
+    </message>
 </context>
 <context>
     <name>TFormTekst</name>

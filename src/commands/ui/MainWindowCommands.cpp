@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "commands/ui/TreeCommandsWiring.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 namespace {
@@ -94,6 +95,7 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
     // ---- grave cards and monographs ---------------------------------------------
 
     // ---- tree views, person trees and the family form -----------------------------
+    PodlaczDrzewaIFormularz(*c);
 
     // ---- bulk edits, find and replace, corrections -------------------------------
 
