@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../editors/FamilyFixtures.h"
 #include "TreeCommandsHost.h"
 #include "commands/FamilyFormCommands.h"
 #include "foundation/Messages.h"
@@ -17,21 +16,16 @@ namespace {
 
 using Para = std::pair<int, int>;
 
-class FamilyFormCommands : public ::testing::Test
+class FamilyFormCommands : public TreeCommandsTest
 {
 protected:
-    orma::MessageScriptScope script;
-    KVBaza& b = ProgramDatabase();
-    TreeCommandsHost host;
-
     void SetUp() override
     {
-        family_fixtures::KowalscyWBazie();
+        TreeCommandsTest::SetUp();
         Zwiazek(b, 22, -1, 41); // Ola alone
         Zwiazek(b, 23, -1, -1); // nobody
         b.ClearTreeDataChanged();
     }
-    void TearDown() override { b.Clear(); }
 };
 
 } // namespace

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "../editors/UnionFixtures.h"
 #include "TreeCommandsHost.h"
 #include "chart/TrybWyjscia.h"
 #include "commands/FamilyFormCommands.h"
@@ -23,33 +22,17 @@ using namespace union_fixtures;
 
 namespace {
 
-class PersonTreeCommands : public ::testing::Test
+class PersonTreeCommands : public TreeCommandsTest
 {
 protected:
-    orma::MessageScriptScope script;
-    KVBaza& b = ProgramDatabase();
-    TreeCommandsHost host;
-
     void SetUp() override
     {
-        b.Clear();
-        gBaza = &b;
-        Osoba(b, 1, "Kowalski", "Jan", 1);
-        Osoba(b, 2, "Nowak", "Anna", 0);
-        Osoba(b, 3, "Kowalski", "Adam", 1);
-        Osoba(b, 4, "Kowalska", "Ola", 0);
-        Osoba(b, 6, "Kowalska", "Ewa", 0);
-        TRodzina* z = Zwiazek(b, 10, 1, 2);
-        Dziecko(*z, 3);
-        Dziecko(*z, 4);
-        Dziecko(*z, 6);
-        Zwiazek(b, 11, -1, 4); // Ola alone
-        Zwiazek(b, 12, 3, -1); // Adam alone
-        b.SetModified(false);
-    }
-    void TearDown() override
-    {
-        b.Clear();
+        // Jan and Anna with Adam and Ola (and Ewa); Ola and Adam each alone in a union.
+        TreeCommandsTest::SetUp();
+        Osoba(b, 42, "Kowalska", "Ewa", 0);
+        Dziecko(*b.FindZwiazek(20), 42);
+        Zwiazek(b, 22, -1, 41);
+        Zwiazek(b, 23, 40, -1);
         b.SetModified(false);
     }
 };
@@ -59,15 +42,15 @@ protected:
 TEST_F(PersonTreeCommands, FirstTreeAddsTheTemplateUnlistedAndUnmarked)
 {
     ASSERT_EQ(b.FindWidok(TWidok::IdDomyslny), nullptr);
-    host.idPolecenia = 1;
+    host.idPolecenia = 11;
     Drzewoprzodkwipotomkw1Click(b, host, DrzewoPotomkow);
     ASSERT_EQ(host.pokazane.size(), 1);
     const TWidok& w = host.pokazane[0];
     EXPECT_EQ(w.ID, TWidok::IdDomyslny);
-    EXPECT_EQ(w.cIdOsoby, 1);
+    EXPECT_EQ(w.cIdOsoby, 11);
     EXPECT_EQ(w.Ustawienia.Tryb, 1);
     EXPECT_EQ(w.TypZob, 1);
-    EXPECT_EQ(host.korzenie[0], 1);
+    EXPECT_EQ(host.korzenie[0], 11);
     EXPECT_TRUE(w.Nazwa.startsWith(GetTekst(209) + QStringLiteral(": "))) << w.Nazwa.toStdString();
     ASSERT_NE(b.FindWidok(TWidok::IdDomyslny), nullptr);
     EXPECT_FALSE(b.IsModified());
@@ -90,7 +73,7 @@ TEST_F(PersonTreeCommands, KindsSetTheirOwnParameters)
     wzor.Ustawienia.PokazPotomkiNaWidoku = 1;
     wzor.Ustawienia.TrybDolaczWspl = 1;
 
-    auto fan = ZbudujDrzewoOsoby(b, DrzewoWachlarz, 3);
+    auto fan = ZbudujDrzewoOsoby(b, DrzewoWachlarz, 40);
     EXPECT_EQ(fan->Widok.Ustawienia.Tryb, 4);
     EXPECT_EQ(fan->Widok.Ustawienia.IDZestaw, -1) << "the default set, whatever the template names";
     EXPECT_EQ(fan->Widok.Ustawienia.RodzOsoby, 0);
@@ -100,13 +83,13 @@ TEST_F(PersonTreeCommands, KindsSetTheirOwnParameters)
                                             QStringLiteral("]: ")))
         << fan->Widok.Nazwa.toStdString();
 
-    auto rodzenstwo = ZbudujDrzewoOsoby(b, DrzewoRodzenstwo, 3);
+    auto rodzenstwo = ZbudujDrzewoOsoby(b, DrzewoRodzenstwo, 40);
     EXPECT_EQ(rodzenstwo->Widok.Ustawienia.Tryb, 3);
     EXPECT_EQ(rodzenstwo->Widok.Ustawienia.RodzOsoby, 1);
     EXPECT_EQ(rodzenstwo->Widok.Ustawienia.PokazPotomkiNaWidoku, 0);
     EXPECT_TRUE(rodzenstwo->Widok.Nazwa.startsWith(GetTekst(287) + QStringLiteral(": ")));
 
-    auto wszystko = ZbudujDrzewoOsoby(b, DrzewoAllInOne, 3);
+    auto wszystko = ZbudujDrzewoOsoby(b, DrzewoAllInOne, 40);
     EXPECT_EQ(wszystko->Widok.Ustawienia.Tryb, 5);
     EXPECT_TRUE(wszystko->Widok.Nazwa.startsWith(GetTekst(1800) + QStringLiteral(": ")));
     EXPECT_EQ(NazwaDrzewa(4, nullptr), GetTekst(208) + QStringLiteral(" [") + GetTekst(627) + QLatin1Char(']'));
@@ -114,7 +97,7 @@ TEST_F(PersonTreeCommands, KindsSetTheirOwnParameters)
 
 TEST_F(PersonTreeCommands, CaptionsShowTheCountsAndQuestionMarksForUnknownParts)
 {
-    TDaneOsoby* adam = b.FindOsoba(3); // two siblings
+    TDaneOsoby* adam = b.FindOsoba(40); // two siblings
     const auto podpisy = [&] {
         QStringList t;
         for (const PozycjaMenuDrzewa& p : PozycjeMenuDrzewa(b, *adam))
@@ -162,9 +145,9 @@ TEST_F(PersonTreeCommands, AllInOneNeedsAnExecutableGraphviz)
 TEST_F(PersonTreeCommands, ButtonsFindThePersonOrSayWhy)
 {
     PokazDrzewo(b, host, 0);
-    host.zaznaczone[ListaRodzaj::Zwiazki] = {12};
+    host.zaznaczone[ListaRodzaj::Zwiazki] = {23};
     PokazDrzewo(b, host, 2); // "Drzewo 2" of a union without a wife
-    host.zaznaczone[ListaRodzaj::Zwiazki] = {11};
+    host.zaznaczone[ListaRodzaj::Zwiazki] = {22};
     PokazDrzewo(b, host, 1);
     EXPECT_EQ(MessageScript::texts(), (QStringList{GetTekst(609), GetTekst(610), GetTekst(610)}));
     EXPECT_TRUE(host.menu.isEmpty());
@@ -172,17 +155,17 @@ TEST_F(PersonTreeCommands, ButtonsFindThePersonOrSayWhy)
     host.zEdytora = true;
     host.wybrany = 3;
     PokazDrzewo(b, host, 2);
-    host.zaznaczone[ListaRodzaj::Osoby] = {1};
+    host.zaznaczone[ListaRodzaj::Osoby] = {11};
     PokazDrzewo(b, host, 0);
-    EXPECT_EQ(host.menu, (QList<std::pair<int, int>>{{2, 4}, {0, 1}}));
-    EXPECT_EQ(host.idPolecenia, 1);
+    EXPECT_EQ(host.menu, (QList<std::pair<int, int>>{{2, 41}, {0, 11}}));
+    EXPECT_EQ(host.idPolecenia, 11);
     EXPECT_FALSE(host.zEdytora) << "the menu serves the main window again";
     EXPECT_EQ(host.wybrany, 0);
 }
 
 TEST_F(PersonTreeCommands, FromTheEditorTheEditorClosesFirst)
 {
-    host.idPolecenia = 3;
+    host.idPolecenia = 40;
     host.zEdytora = true;
     Drzewoprzodkwipotomkw1Click(b, host, DrzewoPrzodkowIPotomkow);
     EXPECT_EQ(host.zdarzenia, QStringList{QStringLiteral("edytor zamkniety")});
@@ -193,7 +176,7 @@ TEST_F(PersonTreeCommands, FromTheEditorTheEditorClosesFirst)
     EXPECT_TRUE(OtworzFormularzRodzinny(b, host));
     EXPECT_EQ(host.zdarzenia, (QStringList{QStringLiteral("edytor zamkniety"), QStringLiteral("drzewo")}));
     ASSERT_EQ(host.pokazane.size(), 1);
-    EXPECT_EQ(host.pokazane[0].cIdOsoby, 3);
+    EXPECT_EQ(host.pokazane[0].cIdOsoby, 40);
     EXPECT_EQ(host.pokazane[0].Ustawienia.Tryb, 3);
     EXPECT_EQ(host.wybrany, 0);
     EXPECT_EQ(host.polecenie, -1);
@@ -203,10 +186,10 @@ TEST_F(PersonTreeCommands, FromTheEditorTheEditorClosesFirst)
 
 TEST_F(PersonTreeCommands, DesktopItemTakesTheDesktopPersonAndRebuildsThePage)
 {
-    host.idPolecenia = 1;
-    Drzewoprzodkwipotomkw1Click(b, host, 10 + DrzewoPrzodkow, 4);
+    host.idPolecenia = 11;
+    Drzewoprzodkwipotomkw1Click(b, host, 10 + DrzewoPrzodkow, 41);
     ASSERT_EQ(host.pokazane.size(), 1);
-    EXPECT_EQ(host.pokazane[0].cIdOsoby, 4);
+    EXPECT_EQ(host.pokazane[0].cIdOsoby, 41);
     EXPECT_EQ(host.pokazane[0].Ustawienia.Tryb, 2);
     EXPECT_EQ(host.pulpity, 1);
 }

@@ -1,16 +1,22 @@
 #pragma once
 
 // A host for the tree-view, person-tree and family-form commands that
-// records what the commands ask of the windows.
+// records what the commands ask of the windows, and the fixture their tests
+// share: the family of the family-form tests in the program's database.
+
+#include <gtest/gtest.h>
 
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
+#include "../editors/FamilyFixtures.h"
 #include "chart/TWidokChart.h"
 #include "commands/CommandHost.h"
 #include "datafile/KV_ColumnsSettings.h"
+#include "foundation/Clock.h"
+#include "foundation/Messages.h"
 #include "model/TWidok.h"
 
 struct TreeCommandsHost : CommandHost
@@ -99,4 +105,22 @@ struct TreeCommandsHost : CommandHost
     int ListaAktywnejZakladki() const override { return aktywna; }
     void OdswiezListyZakladek() override { ++zakladki; }
     void GenerujPulpit() override { ++pulpity; }
+};
+
+// Jan (11) and Anna (12) in union 20 with Adam (40) and Ola (41); Jan the
+// child of Stefan (30) and Maria (31) in union 21. Answers by script.
+class TreeCommandsTest : public ::testing::Test
+{
+protected:
+    orma::MessageScriptScope script;
+    KVBaza& b = ProgramDatabase();
+    TreeCommandsHost host;
+
+    void SetUp() override { family_fixtures::KowalscyWBazie(); }
+    void TearDown() override
+    {
+        Clock::UseSystemClock();
+        b.Clear();
+        b.SetModified(false);
+    }
 };

@@ -6,7 +6,6 @@
 
 #include <stdexcept>
 
-#include "../editors/UnionFixtures.h"
 #include "TreeCommandsHost.h"
 #include "commands/TreeViewCommands.h"
 #include "foundation/Clock.h"
@@ -23,39 +22,21 @@ using namespace union_fixtures;
 
 namespace {
 
-class TreeViewCommands : public ::testing::Test
+class TreeViewCommands : public TreeCommandsTest
 {
 protected:
-    orma::MessageScriptScope script;
-    KVBaza& b = ProgramDatabase();
-    TreeCommandsHost host;
-
     void SetUp() override
     {
-        b.Clear();
-        gBaza = &b;
         // Jan and Anna with their children Adam and Ola; Adam's son Piotr.
-        Osoba(b, 1, "Kowalski", "Jan", 1);
-        Osoba(b, 2, "Nowak", "Anna", 0);
-        Osoba(b, 3, "Kowalski", "Adam", 1);
-        Osoba(b, 4, "Kowalska", "Ola", 0);
-        Osoba(b, 5, "Kowalski", "Piotr", 1);
-        TRodzina* z = Zwiazek(b, 10, 1, 2);
-        Dziecko(*z, 3);
-        Dziecko(*z, 4);
-        Dziecko(*Zwiazek(b, 11, 3, -1), 5);
-        widok(500, 1, QStringLiteral("Ród Jana"));
-        widok(501, 3, QStringLiteral("Ród Adama"));
-        widok(502, 1, QStringLiteral("Jan raz jeszcze"));
+        TreeCommandsTest::SetUp();
+        Osoba(b, 50, "Kowalski", "Piotr", 1);
+        Dziecko(*Zwiazek(b, 22, 40, -1), 50);
+        widok(500, 11, QStringLiteral("Ród Jana"));
+        widok(501, 40, QStringLiteral("Ród Adama"));
+        widok(502, 11, QStringLiteral("Jan raz jeszcze"));
         b.ID = 1000;
         b.SetModified(false);
         b.ZmianyWidokow = false;
-    }
-    void TearDown() override
-    {
-        Clock::UseSystemClock();
-        b.Clear();
-        b.SetModified(false);
     }
 
     TWidok* widok(int id, int osoba, const QString& nazwa)
@@ -95,7 +76,7 @@ TEST_F(TreeViewCommands, WorkingCopyHoldsTheStoredViewAndOwnsItsTree)
     // Built, hidden branches applied and laid out for the tree window: the
     // stored view stays as it was.
     PrzygotujWidok(*kopia);
-    EXPECT_EQ(kopia->Korzen.Id, 1);
+    EXPECT_EQ(kopia->Korzen.Id, 11);
     EXPECT_FALSE(kopia->Korzen.Dzieci.empty());
     kopia->Widok.Nazwa = QStringLiteral("zmieniony");
     kopia.reset();
@@ -115,7 +96,7 @@ TEST_F(TreeViewCommands, OpeningRebuildsTheListOnlyAfterASave)
     ASSERT_EQ(host.pokazane.size(), 1);
     EXPECT_EQ(host.pokazane[0].ID, 501);
     EXPECT_EQ(host.pokazane[0].Nazwa, QStringLiteral("Ród Adama"));
-    EXPECT_EQ(host.korzenie[0], 3);
+    EXPECT_EQ(host.korzenie[0], 40);
     EXPECT_TRUE(host.odswiezone.isEmpty());
     EXPECT_EQ(host.tytuly, 1);
 
@@ -136,7 +117,7 @@ TEST_F(TreeViewCommands, NewViewIsDatedTodayAddedAndOpened)
 
     auto v = std::make_unique<TWidok>();
     v->ID = b.NextId();
-    v->cIdOsoby = 3;
+    v->cIdOsoby = 40;
     v->Nazwa = QStringLiteral("Nowy");
     const int id = v->ID;
     host.nowy = std::move(v);
