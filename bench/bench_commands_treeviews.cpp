@@ -35,11 +35,13 @@ void BM_ViewCountRefresh(benchmark::State& state)
         stan.IdWidokowDoOdswiezenia.append(b.Widoki.At(i)->ID);
     const auto n = static_cast<double>(stan.IdWidokowDoOdswiezenia.size());
     double najdluzszy = 0;
+    double razem = 0;
     for (auto _ : state) {
         // Every view counts as changed once, so the list is refreshed too.
         for (int i = 0; i < b.Widoki.Count(); ++i)
             b.Widoki.At(i)->LiczbaOsob = -1;
-        auto poprzedni = std::chrono::steady_clock::now();
+        const auto start = std::chrono::steady_clock::now();
+        auto poprzedni = start;
         orma::commands::RegenerujWidoki(
             b, host, stan,
             [&](int) {
@@ -48,12 +50,12 @@ void BM_ViewCountRefresh(benchmark::State& state)
                 poprzedni = teraz;
             },
             [] { return false; });
+        razem += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["views"] = n;
-    state.counters["ms_per_view"] =
-        benchmark::Counter(n * 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_view"] = razem / (n * static_cast<double>(state.iterations()));
     state.counters["slowest_view_ms"] = najdluzszy;
 }
-BENCHMARK(BM_ViewCountRefresh)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ViewCountRefresh)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
