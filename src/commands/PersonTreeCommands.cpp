@@ -173,10 +173,9 @@ void Drzewoprzodkwipotomkw1Click(KVBaza& baza, CommandHost& host, int tag, int i
     auto w = ZbudujDrzewoOsoby(baza, rodzaj, osoba);
     host.PokazWidokDrzewa(*w);
     w.reset();
+    // A view the tree window stored as a new one is already listed: the
+    // window refreshes the Trees list on it when it saves.
     host.UstawTytulOkna();
-    // "Zapisz i udostępnij drzewo na karcie Drzewa" stored it as a new view.
-    if (baza.ZmianyWidokow)
-        host.OdswiezListe(ListaRodzaj::Widoki, -1, true);
     if (zPulpitu)
         host.GenerujPulpit();
 }

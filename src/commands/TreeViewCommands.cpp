@@ -59,17 +59,23 @@ void OtworzWidok(KVBaza& baza, CommandHost& host, int idWidoku)
     host.UstawTytulOkna();
 }
 
-void edytujWidok(KVBaza& baza, CommandHost& host)
+namespace {
+
+// The view opened; afterwards the list rebuilt on it when the tree window
+// saved views (only its save commands set the flag).
+void otworzIOdswiez(KVBaza& baza, CommandHost& host, int id)
 {
-    const TWidok* widok = wybranyWidok(baza, host);
-    if (!widok)
-        return;
-    const int id = widok->ID;
     OtworzWidok(baza, host, id);
-    // Only the tree window's save commands set the flag; without a save the
-    // list stays as it is.
     if (baza.ZmianyWidokow)
         host.OdswiezListe(ListaRodzaj::Widoki, id, true);
+}
+
+} // namespace
+
+void edytujWidok(KVBaza& baza, CommandHost& host)
+{
+    if (const TWidok* widok = wybranyWidok(baza, host))
+        otworzIOdswiez(baza, host, widok->ID);
 }
 
 void DajNowyWidok(KVBaza& baza, CommandHost& host)
@@ -86,7 +92,8 @@ void DajNowyWidok(KVBaza& baza, CommandHost& host)
     baza.Widoki.Append(std::move(nowy));
     baza.SetModified(true);
     host.OdswiezListe(ListaRodzaj::Widoki, id, true);
-    edytujWidok(baza, host);
+    // The new view itself, even when the list's search leaves it out.
+    otworzIOdswiez(baza, host, id);
     host.UstawTytulOkna();
 }
 

@@ -121,8 +121,9 @@ TEST_F(TreeViewCommands, NewViewIsDatedTodayAddedAndOpened)
     v->Nazwa = QStringLiteral("Nowy");
     const int id = v->ID;
     host.nowy = std::move(v);
-    // The refreshed list selects the new view, which the command then opens.
-    host.zaznaczone[ListaRodzaj::Widoki] = {id};
+    // The new view opens even when the list's search hides it (another
+    // view stays selected).
+    host.zaznaczone[ListaRodzaj::Widoki] = {500};
     DajNowyWidok(b, host);
     const TWidok* nowy = b.FindWidok(id);
     ASSERT_NE(nowy, nullptr);
