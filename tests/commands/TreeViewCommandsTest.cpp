@@ -233,6 +233,8 @@ TEST_F(TreeViewCommands, FailingOrPersonlessViewKeepsItsCounts)
     QList<int> zbudowane;
     RegenerujWidoki(b, host, stan, {}, {}, [&](TWidokChart& w) {
         zbudowane << w.Widok.ID;
+        // Nothing is drawn: the copy's bitmap is 100 x 100.
+        EXPECT_EQ(w.Bitmapa.size(), QSize(100, 100));
         if (w.Widok.ID == 501)
             throw std::runtime_error("layout");
         PrzebudujDlaLiczb(w);
