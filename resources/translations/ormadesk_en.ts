@@ -7124,6 +7124,14 @@ Insert the drive again before you close this message. Otherwise the program will
         <source>&amp;Dodaj   (Ins)</source>
         <translation>&amp;Add   (Ins)</translation>
     </message>
+    <message>
+        <source>Usta&amp;wienia</source>
+        <translation>Se&amp;ttings</translation>
+    </message>
+    <message>
+        <source>&amp;Odśwież</source>
+        <translation>&amp;Refresh</translation>
+    </message>
 </context>
 <context>
     <name>TFormSortujOsoby</name>

@@ -234,10 +234,9 @@ int main(int argc, char* argv[])
         TFormSlownikDrzew::unionEditor = [](int id) { EdytujZwiazek(id, true); };
         TFormWidokDrzewa::zwiazkiOsoby = [](int idOsoby, QWidget*) { PokazZwiazkiOsoby(idOsoby); };
         TFormWidokDrzewa::edycjaZwiazku = [](int idZwiazku, QWidget*) { EdytujZwiazek(idZwiazku, false); };
-        // The family form: the person editor's request, the tree window's
+        // The family form: the tree window's
         // commands, the start screen, a new file's empty history.
         InstallFamilyForm(&mainWindow);
-        TFormSlownikDrzew::familyForm = [](int id) { FormularzRodzinnyZEdytoraOsoby(id); };
         TFormSlownikDrzew::familyFormAtStart = [] { FormularzRodzinnyNaStart(); };
         TFormSlownikDrzew::familyFormClearHistory = [] { WyczyscHistorieFormularzaRodzinnego(); };
         TFormWidokDrzewa::formularzRodzinny = [](int idOsoby, QWidget*) { return PokazFormularzRodzinny(idOsoby, -1); };

@@ -3,30 +3,40 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 
+#include "chart/TWidokChart.h"
+#include "commands/ui/TreeCommandsWiring.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "editors/CitationEditor.h"
+#include "editors/PersonEditor.h"
 #include "editors/ui/DialogParts.h"
+#include "editors/ui/FamilyFormOpening.h"
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/PersonEditorOpening.h"
 #include "editors/ui/PlacesOpening.h"
 #include "editors/ui/RecordEditorsOpening.h"
 #include "editors/ui/TFormDOsobowe.h"
+#include "editors/ui/TFormFormularzDanych.h"
 #include "editors/ui/TFormListaOsob.h"
 #include "editors/ui/TFormOdwolanie.h"
 #include "editors/ui/TFormZrodlo.h"
 #include "editors/ui/UnionEditorOpening.h"
 #include "foundation/ProgramState.h"
 #include "model/KVBaza.h"
+#include "model/TWidok.h"
 #include "model/TZdarzenie.h"
 #include "reports/ui/TFormDostep.h"
+#include "reports/ui/TFormGenerujRaportPostep.h"
 #include "shell/ProgramFolders.h"
 #include "shell/RecordLists.h"
 #include "shell/ui/TFormSlownikDrzew.h"
+#include "treewindow/ui/TFormGenWidok.h"
 
 namespace {
 
@@ -289,6 +299,130 @@ void MainWindowCommandHost::OtworzOpisMonografii(int tryb, const QString& folder
 }
 
 // ---- tree views, person trees and the family form -------------------------------------
+
+void MainWindowCommandHost::PokazWidokDrzewa(TWidokChart& widok)
+{
+    if (TFormSlownikDrzew::pokazWidokDrzewa)
+        TFormSlownikDrzew::pokazWidokDrzewa(widok, &m_okno);
+}
+
+std::unique_ptr<TWidok> MainWindowCommandHost::NowyWidokZUstawien()
+{
+    if (!FormGenWidok)
+        return nullptr;
+    FormGenWidok->ZwolnijWidok();
+    FormGenWidok->EdytujUstawieniaWidoku(nullptr, true);
+    const bool ok = FormGenWidok->exec() == QDialog::Accepted;
+    // The dialog made the view; it is the caller's now.
+    std::unique_ptr<TWidok> nowy(ok ? FormGenWidok->Widok() : nullptr);
+    FormGenWidok->ZwolnijWidok();
+    return nowy;
+}
+
+bool MainWindowCommandHost::UstawieniaWidoku(TWidok& widok)
+{
+    if (!FormGenWidok)
+        return false;
+    FormGenWidok->EdytujUstawieniaWidoku(&widok, true);
+    const bool ok = FormGenWidok->exec() == QDialog::Accepted;
+    FormGenWidok->ZwolnijWidok();
+    return ok;
+}
+
+void MainWindowCommandHost::PokazPostepOdswiezaniaWidokow(const QString& tytul, int liczba)
+{
+    (void)liczba;
+    std::unique_ptr<TFormGenerujRaportPostep> wlasne;
+    TFormGenerujRaportPostep* okno = TFormGenerujRaportPostep::instance();
+    if (!okno) {
+        wlasne = std::make_unique<TFormGenerujRaportPostep>(&m_okno);
+        okno = wlasne.get();
+    }
+    okno->RodzajZadania = 4;
+    okno->TytulOkna = tytul;
+    okno->exec();
+}
+
+void MainWindowCommandHost::PokazMenuRodzajowDrzewa(int przycisk, int idOsoby)
+{
+    static const char* const nazwy[] = {"BitBtn6", "BitBtnDrzewoMeza", "BitBtnDrzewoZony"};
+    QAbstractButton* b = m_okno.Przycisk(QLatin1String(nazwy[przycisk == 1 || przycisk == 2 ? przycisk : 0]));
+    // Under the button: its lower-left corner on the screen.
+    if (b)
+        PokazMenuDrzewa(m_okno, b->mapToGlobal(QPoint(0, b->height())), idOsoby);
+}
+
+int MainWindowCommandHost::IdOsobyPolecenia() const { return m_okno.IdOsobyPolecenia; }
+
+void MainWindowCommandHost::UstawIdOsobyPolecenia(int idOsoby) { m_okno.IdOsobyPolecenia = idOsoby; }
+
+int MainWindowCommandHost::WybranyWidokDrzewa() const { return m_okno.WybranyWidokDrzewa; }
+
+void MainWindowCommandHost::UstawWybranyWidokDrzewa(int rodzaj) { m_okno.WybranyWidokDrzewa = rodzaj; }
+
+bool MainWindowCommandHost::MenuWidokuZEdytora() const { return m_okno.MenuWidokuZEdytora; }
+
+void MainWindowCommandHost::UstawMenuWidokuZEdytora(bool on) { m_okno.MenuWidokuZEdytora = on; }
+
+int MainWindowCommandHost::PolecenieEdytoraOsoby() const
+{
+    const PersonEditor* edytor = ProgramPersonEditor();
+    return edytor ? edytor->Polecenie : -1;
+}
+
+void MainWindowCommandHost::UstawPolecenieEdytoraOsoby(int polecenie)
+{
+    if (PersonEditor* edytor = ProgramPersonEditor())
+        edytor->Polecenie = polecenie;
+}
+
+void MainWindowCommandHost::ZamknijEdytorOsobyDlaDrzewa()
+{
+    if (PersonEditor* edytor = ProgramPersonEditor())
+        edytor->PokazDrzewoOsoby(false);
+}
+
+void MainWindowCommandHost::PokazFormularzRodzinny(int idOsoby, int idZwiazku)
+{
+    TFormFormularzDanych* okno = TFormFormularzDanych::instance();
+    if (!okno)
+        return;
+    okno->FillFormularz(true, idOsoby, idZwiazku, false);
+    // Person editors opened from the form may ask for another form or a tree.
+    okno->Logika().OtwartyZEdytoraOsoby = true;
+    okno->exec();
+}
+
+bool MainWindowCommandHost::FormularzPokazId() const
+{
+    const TFormFormularzDanych* okno = TFormFormularzDanych::instance();
+    return okno && okno->CheckBoxPokazID->isChecked();
+}
+
+bool MainWindowCommandHost::FormularzPokazRodowe() const
+{
+    const TFormFormularzDanych* okno = TFormFormularzDanych::instance();
+    return !okno || okno->CheckBoxPokazRodowe->isChecked();
+}
+
+void MainWindowCommandHost::DrukujFormularzRodzinny(bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId,
+                                                    bool rodowe, const QString& tytul)
+{
+    (void)rodowe;
+    ::DrukujFormularzRodzinny(ukladDziecka, idOsoby, idZwiazku, pokazId, tytul, &m_okno);
+}
+
+int MainWindowCommandHost::ListaAktywnejZakladki() const
+{
+    if (m_okno.PageControl() && m_okno.PageControl()->currentIndex() == 0)
+        return 0;
+    const int lista = m_okno.IndeksAktywnejListy();
+    return lista == 0 ? -1 : lista;
+}
+
+void MainWindowCommandHost::OdswiezListyZakladek() { m_okno.Odwie1Click(false); }
+
+void MainWindowCommandHost::GenerujPulpit() {}
 
 // ---- bulk edits, find and replace, corrections ---------------------------------------
 

@@ -67,6 +67,28 @@ public:
                               int rodzaj) override;
 
     // ---- tree views, person trees and the family form -----------------------------
+    void PokazWidokDrzewa(TWidokChart& widok) override;
+    std::unique_ptr<TWidok> NowyWidokZUstawien() override;
+    bool UstawieniaWidoku(TWidok& widok) override;
+    void PokazPostepOdswiezaniaWidokow(const QString& tytul, int liczba) override;
+    void PokazMenuRodzajowDrzewa(int przycisk, int idOsoby) override;
+    int IdOsobyPolecenia() const override;
+    void UstawIdOsobyPolecenia(int idOsoby) override;
+    int WybranyWidokDrzewa() const override;
+    void UstawWybranyWidokDrzewa(int rodzaj) override;
+    bool MenuWidokuZEdytora() const override;
+    void UstawMenuWidokuZEdytora(bool on) override;
+    int PolecenieEdytoraOsoby() const override;
+    void UstawPolecenieEdytoraOsoby(int polecenie) override;
+    void ZamknijEdytorOsobyDlaDrzewa() override;
+    void PokazFormularzRodzinny(int idOsoby, int idZwiazku) override;
+    bool FormularzPokazId() const override;
+    bool FormularzPokazRodowe() const override;
+    void DrukujFormularzRodzinny(bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId, bool rodowe,
+                                 const QString& tytul) override;
+    int ListaAktywnejZakladki() const override;
+    void OdswiezListyZakladek() override;
+    void GenerujPulpit() override;
 
     // ---- bulk edits, find and replace, corrections -------------------------------
     bool WybierzRodzine(QString& rodziny) override;

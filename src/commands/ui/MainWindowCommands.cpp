@@ -6,6 +6,7 @@
 #include "commands/ui/FilterSortCommands.h"
 #include "commands/ui/GraveCardMonographWiring.h"
 #include "commands/ui/RecordTabCommands.h"
+#include "commands/ui/TreeCommandsWiring.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 namespace {
@@ -101,6 +102,7 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
     PodlaczKartyGrobowIMonografie(*c);
 
     // ---- tree views, person trees and the family form -----------------------------
+    PodlaczDrzewaIFormularz(*c);
 
     // ---- bulk edits, find and replace, corrections -------------------------------
     PodlaczZbiorczeEdycje(*c);

@@ -385,7 +385,7 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
         ZapiszZestawKolumn(tp->lista, ProgramColumnsSettings().GetColumn(tp->lista).Nazwa);
     });
     connect(t.view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, tp] { OnSelection(*tp); });
-    if (t.lista == ListaRodzaj::Widoki && pokazWidokDrzewa) {
+    if (t.lista == ListaRodzaj::Widoki) {
         // Double click and Enter open the view in the tree window.
         connect(t.view, &QAbstractItemView::activated, this, [this] { edytujWidok(); });
     }

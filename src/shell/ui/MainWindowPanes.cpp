@@ -378,16 +378,26 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
                     if (kinshipReport && m_idOsoby != -1)
                         kinshipReport(this, m_idOsoby, 1);
                 });
+        // The family form: its command enables it.
+        NowyPrzycisk(p, bar, "BitBtnWidokRodznyOsoby", tr("&Formularz"), false)->setToolTip(tr("Formularz rodzinny"));
         break;
     case ListaRodzaj::Zwiazki:
         NowyPrzycisk(p, bar, "BitBtnEdytujDaneZwiazku", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
-        NowyPrzycisk(p, bar, "BitBtnWidokRodznyZwiazku", tr("&Formularz"), false);
+        NowyPrzycisk(p, bar, "BitBtnWidokRodznyZwiazku", tr("&Formularz"), false)->setToolTip(tr("Formularz rodzinny"));
         NowyPrzycisk(p, bar, "BitBtnDrzewoMeza", tr("Drzewo męża"), false);
         NowyPrzycisk(p, bar, "BitBtnZwiazkiMeza", tr("Związki &męża"), false);
         NowyPrzycisk(p, bar, "BitBtnDaneMeza", tr("Dane męża"), false);
         NowyPrzycisk(p, bar, "BitBtnDrzewoZony", tr("Drzewo żony"), false);
         NowyPrzycisk(p, bar, "BitBtnZwiazkiZony", tr("&Związki żony"), false);
         NowyPrzycisk(p, bar, "BitBtnDaneZony", tr("Dane żony"), false);
+        break;
+    case ListaRodzaj::Widoki:
+        // The stored views' commands enable them.
+        NowyPrzycisk(p, bar, "BitBtn9", tr("&Dodaj  (Ins)"), false)->setVisible(!WersjaPrzegladarki());
+        NowyPrzycisk(p, bar, "BitBtnEdytujWidok", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
+        NowyPrzycisk(p, bar, "BitBtnUsunWidok", tr("&Usuń  (Del)"), false)->setVisible(!WersjaPrzegladarki());
+        NowyPrzycisk(p, bar, "BitBtnWidokWlasciwosci", tr("Usta&wienia"), false)->setVisible(!WersjaPrzegladarki());
+        NowyPrzycisk(p, bar, "BitBtnOdwiezWidokiInfo", tr("&Odśwież"), false);
         break;
     case ListaRodzaj::Zdjecia:
         NowyPrzycisk(p, bar, "BitBtnEdytujZdjecie", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
@@ -507,6 +517,14 @@ void TFormSlownikDrzew::PoZaznaczeniu(ListTab& t)
     case ListaRodzaj::Zrodla:
     case ListaRodzaj::KartyGrobow:
     case ListaRodzaj::Miejsca: PoZaznaczeniuZakladki(t); break;
+    case ListaRodzaj::Widoki: {
+        // The view commands act on the selected rows (editing on the first).
+        const bool jest = !t.view->selectionModel()->selectedRows().isEmpty();
+        const bool polecenia = static_cast<bool>(polecenieDrzew.edytujWidok);
+        for (const char* b : {"BitBtnEdytujWidok", "BitBtnUsunWidok", "BitBtnWidokWlasciwosci", "BitBtnOdwiezWidokiInfo"})
+            UstawPrzycisk(b, jest && polecenia);
+        break;
+    }
     default: break;
     }
 }

@@ -387,21 +387,48 @@ public:
     static inline std::function<bool(QWidget* parent, int lista, const QString& zestaw, const QString& nazwaListy)>
         columnSetEditor;
 
-    // ---- tree views ------------------------------------------------------------
+    // ---- tree views, person trees and the family form ----------------------------
+    // The commands' library takes these over at start; unset, they do nothing.
+    struct PoleceniaDrzew
+    {
+        std::function<void(int idWidoku)> otworzWidok;
+        std::function<void()> edytujWidok;
+        // przycisk: 0 the persons tab's "Drzewo", 1 the husband's, 2 the wife's.
+        std::function<void(int przycisk)> pokazDrzewo;
+        std::function<void(const QPoint& pozycja, int idOsoby)> utworzDrzewoOsoby;
+        std::function<void(int tag)> drzewoOsoby;
+        std::function<bool()> otworzFormularzRodzinny;
+    };
+    static inline PoleceniaDrzew polecenieDrzew;
     // Opens a working copy of the stored view in the tree window; nothing
     // when no view has that id.
-    void OtworzWidok(int idWidoku);
-    // The selected view of the "Drzewa" list.
-    void edytujWidok();
-    // A new chart of the person (kinds 1 descendants, 2 ancestors, 3 both,
-    // 5 the ancestor fan) made from the default view (id -100).
-    void Drzewoprzodkwipotomkw1Click(int rodzaj, int idOsoby);
-    // The "Drzewo" button of the persons tab: the kinds menu for the selected person.
-    void PokazDrzewo();
+    void OtworzWidok(int idWidoku)
+    {
+        if (polecenieDrzew.otworzWidok)
+            polecenieDrzew.otworzWidok(idWidoku);
+    }
+    // The selected view of the "Drzewa" list (double click, Enter).
+    void edytujWidok()
+    {
+        if (polecenieDrzew.edytujWidok)
+            polecenieDrzew.edytujWidok();
+    }
+    // The tree buttons of the persons and unions tabs: the kinds menu.
+    void PokazDrzewo(int przycisk = 0)
+    {
+        if (polecenieDrzew.pokazDrzewo)
+            polecenieDrzew.pokazDrzewo(przycisk);
+    }
+    // A kind of the kinds menu by its tag.
+    void Drzewoprzodkwipotomkw1Click(int tag)
+    {
+        if (polecenieDrzew.drzewoOsoby)
+            polecenieDrzew.drzewoOsoby(tag);
+    }
     QMenu* MenuRodzajowDrzewa() const { return m_menuDrzewa; }
-    // Shows a built, laid-out view in the tree window modally. The tree
-    // window's library sets it at program start; without it the tree
-    // commands stay disabled.
+    // Shows a built view in the tree window modally. The tree window's
+    // library sets it at program start; without it the tree commands stay
+    // disabled.
     static inline std::function<void(TWidokChart& widok, QWidget* parent)> pokazWidokDrzewa;
 
     // ---- the person editor's follow-up (PersonEditorFollowUp.cpp) -------------
@@ -412,19 +439,18 @@ public:
     int WybranyWidokDrzewa = 0;
     bool MenuWidokuZEdytora = false;
     // The tree-kind menu of the person at the screen position.
-    void UtworzDrzewoOsoby(const QPoint& pozycja, int idOsoby);
-    // A kind chosen from the kinds menu: handed to the person editor while
-    // the menu serves it, else the tree is built.
-    void WybierzRodzajDrzewa(int rodzaj, int idOsoby);
+    void UtworzDrzewoOsoby(const QPoint& pozycja, int idOsoby)
+    {
+        if (polecenieDrzew.utworzDrzewoOsoby)
+            polecenieDrzew.utworzDrzewoOsoby(pozycja, idOsoby);
+    }
     // Carries out the person editor's requests after its modal show until
     // none is left: 0 the family form, 1 the chosen tree. True when the
     // request found at the start was 0, or 1 with a kind chosen.
-    bool OtworzFormularzRodzinny();
-    // The family form of a person (modal) and the person-tree command of a
-    // kind; set by their parts at program start. Unset, the person editor's
-    // buttons for them stay disabled.
-    static inline std::function<void(int idOsoby)> familyForm;
-    static inline std::function<void(int rodzaj, int idOsoby)> personTree;
+    bool OtworzFormularzRodzinny()
+    {
+        return polecenieDrzew.otworzFormularzRodzinny && polecenieDrzew.otworzFormularzRodzinny();
+    }
     // The family form's history is of the file it was made on: emptied after
     // another data file was opened. The family form as the start screen,
     // shown at the deferred start when [Ogolne] Autostart is 1.
@@ -592,8 +618,6 @@ private:
     std::function<void()> m_settingsDialog;
     std::function<void()> m_terminate;
     QMenu* m_menuDrzewa = nullptr;
-    void PokazWidokDrzewa(TWidokChart& widok);
-    void WypelnijMenuDrzewa(TDaneOsoby& osoba);
     void InstallPersonEditorHost();
     std::shared_ptr<PersonEditorHost> m_hostEdytoraOsoby;
     // Shell II (MainWindowMenus2.cpp).

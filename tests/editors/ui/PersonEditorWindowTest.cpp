@@ -60,14 +60,10 @@ protected:
         Osoba(b, 17, "Kowalski", "Piotr", 1);
         b.ID = 1000;
         TFormSlownikDrzew::personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
-        TFormSlownikDrzew::familyForm = [this](int id) { m_formularze << id; };
-        TFormSlownikDrzew::personTree = [this](int rodzaj, int id) { m_drzewa << QPair<int, int>(rodzaj, id); };
     }
     void TearDown() override
     {
         TFormSlownikDrzew::personEditor = {};
-        TFormSlownikDrzew::familyForm = {};
-        TFormSlownikDrzew::personTree = {};
         m_editor.reset();
         m_window.reset();
         ProgramDatabase().Clear();
@@ -78,55 +74,9 @@ protected:
     QTemporaryDir m_root;
     std::unique_ptr<TFormSlownikDrzew> m_window;
     std::unique_ptr<TFormDOsobowe> m_editor;
-    QList<int> m_formularze;
-    QList<QPair<int, int>> m_drzewa;
 };
 
 } // namespace
-
-TEST_F(PersonEditorWindow, EdosLinkOpensTheEditorThenTheFollowUp)
-{
-    // The user asks for the family form from the editor opened by the link.
-    MessageScript::push(MessageAnswer{Button::Ok, std::nullopt, [](QDialog& d) {
-        auto& e = static_cast<TFormDOsobowe&>(d);
-        EXPECT_EQ(e.PanelNazwaDrzewa->text(), QStringLiteral(" Piotr Kowalski"));
-        EXPECT_FALSE(e.BitBtn6->isEnabled());
-        ASSERT_TRUE(e.SpeedButtonFormularz->isEnabled());
-        e.SpeedButtonFormularz->click();
-    }});
-    const QString temp = orma::preview::FolderTemp();
-    QDir().mkpath(temp);
-    EXPECT_TRUE(m_window->ObsluzLinkPodgladu(QUrl::fromLocalFile(temp + QStringLiteral("edos17.html"))));
-    EXPECT_EQ(m_formularze, QList<int>{17});
-    EXPECT_EQ(m_editor->Polecenie(), -1);
-    EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join('\n').toStdString();
-}
-
-TEST_F(PersonEditorWindow, TreeMenuClosesTheEditorForTheTreeRequest)
-{
-    TDaneOsoby* o = ProgramDatabase().FindOsoba(11);
-    m_editor->PokazOsobe(*o, 10, true, true);
-    ASSERT_TRUE(m_editor->SpeedButtonTree->isEnabled());
-    m_editor->SpeedButtonTree->click();
-    EXPECT_TRUE(m_window->MenuWidokuZEdytora);
-    EXPECT_EQ(m_window->IdOsobyPolecenia, 11);
-    QMenu* menu = m_window->MenuRodzajowDrzewa();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 4);
-    menu->hide();
-    menu->actions().at(1)->trigger(); // ancestors
-    EXPECT_FALSE(m_window->MenuWidokuZEdytora);
-    EXPECT_EQ(m_editor->Polecenie(), 1);
-    EXPECT_EQ(m_editor->result(), QDialog::Rejected);
-    EXPECT_TRUE(m_window->OtworzFormularzRodzinny());
-    ASSERT_EQ(m_drzewa.size(), 1);
-    EXPECT_EQ(m_drzewa.first(), (QPair<int, int>(2, 11)));
-    EXPECT_EQ(m_editor->Polecenie(), -1);
-    EXPECT_EQ(m_window->WybranyWidokDrzewa, 0);
-    // Nothing further to do.
-    EXPECT_FALSE(m_window->OtworzFormularzRodzinny());
-    EXPECT_EQ(m_drzewa.size(), 1);
-}
 
 TEST_F(PersonEditorWindow, ControlsFollowTheFields)
 {
