@@ -23,47 +23,6 @@ namespace {
 
 constexpr int ListaMonografii = 9;
 
-// Enter on a list runs its edit command; a double click is left to the
-// list's own signal (on the monographs list it previews instead).
-class EnterNaLiscie : public QObject
-{
-public:
-    EnterNaLiscie(QObject* parent, std::function<void()> polecenie)
-        : QObject(parent)
-        , m_polecenie(std::move(polecenie))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(event)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                m_polecenie();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_polecenie;
-};
-
-void naEnter(QAbstractItemView* lista, std::function<void()> polecenie)
-{
-    if (lista)
-        lista->installEventFilter(new EnterNaLiscie(lista, std::move(polecenie)));
-}
-
-void naDwuklik(QObject* kontekst, QAbstractItemView* lista, std::function<void()> polecenie)
-{
-    if (lista)
-        QObject::connect(lista, &QAbstractItemView::doubleClicked, kontekst,
-                         [polecenie = std::move(polecenie)] { polecenie(); });
-}
-
 } // namespace
 
 void PodlaczKartyGrobowIMonografie(MainWindowCommands& polecenia)
@@ -87,10 +46,10 @@ void PodlaczKartyGrobowIMonografie(MainWindowCommands& polecenia)
     polecenia.NaPrzycisk(QStringLiteral("BitBtnKGUsun"), usun);
     polecenia.NaDodaj(ListaRodzaj::KartyGrobow, dodaj);
     polecenia.NaUsun(ListaRodzaj::KartyGrobow, usun);
-    naDwuklik(&polecenia, okno.ListaWgIndeksu(ListaRodzaj::KartyGrobow), edytuj);
-    naDwuklik(&polecenia, okno.WidokKafelkow(ListaRodzaj::KartyGrobow), edytuj);
-    naEnter(okno.ListaWgIndeksu(ListaRodzaj::KartyGrobow), edytuj);
-    naDwuklik(&polecenia, okno.OsobyKarty(), [&host, baza] { ListViewKGDotyczyDblClick(baza(), host); });
+    polecenia.NaDwuklik(okno.ListaWgIndeksu(ListaRodzaj::KartyGrobow), edytuj);
+    polecenia.NaDwuklik(okno.WidokKafelkow(ListaRodzaj::KartyGrobow), edytuj);
+    polecenia.NaEnter(okno.ListaWgIndeksu(ListaRodzaj::KartyGrobow), edytuj);
+    polecenia.NaDwuklik(okno.OsobyKarty(), [&host, baza] { ListViewKGDotyczyDblClick(baza(), host); });
 
     // ---- monographs.
     const auto podglad = [&host, baza] { ListViewMonografieDblClick(baza(), host, true); };
@@ -104,8 +63,8 @@ void PodlaczKartyGrobowIMonografie(MainWindowCommands& polecenia)
     polecenia.NaPrzycisk(QStringLiteral("BitBtnPokazDane"), [&host, baza] { BitBtnMonografiaClick(baza(), host); });
     polecenia.NaPrzycisk(QStringLiteral("BitBtnUsunMonografie"), usunMonografie);
     polecenia.NaUsun(ListaMonografii, usunMonografie);
-    naDwuklik(&polecenia, okno.ListaMonografii(), podglad);
-    naEnter(okno.ListaMonografii(), edycja);
+    polecenia.NaDwuklik(okno.ListaMonografii(), podglad);
+    polecenia.NaEnter(okno.ListaMonografii(), edycja);
     polecenia.NaPozycjiListy(QStringLiteral("Dodaj"),
                              [&host, baza](int lista, int) { MonografiaDodajClick(baza(), host, lista); });
     polecenia.NaPozycjiListy(QStringLiteral("Usuń"),

@@ -1,6 +1,8 @@
 #include "commands/ui/MainWindowCommands.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QKeyEvent>
 
 #include "commands/ui/BulkEditCommands.h"
 #include "commands/ui/FilterSortCommands.h"
@@ -12,6 +14,34 @@
 namespace {
 // The commands the shell's hooks lead to (one main window at a time).
 MainWindowCommands* gCommands = nullptr;
+
+// Enter on a list runs its command (a double click has its own signal).
+class KlawiszEnter : public QObject
+{
+public:
+    KlawiszEnter(QObject* parent, std::function<void()> polecenie)
+        : QObject(parent)
+        , m_polecenie(std::move(polecenie))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                m_polecenie();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_polecenie;
+};
 } // namespace
 
 MainWindowCommands::MainWindowCommands(TFormSlownikDrzew& okno)
@@ -54,6 +84,18 @@ bool MainWindowCommands::NaPrzycisk(const QString& nazwa, std::function<void()> 
         return false;
     connect(b, &QAbstractButton::clicked, this, [polecenie = std::move(polecenie)] { polecenie(); });
     return true;
+}
+
+void MainWindowCommands::NaEnter(QAbstractItemView* lista, std::function<void()> polecenie)
+{
+    if (lista)
+        lista->installEventFilter(new KlawiszEnter(lista, std::move(polecenie)));
+}
+
+void MainWindowCommands::NaDwuklik(QAbstractItemView* lista, std::function<void()> polecenie)
+{
+    if (lista)
+        connect(lista, &QAbstractItemView::doubleClicked, this, [polecenie = std::move(polecenie)] { polecenie(); });
 }
 
 bool MainWindowCommands::PozycjaListy(const QString& nazwa, int lista, int id) const

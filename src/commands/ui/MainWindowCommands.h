@@ -14,6 +14,7 @@
 
 #include "commands/ui/MainWindowCommandHost.h"
 
+class QAbstractItemView;
 class TFormSlownikDrzew;
 
 class MainWindowCommands : public QObject
@@ -36,6 +37,10 @@ public:
     // A click on the main window's button of that object name; false when
     // the window has no such button.
     bool NaPrzycisk(const QString& nazwa, std::function<void()> polecenie);
+    // Enter (without modifiers) on the list, and a double click on it; a
+    // missing list (nullptr) takes nothing.
+    void NaEnter(QAbstractItemView* lista, std::function<void()> polecenie);
+    void NaDwuklik(QAbstractItemView* lista, std::function<void()> polecenie);
 
     bool PozycjaListy(const QString& nazwa, int lista, int id) const;
     bool Dodaj(int lista) const;

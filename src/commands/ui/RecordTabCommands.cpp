@@ -17,48 +17,6 @@ using namespace orma::commands;
 
 namespace {
 
-// Enter on a list runs its edit command (a double click has its own signal).
-class KlawiszEnter : public QObject
-{
-public:
-    KlawiszEnter(QObject* parent, std::function<void()> polecenie)
-        : QObject(parent)
-        , m_polecenie(std::move(polecenie))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(event);
-            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-                (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-                m_polecenie();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_polecenie;
-};
-
-void naEnter(QAbstractItemView* lista, std::function<void()> polecenie)
-{
-    if (lista)
-        lista->installEventFilter(new KlawiszEnter(lista, std::move(polecenie)));
-}
-
-void naPodwojnyKlik(MainWindowCommands& p, QAbstractItemView* lista, std::function<void()> polecenie)
-{
-    if (lista)
-        QObject::connect(lista, &QAbstractItemView::doubleClicked, &p, [polecenie = std::move(polecenie)] {
-            polecenie();
-        });
-}
-
 // A button running a command of the open database.
 void naPrzycisk(MainWindowCommands& p, const char* nazwa, void (*polecenie)(KVBaza&, CommandHost&))
 {
@@ -89,8 +47,8 @@ void podlaczListe(MainWindowCommands& p, const PoleceniaListy& l)
     }
     if (l.naEdytuj) {
         p.NaPrzycisk(QLatin1String(l.edytuj), l.naEdytuj);
-        naPodwojnyKlik(p, lista, l.naEdytuj);
-        naEnter(lista, l.naEdytuj);
+        p.NaDwuklik(lista, l.naEdytuj);
+        p.NaEnter(lista, l.naEdytuj);
     }
     if (l.naUsun) {
         p.NaPrzycisk(QLatin1String(l.usun), l.naUsun);
@@ -140,12 +98,12 @@ void PodlaczZrodlaIMiejsca(MainWindowCommands& p)
     naPrzycisk(p, "ButtonEdytujZrodlo", ButtonEdytujZrodloClick);
     for (const auto& [nazwa, numer] : {std::pair{"ButtonPokazSkan", 1}, std::pair{"ButtonPokazSkan2", 2}})
         p.NaPrzycisk(QLatin1String(nazwa), [&h, numer = numer] { ButtonPokazSkanClick(ProgramDatabase(), h, numer); });
-    naPodwojnyKlik(p, okno.ListaOdwolan(), [&h] { Odwolaniepokazdoubleclick(ProgramDatabase(), h); });
+    p.NaDwuklik(okno.ListaOdwolan(), [&h] { Odwolaniepokazdoubleclick(ProgramDatabase(), h); });
 
     podlaczListe(p, {ListaRodzaj::Miejsca, "MiejsceDodaj", [&h] { MiejsceDodaj(ProgramDatabase(), h); },
                      "BitBtnMSCEdytuj", [&h] { BitBtnMSCEdytujClick(ProgramDatabase(), h); }, "BitBtnMSCUsun",
                      [&h] { BitBtnMSCUsunClick(ProgramDatabase(), h); }});
-    naPodwojnyKlik(p, okno.UzyciaMiejsca(), [&h] { ListViewMSCDotyczyDblClick(ProgramDatabase(), h); });
+    p.NaDwuklik(okno.UzyciaMiejsca(), [&h] { ListViewMSCDotyczyDblClick(ProgramDatabase(), h); });
     if (QAction* a = okno.Akcja(QStringLiteral("Usuń wszystkie odwołania do wybranego miejsca ...")))
         if (!WersjaPrzegladarki()) {
             a->setEnabled(true);
