@@ -211,4 +211,18 @@ inline void generate(KVBaza& baza)
     baza.GUID = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
 }
 
+// The generated database of the process, made at the first call and kept to
+// the end; it is the program's database (gBaza) whenever it is asked for.
+inline KVBaza& SharedDatabase()
+{
+    static KVBaza* baza = [] {
+        auto* b = new KVBaza;
+        gBaza = b;
+        generate(*b);
+        return b;
+    }();
+    gBaza = baza;
+    return *baza;
+}
+
 } // namespace orma::bench

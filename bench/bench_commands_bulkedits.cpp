@@ -15,16 +15,7 @@ using namespace orma::commands;
 
 namespace {
 
-KVBaza& database()
-{
-    static KVBaza* baza = [] {
-        auto* b = new KVBaza;
-        gBaza = b;
-        orma::bench::generate(*b);
-        return b;
-    }();
-    return *baza;
-}
+KVBaza& database() { return orma::bench::SharedDatabase(); }
 
 void BM_ZamienOsoby(benchmark::State& state)
 {

@@ -15,16 +15,7 @@
 
 namespace {
 
-KVBaza& baza()
-{
-    static std::unique_ptr<KVBaza> b;
-    if (!b) {
-        b = std::make_unique<KVBaza>();
-        orma::bench::generate(*b);
-    }
-    gBaza = b.get();
-    return *b;
-}
+KVBaza& baza() { return orma::bench::SharedDatabase(); }
 
 void BM_ViewCountRefresh(benchmark::State& state)
 {

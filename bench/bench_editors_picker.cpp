@@ -12,17 +12,7 @@
 
 namespace {
 
-KVBaza& database()
-{
-    static KVBaza* baza = [] {
-        auto* b = new KVBaza;
-        gBaza = b;
-        orma::bench::generate(*b);
-        return b;
-    }();
-    gBaza = baza;
-    return *baza;
-}
+KVBaza& database() { return orma::bench::SharedDatabase(); }
 
 void BM_PickerFirstBuild(benchmark::State& state)
 {

@@ -22,17 +22,7 @@
 
 namespace {
 
-KVBaza& database()
-{
-    static KVBaza* baza = [] {
-        auto* b = new KVBaza;
-        gBaza = b;
-        orma::bench::generate(*b);
-        return b;
-    }();
-    gBaza = baza;
-    return *baza;
-}
+KVBaza& database() { return orma::bench::SharedDatabase(); }
 
 template <class List, class Flag>
 int countVisible(const List& list, Flag flag)
