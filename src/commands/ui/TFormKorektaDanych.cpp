@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "foundation/DayNumber.h"
+#include "foundation/KVData.h"
 
 using namespace orma::commands;
 
@@ -55,10 +56,12 @@ TFormKorektaDanych::TFormKorektaDanych(KVBaza& baza, QWidget* parent)
     CheckBoxDataAkt = pole(tr("Ustaw wartość w polu [Data aktualizacji] (osoby, związki) na"));
     DateTimePickerDataAkt = new QDateEdit(QDate::currentDate(), grupa);
     DateTimePickerDataAkt->setCalendarPopup(true);
+    DateTimePickerDataAkt->setDisplayFormat(KVData::FormatText);
     siatka->addWidget(DateTimePickerDataAkt, wiersz - 1, 1);
     CheckBoxDataWpr = pole(tr("Ustaw wartość w polu [Data wprowadzenia] (osoby, związki) na "));
     DateTimePickerDataWpr = new QDateEdit(QDate::currentDate(), grupa);
     DateTimePickerDataWpr->setCalendarPopup(true);
+    DateTimePickerDataWpr->setDisplayFormat(KVData::FormatText);
     siatka->addWidget(DateTimePickerDataWpr, wiersz - 1, 1);
 
     ProgressBar1 = new QProgressBar(this);

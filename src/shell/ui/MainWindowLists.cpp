@@ -1024,8 +1024,16 @@ void TFormSlownikDrzew::Odwie1Click(bool byUser)
 void TFormSlownikDrzew::PageControl1Change()
 {
     const int lista = IndeksAktywnejListy();
-    if (lista == ListaRodzaj::Widoki && ProgramDatabase().ZmianyWidokow)
+    KVBaza& b = ProgramDatabase();
+    if (lista == ListaRodzaj::Widoki && b.ZmianyWidokow)
         OdswiezListeDrzew(m_idWidoku, true);
+    // Place names changed by an import or an editor reach the dictionary
+    // when the places are looked at.
+    if (lista == ListaRodzaj::Miejsca && b.MiejscaNieaktualne) {
+        b.RebuildMiejscaIndex();
+        b.SortMiejsca();
+        OdswiezListeMiejsc(ZapamietaneId(ListaRodzaj::Miejsca), true);
+    }
     if (QTableView* v = ListaWgIndeksu(lista); v && v->isVisible())
         v->setFocus();
 }

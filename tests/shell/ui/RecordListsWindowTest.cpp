@@ -9,6 +9,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
+#include "model/TMiejsce.h"
 #include "model/TRodzina.h"
 #include "model/TZdjecie.h"
 #include "model/ZG_Zdjecie.h"
@@ -805,4 +806,25 @@ TEST(RecordListsLaunchers, DetailedReportOfSelectedAndAllPersons)
         gDataFilePath.clear();
     }
     TFormSlownikDrzew::detailedReport = previous;
+}
+
+// Place names written since the dictionary was built (an import, an
+// editor) show up on the places tab when it is looked at.
+TEST_F(RecordListsWindow, PlacesTabBringsTheDictionaryUpToDate)
+{
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    KVBaza& b = ProgramDatabase();
+    ASSERT_EQ(b.Miejsca.Count(), 0);
+    b.Osoby.At(0)->Miejsceur = QStringLiteral("Gdańsk");
+    b.MiejscaNieaktualne = true;
+    QTabWidget* tabs = w.PageControl();
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->objectName() == QLatin1String("TabSheetMiejsca"))
+            tabs->setCurrentIndex(i);
+    ASSERT_EQ(w.IndeksAktywnejListy(), ListaRodzaj::Miejsca);
+    EXPECT_FALSE(b.MiejscaNieaktualne);
+    ASSERT_EQ(w.ModelListy(ListaRodzaj::Miejsca)->rowCount(), 1);
+    EXPECT_EQ(b.Miejsca.At(0)->Nazwa, QStringLiteral("Gdańsk"));
+    EXPECT_EQ(b.Miejsca.At(0)->GetReferenceCount(-1), 1);
 }
