@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "shell/ui/TFormSlownikDrzew.h"
+#include "commands/ui/PlacesMapAndLaunchers.h"
 
 namespace {
 // The commands the shell's hooks lead to (one main window at a time).
@@ -100,6 +101,8 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
     // ---- filter presets and the sort dialog ----------------------------------------
 
     // ---- the places map and the launchers -------------------------------------------
+    PodlaczMapeMiejsc(*c);
+    PodlaczNarzedzia(*c);
 
     return c;
 }

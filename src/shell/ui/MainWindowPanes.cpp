@@ -420,7 +420,7 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
     case ListaRodzaj::Miejsca:
         NowyPrzycisk(p, bar, "MiejsceDodaj", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "BitBtnMSCEdytuj", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
-        NowyPrzycisk(p, bar, "ZapiszDoPlikuMape", tr("Eksport HTML"), true);
+        NowyPrzycisk(p, bar, "ZapiszDoPlikuMape", tr("Eksport HTML"), false);
         break;
     default: break;
     }
@@ -455,11 +455,16 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
             bar->addWidget(b);
         }
         if (t.lista == ListaRodzaj::Miejsca) {
-            // The places map comes with its own command.
+            // The third form of the places: the map page, made by the
+            // commands (disabled until they are there).
             auto* b = new QToolButton(p);
             b->setObjectName(QStringLiteral("SpeedButtonMiejscaMapa"));
-            b->setText(tr("Mapa"));
-            b->setEnabled(false);
+            auto* a = new QAction(tr("Mapa"), b);
+            a->setCheckable(true);
+            a->setEnabled(false);
+            grupa->addAction(a);
+            b->setDefaultAction(a);
+            connect(a, &QAction::triggered, this, [this] { PokazPanelMapy(true); });
             bar->addWidget(b);
         }
     }
@@ -996,6 +1001,8 @@ void TFormSlownikDrzew::SBLVMultimediaListaClick(int tag)
     ListTab* t = Tab(listy[tag]);
     if (!t || !t->kafelki)
         return;
+    if (t->lista == ListaRodzaj::Miejsca && m_mapaWlaczona)
+        PokazPanelMapy(false);
     const bool kafelki = tag % 2 == 0;
     const bool zmiana = kafelki != PokazujeKafelki(t->lista);
     // The list with groups keeps its group view; tiles show the items.
