@@ -13,6 +13,7 @@
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/TMiejsce.h"
+#include "model/TZdarzenie.h"
 #include "platform/AtomicFile.h"
 #include "reports/ReportCanvas.h"
 
@@ -302,6 +303,18 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         return c != 0 ? c < 0 : a->Compare(*b, TMiejsce::PoleLiczbaOdwolan, false) < 0;
     });
 
+    // The events by id: the database finds an event by walking its list,
+    // which a page naming hundreds of thousands of events cannot afford.
+    QHash<int, const TZdarzenie*> zdarzenia;
+    zdarzenia.reserve(baza.Zdarzenia.Count());
+    for (const auto& z : baza.Zdarzenia)
+        zdarzenia.insert(z->ID, z.get());
+    const auto tekstOdwolania = [&](const TMiejsceOdw& odw) {
+        if (odw.Rodzaj > 20 && odw.Rodzaj < 30)
+            return GetZdarzenieDotyczyText(baza, zdarzenia.value(odw.IdObiektu));
+        return GetMiejsceOdwText(baza, odw, OpisOsobyRaportu, 0);
+    };
+
     const int szerokoscMapy = std::max(200, u.szerokoscMapy);
     const int wysokoscMapy = std::max(200, u.wysokoscMapy);
     const QString liczbaOdwolan = HtmlEscape(GetTekst(555));
@@ -350,7 +363,7 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
                     continue;
                 if (u.trybWWW && u.wZakresie && !u.wZakresie(odw))
                     continue;
-                QString tekst = HtmlEscape(GetMiejsceOdwText(baza, odw, OpisOsobyRaportu, 0));
+                QString tekst = HtmlEscape(tekstOdwolania(odw));
                 if (u.trybWWW)
                     tekst = LinkWWW(odw, tekst);
                 elementy += QStringLiteral("<LI>") + tekst;

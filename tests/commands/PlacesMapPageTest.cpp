@@ -14,6 +14,7 @@
 #include "foundation/Globals.h"
 #include "model/KVBaza.h"
 #include "model/TMiejsce.h"
+#include "model/TZdarzenie.h"
 
 using namespace orma::commands;
 using namespace union_fixtures;
@@ -82,6 +83,18 @@ TEST_F(PlacesMapPage, MarkerItemOfAPlaceWithItsHintAndUseCount)
     // The list row: the name centres the map on the place's marker.
     EXPECT_TRUE(s.contains(QStringLiteral("<A HREF=\"#5\" onclick=\"return pokazPoz(0,50.06,19.94)\">Kraków</A>")));
     EXPECT_TRUE(s.contains(QStringLiteral("<OL><LI>")));
+
+    // An event's use names its owner and the event.
+    auto* z = new TZdarzenie;
+    z->ID = 50;
+    z->Dotyczy = TZdarzenie::DotyczyOsoba;
+    z->IDDotyczy = 1;
+    z->Nazwa = QStringLiteral("Chrzest <b>");
+    b.AddZdarzenie(z);
+    m->AddOdw(21, 50, 1);
+    const QString zeZdarzeniem = strona();
+    EXPECT_TRUE(zeZdarzeniem.contains(QStringLiteral(" - Chrzest &lt;b&gt;</OL>"))) << zeZdarzeniem.toStdString();
+    EXPECT_TRUE(zeZdarzeniem.contains(QStringLiteral("',3,0);\r\n")));
 }
 
 TEST_F(PlacesMapPage, NamesAndDescriptionsAreEscapedForHtmlAndScript)

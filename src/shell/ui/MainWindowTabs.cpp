@@ -259,15 +259,6 @@ QWidget* TFormSlownikDrzew::BuildKartyGrobow(ListTab& t, QWidget* obszar)
 {
     auto* splitter = new QSplitter(Qt::Vertical, t.page);
     splitter->addWidget(obszar);
-    // The map page takes the list's place while "Mapa" is pressed; its
-    // browser is made at the first showing.
-    m_obszarMiejsc = obszar;
-    m_panelMapy = new QWidget(splitter);
-    m_panelMapy->setObjectName(QStringLiteral("PanelMiejscaMapa"));
-    auto* mapa = new QVBoxLayout(m_panelMapy);
-    mapa->setContentsMargins(0, 0, 0, 0);
-    m_panelMapy->hide();
-    splitter->addWidget(m_panelMapy);
     auto* panel = new QWidget(splitter);
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(0, 4, 0, 0);
