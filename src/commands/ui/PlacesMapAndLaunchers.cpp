@@ -52,6 +52,7 @@ void ZapiszDoPlikuMape(TFormSlownikDrzew& okno, MainWindowCommandHost& host)
     if (!hub)
         return;
     hub->Tryb = 2;
+    hub->setCaller(&okno);
     QString przycisk;
     if (QAbstractButton* b = okno.Przycisk(QStringLiteral("ZapiszDoPlikuMape")))
         przycisk = b->text();
