@@ -8,8 +8,6 @@
 #include <QList>
 #include <QString>
 
-#include "model/KVCommentList.h"
-
 class CommandHost
 {
 public:
@@ -60,7 +58,7 @@ public:
     virtual void OtworzPlik(const QString& plik) { (void)plik; }
     // The comments window over the list, modal; true when the user changed
     // it (the list then holds the window's list).
-    virtual bool EdytujKomentarze(KVCommentList& lista, const QString& tytul)
+    virtual bool EdytujKomentarze(class KVCommentList& lista, const QString& tytul)
     {
         (void)lista;
         (void)tytul;

@@ -147,8 +147,18 @@ void PodlaczNarzedzia(MainWindowCommands& c)
     MainWindowCommandHost* host = &c.Host();
     NaPozycjiMenu(okno, QStringLiteral("Wylicz dane dynamiczne /imię ojca, imię matki, .../"),
                   [host] { Wyliczdanedynamiczne(ProgramDatabase(), *host); });
-    NaPozycjiMenu(okno, QStringLiteral("Wylicz liczbę przodków i potomków dla wszystkich osób"),
-                  [host] { WyliczLiczbePrzodkowIPotomkow(ProgramDatabase(), *host); });
+    const QString wylicz = QStringLiteral("Wylicz liczbę przodków i potomków dla wszystkich osób");
+    NaPozycjiMenu(okno, wylicz, [host] { WyliczLiczbePrzodkowIPotomkow(ProgramDatabase(), *host); });
+    // The same command ends the tree kinds menu, which is filled anew for
+    // every person just before it shows.
+    if (QMenu* rodzaje = okno.MenuRodzajowDrzewa())
+        if (QAction* a = okno.Akcja(wylicz))
+            QObject::connect(rodzaje, &QMenu::aboutToShow, &okno, [rodzaje, a] {
+                if (rodzaje->actions().contains(a))
+                    return;
+                rodzaje->addSeparator();
+                rodzaje->addAction(a);
+            });
     // The blank sheets: the tag of the item (10 ... 31) names the file.
     const std::pair<const char*, int> arkusze[] = {
         {"(PDF)  Karta osoby", 10}, {"(PDF)  Karta związku", 20}, {"(PDF)  Karta grobu", 30},

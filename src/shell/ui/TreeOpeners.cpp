@@ -106,11 +106,6 @@ void TFormSlownikDrzew::WypelnijMenuDrzewa(TDaneOsoby& osoba)
         QAction* a = m_menuDrzewa->addAction(r.tekst, this, [this, rodzaj, id] { WybierzRodzajDrzewa(rodzaj, id); });
         a->setProperty("tag", rodzaj);
     }
-    // The last item counts the numbers above anew, as the main menu's does.
-    if (QAction* wylicz = Akcja(QStringLiteral("Wylicz liczbę przodków i potomków dla wszystkich osób"))) {
-        m_menuDrzewa->addSeparator();
-        m_menuDrzewa->addAction(wylicz);
-    }
 }
 
 void TFormSlownikDrzew::Drzewoprzodkwipotomkw1Click(int rodzaj, int idOsoby)

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "../../editors/ui/EditorMainWindow.h"
@@ -16,6 +17,7 @@
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
+#include "model/TDaneOsoby.h"
 #include "model/TMiejsce.h"
 #include "shell/PreviewPages.h"
 #include "shell/ProgramFolders.h"
@@ -111,4 +113,20 @@ TEST_F(PlacesMapWindow, MapButtonShowsThePageAndItsLinksReachTheTab)
     ASSERT_TRUE(lista);
     lista->click();
     EXPECT_FALSE(m_window->MapaWlaczona());
+}
+
+TEST_F(PlacesMapWindow, TheTreeKindsMenuEndsWithTheRecount)
+{
+    auto* o = new TDaneOsoby;
+    o->Id = 11;
+    o->Nazwisko = QStringLiteral("Nowak");
+    ProgramDatabase().AddOsoba(o);
+    m_window->UtworzDrzewoOsoby(QPoint(0, 0), 11);
+    QMenu* menu = m_window->MenuRodzajowDrzewa();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_EQ(menu->actions().last()->objectName(),
+              QStringLiteral("Wylicz liczbę przodków i potomków dla wszystkich osób"));
+    EXPECT_TRUE(menu->actions().last()->isEnabled());
+    menu->hide();
 }

@@ -112,11 +112,7 @@ TEST_F(PersonEditorWindow, TreeMenuClosesTheEditorForTheTreeRequest)
     EXPECT_EQ(m_window->IdOsobyPolecenia, 11);
     QMenu* menu = m_window->MenuRodzajowDrzewa();
     ASSERT_NE(menu, nullptr);
-    // The four tree kinds, then (after a separator) the recount of the
-    // numbers of ancestors and descendants.
-    ASSERT_EQ(menu->actions().size(), 6);
-    EXPECT_EQ(menu->actions().last()->objectName(),
-              QStringLiteral("Wylicz liczbę przodków i potomków dla wszystkich osób"));
+    ASSERT_EQ(menu->actions().size(), 4);
     menu->hide();
     menu->actions().at(1)->trigger(); // ancestors
     EXPECT_FALSE(m_window->MenuWidokuZEdytora);
