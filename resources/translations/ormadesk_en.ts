@@ -742,6 +742,20 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>PlacesMap</name>
+    <message>
+        <source>Nie można zapisać pliku: </source>
+        <translation>The file cannot be saved: </translation>
+    </message>
+</context>
+<context>
+    <name>PlacesMapPage</name>
+    <message>
+        <source>Mapa wymaga połączenia z internetem. Lista miejsc działa bez niego.</source>
+        <translation>The map needs an internet connection. The list of places works without it.</translation>
+    </message>
+</context>
+<context>
     <name>Pokrewienstwo</name>
     <message>
         <source>Linia wstępna</source>
@@ -7131,6 +7145,58 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>&amp;Odśwież</source>
         <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>Kalkulator dat ...</source>
+        <translation>Date calculator ...</translation>
+    </message>
+    <message>
+        <source>Arkusze genealogiczne</source>
+        <translation>Genealogical sheets</translation>
+    </message>
+    <message>
+        <source>(PDF)  Karta osoby</source>
+        <translation>(PDF)  Person sheet</translation>
+    </message>
+    <message>
+        <source>(PDF)  Karta związku</source>
+        <translation>(PDF)  Union sheet</translation>
+    </message>
+    <message>
+        <source>(PDF)  Karta grobu</source>
+        <translation>(PDF)  Grave card</translation>
+    </message>
+    <message>
+        <source>(DOC)  Karta osoby</source>
+        <translation>(DOC)  Person sheet</translation>
+    </message>
+    <message>
+        <source>(DOC)  Karta związku</source>
+        <translation>(DOC)  Union sheet</translation>
+    </message>
+    <message>
+        <source>(DOC)  Karta grobu</source>
+        <translation>(DOC)  Grave card</translation>
+    </message>
+    <message>
+        <source>Wylicz dane dynamiczne /imię ojca, imię matki, .../</source>
+        <translation>Compute derived data /father&apos;s name, mother&apos;s name, .../</translation>
+    </message>
+    <message>
+        <source>Wylicz liczbę przodków i potomków dla wszystkich osób</source>
+        <translation>Compute the numbers of ancestors and descendants of all persons</translation>
+    </message>
+    <message>
+        <source>Historia rodziny</source>
+        <translation>Family history</translation>
+    </message>
+    <message>
+        <source>Lista zdarzeń</source>
+        <translation>List of events</translation>
+    </message>
+    <message>
+        <source>Generuj raport ...</source>
+        <translation>Generate report ...</translation>
     </message>
 </context>
 <context>

@@ -305,4 +305,27 @@ public:
     // ---- filter presets and the sort dialog ----------------------------------------
 
     // ---- the places map and the launchers -------------------------------------------
+    // The list number of the active tab (-1 for the tabs without a list).
+    virtual int AktywnaLista() const { return -1; }
+    // Hands a file to the desktop's opener.
+    virtual void OtworzPlik(const QString& plik) { (void)plik; }
+    // The comments window over the list, modal; true when the user changed
+    // it (the list then holds the window's list).
+    virtual bool EdytujKomentarze(class KVCommentList& lista, const QString& tytul)
+    {
+        (void)lista;
+        (void)tytul;
+        return false;
+    }
+    // The family-history events window over the ids, modal; true when the
+    // user changed them (the ids then hold the window's list).
+    virtual bool EdytujZdarzeniaHistorii(QList<int>& ids)
+    {
+        (void)ids;
+        return false;
+    }
+    // The main window's "Zapisz".
+    virtual void Zapisz() {}
+    // The family chronicle window, modal.
+    virtual void PokazKronike() {}
 };

@@ -96,6 +96,13 @@ public:
     // ---- filter presets and the sort dialog ----------------------------------------
 
     // ---- the places map and the launchers -------------------------------------------
+    // (defined in PlacesMapAndLaunchers.cpp)
+    int AktywnaLista() const override;
+    void OtworzPlik(const QString& plik) override;
+    bool EdytujKomentarze(KVCommentList& lista, const QString& tytul) override;
+    bool EdytujZdarzeniaHistorii(QList<int>& ids) override;
+    void Zapisz() override;
+    void PokazKronike() override;
 
 private:
     TFormSlownikDrzew& m_okno;

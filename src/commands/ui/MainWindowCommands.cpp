@@ -10,6 +10,7 @@
 #include "commands/ui/RecordTabCommands.h"
 #include "commands/ui/TreeCommandsWiring.h"
 #include "shell/ui/TFormSlownikDrzew.h"
+#include "commands/ui/PlacesMapAndLaunchers.h"
 
 namespace {
 // The commands the shell's hooks lead to (one main window at a time).
@@ -153,6 +154,8 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
     PodlaczFiltrySortowanie(*c);
 
     // ---- the places map and the launchers -------------------------------------------
+    PodlaczMapeMiejsc(*c);
+    PodlaczNarzedzia(*c);
 
     return c;
 }

@@ -434,7 +434,7 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "MiejsceDodaj", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki())
             ->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "BitBtnMSCEdytuj", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
-        NowyPrzycisk(p, bar, "ZapiszDoPlikuMape", tr("Eksport HTML"), true);
+        NowyPrzycisk(p, bar, "ZapiszDoPlikuMape", tr("Eksport HTML"), false);
         break;
     default: break;
     }
@@ -469,11 +469,16 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
             bar->addWidget(b);
         }
         if (t.lista == ListaRodzaj::Miejsca) {
-            // The places map comes with its own command.
+            // The third form of the places: the map page, made by the
+            // commands (disabled until they are there).
             auto* b = new QToolButton(p);
             b->setObjectName(QStringLiteral("SpeedButtonMiejscaMapa"));
-            b->setText(tr("Mapa"));
-            b->setEnabled(false);
+            auto* a = new QAction(tr("Mapa"), b);
+            a->setCheckable(true);
+            a->setEnabled(false);
+            grupa->addAction(a);
+            b->setDefaultAction(a);
+            connect(a, &QAction::triggered, this, [this] { PokazPanelMapy(true); });
             bar->addWidget(b);
         }
     }
@@ -1018,6 +1023,8 @@ void TFormSlownikDrzew::SBLVMultimediaListaClick(int tag)
     ListTab* t = Tab(listy[tag]);
     if (!t || !t->kafelki)
         return;
+    if (t->lista == ListaRodzaj::Miejsca && m_mapaWlaczona)
+        PokazPanelMapy(false);
     const bool kafelki = tag % 2 == 0;
     const bool zmiana = kafelki != PokazujeKafelki(t->lista);
     // The list with groups keeps its group view; tiles show the items.

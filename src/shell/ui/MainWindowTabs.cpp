@@ -15,9 +15,13 @@
 #include "shell/ProgramFolders.h"
 #include "shell/RecordLists.h"
 #include "shell/SecondaryTabs.h"
+#include "shell/PreviewPages.h"
+#include "shell/ui/PreviewBrowser.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
@@ -302,6 +306,15 @@ QWidget* TFormSlownikDrzew::BuildMiejsca(ListTab& t, QWidget* obszar)
 
     auto* splitter = new QSplitter(Qt::Vertical, t.page);
     splitter->addWidget(obszar);
+    // The map page takes the list's place while "Mapa" is pressed; its
+    // browser is made at the first showing.
+    m_obszarMiejsc = obszar;
+    m_panelMapy = new QWidget(splitter);
+    m_panelMapy->setObjectName(QStringLiteral("PanelMiejscaMapa"));
+    auto* mapa = new QVBoxLayout(m_panelMapy);
+    mapa->setContentsMargins(0, 0, 0, 0);
+    m_panelMapy->hide();
+    splitter->addWidget(m_panelMapy);
     auto* panel = new QWidget(splitter);
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(0, 4, 0, 0);
@@ -319,8 +332,58 @@ QWidget* TFormSlownikDrzew::BuildMiejsca(ListTab& t, QWidget* obszar)
     v->addWidget(m_uzyciaMiejsca, 1);
     splitter->addWidget(panel);
     splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(2, 2);
     return splitter;
+}
+
+void TFormSlownikDrzew::WlaczMapeMiejsc()
+{
+    for (const char* nazwa : {"SpeedButtonMiejscaMapa", "ZapiszDoPlikuMape"})
+        if (QAbstractButton* b = Przycisk(QLatin1String(nazwa))) {
+            b->setEnabled(true);
+            if (auto* tb = qobject_cast<QToolButton*>(b); tb && tb->defaultAction())
+                tb->defaultAction()->setEnabled(true);
+        }
+}
+
+void TFormSlownikDrzew::PokazPanelMapy(bool on)
+{
+    if (!m_panelMapy || !m_obszarMiejsc)
+        return;
+    // The page takes the size the list had.
+    const QSize rozmiar = m_obszarMiejsc->size();
+    m_mapaWlaczona = on;
+    m_obszarMiejsc->setVisible(!on);
+    m_panelMapy->setVisible(on);
+    if (on) {
+        if (m_panelMapy->width() < 10)
+            m_panelMapy->resize(rozmiar);
+        PokazMapeMiejsc();
+    }
+}
+
+void TFormSlownikDrzew::PokazMapeMiejsc()
+{
+    if (!placesMapPage || !m_panelMapy || Foldery().WorkFolder.isEmpty())
+        return;
+    if (!m_przegladarkaMapy) {
+        if (previewBrowserFactory)
+            m_przegladarkaMapy = previewBrowserFactory(m_panelMapy);
+        else if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            m_przegladarkaMapy = CreateRecordingBrowser(m_panelMapy);
+        else
+            m_przegladarkaMapy = CreateWebEngineBrowser(m_panelMapy, BrowserKind::Map);
+        m_przegladarkaMapy->setObjectName(QStringLiteral("CppWebBrowserMapaMiejsc"));
+        m_przegladarkaMapy->SetHandler([this](const QUrl& u) { return ObsluzLinkPodgladu(u); });
+        m_panelMapy->layout()->addWidget(m_przegladarkaMapy);
+    }
+    const QString folder = orma::preview::FolderTemp();
+    QDir().mkpath(folder);
+    const QString plik = folder + QStringLiteral("mapa.html");
+    const int typ = m_typMiejsca ? m_typMiejsca->currentData().toInt() : TMiejsceOdw::KodWszystkie;
+    if (placesMapPage(plik, typ, m_panelMapy->width(), m_panelMapy->height()))
+        m_przegladarkaMapy->Navigate(QUrl::fromLocalFile(plik));
 }
 
 void TFormSlownikDrzew::OdswiezListeMiejsc(int id, bool update)
@@ -335,6 +398,8 @@ void TFormSlownikDrzew::OdswiezListeMiejsc(int id, bool update)
     if (s.Kol1 == 18 || s.Kol2 == 18 || s.Kol3 == 18)
         b.SortMiejsca();
     RefreshVirtual(*t, id, update);
+    if (m_mapaWlaczona)
+        PokazMapeMiejsc();
 }
 
 void TFormSlownikDrzew::PokazOdwolaniaMiejsca(TMiejsce* miejsce)

@@ -18,12 +18,14 @@ namespace {
 class GuardedPage : public QWebEnginePage
 {
 public:
-    GuardedPage(std::function<bool(const QUrl&)> accept, QObject* parent)
+    GuardedPage(std::function<bool(const QUrl&)> accept, BrowserKind kind, QObject* parent)
         : QWebEnginePage(parent), m_accept(std::move(accept))
     {
+        const bool map = kind == BrowserKind::Map;
         QWebEngineSettings* s = settings();
-        s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        s->setAttribute(QWebEngineSettings::JavascriptEnabled, map);
+        s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, map);
         s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
         s->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     }
@@ -47,15 +49,23 @@ private:
 class WebEngineBrowser : public PreviewBrowser
 {
 public:
-    explicit WebEngineBrowser(QWidget* parent) : PreviewBrowser(parent)
+    WebEngineBrowser(QWidget* parent, BrowserKind kind) : PreviewBrowser(parent)
     {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         m_view = new QWebEngineView(this);
-        m_view->setPage(new GuardedPage([this](const QUrl& u) { return Accept(u); }, m_view));
+        m_view->setPage(new GuardedPage([this](const QUrl& u) { return Accept(u); }, kind, m_view));
         m_view->setContextMenuPolicy(Qt::NoContextMenu);
         layout->addWidget(m_view);
         connect(m_view, &QWebEngineView::loadFinished, this, &PreviewBrowser::loadFinished);
+        // The engine does not ask before moving to an anchor of the same
+        // page; the handler hears of it when the address has changed.
+        connect(m_view, &QWebEngineView::urlChanged, this, [this](const QUrl& u) {
+            const QUrl dokument = u.adjusted(QUrl::RemoveFragment);
+            if (u.hasFragment() && dokument == m_dokument.adjusted(QUrl::RemoveFragment) && u != m_dokument)
+                Accept(u);
+            m_dokument = u;
+        });
     }
     void Navigate(const QUrl& address) override { m_view->setUrl(address); }
     void Back() override { m_view->back(); }
@@ -63,6 +73,7 @@ public:
 
 private:
     QWebEngineView* m_view;
+    QUrl m_dokument;
 };
 
 class RecordingBrowser : public PreviewBrowser
@@ -90,9 +101,9 @@ private:
 
 } // namespace
 
-PreviewBrowser* CreateWebEngineBrowser(QWidget* parent)
+PreviewBrowser* CreateWebEngineBrowser(QWidget* parent, BrowserKind kind)
 {
-    return new WebEngineBrowser(parent);
+    return new WebEngineBrowser(parent, kind);
 }
 
 PreviewBrowser* CreateRecordingBrowser(QWidget* parent)

@@ -35,9 +35,13 @@ private:
     QList<QUrl> m_loaded;
 };
 
-// The embedded web engine: JavaScript off, local pages may not reach remote
-// addresses.
-PreviewBrowser* CreateWebEngineBrowser(QWidget* parent);
+// What a browser shows: the preview panes' pages (JavaScript off, local
+// pages may not reach remote addresses), or the places map page, whose
+// embedded map script runs and loads its map tiles from the web.
+enum class BrowserKind { Preview, Map };
+// The embedded web engine. Navigations the page makes within itself (a
+// link to an anchor) reach the handler as well.
+PreviewBrowser* CreateWebEngineBrowser(QWidget* parent, BrowserKind kind = BrowserKind::Preview);
 // A browser that loads nothing: it asks the handler and keeps the history
 // (the offscreen platform, where no engine can show a page).
 PreviewBrowser* CreateRecordingBrowser(QWidget* parent);

@@ -183,6 +183,27 @@ constexpr MenuEntry kMenu[] = {
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Lista zadań do wykonania ..."), HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kronika rodzinna ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Komentarze ..."), 0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kalkulator dat ..."),
+     0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Arkusze genealogiczne"), Enabled | Submenu},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(PDF)  Karta osoby"), 0, "Arkusze genealogiczne"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(PDF)  Karta związku"), 0, "Arkusze genealogiczne"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(PDF)  Karta grobu"), 0, "Arkusze genealogiczne"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(DOC)  Karta osoby"), 0, "Arkusze genealogiczne"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(DOC)  Karta związku"), 0, "Arkusze genealogiczne"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(DOC)  Karta grobu"), 0, "Arkusze genealogiczne"},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wylicz dane dynamiczne /imię ojca, imię matki, .../"), 0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wylicz liczbę przodków i potomków dla wszystkich osób"), 0},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Serwis WWW ..."),
      HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
@@ -201,6 +222,10 @@ constexpr MenuEntry kMenu[] = {
      Submenu | HidePortable},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Konfiguruj narzędzia ..."), Enabled | HidePortable},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Historia rodziny"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Lista zdarzeń"),
+     0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Historia rodziny"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Generuj raport ..."), 0},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kalendarz rocznic"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kalendarz rocznic - konfiguracja ..."),
      HideViewer | HidePortable | HideEnglish},
@@ -486,6 +511,11 @@ void TFormSlownikDrzew::BuildMenus()
         QAction* weryfikacja = Akcja(QStringLiteral("Weryfikacja danych ..."));
         weryfikacja->setEnabled(true);
         connect(weryfikacja, &QAction::triggered, this, [this] { reportHubLoop(this, 4, -1); });
+    }
+    if (familyHistoryReport) {
+        QAction* historia = Akcja(QStringLiteral("Generuj raport ..."));
+        historia->setEnabled(true);
+        connect(historia, &QAction::triggered, this, [this] { familyHistoryReport(this); });
     }
     if (kvImport) {
         QAction* import = Akcja(QStringLiteral("wybrany zakres danych z pliku KV (*.kv) ..."));

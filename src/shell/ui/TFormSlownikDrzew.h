@@ -296,6 +296,23 @@ public:
     QTableView* UzyciaMiejsca() const { return m_uzyciaMiejsca; }
     QLabel* NazwaMiejsca() const { return m_nazwaMiejsca; }
     QComboBox* TypMiejsca() const { return m_typMiejsca; }
+    // ---- the places map (PanelMiejscaMapa) --------------------------------------
+    // "Mapa": the map page in the place of the list (on), or the list again.
+    void PokazPanelMapy(bool on);
+    bool MapaWlaczona() const { return m_mapaWlaczona; }
+    // Writes the map page into the work folder's "Temp" and shows it.
+    void PokazMapeMiejsc();
+    QWidget* PanelMapy() const { return m_panelMapy; }
+    PreviewBrowser* PrzegladarkaMapy() const { return m_przegladarkaMapy; }
+    // The places map page written to the file for the kind filter and the
+    // panel's size; true when written. Set by the commands, which then call
+    // WlaczMapeMiejsc; until then "Mapa" stays disabled.
+    static inline std::function<bool(const QString& plik, int typMiejsc, int szerokosc, int wysokosc)>
+        placesMapPage;
+    void WlaczMapeMiejsc();
+    // Hands an address or a file to the desktop's opener (openExternal
+    // instead when set; nothing in scripted test runs).
+    void OtworzZewnetrznie(const QUrl& adres);
 
     // ---- settings -------------------------------------------------------------
     void WczytajUstawienia();
@@ -578,6 +595,10 @@ private:
     QTableView* m_uzyciaMiejsca = nullptr;
     QLabel* m_nazwaMiejsca = nullptr;
     QComboBox* m_typMiejsca = nullptr;
+    QWidget* m_obszarMiejsc = nullptr;
+    QWidget* m_panelMapy = nullptr;
+    PreviewBrowser* m_przegladarkaMapy = nullptr;
+    bool m_mapaWlaczona = false;
     bool m_widokOdwolan = false;
     // The search field chosen in the sources view and in the citations view.
     int m_poleWidokuZrodel[2] = {-1, -1};
@@ -621,7 +642,6 @@ private:
     void InstallPersonEditorHost();
     std::shared_ptr<PersonEditorHost> m_hostEdytoraOsoby;
     // Shell II (MainWindowMenus2.cpp).
-    void OtworzZewnetrznie(const QUrl& adres);
     QTimer* m_timer1 = nullptr;
     AutoSaveClock m_zegarZapisu;
     bool m_sprawdzanieDysku = false;

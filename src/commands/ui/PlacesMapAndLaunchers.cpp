@@ -1,0 +1,200 @@
+#include "commands/ui/PlacesMapAndLaunchers.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QUrl>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+
+#include "commands/Launchers.h"
+#include "commands/ui/MainWindowCommands.h"
+#include "datafile/FiltrDanych.h"
+#include "datafile/KV_ColumnsSettings.h"
+#include "editors/ui/PersonDialogs.h"
+#include "editors/ui/RecordEditorsOpening.h"
+#include "foundation/ProgramState.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/Messages.h"
+#include "foundation/TextHelpers.h"
+#include "model/KVBaza.h"
+#include "platform/IniFile.h"
+#include "reports/RaportHub.h"
+#include "reports/ReportCanvas.h"
+#include "reports/ui/TFormRaportHistoriaRodziny.h"
+#include "shell/ProgramFolders.h"
+#include "shell/ui/TFormSlownikDrzew.h"
+
+using namespace orma::commands;
+
+namespace {
+
+QString CzytajTekst(const QString& plik)
+{
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+int Liczba(const QString& tekst, int domyslna)
+{
+    bool ok = false;
+    const int v = tekst.trimmed().toInt(&ok);
+    return ok ? v : domyslna;
+}
+
+// "Eksport HTML" of the places tab.
+void ZapiszDoPlikuMape(TFormSlownikDrzew& okno, MainWindowCommandHost& host)
+{
+    TFormRaportHistoriaRodziny* hub = TFormRaportHistoriaRodziny::instance();
+    if (!hub)
+        return;
+    hub->Tryb = 2;
+    hub->setCaller(&okno);
+    QString przycisk;
+    if (QAbstractButton* b = okno.Przycisk(QStringLiteral("ZapiszDoPlikuMape")))
+        przycisk = b->text();
+    hub->setWindowTitle(QCoreApplication::translate("TFormSlownikDrzew", "Miejsca") + QStringLiteral(" - ") + przycisk);
+    if (hub->exec() != QDialog::Accepted)
+        return;
+    // The export's own data-scope profile decides the pictures and the
+    // person texts; the display profile comes back afterwards.
+    FiltrDanych profil;
+    if (!loadFiltrDanych(profil, QStringLiteral("profil_40")))
+        applyFiltrPreset(profil, 0, false);
+    ReportCanvas::instance().UstawProfil(profil);
+
+    const UstawieniaMapyMiejsc m = hub->MapaZOkna();
+    UstawieniaStronyMapy u;
+    u.typMiejsc = okno.TypMiejsca() ? okno.TypMiejsca()->currentData().toInt() : -2;
+    u.tytul = m.tytul;
+    u.szerokoscMapy = Liczba(m.szerokoscMapy, 500);
+    u.wysokoscMapy = Liczba(m.wysokoscMapy, 500);
+    u.szerokoscListy = Liczba(m.szerokoscListy, 440);
+    u.biblioteka = BibliotekaMapyProgramu();
+    const QString plik = m.plik;
+    QString blad;
+    if (ZapiszStroneMapy(GenerujMapeMiejsc(ProgramDatabase(), u), plik, &blad))
+        host.OtworzPlik(plik);
+    else
+        orma::showError(QCoreApplication::translate("PlacesMap", "Nie można zapisać pliku: ") +
+                        QDir::toNativeSeparators(plik) + QStringLiteral("\n") + blad);
+    ReportCanvas::instance().WczytajProfil();
+}
+
+// An item of the main window's menus by its caption, enabled and tied to
+// the command; a missing item is left alone.
+void NaPozycjiMenu(TFormSlownikDrzew& okno, const QString& nazwa, std::function<void()> polecenie)
+{
+    QAction* a = okno.Akcja(nazwa);
+    if (!a)
+        return;
+    a->setEnabled(true);
+    QObject::connect(a, &QAction::triggered, &okno, [polecenie = std::move(polecenie)] { polecenie(); });
+}
+
+} // namespace
+
+BibliotekaMapy BibliotekaMapyProgramu()
+{
+    static BibliotekaMapy biblioteka = [] {
+        BibliotekaMapy b;
+        for (const QString& folder :
+             QStringList{Foldery().ProgramFolder + QStringLiteral("leaflet/"), QStringLiteral("/usr/share/javascript/leaflet/")}) {
+            b.skrypt = CzytajTekst(folder + QStringLiteral("leaflet.min.js"));
+            if (b.skrypt.isEmpty())
+                b.skrypt = CzytajTekst(folder + QStringLiteral("leaflet.js"));
+            if (!b.skrypt.isEmpty()) {
+                b.styl = CzytajTekst(folder + QStringLiteral("leaflet.css"));
+                break;
+            }
+        }
+        return b;
+    }();
+    BibliotekaMapy b = biblioteka;
+    const IniFile ini(Foldery().SettingsFile);
+    b.adresKafelkow = AdresKafelkowZUstawienia(
+        ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("MapaKafelki"), DomyslnyAdresKafelkow()));
+    if (b.adresKafelkow != DomyslnyAdresKafelkow())
+        b.atrybucja = HtmlEscape(
+            ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("MapaKafelkiAtrybucja"), QString()));
+    return b;
+}
+
+void PodlaczMapeMiejsc(MainWindowCommands& c)
+{
+    TFormSlownikDrzew& okno = c.Okno();
+    TFormSlownikDrzew::placesMapPage = [](const QString& plik, int typ, int szerokosc, int wysokosc) {
+        UstawieniaStronyMapy u;
+        u.trybKarty = true;
+        u.typMiejsc = typ;
+        u.szerokoscListy = 400;
+        u.szerokoscMapy = szerokosc - 450;
+        u.wysokoscMapy = wysokosc - 30;
+        u.biblioteka = BibliotekaMapyProgramu();
+        return ZapiszStroneMapy(GenerujMapeMiejsc(ProgramDatabase(), u), plik);
+    };
+    okno.WlaczMapeMiejsc();
+    MainWindowCommandHost* host = &c.Host();
+    c.NaPrzycisk(QStringLiteral("ZapiszDoPlikuMape"), [&okno, host] { ZapiszDoPlikuMape(okno, *host); });
+}
+
+void PodlaczNarzedzia(MainWindowCommands& c)
+{
+    TFormSlownikDrzew& okno = c.Okno();
+    MainWindowCommandHost* host = &c.Host();
+    NaPozycjiMenu(okno, QStringLiteral("Wylicz dane dynamiczne /imię ojca, imię matki, .../"),
+                  [host] { Wyliczdanedynamiczne(ProgramDatabase(), *host); });
+    const QString wylicz = QStringLiteral("Wylicz liczbę przodków i potomków dla wszystkich osób");
+    NaPozycjiMenu(okno, wylicz, [host] { WyliczLiczbePrzodkowIPotomkow(ProgramDatabase(), *host); });
+    // The same command ends the tree kinds menu, which is filled anew for
+    // every person just before it shows.
+    if (QMenu* rodzaje = okno.MenuRodzajowDrzewa())
+        if (QAction* a = okno.Akcja(wylicz))
+            QObject::connect(rodzaje, &QMenu::aboutToShow, &okno, [rodzaje, a] {
+                if (rodzaje->actions().contains(a))
+                    return;
+                rodzaje->addSeparator();
+                rodzaje->addAction(a);
+            });
+    // The blank sheets: the tag of the item (10 ... 31) names the file.
+    const std::pair<const char*, int> arkusze[] = {
+        {"(PDF)  Karta osoby", 10}, {"(PDF)  Karta związku", 20}, {"(PDF)  Karta grobu", 30},
+        {"(DOC)  Karta osoby", 11}, {"(DOC)  Karta związku", 21}, {"(DOC)  Karta grobu", 31}};
+    for (const auto& [nazwa, tag] : arkusze)
+        NaPozycjiMenu(okno, QString::fromUtf8(nazwa), [host, tag = tag] {
+            ArkuszeGenealogiczne(*host, tag, Foldery().ProgramFolder, gTeksty ? gTeksty->KodJezyka : QString());
+        });
+    NaPozycjiMenu(okno, QStringLiteral("Komentarze ..."), [host] { Komentarze1Click(ProgramDatabase(), *host); });
+    NaPozycjiMenu(okno, QStringLiteral("Kalkulator dat ..."), [&okno] { okno.PokazKalkulatorDat(&okno); });
+    NaPozycjiMenu(okno, QStringLiteral("Lista zdarzeń"), [host] { Listazdarze1Click(ProgramDatabase(), *host); });
+    if (KronikaRodzinna::pokaz)
+        NaPozycjiMenu(okno, QStringLiteral("Kronika rodzinna ..."),
+                      [host] { Kronikarodzinna1Click(ProgramDatabase(), *host); });
+}
+
+// ---- the host's members of these commands ---------------------------------------
+
+int MainWindowCommandHost::AktywnaLista() const { return m_okno.IndeksAktywnejListy(); }
+
+void MainWindowCommandHost::OtworzPlik(const QString& plik) { m_okno.OtworzZewnetrznie(QUrl::fromLocalFile(plik)); }
+
+bool MainWindowCommandHost::EdytujKomentarze(KVCommentList& lista, const QString& tytul)
+{
+    return ::EdytujKomentarze(lista, tytul);
+}
+
+bool MainWindowCommandHost::EdytujZdarzeniaHistorii(QList<int>& ids)
+{
+    return EdytujZdarzenia(&m_okno, -1, -1, ids, GetTekst(191), -1, WersjaPrzegladarki());
+}
+
+void MainWindowCommandHost::Zapisz() { m_okno.Zapisz1Click(); }
+
+void MainWindowCommandHost::PokazKronike()
+{
+    if (KronikaRodzinna::pokaz)
+        KronikaRodzinna::pokaz(&m_okno);
+}
