@@ -307,8 +307,6 @@ public:
     // ---- the places map and the launchers -------------------------------------------
     // The list number of the active tab (-1 for the tabs without a list).
     virtual int AktywnaLista() const { return -1; }
-    // Hands a file to the desktop's opener.
-    virtual void OtworzPlik(const QString& plik) { (void)plik; }
     // The comments window over the list, modal; true when the user changed
     // it (the list then holds the window's list).
     virtual bool EdytujKomentarze(class KVCommentList& lista, const QString& tytul)

@@ -34,7 +34,11 @@ struct Host : CommandHost
     std::function<void()> kronika;
     bool zapisUdany = true;
 
-    void OtworzPlik(const QString& plik) override { otwarte << plik; }
+    bool OtworzPlik(const QString& plik) override
+    {
+        otwarte << plik;
+        return true;
+    }
     void UstawTytulOkna() override { ++tytuly; }
     void OdswiezWszystkieListy() override { ++odswiezenia; }
     int AktywnaLista() const override { return aktywna; }

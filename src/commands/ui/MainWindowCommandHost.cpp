@@ -4,16 +4,20 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QUrl>
 
 #include "chart/TWidokChart.h"
 #include "commands/ui/TreeCommandsWiring.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "editors/CitationEditor.h"
+#include "editors/RichTextRules.h"
+#include "foundation/Messages.h"
 #include "editors/PersonEditor.h"
 #include "editors/ui/DialogParts.h"
 #include "editors/ui/FamilyFormOpening.h"
@@ -208,7 +212,20 @@ bool MainWindowCommandHost::PokazZdjecie(const QString& plik)
     return TFormSlownikDrzew::pictureViewer && TFormSlownikDrzew::pictureViewer(plik);
 }
 
-bool MainWindowCommandHost::OtworzPlik(const QString& plik) { return OtworzBezpiecznie(plik); }
+bool MainWindowCommandHost::OtworzPlik(const QString& plik)
+{
+    // Only web addresses and documents go to the desktop's opener (through
+    // the main window, which tests replace): nothing is run.
+    const LinkOpening plan = PlanLinkOpening(plik, QString());
+    switch (plan.kind) {
+    case LinkOpening::WebAddress: m_okno.OtworzZewnetrznie(QUrl(plan.target)); return true;
+    case LinkOpening::LocalDocument: m_okno.OtworzZewnetrznie(QUrl::fromLocalFile(plan.target)); return true;
+    default:
+        orma::showMessage(QCoreApplication::translate("TFormOdwolanie", "Tego pliku lub adresu nie można otworzyć: %1")
+                              .arg(plik));
+        return false;
+    }
+}
 
 void MainWindowCommandHost::OdswiezWierszMiejsca(int idMiejsca) { przerysujWiersz(m_okno, ListaRodzaj::Miejsca, idMiejsca); }
 

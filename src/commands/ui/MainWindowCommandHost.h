@@ -98,7 +98,6 @@ public:
     // ---- the places map and the launchers -------------------------------------------
     // (defined in PlacesMapAndLaunchers.cpp)
     int AktywnaLista() const override;
-    void OtworzPlik(const QString& plik) override;
     bool EdytujKomentarze(KVCommentList& lista, const QString& tytul) override;
     bool EdytujZdarzeniaHistorii(QList<int>& ids) override;
     void Zapisz() override;

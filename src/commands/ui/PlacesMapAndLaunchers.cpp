@@ -179,8 +179,6 @@ void PodlaczNarzedzia(MainWindowCommands& c)
 
 int MainWindowCommandHost::AktywnaLista() const { return m_okno.IndeksAktywnejListy(); }
 
-void MainWindowCommandHost::OtworzPlik(const QString& plik) { m_okno.OtworzZewnetrznie(QUrl::fromLocalFile(plik)); }
-
 bool MainWindowCommandHost::EdytujKomentarze(KVCommentList& lista, const QString& tytul)
 {
     return ::EdytujKomentarze(lista, tytul);

@@ -6,9 +6,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "../../editors/ui/EditorMainWindow.h"
@@ -60,6 +63,18 @@ protected:
 
 TEST_F(PlacesMapWindow, EnglishDocUnionSheetGoesToTheShellsOpener)
 {
+    // The sheets lie beside the program; only a file that is there is handed on.
+    const QString arkusz = Foldery().ProgramFolder + QStringLiteral("korvex/korvex_2_en.doc");
+    const bool byl = QFileInfo::exists(arkusz);
+    if (!byl) {
+        QDir().mkpath(QFileInfo(arkusz).absolutePath());
+        QFile f(arkusz);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const auto sprzatanie = qScopeGuard([&] {
+        if (!byl)
+            QFile::remove(arkusz);
+    });
     const QString kod = gTeksty->KodJezyka;
     gTeksty->KodJezyka = QStringLiteral("EN");
     QAction* a = m_window->Akcja(QStringLiteral("(DOC)  Karta związku"));

@@ -141,8 +141,11 @@ TEST_F(TreeCommandsWindow, KindsMenuOffersAllInOneOnlyWithGraphviz)
     ASSERT_NE(drzewo, nullptr);
     drzewo->click();
     QMenu* menu = m_window->MenuRodzajowDrzewa();
-    ASSERT_EQ(menu->actions().size(), 6);
-    EXPECT_FALSE(menu->actions().last()->isVisible());
+    // The kinds, the all-in-one chart, then the recount of the counts.
+    ASSERT_EQ(menu->actions().size(), 8);
+    QAction* wszystko = menu->actions().at(5);
+    EXPECT_EQ(wszystko->text(), QStringLiteral("All - In - One"));
+    EXPECT_FALSE(wszystko->isVisible());
     EXPECT_TRUE(menu->actions().at(1)->text().startsWith(GetTekst(208)));
     menu->hide();
 
@@ -153,7 +156,7 @@ TEST_F(TreeCommandsWindow, KindsMenuOffersAllInOneOnlyWithGraphviz)
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     SciezkaGraphviz = dot;
     drzewo->click();
-    EXPECT_TRUE(menu->actions().last()->isVisible());
+    EXPECT_TRUE(menu->actions().at(5)->isVisible());
     menu->hide();
     menu->actions().at(2)->trigger();
     ASSERT_EQ(pokazane.size(), 1);
@@ -217,7 +220,7 @@ TEST_F(TreeCommandsWindow, TreeMenuClosesTheEditorForTheTreeRequest)
     EXPECT_TRUE(m_window->MenuWidokuZEdytora);
     EXPECT_EQ(m_window->IdOsobyPolecenia, 11);
     QMenu* menu = m_window->MenuRodzajowDrzewa();
-    ASSERT_EQ(menu->actions().size(), 6);
+    ASSERT_EQ(menu->actions().size(), 8);
     menu->hide();
     menu->actions().at(1)->trigger(); // ancestors
     EXPECT_FALSE(m_window->MenuWidokuZEdytora);
