@@ -351,16 +351,23 @@ void TFormSlownikDrzew::PokazPanelMapy(bool on)
 {
     if (!m_panelMapy || !m_obszarMiejsc)
         return;
-    // The page takes the size the list had.
-    const QSize rozmiar = m_obszarMiejsc->size();
+    // The page takes the splitter's share the list had, and gives it back:
+    // a widget shown in a splitter keeps the share it had while hidden.
+    auto* splitter = qobject_cast<QSplitter*>(m_panelMapy->parentWidget());
+    const QList<int> przed = splitter ? splitter->sizes() : QList<int>();
+    const int ktory = on ? 0 : 1;
+    const int wysokosc = przed.size() > 1 ? przed[ktory] : 0;
     m_mapaWlaczona = on;
     m_obszarMiejsc->setVisible(!on);
     m_panelMapy->setVisible(on);
-    if (on) {
-        if (m_panelMapy->width() < 10)
-            m_panelMapy->resize(rozmiar);
-        PokazMapeMiejsc();
+    if (splitter && wysokosc > 0) {
+        QList<int> po = splitter->sizes();
+        po[ktory] = 0;
+        po[1 - ktory] = wysokosc;
+        splitter->setSizes(po);
     }
+    if (on)
+        PokazMapeMiejsc();
 }
 
 void TFormSlownikDrzew::PokazMapeMiejsc()

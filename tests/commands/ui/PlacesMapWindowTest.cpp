@@ -6,16 +6,19 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "../../editors/ui/EditorMainWindow.h"
 #include "commands/ui/MainWindowCommands.h"
+#include "datafile/KV_ColumnsSettings.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
@@ -100,8 +103,22 @@ TEST_F(PlacesMapWindow, MapButtonShowsThePageAndItsLinksReachTheTab)
     ASSERT_TRUE(mapa);
     EXPECT_TRUE(mapa->isEnabled());
     EXPECT_TRUE(m_window->Przycisk(QStringLiteral("ZapiszDoPlikuMape"))->isEnabled());
+    // The page takes the list's share of the tab, and gives it back.
+    QWidget* lista0 = m_window->ListaWgIndeksu(ListaRodzaj::Miejsca);
+    QWidget* panel = m_window->findChild<QWidget*>(QStringLiteral("PanelMiejscaMapa"));
+    ASSERT_TRUE(panel);
+    m_window->resize(1200, 800);
+    m_window->show();
+    for (int i = 0; i < m_window->PageControl()->count(); ++i)
+        if (m_window->PageControl()->widget(i)->objectName() == QLatin1String("TabSheetMiejsca"))
+            m_window->PageControl()->setCurrentIndex(i);
+    QApplication::processEvents();
+    const int wysokoscListy = lista0->height();
+    ASSERT_GT(wysokoscListy, 50);
     mapa->click();
+    QApplication::processEvents();
     EXPECT_TRUE(m_window->MapaWlaczona());
+    EXPECT_GE(panel->height(), wysokoscListy - 40);
     PreviewBrowser* p = m_window->PrzegladarkaMapy();
     ASSERT_TRUE(p);
     const QString plik = orma::preview::FolderTemp() + QStringLiteral("mapa.html");
@@ -127,7 +144,9 @@ TEST_F(PlacesMapWindow, MapButtonShowsThePageAndItsLinksReachTheTab)
     QAbstractButton* lista = m_window->Przycisk(QStringLiteral("SBLVMiejscaLista"));
     ASSERT_TRUE(lista);
     lista->click();
+    QApplication::processEvents();
     EXPECT_FALSE(m_window->MapaWlaczona());
+    EXPECT_GE(lista0->height(), wysokoscListy - 40);
 }
 
 TEST_F(PlacesMapWindow, TheTreeKindsMenuEndsWithTheRecount)
