@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -288,6 +289,11 @@ TEST_F(PlaceWindowsTest, PictureOnANewCardClosedWithoutSavingKeepsTheCard)
     QImage(8, 8, QImage::Format_RGB32).save(plik);
     const auto poprzedni = TFormKartaGrobu::wybierzPlikZdjecia;
     TFormKartaGrobu::wybierzPlikZdjecia = [&](QWidget*) { return plik; };
+    // No multimedia folder, so no copy question (a main window made by an
+    // earlier test of the run leaves the program's folder set).
+    const QString folder = UstawieniaGlobalne::PictureFolder;
+    UstawieniaGlobalne::PictureFolder.clear();
+    const auto przywroc = qScopeGuard([folder] { UstawieniaGlobalne::PictureFolder = folder; });
     MessageScript::push(working<TFormKartaGrobu>([](TFormKartaGrobu& f) {
         f.PaintBoxZdjecieClick();
         EXPECT_EQ(f.BitBtnZdjecia->text(), QStringLiteral("&Multimedia (1)"));
