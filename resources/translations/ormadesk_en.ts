@@ -7198,6 +7198,10 @@ Insert the drive again before you close this message. Otherwise the program will
         <source>Generuj raport ...</source>
         <translation>Generate report ...</translation>
     </message>
+    <message>
+        <source>Pusty formularz</source>
+        <translation>Empty form</translation>
+    </message>
 </context>
 <context>
     <name>TFormSortujOsoby</name>

@@ -118,6 +118,9 @@ void PodlaczDrzewaIFormularz(MainWindowCommands& polecenia)
                          [&host, baza] { BitBtnWidokRodznyZwiazkuClick(baza(), host); });
     polecenia.NaPozycjiListy(QStringLiteral("Otwórz"),
                              [&host, baza](int lista, int) { Formularz1Click(baza(), host, lista); });
+    polecenia.NaPozycjiListy(QStringLiteral("Pusty formularz"), [&host, baza](int, int) {
+        BitBtnWidokRodznyOsobyClick(baza(), host, NadawcaFormularza::PustyFormularz);
+    });
     for (const char* dziecko :
          {"Wydruk PDF: Widok dziecka", "Wydruk PDF: Widok dziecka - mąż", "Wydruk PDF: Widok dziecka - żona"})
         polecenia.NaPozycjiListy(QString::fromUtf8(dziecko), [&host](int, int id) {

@@ -597,6 +597,7 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
     QMenu* formularz = submenu(QT_TR_NOOP("Formularz rodzinny"), osoby || zwiazki, true);
     const int id = wybrane.size() == 1 ? wybrane[0] : -1;
     item(formularz, QT_TR_NOOP("Otwórz"), true, id != -1);
+    item(formularz, QT_TR_NOOP("Pusty formularz"), true, true);
     QAction* dziecko = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok dziecka"), true, false);
     QAction* maz = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok dziecka - mąż"), false, false);
     QAction* zona = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok dziecka - żona"), false, false);

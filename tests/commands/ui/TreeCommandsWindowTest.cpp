@@ -289,3 +289,24 @@ TEST_F(TreeCommandsWindow, FamilyFormRequestFromInsideOpensAfterThisOneCloses)
     m_window->OtworzFormularzRodzinny();
     EXPECT_EQ(pokazaneFormularze, (QList<int>{11, 11, 12}));
 }
+
+// "Pusty formularz" of the list popup opens an empty form though a person
+// is selected.
+TEST_F(TreeCommandsWindow, PopupEmptyFormIgnoresTheSelection)
+{
+    m_window->OdswiezListeOsob(11, true);
+    ASSERT_EQ(m_window->SelectedIds(ListaRodzaj::Osoby), QList<int>{11});
+    QMenu* menu = m_window->PopupListy(ListaRodzaj::Osoby);
+    ASSERT_NE(menu, nullptr);
+    QAction* pusty = pozycja(menu, QStringLiteral("Pusty formularz"));
+    ASSERT_NE(pusty, nullptr);
+    ASSERT_TRUE(pusty->isEnabled());
+    QList<int> formularze;
+    MessageScript::push(MessageAnswer{Button::Cancel, std::nullopt, [&formularze](QDialog& d) {
+        formularze << static_cast<TFormFormularzDanych&>(d).OsobaGlownaId();
+    }});
+    pusty->trigger();
+    EXPECT_EQ(formularze, QList<int>{-1});
+    delete menu;
+    EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join('\n').toStdString();
+}
