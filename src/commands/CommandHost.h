@@ -192,15 +192,10 @@ public:
     }
     // The person of the selected row of the grave card's persons list (-1 none).
     virtual int OsobaKartyGrobu() const { return -1; }
-    // The person editor on a person, modal, then what the editor asked for
-    // on closing (the family form or a tree).
-    virtual void PokazDaneOsoby(int idOsoby) { (void)idOsoby; }
-    // The union editor on a union, modal.
-    virtual void PokazDaneZwiazku(int idZwiazku) { (void)idZwiazku; }
     // The stored tree view in the tree window.
     virtual void PokazWidokMonografii(int idWidoku) { (void)idWidoku; }
-    // The family history's events window with the event selected; true when
-    // it changed the list (then in ids).
+    // The family history's events window over the ids, modal, with the event
+    // selected (-1 none); true when the user changed the list (then in ids).
     virtual bool EdytujZdarzeniaHistorii(QList<int>& ids, int idZdarzenia)
     {
         (void)ids;
@@ -305,21 +300,12 @@ public:
     // ---- filter presets and the sort dialog ----------------------------------------
 
     // ---- the places map and the launchers -------------------------------------------
-    // The list number of the active tab (-1 for the tabs without a list).
-    virtual int AktywnaLista() const { return -1; }
     // The comments window over the list, modal; true when the user changed
     // it (the list then holds the window's list).
     virtual bool EdytujKomentarze(class KVCommentList& lista, const QString& tytul)
     {
         (void)lista;
         (void)tytul;
-        return false;
-    }
-    // The family-history events window over the ids, modal; true when the
-    // user changed them (the ids then hold the window's list).
-    virtual bool EdytujZdarzeniaHistorii(QList<int>& ids)
-    {
-        (void)ids;
         return false;
     }
     // The main window's "Zapisz".

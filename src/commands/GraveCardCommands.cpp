@@ -52,7 +52,8 @@ void ListViewKGDotyczyDblClick(KVBaza& baza, CommandHost& host)
     if (idOsoby == -1 || !baza.FindOsoba(idOsoby))
         return;
     const int karta = host.ZapamietaneId(ListaRodzaj::KartyGrobow);
-    host.PokazDaneOsoby(idOsoby);
+    host.EdytujOsobe(idOsoby, true, true);
+    host.OtworzFormularzRodzinny();
     // The person's name may have changed in the card's persons list.
     host.OdswiezListe(ListaRodzaj::KartyGrobow, karta, true);
 }

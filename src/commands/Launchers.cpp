@@ -46,12 +46,12 @@ bool Komentarze1Click(KVBaza& baza, CommandHost& host)
 bool Listazdarze1Click(KVBaza& baza, CommandHost& host)
 {
     QList<int> ids = baza.Historia;
-    const bool zmiana = host.EdytujZdarzeniaHistorii(ids);
+    const bool zmiana = host.EdytujZdarzeniaHistorii(ids, -1);
     if (zmiana) {
         baza.Historia = ids;
         baza.MarkModified();
     }
-    if (host.AktywnaLista() == ListaRodzaj::Miejsca && baza.MiejscaNieaktualne) {
+    if (host.ListaAktywnejZakladki() == ListaRodzaj::Miejsca && baza.MiejscaNieaktualne) {
         baza.RebuildMiejscaIndex();
         host.OdswiezListe(ListaRodzaj::Miejsca, host.ZapamietaneId(ListaRodzaj::Miejsca), true);
     }

@@ -139,12 +139,14 @@ void BitBtnMonografiaClick(KVBaza& baza, CommandHost& host)
         return;
     switch (rodzajZarejestrowany(baza, id)) {
     case MonografiaOsoby:
-        if (baza.FindOsoba(id))
-            host.PokazDaneOsoby(id);
+        if (baza.FindOsoba(id)) {
+            host.EdytujOsobe(id, true, true);
+            host.OtworzFormularzRodzinny();
+        }
         break;
     case MonografiaZwiazku:
         if (baza.FindZwiazek(id))
-            host.PokazDaneZwiazku(id);
+            host.EdytujZwiazek(id, 0);
         break;
     case MonografiaWidoku:
         host.PokazWidokMonografii(id);

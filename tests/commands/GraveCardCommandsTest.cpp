@@ -56,7 +56,11 @@ struct Host : CommandHost
     QList<int> ZaznaczoneId(int) const override { return zaznaczone; }
     int ZapamietaneId(int) const override { return zapamietane; }
     int OsobaKartyGrobu() const override { return osobaKarty; }
-    void PokazDaneOsoby(int id) override { pokazaneOsoby << id; }
+    bool EdytujOsobe(int id, bool, bool) override
+    {
+        pokazaneOsoby << id;
+        return false;
+    }
     void OdswiezListe(int lista, int id, bool) override { odswiezone.append({lista, id}); }
     void UstawTytulOkna() override { ++tytuly; }
 };

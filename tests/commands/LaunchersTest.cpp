@@ -41,9 +41,9 @@ struct Host : CommandHost
     }
     void UstawTytulOkna() override { ++tytuly; }
     void OdswiezWszystkieListy() override { ++odswiezenia; }
-    int AktywnaLista() const override { return aktywna; }
+    int ListaAktywnejZakladki() const override { return aktywna; }
     bool EdytujKomentarze(KVCommentList& lista, const QString&) override { return komentarze && komentarze(lista); }
-    bool EdytujZdarzeniaHistorii(QList<int>& ids) override { return zdarzenia && zdarzenia(ids); }
+    bool EdytujZdarzeniaHistorii(QList<int>& ids, int) override { return zdarzenia && zdarzenia(ids); }
     void Zapisz() override
     {
         ++zapisy;

@@ -53,8 +53,16 @@ struct Host : CommandHost
     {
         otwarte.append({tryb, tytul, plik, rodzaj});
     }
-    void PokazDaneOsoby(int id) override { osoby << id; }
-    void PokazDaneZwiazku(int id) override { zwiazki << id; }
+    bool EdytujOsobe(int id, bool, bool) override
+    {
+        osoby << id;
+        return false;
+    }
+    bool EdytujZwiazek(int id, int) override
+    {
+        zwiazki << id;
+        return false;
+    }
     void PokazWidokMonografii(int id) override { widoki << id; }
     bool EdytujMiejsceMonografii(int id) override
     {

@@ -22,7 +22,6 @@
 #include "editors/ui/DialogParts.h"
 #include "editors/ui/FamilyFormOpening.h"
 #include "editors/ui/PersonDialogs.h"
-#include "editors/ui/PersonEditorOpening.h"
 #include "editors/ui/PlacesOpening.h"
 #include "editors/ui/RecordEditorsOpening.h"
 #include "editors/ui/TFormDOsobowe.h"
@@ -31,6 +30,7 @@
 #include "editors/ui/TFormOdwolanie.h"
 #include "editors/ui/TFormZrodlo.h"
 #include "editors/ui/UnionEditorOpening.h"
+#include "foundation/GenTeksty.h"
 #include "foundation/ProgramState.h"
 #include "model/KVBaza.h"
 #include "model/TWidok.h"
@@ -286,19 +286,11 @@ int MainWindowCommandHost::OsobaKartyGrobu() const
     return rows.isEmpty() ? -1 : lista->model()->data(rows.first(), orma::lists::IdRole).toInt();
 }
 
-void MainWindowCommandHost::PokazDaneOsoby(int idOsoby)
-{
-    EdytujOsobeZPodgladu(idOsoby);
-    m_okno.OtworzFormularzRodzinny();
-}
-
-void MainWindowCommandHost::PokazDaneZwiazku(int idZwiazku) { EdytujZwiazek(idZwiazku, false); }
-
 void MainWindowCommandHost::PokazWidokMonografii(int idWidoku) { m_okno.OtworzWidok(idWidoku); }
 
 bool MainWindowCommandHost::EdytujZdarzeniaHistorii(QList<int>& ids, int idZdarzenia)
 {
-    return EdytujZdarzenia(&m_okno, TZdarzenie::DotyczyHistoria, -1, ids, QString(), idZdarzenia,
+    return EdytujZdarzenia(&m_okno, TZdarzenie::DotyczyHistoria, -1, ids, GetTekst(191), idZdarzenia,
                            WersjaPrzegladarki());
 }
 

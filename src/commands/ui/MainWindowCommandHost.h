@@ -57,8 +57,6 @@ public:
     int DodajKarteGrobu() override;
     bool EdytujKarteGrobu(int idKarty) override;
     int OsobaKartyGrobu() const override;
-    void PokazDaneOsoby(int idOsoby) override;
-    void PokazDaneZwiazku(int idZwiazku) override;
     void PokazWidokMonografii(int idWidoku) override;
     bool EdytujZdarzeniaHistorii(QList<int>& ids, int idZdarzenia) override;
     bool EdytujMiejsceMonografii(int idMiejsca) override;
@@ -97,9 +95,7 @@ public:
 
     // ---- the places map and the launchers -------------------------------------------
     // (defined in PlacesMapAndLaunchers.cpp)
-    int AktywnaLista() const override;
     bool EdytujKomentarze(KVCommentList& lista, const QString& tytul) override;
-    bool EdytujZdarzeniaHistorii(QList<int>& ids) override;
     void Zapisz() override;
     void PokazKronike() override;
 

@@ -177,16 +177,9 @@ void PodlaczNarzedzia(MainWindowCommands& c)
 
 // ---- the host's members of these commands ---------------------------------------
 
-int MainWindowCommandHost::AktywnaLista() const { return m_okno.IndeksAktywnejListy(); }
-
 bool MainWindowCommandHost::EdytujKomentarze(KVCommentList& lista, const QString& tytul)
 {
     return ::EdytujKomentarze(lista, tytul);
-}
-
-bool MainWindowCommandHost::EdytujZdarzeniaHistorii(QList<int>& ids)
-{
-    return EdytujZdarzenia(&m_okno, -1, -1, ids, GetTekst(191), -1, WersjaPrzegladarki());
 }
 
 void MainWindowCommandHost::Zapisz() { m_okno.Zapisz1Click(); }

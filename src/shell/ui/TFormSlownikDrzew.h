@@ -518,8 +518,8 @@ public:
     // Adjusts every update check before it runs (trusted authorities and
     // addresses of a test server).
     static inline std::function<void(UpdateCheck&)> updateCheckSetup;
-    // The list popup's items of the commands still to come (by their
-    // captions) hand over here: item, list number, the item's record id.
+    // The list popup's items hand over here by their captions: item, list
+    // number, the item's record id. Set by the commands' library.
     static inline std::function<void(const QString& item, int lista, int id)> polecenieListy;
     // Whether a command takes the item of that name; items nobody takes stay
     // disabled.
