@@ -43,16 +43,6 @@ QTableView* WidokOdwolan(TFormSlownikDrzew& okno, int lista)
     return odwolania ? okno.ListaOdwolan() : nullptr;
 }
 
-QAction* Polacz(TFormSlownikDrzew& okno, const char* nazwa, std::function<void()> polecenie)
-{
-    QAction* a = okno.Akcja(QString::fromUtf8(nazwa));
-    if (!a)
-        return nullptr;
-    a->setEnabled(true);
-    QObject::connect(a, &QAction::triggered, &okno, [polecenie = std::move(polecenie)] { polecenie(); });
-    return a;
-}
-
 // The submenu "Osoby" or "Związki" of "Wypełnij pole identyfikator" with
 // its items by tag.
 void PodmenuIdentyfikatora(QMenu* menu, const char* tytul, const QList<std::pair<const char*, int>>& pozycje,
@@ -113,7 +103,7 @@ ZbiorczeEdycjeOkna PodlaczZbiorczeEdycje(MainWindowCommands& polecenia)
 
     // "Zamień ..." of the menu for the active tab, of the popup for its list.
     QAction* zamien =
-        Polacz(okno, "Zamień ...", [&polecenia, zmien] {
+        polecenia.NaPozycjiMenu(QStringLiteral("Zamień ..."), [&polecenia, zmien] {
             ZamienNaLiscie(polecenia, *zmien, polecenia.Okno().IndeksAktywnejListy());
         });
     polecenia.NaPozycjiListy(QStringLiteral("Zamień ..."),
@@ -155,12 +145,14 @@ ZbiorczeEdycjeOkna PodlaczZbiorczeEdycje(MainWindowCommands& polecenia)
     if (QAction* status =
             okno.Akcja(QStringLiteral("Wypełnij pole Status wartościami /panna, kawaler/ lub wdowa, wdowiec")))
         status->setEnabled(true);
-    Polacz(okno, "Dla wszystkich", [&host] { PolecenieStatus(ProgramDatabase(), host, true); });
-    Polacz(okno, "Tylko dla osób spełniających warunki filtru",
-           [&host] { PolecenieStatus(ProgramDatabase(), host, false); });
+    polecenia.NaPozycjiMenu(QStringLiteral("Dla wszystkich"),
+                            [&host] { PolecenieStatus(ProgramDatabase(), host, true); });
+    polecenia.NaPozycjiMenu(QStringLiteral("Tylko dla osób spełniających warunki filtru"),
+                            [&host] { PolecenieStatus(ProgramDatabase(), host, false); });
 
     // Families.
-    Polacz(okno, "Edytuj listę rodzin ...", [&okno] { PokazWlasciwosciPliku(&okno, QStringLiteral("Lista")); });
+    polecenia.NaPozycjiMenu(QStringLiteral("Edytuj listę rodzin ..."),
+                            [&okno] { PokazWlasciwosciPliku(&okno, QStringLiteral("Lista")); });
     const struct {
         const char* nazwa;
         int lista;
@@ -175,24 +167,25 @@ ZbiorczeEdycjeOkna PodlaczZbiorczeEdycje(MainWindowCommands& polecenia)
     };
     QList<std::pair<QAction*, int>> pozycjeRodzin;
     for (const auto& r : rodziny) {
-        QAction* a = Polacz(okno, r.nazwa, [&host, lista = r.lista, rodzaj = r.rodzaj] {
+        const auto polecenie = [&host, lista = r.lista, rodzaj = r.rodzaj] {
             if (rodzaj == 2)
                 PolecenieUsunZawartoscRodziny(ProgramDatabase(), host, lista);
             else
                 PolecenieDodajDoRodziny(ProgramDatabase(), host, lista, rodzaj == 1);
-        });
+        };
+        QAction* a = polecenia.NaPozycjiMenu(QString::fromUtf8(r.nazwa), polecenie);
         if (a)
             pozycjeRodzin.append({a, r.lista});
     }
 
     // "Korekta danych" and the calculator.
-    Polacz(okno, "Korekta danych", [&okno, korekta] {
+    polecenia.NaPozycjiMenu(QStringLiteral("Korekta danych"), [&okno, korekta] {
         korekta->ResetPostepu();
         korekta->exec();
         okno.UstawTytulOkna();
         okno.OdswiezWszystkieListy();
     });
-    Polacz(okno, "Kalkulator Soundex ...", [soundex] {
+    polecenia.NaPozycjiMenu(QStringLiteral("Kalkulator Soundex ..."), [soundex] {
         soundex->show();
         soundex->raise();
         soundex->activateWindow();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QKeyEvent>
 
 #include "commands/ui/BulkEditCommands.h"
@@ -85,6 +86,16 @@ bool MainWindowCommands::NaPrzycisk(const QString& nazwa, std::function<void()> 
         return false;
     connect(b, &QAbstractButton::clicked, this, [polecenie = std::move(polecenie)] { polecenie(); });
     return true;
+}
+
+QAction* MainWindowCommands::NaPozycjiMenu(const QString& nazwa, std::function<void()> polecenie)
+{
+    QAction* a = m_okno.Akcja(nazwa);
+    if (!a)
+        return nullptr;
+    a->setEnabled(true);
+    connect(a, &QAction::triggered, this, [polecenie = std::move(polecenie)] { polecenie(); });
+    return a;
 }
 
 void MainWindowCommands::NaEnter(QAbstractItemView* lista, std::function<void()> polecenie)

@@ -15,6 +15,7 @@
 #include "commands/ui/MainWindowCommandHost.h"
 
 class QAbstractItemView;
+class QAction;
 class TFormSlownikDrzew;
 
 class MainWindowCommands : public QObject
@@ -37,6 +38,9 @@ public:
     // A click on the main window's button of that object name; false when
     // the window has no such button.
     bool NaPrzycisk(const QString& nazwa, std::function<void()> polecenie);
+    // An item of the main window's menus by its caption, enabled and tied
+    // to the command; nullptr (nothing done) when the window has no such item.
+    QAction* NaPozycjiMenu(const QString& nazwa, std::function<void()> polecenie);
     // Enter (without modifiers) on the list, and a double click on it; a
     // missing list (nullptr) takes nothing.
     void NaEnter(QAbstractItemView* lista, std::function<void()> polecenie);

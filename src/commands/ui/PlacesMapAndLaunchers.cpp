@@ -84,17 +84,6 @@ void ZapiszDoPlikuMape(TFormSlownikDrzew& okno, MainWindowCommandHost& host)
     ReportCanvas::instance().WczytajProfil();
 }
 
-// An item of the main window's menus by its caption, enabled and tied to
-// the command; a missing item is left alone.
-void NaPozycjiMenu(TFormSlownikDrzew& okno, const QString& nazwa, std::function<void()> polecenie)
-{
-    QAction* a = okno.Akcja(nazwa);
-    if (!a)
-        return;
-    a->setEnabled(true);
-    QObject::connect(a, &QAction::triggered, &okno, [polecenie = std::move(polecenie)] { polecenie(); });
-}
-
 } // namespace
 
 BibliotekaMapy BibliotekaMapyProgramu()
@@ -145,10 +134,10 @@ void PodlaczNarzedzia(MainWindowCommands& c)
 {
     TFormSlownikDrzew& okno = c.Okno();
     MainWindowCommandHost* host = &c.Host();
-    NaPozycjiMenu(okno, QStringLiteral("Wylicz dane dynamiczne /imię ojca, imię matki, .../"),
+    c.NaPozycjiMenu(QStringLiteral("Wylicz dane dynamiczne /imię ojca, imię matki, .../"),
                   [host] { Wyliczdanedynamiczne(ProgramDatabase(), *host); });
     const QString wylicz = QStringLiteral("Wylicz liczbę przodków i potomków dla wszystkich osób");
-    NaPozycjiMenu(okno, wylicz, [host] { WyliczLiczbePrzodkowIPotomkow(ProgramDatabase(), *host); });
+    c.NaPozycjiMenu(wylicz, [host] { WyliczLiczbePrzodkowIPotomkow(ProgramDatabase(), *host); });
     // The same command ends the tree kinds menu, which is filled anew for
     // every person just before it shows.
     if (QMenu* rodzaje = okno.MenuRodzajowDrzewa())
@@ -164,14 +153,14 @@ void PodlaczNarzedzia(MainWindowCommands& c)
         {"(PDF)  Karta osoby", 10}, {"(PDF)  Karta związku", 20}, {"(PDF)  Karta grobu", 30},
         {"(DOC)  Karta osoby", 11}, {"(DOC)  Karta związku", 21}, {"(DOC)  Karta grobu", 31}};
     for (const auto& [nazwa, tag] : arkusze)
-        NaPozycjiMenu(okno, QString::fromUtf8(nazwa), [host, tag = tag] {
+        c.NaPozycjiMenu(QString::fromUtf8(nazwa), [host, tag = tag] {
             ArkuszeGenealogiczne(*host, tag, Foldery().ProgramFolder, gTeksty ? gTeksty->KodJezyka : QString());
         });
-    NaPozycjiMenu(okno, QStringLiteral("Komentarze ..."), [host] { Komentarze1Click(ProgramDatabase(), *host); });
-    NaPozycjiMenu(okno, QStringLiteral("Kalkulator dat ..."), [&okno] { okno.PokazKalkulatorDat(&okno); });
-    NaPozycjiMenu(okno, QStringLiteral("Lista zdarzeń"), [host] { Listazdarze1Click(ProgramDatabase(), *host); });
+    c.NaPozycjiMenu(QStringLiteral("Komentarze ..."), [host] { Komentarze1Click(ProgramDatabase(), *host); });
+    c.NaPozycjiMenu(QStringLiteral("Kalkulator dat ..."), [&okno] { okno.PokazKalkulatorDat(&okno); });
+    c.NaPozycjiMenu(QStringLiteral("Lista zdarzeń"), [host] { Listazdarze1Click(ProgramDatabase(), *host); });
     if (KronikaRodzinna::pokaz)
-        NaPozycjiMenu(okno, QStringLiteral("Kronika rodzinna ..."),
+        c.NaPozycjiMenu(QStringLiteral("Kronika rodzinna ..."),
                       [host] { Kronikarodzinna1Click(ProgramDatabase(), *host); });
 }
 

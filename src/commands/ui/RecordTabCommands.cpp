@@ -104,10 +104,7 @@ void PodlaczZrodlaIMiejsca(MainWindowCommands& p)
                      "BitBtnMSCEdytuj", [&h] { BitBtnMSCEdytujClick(ProgramDatabase(), h); }, "BitBtnMSCUsun",
                      [&h] { BitBtnMSCUsunClick(ProgramDatabase(), h); }});
     p.NaDwuklik(okno.UzyciaMiejsca(), [&h] { ListViewMSCDotyczyDblClick(ProgramDatabase(), h); });
-    if (QAction* a = okno.Akcja(QStringLiteral("Usuń wszystkie odwołania do wybranego miejsca ...")))
-        if (!WersjaPrzegladarki()) {
-            a->setEnabled(true);
-            QObject::connect(a, &QAction::triggered, &p,
-                             [&h] { Usuwszystkieodwoaniadowybranegomiejsca1Click(ProgramDatabase(), h); });
-        }
+    if (!WersjaPrzegladarki())
+        p.NaPozycjiMenu(QStringLiteral("Usuń wszystkie odwołania do wybranego miejsca ..."),
+                        [&h] { Usuwszystkieodwoaniadowybranegomiejsca1Click(ProgramDatabase(), h); });
 }
