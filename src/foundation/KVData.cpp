@@ -107,9 +107,13 @@ int compareDateTimes(const QDateTime& a, const QDateTime& b)
     return 0;
 }
 
+// Date bounds are wall-clock values and compared as such: UTC has no
+// daylight-saving gaps, and unlike local time its construction takes no
+// process-wide lock (the derived data of a large file build them on many
+// threads at once).
 QDateTime atMidnight(QDate d)
 {
-    return QDateTime(d, QTime(0, 0));
+    return QDateTime(d, QTime(0, 0), Qt::UTC);
 }
 
 // The first (latest false) or last moment a date part can mean: a full date
@@ -138,7 +142,7 @@ bool partBound(const KVDataPart& part, bool latest, QDateTime& result)
     }
     if (!day.isValid())
         return false;
-    result = QDateTime(day, time);
+    result = QDateTime(day, time, Qt::UTC);
     return true;
 }
 

@@ -273,7 +273,7 @@ const Table& table()
 
 QDateTime today()
 {
-    return QDateTime(Clock::Today(), QTime(0, 0));
+    return QDateTime(Clock::Today(), QTime(0, 0), Qt::UTC); // a wall-clock bound, as the dates' own
 }
 
 int wholeYears(const QDateTime& from, const QDateTime& to)
