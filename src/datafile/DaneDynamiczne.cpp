@@ -360,25 +360,27 @@ void RebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno)
     phase(20);
 
     // First, at once on the reader's threads, what is independent: the
-    // numbers of descendants and of ancestors and the place uses (each a
-    // step of its own), and in runs of records the person part of
+    // numbers of descendants and of ancestors (each a step of its own), the
+    // places the records' place texts name, and in runs of records the person part of
     // ComputeDaneDynamiczne with the names the multimedia owners take, and
     // the unions' durations and ages with their owner names (the spouses'
     // names, which nothing here changes). Each writes fields of its own and
     // reads none another one writes. Then, on this thread, what depends on the
     // order of the lists: the spouses' and children's data of every union in
-    // list order, and the visits of the multimedia owners.
+    // list order, the place uses in list order, and the visits of the
+    // multimedia owners.
     ZdjeciaOwnersRebuild owners(baza);
     const datafile::RunPlan osoby = datafile::PlanRuns(static_cast<size_t>(baza.Osoby.Count()), true);
     const datafile::RunPlan zwiazki = datafile::PlanRuns(static_cast<size_t>(baza.Zwiazki.Count()), true);
-    constexpr size_t kSteps = 3;
+    MiejscaIndexRebuild miejsca(baza);
+    const size_t kSteps = 2 + miejsca.Parts();
     datafile::RunParts(kSteps + osoby.runs + zwiazki.runs, [&](size_t part) {
         if (part == 0) {
             ComputeLiczbaPotomkow(baza, false);
         } else if (part == 1) {
-            RebuildMiejscaIndex(baza);
-        } else if (part == 2) {
             ComputeLiczbaPrzodkow(baza, false);
+        } else if (part < kSteps) {
+            miejsca.Look(part - 2);
         } else if (part < kSteps + osoby.runs) {
             const size_t run = part - kSteps;
             for (size_t i = osoby.Begin(run); i < osoby.End(run); ++i)
@@ -392,6 +394,7 @@ void RebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno)
         }
     });
     phase(21);
+    miejsca.Finish();
     const IdTable<TDaneOsoby> table(baza.MapaOsob);
     for (const auto& z : baza.Zwiazki)
         resetZwiazekCache(z.get(), true, false, [&table](int id) { return table.Find(id); });

@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <vector>
+
 
 namespace {
 
@@ -31,6 +34,31 @@ void forEachPoleZwiazku(Z& z, F f)
 
 constexpr int drugieOsoby = -1;
 constexpr int drugieZwiazku = -2;
+
+// The kind of an event's place use and its second id; kind 0 for an owner
+// the program does not make, which names no place.
+struct UzycieZdarzenia
+{
+    int rodzaj = 0;
+    int idDrugie = 0;
+};
+
+UzycieZdarzenia uzycieZdarzenia(const TZdarzenie& zdarzenie)
+{
+    switch (zdarzenie.Dotyczy) {
+    case TZdarzenie::DotyczyHistoria:
+        return {23, zdarzenie.ID};
+    case TZdarzenie::DotyczyOsoba:
+        return {21, zdarzenie.IDDotyczy};
+    case TZdarzenie::DotyczyZwiazek:
+        return {22, zdarzenie.IDDotyczy};
+    default:
+        return {};
+    }
+}
+
+constexpr int PolaOsoby = 6;
+constexpr int PolaZwiazku = 4;
 
 // Registers uses for one caller. A rebuild registers hundreds of thousands of
 // uses: it looks names up in a hash of the dictionary (the first place of each
@@ -76,6 +104,13 @@ public:
         m_zarejestrowano = true;
     }
 
+    // A use of a place the caller found in the dictionary's index already.
+    void DodajDo(TMiejsce& miejsce, int rodzaj, int idObiektu, int idDrugie)
+    {
+        miejsce.AddOdw(rodzaj, idObiektu, idDrugie);
+        m_zarejestrowano = true;
+    }
+
     void Osoba(const TDaneOsoby& osoba)
     {
         forEachPoleOsoby(osoba, [&](int rodzaj, const QString& nazwa) {
@@ -92,20 +127,14 @@ public:
 
     void Zdarzenie(const TZdarzenie& zdarzenie)
     {
-        switch (zdarzenie.Dotyczy) {
-        case TZdarzenie::DotyczyHistoria:
-            Dodaj(zdarzenie.Miejsce, 23, zdarzenie.ID, zdarzenie.ID);
-            break;
-        case TZdarzenie::DotyczyOsoba:
-            Dodaj(zdarzenie.Miejsce, 21, zdarzenie.ID, zdarzenie.IDDotyczy);
-            break;
-        case TZdarzenie::DotyczyZwiazek:
-            Dodaj(zdarzenie.Miejsce, 22, zdarzenie.ID, zdarzenie.IDDotyczy);
-            break;
-        default:
-            break; // an owner the program does not make names no place
-        }
+        const UzycieZdarzenia u = uzycieZdarzenia(zdarzenie);
+        if (u.rodzaj != 0)
+            Dodaj(zdarzenie.Miejsce, u.rodzaj, zdarzenie.ID, u.idDrugie);
     }
+
+    // The place of that name in the dictionary's index (built when asked
+    // for), null for none; reads nothing but the index.
+    TMiejsce* ZIndeksu(const QString& nazwa) const { return m_indeks.value(nazwa, nullptr); }
 
 private:
     TMiejsce* znajdz(const QString& nazwa) const
@@ -156,18 +185,138 @@ void RegisterMiejsceZdarzenia(KVBaza& baza, const TZdarzenie& zdarzenie)
 
 void RebuildMiejscaIndex(KVBaza& baza)
 {
+    MiejscaIndexRebuild rebuild(baza);
+    for (size_t part = 0; part < rebuild.Parts(); ++part)
+        rebuild.Look(part);
+    rebuild.Finish();
+}
+
+// Finding the place a text names is most of a rebuild (hundreds of thousands
+// of texts hashed): the parts find them for runs of records at once, and the
+// uses are then added in list order on one thread. A text whose place is not
+// in the dictionary yet is left to the serial step, which makes the place.
+struct MiejscaIndexRebuild::State
+{
+    explicit State(KVBaza& b)
+        : baza(b)
+        , rejestrator(b, true)
+    {
+    }
+
+    static constexpr size_t RecordsPerPart = 8192;
+
+    KVBaza& baza;
+    Rejestrator rejestrator;
+    // What each place text of each record names: null for an empty text, the
+    // stand-in below for a name the dictionary lacks.
+    std::vector<TMiejsce*> osoby;     // PolaOsoby per person
+    std::vector<TMiejsce*> zwiazki;   // PolaZwiazku per union
+    std::vector<TMiejsce*> zdarzenia; // one per event
+    TMiejsce brak;
+    size_t partsOsoby = 0;
+    size_t partsZwiazki = 0;
+    size_t partsZdarzenia = 0;
+
+    TMiejsce* look(const QString& nazwa) const
+    {
+        if (nazwa.isEmpty())
+            return nullptr;
+        TMiejsce* m = rejestrator.ZIndeksu(nazwa);
+        return m ? m : const_cast<TMiejsce*>(&brak);
+    }
+};
+
+MiejscaIndexRebuild::MiejscaIndexRebuild(KVBaza& baza)
+    : m_state(std::make_unique<State>(baza))
+{
+    State& s = *m_state;
+    const auto parts = [](int count) {
+        return (static_cast<size_t>(count) + State::RecordsPerPart - 1) / State::RecordsPerPart;
+    };
+    s.osoby.resize(static_cast<size_t>(baza.Osoby.Count()) * PolaOsoby);
+    s.zwiazki.resize(static_cast<size_t>(baza.Zwiazki.Count()) * PolaZwiazku);
+    s.zdarzenia.resize(static_cast<size_t>(baza.Zdarzenia.Count()));
+    s.partsOsoby = parts(baza.Osoby.Count());
+    s.partsZwiazki = parts(baza.Zwiazki.Count());
+    s.partsZdarzenia = parts(baza.Zdarzenia.Count());
+}
+
+MiejscaIndexRebuild::~MiejscaIndexRebuild() = default;
+
+size_t MiejscaIndexRebuild::Parts() const
+{
+    return m_state->partsOsoby + m_state->partsZwiazki + m_state->partsZdarzenia;
+}
+
+void MiejscaIndexRebuild::Look(size_t part)
+{
+    State& s = *m_state;
+    const auto range = [](size_t run, int count) {
+        const size_t begin = run * State::RecordsPerPart;
+        return std::pair{begin, std::min(begin + State::RecordsPerPart, static_cast<size_t>(count))};
+    };
+    if (part < s.partsOsoby) {
+        const auto [begin, end] = range(part, s.baza.Osoby.Count());
+        for (size_t i = begin; i < end; ++i) {
+            TMiejsce** slot = &s.osoby[i * PolaOsoby];
+            forEachPoleOsoby(*s.baza.Osoby[static_cast<int>(i)],
+                             [&](int rodzaj, const QString& nazwa) { slot[rodzaj - 1] = s.look(nazwa); });
+        }
+        return;
+    }
+    part -= s.partsOsoby;
+    if (part < s.partsZwiazki) {
+        const auto [begin, end] = range(part, s.baza.Zwiazki.Count());
+        for (size_t i = begin; i < end; ++i) {
+            TMiejsce** slot = &s.zwiazki[i * PolaZwiazku];
+            forEachPoleZwiazku(*s.baza.Zwiazki[static_cast<int>(i)],
+                               [&](int rodzaj, const QString& nazwa) { slot[rodzaj - 11] = s.look(nazwa); });
+        }
+        return;
+    }
+    part -= s.partsZwiazki;
+    const auto [begin, end] = range(part, s.baza.Zdarzenia.Count());
+    for (size_t i = begin; i < end; ++i) {
+        const TZdarzenie& e = *s.baza.Zdarzenia[static_cast<int>(i)];
+        s.zdarzenia[i] = uzycieZdarzenia(e).rodzaj != 0 ? s.look(e.Miejsce) : nullptr;
+    }
+}
+
+void MiejscaIndexRebuild::Finish()
+{
+    State& s = *m_state;
+    KVBaza& baza = s.baza;
     baza.NoteDataChanged(); // place uses are texts of the place list
     for (const auto& m : baza.Miejsca)
         m->ClearOdw();
-    {
-        Rejestrator r(baza, true);
-        for (const auto& o : baza.Osoby)
-            r.Osoba(*o);
-        for (const auto& z : baza.Zwiazki)
-            r.Zwiazek(*z);
-        for (const auto& e : baza.Zdarzenia)
-            r.Zdarzenie(*e);
+    const auto add = [&s](TMiejsce* found, const QString& nazwa, int rodzaj, int idObiektu, int idDrugie) {
+        if (!found)
+            return;
+        if (found == &s.brak)
+            s.rejestrator.Dodaj(nazwa, rodzaj, idObiektu, idDrugie); // makes the place, or finds the one made
+        else
+            s.rejestrator.DodajDo(*found, rodzaj, idObiektu, idDrugie);
+    };
+    for (int i = 0, n = baza.Osoby.Count(); i < n; ++i) {
+        const TDaneOsoby& o = *baza.Osoby[i];
+        const TMiejsce* const* slot = &s.osoby[static_cast<size_t>(i) * PolaOsoby];
+        forEachPoleOsoby(o, [&](int rodzaj, const QString& nazwa) {
+            add(const_cast<TMiejsce*>(slot[rodzaj - 1]), nazwa, rodzaj, o.Id, drugieOsoby);
+        });
     }
+    for (int i = 0, n = baza.Zwiazki.Count(); i < n; ++i) {
+        const TRodzina& z = *baza.Zwiazki[i];
+        const TMiejsce* const* slot = &s.zwiazki[static_cast<size_t>(i) * PolaZwiazku];
+        forEachPoleZwiazku(z, [&](int rodzaj, const QString& nazwa) {
+            add(const_cast<TMiejsce*>(slot[rodzaj - 11]), nazwa, rodzaj, z.ID, drugieZwiazku);
+        });
+    }
+    for (int i = 0, n = baza.Zdarzenia.Count(); i < n; ++i) {
+        const TZdarzenie& e = *baza.Zdarzenia[i];
+        const UzycieZdarzenia u = uzycieZdarzenia(e);
+        add(s.zdarzenia[static_cast<size_t>(i)], e.Miejsce, u.rodzaj, e.ID, u.idDrugie);
+    }
+    m_state.reset(); // the index marks the database modified once, now
     baza.MiejscaNieaktualne = false;
 }
 

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <memory>
+
 class KVBaza;
 class TDaneOsoby;
 class TMiejsce;
@@ -33,6 +36,29 @@ void RegisterMiejsceZdarzenia(KVBaza& baza, const TZdarzenie& zdarzenie);
 // list order, then clears MiejscaNieaktualne. Names nobody uses stay in the
 // dictionary with no uses; every name in use gets an entry.
 void RebuildMiejscaIndex(KVBaza& baza);
+
+// RebuildMiejscaIndex in steps, for a caller with threads: the constructor
+// indexes the dictionary; Look(part) for every part from 0 to Parts() - 1
+// (each once, any thread, nothing changing the place texts or the dictionary
+// meanwhile) finds the places the texts of a run of records name; Finish, on
+// one thread, drops the old uses and registers the new ones in list order,
+// as RebuildMiejscaIndex does.
+class MiejscaIndexRebuild
+{
+public:
+    explicit MiejscaIndexRebuild(KVBaza& baza);
+    ~MiejscaIndexRebuild();
+    MiejscaIndexRebuild(const MiejscaIndexRebuild&) = delete;
+    MiejscaIndexRebuild& operator=(const MiejscaIndexRebuild&) = delete;
+
+    size_t Parts() const;
+    void Look(size_t part);
+    void Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 // Sets every person, union and event place text equal to stary to nowy. An
 // empty stary changes nothing. The dictionary, its uses and the change flag
 // are the caller's.

@@ -119,6 +119,79 @@ TEST_F(PlaceIndexTest, RebuildRegistersEveryPlaceFieldOnce)
     EXPECT_EQ(usesOf(baza.FindMiejsceByName(QStringLiteral("Kraków"))), krakow);
 }
 
+// The rebuild in steps, its parts looked up in any order (as threads finish
+// them), over lists long enough for several parts: the same dictionary and
+// uses in the same order as registering record after record.
+TEST_F(PlaceIndexTest, RebuildInPartsInAnyOrderEqualsRecordByRecord)
+{
+    const auto fill = [](KVBaza& b) {
+        auto* known = new TMiejsce;
+        known->ID = 1;
+        known->Nazwa = QStringLiteral("Stare Miasto");
+        RegisterMiejsce(b, known, QString(), 0, 0, 0);
+        b.ID = 100;
+        for (int i = 0; i < 20000; ++i) {
+            auto* o = new TDaneOsoby;
+            o->Id = 1000 + i;
+            // Names first used far into the list, and the known one.
+            o->Miejsceur = i % 3 == 0 ? QStringLiteral("Stare Miasto") : QStringLiteral("Wieś %1").arg(i % 997);
+            if (i % 5 == 0)
+                o->Miejscowosc = QStringLiteral("Osada %1").arg(i / 40);
+            b.AddOsoba(o);
+        }
+        for (int i = 0; i < 9000; ++i) {
+            auto* z = new TRodzina;
+            z->ID = 50000 + i;
+            z->Ceremonia2.MiejsceCeremonii = QStringLiteral("Parafia %1").arg(i % 13);
+            z->END_P = i % 7 == 0 ? QStringLiteral("Osada %1").arg(9999 - i) : QString();
+            b.AddZwiazek(z);
+        }
+        for (int i = 0; i < 9000; ++i) {
+            auto* e = new TZdarzenie;
+            e->ID = 80000 + i;
+            e->Dotyczy = i % 2 == 0 ? TZdarzenie::DotyczyOsoba : TZdarzenie::DotyczyHistoria;
+            e->IDDotyczy = 1000 + i;
+            e->Miejsce = QStringLiteral("Wieś %1").arg(i % 1999);
+            b.AddZdarzenie(e);
+        }
+    };
+    const auto dump = [](const KVBaza& b) {
+        QStringList lines;
+        for (int i = 0; i < b.GetMiejsceCount(false); ++i) {
+            const TMiejsce* m = b.GetMiejsceItem(i, false);
+            QString line = QStringLiteral("%1 %2:").arg(m->ID).arg(m->Nazwa);
+            for (int k = 0; k < m->GetOdwCount(); ++k) {
+                const TMiejsceOdw o = m->GetOdw(k);
+                line += QStringLiteral(" %1/%2/%3").arg(o.Rodzaj).arg(o.IdObiektu).arg(o.IdDrugie);
+            }
+            lines.append(line);
+        }
+        return lines;
+    };
+
+    KVBaza serial;
+    fill(serial);
+    for (const auto& o : serial.Osoby)
+        RegisterMiejscaOsoby(serial, *o);
+    for (const auto& z : serial.Zwiazki)
+        RegisterMiejscaZwiazku(serial, *z);
+    for (const auto& e : serial.Zdarzenia)
+        RegisterMiejsceZdarzenia(serial, *e);
+
+    KVBaza parts;
+    fill(parts);
+    MiejscaIndexRebuild rebuild(parts);
+    ASSERT_GT(rebuild.Parts(), 4u);
+    for (size_t part = rebuild.Parts(); part-- > 0;)
+        rebuild.Look(part);
+    rebuild.Finish();
+
+    EXPECT_EQ(dump(parts), dump(serial));
+    EXPECT_EQ(parts.ID, serial.ID);
+    EXPECT_TRUE(parts.NoweMiejsca);
+    EXPECT_FALSE(parts.MiejscaNieaktualne);
+}
+
 TEST_F(PlaceIndexTest, RegisteringAUseTwiceCountsTwice)
 {
     TDaneOsoby* jan = osoba(10001, [](TDaneOsoby& o) { o.Miejsceur = QStringLiteral("Gdańsk"); });
