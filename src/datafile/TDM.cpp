@@ -4,6 +4,7 @@
 #include "datafile/DataFileCollections.h"
 #include "datafile/DataFileRecords.h"
 #include "datafile/DatabaseSwap.h"
+#include "datafile/FreedMemory.h"
 #include "datafile/MonografieRegistry.h"
 #include "datafile/ParseTreeMemory.h"
 #include "datafile/ZdjeciaOwners.h"
@@ -162,11 +163,11 @@ orma::LoadProgress* openProgressWindow()
     return orma::openLoadProgress();
 }
 
-// Frees the records of the large lists of a discarded database in runs on
-// the reader's threads: one by one on one thread, the many small blocks of
-// 100,000 persons keep the user waiting as long as the derived data. A
+// Lets go of the records of the large lists of a discarded database on the
+// freeing thread, in runs on the reader's threads: the many small blocks of
+// 100,000 persons would keep the user waiting as long as the derived data. A
 // record's freeing touches nothing but the record.
-void freeLargeLists(KVBaza& baza)
+void freeLargeListsLater(KVBaza& baza)
 {
     struct Records
     {
@@ -175,27 +176,30 @@ void freeLargeLists(KVBaza& baza)
         std::vector<std::unique_ptr<TZdarzenie>> zdarzenia;
         std::vector<std::unique_ptr<TZdjecie>> zdjecia;
         std::vector<std::unique_ptr<TZrodloOdwolanie>> odwolania;
-    } r{baza.Osoby.TakeAll(), baza.Zwiazki.TakeAll(), baza.Zdarzenia.TakeAll(), baza.Zdjecia.TakeAll(),
-        baza.Odwolania.TakeAll()};
-    const size_t total =
-        r.osoby.size() + r.zwiazki.size() + r.zdarzenia.size() + r.zdjecia.size() + r.odwolania.size();
-    const datafile::RunPlan plan = datafile::PlanRuns(total, true);
-    datafile::RunParts(plan.runs, [&](size_t run) {
-        // Run `run` covers positions Begin to End of the lists one after another.
-        size_t from = plan.Begin(run);
-        size_t to = plan.End(run);
-        const auto release = [&from, &to](auto& list) {
-            const size_t n = list.size();
-            for (size_t i = from; i < std::min(to, n); ++i)
-                list[i].reset();
-            from = from > n ? from - n : 0;
-            to = to > n ? to - n : 0;
-        };
-        release(r.osoby);
-        release(r.zwiazki);
-        release(r.zdarzenia);
-        release(r.zdjecia);
-        release(r.odwolania);
+    };
+    auto r = std::make_shared<Records>(Records{baza.Osoby.TakeAll(), baza.Zwiazki.TakeAll(), baza.Zdarzenia.TakeAll(),
+                                               baza.Zdjecia.TakeAll(), baza.Odwolania.TakeAll()});
+    FreeLater([r] {
+        const size_t total =
+            r->osoby.size() + r->zwiazki.size() + r->zdarzenia.size() + r->zdjecia.size() + r->odwolania.size();
+        const datafile::RunPlan plan = datafile::PlanRuns(total, true);
+        datafile::RunParts(plan.runs, [&](size_t run) {
+            // Run `run` covers positions Begin to End of the lists one after another.
+            size_t from = plan.Begin(run);
+            size_t to = plan.End(run);
+            const auto release = [&from, &to](auto& list) {
+                const size_t n = list.size();
+                for (size_t i = from; i < std::min(to, n); ++i)
+                    list[i].reset();
+                from = from > n ? from - n : 0;
+                to = to > n ? to - n : 0;
+            };
+            release(r->osoby);
+            release(r->zwiazki);
+            release(r->zdarzenia);
+            release(r->zdjecia);
+            release(r->odwolania);
+        });
     });
 }
 
@@ -349,7 +353,7 @@ bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
     if (ctx.largestId > wczytana->ID)
         wczytana->ID = ctx.largestId;
     TakeLoadedContent(baza, *wczytana);
-    freeLargeLists(*wczytana);
+    freeLargeListsLater(*wczytana);
     if (names.present) {
         UstawieniaGlobalne::Pole1 = names.names[0];
         UstawieniaGlobalne::Pole2 = names.names[1];
