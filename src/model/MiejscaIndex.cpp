@@ -251,31 +251,32 @@ size_t MiejscaIndexRebuild::Parts() const
 void MiejscaIndexRebuild::Look(size_t part)
 {
     State& s = *m_state;
-    const auto range = [](size_t run, int count) {
+    // The place fields of the records of run `run` of `list`, `fields` slots a
+    // record, a field of kind k in slot k - `firstKind`.
+    const auto lookFields = [&s](const auto& list, std::vector<TMiejsce*>& slots, size_t fields, int firstKind,
+                                 size_t run, const auto& forEachField) {
         const size_t begin = run * State::RecordsPerPart;
-        return std::pair{begin, std::min(begin + State::RecordsPerPart, static_cast<size_t>(count))};
+        const size_t end = std::min(begin + State::RecordsPerPart, static_cast<size_t>(list.Count()));
+        for (size_t i = begin; i < end; ++i) {
+            TMiejsce** slot = &slots[i * fields];
+            forEachField(*list[static_cast<int>(i)],
+                         [&](int rodzaj, const QString& nazwa) { slot[rodzaj - firstKind] = s.look(nazwa); });
+        }
     };
     if (part < s.partsOsoby) {
-        const auto [begin, end] = range(part, s.baza.Osoby.Count());
-        for (size_t i = begin; i < end; ++i) {
-            TMiejsce** slot = &s.osoby[i * PolaOsoby];
-            forEachPoleOsoby(*s.baza.Osoby[static_cast<int>(i)],
-                             [&](int rodzaj, const QString& nazwa) { slot[rodzaj - 1] = s.look(nazwa); });
-        }
+        lookFields(s.baza.Osoby, s.osoby, PolaOsoby, 1, part,
+                   [](const TDaneOsoby& o, const auto& f) { forEachPoleOsoby(o, f); });
         return;
     }
     part -= s.partsOsoby;
     if (part < s.partsZwiazki) {
-        const auto [begin, end] = range(part, s.baza.Zwiazki.Count());
-        for (size_t i = begin; i < end; ++i) {
-            TMiejsce** slot = &s.zwiazki[i * PolaZwiazku];
-            forEachPoleZwiazku(*s.baza.Zwiazki[static_cast<int>(i)],
-                               [&](int rodzaj, const QString& nazwa) { slot[rodzaj - 11] = s.look(nazwa); });
-        }
+        lookFields(s.baza.Zwiazki, s.zwiazki, PolaZwiazku, 11, part,
+                   [](const TRodzina& z, const auto& f) { forEachPoleZwiazku(z, f); });
         return;
     }
     part -= s.partsZwiazki;
-    const auto [begin, end] = range(part, s.baza.Zdarzenia.Count());
+    const size_t begin = part * State::RecordsPerPart;
+    const size_t end = std::min(begin + State::RecordsPerPart, static_cast<size_t>(s.baza.Zdarzenia.Count()));
     for (size_t i = begin; i < end; ++i) {
         const TZdarzenie& e = *s.baza.Zdarzenia[static_cast<int>(i)];
         s.zdarzenia[i] = uzycieZdarzenia(e).rodzaj != 0 ? s.look(e.Miejsce) : nullptr;
