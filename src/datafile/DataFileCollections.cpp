@@ -4,11 +4,15 @@
 
 #include "model/KVBaza.h"
 
+#include <QFile>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <iterator>
+
+#include <unistd.h>
 
 namespace datafile {
 
@@ -44,6 +48,39 @@ RunPlan PlanRuns(size_t count, bool threads)
     }
     plan.runs = (count + plan.run - 1) / plan.run;
     return plan;
+}
+
+bool ReadWholeFile(QFile& file, QByteArray& bytes, qint64 smallestSliced)
+{
+    constexpr qint64 SmallestSlice = qint64(1) << 20;
+    const qint64 size = file.size();
+    const int fd = file.handle();
+    const qint64 slices = std::min<qint64>(RecordThreads(), size / SmallestSlice);
+    if (size >= smallestSliced && fd >= 0 && slices > 1) {
+        bytes = QByteArray(size, Qt::Uninitialized);
+        std::vector<char> whole(static_cast<size_t>(slices), 0);
+        RunParts(static_cast<size_t>(slices), [&](size_t k) {
+            qint64 at = size * static_cast<qint64>(k) / slices;
+            const qint64 end = size * static_cast<qint64>(k + 1) / slices;
+            while (at < end) {
+                const ssize_t n = ::pread(fd, bytes.data() + at, static_cast<size_t>(end - at), static_cast<off_t>(at));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    return; // an error, or a file cut short meanwhile
+                at += n;
+            }
+            whole[k] = 1;
+        });
+        // A file that changed its length meanwhile, or a failed slice: read
+        // again as a stream, which takes what the file holds now.
+        if (std::all_of(whole.begin(), whole.end(), [](char c) { return c != 0; }) && file.size() == size)
+            return true;
+        if (!file.seek(0))
+            return false;
+    }
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
 }
 
 std::string ElementContentText(const pugi::xml_node& element)

@@ -8,6 +8,9 @@
 // exactly those of working through the records one by one. Internal to the
 // data module.
 
+#include <QByteArray>
+#include <QFile>
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -49,6 +52,12 @@ struct RunPlan
 
 // The runs of `count` items; without `threads` all on the calling thread.
 RunPlan PlanRuns(size_t count, bool threads);
+
+// The bytes of an open file, all of it, into `bytes`; false when it cannot be
+// read. A file of `smallestSliced` bytes or more is read in slices of a
+// megabyte or more on the reader's threads: copying 100 MB into fresh memory,
+// one page fault after another, is a good part of an open's wait on one thread.
+bool ReadWholeFile(QFile& file, QByteArray& bytes, qint64 smallestSliced = qint64(16) << 20);
 
 // Calls work(state, index) for every run, where state is what makeState()
 // gives each thread (made on that thread when it takes its first run), and

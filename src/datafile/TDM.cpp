@@ -228,8 +228,7 @@ bool TDM::ReadFileBytes(const QString& plik, QByteArray& bytes, int& encoding)
         LastError = unreadable(plik);
         return false;
     }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    if (!datafile::ReadWholeFile(file, bytes)) {
         LastError = unreadable(plik);
         return false;
     }

@@ -284,6 +284,47 @@ TEST_F(DataFileThreads, ElementsWithoutIdOrOfOtherNamesAreSkippedAlike)
     EXPECT_EQ(baza.ID, 2000); // the largest id read, whichever thread read it
 }
 
+// A file read in slices on several threads gives its bytes as read in one
+// go: slices of unequal ends, more threads than a file has slices, a file
+// below the size that is worth slicing, and an empty file.
+TEST_F(DataFileThreads, AFileReadInSlicesGivesItsBytes)
+{
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < (5 << 20) + 12345; ++i)
+        bytes += QByteArray::number(i * 7919) + ' ';
+    const QString plik = path(QStringLiteral("bajty.bin"));
+    const auto write = [&plik](const QByteArray& content) {
+        QFile out(plik);
+        return out.open(QIODevice::WriteOnly) && out.write(content) == content.size();
+    };
+    struct Case
+    {
+        const char* what;
+        int threads;
+        qint64 smallestSliced;
+        qsizetype size;
+    };
+    const Case cases[] = {
+        {"five slices and a rest", 8, 1, bytes.size()},
+        {"three threads", 3, 1, bytes.size()},
+        {"one thread", 1, 1, bytes.size()},
+        {"below the size worth slicing", 8, qint64(bytes.size()) + 1, bytes.size()},
+        {"less than a slice", 8, 1, 1000},
+        {"empty", 8, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray content = bytes.left(c.size);
+        ASSERT_TRUE(write(content));
+        const RecordThreadsScope threads(c.threads, 64);
+        QFile in(plik);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray read = "left over";
+        EXPECT_TRUE(datafile::ReadWholeFile(in, read, c.smallestSliced));
+        EXPECT_TRUE(read == content);
+    }
+}
+
 TEST_F(DataFileThreads, TheFirstDamagedElementInTheFileIsReported)
 {
     struct Case
