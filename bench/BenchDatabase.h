@@ -225,4 +225,18 @@ inline KVBaza& SharedDatabase()
     return *baza;
 }
 
+// The program's own database, the one its windows show, filled with the
+// generated family at the first call and kept to the end; the program's
+// database (gBaza) from then on.
+inline KVBaza& GeneratedProgramDatabase()
+{
+    static KVBaza* baza = [] {
+        KVBaza& b = ProgramDatabase();
+        generate(b);
+        gBaza = &b;
+        return &b;
+    }();
+    return *baza;
+}
+
 } // namespace orma::bench

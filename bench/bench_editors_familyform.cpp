@@ -13,13 +13,7 @@ namespace {
 
 KVBaza& database()
 {
-    static KVBaza* baza = [] {
-        KVBaza& b = ProgramDatabase();
-        orma::bench::generate(b);
-        gBaza = &b;
-        return &b;
-    }();
-    return *baza;
+    return orma::bench::GeneratedProgramDatabase();
 }
 
 // The person becomes a child of that union only.

@@ -15,13 +15,7 @@ namespace {
 
 KVBaza& database()
 {
-    static KVBaza* baza = [] {
-        KVBaza& b = ProgramDatabase();
-        orma::bench::generate(b);
-        gBaza = &b;
-        return &b;
-    }();
-    return *baza;
+    return orma::bench::GeneratedProgramDatabase();
 }
 
 TDaneOsoby& person()

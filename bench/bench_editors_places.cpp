@@ -18,9 +18,7 @@ namespace {
 KVBaza& database()
 {
     static KVBaza* baza = [] {
-        KVBaza& b = ProgramDatabase();
-        orma::bench::generate(b);
-        gBaza = &b;
+        KVBaza& b = orma::bench::GeneratedProgramDatabase();
         b.RebuildMiejscaIndex();
         return &b;
     }();

@@ -14,13 +14,7 @@ namespace {
 
 KVBaza& database()
 {
-    static KVBaza* baza = [] {
-        KVBaza& b = ProgramDatabase();
-        orma::bench::generate(b);
-        gBaza = &b;
-        return &b;
-    }();
-    return *baza;
+    return orma::bench::GeneratedProgramDatabase();
 }
 
 // A union of the middle of the list with exactly 12 children.

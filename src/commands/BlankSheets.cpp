@@ -137,6 +137,14 @@ ReportDocument DokumentArkusza(const OpisArkusza& arkusz, int jezyk)
     return d;
 }
 
+QString NazwaPlikuArkusza(int numer, bool polski, bool doc)
+{
+    return QStringLiteral("korvex_%1_%2.%3")
+        .arg(numer)
+        .arg(polski ? QStringLiteral("pl") : QStringLiteral("en"))
+        .arg(doc ? QStringLiteral("doc") : QStringLiteral("pdf"));
+}
+
 bool ZapiszArkusze(const QList<OpisArkusza>& arkusze, const QString& folder, QString* blad)
 {
     if (!QDir().mkpath(folder)) {
@@ -144,18 +152,18 @@ bool ZapiszArkusze(const QList<OpisArkusza>& arkusze, const QString& folder, QSt
             *blad = QStringLiteral("cannot create ") + folder;
         return false;
     }
+    const QDir dir(folder);
     for (const OpisArkusza& a : arkusze)
         for (int j = 0; j < 2; ++j) {
-            const QString baza = QDir(folder).filePath(QStringLiteral("korvex_%1_%2")
-                                                           .arg(a.numer)
-                                                           .arg(j == 0 ? QStringLiteral("pl") : QStringLiteral("en")));
+            const QString pdf = dir.filePath(NazwaPlikuArkusza(a.numer, j == 0, false));
+            const QString doc = dir.filePath(NazwaPlikuArkusza(a.numer, j == 0, true));
             auto dokument = std::make_shared<ReportDocument>(DokumentArkusza(a, j));
             const ReportLayout layout(dokument, ReportPageSetup::a4(false));
             ReportPageTexts teksty;
             teksty.polishLabel = j == 0;
-            if (!WriteReportPdf(layout, teksty, baza + QStringLiteral(".pdf"), a.tytul[j], blad))
+            if (!WriteReportPdf(layout, teksty, pdf, a.tytul[j], blad))
                 return false;
-            if (!WriteReportFile(baza + QStringLiteral(".doc"), WriteReportRtf(*dokument), blad))
+            if (!WriteReportFile(doc, WriteReportRtf(*dokument), blad))
                 return false;
         }
     return true;

@@ -33,6 +33,10 @@ QList<OpisArkusza> WczytajOpisArkuszy(const QString& tekst, QString* blad = null
 // The sheet as a report document in the language (0 Polish, 1 English).
 ReportDocument DokumentArkusza(const OpisArkusza& arkusz, int jezyk);
 
+// The sheet's file name, korvex_<n>_<pl|en>.<pdf|doc>: the writer and the
+// launcher both name the files through it so they always agree.
+QString NazwaPlikuArkusza(int numer, bool polski, bool doc);
+
 // Writes korvex_<n>_<pl|en>.pdf and .doc of every sheet into the folder
 // (created when missing); false with the reason in *blad at the first failure.
 bool ZapiszArkusze(const QList<OpisArkusza>& arkusze, const QString& folder, QString* blad = nullptr);

@@ -16,18 +16,6 @@ namespace {
 
 constexpr int PoleIdentyfikator = 101;
 
-// Runs the writes with the database counting them; returns the count.
-template <class Fn>
-int Liczac(KVBaza& baza, Fn&& zapisy)
-{
-    BazaWUzyciu wUzyciu(baza);
-    baza.SetChangeCounting(true);
-    zapisy();
-    const int zmiany = baza.LiczbaZmian;
-    baza.SetChangeCounting(false);
-    return zmiany;
-}
-
 int Po(KVBaza& baza, CommandHost& host, int zmiany)
 {
     if (zmiany > 0) {

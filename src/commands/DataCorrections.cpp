@@ -4,19 +4,12 @@
 
 #include "commands/DatabaseInUse.h"
 #include "datafile/PersonTextServices.h"
+#include "foundation/TextHelpers.h"
 #include "model/KVBaza.h"
 
 namespace orma::commands {
 
 namespace {
-
-QString PierwszaDuza(const QString& s)
-{
-    if (s.isEmpty())
-        return s;
-    // Only the first character; everything after it stays as written.
-    return QLocale().toUpper(s.left(1)) + s.mid(1);
-}
 
 std::vector<int> KolejnoscDzieci(const TRodzina& z)
 {
@@ -82,9 +75,9 @@ bool KorektaOsoby(KVBaza& baza, TDaneOsoby& o, const UstawieniaKorekty& u)
     if (u.imionaMale)
         imiona(male);
     if (u.zmienNazwisko)
-        nazwiska(&PierwszaDuza);
+        nazwiska(&UpperFirstLetter);
     if (u.zmienImiona)
-        imiona(&PierwszaDuza);
+        imiona(&UpperFirstLetter);
     if (u.grupa)
         zmiana |= Ustaw(o.Grupa, QString());
     return zmiana;

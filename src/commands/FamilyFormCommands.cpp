@@ -1,6 +1,7 @@
 #include "commands/FamilyFormCommands.h"
 
 #include "commands/CommandHost.h"
+#include "commands/CommandSteps.h"
 #include "commands/PersonTreeCommands.h"
 #include "datafile/DaneDynamiczne.h"
 #include "datafile/KV_ColumnsSettings.h"
@@ -33,13 +34,10 @@ void BitBtnWidokRodznyOsobyClick(KVBaza& baza, CommandHost& host, NadawcaFormula
         pokazIPrzelicz(baza, host, -1, -1);
     else if (baza.FindOsoba(id))
         pokazIPrzelicz(baza, host, id, -1);
-    if (nadawca == NadawcaFormularza::Pulpit || nadawca == NadawcaFormularza::PulpitPusty) {
-        host.GenerujPulpit();
-        if (baza.IsTreeDataChanged())
-            host.OdswiezWszystkieListy();
-    } else {
+    if (nadawca == NadawcaFormularza::Pulpit || nadawca == NadawcaFormularza::PulpitPusty)
+        GenerujPulpitIListy(baza, host);
+    else
         host.OdswiezListyZakladek();
-    }
     OtworzFormularzRodzinny(baza, host);
 }
 
@@ -94,13 +92,10 @@ bool OtworzFormularzRodzinny(KVBaza& baza, CommandHost& host)
                 continue;
             pokazIPrzelicz(baza, host, id, -1);
             const int lista = host.ListaAktywnejZakladki();
-            if (lista == ListaRodzaj::Osoby) {
+            if (lista == ListaRodzaj::Osoby)
                 host.OdswiezListyZakladek();
-            } else if (lista == 0) {
-                host.GenerujPulpit();
-                if (baza.IsTreeDataChanged())
-                    host.OdswiezWszystkieListy();
-            }
+            else if (lista == 0)
+                GenerujPulpitIListy(baza, host);
         } else if (polecenie == 1) {
             const int rodzaj = host.WybranyWidokDrzewa();
             host.UstawWybranyWidokDrzewa(0);

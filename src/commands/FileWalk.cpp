@@ -33,13 +33,15 @@ void FileWalk::Walk(const QString& folder, const QString& mask, bool recursive)
         if (done())
             return;
     }
-    const QFileInfoList dirs =
-        dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
-    for (const QFileInfo& d : dirs) {
-        if (recursive && !d.isSymLink())
-            Walk(d.absoluteFilePath(), mask, recursive);
-        if (done())
-            return;
+    if (recursive) {
+        const QFileInfoList dirs =
+            dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
+        for (const QFileInfo& d : dirs) {
+            if (!d.isSymLink())
+                Walk(d.absoluteFilePath(), mask, recursive);
+            if (done())
+                return;
+        }
     }
     if (entryDone)
         entryDone();

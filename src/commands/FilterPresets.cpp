@@ -19,6 +19,17 @@ namespace {
 
 constexpr int kWiersze = 4;
 
+// What the form has no control for, and what the saving sets, taken over
+// from the filter it came from.
+void KopiujPozaFormularzem(KVFiltr& f, const KVFiltr& zrodlo)
+{
+    f.Sekcja = zrodlo.Sekcja;
+    f.Name = zrodlo.Name;
+    f.Dokumentacja = zrodlo.Dokumentacja;
+    f.Domyslne = zrodlo.Domyslne;
+    f.Valid = zrodlo.Valid;
+}
+
 } // namespace
 
 // ---- the form ------------------------------------------------------------------------------
@@ -253,12 +264,7 @@ void FilterPresets::zbierzFormularz()
 {
     FiltrFormularz wynik = m_form;
     KVFiltr& f = wynik.filtr;
-    // What the form has no control for, and what the saving sets.
-    f.Sekcja = m_filtr.Sekcja;
-    f.Name = m_filtr.Name;
-    f.Dokumentacja = m_filtr.Dokumentacja;
-    f.Domyslne = m_filtr.Domyslne;
-    f.Valid = m_filtr.Valid;
+    KopiujPozaFormularzem(f, m_filtr);
     for (int w = 0; w < kWiersze; ++w) {
         if (wynik.Pole(w) == -1) {
             wynik.Operator(w) = 0;
@@ -425,20 +431,10 @@ void FilterPresets::ZapiszIZastosuj()
 
 void FilterPresets::WyczyscFormularz()
 {
-    const KVFiltr czysty;
-    KVFiltr& f = m_form.filtr;
-    const QString sekcja = f.Sekcja;
-    const QString nazwa = f.Name;
-    const int dokumentacja = f.Dokumentacja;
-    const bool domyslne = f.Domyslne;
-    const bool valid = f.Valid;
-    f = czysty;
-    f.Sekcja = sekcja;
-    f.Name = nazwa;
-    f.Dokumentacja = dokumentacja;
-    f.Domyslne = domyslne;
-    f.Valid = valid;
-    f.OperatorAnd = m_filtr.OperatorAnd;
+    KVFiltr czysty;
+    KopiujPozaFormularzem(czysty, m_form.filtr);
+    czysty.OperatorAnd = m_filtr.OperatorAnd;
+    m_form.filtr = std::move(czysty);
     m_form.daneKompletneZwiazku = 0;
     m_form.zdjecieDomyslneZwiazku = 0;
     m_zmieniony = true;

@@ -171,22 +171,19 @@ bool NowaWartoscZamiany(const UstawieniaZamiany& u, QString wartosc, const QStri
 
 int ZamienWRekordach(KVBaza& baza, int rodzaj, const UstawieniaZamiany& u, const QList<int>& zaznaczone)
 {
-    BazaWUzyciu wUzyciu(baza);
-    baza.SetChangeCounting(true);
     const QSet<int> wybrane(zaznaczone.cbegin(), zaznaczone.cend());
-    NaRekordach(baza, rodzaj, [&](int id, bool widoczny, auto&& czytaj, auto&& zapisz) {
-        const bool wZakresie = u.zakres == ZakresWszystkie || (u.zakres == ZakresFiltr && widoczny) ||
-                               (u.zakres == ZakresZaznaczone && wybrane.contains(id));
-        if (!wZakresie)
-            return;
-        const QString zamiennik = u.poleZrodlowe != -1 ? czytaj(u.poleZrodlowe) : u.zamienNa;
-        QString nowa;
-        if (NowaWartoscZamiany(u, czytaj(u.pole), zamiennik, nowa))
-            zapisz(u.pole, nowa);
+    return Liczac(baza, [&] {
+        NaRekordach(baza, rodzaj, [&](int id, bool widoczny, auto&& czytaj, auto&& zapisz) {
+            const bool wZakresie = u.zakres == ZakresWszystkie || (u.zakres == ZakresFiltr && widoczny) ||
+                                   (u.zakres == ZakresZaznaczone && wybrane.contains(id));
+            if (!wZakresie)
+                return;
+            const QString zamiennik = u.poleZrodlowe != -1 ? czytaj(u.poleZrodlowe) : u.zamienNa;
+            QString nowa;
+            if (NowaWartoscZamiany(u, czytaj(u.pole), zamiennik, nowa))
+                zapisz(u.pole, nowa);
+        });
     });
-    const int zmiany = baza.LiczbaZmian;
-    baza.SetChangeCounting(false);
-    return zmiany;
 }
 
 bool PokazSeparator(int tryb)

@@ -1,6 +1,7 @@
 #include "commands/GraveCardCommands.h"
 
 #include "commands/CommandHost.h"
+#include "commands/CommandSteps.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "foundation/GenTeksty.h"
 #include "model/KVBaza.h"
@@ -23,8 +24,7 @@ int BitBtnKGDodajClick(KVBaza& baza, CommandHost& host)
         host.UstawTytulOkna();
         return -1;
     }
-    host.OdswiezListe(ListaRodzaj::KartyGrobow, id, true);
-    host.UstawTytulOkna();
+    OdswiezNaRekordzie(host, ListaRodzaj::KartyGrobow, id);
     return id;
 }
 
@@ -33,12 +33,8 @@ bool BitBtnKGEdytujClick(KVBaza& baza, CommandHost& host)
     const QList<int> ids = host.ZaznaczoneId(ListaRodzaj::KartyGrobow);
     if (ids.size() != 1 || !baza.FindKartaGrobu(ids.first()))
         return false;
-    if (!host.EdytujKarteGrobu(ids.first()))
-        return false;
     // The editor may have stepped to another card; the list follows it.
-    host.OdswiezListe(ListaRodzaj::KartyGrobow, host.ZapamietaneId(ListaRodzaj::KartyGrobow), true);
-    host.UstawTytulOkna();
-    return true;
+    return PoEdycji(host, ListaRodzaj::KartyGrobow, host.EdytujKarteGrobu(ids.first()));
 }
 
 DeleteResult BitBtnKGUsunClick(KVBaza& baza, CommandHost& host)

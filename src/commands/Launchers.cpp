@@ -1,6 +1,8 @@
 #include "commands/Launchers.h"
 
+#include "commands/BlankSheets.h"
 #include "commands/CommandHost.h"
+#include "commands/CommandSteps.h"
 #include "datafile/DaneDynamiczne.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "foundation/GenTeksty.h"
@@ -19,9 +21,8 @@ QString PlikArkusza(int tag, const QString& folderProgramu, const QString& kodJe
     QString folder = folderProgramu;
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    const QString jezyk = kodJezyka.toLower() == QLatin1String("pl") ? QStringLiteral("pl") : QStringLiteral("en");
-    return folder + QStringLiteral("korvex/korvex_") + QString::number(numer) + QLatin1Char('_') + jezyk +
-           (rodzaj == 0 ? QStringLiteral(".pdf") : QStringLiteral(".doc"));
+    const bool polski = kodJezyka.toLower() == QLatin1String("pl");
+    return folder + QStringLiteral("korvex/") + NazwaPlikuArkusza(numer, polski, rodzaj == 1);
 }
 
 void ArkuszeGenealogiczne(CommandHost& host, int tag, const QString& folderProgramu, const QString& kodJezyka)
@@ -45,12 +46,7 @@ bool Komentarze1Click(KVBaza& baza, CommandHost& host)
 
 bool Listazdarze1Click(KVBaza& baza, CommandHost& host)
 {
-    QList<int> ids = baza.Historia;
-    const bool zmiana = host.EdytujZdarzeniaHistorii(ids, -1);
-    if (zmiana) {
-        baza.Historia = ids;
-        baza.MarkModified();
-    }
+    const bool zmiana = EdytujHistorieRodziny(baza, host, -1);
     if (host.ListaAktywnejZakladki() == ListaRodzaj::Miejsca && baza.MiejscaNieaktualne) {
         baza.RebuildMiejscaIndex();
         host.OdswiezListe(ListaRodzaj::Miejsca, host.ZapamietaneId(ListaRodzaj::Miejsca), true);

@@ -1,6 +1,7 @@
 #include "commands/MonographCommands.h"
 
 #include "commands/CommandHost.h"
+#include "commands/CommandSteps.h"
 #include "commands/FileWalk.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/KV_ListaOpisowOsoby.h"
@@ -27,11 +28,6 @@ namespace {
 constexpr int ListaMonografii = 9;
 constexpr int TrybEdycji = 5;
 constexpr int TrybPodgladu = 100;
-
-QString plikMonografii(int idObiektu)
-{
-    return QString::number(idObiektu) + QStringLiteral(".rvf");
-}
 
 int rodzajZarejestrowany(const KVBaza& baza, int idObiektu)
 {
@@ -112,7 +108,7 @@ bool ListViewMonografieDblClick(KVBaza& baza, CommandHost& host, bool podglad)
     if (id == -1 || folder.isEmpty())
         return false;
     podglad = podglad || host.Przegladarka();
-    const QString plik = plikMonografii(id);
+    const QString plik = MonografiaFileName(id);
     if (!QFileInfo::exists(folder + plik)) {
         if (podglad) {
             orma::showMessage(GetTekst(1661));
@@ -154,15 +150,10 @@ void BitBtnMonografiaClick(KVBaza& baza, CommandHost& host)
         if (baza.ZmianyWidokow)
             host.OdswiezListe(ListaRodzaj::Widoki, id, true);
         break;
-    case MonografiaZdarzenia: {
-        QList<int> ids = baza.Historia;
-        if (host.EdytujZdarzeniaHistorii(ids, id)) {
-            baza.Historia = ids;
-            baza.MarkModified();
+    case MonografiaZdarzenia:
+        if (EdytujHistorieRodziny(baza, host, id))
             host.UstawTytulOkna();
-        }
         break;
-    }
     case MonografiaMiejsca:
         // The tab has no other way to the place; its name is the row's title.
         if (baza.FindMiejsce(id) && host.EdytujMiejsceMonografii(id)) {
@@ -182,7 +173,7 @@ bool MonografiaDodajClick(KVBaza& baza, CommandHost& host, int lista)
     if (rodzaj == 0 || id == -1 || folder.isEmpty() || !obiektIstnieje(baza, rodzaj, id))
         return false;
     host.OtworzOpisMonografii(host.Przegladarka() ? TrybPodgladu : TrybEdycji, folder,
-                              TytulMonografii(baza, rodzaj, id), plikMonografii(id), rodzaj);
+                              TytulMonografii(baza, rodzaj, id), MonografiaFileName(id), rodzaj);
     if (!host.Przegladarka()) {
         host.OdswiezListe(ListaMonografii, host.ZapamietaneId(ListaMonografii), true);
         host.UstawTytulOkna();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "commands/CommandHost.h"
+#include "commands/CommandSteps.h"
 #include "datafile/DaneDynamiczne.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "editors/PersonPicker.h"
@@ -153,9 +154,7 @@ DeleteResult BitBtnUsunOsobeClick(KVBaza& baza, CommandHost& host, std::optional
     host.OdswiezListe(ListaRodzaj::Osoby, r.select, true);
     odswiezPoUsunieciu(host, {ListaRodzaj::Zwiazki, ListaRodzaj::Widoki, ListaRodzaj::Zdjecia});
     baza.SetPulpitDirty(true);
-    host.GenerujPulpit();
-    if (baza.IsTreeDataChanged())
-        host.OdswiezWszystkieListy();
+    GenerujPulpitIListy(baza, host);
     host.UstawTytulOkna();
     return r;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "commands/CommandHost.h"
+#include "commands/CommandSteps.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "editors/CitationEditor.h"
 #include "editors/SourceEditor.h"
@@ -55,20 +56,8 @@ int dodaj(CommandHost& host, int lista, int id)
 {
     if (id == -1)
         return -1;
-    host.OdswiezListe(lista, id, true);
-    host.UstawTytulOkna();
+    OdswiezNaRekordzie(host, lista, id);
     return id;
-}
-
-// After an editor that saved: the list on the record it showed last (its
-// moves kept the list's selection on it).
-bool poEdycji(CommandHost& host, int lista, bool zapisano)
-{
-    if (!zapisano)
-        return false;
-    host.OdswiezListe(lista, host.ZapamietaneId(lista), true);
-    host.UstawTytulOkna();
-    return true;
 }
 
 } // namespace
@@ -84,7 +73,7 @@ bool edytujZrodlo(KVBaza& baza, CommandHost& host)
     const int id = host.ZapamietaneId(ListaRodzaj::Zrodla);
     if (id == -1 || !baza.FindZrodlo(id))
         return false;
-    return poEdycji(host, ListaRodzaj::Zrodla, host.EdytujZrodloZListy(id));
+    return PoEdycji(host, ListaRodzaj::Zrodla, host.EdytujZrodloZListy(id));
 }
 
 int MiejsceDodaj(KVBaza& baza, CommandHost& host)
@@ -98,7 +87,7 @@ bool BitBtnMSCEdytujClick(KVBaza& baza, CommandHost& host)
     const int id = host.ZapamietaneId(ListaRodzaj::Miejsca);
     if (id == -1 || !baza.FindMiejsce(id))
         return false;
-    return poEdycji(host, ListaRodzaj::Miejsca, host.EdytujMiejsceZListy(id));
+    return PoEdycji(host, ListaRodzaj::Miejsca, host.EdytujMiejsceZListy(id));
 }
 
 int KopiaZrodla(KVBaza& baza, CommandHost& host)
@@ -122,8 +111,7 @@ int KopiaZrodla(KVBaza& baza, CommandHost& host)
     const TZrodlo* z = DodajZapisaneZrodlo(baza, std::move(kopia), zapisano);
     if (!z)
         return -1;
-    host.OdswiezListe(ListaRodzaj::Zrodla, z->ID, true);
-    host.UstawTytulOkna();
+    OdswiezNaRekordzie(host, ListaRodzaj::Zrodla, z->ID);
     return z->ID;
 }
 
@@ -281,10 +269,7 @@ void ListViewMSCDotyczyDblClick(KVBaza& baza, CommandHost& host)
     // The editors may have renamed the place: it is found again by its name.
     const TMiejsce* wybrane = baza.FindMiejsce(host.ZapamietaneId(ListaRodzaj::Miejsca));
     const QString nazwa = wybrane ? wybrane->Nazwa : QString();
-    if (baza.MiejscaNieaktualne) {
-        baza.RebuildMiejscaIndex();
-        baza.SortMiejsca();
-    }
+    baza.RebuildMiejscaIfStale();
     if (const TMiejsce* m = nazwa.isEmpty() ? nullptr : baza.FindMiejsceByName(nazwa)) {
         host.OdswiezListe(ListaRodzaj::Miejsca, m->ID, true);
         host.OdswiezOdwolaniaMiejsca(wiersz);

@@ -22,6 +22,11 @@ void markChanged(KVBaza& baza)
 
 } // namespace
 
+QString MonografiaFileName(int idObiektu)
+{
+    return QString::number(idObiektu) + QStringLiteral(".rvf");
+}
+
 bool HasMonografia(const KVBaza& baza, int idObiektu)
 {
     return indexOf(baza, idObiektu) >= 0;

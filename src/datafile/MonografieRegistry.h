@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class KVBaza;
 struct TMonografia;
 
@@ -11,6 +13,9 @@ struct TMonografia;
 // object (a file written by an older program may still hold two; they are
 // kept as read). These are operations of the database; each takes the
 // database it works on.
+
+// The file name of the object's monograph in the monograph folder.
+QString MonografiaFileName(int idObiektu);
 
 bool HasMonografia(const KVBaza& baza, int idObiektu);
 // A registered entry of the object is private.

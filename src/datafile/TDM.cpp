@@ -418,7 +418,7 @@ void TDM::WczytajMonografie(KVBaza& baza, const QString& plik)
     if (pliki.isEmpty())
         return;
     const auto register_ = [&](int id, int dotyczy) {
-        if (pliki.contains(QString::number(id) + QStringLiteral(".rvf")))
+        if (pliki.contains(MonografiaFileName(id)))
             AddMonografia(baza, id, dotyczy, -1);
     };
     for (const auto& o : baza.Osoby)

@@ -360,7 +360,7 @@ void PersonEditor::UstawPrzyciski()
         Zrodla.enabled = Zrodla.enabled && !k.Odwolania.isEmpty();
     }
 
-    const QString plikMonografii = FolderMonografii() + QString::number(k.Id) + QStringLiteral(".rvf");
+    const QString plikMonografii = FolderMonografii() + MonografiaFileName(k.Id);
     if (b.HasMonografia(k.Id) && !FolderMonografii().isEmpty() && FileExistsEx(plikMonografii)) {
         Monografia.caption = GetTekst(293);
         Monografia.enabled = static_cast<bool>(Hooks.monografia);
@@ -1181,7 +1181,7 @@ void PersonEditor::MonografiaClick()
 {
     if (!EdytowanaOsoba || !Hooks.monografia)
         return;
-    Hooks.monografia(FolderMonografii(), Naglowek, QString::number(KopiaOsoby.Id) + QStringLiteral(".rvf"), 1);
+    Hooks.monografia(FolderMonografii(), Naglowek, MonografiaFileName(KopiaOsoby.Id), 1);
     UstawPrzyciski();
     Odswiez();
 }

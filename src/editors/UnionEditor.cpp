@@ -9,6 +9,7 @@
 #include "datafile/DaneDynamiczne.h"
 #include "datafile/EditorLookups.h"
 #include "datafile/MediaFiles.h"
+#include "datafile/MonografieRegistry.h"
 #include "datafile/ZdjeciaOwners.h"
 #include "editors/EditorPicture.h"
 #include "editors/EditorPlaces.h"
@@ -231,7 +232,7 @@ void UnionEditor::UstawLiczniki()
     Zrodla.enabled = static_cast<bool>(Hooks.odwolania) && (!przegladarka || !z.Odwolania.isEmpty());
 
     const QString folder = PersonEditor::FolderMonografii();
-    const QString plik = folder + QString::number(z.ID) + QStringLiteral(".rvf");
+    const QString plik = folder + MonografiaFileName(z.ID);
     if (b.HasMonografia(z.ID) && !folder.isEmpty() && FileExistsEx(plik)) {
         Monografia.caption = GetTekst(293);
         Monografia.enabled = static_cast<bool>(Hooks.monografia);
@@ -1000,7 +1001,7 @@ void UnionEditor::BitBtnMonografiaClick()
     if (!Zwiazek || !Hooks.monografia)
         return;
     Hooks.monografia(PersonEditor::FolderMonografii(), TytulPary(QStringLiteral(" ")),
-                     QString::number(Zwiazek->ID) + QStringLiteral(".rvf"), 2);
+                     MonografiaFileName(Zwiazek->ID), 2);
     UstawLiczniki();
     Odswiez();
 }

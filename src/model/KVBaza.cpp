@@ -468,6 +468,15 @@ void KVBaza::RebuildMiejscaIndex()
     ::RebuildMiejscaIndex(*this);
 }
 
+bool KVBaza::RebuildMiejscaIfStale()
+{
+    if (!MiejscaNieaktualne)
+        return false;
+    RebuildMiejscaIndex();
+    SortMiejsca();
+    return true;
+}
+
 void KVBaza::RenameMiejsce(const QString& stary, const QString& nowy)
 {
     ::RenameMiejsce(*this, stary, nowy);

@@ -206,6 +206,9 @@ public:
     void RegisterMiejscaZwiazku(const TRodzina& zwiazek);
     void RegisterMiejsceZdarzenia(const TZdarzenie& zdarzenie);
     void RebuildMiejscaIndex();
+    // While the places are out of date: the index rebuilt and the places
+    // sorted; true when that was done (the places list then wants filling).
+    bool RebuildMiejscaIfStale();
     void RenameMiejsce(const QString& stary, const QString& nowy);
     int FindPrevVisibleZrodlo(const TZrodlo* zrodlo) const;
     int FindPrevVisibleZdjecieGrupowe(const ZG_Zdjecie* zdjecie) const;

@@ -213,16 +213,18 @@ struct MiejscaIndexRebuild::State
     std::vector<TMiejsce*> zwiazki;   // PolaZwiazku per union
     std::vector<TMiejsce*> zdarzenia; // one per event
     TMiejsce brak;
-    size_t partsOsoby = 0;
-    size_t partsZwiazki = 0;
-    size_t partsZdarzenia = 0;
 
-    TMiejsce* look(const QString& nazwa) const
+    static size_t parts(const std::vector<TMiejsce*>& slots, size_t fields)
+    {
+        return (slots.size() / fields + RecordsPerPart - 1) / RecordsPerPart;
+    }
+
+    TMiejsce* look(const QString& nazwa)
     {
         if (nazwa.isEmpty())
             return nullptr;
         TMiejsce* m = rejestrator.ZIndeksu(nazwa);
-        return m ? m : const_cast<TMiejsce*>(&brak);
+        return m ? m : &brak;
     }
 };
 
@@ -230,22 +232,17 @@ MiejscaIndexRebuild::MiejscaIndexRebuild(KVBaza& baza)
     : m_state(std::make_unique<State>(baza))
 {
     State& s = *m_state;
-    const auto parts = [](int count) {
-        return (static_cast<size_t>(count) + State::RecordsPerPart - 1) / State::RecordsPerPart;
-    };
     s.osoby.resize(static_cast<size_t>(baza.Osoby.Count()) * PolaOsoby);
     s.zwiazki.resize(static_cast<size_t>(baza.Zwiazki.Count()) * PolaZwiazku);
     s.zdarzenia.resize(static_cast<size_t>(baza.Zdarzenia.Count()));
-    s.partsOsoby = parts(baza.Osoby.Count());
-    s.partsZwiazki = parts(baza.Zwiazki.Count());
-    s.partsZdarzenia = parts(baza.Zdarzenia.Count());
 }
 
 MiejscaIndexRebuild::~MiejscaIndexRebuild() = default;
 
 size_t MiejscaIndexRebuild::Parts() const
 {
-    return m_state->partsOsoby + m_state->partsZwiazki + m_state->partsZdarzenia;
+    const State& s = *m_state;
+    return State::parts(s.osoby, PolaOsoby) + State::parts(s.zwiazki, PolaZwiazku) + State::parts(s.zdarzenia, 1);
 }
 
 void MiejscaIndexRebuild::Look(size_t part)
@@ -263,18 +260,20 @@ void MiejscaIndexRebuild::Look(size_t part)
                          [&](int rodzaj, const QString& nazwa) { slot[rodzaj - firstKind] = s.look(nazwa); });
         }
     };
-    if (part < s.partsOsoby) {
+    if (const size_t partsOsoby = State::parts(s.osoby, PolaOsoby); part < partsOsoby) {
         lookFields(s.baza.Osoby, s.osoby, PolaOsoby, 1, part,
                    [](const TDaneOsoby& o, const auto& f) { forEachPoleOsoby(o, f); });
         return;
+    } else {
+        part -= partsOsoby;
     }
-    part -= s.partsOsoby;
-    if (part < s.partsZwiazki) {
+    if (const size_t partsZwiazki = State::parts(s.zwiazki, PolaZwiazku); part < partsZwiazki) {
         lookFields(s.baza.Zwiazki, s.zwiazki, PolaZwiazku, 11, part,
                    [](const TRodzina& z, const auto& f) { forEachPoleZwiazku(z, f); });
         return;
+    } else {
+        part -= partsZwiazki;
     }
-    part -= s.partsZwiazki;
     const size_t begin = part * State::RecordsPerPart;
     const size_t end = std::min(begin + State::RecordsPerPart, static_cast<size_t>(s.baza.Zdarzenia.Count()));
     for (size_t i = begin; i < end; ++i) {
@@ -300,16 +299,16 @@ void MiejscaIndexRebuild::Finish()
     };
     for (int i = 0, n = baza.Osoby.Count(); i < n; ++i) {
         const TDaneOsoby& o = *baza.Osoby[i];
-        const TMiejsce* const* slot = &s.osoby[static_cast<size_t>(i) * PolaOsoby];
+        TMiejsce* const* slot = &s.osoby[static_cast<size_t>(i) * PolaOsoby];
         forEachPoleOsoby(o, [&](int rodzaj, const QString& nazwa) {
-            add(const_cast<TMiejsce*>(slot[rodzaj - 1]), nazwa, rodzaj, o.Id, drugieOsoby);
+            add(slot[rodzaj - 1], nazwa, rodzaj, o.Id, drugieOsoby);
         });
     }
     for (int i = 0, n = baza.Zwiazki.Count(); i < n; ++i) {
         const TRodzina& z = *baza.Zwiazki[i];
-        const TMiejsce* const* slot = &s.zwiazki[static_cast<size_t>(i) * PolaZwiazku];
+        TMiejsce* const* slot = &s.zwiazki[static_cast<size_t>(i) * PolaZwiazku];
         forEachPoleZwiazku(z, [&](int rodzaj, const QString& nazwa) {
-            add(const_cast<TMiejsce*>(slot[rodzaj - 11]), nazwa, rodzaj, z.ID, drugieZwiazku);
+            add(slot[rodzaj - 11], nazwa, rodzaj, z.ID, drugieZwiazku);
         });
     }
     for (int i = 0, n = baza.Zdarzenia.Count(); i < n; ++i) {

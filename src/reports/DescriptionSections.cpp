@@ -167,7 +167,7 @@ QString ReportCanvas::PlikMonografii(int idObiektu)
         return {};
     const QFileInfo fi(gBaza->PlikDanych);
     return fi.absolutePath() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("_monografie/") +
-           QString::number(idObiektu) + QStringLiteral(".rvf");
+           MonografiaFileName(idObiektu);
 }
 
 void ReportCanvas::UstawStylTabeli(ReportTable& tabela)

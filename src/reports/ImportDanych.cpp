@@ -300,11 +300,11 @@ WynikImportu ImportujDane(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o
     };
     QList<Monografia> monografie;
     const auto monografia = [&](int stare, int nowe, int rodzaj) {
-        const QString zrodlowy = monografieZrodla + QString::number(stare) + QStringLiteral(".rvf");
+        const QString zrodlowy = monografieZrodla + MonografiaFileName(stare);
         if (f.monografie.isEmpty() || !HasMonografia(zrodlo, stare) || !QFileInfo(zrodlowy).isFile())
             return;
         QDir().mkpath(f.monografie);
-        const QString cel = f.monografie + QString::number(nowe) + QStringLiteral(".rvf");
+        const QString cel = f.monografie + MonografiaFileName(nowe);
         const bool bylo = QFileInfo::exists(cel);
         if (!CopyFileTo(zrodlowy, cel, false))
             return;

@@ -1,6 +1,7 @@
 #include "shell/SecondaryTabs.h"
 
 #include "datafile/KV_ListaOpisowOsoby.h"
+#include "datafile/MonografieRegistry.h"
 #include "datafile/RecordTextServices.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
@@ -180,7 +181,7 @@ QList<WierszMonografii> Monografie(KVBaza& baza, int rodzaj, const QString& fold
         w.rodzaj = m.Dotyczy;
         w.komorki << QString::number(wiersze.size() + 1) << QString::number(m.ID) << dotyczy
                   << (tekst ? GetTekst(tekst) : QString()) << (m.Prywatne == 1 ? QStringLiteral("+") : QStringLiteral("-"))
-                  << folderMonografii + QString::number(m.ID) + QStringLiteral(".rvf");
+                  << folderMonografii + MonografiaFileName(m.ID);
         wiersze << w;
     }
     return wiersze;

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTableView>
-#include <QToolButton>
 
 #include "commands/BulkEdits.h"
 #include "commands/FindReplace.h"
@@ -34,13 +33,11 @@ bool ListaZamiany(int lista)
 }
 
 // The citations list while the sources tab shows citations, else none.
-QTableView* WidokOdwolan(TFormSlownikDrzew& okno, int lista)
+QTableView* WidokOdwolan(MainWindowCommands& polecenia, int lista)
 {
-    if (lista != ListaRodzaj::Zrodla || !okno.ListaOdwolan())
+    if (lista != ListaRodzaj::Zrodla || !polecenia.Host().TrybOdwolan())
         return nullptr;
-    const auto* przelacznik = okno.findChild<QToolButton*>(QStringLiteral("CheckBoxPokazOdwolania"));
-    const bool odwolania = przelacznik && przelacznik->defaultAction() && przelacznik->defaultAction()->isChecked();
-    return odwolania ? okno.ListaOdwolan() : nullptr;
+    return polecenia.Okno().ListaOdwolan();
 }
 
 // The submenu "Osoby" or "Związki" of "Wypełnij pole identyfikator" with
@@ -64,7 +61,7 @@ void ZamienNaLiscie(MainWindowCommands& polecenia, TFormZmien& okno, int lista)
     if (!ListaZamiany(lista))
         return;
     TFormSlownikDrzew& glowne = polecenia.Okno();
-    QTableView* odwolania = WidokOdwolan(glowne, lista);
+    QTableView* odwolania = WidokOdwolan(polecenia, lista);
     if (odwolania) {
         // The sources tab shows the citations: the tool works on them.
         QList<int> ids;
@@ -89,17 +86,13 @@ void ZamienNaLiscie(MainWindowCommands& polecenia, TFormZmien& okno, int lista)
     }
 }
 
-ZbiorczeEdycjeOkna PodlaczZbiorczeEdycje(MainWindowCommands& polecenia)
+void PodlaczZbiorczeEdycje(MainWindowCommands& polecenia)
 {
     TFormSlownikDrzew& okno = polecenia.Okno();
     CommandHost& host = polecenia.Host();
-    ZbiorczeEdycjeOkna okna;
-    okna.zmien = new TFormZmien(ProgramDatabase(), &okno);
-    okna.korekta = new TFormKorektaDanych(ProgramDatabase(), &okno);
-    okna.soundex = new TFormsoundex(&okno);
-    TFormZmien* zmien = okna.zmien;
-    TFormKorektaDanych* korekta = okna.korekta;
-    TFormsoundex* soundex = okna.soundex;
+    auto* zmien = new TFormZmien(ProgramDatabase(), &okno);
+    auto* korekta = new TFormKorektaDanych(ProgramDatabase(), &okno);
+    auto* soundex = new TFormsoundex(&okno);
 
     // "Zamień ..." of the menu for the active tab, of the popup for its list.
     QAction* zamien =
@@ -200,5 +193,4 @@ ZbiorczeEdycjeOkna PodlaczZbiorczeEdycje(MainWindowCommands& polecenia)
             for (const auto& [a, dlaListy] : pozycjeRodzin)
                 a->setEnabled(lista == dlaListy);
         });
-    return okna;
 }

@@ -4,19 +4,10 @@
 // Soundex calculator: their menu and popup items tied to the commands.
 
 class MainWindowCommands;
-class TFormKorektaDanych;
 class TFormZmien;
-class TFormsoundex;
-
-struct ZbiorczeEdycjeOkna
-{
-    TFormZmien* zmien = nullptr;
-    TFormKorektaDanych* korekta = nullptr;
-    TFormsoundex* soundex = nullptr;
-};
 
 // Makes the three windows (owned by the main window) and ties the items.
-ZbiorczeEdycjeOkna PodlaczZbiorczeEdycje(MainWindowCommands& polecenia);
+void PodlaczZbiorczeEdycje(MainWindowCommands& polecenia);
 
 // "Zamień ..." for the list: the selected ids, the shown count, the kind,
 // the dialog shown modally; after a change the caption and every list.

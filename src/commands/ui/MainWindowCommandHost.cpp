@@ -281,9 +281,8 @@ bool MainWindowCommandHost::EdytujKarteGrobu(int idKarty)
 
 int MainWindowCommandHost::OsobaKartyGrobu() const
 {
-    const QTableView* lista = m_okno.OsobyKarty();
-    const QModelIndexList rows = lista ? lista->selectionModel()->selectedRows() : QModelIndexList();
-    return rows.isEmpty() ? -1 : lista->model()->data(rows.first(), orma::lists::IdRole).toInt();
+    const QModelIndex wiersz = pierwszyWybrany(m_okno.OsobyKarty());
+    return wiersz.isValid() ? wiersz.data(orma::lists::IdRole).toInt() : -1;
 }
 
 void MainWindowCommandHost::PokazWidokMonografii(int idWidoku) { m_okno.OtworzWidok(idWidoku); }

@@ -9,9 +9,10 @@
 #include "commands/ui/FilterSortCommands.h"
 #include "commands/ui/GraveCardMonographWiring.h"
 #include "commands/ui/RecordTabCommands.h"
-#include "commands/ui/TreeCommandsWiring.h"
-#include "shell/ui/TFormSlownikDrzew.h"
 #include "commands/ui/PlacesMapAndLaunchers.h"
+#include "commands/ui/TreeCommandsWiring.h"
+#include "reports/ReportJobs.h"
+#include "shell/ui/TFormSlownikDrzew.h"
 
 namespace {
 // The commands the shell's hooks lead to (one main window at a time).
@@ -61,6 +62,8 @@ MainWindowCommands::~MainWindowCommands()
         TFormSlownikDrzew::polecenieListyDostepne = nullptr;
         TFormSlownikDrzew::polecenieDodaj = nullptr;
         TFormSlownikDrzew::polecenieUsun = nullptr;
+        TFormSlownikDrzew::polecenieDrzew = {};
+        ReportJobs::TreeViewsJob = nullptr;
     }
 }
 

@@ -1,13 +1,11 @@
 #include "commands/ui/PlacesMapAndLaunchers.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QComboBox>
 #include <QUrl>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMenu>
 
 #include "commands/Launchers.h"
 #include "commands/ui/MainWindowCommands.h"
@@ -136,18 +134,8 @@ void PodlaczNarzedzia(MainWindowCommands& c)
     MainWindowCommandHost* host = &c.Host();
     c.NaPozycjiMenu(QStringLiteral("Wylicz dane dynamiczne /imię ojca, imię matki, .../"),
                   [host] { Wyliczdanedynamiczne(ProgramDatabase(), *host); });
-    const QString wylicz = QStringLiteral("Wylicz liczbę przodków i potomków dla wszystkich osób");
-    c.NaPozycjiMenu(wylicz, [host] { WyliczLiczbePrzodkowIPotomkow(ProgramDatabase(), *host); });
-    // The same command ends the tree kinds menu, which is filled anew for
-    // every person just before it shows.
-    if (QMenu* rodzaje = okno.MenuRodzajowDrzewa())
-        if (QAction* a = okno.Akcja(wylicz))
-            QObject::connect(rodzaje, &QMenu::aboutToShow, &okno, [rodzaje, a] {
-                if (rodzaje->actions().contains(a))
-                    return;
-                rodzaje->addSeparator();
-                rodzaje->addAction(a);
-            });
+    c.NaPozycjiMenu(QStringLiteral("Wylicz liczbę przodków i potomków dla wszystkich osób"),
+                  [host] { WyliczLiczbePrzodkowIPotomkow(ProgramDatabase(), *host); });
     // The blank sheets: the tag of the item (10 ... 31) names the file.
     const std::pair<const char*, int> arkusze[] = {
         {"(PDF)  Karta osoby", 10}, {"(PDF)  Karta związku", 20}, {"(PDF)  Karta grobu", 30},

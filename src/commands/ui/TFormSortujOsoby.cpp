@@ -67,18 +67,6 @@ TFormSortujOsoby::TFormSortujOsoby(QWidget* parent)
     pokaz();
 }
 
-void TFormSortujOsoby::SetSort(bool wlaczone, int kol1, int kol1K, int kol2, int kol2K, int kol3, int kol3K,
-                               int tryb)
-{
-    m_sortowanie.SetSort(wlaczone, kol1, kol1K, kol2, kol2K, kol3, kol3K, tryb);
-}
-
-void TFormSortujOsoby::LoadFields(int tryb)
-{
-    m_sortowanie.LoadFields(tryb);
-    PokazPola();
-}
-
 void TFormSortujOsoby::PokazPola()
 {
     m_pokazywanie = true;
@@ -89,11 +77,6 @@ void TFormSortujOsoby::PokazPola()
     }
     m_pokazywanie = false;
     pokaz();
-}
-
-void TFormSortujOsoby::GetSort(KVSortSettings& s)
-{
-    m_sortowanie.GetSort(s);
 }
 
 void TFormSortujOsoby::pokaz()

@@ -19,9 +19,6 @@ class TFormSortujOsoby : public ProgramDialog
 public:
     explicit TFormSortujOsoby(QWidget* parent = nullptr);
 
-    void SetSort(bool wlaczone, int kol1, int kol1K, int kol2, int kol2K, int kol3, int kol3K, int tryb);
-    void LoadFields(int tryb);
-    void GetSort(KVSortSettings& s);
     orma::commands::SortowanieDanych& Sortowanie() { return m_sortowanie; }
     // The key boxes filled again from Sortowanie(), after its LoadFields.
     void PokazPola();

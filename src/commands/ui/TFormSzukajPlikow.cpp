@@ -204,9 +204,8 @@ void TFormSzukajPlikow::SzukajClick()
         orma::showMessage(GetTekst(28));
         return;
     }
+    // The reset clears the selection, which disables Folder, Open and Delete.
     m_model->Clear();
-    for (QPushButton* b : {ButtonFolder, ButtonOtworz, ButtonUsun})
-        b->setEnabled(false);
     folder = QDir::fromNativeSeparators(folder);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
@@ -215,10 +214,8 @@ void TFormSzukajPlikow::SzukajClick()
     ButtonZamknij->setEnabled(false);
     ButtonSzukaj->setEnabled(false);
     ButtonStop->setEnabled(true);
-    m_szukanie = true;
     m_walk.ClearStop();
     Szukaj(folder, QStringLiteral("*.kv*"), true);
-    m_szukanie = false;
     ButtonZamknij->setEnabled(true);
     ButtonSzukaj->setEnabled(true);
     ButtonStop->setEnabled(false);

@@ -79,7 +79,6 @@ public:
     QPushButton* ButtonStop = nullptr;
     QPushButton* ButtonZamknij = nullptr;
     FoundFilesModel* Model() const { return m_model; }
-    orma::commands::FileWalk& Walk() { return m_walk; }
 
 public:
     void reject() override;
@@ -94,7 +93,6 @@ private:
 
     FoundFilesModel* m_model = nullptr;
     orma::commands::FileWalk m_walk;
-    bool m_szukanie = false;
     int m_kolumna = 0;
     bool m_rosnaco = true;
     bool m_posortowane = false;

@@ -19,10 +19,8 @@ using namespace orma::commands;
 
 namespace {
 
-// The count refresh of the views chosen last, and the commands the shell's
-// hooks lead to (one main window at a time).
+// The count refresh of the views chosen last.
 OdswiezanieWidokow gOdswiezanie;
-const MainWindowCommands* gPolecenia = nullptr;
 
 } // namespace
 
@@ -41,6 +39,12 @@ void PokazMenuDrzewa(TFormSlownikDrzew& okno, const QPoint& pozycja, int idOsoby
         a->setProperty("tag", tag);
         if (tag == DrzewoAllInOne)
             a->setVisible(graphviz);
+    }
+    // The tools menu's recount of the counts ends the kinds: the counts the
+    // captions show may be stale.
+    if (QAction* a = okno.Akcja(QStringLiteral("Wylicz liczbę przodków i potomków dla wszystkich osób"))) {
+        menu->addSeparator();
+        menu->addAction(a);
     }
     menu->popup(pozycja);
 }
@@ -61,14 +65,6 @@ void PodlaczDrzewaIFormularz(MainWindowCommands& polecenia)
     };
     h.drzewoOsoby = [&host, baza](int tag) { Drzewoprzodkwipotomkw1Click(baza(), host, tag); };
     h.otworzFormularzRodzinny = [&host, baza] { return OtworzFormularzRodzinny(baza(), host); };
-    gPolecenia = &polecenia;
-    QObject::connect(&polecenia, &QObject::destroyed, [wlasne = &polecenia] {
-        if (gPolecenia != wlasne)
-            return;
-        gPolecenia = nullptr;
-        TFormSlownikDrzew::polecenieDrzew = {};
-        ReportJobs::TreeViewsJob = nullptr;
-    });
 
     // The progress window's tree-views mode runs the refresh.
     ReportJobs::TreeViewsJob = [&host, baza] {

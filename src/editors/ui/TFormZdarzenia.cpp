@@ -490,7 +490,7 @@ void TFormZdarzenia::odswiezMonografie()
     const int id = m_lista.AktualneZdarzenie;
     const QString folder = folderMonografii();
     const bool jest = id >= 0 && HasMonografia(*gBaza, id) && !folder.isEmpty()
-                      && QFileInfo::exists(folder + QString::number(id) + QStringLiteral(".rvf"));
+                      && QFileInfo::exists(folder + MonografiaFileName(id));
     if (jest) {
         BitBtnMonografia->setText(GetTekst(293));
         BitBtnMonografia->setEnabled(true);
@@ -693,7 +693,7 @@ void TFormZdarzenia::edytujMonografie()
     const QString folder = folderMonografii();
     if (!w || folder.isEmpty())
         return;
-    OtworzOpisWEdytorze(5, folder, w->nazwa, QString::number(w->id) + QStringLiteral(".rvf"), 4, this);
+    OtworzOpisWEdytorze(5, folder, w->nazwa, MonografiaFileName(w->id), 4, this);
     odswiezMonografie();
 }
 

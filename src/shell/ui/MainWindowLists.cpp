@@ -1029,11 +1029,8 @@ void TFormSlownikDrzew::PageControl1Change()
         OdswiezListeDrzew(m_idWidoku, true);
     // Place names changed by an import or an editor reach the dictionary
     // when the places are looked at.
-    if (lista == ListaRodzaj::Miejsca && b.MiejscaNieaktualne) {
-        b.RebuildMiejscaIndex();
-        b.SortMiejsca();
+    if (lista == ListaRodzaj::Miejsca && b.RebuildMiejscaIfStale())
         OdswiezListeMiejsc(ZapamietaneId(ListaRodzaj::Miejsca), true);
-    }
     if (QTableView* v = ListaWgIndeksu(lista); v && v->isVisible())
         v->setFocus();
 }

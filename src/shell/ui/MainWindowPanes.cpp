@@ -795,12 +795,7 @@ void TFormSlownikDrzew::BuildPodglad(ListTab& t, QWidget* obszar, QVBoxLayout* l
     p.panel->setMinimumWidth(1);
     auto* v = new QVBoxLayout(p.panel);
     v->setContentsMargins(0, 0, 0, 0);
-    if (previewBrowserFactory)
-        p.browser = previewBrowserFactory(p.panel);
-    else if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        p.browser = CreateRecordingBrowser(p.panel);
-    else
-        p.browser = CreateWebEngineBrowser(p.panel);
+    p.browser = CreateBrowser(p.panel, previewBrowserFactory);
     p.browser->setObjectName(k == 0 ? QStringLiteral("CppWebBrowserOsoba") : QStringLiteral("CppWebBrowserZw"));
     p.browser->SetHandler([this](const QUrl& u) { return ObsluzLinkPodgladu(u); });
     v->addWidget(p.browser);

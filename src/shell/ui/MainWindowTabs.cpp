@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
@@ -375,12 +374,7 @@ void TFormSlownikDrzew::PokazMapeMiejsc()
     if (!placesMapPage || !m_panelMapy || Foldery().WorkFolder.isEmpty())
         return;
     if (!m_przegladarkaMapy) {
-        if (previewBrowserFactory)
-            m_przegladarkaMapy = previewBrowserFactory(m_panelMapy);
-        else if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-            m_przegladarkaMapy = CreateRecordingBrowser(m_panelMapy);
-        else
-            m_przegladarkaMapy = CreateWebEngineBrowser(m_panelMapy, BrowserKind::Map);
+        m_przegladarkaMapy = CreateBrowser(m_panelMapy, previewBrowserFactory, BrowserKind::Map);
         m_przegladarkaMapy->setObjectName(QStringLiteral("CppWebBrowserMapaMiejsc"));
         m_przegladarkaMapy->SetHandler([this](const QUrl& u) { return ObsluzLinkPodgladu(u); });
         m_panelMapy->layout()->addWidget(m_przegladarkaMapy);

@@ -1,5 +1,6 @@
 #include "shell/ui/PreviewBrowser.h"
 
+#include <QGuiApplication>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -109,4 +110,14 @@ PreviewBrowser* CreateWebEngineBrowser(QWidget* parent, BrowserKind kind)
 PreviewBrowser* CreateRecordingBrowser(QWidget* parent)
 {
     return new RecordingBrowser(parent);
+}
+
+PreviewBrowser* CreateBrowser(QWidget* parent, const std::function<PreviewBrowser*(QWidget*)>& factory,
+                              BrowserKind kind)
+{
+    if (factory)
+        return factory(parent);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return CreateRecordingBrowser(parent);
+    return CreateWebEngineBrowser(parent, kind);
 }

@@ -45,3 +45,7 @@ PreviewBrowser* CreateWebEngineBrowser(QWidget* parent, BrowserKind kind = Brows
 // A browser that loads nothing: it asks the handler and keeps the history
 // (the offscreen platform, where no engine can show a page).
 PreviewBrowser* CreateRecordingBrowser(QWidget* parent);
+// The browser a window shows: the factory's when one is set, the recording
+// browser on the offscreen platform, else the web engine of the kind.
+PreviewBrowser* CreateBrowser(QWidget* parent, const std::function<PreviewBrowser*(QWidget*)>& factory,
+                              BrowserKind kind = BrowserKind::Preview);

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,12 +17,7 @@ TFormAktualizacja::TFormAktualizacja(QWidget* parent)
 {
     FormAktualizacja = this;
     setWindowTitle(tr("Informacja o aktualnej wersji programu"));
-    if (browserFactory)
-        WebBrowser1 = browserFactory(this);
-    else if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        WebBrowser1 = CreateRecordingBrowser(this);
-    else
-        WebBrowser1 = CreateWebEngineBrowser(this);
+    WebBrowser1 = CreateBrowser(this, browserFactory);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->SetHandler([this](const QUrl& u) { return WebBrowser1BeforeNavigate2(u); });
     CheckBoxPokaz = new QCheckBox(tr("Nie pokazuj tego okna ponownie"), this);
