@@ -87,7 +87,7 @@ void BM_Status(benchmark::State& state)
         // Emptied first so that the fill writes every person again.
         state.PauseTiming();
         for (int i = 0; i < baza.GetOsobaCount(false); ++i)
-            baza.GetOsobaItem(i, false)->Obecnystatus.clear();
+            baza.GetOsobaItem(i, false)->SetRareText(TDaneOsoby::PoleObecnystatus, QString());
         state.ResumeTiming();
         benchmark::DoNotOptimize(WypelnijStatus(baza, true));
     }

@@ -30,7 +30,7 @@ KVBaza& database()
         const QStringList rodziny = {QStringLiteral("Kowalscy"), QStringLiteral("Nowakowie"),
                                      QStringLiteral("Wiśniewscy;Kowalscy"), QStringLiteral("Zielińscy")};
         for (int i = 0; i < b.Osoby.Count(); i += 3)
-            b.Osoby.At(i)->Grupa = rodziny.at(i % rodziny.size());
+            b.Osoby.At(i)->SetRareText(TDaneOsoby::PoleGrupa, rodziny.at(i % rodziny.size()));
         for (int i = 0; i < b.Zwiazki.Count(); i += 2)
             b.Zwiazki.At(i)->GRUPA = rodziny.at(i % rodziny.size());
         for (int i = 0; i < ZadaniaCount; ++i) {
@@ -78,7 +78,7 @@ void BM_BuildFamilyList(benchmark::State& state)
 {
     KVBaza& b = database();
     for (int i = 0; i < b.Osoby.Count(); i += 3)
-        b.Osoby.At(i)->Grupa = QStringLiteral("Rodzina %1;Kowalscy").arg(i % 300);
+        b.Osoby.At(i)->SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("Rodzina %1;Kowalscy").arg(i % 300));
     for (auto _ : state) {
         b.Rodziny.Clear();
         benchmark::DoNotOptimize(FamilyNames::UtworzListe(b));

@@ -220,8 +220,8 @@ void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& elemen
     QString G = P.ImiePierwsze;
     if (z.WyswietlajDrugieImie && !P.ImieDrugie.isEmpty())
         G = P.GetImiona();
-    QString T = z.PokazTytul ? trimLeft(P.Tytul + QLatin1Char(' ')) : QString();
-    const QString X = z.PokazPrzyrostek ? trimRight(QLatin1Char(' ') + P.Sufiks) : QString();
+    QString T = z.PokazTytul ? trimLeft(P.Tytul() + QLatin1Char(' ')) : QString();
+    const QString X = z.PokazPrzyrostek ? trimRight(QLatin1Char(' ') + P.Sufiks()) : QString();
     const QString S = FormatNazwisko(P.Nazwisko, true);
     const QString M = GetRodoweText(P);
     const QString N = GetZdTekst(true);

@@ -466,7 +466,7 @@ void DodajDoRodziny(TWidokChart& widok, TElement* element, const QString& rodzin
                 TDaneOsoby* o = czesc.Osoba;
                 if (!o)
                     return;
-                o->Grupa = AddRodzinaToList(*baza, o->Grupa, rodzina, false);
+                o->SetRareText(TDaneOsoby::PoleGrupa, AddRodzinaToList(*baza, o->Grupa(), rodzina, false));
                 if (kartyGrobow) {
                     if (TKartaGrobu* k = baza->FindKartaGrobuForOsoba(o->Id))
                         k->Rodzina = AddRodzinaToList(*baza, k->Rodzina, rodzina, false);

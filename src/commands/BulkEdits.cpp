@@ -26,33 +26,51 @@ int Po(KVBaza& baza, CommandHost& host, int zmiany)
     return zmiany;
 }
 
-QString* PoleRodziny(KVBaza& baza, int lista, int id)
+// The family field of one record of a list: the record's own string, or a
+// person's, which is one of its rarely filled texts and is set by id.
+struct PoleRodzinyRekordu
+{
+    QString* tekst = nullptr;
+    TDaneOsoby* osoba = nullptr;
+
+    explicit operator bool() const { return tekst || osoba; }
+    QString Get() const { return osoba ? osoba->Grupa() : *tekst; }
+    void Set(const QString& t) const
+    {
+        if (osoba)
+            osoba->SetRareText(TDaneOsoby::PoleGrupa, t);
+        else
+            *tekst = t;
+    }
+};
+
+PoleRodzinyRekordu PoleRodziny(KVBaza& baza, int lista, int id)
 {
     switch (lista) {
     case ListaRodzaj::Osoby:
         if (TDaneOsoby* o = baza.FindOsoba(id))
-            return &o->Grupa;
+            return {nullptr, o};
         break;
     case ListaRodzaj::Zwiazki:
         if (TRodzina* z = baza.FindZwiazek(id))
-            return &z->GRUPA;
+            return {&z->GRUPA};
         break;
     case ListaRodzaj::Widoki:
         if (TWidok* w = baza.FindWidok(id))
-            return &w->Rodzina;
+            return {&w->Rodzina};
         break;
     case ListaRodzaj::ZdjeciaGrupowe:
         if (ZG_Zdjecie* g = baza.FindZdjecieGrupowe(id))
-            return &g->Rodzina;
+            return {&g->Rodzina};
         break;
     case ListaRodzaj::KartyGrobow:
         if (TKartaGrobu* k = baza.FindKartaGrobu(id))
-            return &k->Rodzina;
+            return {&k->Rodzina};
         break;
     default:
         break;
     }
-    return nullptr;
+    return {};
 }
 
 QList<int> WidoczneId(const KVBaza& baza, int lista)
@@ -83,7 +101,7 @@ int WypelnijIdentyfikatorOsob(KVBaza& baza, int tag)
                 continue;
             QString id;
             switch (tag) {
-            case 1: id = o->Pole1; break;
+            case 1: id = o->Pole1(); break;
             case 2: id = Soundex(FormatNazwisko(o->Nazwisko, false), 4); break;
             case 3: id = Soundex(FormatNazwisko(o->Nazwisko, false) + o->ImiePierwsze, 4); break;
             case 4: id = QString::number(o->Id); break;
@@ -109,14 +127,14 @@ int WypelnijStatus(KVBaza& baza, bool wszystkie)
     QStringList przed;
     przed.reserve(n);
     for (int i = 0; i < n; ++i)
-        przed.append(baza.GetOsobaItem(i, false)->Obecnystatus);
+        przed.append(baza.GetOsobaItem(i, false)->Obecnystatus());
     {
         BazaWUzyciu wUzyciu(baza);
         FillStanCywilny(baza, wszystkie);
     }
     int zmiany = 0;
     for (int i = 0; i < n; ++i)
-        if (baza.GetOsobaItem(i, false)->Obecnystatus != przed[i])
+        if (baza.GetOsobaItem(i, false)->Obecnystatus() != przed[i])
             ++zmiany;
     if (zmiany > 0)
         baza.NoteDataChanged();
@@ -127,8 +145,8 @@ int DodajDoRodziny(KVBaza& baza, int lista, const QList<int>& ids, const QString
 {
     AddRodzinaToList(baza, QString(), QString(), true);
     for (int id : ids)
-        if (QString* pole = PoleRodziny(baza, lista, id))
-            *pole = AddRodzinaToList(baza, *pole, rodziny, false);
+        if (const PoleRodzinyRekordu pole = PoleRodziny(baza, lista, id))
+            pole.Set(AddRodzinaToList(baza, pole.Get(), rodziny, false));
     if (baza.LiczbaZmianGrup > 0)
         baza.NoteDataChanged();
     return baza.LiczbaZmianGrup;
@@ -138,9 +156,9 @@ int UsunZawartoscRodziny(KVBaza& baza, int lista)
 {
     int zmiany = 0;
     for (int id : WidoczneId(baza, lista)) {
-        QString* pole = PoleRodziny(baza, lista, id);
-        if (pole && !pole->isEmpty()) {
-            pole->clear();
+        const PoleRodzinyRekordu pole = PoleRodziny(baza, lista, id);
+        if (pole && !pole.Get().isEmpty()) {
+            pole.Set(QString());
             ++zmiany;
         }
     }

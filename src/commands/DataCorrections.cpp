@@ -78,8 +78,10 @@ bool KorektaOsoby(KVBaza& baza, TDaneOsoby& o, const UstawieniaKorekty& u)
         nazwiska(&UpperFirstLetter);
     if (u.zmienImiona)
         imiona(&UpperFirstLetter);
-    if (u.grupa)
-        zmiana |= Ustaw(o.Grupa, QString());
+    if (u.grupa && !o.Grupa().isEmpty()) {
+        o.SetRareText(TDaneOsoby::PoleGrupa, QString());
+        zmiana = true;
+    }
     return zmiana;
 }
 

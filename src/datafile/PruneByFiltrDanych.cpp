@@ -318,7 +318,7 @@ private:
             }
             for (const auto& dz : z.Dzieci) {
                 const TDaneOsoby* dziecko = m_kopia.FindOsoba(dz->IdOsoby);
-                if (dziecko && (wprost || inFamilies(dziecko->Grupa)))
+                if (dziecko && (wprost || inFamilies(dziecko->Grupa())))
                     scope.add(dz->IdOsoby);
             }
 
@@ -372,7 +372,7 @@ private:
         int spouses = 0;
         for (int id : {z.Maz, z.Zona}) {
             const TDaneOsoby* o = m_kopia.FindOsoba(id);
-            if (o && inFamilies(o->Grupa))
+            if (o && inFamilies(o->Grupa()))
                 ++spouses;
         }
         if (spouses == 2)
@@ -381,7 +381,7 @@ private:
             return false;
         for (const auto& dz : z.Dzieci) {
             const TDaneOsoby* dziecko = m_kopia.FindOsoba(dz->IdOsoby);
-            if (dziecko && inFamilies(dziecko->Grupa))
+            if (dziecko && inFamilies(dziecko->Grupa()))
                 return true;
         }
         return false;
@@ -405,7 +405,7 @@ private:
             TDaneOsoby& o = *op;
             if (p.Komentarze == 0)
                 o.Komentarze.Clear();
-            if (!inFamilies(o.Grupa) && !scope.contains(o.Id)) {
+            if (!inFamilies(o.Grupa()) && !scope.contains(o.Id)) {
                 d.persons.append(&o);
                 continue;
             }

@@ -125,7 +125,7 @@ void FillStanCywilny(KVBaza& baza, bool wszystkie)
 {
     for (const auto& p : baza.Osoby) {
         if (wszystkie || p->Widoczna)
-            p->Obecnystatus = stanCywilny(baza, *p);
+            p->SetRareText(TDaneOsoby::PoleObecnystatus, stanCywilny(baza, *p));
     }
 }
 

@@ -935,7 +935,8 @@ void FamilyForm::UsunPowiazanieZRodzicami(int tag)
 void FamilyForm::UstawPoleRodzina(bool ustaw, const QString& nazwy, TDaneOsoby* osoba, TRodzina* zwiazek)
 {
     if (osoba)
-        osoba->Grupa = ustaw ? AddRodzinaToList(m_baza, osoba->Grupa, nazwy, false) : QString();
+        osoba->SetRareText(TDaneOsoby::PoleGrupa,
+                           ustaw ? AddRodzinaToList(m_baza, osoba->Grupa(), nazwy, false) : QString());
     if (zwiazek) {
         zwiazek->GRUPA = ustaw ? AddRodzinaToList(m_baza, zwiazek->GRUPA, nazwy, false) : QString();
         for (int id : {zwiazek->Maz, zwiazek->Zona})

@@ -18,8 +18,14 @@ namespace {
 template <class Fn>
 void KazdePole(KVBaza& baza, Fn fn)
 {
-    for (const auto& o : baza.Osoby)
-        fn(o->Grupa);
+    for (const auto& o : baza.Osoby) {
+        // A person's family field is one of its rarely filled texts: changed
+        // through a copy.
+        QString pole = o->Grupa();
+        fn(pole);
+        if (pole != o->Grupa())
+            o->SetRareText(TDaneOsoby::PoleGrupa, pole);
+    }
     for (const auto& z : baza.Zwiazki)
         fn(z->GRUPA);
     for (const auto& k : baza.KartyGrobow)

@@ -198,7 +198,7 @@ void PersonEditor::PokazOsobe(TDaneOsoby& osoba, int tryb, bool pojedyncza, bool
     EdytowanaOsoba = &osoba;
     PokazaneDaty = {KopiaOsoby.Dataur, KopiaOsoby.Datazg, KopiaOsoby.Datapog, KopiaOsoby.Datapoc,
                     KopiaOsoby.DataChrztu};
-    MiejscowoscPoczatkowa = KopiaOsoby.Miejscowosc;
+    MiejscowoscPoczatkowa = KopiaOsoby.Miejscowosc();
     PokazDane();
     ZmianaNazwiska();
     const bool przegladarka = WersjaPrzegladarki();
@@ -252,8 +252,8 @@ void PersonEditor::PolaZKopii()
     p.Plec = k.Plec == 0 || k.Plec == 1 ? k.Plec : 2;
     p.Narodowosc = k.Nar();
     p.Wyznanie = k.Rel();
-    p.Tytul = k.Tytul;
-    p.Przyrostek = k.Sufiks;
+    p.Tytul = k.Tytul();
+    p.Przyrostek = k.Sufiks();
     p.Nazwisko = FormatNazwisko(k.Nazwisko, false);
     p.Rodowe = k.Rodowe;
     p.Imie = k.ImiePierwsze;
@@ -265,9 +265,9 @@ void PersonEditor::PolaZKopii()
     p.DataPog = PokazaneDaty[2].ToDisplayText();
     p.DataPoch = PokazaneDaty[3].ToDisplayText();
     p.MiejsceZgonu = k.Miejscezg;
-    p.MiejscePochowku = k.Miejscepochowku;
-    p.MiejscePog = k.Miejscepog;
-    p.PrzyczynaZgonu = k.Przyczynazgonu;
+    p.MiejscePochowku = k.Miejscepochowku();
+    p.MiejscePog = k.Miejscepog();
+    p.PrzyczynaZgonu = k.Przyczynazgonu();
     if (k.Zmarla) {
         p.TypPochowku = k.FormaPoch >= 0 && k.FormaPoch <= 7 ? k.FormaPoch : 0;
         p.FormaPochowkuTekst = GetRodzajCeremoniiText(2, k.FormaPoch);
@@ -278,10 +278,10 @@ void PersonEditor::PolaZKopii()
         p.OpisZgonu.clear();
     }
     p.ZawodWykonywany = k.Zawodwykonywany;
-    p.DataImienin = k.Dataimienin.isEmpty() ? QStringLiteral("  -  ") : k.Dataimienin;
+    p.DataImienin = k.Dataimienin().isEmpty() ? QStringLiteral("  -  ") : k.Dataimienin();
     p.Zainteresowania = k.Zainteresowania();
-    p.Miejscowosc = k.Miejscowosc;
-    p.Telefon = k.Telefon;
+    p.Miejscowosc = k.Miejscowosc();
+    p.Telefon = k.Telefon();
     p.Email = k.Email();
     p.Notatki = ZLamaniami(k.Notatki);
     p.DaneKompletne = k.Danekompletne != 0;
@@ -289,8 +289,8 @@ void PersonEditor::PolaZKopii()
     p.BrakWspolmalzonkow = k.BezWsp != 0;
     p.Rocznice = k.Rocznice == 1;
     p.DaneZastrzezone = k.Publikacja == QLatin1String("+");
-    p.UserID = k.Identyfikator;
-    p.Grupa = k.Grupa;
+    p.UserID = k.Identyfikator();
+    p.Grupa = k.Grupa();
 }
 
 void PersonEditor::PokazDane()
@@ -467,7 +467,7 @@ void PersonEditor::PokazDaneChrztu()
     };
     dodaj(QString(), k.RelC());
     dodaj(QStringLiteral(": "), k.DataChrztu.ToDisplayText(true));
-    dodaj(QStringLiteral(" "), k.MiejsceChrztu);
+    dodaj(QStringLiteral(" "), k.MiejsceChrztu());
     const KV_OpisOsoby opis = FormatOpisu();
     const QString matka = k.GetMatkaChrzestnaLink(opis);
     if (!matka.trimmed().isEmpty())
@@ -512,8 +512,8 @@ void PersonEditor::ZapiszDane()
     k.Rodowe = p.Rodowe;
     k.ImiePierwsze = p.Imie;
     k.ImieDrugie = p.DrugieImie;
-    k.Tytul = p.Tytul;
-    k.Sufiks = p.Przyrostek;
+    k.SetRareText(TDaneOsoby::PoleTytul, p.Tytul);
+    k.SetRareText(TDaneOsoby::PoleSufiks, p.Przyrostek);
     k.SelectColor = p.Kolor;
     if (!IsValidDateText(p.DataUr)) {
         orma::showMessage(GetTekst(1));
@@ -548,10 +548,10 @@ void PersonEditor::ZapiszDane()
         }
         k.Zmarla = true;
         k.Miejscezg = p.MiejsceZgonu;
-        k.Miejscepochowku = p.MiejscePochowku;
-        k.Miejscepog = p.MiejscePog;
+        k.SetRareText(TDaneOsoby::PoleMiejscepochowku, p.MiejscePochowku);
+        k.SetRareText(TDaneOsoby::PoleMiejscepog, p.MiejscePog);
         k.FormaPoch = p.TypPochowku;
-        k.Przyczynazgonu = p.PrzyczynaZgonu;
+        k.SetRareText(TDaneOsoby::PolePrzyczynazgonu, p.PrzyczynaZgonu);
         k.SetRareText(TDaneOsoby::PoleOpiszgonu, p.OpisZgonu);
     } else {
         k.Zmarla = false;
@@ -559,9 +559,9 @@ void PersonEditor::ZapiszDane()
         k.Datapog.Clear();
         k.Datapoc.Clear();
         k.Miejscezg.clear();
-        k.Miejscepochowku.clear();
-        k.Miejscepog.clear();
-        k.Przyczynazgonu.clear();
+        k.SetRareText(TDaneOsoby::PoleMiejscepochowku, QString());
+        k.SetRareText(TDaneOsoby::PoleMiejscepog, QString());
+        k.SetRareText(TDaneOsoby::PolePrzyczynazgonu, QString());
         k.SetRareText(TDaneOsoby::PoleOpiszgonu, QString());
         k.FormaPoch = 0;
     }
@@ -571,13 +571,13 @@ void PersonEditor::ZapiszDane()
     k.BezCh = p.Bezdzietna ? 1 : 0;
     k.BezWsp = p.BrakWspolmalzonkow ? 1 : 0;
     k.Rocznice = p.Rocznice ? 1 : 0;
-    k.Identyfikator = p.UserID;
-    k.Grupa = p.Grupa;
-    k.Miejscowosc = p.Miejscowosc;
+    k.SetRareText(TDaneOsoby::PoleIdentyfikator, p.UserID);
+    k.SetRareText(TDaneOsoby::PoleGrupa, p.Grupa);
+    k.SetRareText(TDaneOsoby::PoleMiejscowosc, p.Miejscowosc);
     k.Zawodwykonywany = p.ZawodWykonywany;
-    k.Dataimienin = p.DataImienin;
+    k.SetRareText(TDaneOsoby::PoleDataimienin, p.DataImienin);
     k.SetRareText(TDaneOsoby::PoleZainteresowania, p.Zainteresowania);
-    k.Telefon = p.Telefon;
+    k.SetRareText(TDaneOsoby::PoleTelefon, p.Telefon);
     k.SetRareText(TDaneOsoby::PoleEmail, p.Email);
     k.Publikacja = p.DaneZastrzezone ? QStringLiteral("+") : QString();
     if (k.Zmarla) {
@@ -599,8 +599,9 @@ void PersonEditor::ZapiszDane()
 
     KVBaza& b = Baza();
     TDaneOsoby& o = *EdytowanaOsoba;
-    if (k.Miejsceur != o.Miejsceur || k.Miejscezg != o.Miejscezg || k.Miejscepochowku != o.Miejscepochowku ||
-        k.Miejscepog != o.Miejscepog || k.MiejsceChrztu != o.MiejsceChrztu || k.Miejscowosc != MiejscowoscPoczatkowa) {
+    if (k.Miejsceur != o.Miejsceur || k.Miejscezg != o.Miejscezg || k.Miejscepochowku() != o.Miejscepochowku() ||
+        k.Miejscepog() != o.Miejscepog() || k.MiejsceChrztu() != o.MiejsceChrztu() ||
+        k.Miejscowosc() != MiejscowoscPoczatkowa) {
         b.MiejscaNieaktualne = true;
         b.RegisterMiejscaOsoby(k);
         b.NoweMiejsca = true;
@@ -610,8 +611,8 @@ void PersonEditor::ZapiszDane()
     o.Rodowe = k.Rodowe;
     o.ImiePierwsze = k.ImiePierwsze;
     o.ImieDrugie = k.ImieDrugie;
-    o.Tytul = k.Tytul;
-    o.Sufiks = k.Sufiks;
+    o.SetRareText(TDaneOsoby::PoleTytul, k.Tytul());
+    o.SetRareText(TDaneOsoby::PoleSufiks, k.Sufiks());
     o.Dataur = k.Dataur;
     o.Miejsceur = k.Miejsceur;
     o.Zmarla = k.Zmarla;
@@ -619,34 +620,34 @@ void PersonEditor::ZapiszDane()
     o.Datapoc = k.Datapoc;
     o.Datapog = k.Datapog;
     o.Miejscezg = k.Miejscezg;
-    o.Miejscepochowku = k.Miejscepochowku;
+    o.SetRareText(TDaneOsoby::PoleMiejscepochowku, k.Miejscepochowku());
     o.FormaPoch = k.FormaPoch;
-    o.Miejscepog = k.Miejscepog;
-    o.Przyczynazgonu = k.Przyczynazgonu;
+    o.SetRareText(TDaneOsoby::PoleMiejscepog, k.Miejscepog());
+    o.SetRareText(TDaneOsoby::PolePrzyczynazgonu, k.Przyczynazgonu());
     o.SetRareText(TDaneOsoby::PoleOpiszgonu, k.Opiszgonu());
     o.Danekompletne = k.Danekompletne;
     o.BezCh = k.BezCh;
     o.BezWsp = k.BezWsp;
     o.SelectColor = k.SelectColor;
     o.Rocznice = k.Rocznice;
-    o.Identyfikator = k.Identyfikator;
-    o.Grupa = k.Grupa;
+    o.SetRareText(TDaneOsoby::PoleIdentyfikator, k.Identyfikator());
+    o.SetRareText(TDaneOsoby::PoleGrupa, k.Grupa());
     o.DataChrztu = k.DataChrztu;
-    o.MiejsceChrztu = k.MiejsceChrztu;
+    o.SetRareText(TDaneOsoby::PoleMiejsceChrztu, k.MiejsceChrztu());
     o.IdMatkaCh = k.IdMatkaCh;
     o.IdOjciecCh = k.IdOjciecCh;
-    o.MatkaCh = k.MatkaCh;
+    o.SetRareText(TDaneOsoby::PoleMatkaCh, k.MatkaCh());
     o.MatkaChOsoba = nullptr;
-    o.OjciecCh = k.OjciecCh;
+    o.SetRareText(TDaneOsoby::PoleOjciecCh, k.OjciecCh());
     o.OjciecChOsoba = nullptr;
     o.SetRareText(TDaneOsoby::PoleNar, k.Nar());
     o.SetRareText(TDaneOsoby::PoleRel, k.Rel());
     o.SetRareText(TDaneOsoby::PoleRelC, k.RelC());
-    o.Miejscowosc = k.Miejscowosc;
+    o.SetRareText(TDaneOsoby::PoleMiejscowosc, k.Miejscowosc());
     o.Zawodwykonywany = k.Zawodwykonywany;
-    o.Dataimienin = k.Dataimienin;
+    o.SetRareText(TDaneOsoby::PoleDataimienin, k.Dataimienin());
     o.SetRareText(TDaneOsoby::PoleZainteresowania, k.Zainteresowania());
-    o.Telefon = k.Telefon;
+    o.SetRareText(TDaneOsoby::PoleTelefon, k.Telefon());
     o.SetRareText(TDaneOsoby::PoleEmail, k.Email());
     o.Publikacja = k.Publikacja;
     o.Notatki = k.Notatki;
@@ -802,7 +803,7 @@ void PersonEditor::BitBtnWklejDaneClick()
     orma::showMessage(GetTekst(1891));
     PokazaneDaty = {KopiaOsoby.Dataur, KopiaOsoby.Datazg, KopiaOsoby.Datapog, KopiaOsoby.Datapoc,
                     KopiaOsoby.DataChrztu};
-    MiejscowoscPoczatkowa = KopiaOsoby.Miejscowosc;
+    MiejscowoscPoczatkowa = KopiaOsoby.Miejscowosc();
     Ladowanie = true;
     PokazDane();
     ZmianaNazwiska();
@@ -1223,19 +1224,19 @@ void PersonEditor::EdycjaCeremonialChrzest()
     c.MatkaCh = k.GetMatkaChrzestnaLink(opis);
     c.IdOjciecCh = k.IdOjciecCh;
     c.OjciecCh = k.GetOjciecChrzestnyLink(opis);
-    c.Miejsce = k.MiejsceChrztu;
+    c.Miejsce = k.MiejsceChrztu();
     c.Data = k.DataChrztu;
     if (!Hooks.ceremonia(c))
         return;
     k.IdMatkaCh = c.IdMatkaCh;
     k.IdOjciecCh = c.IdOjciecCh;
     k.SetRareText(TDaneOsoby::PoleRelC, c.RelC);
-    k.MatkaCh = c.IdMatkaCh == -1 ? c.MatkaCh : QString();
+    k.SetRareText(TDaneOsoby::PoleMatkaCh, c.IdMatkaCh == -1 ? c.MatkaCh : QString());
     k.MatkaChOsoba = nullptr;
-    k.OjciecCh = c.IdOjciecCh == -1 ? c.OjciecCh : QString();
+    k.SetRareText(TDaneOsoby::PoleOjciecCh, c.IdOjciecCh == -1 ? c.OjciecCh : QString());
     k.OjciecChOsoba = nullptr;
     KVBaza& b = Baza();
-    if (c.Miejsce != k.MiejsceChrztu && !c.Miejsce.trimmed().isEmpty() && !b.FindMiejsceByName(c.Miejsce)) {
+    if (c.Miejsce != k.MiejsceChrztu() && !c.Miejsce.trimmed().isEmpty() && !b.FindMiejsceByName(c.Miejsce)) {
         auto* miejsce = new TMiejsce;
         miejsce->ID = b.NextId();
         miejsce->Nazwa = c.Miejsce;
@@ -1244,7 +1245,7 @@ void PersonEditor::EdycjaCeremonialChrzest()
         FillMiejsca();
         OdswiezPodpowiedziWidoku();
     }
-    k.MiejsceChrztu = c.Miejsce;
+    k.SetRareText(TDaneOsoby::PoleMiejsceChrztu, c.Miejsce);
     k.DataChrztu = c.Data;
     PokazaneDaty[4] = c.Data;
     Zmiana = true;

@@ -34,7 +34,7 @@ bool matchWords(const TDaneOsoby* osoba, const QStringList& wzory)
         // The wildcard match ignores letter case, so the record's texts need
         // no upper-case copies.
         if (!MatchWildcard(osoba->Nazwisko, w) && !MatchWildcard(osoba->ImiePierwsze, w)
-            && !MatchWildcard(osoba->Rodowe, w) && !MatchWildcard(osoba->Identyfikator, w))
+            && !MatchWildcard(osoba->Rodowe, w) && !MatchWildcard(osoba->Identyfikator(), w))
             return false;
     }
     return true;
@@ -197,7 +197,7 @@ void PersonPicker::FillOsoby(const KVBaza& baza)
             continue;
         if (!id.isEmpty() && !MatchWildcard(GetOsobaIdText(*o, false), id))
             continue;
-        if (!rodzina.isEmpty() && !MatchWildcard(o->Grupa, rodzina))
+        if (!rodzina.isEmpty() && !MatchWildcard(o->Grupa(), rodzina))
             continue;
         if (!rodzice.isEmpty() && !MatchWildcard(o->ImieOjca, rodzice) && !MatchWildcard(o->ImieMatki, rodzice))
             continue;

@@ -91,17 +91,17 @@ void ContactData::PokazAdres(TDaneOsoby& osoba)
 ContactData::Pola ContactData::PolaOsoby(const TDaneOsoby& o)
 {
     Pola p;
-    p[Miejscowosc] = o.Miejscowosc;
-    p[Kod] = o.Kod;
+    p[Miejscowosc] = o.Miejscowosc();
+    p[Kod] = o.Kod();
     p[Panstwo] = o.Panstwo();
     p[Woj] = o.Woj();
     p[Ulica] = GetUlicaText(o, 1);
     p[Numer] = GetUlicaText(o, 2);
-    p[Poczta] = o.Poczta;
-    p[Telefon] = o.Telefon;
+    p[Poczta] = o.Poczta();
+    p[Telefon] = o.Telefon();
     p[Telefon2] = o.Telefon2();
     p[Email] = o.Email();
-    p[Email2] = o.EMail2;
+    p[Email2] = o.EMail2();
     p[WWW] = o.WWW();
     return p;
 }
@@ -111,17 +111,17 @@ void ContactData::ZapiszAdres(KVBaza& baza, const Pola& p)
     if (!Osoba)
         return;
     TDaneOsoby& o = *Osoba;
-    o.Miejscowosc = p[Miejscowosc];
-    o.Kod = p[Kod];
+    o.SetRareText(TDaneOsoby::PoleMiejscowosc, p[Miejscowosc]);
+    o.SetRareText(TDaneOsoby::PoleKod, p[Kod]);
     o.SetRareText(TDaneOsoby::PolePanstwo, p[Panstwo]);
     o.SetRareText(TDaneOsoby::PoleWoj, p[Woj]);
     SetUlicaText(o, 1, p[Ulica]);
     SetUlicaText(o, 2, p[Numer]);
-    o.Poczta = p[Poczta];
-    o.Telefon = p[Telefon];
+    o.SetRareText(TDaneOsoby::PolePoczta, p[Poczta]);
+    o.SetRareText(TDaneOsoby::PoleTelefon, p[Telefon]);
     o.SetRareText(TDaneOsoby::PoleTelefon2, p[Telefon2]);
     o.SetRareText(TDaneOsoby::PoleEmail, p[Email]);
-    o.EMail2 = p[Email2];
+    o.SetRareText(TDaneOsoby::PoleEMail2, p[Email2]);
     o.SetRareText(TDaneOsoby::PoleWWW, p[WWW]);
     baza.MarkModified();
     ZmienioneDane = false;
@@ -369,25 +369,25 @@ bool KontaktPrzezEdytor(KVBaza& baza, TDaneOsoby& osoba, KontaktWEdytorze& edyto
     if (nowyPlace)
         *nowyPlace = false;
     osoba.Dataaktualizacji = dzisiaj();
-    const QString miejscowosc = osoba.Miejscowosc;
-    const QString telefon = osoba.Telefon;
+    const QString miejscowosc = osoba.Miejscowosc();
+    const QString telefon = osoba.Telefon();
     const QString email = osoba.Email();
-    osoba.Miejscowosc = edytor.miejscowosc;
-    osoba.Telefon = edytor.telefon;
+    osoba.SetRareText(TDaneOsoby::PoleMiejscowosc, edytor.miejscowosc);
+    osoba.SetRareText(TDaneOsoby::PoleTelefon, edytor.telefon);
     osoba.SetRareText(TDaneOsoby::PoleEmail, edytor.email);
     const bool zapisano = pokazDialog && pokazDialog(osoba);
     if (zapisano) {
-        edytor.miejscowosc = osoba.Miejscowosc;
-        edytor.telefon = osoba.Telefon;
+        edytor.miejscowosc = osoba.Miejscowosc();
+        edytor.telefon = osoba.Telefon();
         edytor.email = osoba.Email();
-        if (osoba.Miejscowosc != miejscowosc)
+        if (osoba.Miejscowosc() != miejscowosc)
             baza.MiejscaNieaktualne = true;
         const bool dodano = DodajMiejsceDoSlownika(baza, edytor.miejscowosc);
         if (nowyPlace)
             *nowyPlace = dodano;
     } else {
-        osoba.Miejscowosc = miejscowosc;
-        osoba.Telefon = telefon;
+        osoba.SetRareText(TDaneOsoby::PoleMiejscowosc, miejscowosc);
+        osoba.SetRareText(TDaneOsoby::PoleTelefon, telefon);
         osoba.SetRareText(TDaneOsoby::PoleEmail, email);
     }
     return zapisano;
@@ -399,19 +399,19 @@ bool DaneDodatkowePrzezEdytor(KVBaza& baza, TDaneOsoby& osoba, DaneDodatkoweWEdy
     Q_UNUSED(baza);
     osoba.Dataaktualizacji = dzisiaj();
     const QString zawod = osoba.Zawodwykonywany;
-    const QString imieniny = osoba.Dataimienin;
+    const QString imieniny = osoba.Dataimienin();
     const QString zainteresowania = osoba.Zainteresowania();
     osoba.Zawodwykonywany = edytor.zawodWykonywany;
-    osoba.Dataimienin = edytor.dataImienin;
+    osoba.SetRareText(TDaneOsoby::PoleDataimienin, edytor.dataImienin);
     osoba.SetRareText(TDaneOsoby::PoleZainteresowania, edytor.zainteresowania);
     const bool zapisano = pokazDialog && pokazDialog(osoba);
     if (zapisano) {
         edytor.zawodWykonywany = osoba.Zawodwykonywany;
-        edytor.dataImienin = osoba.Dataimienin;
+        edytor.dataImienin = osoba.Dataimienin();
         edytor.zainteresowania = osoba.Zainteresowania();
     } else {
         osoba.Zawodwykonywany = zawod;
-        osoba.Dataimienin = imieniny;
+        osoba.SetRareText(TDaneOsoby::PoleDataimienin, imieniny);
         osoba.SetRareText(TDaneOsoby::PoleZainteresowania, zainteresowania);
     }
     return zapisano;

@@ -288,14 +288,14 @@ QList<WierszDziecka> WierszeDzieci(const KVBaza& baza, const TRodzina& zwiazek)
         if (o->Zmarla) {
             w.dataZg = UstawieniaGlobalne::PrefixDataZg + QLatin1Char(' ') + o->Datazg.ToDisplayText();
             w.miejsceZg = o->Miejscezg;
-            w.miejscePochZam = o->Miejscepochowku;
+            w.miejscePochZam = o->Miejscepochowku();
             w.miejsceZgZam = o->Miejscezg;
         } else {
             w.miejsceZg = o->Miejscezg;
-            w.miejscePochZam = o->Miejscowosc;
-            w.miejsceZgZam = o->Miejscowosc;
+            w.miejscePochZam = o->Miejscowosc();
+            w.miejsceZgZam = o->Miejscowosc();
         }
-        w.przyrostek = o->Sufiks;
+        w.przyrostek = o->Sufiks();
         w.adopcja = d->Adopcja != 0;
         w.watpliwe = d->Watpliwe != 0;
         wiersze.append(w);

@@ -313,7 +313,7 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
     QString g = o.GetImiona().trimmed();
     QString s = o.Nazwisko.trimmed();
     QString m = o.Rodowe.trimmed();
-    QString sufiks = o.Sufiks;
+    QString sufiks = o.Sufiks();
     if (anon) {
         const bool kobieta = o.Plec == 0;
         g = GetPrzykladoweNazwisko(m_baza, 4, kobieta);
@@ -338,8 +338,8 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
     add(QStringLiteral("2 SURN ") + cleanGedcomText(slashName));
     if (!sufiks.isEmpty())
         add(QStringLiteral("2 NSFX ") + cleanGedcomText(sufiks));
-    if (!o.Tytul.isEmpty())
-        add(QStringLiteral("2 NPFX ") + cleanGedcomText(o.Tytul));
+    if (!o.Tytul().isEmpty())
+        add(QStringLiteral("2 NPFX ") + cleanGedcomText(o.Tytul()));
     if (m_opt.NazwiskoRodowe) {
         if (d && !s.isEmpty())
             add(QStringLiteral("2 _MARNM ") + cleanGedcomText(s));
@@ -363,8 +363,8 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
             add(QStringLiteral("2 DATE ") + gedDate(o.Datazg));
         if (!o.Miejscezg.isEmpty())
             add(QStringLiteral("2 PLAC ") + cleanGedcomText(o.Miejscezg));
-        if (!o.Przyczynazgonu.isEmpty())
-            add(QStringLiteral("2 CAUS ") + cleanGedcomText(o.Przyczynazgonu));
+        if (!o.Przyczynazgonu().isEmpty())
+            add(QStringLiteral("2 CAUS ") + cleanGedcomText(o.Przyczynazgonu()));
         writeGedcomLongText(2, QStringLiteral("NOTE"), o.Opiszgonu());
         const auto buri = [this](const QString& miejsce, const KVData& data) {
             add(QStringLiteral("1 BURI"));
@@ -372,10 +372,10 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
             if (!data.IsEmpty())
                 add(QStringLiteral("2 DATE ") + gedDate(data));
         };
-        if (!o.Miejscepochowku.isEmpty() || !o.Datapoc.IsEmpty())
-            buri(o.Miejscepochowku, o.Datapoc);
-        else if (!o.Miejscepog.isEmpty() || !o.Datapog.IsEmpty())
-            buri(o.Miejscepog, o.Datapog);
+        if (!o.Miejscepochowku().isEmpty() || !o.Datapoc.IsEmpty())
+            buri(o.Miejscepochowku(), o.Datapoc);
+        else if (!o.Miejscepog().isEmpty() || !o.Datapog.IsEmpty())
+            buri(o.Miejscepog(), o.Datapog);
     }
     if (!o.Dataur.IsEmpty() || !o.Miejsceur.isEmpty()) {
         add(QStringLiteral("1 BIRT"));
@@ -392,12 +392,12 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         writeLinks(o);
         return;
     }
-    if (!o.DataChrztu.IsEmpty() || !o.MiejsceChrztu.isEmpty()) {
+    if (!o.DataChrztu.IsEmpty() || !o.MiejsceChrztu().isEmpty()) {
         add(QStringLiteral("1 CHR"));
         if (!o.DataChrztu.IsEmpty())
             add(QStringLiteral("2 DATE ") + gedDate(o.DataChrztu));
-        if (!o.MiejsceChrztu.isEmpty())
-            add(QStringLiteral("2 PLAC ") + cleanGedcomText(o.MiejsceChrztu));
+        if (!o.MiejsceChrztu().isEmpty())
+            add(QStringLiteral("2 PLAC ") + cleanGedcomText(o.MiejsceChrztu()));
         const KV_OpisOsoby opis;
         const QString matka = o.GetMatkaChrzestnaLink(opis);
         const QString ojciec = o.GetOjciecChrzestnyLink(opis);
@@ -410,7 +410,7 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         if (const TZdarzenie* e = findZdarzenie(ev))
             writeGedcomEven(e->Nazwa, e->Grupa, gedDate(e->Data), e->Miejsce, e->Opis);
     const std::pair<const char*, const QString*> facts[] = {
-        {"1 OCCU ", &o.Zawodwykonywany}, {"1 _FAMILY ", &o.Grupa}, {"1 NATI ", &o.Nar()},
+        {"1 OCCU ", &o.Zawodwykonywany}, {"1 _FAMILY ", &o.Grupa()}, {"1 NATI ", &o.Nar()},
         {"1 RELI ", &o.Rel()},           {"1 EDUC ", &o.Wyksztalcenie()}, {"1 NICK ", &o.Nick()},
     };
     for (const auto& [prefix, value] : facts)
@@ -418,13 +418,16 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
             add(QLatin1String(prefix) + cleanGedcomText(*value));
 
     const QString ulica = GetUlicaText(o, 0).trimmed();
-    const QString a = QString(o.Kod + QLatin1Char(' ') + o.Miejscowosc + QLatin1Char(' ') + ulica + QLatin1Char(' ')
+    const QString a = QString(o.Kod() + QLatin1Char(' ') + o.Miejscowosc() + QLatin1Char(' ') + ulica + QLatin1Char(' ')
                        + o.Panstwo())
                           .trimmed();
     if (!a.isEmpty()) {
         const auto parts = [&](const QString& lvl) {
-            const std::pair<const char*, QString> rows[] = {
-                {"ADR1 ", ulica}, {"CITY ", o.Miejscowosc}, {"POST ", o.Kod}, {"CTRY ", o.Panstwo()}, {"STAE ", o.Woj()}};
+            const std::pair<const char*, QString> rows[] = {{"ADR1 ", ulica},
+                                                            {"CITY ", o.Miejscowosc()},
+                                                            {"POST ", o.Kod()},
+                                                            {"CTRY ", o.Panstwo()},
+                                                            {"STAE ", o.Woj()}};
             for (const auto& [tag, value] : rows)
                 if (!value.isEmpty())
                     add(lvl + QLatin1Char(' ') + QLatin1String(tag) + cleanGedcomText(value));
@@ -444,8 +447,8 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         if (!v.isEmpty())
             add(QLatin1String(prefix) + cleanGedcomText(v));
     };
-    either("1 PHON ", o.Telefon, o.Telefon2());
-    either("1 EMAIL ", o.Email(), o.EMail2);
+    either("1 PHON ", o.Telefon(), o.Telefon2());
+    either("1 EMAIL ", o.Email(), o.EMail2());
     either("1 WWW ", o.WWW(), QString());
 
     writeLinks(o);
@@ -458,8 +461,8 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
     }
     writeGedcomLongText(1, QStringLiteral("NOTE"), o.Notatki);
     const std::pair<const QString*, const QString*> docs[] = {
-        {&o.O1, &o.O1Tekst}, {&o.O2, &o.O2Tekst}, {&o.O3, &o.O3Tekst}, {&o.O4(), &o.O4Tekst()},
-        {&o.O5(), &o.O5Tekst()}, {&o.O6(), &o.O6Tekst()}, {&o.O7, &o.O7Tekst()}};
+        {&o.O1(), &o.O1Tekst()}, {&o.O2(), &o.O2Tekst()}, {&o.O3(), &o.O3Tekst()}, {&o.O4(), &o.O4Tekst()},
+        {&o.O5(), &o.O5Tekst()}, {&o.O6(), &o.O6Tekst()}, {&o.O7(), &o.O7Tekst()}};
     for (const auto& [name, text] : docs)
         writeGedcomLongText(1, QStringLiteral("NOTE"), *name + QStringLiteral("\r\n") + *text);
     constexpr int factIds[] = {19, 21, 16, 23, 240, 1, 27, 28, 29, 411, 413, 415, 417};

@@ -237,7 +237,7 @@ private:
             o->SelectColor = opt.KolorOznaczenia;
         o->Id = db.NextId();
         res.IdImportu.insert(o->Id, QString(r.Xref).remove(QLatin1Char('@')));
-        o->Identyfikator = QString::number(++nextUserId);
+        o->SetRareText(TDaneOsoby::PoleIdentyfikator, QString::number(++nextUserId));
         o->Datawstawienia = dzis;
 
         o->Nazwisko = r.Surname;
@@ -260,35 +260,35 @@ private:
         o->Dataur = GedcomDateToKVData(r.BirthDate);
         o->Miejsceur = r.BirthPlace;
         o->DataChrztu = GedcomDateToKVData(r.BaptismDate);
-        o->MiejsceChrztu = r.BaptismPlace;
+        o->SetRareText(TDaneOsoby::PoleMiejsceChrztu, r.BaptismPlace);
         if (!r.Godparents.isEmpty()) {
             const int comma = int(r.Godparents.indexOf(QLatin1Char(',')));
             if (comma >= 0) {
-                o->OjciecCh = r.Godparents.left(comma);
-                o->MatkaCh = r.Godparents.mid(comma + 1);
+                o->SetRareText(TDaneOsoby::PoleOjciecCh, r.Godparents.left(comma));
+                o->SetRareText(TDaneOsoby::PoleMatkaCh, r.Godparents.mid(comma + 1));
             } else {
-                o->OjciecCh = r.Godparents;
+                o->SetRareText(TDaneOsoby::PoleOjciecCh, r.Godparents);
             }
         }
-        if (!o->MiejsceChrztu.isEmpty() || !o->DataChrztu.IsEmpty() || !r.Godparents.isEmpty())
+        if (!o->MiejsceChrztu().isEmpty() || !o->DataChrztu.IsEmpty() || !r.Godparents.isEmpty())
             o->SetRareText(TDaneOsoby::PoleRelC, QStringLiteral("Chrzest"));
 
         o->Datazg = GedcomDateToKVData(r.DeathDate);
         o->Zmarla = r.Deceased;
         o->Miejscezg = r.DeathPlace;
-        o->Przyczynazgonu = r.DeathCause;
-        o->Miejscepochowku = r.BurialPlace;
+        o->SetRareText(TDaneOsoby::PolePrzyczynazgonu, r.DeathCause);
+        o->SetRareText(TDaneOsoby::PoleMiejscepochowku, r.BurialPlace);
         o->Datapoc = GedcomDateToKVData(r.BurialDate);
 
         o->Zawodwykonywany = r.Occupation;
         o->SetRareText(TDaneOsoby::PoleNick, r.Nickname);
-        o->Sufiks = r.Suffix;
-        o->Tytul = r.Prefix;
+        o->SetRareText(TDaneOsoby::PoleSufiks, r.Suffix);
+        o->SetRareText(TDaneOsoby::PoleTytul, r.Prefix);
         o->SetRareText(TDaneOsoby::PoleNar, r.Nationality);
         o->SetRareText(TDaneOsoby::PoleRel, r.Religion);
-        o->Kod = r.Address.PostalCode;
+        o->SetRareText(TDaneOsoby::PoleKod, r.Address.PostalCode);
         o->SetRareText(TDaneOsoby::PolePanstwo, r.Address.Country);
-        o->Miejscowosc = r.Address.City;
+        o->SetRareText(TDaneOsoby::PoleMiejscowosc, r.Address.City);
         o->SetRareText(TDaneOsoby::PoleWoj, r.Address.State);
         SetUlicaText(*o, 1, r.Address.Street);
 
@@ -427,7 +427,7 @@ GedcomImportResult importGedcomFamilies(_Gedcom& gedcom, KVBaza& baza, const Ged
 
     QStringList userIds, unionIds;
     for (int i = 0; i < baza.GetOsobaCount(false); ++i)
-        userIds << baza.GetOsobaItem(i, false)->Identyfikator;
+        userIds << baza.GetOsobaItem(i, false)->Identyfikator();
     for (int i = 0; i < baza.GetZwiazekCount(false); ++i)
         unionIds << baza.GetZwiazekItem(i, false)->USERID;
 

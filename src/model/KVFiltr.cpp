@@ -120,8 +120,8 @@ const QHash<int, Comparison>& comparisons()
         {101,
          [](P& p, const QString& v) {
              if (UstawieniaGlobalne::IDJakoLiczba)
-                 return CompareNumbers(parseIntBounded(p.Identyfikator, 0), parseIntBounded(v, 0));
-             return FiltrCompareText(p.Identyfikator, v);
+                 return CompareNumbers(parseIntBounded(p.Identyfikator(), 0), parseIntBounded(v, 0));
+             return FiltrCompareText(p.Identyfikator(), v);
          }},
         {110, [](P& p, const QString& v) { return FiltrCompareFlag(!IsOsobaVisible(p), v); }},
         {141, [](P& p, const QString& v) { return FiltrCompareNumber(static_cast<int>(p.Zwiazki.size()), v, 0); }},
@@ -133,7 +133,7 @@ const QHash<int, Comparison>& comparisons()
         {313, [](P& p, const QString& v) { return FiltrCompareText(p.ZnakZodiaku, v); }},
         {315, [](P& p, const QString& v) { return FiltrCompareNumber(p.LiczbaPrzodkow, v, 0); }},
         {316, [](P& p, const QString& v) { return FiltrCompareNumber(p.LiczbaPotomkow, v, 0); }},
-        {331, [](P& p, const QString& v) { return FiltrCompareText(p.Sufiks, v); }},
+        {331, [](P& p, const QString& v) { return FiltrCompareText(p.Sufiks(), v); }},
         {332, [](P& p, const QString& v) { return FiltrCompareText(GetRodzajCeremoniiText(2, p.FormaPoch), v); }},
         {411, &display<411>},
         {413, &display<413>},
@@ -218,7 +218,7 @@ bool KVFiltr::Matches(TDaneOsoby& osoba, const KVFiltr& filtr, FilterLookups* lo
         && (filtr.Zadania == 0 || FiltrChoice(filtr.Zadania, l.CountTodoItems(KVTodoItem::DotyczyOsoba, osoba.Id) > 0))
         && FiltrChoice(filtr.Zdarzenia, !osoba.Zdarzenia.isEmpty())
         && FiltrChoice(filtr.Notatki, !osoba.Notatki.isEmpty())
-        && FiltrChoice(filtr.Opis, !osoba.OpisWidok.isEmpty())
+        && FiltrChoice(filtr.Opis, !osoba.OpisWidok().isEmpty())
         && (filtr.KartaGrobu == 0 || FiltrChoice(filtr.KartaGrobu, l.HasKartaGrobu(osoba.Id)))
         && (filtr.Monografie == 0 || FiltrChoice(filtr.Monografie, l.HasMonografia(osoba.Id)))
         // Exactly one union for 2: a person without unions fails both.

@@ -10,18 +10,22 @@
 
 namespace {
 
-// The place texts of a person and of a union, each with the kind of its use;
-// Z is the record, const or not.
-template <class Z, class F>
-void forEachPoleOsoby(Z& o, F f)
+// The place texts of a person, each with the kind of its use: the first two
+// are fields of their own, the others rarely filled texts (by field id).
+constexpr int RzadkieMiejscaOsoby[] = {TDaneOsoby::PoleMiejscepochowku, TDaneOsoby::PoleMiejscepog,
+                                       TDaneOsoby::PoleMiejsceChrztu, TDaneOsoby::PoleMiejscowosc};
+
+template <class F>
+void forEachPoleOsoby(const TDaneOsoby& o, F f)
 {
     f(1, o.Miejsceur);
     f(2, o.Miejscezg);
-    f(3, o.Miejscepochowku);
-    f(4, o.Miejscepog);
-    f(5, o.MiejsceChrztu);
-    f(6, o.Miejscowosc);
+    int rodzaj = 3;
+    for (const int pole : RzadkieMiejscaOsoby)
+        f(rodzaj++, o.RareText(pole));
 }
+
+// The place texts of a union; Z is the record, const or not.
 
 template <class Z, class F>
 void forEachPoleZwiazku(Z& z, F f)
@@ -329,8 +333,14 @@ void RenameMiejsce(KVBaza& baza, const QString& stary, const QString& nowy)
         if (pole == stary)
             pole = nowy;
     };
-    for (const auto& o : baza.Osoby)
-        forEachPoleOsoby(*o, rename);
+    for (const auto& o : baza.Osoby) {
+        rename(1, o->Miejsceur);
+        rename(2, o->Miejscezg);
+        for (const int pole : RzadkieMiejscaOsoby) {
+            if (o->RareText(pole) == stary)
+                o->SetRareText(pole, nowy);
+        }
+    }
     for (const auto& z : baza.Zwiazki)
         forEachPoleZwiazku(*z, rename);
     for (const auto& e : baza.Zdarzenia)

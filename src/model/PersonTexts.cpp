@@ -51,9 +51,9 @@ QString GetOsobaNazwaPelna(const TDaneOsoby& osoba)
 QString GetOsobaIdText(const TDaneOsoby& osoba, bool zPrefiksem)
 {
     if (UstawieniaGlobalne::ShowUserIDZamiastSystemID) {
-        if (zPrefiksem && !osoba.Identyfikator.isEmpty())
-            return QStringLiteral("Id: ") + osoba.Identyfikator;
-        return osoba.Identyfikator;
+        if (zPrefiksem && !osoba.Identyfikator().isEmpty())
+            return QStringLiteral("Id: ") + osoba.Identyfikator();
+        return osoba.Identyfikator();
     }
     const QString id = osoba.Id > 0 ? QString::number(osoba.Id) : QStringLiteral("-");
     return zPrefiksem ? QString(QStringLiteral("ID: ") + id) : id;
@@ -122,11 +122,11 @@ QString GetUlicaText(const TDaneOsoby& osoba, int czesc)
 {
     switch (czesc) {
     case 1:
-        return osoba.Ulica;
+        return osoba.Ulica();
     case 2:
-        return osoba.UlicaNumer;
+        return osoba.UlicaNumer();
     default:
-        return TrimBlanksAndControls(osoba.Ulica + QLatin1Char(' ') + osoba.UlicaNumer);
+        return TrimBlanksAndControls(osoba.Ulica() + QLatin1Char(' ') + osoba.UlicaNumer());
     }
 }
 
@@ -243,8 +243,8 @@ QString GetOsobaWidokiLinksHtml(const TDaneOsoby& osoba, const IdList& idWidokow
 QString SetUlicaText(TDaneOsoby& osoba, int czesc, const QString& text)
 {
     if (czesc == 1)
-        osoba.Ulica = text;
+        osoba.SetRareText(TDaneOsoby::PoleUlica, text);
     else if (czesc == 2)
-        osoba.UlicaNumer = text;
+        osoba.SetRareText(TDaneOsoby::PoleUlicaNumer, text);
     return text;
 }

@@ -75,12 +75,12 @@ void TDaneOsoby::CopyAsNew(const TDaneOsoby& inna)
     Widoczna = true;
     Id = -1;
     // What belongs to the other person alone is not copied.
-    for (QString* s : {&AtrName1, &AtrValue1, &AtrValue2, &AtrValue4, &O1, &O2, &O3, &O7, &O1P, &O2P, &O1Tekst,
-                       &O2Tekst, &O3Tekst, &Notatki, &MatkaCh, &OjciecCh, &ImieOjca, &ImieMatki, &NazwiskoMatki,
-                       &ZnakZodiaku})
+    for (QString* s : {&Notatki, &ImieOjca, &ImieMatki, &NazwiskoMatki, &ZnakZodiaku})
         s->clear();
-    for (int pole : {PoleAtrName2, PoleAtrName3, PoleAtrName4, PoleAtrValue3, PoleO4, PoleO5, PoleO6, PoleO3P,
-                     PoleO4P, PoleO5P, PoleO6P, PoleO7P, PoleO4Tekst, PoleO5Tekst, PoleO6Tekst, PoleO7Tekst})
+    for (int pole : {PoleAtrName1, PoleAtrName2, PoleAtrName3, PoleAtrName4, PoleAtrValue1, PoleAtrValue2,
+                     PoleAtrValue3, PoleAtrValue4, PoleO1, PoleO2, PoleO3, PoleO4, PoleO5, PoleO6, PoleO7, PoleO1P,
+                     PoleO2P, PoleO3P, PoleO4P, PoleO5P, PoleO6P, PoleO7P, PoleO1Tekst, PoleO2Tekst, PoleO3Tekst,
+                     PoleO4Tekst, PoleO5Tekst, PoleO6Tekst, PoleO7Tekst, PoleMatkaCh, PoleOjciecCh})
         SetRareText(pole, QString());
     Zdjecia.clear();
     Zdarzenia.clear();
@@ -109,8 +109,8 @@ QString TDaneOsoby::GetWiekLatText() const
 int TDaneOsoby::GetDokumentacjaCount() const
 {
     int n = 0;
-    for (const QString* s : {&O1, &O2, &O3, &O4(), &O5(), &O6(), &O7})
-        n += !s->isEmpty();
+    for (int pole : {PoleO1, PoleO2, PoleO3, PoleO4, PoleO5, PoleO6, PoleO7})
+        n += !RareText(pole).isEmpty();
     return n;
 }
 
@@ -130,21 +130,23 @@ int TDaneOsoby::GetMultimediaCount(bool przelicz)
 
 bool TDaneOsoby::HasDaneDodatkowe() const
 {
-    for (const QString* s : {&Zawodwyuczony(), &Zawodwykonywany, &Wyksztalcenie(), &Nick(), &Obecnystatus,
-                             &GrupaKrwi(), &Zainteresowania(), &Pole1, &Pole2(), &Pole3(), &Pole4(), &AtrValue1,
-                             &AtrValue2, &AtrValue3(), &AtrValue4, &OpisWidok}) {
-        if (!s->isEmpty())
+    if (!Zawodwykonywany.isEmpty())
+        return true;
+    for (int pole : {PoleZawodwyuczony, PoleWyksztalcenie, PoleNick, PoleObecnystatus, PoleGrupaKrwi,
+                     PoleZainteresowania, PolePole1, PolePole2, PolePole3, PolePole4, PoleAtrValue1, PoleAtrValue2,
+                     PoleAtrValue3, PoleAtrValue4, PoleOpisWidok}) {
+        if (!RareText(pole).isEmpty())
             return true;
     }
     // An untouched name-day box holds only the date separator.
-    return TrimBlanksAndControls(Dataimienin).size() > 1;
+    return TrimBlanksAndControls(Dataimienin()).size() > 1;
 }
 
 bool TDaneOsoby::HasDaneKontaktowe() const
 {
-    for (const QString* s : {&Miejscowosc, &Kod, &Panstwo(), &Woj(), &Ulica, &UlicaNumer, &Poczta, &Telefon,
-                             &Telefon2(), &Email(), &EMail2, &WWW()}) {
-        if (!s->isEmpty())
+    for (int pole : {PoleMiejscowosc, PoleKod, PolePanstwo, PoleWoj, PoleUlica, PoleUlicaNumer, PolePoczta,
+                     PoleTelefon, PoleTelefon2, PoleEmail, PoleEMail2, PoleWWW}) {
+        if (!RareText(pole).isEmpty())
             return true;
     }
     return false;
@@ -200,7 +202,7 @@ QString TDaneOsoby::GetFieldName(int fieldId, bool wlasneNazwy, const TDaneOsoby
     case 417: {
         const int n = (fieldId - 411) / 2 + 1;
         if (wlasneNazwy && osoba)
-            return n == 1 ? osoba->AtrName1 : n == 2 ? osoba->AtrName2() : n == 3 ? osoba->AtrName3() : osoba->AtrName4();
+            return osoba->RareText(PoleAtrName1 + 2 * (n - 1));
         return atrybut(n);
     }
     case 470:

@@ -147,6 +147,40 @@ public:
         PoleAtrName3 = 414,
         PoleAtrName4 = 416,
         PoleAtrValue3 = 415,
+        PolePole1 = 1,
+        PoleIdentyfikator = 101,
+        PoleGrupa = 102,
+        PoleTytul = 330,
+        PoleSufiks = 331,
+        PoleMiejscowosc = 35,
+        PoleKod = 39,
+        PoleUlica = 40,
+        PoleUlicaNumer = 440,
+        PolePoczta = 41,
+        PoleMiejscepochowku = 14,
+        PoleMiejscepog = 322,
+        PoleTelefon = 15,
+        PoleDataimienin = 16,
+        PoleObecnystatus = 21,
+        PolePrzyczynazgonu = 31,
+        PoleEMail2 = 33,
+        PoleO1 = 51,
+        PoleO2 = 52,
+        PoleO3 = 53,
+        PoleO7 = 57,
+        PoleO1P = 61,
+        PoleO2P = 62,
+        PoleO1Tekst = 71,
+        PoleO2Tekst = 72,
+        PoleO3Tekst = 73,
+        PoleOpisWidok = 90,
+        PoleMiejsceChrztu = 301,
+        PoleMatkaCh = 304,
+        PoleOjciecCh = 305,
+        PoleAtrName1 = 410,
+        PoleAtrValue1 = 411,
+        PoleAtrValue2 = 413,
+        PoleAtrValue4 = 417,
     };
     const QString& RareText(int fieldId) const { return m_rzadkie.Get(fieldId); }
     void SetRareText(int fieldId, const QString& text) { m_rzadkie.Set(fieldId, text); }
@@ -183,87 +217,95 @@ public:
     const QString& AtrName3() const { return m_rzadkie.Get(PoleAtrName3); }
     const QString& AtrName4() const { return m_rzadkie.Get(PoleAtrName4); }
     const QString& AtrValue3() const { return m_rzadkie.Get(PoleAtrValue3); }
+    const QString& Pole1() const { return m_rzadkie.Get(PolePole1); }
+    const QString& Identyfikator() const { return m_rzadkie.Get(PoleIdentyfikator); }
+    const QString& Grupa() const { return m_rzadkie.Get(PoleGrupa); }
+    const QString& Tytul() const { return m_rzadkie.Get(PoleTytul); }
+    const QString& Sufiks() const { return m_rzadkie.Get(PoleSufiks); }
+    const QString& Miejscowosc() const { return m_rzadkie.Get(PoleMiejscowosc); }
+    const QString& Kod() const { return m_rzadkie.Get(PoleKod); }
+    const QString& Ulica() const { return m_rzadkie.Get(PoleUlica); }
+    const QString& UlicaNumer() const { return m_rzadkie.Get(PoleUlicaNumer); }
+    const QString& Poczta() const { return m_rzadkie.Get(PolePoczta); }
+    const QString& Miejscepochowku() const { return m_rzadkie.Get(PoleMiejscepochowku); }
+    const QString& Miejscepog() const { return m_rzadkie.Get(PoleMiejscepog); }
+    const QString& Telefon() const { return m_rzadkie.Get(PoleTelefon); }
+    const QString& Dataimienin() const { return m_rzadkie.Get(PoleDataimienin); }
+    const QString& Obecnystatus() const { return m_rzadkie.Get(PoleObecnystatus); }
+    const QString& Przyczynazgonu() const { return m_rzadkie.Get(PolePrzyczynazgonu); }
+    const QString& EMail2() const { return m_rzadkie.Get(PoleEMail2); }
+    const QString& O1() const { return m_rzadkie.Get(PoleO1); }
+    const QString& O2() const { return m_rzadkie.Get(PoleO2); }
+    const QString& O3() const { return m_rzadkie.Get(PoleO3); }
+    const QString& O7() const { return m_rzadkie.Get(PoleO7); }
+    const QString& O1P() const { return m_rzadkie.Get(PoleO1P); }
+    const QString& O2P() const { return m_rzadkie.Get(PoleO2P); }
+    const QString& O1Tekst() const { return m_rzadkie.Get(PoleO1Tekst); }
+    const QString& O2Tekst() const { return m_rzadkie.Get(PoleO2Tekst); }
+    const QString& O3Tekst() const { return m_rzadkie.Get(PoleO3Tekst); }
+    const QString& OpisWidok() const { return m_rzadkie.Get(PoleOpisWidok); }
+    const QString& MiejsceChrztu() const { return m_rzadkie.Get(PoleMiejsceChrztu); }
+    const QString& MatkaCh() const { return m_rzadkie.Get(PoleMatkaCh); }
+    const QString& OjciecCh() const { return m_rzadkie.Get(PoleOjciecCh); }
+    const QString& AtrName1() const { return m_rzadkie.Get(PoleAtrName1); }
+    const QString& AtrValue1() const { return m_rzadkie.Get(PoleAtrValue1); }
+    const QString& AtrValue2() const { return m_rzadkie.Get(PoleAtrValue2); }
+    const QString& AtrValue4() const { return m_rzadkie.Get(PoleAtrValue4); }
 
-    // ---- data, in this order ---------------------------------------------------
+    // ---- data (texts, links and dates first, the small values packed after) ---
     QString Nazwisko;
-    QString Ulica;
-    QString UlicaNumer;
-    bool UkrytaWOpisie = false;  // the last display name was replaced by the restricted text
-    int NumerKolejny = -1;       // ordinal number in the list being produced
-    bool Nowa = false;           // a new person not yet in the database (editor copies)
-    bool ZnacznikGedcom = false; // work flag of the GEDCOM import
-    int NumerZnacznika = -1;     // marker number on the last numbered group photo
-    bool Widoczna = true;        // passes the person filter or quick search
-    QString Publikacja;          // "+" when the person's data are restricted
-    int Id = -1;
-    int IdMatkaCh = -1;
-    int IdOjciecCh = -1;
-    int SelectColor = 0;
-    QString MatkaCh;
-    QString OjciecCh;
-    TDaneOsoby* MatkaChOsoba = nullptr;  // resolved godmother, remembered after first use
-    TDaneOsoby* OjciecChOsoba = nullptr; // resolved godfather
-    TDaneOsoby* WspOsoba = nullptr;      // remembered spouse of the spouse texts
-    TRodzina* WspZwiazek = nullptr;      // remembered union of the spouse texts
-    bool WspUstalony = false;            // the two above have been looked up
-    KVData DataChrztu;
-    QString MiejsceChrztu;
-    QString Tytul;
-    QString Sufiks;
-    int Danekompletne = 0;
-    int BezCh = 0;
-    int BezWsp = 0;
-    int Rocznice = 0;
-    double Datawstawienia = 0; // days since 30 December 1899; 10 or less: no date
-    double Dataaktualizacji = 0;
-    QString Identyfikator;
-    QString Grupa;
+    QString Publikacja; // "+" when the person's data are restricted
     QString Rodowe;
     QString ImiePierwsze;
     QString ImieDrugie;
     QString Miejsceur;
-    QString Przyczynazgonu;
     QString Miejscezg;
-    QString Miejscepochowku;
-    QString Miejscepog;
-    int FormaPoch = 0;
-    QString Poczta;
-    QString O1, O2, O3, O7;  // names of the documentation entries (O4 to O6: rare texts)
-    QString O1P, O2P;        // their public marks (O3P to O7P: rare texts)
-    QString AtrName1;        // the user-named attributes (the others: rare texts)
-    QString AtrValue1, AtrValue2, AtrValue4;
-    QString O1Tekst, O2Tekst, O3Tekst; // texts of the entries (O4Tekst to O7Tekst: rare texts)
     QString Notatki;
-    KVCommentList Komentarze;
-    QString OpisWidok;
-    KVData Dataur;
-    KVData Datazg;
-    KVData Datapog;
-    KVData Datapoc;
-    int Plec = 2; // 0 female, 1 male, 2 undetermined
-    int ZnacznikPokrewienstwa = -1;
-    int ZnacznikKorekty = -1;
-    bool Zmarla = false;
-    QString Miejscowosc;
-    QString Kod;
-    QString Telefon;
-    QString EMail2;
     QString Zawodwykonywany;
-    QString Obecnystatus;
-    QString Dataimienin;
-    QString Pole1;
+    QString ImieOjca;      // derived: the father's first given name
+    QString ImieMatki;     // derived: the mother's first given name
+    QString NazwiskoMatki; // derived: the mother's maiden name
+    QString ZnakZodiaku;   // derived: the zodiac sign
+    KVCommentList Komentarze;
     IdList Zdjecia;
     IdList Zdarzenia;
     IdList Odwolania;
     IdList Zwiazki;
+    TDaneOsoby* MatkaChOsoba = nullptr;  // resolved godmother, remembered after first use
+    TDaneOsoby* OjciecChOsoba = nullptr; // resolved godfather
+    TDaneOsoby* WspOsoba = nullptr;      // remembered spouse of the spouse texts
+    TRodzina* WspZwiazek = nullptr;      // remembered union of the spouse texts
+    double Datawstawienia = 0; // days since 30 December 1899; 10 or less: no date
+    double Dataaktualizacji = 0;
+    KVData DataChrztu;
+    KVData Dataur;
+    KVData Datazg;
+    KVData Datapog;
+    KVData Datapoc;
+    int Id = -1;
+    int IdMatkaCh = -1;
+    int IdOjciecCh = -1;
+    int SelectColor = 0;
+    int Danekompletne = 0;
+    int BezCh = 0;
+    int BezWsp = 0;
+    int Rocznice = 0;
+    int FormaPoch = 0;
+    int Plec = 2; // 0 female, 1 male, 2 undetermined
+    int ZnacznikPokrewienstwa = -1;
+    int ZnacznikKorekty = -1;
     int IdZdjecieDomyslne = -1;
-    QString ImieOjca;       // derived: the father's first given name
-    QString ImieMatki;      // derived: the mother's first given name
-    QString NazwiskoMatki;  // derived: the mother's maiden name
-    QString ZnakZodiaku;    // derived: the zodiac sign
+    int NumerKolejny = -1;      // ordinal number in the list being produced
+    int NumerZnacznika = -1;    // marker number on the last numbered group photo
     int LiczbaMultimediow = -1; // cached media count; -1 not yet counted
     int LiczbaPrzodkow = -1;    // -1 not computed
     int LiczbaPotomkow = -1;
+    bool Zmarla = false;
+    bool UkrytaWOpisie = false;  // the last display name was replaced by the restricted text
+    bool Nowa = false;           // a new person not yet in the database (editor copies)
+    bool ZnacznikGedcom = false; // work flag of the GEDCOM import
+    bool Widoczna = true;        // passes the person filter or quick search
+    bool WspUstalony = false;    // the two spouse links above have been looked up
 
 private:
     RareTexts m_rzadkie;

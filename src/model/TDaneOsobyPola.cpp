@@ -98,9 +98,9 @@ QString dateAndPlace(const P& p, int fieldId, bool asTown)
     case 510:
         return P::GetDataMiejsceText(opis.deathDateStyle, p.Datazg, placeText(p.Miejscezg, asTown));
     case 520:
-        return P::GetDataMiejsceText(opis.birthDateDeceased, p.Datapoc, placeText(p.Miejscepochowku, asTown));
+        return P::GetDataMiejsceText(opis.birthDateDeceased, p.Datapoc, placeText(p.Miejscepochowku(), asTown));
     default:
-        return P::GetDataMiejsceText(opis.birthDateDeceased, p.Datapog, placeText(p.Miejscepog, asTown));
+        return P::GetDataMiejsceText(opis.birthDateDeceased, p.Datapog, placeText(p.Miejscepog(), asTown));
     }
 }
 
@@ -158,6 +158,12 @@ QString showPlace(P& p, const Opcje& o)
 }
 
 template <int Id>
+QString showRarePlace(P& p, const Opcje& o)
+{
+    return placeText(p.RareText(Id), o.miejsceJakoMiejscowosc);
+}
+
+template <int Id>
 SortKey keyByDisplay(P& p)
 {
     return TextKey(P::GetFieldText(&p, Id, true, false));
@@ -212,6 +218,12 @@ constexpr Rule rareText(const char* attribute)
 {
     return {Id, attribute, &getRare<Id>, &setRare<Id>, &showRare<Id>, &keyRare<Id>, &refRare<Id>};
 }
+// A rare place field: stored and ordered as it stands, shown as a place.
+template <int Id>
+constexpr Rule rarePlace(const char* attribute)
+{
+    return {Id, attribute, &getRare<Id>, &setRare<Id>, &showRarePlace<Id>, &keyRare<Id>, &refRare<Id>};
+}
 // A rare text field that is only stored (F::storedText).
 template <int Id>
 constexpr Rule rareStoredText(const char* attribute)
@@ -225,10 +237,11 @@ const Table& table()
 {
     static const Table t{
         // The catalogue, in the attribute order of the data file.
-        F::text<&P::Pole1>(1, "Pole1"),
-        {101, "Identyfikator", &F::getText<&P::Identyfikator>, &F::setText<&P::Identyfikator>,
-         &F::showText<&P::Identyfikator>, [](P& p) { return identifierKey(p.Identyfikator); }},
-        F::text<&P::Grupa>(102, "Grupa"),
+        rareText<P::PolePole1>("Pole1"),
+        {P::PoleIdentyfikator, "Identyfikator", &getRare<P::PoleIdentyfikator>, &setRare<P::PoleIdentyfikator>,
+         &showRare<P::PoleIdentyfikator>, [](P& p) { return identifierKey(p.Identyfikator()); },
+         &refRare<P::PoleIdentyfikator>},
+        rareText<P::PoleGrupa>("Grupa"),
         {2, "Nazwisko", &F::getText<&P::Nazwisko>,
          [](P& p, const QString& t) { p.SetNazwisko(t); },
          [](P& p, const Opcje&) { return FormatNazwisko(p.Nazwisko, true); },
@@ -242,8 +255,8 @@ const Table& table()
         {7, "Dataur", &F::getDate<&P::Dataur>, &F::setDate<&P::Dataur>,
          [](P& p, const Opcje&) { return dateText(p.GetDataUrodzenia()); },
          [](P& p) { return NumberKey(dateKey(p.GetDataUrodzenia())); }},
-        F::text<&P::Tytul>(330, "Tytul"),
-        F::text<&P::Sufiks>(331, "Sufiks"),
+        rareText<P::PoleTytul>("Tytul"),
+        rareText<P::PoleSufiks>("Sufiks"),
         {9, "Zmarla", &F::getFlag<&P::Zmarla>, [](P& p, const QString& t) { p.Zmarla = parseIntBounded(t, 0) != 0; },
          &F::showMark<&P::Zmarla>, &F::keyNumber<&P::Zmarla>},
         deathDate<&P::Datazg>(10, "Datazg"),
@@ -257,27 +270,26 @@ const Table& table()
          [](P& p, const Opcje&) { return MarkText(IsOsobaHidden(p)); }, &F::keyText<&P::Publikacja>},
         rareText<P::PoleWoj>("Woj"),
         rareText<P::PolePanstwo>("Panstwo"),
-        F::text<&P::Miejscowosc>(35, "Miejscowosc"),
-        F::text<&P::Kod>(39, "Kod"),
-        F::text<&P::Ulica>(40, "Ulica"),
-        F::text<&P::UlicaNumer>(440, "UlicaNumer"),
-        F::unordered(F::text<&P::Poczta>(41, "Poczta")),
+        rareText<P::PoleMiejscowosc>("Miejscowosc"),
+        rareText<P::PoleKod>("Kod"),
+        rareText<P::PoleUlica>("Ulica"),
+        rareText<P::PoleUlicaNumer>("UlicaNumer"),
+        F::unordered(rareText<P::PolePoczta>("Poczta")),
         {12, "Miejsceur", &F::getText<&P::Miejsceur>, &F::setText<&P::Miejsceur>, &showPlace<&P::Miejsceur>,
          &F::keyText<&P::Miejsceur>},
         {13, "Miejscezg", &F::getText<&P::Miejscezg>, &F::setText<&P::Miejscezg>, &showPlace<&P::Miejscezg>,
          &F::keyText<&P::Miejscezg>},
-        {14, "Miejscepochowku", &F::getText<&P::Miejscepochowku>, &F::setText<&P::Miejscepochowku>,
-         &showPlace<&P::Miejscepochowku>, &F::keyText<&P::Miejscepochowku>},
-        {322, "Miejscepog", &F::getText<&P::Miejscepog>, &F::setText<&P::Miejscepog>, &showPlace<&P::Miejscepog>,
-         &F::keyText<&P::Miejscepog>},
-        F::text<&P::Telefon>(15, "Telefon"),
-        {16, "Dataimienin", &F::getText<&P::Dataimienin>, &F::setText<&P::Dataimienin>,
-         [](P& p, const Opcje&) { return nameDayText(p.Dataimienin); }, &F::keyText<&P::Dataimienin>},
+        rarePlace<P::PoleMiejscepochowku>("Miejscepochowku"),
+        rarePlace<P::PoleMiejscepog>("Miejscepog"),
+        rareText<P::PoleTelefon>("Telefon"),
+        {P::PoleDataimienin, "Dataimienin", &getRare<P::PoleDataimienin>, &setRare<P::PoleDataimienin>,
+         [](P& p, const Opcje&) { return nameDayText(p.Dataimienin()); }, &keyRare<P::PoleDataimienin>,
+         &refRare<P::PoleDataimienin>},
         rareText<P::PoleEmail>("Email"),
         rareText<P::PoleWWW>("WWW"),
         rareText<P::PoleZawodwyuczony>("Zawodwyuczony"),
         F::text<&P::Zawodwykonywany>(20, "Zawodwykonywany"),
-        F::text<&P::Obecnystatus>(21, "Obecnystatus"),
+        rareText<P::PoleObecnystatus>("Obecnystatus"),
         rareText<P::PoleWyksztalcenie>("Wyksztalcenie"),
         rareText<P::PoleGrupaKrwi>("GrupaKrwi"),
         rareText<P::PoleZainteresowania>("Zainteresowania"),
@@ -285,49 +297,49 @@ const Table& table()
         rareText<P::PolePole3>("Pole3"),
         rareText<P::PolePole4>("Pole4"),
         rareText<P::PoleOpiszgonu>("Opiszgonu"),
-        {31, "Przyczynazgonu", &F::getText<&P::Przyczynazgonu>,
+        {P::PolePrzyczynazgonu, "Przyczynazgonu", &getRare<P::PolePrzyczynazgonu>,
          [](P& p, const QString& t) {
-             p.Przyczynazgonu = t;
-             p.Przyczynazgonu = p.GetPrzyczynaZgonuText();
+             p.SetRareText(P::PolePrzyczynazgonu, t);
+             p.SetRareText(P::PolePrzyczynazgonu, p.GetPrzyczynaZgonuText());
          },
-         [](P& p, const Opcje&) { return p.Zmarla ? p.Przyczynazgonu : QString(); },
-         &F::keyText<&P::Przyczynazgonu>},
+         [](P& p, const Opcje&) { return p.Zmarla ? p.Przyczynazgonu() : QString(); },
+         &keyRare<P::PolePrzyczynazgonu>, &refRare<P::PolePrzyczynazgonu>},
         rareText<P::PoleTelefon2>("Telefon2"),
-        F::text<&P::EMail2>(33, "EMail2"),
+        rareText<P::PoleEMail2>("EMail2"),
         rareText<P::PoleNick>("Nick"),
         {36, "Danekompletne", &F::getFlag<&P::Danekompletne>, &F::setYesFlag<&P::Danekompletne>,
          &F::showMark<&P::Danekompletne>, &F::keyNumber<&P::Danekompletne>},
         F::stamp<&P::Datawstawienia>(37, "Datawstawienia."),
         F::stamp<&P::Dataaktualizacji>(38, "Dataaktualizacji"),
         F::number<&P::IdZdjecieDomyslne, -1>(42, "IdZdjecieDomyslne"),
-        F::storedText<&P::O1>(51, "O1"),
-        F::storedText<&P::O2>(52, "O2"),
-        F::storedText<&P::O3>(53, "O3"),
+        rareStoredText<P::PoleO1>("O1"),
+        rareStoredText<P::PoleO2>("O2"),
+        rareStoredText<P::PoleO3>("O3"),
         rareStoredText<P::PoleO4>("O4"),
         rareStoredText<P::PoleO5>("O5"),
         rareStoredText<P::PoleO6>("O6"),
-        F::storedText<&P::O7>(57, "O7"),
-        F::storedText<&P::O1P>(61, "O1P"),
-        F::storedText<&P::O2P>(62, "O2P"),
+        rareStoredText<P::PoleO7>("O7"),
+        rareStoredText<P::PoleO1P>("O1P"),
+        rareStoredText<P::PoleO2P>("O2P"),
         rareStoredText<P::PoleO3P>("O3P"),
         rareStoredText<P::PoleO4P>("O4P"),
         rareStoredText<P::PoleO5P>("O5P"),
         rareStoredText<P::PoleO6P>("O6P"),
         rareStoredText<P::PoleO7P>("O7P"),
-        F::storedText<&P::O1Tekst>(71, "O1Tekst"),
-        F::storedText<&P::O2Tekst>(72, "O2Tekst"),
-        F::storedText<&P::O3Tekst>(73, "O3Tekst"),
+        rareStoredText<P::PoleO1Tekst>("O1Tekst"),
+        rareStoredText<P::PoleO2Tekst>("O2Tekst"),
+        rareStoredText<P::PoleO3Tekst>("O3Tekst"),
         rareStoredText<P::PoleO4Tekst>("O4Tekst"),
         rareStoredText<P::PoleO5Tekst>("O5Tekst"),
         rareStoredText<P::PoleO6Tekst>("O6Tekst"),
         rareStoredText<P::PoleO7Tekst>("O7Tekst"),
         F::text<&P::Notatki>(80, "Notatki"),
-        F::unordered(F::text<&P::OpisWidok>(90, "OpisWidok")),
+        F::unordered(rareText<P::PoleOpisWidok>("OpisWidok")),
         rareText<P::PoleNar>("Nar"),
         rareText<P::PoleRel>("Rel"),
         rareText<P::PoleRelC>("RelC"),
         F::date<&P::DataChrztu>(300, "DataChrztu"),
-        F::text<&P::MiejsceChrztu>(301, "MiejsceChrztu"),
+        rareText<P::PoleMiejsceChrztu>("MiejsceChrztu"),
         {302, "IdMatkaCh", &F::getNumber<&P::IdMatkaCh>,
          [](P& p, const QString& t) {
              p.IdMatkaCh = parseIntBounded(t, -1);
@@ -342,30 +354,30 @@ const Table& table()
          },
          [](P& p, const Opcje&) { return p.GetOjciecChrzestnyLink(OpisOsobyRaportu); },
          [](P& p) { return TextKey(p.GetOjciecChrzestnyLink(OpisOsobyRaportu)); }},
-        F::storedText<&P::MatkaCh>(304, "MatkaCh"),
-        F::storedText<&P::OjciecCh>(305, "OjciecCh"),
+        rareStoredText<P::PoleMatkaCh>("MatkaCh"),
+        rareStoredText<P::PoleOjciecCh>("OjciecCh"),
         {333, "Rocznice", &F::getNumber<&P::Rocznice>, &F::setYesFlag<&P::Rocznice>, &F::showMark<&P::Rocznice>,
          &F::keyNumber<&P::Rocznice>},
         {340, "BezCh", &F::getFlag<&P::BezCh>, &F::setYesFlag<&P::BezCh>, &F::showMark<&P::BezCh>,
          &F::keyNumber<&P::BezCh>},
         {341, "BezWsp", &F::getFlag<&P::BezWsp>, &F::setYesFlag<&P::BezWsp>, &F::showMark<&P::BezWsp>,
          &F::keyNumber<&P::BezWsp>},
-        F::unordered(F::text<&P::AtrName1>(410, "AtrName1")),
-        {411, "AtrValue1", &F::getText<&P::AtrValue1>, &F::setText<&P::AtrValue1>,
-         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName1, p.AtrValue1, o.zNazwamiAtrybutow); },
-         &keyByDisplay<411>},
+        F::unordered(rareText<P::PoleAtrName1>("AtrName1")),
+        {P::PoleAtrValue1, "AtrValue1", &getRare<P::PoleAtrValue1>, &setRare<P::PoleAtrValue1>,
+         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName1(), p.AtrValue1(), o.zNazwamiAtrybutow); },
+         &keyByDisplay<411>, &refRare<P::PoleAtrValue1>},
         F::unordered(rareText<P::PoleAtrName2>("AtrName2")),
-        {413, "AtrValue2", &F::getText<&P::AtrValue2>, &F::setText<&P::AtrValue2>,
-         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName2(), p.AtrValue2, o.zNazwamiAtrybutow); },
-         &keyByDisplay<413>},
+        {P::PoleAtrValue2, "AtrValue2", &getRare<P::PoleAtrValue2>, &setRare<P::PoleAtrValue2>,
+         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName2(), p.AtrValue2(), o.zNazwamiAtrybutow); },
+         &keyByDisplay<413>, &refRare<P::PoleAtrValue2>},
         F::unordered(rareText<P::PoleAtrName3>("AtrName3")),
         {P::PoleAtrValue3, "AtrValue3", &getRare<P::PoleAtrValue3>, &setRare<P::PoleAtrValue3>,
          [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName3(), p.AtrValue3(), o.zNazwamiAtrybutow); },
          &keyByDisplay<415>, &refRare<P::PoleAtrValue3>},
         F::unordered(rareText<P::PoleAtrName4>("AtrName4")),
-        {417, "AtrValue4", &F::getText<&P::AtrValue4>, &F::setText<&P::AtrValue4>,
-         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName4(), p.AtrValue4, o.zNazwamiAtrybutow); },
-         &keyByDisplay<417>},
+        {P::PoleAtrValue4, "AtrValue4", &getRare<P::PoleAtrValue4>, &setRare<P::PoleAtrValue4>,
+         [](P& p, const Opcje& o) { return AttributeValueText(p.AtrName4(), p.AtrValue4(), o.zNazwamiAtrybutow); },
+         &keyByDisplay<417>, &refRare<P::PoleAtrValue4>},
         {1000, "SelectColor", &F::getNumber<&P::SelectColor>, &F::setNumber<&P::SelectColor, 0>,
          [](P& p, const Opcje&) { return p.SelectColor != 0 ? QStringLiteral("SELECT") : QStringLiteral("BLACK"); },
          nullptr},

@@ -59,8 +59,8 @@ QString deathText(const TDaneOsoby& p, int styl, bool miejsceZgonu, bool miejsce
     QString text = dateWithStyle(p.Datazg, styl, ending);
     if (miejsceZgonu && !p.Miejscezg.isEmpty())
         text += separator + p.Miejscezg;
-    if (miejscePochowku && !p.Miejscepochowku.isEmpty())
-        text += QStringLiteral(" /") + p.Miejscepochowku + QLatin1Char('/');
+    if (miejscePochowku && !p.Miejscepochowku().isEmpty())
+        text += QStringLiteral(" /") + p.Miejscepochowku() + QLatin1Char('/');
     return prefix + text;
 }
 
@@ -88,8 +88,8 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
     QString n = opis.surnameFirst ? nazwisko + QLatin1Char(' ') + imiona : imiona + QLatin1Char(' ') + nazwisko;
     if (opis.maidenName && maidenNameDiffers(*this))
         n = QStringLiteral("%1 z d. %2").arg(n, GetRodoweText(*this));
-    if (opis.suffix && !Sufiks.isEmpty())
-        n += QLatin1Char(' ') + Sufiks;
+    if (opis.suffix && !Sufiks().isEmpty())
+        n += QLatin1Char(' ') + Sufiks();
 
     if (!IsOsobaVisible(*this) && opis.hideRestricted) {
         if (opis.restrictedShowsName)
@@ -133,24 +133,24 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
         // The tagged form: every part behind the separator, some behind a marker.
         const QString t = opis.separator;
         line = t;
-        line = join(line, t, Obecnystatus);
+        line = join(line, t, Obecnystatus());
         line = join(line, t + QStringLiteral("i.") + t, ImiePierwsze);
         line = join(line, t, ImieDrugie);
         line = join(line, t, QString::number(Id));
-        line = join(line, t, Identyfikator);
+        line = join(line, t, Identyfikator());
         line = join(line, t + QStringLiteral("n.") + t, Nazwisko);
         line = join(line, t + QStringLiteral("r.") + t, Rodowe);
         line = join(line, t, Miejsceur);
         line = join(line, t, Miejscezg);
-        line = join(line, t, Miejscepochowku);
+        line = join(line, t, Miejscepochowku());
         line = join(line, t, Dataur.ToDisplayText(false, ending));
         if (Zmarla) {
             line = join(line, t, Datazg.ToDisplayText(false, ending));
             line = join(line, t, Datapoc.ToDisplayText(false, ending));
             line = join(line, t, Datapog.ToDisplayText(false, ending));
         }
-        line = join(line, t, Tytul);
-        line = join(line, t, Sufiks);
+        line = join(line, t, Tytul());
+        line = join(line, t, Sufiks());
     }
 
     if (!opis.separator.isEmpty()) {
@@ -208,8 +208,8 @@ QString TDaneOsoby::GetFormattedText(int kod, bool rodowe)
         QString t = TextToHtml(z) + QLatin1Char(' ') + TextToHtml(Datazg.ToDisplayText(false, true));
         if (!Miejscezg.isEmpty())
             t += kHtmlIndent + GetTekst(366) + QStringLiteral(": ") + TextToHtml(Miejscezg);
-        if (!Miejscepochowku.isEmpty())
-            t += kHtmlIndent + GetTekst(367) + QStringLiteral(": ") + TextToHtml(Miejscepochowku);
+        if (!Miejscepochowku().isEmpty())
+            t += kHtmlIndent + GetTekst(367) + QStringLiteral(": ") + TextToHtml(Miejscepochowku());
         return t;
     }
     case 510:

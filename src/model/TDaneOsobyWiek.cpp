@@ -198,12 +198,12 @@ QString godparentLink(int& id, TDaneOsoby*& osoba, const QString& tekst, const K
 
 QString TDaneOsoby::GetMatkaChrzestnaLink(const KV_OpisOsoby& opis)
 {
-    return godparentLink(IdMatkaCh, MatkaChOsoba, MatkaCh, opis);
+    return godparentLink(IdMatkaCh, MatkaChOsoba, MatkaCh(), opis);
 }
 
 QString TDaneOsoby::GetOjciecChrzestnyLink(const KV_OpisOsoby& opis)
 {
-    return godparentLink(IdOjciecCh, OjciecChOsoba, OjciecCh, opis);
+    return godparentLink(IdOjciecCh, OjciecChOsoba, OjciecCh(), opis);
 }
 
 QString TDaneOsoby::GetWspolmalzonekText(int rodzaj, const KV_OpisOsoby& opis)
@@ -237,16 +237,16 @@ void TDaneOsoby::ClearZwiazekInfo()
 
 QString TDaneOsoby::GetPrzyczynaZgonuText() const
 {
-    if (!Zmarla || Przyczynazgonu.isEmpty())
+    if (!Zmarla || Przyczynazgonu().isEmpty())
         return QString();
     int kod = 0;
-    if (!tryParseInt32(Przyczynazgonu, &kod))
-        return Przyczynazgonu;
+    if (!tryParseInt32(Przyczynazgonu(), &kod))
+        return Przyczynazgonu();
     if (kod >= 0 && kod <= 11)
         return GetTekst(440 + kod);
     if (kod == -1)
         return QString();
-    return Przyczynazgonu;
+    return Przyczynazgonu();
 }
 
 void TDaneOsoby::AssignNextUserId()
@@ -255,9 +255,9 @@ void TDaneOsoby::AssignNextUserId()
     if (gBaza) {
         for (const auto& p : gBaza->Osoby) {
             int n = 0;
-            if (tryParseInt32(p->Identyfikator, &n) && n > m)
+            if (tryParseInt32(p->Identyfikator(), &n) && n > m)
                 m = n;
         }
     }
-    Identyfikator = QString::number(m + 1);
+    SetRareText(PoleIdentyfikator, QString::number(m + 1));
 }

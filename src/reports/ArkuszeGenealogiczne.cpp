@@ -138,9 +138,9 @@ QString TagOsoby(KVBaza& baza, TDaneOsoby& o, const KontekstOsoby& kontekst, con
     else if (tag == QLatin1String("IMIONA"))
         w = o.GetImiona();
     else if (tag == QLatin1String("NAZWISKA"))
-        w = o.Nazwisko + QStringLiteral(", ") + o.Rodowe + QLatin1Char(' ') + o.Sufiks;
+        w = o.Nazwisko + QStringLiteral(", ") + o.Rodowe + QLatin1Char(' ') + o.Sufiks();
     else if (tag == QLatin1String("TYTUL"))
-        w = o.Tytul;
+        w = o.Tytul();
     else if (tag == QLatin1String("WYZNANIE"))
         w = o.Rel();
     else if (tag == QLatin1String("NARODOWOSC"))
@@ -148,7 +148,7 @@ QString TagOsoby(KVBaza& baza, TDaneOsoby& o, const KontekstOsoby& kontekst, con
     else if (tag == QLatin1String("CEREMONIAL_R"))
         w = o.RelC();
     else if (tag == QLatin1String("CHRZEST") || tag == QLatin1String("DATA_CER"))
-        w = dataMiejsce(o.DataChrztu, o.MiejsceChrztu);
+        w = dataMiejsce(o.DataChrztu, o.MiejsceChrztu());
     else if (tag == QLatin1String("UR"))
         w = dataMiejsce(o.Dataur, o.Miejsceur);
     else if (tag == QLatin1String("OJCIEC_CH"))
@@ -181,27 +181,27 @@ QString TagOsoby(KVBaza& baza, TDaneOsoby& o, const KontekstOsoby& kontekst, con
     else if (tag == QLatin1String("ZAWOD_W_WYK"))
         w = o.Zawodwyuczony() + QStringLiteral(" / ") + o.Zawodwykonywany;
     else if (tag == QLatin1String("IMIENINY"))
-        w = o.Dataimienin;
+        w = o.Dataimienin();
     else if (tag == QLatin1String("Z"))
         w = zmarla ? GetTekst(361) : QString();
     else if (tag == QLatin1String("Z_PRZYCZYNA"))
-        w = zmarla ? o.Przyczynazgonu : QString();
+        w = zmarla ? o.Przyczynazgonu() : QString();
     else if (tag == QLatin1String("Z_D_MIEJSCE"))
         w = zmarla ? dataMiejsce(o.Datazg, o.Miejscezg) : QString();
     else if (tag == QLatin1String("POG_D_MIEJSCE"))
-        w = zmarla ? dataMiejsce(o.Datapog, o.Miejscepog) : QString();
+        w = zmarla ? dataMiejsce(o.Datapog, o.Miejscepog()) : QString();
     else if (tag == QLatin1String("POCH_D_MIEJSCE"))
-        w = zmarla ? dataMiejsce(o.Datapoc, o.Miejscepochowku) : QString();
+        w = zmarla ? dataMiejsce(o.Datapoc, o.Miejscepochowku()) : QString();
     else if (tag == QLatin1String("POCH_FORMA"))
         w = zmarla ? GetRodzajCeremoniiText(2, o.FormaPoch) : QString();
     else if (tag == QLatin1String("INNE_DANE")) {
         w = GetTekst(362) + QStringLiteral(": ") + o.Panstwo() + QLatin1Char(',') + o.Woj() + QLatin1Char(',') +
-            o.Miejscowosc + QStringLiteral(", ") + GetUlicaText(o, 3);
+            o.Miejscowosc() + QStringLiteral(", ") + GetUlicaText(o, 3);
         const auto dopisz = [&w](const QString& etykieta, const QString& v) {
             if (!v.isEmpty())
                 w += etykieta + v;
         };
-        dopisz(QLatin1Char(' ') + GetTekst(306) + QStringLiteral(": "), o.Telefon);
+        dopisz(QLatin1Char(' ') + GetTekst(306) + QStringLiteral(": "), o.Telefon());
         dopisz(QStringLiteral(" e-mail: "), o.Email());
         dopisz(QStringLiteral(" www: "), o.WWW());
         dopisz(QLatin1Char(' ') + GetTekst(363) + QStringLiteral(": "), o.GrupaKrwi());

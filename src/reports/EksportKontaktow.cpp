@@ -98,7 +98,7 @@ QByteArray VCardTekst(KVBaza& baza, const OpcjeVCard& opcje, int* liczba)
             continue;
         if (opcje.tylkoPrzypominaj && o->Rocznice != 1)
             continue;
-        if (opcje.tylkoZTelefonem && o->Telefon.trimmed().isEmpty() && o->Telefon2().trimmed().isEmpty())
+        if (opcje.tylkoZTelefonem && o->Telefon().trimmed().isEmpty() && o->Telefon2().trimmed().isEmpty())
             continue;
         ++n;
         const QString nazwisko = EscapeVCard(FormatNazwisko(o->Nazwisko, false));
@@ -106,7 +106,7 @@ QByteArray VCardTekst(KVBaza& baza, const OpcjeVCard& opcje, int* liczba)
         linie << QStringLiteral("BEGIN:VCARD") << QStringLiteral("VERSION:2.1");
         linie << QStringLiteral("FN;CHARSET=UTF-8:") + QString(imie + QLatin1Char(' ') + nazwisko).trimmed();
         linie << QStringLiteral("N;CHARSET=UTF-8:") + nazwisko + QLatin1Char(';') + imie + QStringLiteral(";;") +
-                     EscapeVCard(o->Tytul) + QLatin1Char(';') + EscapeVCard(o->Sufiks);
+                     EscapeVCard(o->Tytul()) + QLatin1Char(';') + EscapeVCard(o->Sufiks());
         if (opcje.dataUr && pelnaData(o->Dataur))
             linie << QStringLiteral("BDAY:") + data(o->Dataur, "yyyyMMdd");
         if (o->Plec == 0)
@@ -119,8 +119,8 @@ QByteArray VCardTekst(KVBaza& baza, const OpcjeVCard& opcje, int* liczba)
             linie << QStringLiteral("X-ANNIVERSARY:") + data(slub, "yyyy-MM-dd");
             linie << QStringLiteral("X-WAB-WEDDING_ANNIVERSARY:") + data(slub, "yyyyMMdd");
         }
-        if (!o->Telefon.isEmpty())
-            linie << QStringLiteral("TEL;HOME;PREF;VOICE:") + EscapeVCard(o->Telefon);
+        if (!o->Telefon().isEmpty())
+            linie << QStringLiteral("TEL;HOME;PREF;VOICE:") + EscapeVCard(o->Telefon());
         if (!o->Telefon2().isEmpty())
             linie << QStringLiteral("TEL;VOICE:") + EscapeVCard(o->Telefon2());
         if (!o->Email().isEmpty())

@@ -245,9 +245,10 @@ WynikImportu ImportujDane(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o
     // as text: their id would name an unrelated record of the open data.
     for (int i = 0; i < zrodlo.GetOsobaCount(false); ++i) {
         TDaneOsoby* os = zrodlo.GetOsobaItem(i, false);
-        for (auto [id, tekst] : {std::pair{&os->IdMatkaCh, &os->MatkaCh}, std::pair{&os->IdOjciecCh, &os->OjciecCh}})
-            if (const TDaneOsoby* ch = zrodlo.FindOsoba(*id); ch && tekst->isEmpty())
-                *tekst = GetOsobaImieNazwisko(*ch);
+        for (auto [id, pole] : {std::pair{os->IdMatkaCh, int(TDaneOsoby::PoleMatkaCh)},
+                                std::pair{os->IdOjciecCh, int(TDaneOsoby::PoleOjciecCh)}})
+            if (const TDaneOsoby* ch = zrodlo.FindOsoba(id); ch && os->RareText(pole).isEmpty())
+                os->SetRareText(pole, GetOsobaImieNazwisko(*ch));
     }
     for (int i = 0; i < zrodlo.GetZwiazekCount(false); ++i) {
         TRodzina* u = zrodlo.GetZwiazekItem(i, false);

@@ -62,13 +62,13 @@ struct Dokument {
 Dokument dokument(const TDaneOsoby& o, int n)
 {
     switch (n) {
-    case 1: return {o.O1, o.O1P, o.O1Tekst};
-    case 2: return {o.O2, o.O2P, o.O2Tekst};
-    case 3: return {o.O3, o.O3P(), o.O3Tekst};
+    case 1: return {o.O1(), o.O1P(), o.O1Tekst()};
+    case 2: return {o.O2(), o.O2P(), o.O2Tekst()};
+    case 3: return {o.O3(), o.O3P(), o.O3Tekst()};
     case 4: return {o.O4(), o.O4P(), o.O4Tekst()};
     case 5: return {o.O5(), o.O5P(), o.O5Tekst()};
     case 6: return {o.O6(), o.O6P(), o.O6Tekst()};
-    default: return {o.O7, o.O7P(), o.O7Tekst()};
+    default: return {o.O7(), o.O7P(), o.O7Tekst()};
     }
 }
 
@@ -181,12 +181,12 @@ void ReportCanvas::OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage)
     ReportDocument& d = *RVR;
 
     // Heading.
-    QString tytul = p.NaglowekOsobyPokazTytul ? osoba->Tytul : QString();
+    QString tytul = p.NaglowekOsobyPokazTytul ? osoba->Tytul() : QString();
     tytul = JoinTextTrim(tytul, QStringLiteral(" "), JoinTextTrim(osoba->ImiePierwsze, QStringLiteral(" "), osoba->ImieDrugie));
     tytul = JoinTextTrim(tytul, QStringLiteral(" "), FormatNazwisko(osoba->Nazwisko, true));
     tytul = JoinTextTrim(tytul, QStringLiteral(" "), GetRodoweZdText(*osoba, QString()).trimmed());
     if (p.NaglowekOsobyPokazPrzyrostek)
-        tytul = JoinTextTrim(tytul, QStringLiteral(" "), osoba->Sufiks);
+        tytul = JoinTextTrim(tytul, QStringLiteral(" "), osoba->Sufiks());
     const bool ukryta = p.UsunDaneZastrzezone && !IsOsobaVisible(*osoba);
     QString uwaga;
     if (ukryta) {

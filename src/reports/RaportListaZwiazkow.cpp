@@ -280,7 +280,7 @@ ListaZwiazkowWidok RaportListaZwiazkowLogika::BudujCsv(const OpcjeListyZwiazkow&
                 row << QString();
             return;
         }
-        row << QString::number(p->Id) << p->Identyfikator << p->GetDisplayName(b);
+        row << QString::number(p->Id) << p->Identyfikator() << p->GetDisplayName(b);
         for (int f = 2; f <= 5; ++f)
             row << TDaneOsoby::GetFieldText(p, f, false, false);
         row << p->GetUrodzenieText(o.dataUrZyjacych, o.dataUrZmarlych, false, false, QString(), QString());

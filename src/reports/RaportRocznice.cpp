@@ -104,7 +104,7 @@ struct Budowa {
     }
     void imieniny(TDaneOsoby& p)
     {
-        const QString& s = p.Dataimienin;
+        const QString& s = p.Dataimienin();
         if (p.Zmarla || s.size() != 5)
             return;
         bool okD = false, okM = false;

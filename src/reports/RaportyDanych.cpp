@@ -613,7 +613,7 @@ void SzukajDuplikatow(const OpcjeDuplikatow& o)
         QString imie = o.imie ? p->ImiePierwsze : QString();
         QString ojciec = o.imieOjca ? p->ImieOjca : QString();
         QString matka = o.imieMatki ? p->ImieMatki : QString();
-        QString sufiks = o.sufiks ? p->Sufiks : QString();
+        QString sufiks = o.sufiks ? p->Sufiks() : QString();
         QString ur = p->Dataur.Unknown ? QString() : p->Dataur.ToDisplayText(!o.dataUrPelna);
         bool zmarly = p->Zmarla;
         QString zg = p->Datazg.ToDisplayText(!o.dataZgPelna);

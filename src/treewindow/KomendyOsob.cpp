@@ -175,8 +175,8 @@ bool UsunRodzineWBazie(KVBaza& baza, int ktore, const QString& podpis)
     bool zmiana = false;
     if (ktore == 0) {
         for (const auto& o : baza.Osoby) {
-            if (!o->Grupa.isEmpty()) {
-                o->Grupa.clear();
+            if (!o->Grupa().isEmpty()) {
+                o->SetRareText(TDaneOsoby::PoleGrupa, QString());
                 zmiana = true;
             }
         }

@@ -344,7 +344,7 @@ void ListaOsobModel::kluczeSortowania(int tag)
             continue;
         QString t;
         if (tag == 20)
-            t = o ? o->Identyfikator : QString();
+            t = o ? o->Identyfikator() : QString();
         else if (tag == 6)
             t = tekstNumeru(w.teksty[KolNumer]);
         else if (kolumna >= 0)
@@ -378,8 +378,8 @@ int ListaOsobModel::Porownaj(const Wiersz& a, const Wiersz& b, int tag) const
         if (tag == 5)
             return b.kluczZg < a.kluczZg ? -1 : b.kluczZg > a.kluczZg ? 1 : 0;
         if (UstawieniaGlobalne::IDJakoLiczba) {
-            const int ia = a.osoba->Identyfikator.trimmed().toInt();
-            const int ib = b.osoba->Identyfikator.trimmed().toInt();
+            const int ia = a.osoba->Identyfikator().trimmed().toInt();
+            const int ib = b.osoba->Identyfikator().trimmed().toInt();
             return ib < ia ? -1 : ib > ia ? 1 : 0;
         }
         return tekst(b, a);

@@ -31,7 +31,7 @@ protected:
         m->Miejsceur = QStringLiteral("Kraków");
         m->Zmarla = true;
         m->Datazg = typed(QStringLiteral("01-06-1970"));
-        m->Miejscepochowku = QStringLiteral("Powązki");
+        m->SetRareText(TDaneOsoby::PoleMiejscepochowku, QStringLiteral("Powązki"));
         m->Zawodwykonywany = QStringLiteral("nauczycielka");
     }
 
@@ -82,8 +82,8 @@ TEST_F(OpisyWidokuTest, TitleFormats)
 TEST_F(OpisyWidokuTest, TitleOptions)
 {
     TDaneOsoby* m = baza.FindOsoba(Maria);
-    m->Tytul = QStringLiteral("dr");
-    m->Sufiks = QStringLiteral("jr.");
+    m->SetRareText(TDaneOsoby::PoleTytul, QStringLiteral("dr"));
+    m->SetRareText(TDaneOsoby::PoleSufiks, QStringLiteral("jr."));
     struct Case
     {
         const char* name;

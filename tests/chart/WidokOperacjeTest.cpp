@@ -423,16 +423,16 @@ TEST_F(WidokOperacjeTest, FamilyNamesForTheShownPersons)
     zdjecie->Rodzina = QStringLiteral("Inna");
     zdjecie->AddElement(marker(113));
     baza.AddZdjecieGrupowe(zdjecie);
-    baza.FindOsoba(Jan)->Grupa = QStringLiteral("kowalscy");
+    baza.FindOsoba(Jan)->SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("kowalscy"));
 
     TWidokChart& w = view(1);
     SetBranchVisible(w, &w.Korzen.Dzieci[0].Dzieci[0], true, true, -1, false, true, false); // Filip
     DodajDoRodziny(w, nullptr, QStringLiteral("Kowalscy"), true, true, true, true);
     EXPECT_EQ(w.Widok.Rodzina, QStringLiteral("Kowalscy"));
-    EXPECT_EQ(baza.FindOsoba(Jan)->Grupa, QStringLiteral("kowalscy")); // there already
-    EXPECT_EQ(baza.FindOsoba(112)->Grupa, QStringLiteral("Kowalscy"));
-    EXPECT_EQ(baza.FindOsoba(120)->Grupa, QStringLiteral("Kowalscy")); // Karol's wife
-    EXPECT_EQ(baza.FindOsoba(121)->Grupa, QString());                  // Filip, hidden
+    EXPECT_EQ(baza.FindOsoba(Jan)->Grupa(), QStringLiteral("kowalscy")); // there already
+    EXPECT_EQ(baza.FindOsoba(112)->Grupa(), QStringLiteral("Kowalscy"));
+    EXPECT_EQ(baza.FindOsoba(120)->Grupa(), QStringLiteral("Kowalscy")); // Karol's wife
+    EXPECT_EQ(baza.FindOsoba(121)->Grupa(), QString());                  // Filip, hidden
     EXPECT_EQ(karta->Rodzina, QStringLiteral("Kowalscy"));
     EXPECT_EQ(zdjecie->Rodzina, QStringLiteral("Inna;Kowalscy"));
     EXPECT_EQ(baza.FindZwiazek(504)->GRUPA, QString());
@@ -442,7 +442,7 @@ TEST_F(WidokOperacjeTest, FamilyNamesForTheShownPersons)
     EXPECT_EQ(baza.FindZwiazek(504)->GRUPA, QStringLiteral("Nowi"));
     EXPECT_EQ(baza.FindZwiazek(508)->GRUPA, QStringLiteral("Nowi"));
     EXPECT_EQ(baza.FindZwiazek(509)->GRUPA, QString());
-    EXPECT_EQ(baza.FindOsoba(112)->Grupa, QStringLiteral("Kowalscy"));
+    EXPECT_EQ(baza.FindOsoba(112)->Grupa(), QStringLiteral("Kowalscy"));
 }
 
 TEST_F(WidokOperacjeTest, NumbersIntoAPersonField)
@@ -460,7 +460,7 @@ TEST_F(WidokOperacjeTest, NumbersIntoAPersonField)
         {103, "2"}, {106, "3"},   {102, "5"},   {105, "7"},   {115, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(baza.FindOsoba(c.id)->Pole1, QString::fromUtf8(c.number)) << c.id;
+        EXPECT_EQ(baza.FindOsoba(c.id)->Pole1(), QString::fromUtf8(c.number)) << c.id;
 }
 
 TEST_F(WidokOperacjeTest, LinearColumnCaptions)

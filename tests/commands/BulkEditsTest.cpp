@@ -50,14 +50,14 @@ protected:
 
 TEST_F(BulkEdits, AddingFamiliesCountsChangedRecords)
 {
-    Osoba(b, 1, "Nowak", "Jan", 1)->Grupa = QStringLiteral("B");
-    Osoba(b, 2, "Nowak", "Ewa", 0)->Grupa = QStringLiteral("A;B");
+    Osoba(b, 1, "Nowak", "Jan", 1)->SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("B"));
+    Osoba(b, 2, "Nowak", "Ewa", 0)->SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("A;B"));
     b.SetModified(false);
     host.zaznaczone = {1, 2, 77};
     host.rodziny = QStringLiteral("A;B");
     EXPECT_EQ(PolecenieDodajDoRodziny(b, host, ListaRodzaj::Osoby, false), 1);
-    EXPECT_EQ(b.FindOsoba(1)->Grupa, QStringLiteral("B;A"));
-    EXPECT_EQ(b.FindOsoba(2)->Grupa, QStringLiteral("A;B"));
+    EXPECT_EQ(b.FindOsoba(1)->Grupa(), QStringLiteral("B;A"));
+    EXPECT_EQ(b.FindOsoba(2)->Grupa(), QStringLiteral("A;B"));
     ASSERT_EQ(MessageScript::texts().size(), 1);
     EXPECT_EQ(MessageScript::texts()[0], QStringLiteral("Operacja została zakończona.\n\nLiczba wpisów, którym "
                                                         "zmodyfikowano pole Rodzina: [1]"));
@@ -100,19 +100,19 @@ TEST_F(BulkEdits, AddingUnionsTreeViewsAndCardsToFamilies)
 
 TEST_F(BulkEdits, EmptyingTheFamilyFieldOfTheVisiblePersons)
 {
-    Osoba(b, 1, "Nowak", "Jan", 1)->Grupa = QStringLiteral("A");
+    Osoba(b, 1, "Nowak", "Jan", 1)->SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("A"));
     TDaneOsoby* ukryta = Osoba(b, 2, "Nowak", "Ewa", 0);
-    ukryta->Grupa = QStringLiteral("A");
+    ukryta->SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("A"));
     ukryta->Widoczna = false;
     b.SetModified(false);
     MessageScript::push(Button::No);
     EXPECT_EQ(PolecenieUsunZawartoscRodziny(b, host, ListaRodzaj::Osoby), -1);
-    EXPECT_EQ(b.FindOsoba(1)->Grupa, QStringLiteral("A"));
+    EXPECT_EQ(b.FindOsoba(1)->Grupa(), QStringLiteral("A"));
     MessageScript::push(Button::Yes);
     EXPECT_EQ(PolecenieUsunZawartoscRodziny(b, host, ListaRodzaj::Osoby), 1);
     EXPECT_EQ(MessageScript::texts().last(), QStringLiteral("Czy chcesz usunąć zawartość pola [Rodzina]?"));
-    EXPECT_TRUE(b.FindOsoba(1)->Grupa.isEmpty());
-    EXPECT_EQ(ukryta->Grupa, QStringLiteral("A"));
+    EXPECT_TRUE(b.FindOsoba(1)->Grupa().isEmpty());
+    EXPECT_EQ(ukryta->Grupa(), QStringLiteral("A"));
     EXPECT_TRUE(b.IsModified());
 }
 
@@ -120,7 +120,7 @@ TEST_F(BulkEdits, IdentifierFills)
 {
     TDaneOsoby* o1 = Osoba(b, 7, "Tymczak", "Jan", 1);
     Osoba(b, 3, "Robert", "", 1);
-    o1->Pole1 = QStringLiteral("P1");
+    o1->SetRareText(TDaneOsoby::PolePole1, QStringLiteral("P1"));
     b.SetModified(false);
     const std::pair<int, QStringList> przypadki[] = {
         {1, {QStringLiteral("P1"), QString()}},
@@ -131,7 +131,7 @@ TEST_F(BulkEdits, IdentifierFills)
     };
     for (const auto& [tag, wynik] : przypadki) {
         PolecenieIdentyfikatorOsob(b, host, tag);
-        EXPECT_EQ(QStringList({b.FindOsoba(7)->Identyfikator, b.FindOsoba(3)->Identyfikator}), wynik) << tag;
+        EXPECT_EQ(QStringList({b.FindOsoba(7)->Identyfikator(), b.FindOsoba(3)->Identyfikator()}), wynik) << tag;
     }
     // The same fill again changes nothing and leaves the flag.
     b.SetModified(false);
@@ -161,12 +161,12 @@ TEST_F(BulkEdits, StatusFill)
     kawaler->Widoczna = false;
     b.SetModified(false);
     EXPECT_EQ(PolecenieStatus(b, host, false), 4);
-    EXPECT_EQ(b.FindOsoba(1)->Obecnystatus, QStringLiteral("żonaty (zw. 3)"));
-    EXPECT_TRUE(kawaler->Obecnystatus.isEmpty());
+    EXPECT_EQ(b.FindOsoba(1)->Obecnystatus(), QStringLiteral("żonaty (zw. 3)"));
+    EXPECT_TRUE(kawaler->Obecnystatus().isEmpty());
     EXPECT_TRUE(b.IsModified());
     b.SetModified(false);
     EXPECT_EQ(PolecenieStatus(b, host, true), 1);
-    EXPECT_EQ(kawaler->Obecnystatus, QStringLiteral("kawaler"));
+    EXPECT_EQ(kawaler->Obecnystatus(), QStringLiteral("kawaler"));
     b.SetModified(false);
     EXPECT_EQ(PolecenieStatus(b, host, true), 0);
     EXPECT_FALSE(b.IsModified());

@@ -21,7 +21,7 @@ protected:
         TDaneOsoby* o = Osoba(b, 1, "mcDonald", "jan", 1);
         o->Rodowe = QStringLiteral("kOWALSKI");
         o->ImieDrugie = QStringLiteral("piotr");
-        o->Grupa = QStringLiteral("A");
+        o->SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("A"));
         Osoba(b, 2, "", "", 0);
         b.SetModified(false);
     }
@@ -117,7 +117,7 @@ TEST_F(DataCorrections, FamilyFieldDatesAndOrders)
     reszta.dzienWpr = 44000;
     EXPECT_EQ(WykonajKorekte(b, reszta), 2 + 4);
     EXPECT_TRUE(z->GRUPA.isEmpty());
-    EXPECT_TRUE(b.FindOsoba(1)->Grupa.isEmpty());
+    EXPECT_TRUE(b.FindOsoba(1)->Grupa().isEmpty());
     EXPECT_EQ(b.FindOsoba(2)->Dataaktualizacji, 45000);
     EXPECT_EQ(z->DataWstawienia, 44000);
 }

@@ -30,7 +30,7 @@ protected:
     TDaneOsoby* Z(int id, const char* status)
     {
         TDaneOsoby* o = Osoba(b, id, "Nowak", "Jan", 1);
-        o->Obecnystatus = QString::fromUtf8(status);
+        o->SetRareText(TDaneOsoby::PoleObecnystatus, QString::fromUtf8(status));
         return o;
     }
     static UstawieniaZamiany Szukaj(const char* szukaj, const char* na, bool caleWyrazy = false)
@@ -128,8 +128,8 @@ TEST_F(FindReplace, OneChangeIsCountedAndSetsTheFlag)
     EXPECT_TRUE(z.SetRodzaj(ZamianaOsoby));
     EXPECT_EQ(z.LiczbaWZakresie(ZakresZaznaczone), 2);
     EXPECT_EQ(z.Zamien(Szukaj("abc", "x")), 1);
-    EXPECT_EQ(b.FindOsoba(1)->Obecnystatus, QStringLiteral("xd abc"));
-    EXPECT_EQ(b.FindOsoba(2)->Obecnystatus, QStringLiteral("xyz"));
+    EXPECT_EQ(b.FindOsoba(1)->Obecnystatus(), QStringLiteral("xd abc"));
+    EXPECT_EQ(b.FindOsoba(2)->Obecnystatus(), QStringLiteral("xyz"));
     ASSERT_EQ(MessageScript::texts().size(), 1);
     EXPECT_EQ(MessageScript::texts()[0], QStringLiteral("Operacja została wykonana.\n\nZmodyfikowano pozycji: 1"));
     EXPECT_TRUE(b.IsModified());
@@ -174,16 +174,16 @@ TEST_F(FindReplace, ScopesAndCopyFromAnotherAttribute)
     u.zakres = ZakresFiltr;
     u.poleZrodlowe = PoleNotatki;
     EXPECT_EQ(z.Zamien(u), 2);
-    EXPECT_EQ(b.FindOsoba(1)->Obecnystatus, QStringLiteral("n1"));
-    EXPECT_EQ(b.FindOsoba(2)->Obecnystatus, QStringLiteral("a"));
-    EXPECT_EQ(b.FindOsoba(3)->Obecnystatus, QStringLiteral("n3"));
+    EXPECT_EQ(b.FindOsoba(1)->Obecnystatus(), QStringLiteral("n1"));
+    EXPECT_EQ(b.FindOsoba(2)->Obecnystatus(), QStringLiteral("a"));
+    EXPECT_EQ(b.FindOsoba(3)->Obecnystatus(), QStringLiteral("n3"));
     // The selected rows only; "dowolny tekst" writes every record in scope.
     u = Szukaj("", "wolny");
     u.dowolnyTekst = true;
     u.zakres = ZakresZaznaczone;
     EXPECT_EQ(z.Zamien(u), 1);
-    EXPECT_EQ(b.FindOsoba(3)->Obecnystatus, QStringLiteral("wolny"));
-    EXPECT_EQ(b.FindOsoba(2)->Obecnystatus, QStringLiteral("a"));
+    EXPECT_EQ(b.FindOsoba(3)->Obecnystatus(), QStringLiteral("wolny"));
+    EXPECT_EQ(b.FindOsoba(2)->Obecnystatus(), QStringLiteral("a"));
 }
 
 TEST_F(FindReplace, CitationsAndTheirLists)

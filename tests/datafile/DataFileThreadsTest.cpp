@@ -107,7 +107,7 @@ void buildLargeFamily(KVBaza& baza)
         o->Miejsceur = QStringLiteral("Miejscowość %1").arg(i % 37);
         o->Datawstawienia = 40000 + i % 3000;
         if (i % 9 == 0)
-            o->O3 = QStringLiteral("Metryka %1").arg(i);
+            o->SetRareText(TDaneOsoby::PoleO3, QStringLiteral("Metryka %1").arg(i));
         if (i % 11 == 0)
             o->Komentarze.Add(QStringLiteral("Uwaga"), sampleText(QString::number(i)));
         for (int k = 0; k < i % 3; ++k) {

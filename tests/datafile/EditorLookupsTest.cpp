@@ -16,9 +16,9 @@ protected:
         return osoba(id, [&](TDaneOsoby& o) {
             o.Plec = plec;
             o.ImiePierwsze = imie;
-            o.Ulica = ulica;
-            o.Kod = kod;
-            o.Poczta = poczta;
+            o.SetRareText(TDaneOsoby::PoleUlica, ulica);
+            o.SetRareText(TDaneOsoby::PoleKod, kod);
+            o.SetRareText(TDaneOsoby::PolePoczta, poczta);
         });
     }
     TMiejsce* place(int id, const QString& nazwa, const QString& ulica = {})

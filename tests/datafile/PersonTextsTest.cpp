@@ -56,7 +56,7 @@ TEST_F(PersonTextsTest, IdText)
         UstawieniaGlobalne::ShowUserIDZamiastSystemID = c.userId;
         TDaneOsoby p;
         p.Id = c.id;
-        p.Identyfikator = QString::fromUtf8(c.identyfikator);
+        p.SetRareText(TDaneOsoby::PoleIdentyfikator, QString::fromUtf8(c.identyfikator));
         EXPECT_EQ(GetOsobaIdText(p, c.prefix), QString::fromUtf8(c.expected)) << c.id << " " << c.prefix;
     }
 }
@@ -323,7 +323,7 @@ TEST_F(PersonTextsTest, Address)
     EXPECT_EQ(GetUlicaText(p, 1), QStringLiteral("Długa"));
     EXPECT_EQ(GetUlicaText(p, 2), QStringLiteral("5a"));
     EXPECT_EQ(GetUlicaText(p, 0), QStringLiteral("Długa 5a"));
-    p.Ulica.clear();
+    p.SetRareText(TDaneOsoby::PoleUlica, QString());
     EXPECT_EQ(GetUlicaText(p, 3), QStringLiteral("5a"));
 }
 

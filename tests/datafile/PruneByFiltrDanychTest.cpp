@@ -49,14 +49,15 @@ QString dump(KVBaza& b)
     for (const auto& op : b.Osoby) {
         const TDaneOsoby& o = *op;
         QStringList dok;
-        for (const auto& [n, p, t] : {std::tuple{o.O1, o.O1P, o.O1Tekst}, std::tuple{o.O2, o.O2P, o.O2Tekst}})
+        for (const auto& [n, p, t] :
+             {std::tuple{o.O1(), o.O1P(), o.O1Tekst()}, std::tuple{o.O2(), o.O2P(), o.O2Tekst()}})
             dok.append(n + QLatin1Char('/') + p + QLatin1Char('/') + t);
         out.append(QStringLiteral("P%1 %2|%3|%4 ur=%5 zg=%6 tel=%7 zaw=%8 ident=%9 grupa=%10 atr=%11:%12 not=%13 "
                                   "dok=%14 zdj=%15 zd=%16 odw=%17 zw=%18 kom=%19")
                        .arg(o.Id)
-                       .arg(o.ImiePierwsze, o.Nazwisko, o.Rodowe, dateText(o.Dataur), dateText(o.Datazg), o.Telefon,
-                            o.Zawodwykonywany, o.Identyfikator)
-                       .arg(o.Grupa, o.AtrName1, o.AtrValue1, o.Notatki, dok.join(QLatin1Char('|')),
+                       .arg(o.ImiePierwsze, o.Nazwisko, o.Rodowe, dateText(o.Dataur), dateText(o.Datazg), o.Telefon(),
+                            o.Zawodwykonywany, o.Identyfikator())
+                       .arg(o.Grupa(), o.AtrName1(), o.AtrValue1(), o.Notatki, dok.join(QLatin1Char('|')),
                             idText(o.Zdjecia), idText(o.Zdarzenia), idText(o.Odwolania), idText(o.Zwiazki))
                        .arg(o.Komentarze.Count()));
     }
@@ -113,23 +114,23 @@ protected:
         add(1, [](TDaneOsoby& o) {
             o.ImiePierwsze = QStringLiteral("Jan");
             o.Nazwisko = QStringLiteral("Kowalski");
-            o.Grupa = QStringLiteral("Kowalski");
+            o.SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("Kowalski"));
             o.Plec = 1;
             o.Zmarla = true;
             o.Dataur = typed(QStringLiteral("12-03-1900"));
             o.Datazg = typed(QStringLiteral("05-06-1970"));
             o.Miejsceur = QStringLiteral("Kraków");
-            o.Telefon = QStringLiteral("111");
+            o.SetRareText(TDaneOsoby::PoleTelefon, QStringLiteral("111"));
             o.Zawodwykonywany = QStringLiteral("rolnik");
-            o.Identyfikator = QStringLiteral("K1");
-            o.AtrName1 = QStringLiteral("Wzrost");
-            o.AtrValue1 = QStringLiteral("180");
+            o.SetRareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("K1"));
+            o.SetRareText(TDaneOsoby::PoleAtrName1, QStringLiteral("Wzrost"));
+            o.SetRareText(TDaneOsoby::PoleAtrValue1, QStringLiteral("180"));
             o.Notatki = QStringLiteral("n1");
-            o.O1 = QStringLiteral("Akt");
-            o.O1P = QStringLiteral("1");
-            o.O1Tekst = QStringLiteral("t1");
-            o.O2 = QStringLiteral("List");
-            o.O2Tekst = QStringLiteral("t2");
+            o.SetRareText(TDaneOsoby::PoleO1, QStringLiteral("Akt"));
+            o.SetRareText(TDaneOsoby::PoleO1P, QStringLiteral("1"));
+            o.SetRareText(TDaneOsoby::PoleO1Tekst, QStringLiteral("t1"));
+            o.SetRareText(TDaneOsoby::PoleO2, QStringLiteral("List"));
+            o.SetRareText(TDaneOsoby::PoleO2Tekst, QStringLiteral("t2"));
             o.Zdjecia = {201, 202};
             o.Zdarzenia = {302};
             o.Odwolania = {401};
@@ -140,16 +141,16 @@ protected:
             o.ImiePierwsze = QStringLiteral("Anna");
             o.Nazwisko = QStringLiteral("Kowalska");
             o.Rodowe = QStringLiteral("Nowak");
-            o.Grupa = QStringLiteral("Kowalski;Nowak");
+            o.SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("Kowalski;Nowak"));
             o.Plec = 0;
             o.Publikacja = QStringLiteral("+");
             o.Dataur = typed(QStringLiteral("20-01-1905"));
-            o.Telefon = QStringLiteral("222");
+            o.SetRareText(TDaneOsoby::PoleTelefon, QStringLiteral("222"));
             o.Zawodwykonywany = QStringLiteral("nauczycielka");
             o.Notatki = QStringLiteral("n2");
-            o.O1 = QStringLiteral("Akt");
-            o.O1P = QStringLiteral("1");
-            o.O1Tekst = QStringLiteral("t3");
+            o.SetRareText(TDaneOsoby::PoleO1, QStringLiteral("Akt"));
+            o.SetRareText(TDaneOsoby::PoleO1P, QStringLiteral("1"));
+            o.SetRareText(TDaneOsoby::PoleO1Tekst, QStringLiteral("t3"));
             o.Zdjecia = {203};
             o.Zdarzenia = {303};
             o.Odwolania = {402};
@@ -158,7 +159,7 @@ protected:
         add(3, [](TDaneOsoby& o) {
             o.ImiePierwsze = QStringLiteral("Piotr");
             o.Nazwisko = QStringLiteral("Kowalski");
-            o.Grupa = QStringLiteral("Kowalski");
+            o.SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("Kowalski"));
             o.Plec = 1;
             o.Dataur = typed(QStringLiteral("01-02-1930"));
             o.Zwiazki = {101};
@@ -166,7 +167,7 @@ protected:
         add(4, [](TDaneOsoby& o) {
             o.ImiePierwsze = QStringLiteral("Maria");
             o.Nazwisko = QStringLiteral("Nowak");
-            o.Grupa = QStringLiteral("Nowak");
+            o.SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("Nowak"));
             o.Plec = 0;
             o.Miejsceur = QStringLiteral("Toruń");
             o.Zwiazki = {102};
@@ -180,7 +181,7 @@ protected:
         add(6, [](TDaneOsoby& o) {
             o.ImiePierwsze = QStringLiteral("Olek");
             o.Nazwisko = QStringLiteral("Lis");
-            o.Grupa = QStringLiteral("Lis");
+            o.SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("Lis"));
         });
 
         const auto addUnion = [&b](int id, int maz, int zona, const std::function<void(TRodzina&)>& setup) {
@@ -433,14 +434,14 @@ TEST_F(PruneByFiltrDanychTest, RestrictedPersonsInEveryOutputKind)
         const TDaneOsoby* jan = baza.FindOsoba(1);
         ASSERT_TRUE(anna && jan) << c.kind;
         EXPECT_EQ(QStringLiteral("%1|%2|%3 tel=%4 zaw=%5 ident=%6")
-                      .arg(anna->ImiePierwsze, anna->Nazwisko, anna->Rodowe, anna->Telefon, anna->Zawodwykonywany,
-                           anna->Identyfikator),
+                      .arg(anna->ImiePierwsze, anna->Nazwisko, anna->Rodowe, anna->Telefon(), anna->Zawodwykonywany,
+                           anna->Identyfikator()),
                   QString::fromUtf8(c.anna))
             << "kind " << c.kind << " names " << c.names;
         EXPECT_TRUE(anna->Dataur.IsEmpty()) << c.kind;
-        EXPECT_TRUE(anna->Grupa.isEmpty()) << c.kind;
-        EXPECT_TRUE(anna->Notatki.isEmpty() && anna->O1Tekst.isEmpty()) << c.kind;
-        EXPECT_EQ(QStringLiteral("ident=%1 atr=%2:%3").arg(jan->Identyfikator, jan->AtrName1, jan->AtrValue1),
+        EXPECT_TRUE(anna->Grupa().isEmpty()) << c.kind;
+        EXPECT_TRUE(anna->Notatki.isEmpty() && anna->O1Tekst().isEmpty()) << c.kind;
+        EXPECT_EQ(QStringLiteral("ident=%1 atr=%2:%3").arg(jan->Identyfikator(), jan->AtrName1(), jan->AtrValue1()),
                   QString::fromUtf8(c.jan))
             << "kind " << c.kind;
     }
@@ -454,10 +455,10 @@ TEST_F(PruneByFiltrDanychTest, RestrictedPersonsInEveryOutputKind)
     prune(profil);
     const TDaneOsoby* anna = baza.FindOsoba(2);
     ASSERT_TRUE(anna);
-    EXPECT_EQ(anna->Telefon, QStringLiteral("222"));
+    EXPECT_EQ(anna->Telefon(), QStringLiteral("222"));
     EXPECT_EQ(anna->Zdjecia, IdList{203});
     EXPECT_TRUE(anna->Notatki.isEmpty());
-    EXPECT_TRUE(anna->O1.isEmpty());
+    EXPECT_TRUE(anna->O1().isEmpty());
 }
 
 TEST_F(PruneByFiltrDanychTest, ChosenViewDecidesTheScope)
@@ -523,7 +524,7 @@ TEST_F(PruneByFiltrDanychTest, CallerFilledScope)
     baza.ZakresAktywny = false;
     baza.AddToZakres(4);
     baza.AddToZakres(102);
-    baza.FindOsoba(4)->Identyfikator = QStringLiteral("N4");
+    baza.FindOsoba(4)->SetRareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("N4"));
     FiltrDanych profil = preset(11);
     profil.ListaRodzin = QStringLiteral("Lis");
     prune(profil, true);
@@ -531,7 +532,7 @@ TEST_F(PruneByFiltrDanychTest, CallerFilledScope)
     for (const auto& o : baza.Osoby)
         osoby.append(QString::number(o->Id));
     EXPECT_EQ(osoby.join(QLatin1Char(',')), QStringLiteral("4,6"));
-    EXPECT_EQ(baza.FindOsoba(4)->Identyfikator, QStringLiteral("N4"));
+    EXPECT_EQ(baza.FindOsoba(4)->Identyfikator(), QStringLiteral("N4"));
     EXPECT_TRUE(baza.ZakresAktywny);
     EXPECT_EQ(idText(baza.Zakres, true), QStringLiteral("4,6,102"));
     // Grave cards go by the persons in scope alone, not by their family.

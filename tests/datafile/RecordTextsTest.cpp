@@ -103,7 +103,7 @@ TEST_F(RecordTextsTest, MaritalStatus)
     zwiazek(106, -1, 14);
     TDaneOsoby* hidden = osoba(15, man);
     hidden->Widoczna = false;
-    hidden->Obecnystatus = QStringLiteral("stary");
+    hidden->SetRareText(TDaneOsoby::PoleObecnystatus, QStringLiteral("stary"));
 
     UstawieniaGlobalne::DaneWspKtoryZwiazek = 1;
     FillStanCywilny(baza, false);
@@ -111,15 +111,15 @@ TEST_F(RecordTextsTest, MaritalStatus)
                                "wdowiec (zw. 2)", "mężatka", "żonaty", "mężatka", "?", "?", "?", "?", "stary"};
     QStringList got;
     for (const auto& p : baza.Osoby)
-        got.append(p->Obecnystatus);
+        got.append(p->Obecnystatus());
     EXPECT_EQ(got, expected);
     EXPECT_EQ(last->ID, 103);
 
     // The first union instead of the last; every person.
     UstawieniaGlobalne::DaneWspKtoryZwiazek = 0;
     FillStanCywilny(baza, true);
-    EXPECT_EQ(baza.FindOsoba(7)->Obecnystatus, QStringLiteral("żonaty (zw. 2)"));
-    EXPECT_EQ(hidden->Obecnystatus, QStringLiteral("kawaler"));
+    EXPECT_EQ(baza.FindOsoba(7)->Obecnystatus(), QStringLiteral("żonaty (zw. 2)"));
+    EXPECT_EQ(hidden->Obecnystatus(), QStringLiteral("kawaler"));
 }
 
 TEST_F(RecordTextsTest, WifeSurnameSuggestion)

@@ -333,8 +333,8 @@ TEST_F(FamilyFormTest, FamilyFieldCounter)
     };
     form.DodajRodzine();
     EXPECT_TRUE(b().IsModified());
-    EXPECT_EQ(jan->Grupa, QStringLiteral("Kowalscy"));
-    EXPECT_EQ(b().FindOsoba(40)->Grupa, QStringLiteral("Kowalscy"));
+    EXPECT_EQ(jan->Grupa(), QStringLiteral("Kowalscy"));
+    EXPECT_EQ(b().FindOsoba(40)->Grupa(), QStringLiteral("Kowalscy"));
     // Again: nothing new, 0 reported, nothing marked.
     b().SetModified(false);
     form.DodajRodzine();

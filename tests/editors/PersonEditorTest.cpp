@@ -95,7 +95,7 @@ TEST_F(PersonEditorTest, OpeningShowsHeaderAndNeverMarksAChange)
 {
     TDaneOsoby& o = *jan;
     o.ImiePierwsze.clear();
-    o.Tytul = QStringLiteral("Dr");
+    o.SetRareText(TDaneOsoby::PoleTytul, QStringLiteral("Dr"));
     o.ImieMatki = QStringLiteral("Maria");
     o.NazwiskoMatki = QStringLiteral("Nowak");
     ed.PokazOsobe(o, 10, true, true);
@@ -167,7 +167,7 @@ TEST_F(PersonEditorTest, SavingStoresTheFieldsAndEmptiesDeathDataOfTheLiving)
     jan->Datazg.Parse(QStringLiteral("1950"));
     jan->Miejscezg = QStringLiteral("Kraków");
     jan->FormaPoch = 2;
-    jan->Przyczynazgonu = QStringLiteral("Naturalna");
+    jan->SetRareText(TDaneOsoby::PolePrzyczynazgonu, QStringLiteral("Naturalna"));
     jan->Zdarzenia = {500};
     ed.PokazOsobe(*jan, 10, false, false);
     EXPECT_TRUE(ed.Pola.Zmarly);
@@ -181,10 +181,10 @@ TEST_F(PersonEditorTest, SavingStoresTheFieldsAndEmptiesDeathDataOfTheLiving)
     EXPECT_FALSE(jan->Zmarla);
     EXPECT_TRUE(jan->Datazg.IsEmpty());
     EXPECT_TRUE(jan->Miejscezg.isEmpty());
-    EXPECT_TRUE(jan->Przyczynazgonu.isEmpty());
+    EXPECT_TRUE(jan->Przyczynazgonu().isEmpty());
     EXPECT_EQ(jan->FormaPoch, 0);
     EXPECT_EQ(jan->Notatki, QStringLiteral("notes"));
-    EXPECT_EQ(jan->Grupa, QStringLiteral("Kowalscy"));
+    EXPECT_EQ(jan->Grupa(), QStringLiteral("Kowalscy"));
     EXPECT_EQ(jan->Zdarzenia, IdList{500});
     EXPECT_TRUE(ProgramDatabase().IsModified());
     EXPECT_GT(jan->Dataaktualizacji, 10);
@@ -349,7 +349,7 @@ TEST_F(PersonEditorTest, CopyAndPasteCarryTheSavedFieldsOnly)
     jan->Miejsceur = QStringLiteral("Kraków");
     jan->Notatki = QStringLiteral("line 1\r\n\r\nline 3");
     jan->SetRareText(TDaneOsoby::PoleNar, QStringLiteral("polska"));
-    jan->MiejsceChrztu = QStringLiteral("Wawel");
+    jan->SetRareText(TDaneOsoby::PoleMiejsceChrztu, QStringLiteral("Wawel"));
     jan->Zdarzenia = {501};
     jan->IdZdjecieDomyslne = 601;
     ed.PokazOsobe(*jan, 10, true, false);
@@ -375,7 +375,7 @@ TEST_F(PersonEditorTest, CopyAndPasteCarryTheSavedFieldsOnly)
     EXPECT_EQ(piotr->Miejsceur, QStringLiteral("Kraków"));
     EXPECT_EQ(piotr->Notatki, QStringLiteral("line 1\r\n\r\nline 3"));
     EXPECT_EQ(piotr->Nar(), QStringLiteral("polska"));
-    EXPECT_EQ(piotr->MiejsceChrztu, QStringLiteral("Wawel"));
+    EXPECT_EQ(piotr->MiejsceChrztu(), QStringLiteral("Wawel"));
     EXPECT_EQ(piotr->Zdarzenia, IdList{502});
     EXPECT_EQ(piotr->IdZdjecieDomyslne, 602);
 

@@ -65,7 +65,7 @@ TEST_F(PersonPickerTest, NameRuleTable)
 {
     TDaneOsoby* kowalska = osoba(1, QStringLiteral("Kowalska"), QStringLiteral("Anna"));
     kowalska->Rodowe = QStringLiteral("Nowak");
-    kowalska->Identyfikator = QStringLiteral("77");
+    kowalska->SetRareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("77"));
     struct Case {
         const char* tekst;
         bool match;
@@ -86,7 +86,7 @@ TEST_F(PersonPickerTest, FiltersOfThePersonList)
     TDaneOsoby* a = osoba(1, QStringLiteral("Kowalski"), QStringLiteral("Anna"), 0);
     TDaneOsoby* b = osoba(2, QStringLiteral("Kowalski"), QStringLiteral("Jan"), 1);
     TDaneOsoby* c = osoba(3, QStringLiteral("Nowak"), QStringLiteral("Alicja"), 2);
-    a->Grupa = QStringLiteral("Kowalscy; Nowakowski");
+    a->SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("Kowalscy; Nowakowski"));
     b->Zmarla = true;
     c->ImieOjca = QStringLiteral("Piotr");
 

@@ -44,10 +44,10 @@ protected:
 TEST_F(PersonSubDialogsTest, ContactSavedEmptyClearsFieldsAndMarksModified)
 {
     TDaneOsoby* o = osoba(1);
-    o->Miejscowosc = QStringLiteral("Wola");
-    o->Telefon = QStringLiteral("123");
+    o->SetRareText(TDaneOsoby::PoleMiejscowosc, QStringLiteral("Wola"));
+    o->SetRareText(TDaneOsoby::PoleTelefon, QStringLiteral("123"));
     o->SetRareText(TDaneOsoby::PoleWWW, QStringLiteral("x.pl"));
-    o->Ulica = QStringLiteral("Polna");
+    o->SetRareText(TDaneOsoby::PoleUlica, QStringLiteral("Polna"));
     baza.SetModified(false);
     ContactData d;
     d.PokazAdres(*o);
@@ -86,8 +86,8 @@ TEST_F(PersonSubDialogsTest, PostOfficesByPostalCode)
     int id = 1;
     for (const auto& d : dane) {
         TDaneOsoby* o = osoba(id++);
-        o->Kod = QString::fromUtf8(d.kod);
-        o->Poczta = QString::fromUtf8(d.poczta);
+        o->SetRareText(TDaneOsoby::PoleKod, QString::fromUtf8(d.kod));
+        o->SetRareText(TDaneOsoby::PolePoczta, QString::fromUtf8(d.poczta));
     }
     EXPECT_EQ(ContactData::Poczty(baza, QStringLiteral("ab-123")), (QStringList{"Lipa", "Wola"}));
     EXPECT_EQ(ContactData::Poczty(baza, QStringLiteral("zz")), (QStringList{"Brzoza", "Lipa", "Wola"}));
@@ -138,7 +138,7 @@ TEST_F(PersonSubDialogsTest, EducationListAndNameDay)
     pola[16] = OtherData::PustaDataImienin();
     pola[240] = QStringLiteral("szachy");
     d.ZapiszDane(baza, pola);
-    EXPECT_EQ(o->Dataimienin, QStringLiteral("  -  "));
+    EXPECT_EQ(o->Dataimienin(), QStringLiteral("  -  "));
     EXPECT_EQ(o->Zainteresowania(), QStringLiteral("szachy"));
     EXPECT_TRUE(d.ZapisanoDane);
 }
@@ -207,7 +207,7 @@ TEST_F(PersonSubDialogsTest, ContactThroughThePersonEditor)
 {
     Clock::SetFixedNow(QDateTime(QDate(2024, 5, 6), QTime(12, 0)));
     TDaneOsoby* o = osoba(1);
-    o->Miejscowosc = QStringLiteral("Stara");
+    o->SetRareText(TDaneOsoby::PoleMiejscowosc, QStringLiteral("Stara"));
     baza.MiejscaNieaktualne = false;
     KontaktWEdytorze edytor{QStringLiteral("Stara"), QStringLiteral("1"), QStringLiteral("a@b.pl")};
     const auto zapiszMiasto = [&](const QString& miasto) {
@@ -237,10 +237,10 @@ TEST_F(PersonSubDialogsTest, ContactThroughThePersonEditor)
     // record's town is what it was, the editor keeps the typed one.
     edytor.miejscowosc = QStringLiteral("Wpisana");
     EXPECT_FALSE(KontaktPrzezEdytor(baza, *o, edytor, [](TDaneOsoby& rekord) {
-        EXPECT_EQ(rekord.Miejscowosc, QStringLiteral("Wpisana")); // the dialog starts from the editor
+        EXPECT_EQ(rekord.Miejscowosc(), QStringLiteral("Wpisana")); // the dialog starts from the editor
         return false;
     }));
-    EXPECT_EQ(o->Miejscowosc, QStringLiteral("Nowa Wieś"));
+    EXPECT_EQ(o->Miejscowosc(), QStringLiteral("Nowa Wieś"));
     EXPECT_EQ(edytor.miejscowosc, QStringLiteral("Wpisana"));
 }
 

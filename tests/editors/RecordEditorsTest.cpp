@@ -58,7 +58,7 @@ protected:
     {
         auto* o = new TDaneOsoby;
         o->Id = id;
-        o->Grupa = grupa;
+        o->SetRareText(TDaneOsoby::PoleGrupa, grupa);
         baza.AddOsoba(o);
         return o;
     }
@@ -518,9 +518,9 @@ TEST_F(RecordEditorsTest, FamilyReferencesRemovedAndListBuiltFromRecords)
     EXPECT_EQ(FamilyNames::UtworzListe(baza), 3);
 
     EXPECT_EQ(FamilyNames::UsunOdwolania(baza, QStringLiteral("Kowalscy")), 4);
-    EXPECT_EQ(baza.FindOsoba(1)->Grupa, QString());
-    EXPECT_EQ(baza.FindOsoba(2)->Grupa, QStringLiteral("Nowakowie"));
-    EXPECT_EQ(baza.FindOsoba(3)->Grupa, QStringLiteral("Kowalscy"));
+    EXPECT_EQ(baza.FindOsoba(1)->Grupa(), QString());
+    EXPECT_EQ(baza.FindOsoba(2)->Grupa(), QStringLiteral("Nowakowie"));
+    EXPECT_EQ(baza.FindOsoba(3)->Grupa(), QStringLiteral("Kowalscy"));
     EXPECT_EQ(z->GRUPA, QString());
 }
 

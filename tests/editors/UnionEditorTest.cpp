@@ -565,7 +565,7 @@ TEST_F(UnionEditorTest, NewUnionWays)
 
     NewUnion s;
     s.Ustaw(14, 0, QStringLiteral("Zielińska"), QString());
-    ewa->Identyfikator.clear();
+    ewa->SetRareText(TDaneOsoby::PoleIdentyfikator, QString());
     zw->USERID = QStringLiteral("7");
     EXPECT_TRUE(s.BezWspolmalzonka(b()));
     TRodzina* nowy = b().FindZwiazek(s.NowyZwiazekId);

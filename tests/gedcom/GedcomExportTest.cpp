@@ -109,7 +109,7 @@ TEST(GedcomExport, RealFilesRoundTrip)
                               && a->Datazg.ToGedcomText() == c->Datazg.ToGedcomText()
                               && a->Miejscezg == c->Miejscezg
                               // burial data of a person not marked deceased is not exported
-                              && (!a->Zmarla || a->Miejscepochowku == c->Miejscepochowku)
+                              && (!a->Zmarla || a->Miejscepochowku() == c->Miejscepochowku())
                               && a->Zawodwykonywany == c->Zawodwykonywany
                               && a->Zdjecia.size() == c->Zdjecia.size()
                               && normalizedNotes(a->Notatki) == normalizedNotes(c->Notatki);
@@ -117,7 +117,7 @@ TEST(GedcomExport, RealFilesRoundTrip)
                 ++mismatches;
                 ADD_FAILURE() << "person " << i << ": " << a->ImiePierwsze.toStdString() << " "
                               << a->Nazwisko.toStdString() << " / " << c->ImiePierwsze.toStdString() << " "
-                              << c->Nazwisko.toStdString() << " | " << a->Dataur.ToGedcomText().toStdString() << "/" << c->Dataur.ToGedcomText().toStdString() << " " << a->Miejsceur.toStdString() << "/" << c->Miejsceur.toStdString() << " " << a->Datazg.ToGedcomText().toStdString() << "/" << c->Datazg.ToGedcomText().toStdString() << " " << a->Miejscezg.toStdString() << "/" << c->Miejscezg.toStdString() << " " << a->Miejscepochowku.toStdString() << "/" << c->Miejscepochowku.toStdString() << " z" << a->Zdjecia.size() << "/" << c->Zdjecia.size() << " " << a->Zmarla << c->Zmarla << "\n notes: " << a->Notatki.left(300).toStdString()
+                              << c->Nazwisko.toStdString() << " | " << a->Dataur.ToGedcomText().toStdString() << "/" << c->Dataur.ToGedcomText().toStdString() << " " << a->Miejsceur.toStdString() << "/" << c->Miejsceur.toStdString() << " " << a->Datazg.ToGedcomText().toStdString() << "/" << c->Datazg.ToGedcomText().toStdString() << " " << a->Miejscezg.toStdString() << "/" << c->Miejscezg.toStdString() << " " << a->Miejscepochowku().toStdString() << "/" << c->Miejscepochowku().toStdString() << " z" << a->Zdjecia.size() << "/" << c->Zdjecia.size() << " " << a->Zmarla << c->Zmarla << "\n notes: " << a->Notatki.left(300).toStdString()
                               << "\n back:  " << c->Notatki.left(300).toStdString();
             }
         }
@@ -229,13 +229,13 @@ TEST(GedcomExport, BurialDeathAndCeremonies)
 {
     KVBaza b;
     TDaneOsoby* living = newPerson(b, 1, "Jan", "A", "");
-    living->Miejscepochowku = u("Rakowice");
+    living->SetRareText(TDaneOsoby::PoleMiejscepochowku, u("Rakowice"));
     TDaneOsoby* dead = newPerson(b, 1, "Piotr", "B", "");
     dead->Zmarla = true;
     dead->Datapoc.FromPlainText(u("03-04-1950"));
     TDaneOsoby* funeral = newPerson(b, 1, "Adam", "C", "");
     funeral->Zmarla = true;
-    funeral->Miejscepog = u("Kościół");
+    funeral->SetRareText(TDaneOsoby::PoleMiejscepog, u("Kościół"));
 
     auto* z = new TRodzina;
     z->ID = b.NextId();
@@ -330,7 +330,7 @@ TEST(GedcomExport, AnonymizedRecordsKeepOnlyNamesSexBirthDeathAndLinks)
     m->Notatki = u("secret");
     m->Zmarla = true;
     m->Datazg.FromPlainText(u("1950"));
-    m->Miejscepochowku = u("Rakowice");
+    m->SetRareText(TDaneOsoby::PoleMiejscepochowku, u("Rakowice"));
     TDaneOsoby* k = newPerson(b, 0, "Ewa", "Kowalska", "Nowak");
     auto* z = new TRodzina;
     z->ID = b.NextId();

@@ -124,7 +124,7 @@ TEST(GedcomImport, Royal92Samples)
     EXPECT_EQ(v->Miejsceur, u("Kensington,Palace,London,England"));
     EXPECT_TRUE(v->Zmarla);
     EXPECT_EQ(v->Datazg.ToGedcomText(), u("22 JAN 1901"));
-    EXPECT_EQ(v->Miejscepochowku, u("Royal Mausoleum,Frogmore,Berkshire,England"));
+    EXPECT_EQ(v->Miejscepochowku(), u("Royal Mausoleum,Frogmore,Berkshire,England"));
     ASSERT_FALSE(v->Zwiazki.isEmpty());
     TRodzina* z = b.FindZwiazek(v->Zwiazki.first());
     ASSERT_TRUE(z);
@@ -251,7 +251,7 @@ TEST(GedcomImport, NamesGodparentsNotesAndCeremonies)
     EXPECT_EQ(jan->ImieDrugie, u("Maria Józef"));
     EXPECT_EQ(jan->Dataur.ToGedcomText(), u("12 MAR 1900"));
     EXPECT_TRUE(jan->Zmarla);
-    EXPECT_EQ(jan->Miejscepochowku, u("Rakowice"));
+    EXPECT_EQ(jan->Miejscepochowku(), u("Rakowice"));
     EXPECT_EQ(jan->Datapoc.ToGedcomText(), u("3 APR 1950"));
     EXPECT_EQ(jan->Notatki, u("Urodziny: urodzony w domu\r\nplain source text\r\nquoted"));
     EXPECT_EQ(b.GetOdwolanieCount(), 0);
@@ -288,7 +288,7 @@ TEST(GedcomImport, ImportAddsAndLeavesExistingPersonsAlone)
     KVBaza b;
     auto* before = new TDaneOsoby;
     before->Id = b.NextId();
-    before->Identyfikator = QStringLiteral("7");
+    before->SetRareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("7"));
     before->Plec = 0;
     before->Nazwisko = before->Rodowe = QStringLiteral("Nowak");
     b.AddOsoba(before);
@@ -303,7 +303,7 @@ TEST(GedcomImport, ImportAddsAndLeavesExistingPersonsAlone)
     EXPECT_GT(r.PierwszeNoweId, before->Id);
     EXPECT_EQ(before->Nazwisko, u("Nowak"));
     TDaneOsoby* anna = b.GetOsobaItem(2, false);
-    EXPECT_EQ(anna->Identyfikator, u("9"));
+    EXPECT_EQ(anna->Identyfikator(), u("9"));
     EXPECT_EQ(anna->Nazwisko, u("Kowalska"));
     EXPECT_EQ(anna->Rodowe, u("Nowak"));
 

@@ -230,13 +230,13 @@ TEST_F(CatalogueTest, CauseOfDeathIsHeldAsItsCaption)
         TDaneOsoby p;
         p.Zmarla = c.zmarla;
         p.SetAttributeText(31, c.text);
-        EXPECT_EQ(p.Przyczynazgonu, c.held) << c.text.toStdString();
+        EXPECT_EQ(p.Przyczynazgonu(), c.held) << c.text.toStdString();
     }
     // Read attribute by attribute, "Zmarla" comes first.
     TDaneOsoby p;
     p.SetAttributeText(9, QStringLiteral("1"));
     p.SetAttributeText(31, QStringLiteral("3"));
-    EXPECT_EQ(p.Przyczynazgonu, QStringLiteral("Atak serca"));
+    EXPECT_EQ(p.Przyczynazgonu(), QStringLiteral("Atak serca"));
 }
 
 TEST_F(CatalogueTest, UnionStoredTextsAreReadLeniently)

@@ -85,7 +85,7 @@ TEST_F(ColumnListsTest, PersonEditableTextFields)
 TEST_F(ColumnListsTest, PersonCaptions)
 {
     TDaneOsoby p;
-    p.AtrName1 = QStringLiteral("Wzrost");
+    p.SetRareText(TDaneOsoby::PoleAtrName1, QStringLiteral("Wzrost"));
     UstawieniaGlobalne::Pole3 = QStringLiteral("Parafia");
     struct Case
     {

@@ -74,9 +74,9 @@ protected:
             o.Miejsceur = QStringLiteral("Stary kraków");
             o.Odwolania.append(700);
             o.Zdarzenia.append(800);
-            o.OpisWidok = QStringLiteral("opis");
+            o.SetRareText(TDaneOsoby::PoleOpisWidok, QStringLiteral("opis"));
             o.ZnakZodiaku = QStringLiteral("Baran");
-            o.Sufiks = QStringLiteral("Jr.");
+            o.SetRareText(TDaneOsoby::PoleSufiks, QStringLiteral("Jr."));
         });
         osoba(3, [](TDaneOsoby& o) {
             o.ImiePierwsze = QStringLiteral("Piotr");
@@ -322,9 +322,9 @@ TEST_F(FiltrOsobyTest, FieldAgainstAValue)
         p.Nazwisko = QStringLiteral("Lis");
         p.Rodowe = QStringLiteral("Wilk");
         p.Plec = 1;
-        p.Identyfikator = QStringLiteral("10");
-        p.Ulica = QStringLiteral("Polna");
-        p.UlicaNumer = QStringLiteral("7");
+        p.SetRareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("10"));
+        p.SetRareText(TDaneOsoby::PoleUlica, QStringLiteral("Polna"));
+        p.SetRareText(TDaneOsoby::PoleUlicaNumer, QStringLiteral("7"));
         p.Danekompletne = 2;
         p.BezCh = 1;
         p.LiczbaPrzodkow = 4;

@@ -262,7 +262,7 @@ protected:
         osoba(Piotr, [](TDaneOsoby& o) {
             o.IdMatkaCh = Maria;
             o.IdOjciecCh = Tomasz;
-            o.Miejscowosc = Krakow;
+            o.SetRareText(TDaneOsoby::PoleMiejscowosc, Krakow);
         });
         osoba(Zofia, [](TDaneOsoby& o) { o.IdMatkaCh = Maria; });
         osoba(Maria);

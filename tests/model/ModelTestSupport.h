@@ -155,6 +155,12 @@ private:
 };
 
 // A date from its stored form ("#115031900") or its plain form ("1900").
+// A setup that fills one of a person's rarely filled texts.
+inline std::function<void(TDaneOsoby&)> rareText(int pole, const QString& text)
+{
+    return [pole, text](TDaneOsoby& o) { o.SetRareText(pole, text); };
+}
+
 inline KVData data(const QString& text)
 {
     KVData d;

@@ -127,7 +127,7 @@ TEST_F(PersonAgesTest, ClearLeavesNothingOfThePreviousPerson)
     p.IdOjciecCh = 10001;
     p.OjciecChOsoba = &p;
     p.DataChrztu = data(QStringLiteral("1900"));
-    p.O3Tekst = QStringLiteral("tekst");
+    p.SetRareText(TDaneOsoby::PoleO3Tekst, QStringLiteral("tekst"));
     p.Odwolania = {1, 2};
     p.SelectColor = 255;
     p.Komentarze.Add(QStringLiteral("a"), QStringLiteral("b"));
@@ -140,7 +140,7 @@ TEST_F(PersonAgesTest, ClearLeavesNothingOfThePreviousPerson)
     EXPECT_EQ(p.IdOjciecCh, -1);
     EXPECT_EQ(p.OjciecChOsoba, nullptr);
     EXPECT_TRUE(p.DataChrztu.IsEmpty());
-    EXPECT_TRUE(p.O3Tekst.isEmpty());
+    EXPECT_TRUE(p.O3Tekst().isEmpty());
     EXPECT_TRUE(p.Odwolania.isEmpty());
     EXPECT_EQ(p.SelectColor, 0);
     EXPECT_EQ(p.Komentarze.Count(), 0);
@@ -189,13 +189,13 @@ TEST_F(PersonAgesTest, CopyAsNewTakesOnlyWhatIsNotThePersonsOwn)
     zrodlo.Id = 10001;
     zrodlo.Nazwisko = QStringLiteral("Nowak");
     zrodlo.Dataur = data(QStringLiteral("1900"));
-    zrodlo.Telefon = QStringLiteral("123");
-    zrodlo.AtrName1 = QStringLiteral("a");
-    zrodlo.O1 = QStringLiteral("akt");
+    zrodlo.SetRareText(TDaneOsoby::PoleTelefon, QStringLiteral("123"));
+    zrodlo.SetRareText(TDaneOsoby::PoleAtrName1, QStringLiteral("a"));
+    zrodlo.SetRareText(TDaneOsoby::PoleO1, QStringLiteral("akt"));
     zrodlo.Notatki = QStringLiteral("n");
     zrodlo.Zwiazki = {5};
     zrodlo.IdMatkaCh = 10002;
-    zrodlo.MatkaCh = QStringLiteral("m");
+    zrodlo.SetRareText(TDaneOsoby::PoleMatkaCh, QStringLiteral("m"));
     zrodlo.Komentarze.Add(QStringLiteral("n"), QStringLiteral("v"));
     TDaneOsoby kopia;
     kopia.WspUstalony = true;
@@ -205,32 +205,32 @@ TEST_F(PersonAgesTest, CopyAsNewTakesOnlyWhatIsNotThePersonsOwn)
     EXPECT_FALSE(kopia.WspUstalony);
     EXPECT_EQ(kopia.Nazwisko, QStringLiteral("Nowak"));
     EXPECT_EQ(kopia.Dataur, zrodlo.Dataur);
-    EXPECT_EQ(kopia.Telefon, QStringLiteral("123"));
+    EXPECT_EQ(kopia.Telefon(), QStringLiteral("123"));
     EXPECT_EQ(kopia.Komentarze.Count(), 1);
-    EXPECT_TRUE(kopia.AtrName1.isEmpty());
-    EXPECT_TRUE(kopia.O1.isEmpty());
+    EXPECT_TRUE(kopia.AtrName1().isEmpty());
+    EXPECT_TRUE(kopia.O1().isEmpty());
     EXPECT_TRUE(kopia.Notatki.isEmpty());
     EXPECT_TRUE(kopia.Zwiazki.isEmpty());
     EXPECT_EQ(kopia.IdMatkaCh, -1);
-    EXPECT_TRUE(kopia.MatkaCh.isEmpty());
+    EXPECT_TRUE(kopia.MatkaCh().isEmpty());
 }
 
 TEST_F(PersonAgesTest, RecordTests)
 {
     TDaneOsoby p;
     EXPECT_FALSE(p.HasDaneDodatkowe());
-    p.Dataimienin = QStringLiteral("  -  ");
+    p.SetRareText(TDaneOsoby::PoleDataimienin, QStringLiteral("  -  "));
     EXPECT_FALSE(p.HasDaneDodatkowe());
-    p.Dataimienin = QStringLiteral("24-06");
+    p.SetRareText(TDaneOsoby::PoleDataimienin, QStringLiteral("24-06"));
     EXPECT_TRUE(p.HasDaneDodatkowe());
     EXPECT_FALSE(p.HasDaneKontaktowe());
-    p.EMail2 = QStringLiteral("a@b");
+    p.SetRareText(TDaneOsoby::PoleEMail2, QStringLiteral("a@b"));
     EXPECT_TRUE(p.HasDaneKontaktowe());
 
-    p.O2Tekst = QStringLiteral("tekst bez nazwy");
+    p.SetRareText(TDaneOsoby::PoleO2Tekst, QStringLiteral("tekst bez nazwy"));
     EXPECT_EQ(p.GetDokumentacjaCount(), 0);
-    p.O2 = QStringLiteral("Akt");
-    p.O7 = QStringLiteral("Inny");
+    p.SetRareText(TDaneOsoby::PoleO2, QStringLiteral("Akt"));
+    p.SetRareText(TDaneOsoby::PoleO7, QStringLiteral("Inny"));
     EXPECT_EQ(p.GetDokumentacjaCount(), 2);
 
     EXPECT_TRUE(p.IsInKalendarz(true, false));
@@ -263,16 +263,16 @@ TEST_F(PersonAgesTest, MediaCountTakesGroupPhotosAndTheGraveCard)
 
 TEST_F(PersonAgesTest, NextUserIdentifier)
 {
-    TDaneOsoby* a = osoba(10001, [](TDaneOsoby& o) { o.Identyfikator = QStringLiteral("7"); });
-    osoba(10002, [](TDaneOsoby& o) { o.Identyfikator = QStringLiteral("x"); });
-    osoba(10003, [](TDaneOsoby& o) { o.Identyfikator = QStringLiteral("12"); });
-    osoba(10004, [](TDaneOsoby& o) { o.Identyfikator = QStringLiteral("-40"); });
+    TDaneOsoby* a = osoba(10001, rareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("7")));
+    osoba(10002, rareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("x")));
+    osoba(10003, rareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("12")));
+    osoba(10004, rareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("-40")));
     TDaneOsoby nowa;
     nowa.AssignNextUserId();
-    EXPECT_EQ(nowa.Identyfikator, QStringLiteral("13"));
+    EXPECT_EQ(nowa.Identyfikator(), QStringLiteral("13"));
     baza.Clear();
     nowa.AssignNextUserId();
-    EXPECT_EQ(nowa.Identyfikator, QStringLiteral("1"));
+    EXPECT_EQ(nowa.Identyfikator(), QStringLiteral("1"));
     Q_UNUSED(a);
 }
 

@@ -74,12 +74,12 @@ TEST_F(PersonFieldsTest, DisplayTextOfEveryOtherField)
         o.Datazg = data(QStringLiteral("#120052010"));
         o.Miejscezg = QStringLiteral("Gdańsk");
         o.Datapoc = data(QStringLiteral("#125052010"));
-        o.Miejscepochowku = QStringLiteral("Gdańsk Oliwa");
+        o.SetRareText(TDaneOsoby::PoleMiejscepochowku, QStringLiteral("Gdańsk Oliwa"));
         o.Datapog = data(QStringLiteral("#100052010"));
-        o.Miejscepog = QStringLiteral("Sopot");
+        o.SetRareText(TDaneOsoby::PoleMiejscepog, QStringLiteral("Sopot"));
         o.DataChrztu = data(QStringLiteral("#101041950"));
-        o.MiejsceChrztu = QStringLiteral("Kraków");
-        o.Przyczynazgonu = QStringLiteral("Atak serca");
+        o.SetRareText(TDaneOsoby::PoleMiejsceChrztu, QStringLiteral("Kraków"));
+        o.SetRareText(TDaneOsoby::PolePrzyczynazgonu, QStringLiteral("Atak serca"));
         o.Danekompletne = 1;
         o.Rocznice = 1;
         o.BezCh = 0;
@@ -87,11 +87,11 @@ TEST_F(PersonFieldsTest, DisplayTextOfEveryOtherField)
         o.Datawstawienia = DateToDayNumber(QDate(2021, 2, 3));
         o.Dataaktualizacji = 5;
         o.IdZdjecieDomyslne = 77;
-        o.Dataimienin = QStringLiteral("24-06");
-        o.Ulica = QStringLiteral("Długa");
-        o.UlicaNumer = QStringLiteral("5");
+        o.SetRareText(TDaneOsoby::PoleDataimienin, QStringLiteral("24-06"));
+        o.SetRareText(TDaneOsoby::PoleUlica, QStringLiteral("Długa"));
+        o.SetRareText(TDaneOsoby::PoleUlicaNumer, QStringLiteral("5"));
         o.IdOjciecCh = 10050;
-        o.MatkaCh = QStringLiteral("Maria Zielińska");
+        o.SetRareText(TDaneOsoby::PoleMatkaCh, QStringLiteral("Maria Zielińska"));
         o.ImieOjca = QStringLiteral("Józef");
         o.ImieMatki = QStringLiteral("Zofia");
         o.NazwiskoMatki = QStringLiteral("Lis");
@@ -99,15 +99,15 @@ TEST_F(PersonFieldsTest, DisplayTextOfEveryOtherField)
         o.LiczbaPrzodkow = 3;
         o.LiczbaPotomkow = 0;
         o.FormaPoch = 1;
-        o.AtrName1 = QStringLiteral("Wzrost");
-        o.AtrValue1 = QStringLiteral("180");
-        o.AtrValue2 = QStringLiteral("bez nazwy");
+        o.SetRareText(TDaneOsoby::PoleAtrName1, QStringLiteral("Wzrost"));
+        o.SetRareText(TDaneOsoby::PoleAtrValue1, QStringLiteral("180"));
+        o.SetRareText(TDaneOsoby::PoleAtrValue2, QStringLiteral("bez nazwy"));
         o.NumerZnacznika = 4;
         o.SelectColor = 255;
         o.Zdjecia = {1, 2};
-        o.Identyfikator = QStringLiteral("17");
-        o.O1 = QStringLiteral("Akt");
-        o.O1Tekst = QStringLiteral("treść");
+        o.SetRareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("17"));
+        o.SetRareText(TDaneOsoby::PoleO1, QStringLiteral("Akt"));
+        o.SetRareText(TDaneOsoby::PoleO1Tekst, QStringLiteral("treść"));
     });
     zwiazek(10070, 10001, 10060, [](TRodzina& z) {
         z.Ceremonia1.NazwaCeremonii = QStringLiteral("Ślub cywilny");
@@ -217,13 +217,13 @@ TEST_F(PersonFieldsTest, FieldRulesOfSingleValues)
         {"no birth date: no age", [](TDaneOsoby&) {}, 8, QString()},
         {"living, year of birth only", [](TDaneOsoby& o) { o.Dataur = data(QStringLiteral("1990")); }, 8,
          QStringLiteral("34")},
-        {"cause hidden for the living", [](TDaneOsoby& o) { o.Przyczynazgonu = QStringLiteral("x"); }, 31, QString()},
-        {"empty name day", [](TDaneOsoby& o) { o.Dataimienin = QStringLiteral("  -  "); }, 16, QString()},
-        {"name day 29 February", [](TDaneOsoby& o) { o.Dataimienin = QStringLiteral("29-02"); }, 16,
+        {"cause hidden for the living", rareText(TDaneOsoby::PolePrzyczynazgonu, QStringLiteral("x")), 31, QString()},
+        {"empty name day", rareText(TDaneOsoby::PoleDataimienin, QStringLiteral("  -  ")), 16, QString()},
+        {"name day 29 February", rareText(TDaneOsoby::PoleDataimienin, QStringLiteral("29-02")), 16,
          QStringLiteral("29 lutego")},
-        {"name day 31 February", [](TDaneOsoby& o) { o.Dataimienin = QStringLiteral("31-02"); }, 16,
+        {"name day 31 February", rareText(TDaneOsoby::PoleDataimienin, QStringLiteral("31-02")), 16,
          QStringLiteral("31-02")},
-        {"name day not a number", [](TDaneOsoby& o) { o.Dataimienin = QStringLiteral("xx-02"); }, 16,
+        {"name day not a number", rareText(TDaneOsoby::PoleDataimienin, QStringLiteral("xx-02")), 16,
          QStringLiteral("xx-02")},
         {"no unions", [](TDaneOsoby&) {}, 141, QStringLiteral("-")},
         {"no unions: no union ids", [](TDaneOsoby&) {}, 450, QString()},
@@ -255,7 +255,7 @@ TEST_F(PersonFieldsTest, FieldRulesOfSingleValues)
 // Month names of the interface language, whatever the system's locale.
 TEST_F(PersonFieldsTest, NameDayForms)
 {
-    TDaneOsoby* p = osoba(10001, [](TDaneOsoby& o) { o.Dataimienin = QStringLiteral(" 5-03"); });
+    TDaneOsoby* p = osoba(10001, rareText(TDaneOsoby::PoleDataimienin, QStringLiteral(" 5-03")));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     struct Case {
         bool english;
@@ -318,7 +318,7 @@ TEST_F(PersonFieldsTest, GodparentsAreLookedUpOnceAndGoneOnesForgotten)
     TDaneOsoby* p = osoba(10001, [](TDaneOsoby& o) {
         o.IdMatkaCh = 10002;
         o.IdOjciecCh = 99999; // names nobody
-        o.OjciecCh = QStringLiteral("Jan spoza bazy");
+        o.SetRareText(TDaneOsoby::PoleOjciecCh, QStringLiteral("Jan spoza bazy"));
     });
     OpisOsobyRaportu.InitByType(1);
     EXPECT_EQ(text(p, 302), QStringLiteral("Ewa "));
@@ -397,8 +397,8 @@ TEST_F(PersonFieldsTest, ComparisonOfEveryOtherField)
         {"maiden names", 3, none, [](TDaneOsoby& o) { o.Rodowe = QStringLiteral("A"); }, -1},
         {"places as stored", 12, [](TDaneOsoby& o) { o.Miejsceur = QStringLiteral("Łódź"); },
          [](TDaneOsoby& o) { o.Miejsceur = QStringLiteral("Lublin"); }, 1},
-        {"name days as stored", 16, [](TDaneOsoby& o) { o.Dataimienin = QStringLiteral("01-12"); },
-         [](TDaneOsoby& o) { o.Dataimienin = QStringLiteral("02-01"); }, -1},
+        {"name days as stored", 16, rareText(TDaneOsoby::PoleDataimienin, QStringLiteral("01-12")),
+         rareText(TDaneOsoby::PoleDataimienin, QStringLiteral("02-01")), -1},
         {"sex", 6, [](TDaneOsoby& o) { o.Plec = 0; }, [](TDaneOsoby& o) { o.Plec = 1; }, -1},
         {"deceased", 9, none, [](TDaneOsoby& o) { o.Zmarla = true; }, -1},
         {"birth dates", 7, [](TDaneOsoby& o) { o.Dataur = data(QStringLiteral("#115031950")); },
@@ -427,8 +427,8 @@ TEST_F(PersonFieldsTest, ComparisonOfEveryOtherField)
         {"burial dates likewise", 320, none, [](TDaneOsoby& o) { o.Zmarla = true; }, -1},
         {"funeral dates", 321, [](TDaneOsoby& o) { o.Datapog = data(QStringLiteral("1901")); },
          [](TDaneOsoby& o) { o.Datapog = data(QStringLiteral("1900")); }, 1},
-        {"cause of death as stored", 31, [](TDaneOsoby& o) { o.Przyczynazgonu = QStringLiteral("a"); },
-         [](TDaneOsoby& o) { o.Przyczynazgonu = QStringLiteral("b"); }, -1},
+        {"cause of death as stored", 31, rareText(TDaneOsoby::PolePrzyczynazgonu, QStringLiteral("a")),
+         rareText(TDaneOsoby::PolePrzyczynazgonu, QStringLiteral("b")), -1},
         {"complete mark", 36, none, [](TDaneOsoby& o) { o.Danekompletne = 1; }, -1},
         {"stamps", 37, [](TDaneOsoby& o) { o.Datawstawienia = 40000; },
          [](TDaneOsoby& o) { o.Datawstawienia = 30000; }, 1},
@@ -436,20 +436,20 @@ TEST_F(PersonFieldsTest, ComparisonOfEveryOtherField)
         {"default picture does not sort", 42, none, [](TDaneOsoby& o) { o.IdZdjecieDomyslne = 5; }, 0},
         {"soundex of surnames", 100, [](TDaneOsoby& o) { o.Nazwisko = QStringLiteral("Robert"); },
          [](TDaneOsoby& o) { o.Nazwisko = QStringLiteral("Rupert"); }, 0},
-        {"identifiers as numbers", 101, [](TDaneOsoby& o) { o.Identyfikator = QStringLiteral("9"); },
-         [](TDaneOsoby& o) { o.Identyfikator = QStringLiteral("10"); }, -1},
-        {"identifiers that are no numbers count 0", 101, [](TDaneOsoby& o) { o.Identyfikator = QStringLiteral("x"); },
-         [](TDaneOsoby& o) { o.Identyfikator = QStringLiteral("1"); }, -1},
+        {"identifiers as numbers", 101, rareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("9")),
+         rareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("10")), -1},
+        {"identifiers that are no numbers count 0", 101, rareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("x")),
+         rareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("1")), -1},
         {"restricted marks", 110, none, [](TDaneOsoby& o) { o.Publikacja = QStringLiteral("+"); }, -1},
         {"number of unions", 141, [](TDaneOsoby& o) { o.Zwiazki = {1, 2}; }, [](TDaneOsoby& o) { o.Zwiazki = {3}; },
          1},
         {"baptism dates", 300, none, [](TDaneOsoby& o) { o.DataChrztu = data(QStringLiteral("1800")); }, -1},
-        {"baptism places", 301, [](TDaneOsoby& o) { o.MiejsceChrztu = QStringLiteral("b"); },
-         [](TDaneOsoby& o) { o.MiejsceChrztu = QStringLiteral("a"); }, 1},
-        {"godmother texts", 302, [](TDaneOsoby& o) { o.MatkaCh = QStringLiteral("Zofia"); },
-         [](TDaneOsoby& o) { o.MatkaCh = QStringLiteral("Anna"); }, 1},
-        {"godfather texts", 303, none, [](TDaneOsoby& o) { o.OjciecCh = QStringLiteral("Jan"); }, -1},
-        {"free godparent names do not sort", 304, none, [](TDaneOsoby& o) { o.MatkaCh = QStringLiteral("x"); }, 0},
+        {"baptism places", 301, rareText(TDaneOsoby::PoleMiejsceChrztu, QStringLiteral("b")),
+         rareText(TDaneOsoby::PoleMiejsceChrztu, QStringLiteral("a")), 1},
+        {"godmother texts", 302, rareText(TDaneOsoby::PoleMatkaCh, QStringLiteral("Zofia")),
+         rareText(TDaneOsoby::PoleMatkaCh, QStringLiteral("Anna")), 1},
+        {"godfather texts", 303, none, rareText(TDaneOsoby::PoleOjciecCh, QStringLiteral("Jan")), -1},
+        {"free godparent names do not sort", 304, none, rareText(TDaneOsoby::PoleMatkaCh, QStringLiteral("x")), 0},
         {"derived names", 310, [](TDaneOsoby& o) { o.ImieOjca = QStringLiteral("Jan"); }, none, 1},
         {"zodiac", 313, none, [](TDaneOsoby& o) { o.ZnakZodiaku = QStringLiteral("Byk"); }, -1},
         {"ancestors not computed first", 315, none, [](TDaneOsoby& o) { o.LiczbaPrzodkow = 0; }, -1},
@@ -460,27 +460,27 @@ TEST_F(PersonFieldsTest, ComparisonOfEveryOtherField)
         {"anniversaries", 333, [](TDaneOsoby& o) { o.Rocznice = 1; }, none, 1},
         {"childless", 340, none, [](TDaneOsoby& o) { o.BezCh = 1; }, -1},
         {"without spouse", 341, none, [](TDaneOsoby& o) { o.BezWsp = 1; }, -1},
-        {"attribute names do not sort", 410, none, [](TDaneOsoby& o) { o.AtrName1 = QStringLiteral("x"); }, 0},
+        {"attribute names do not sort", 410, none, rareText(TDaneOsoby::PoleAtrName1, QStringLiteral("x")), 0},
         {"attribute values with their names", 411,
          [](TDaneOsoby& o) {
-             o.AtrName1 = QStringLiteral("B");
-             o.AtrValue1 = QStringLiteral("1");
+             o.SetRareText(TDaneOsoby::PoleAtrName1, QStringLiteral("B"));
+             o.SetRareText(TDaneOsoby::PoleAtrValue1, QStringLiteral("1"));
          },
          [](TDaneOsoby& o) {
-             o.AtrName1 = QStringLiteral("A");
-             o.AtrValue1 = QStringLiteral("2");
+             o.SetRareText(TDaneOsoby::PoleAtrName1, QStringLiteral("A"));
+             o.SetRareText(TDaneOsoby::PoleAtrValue1, QStringLiteral("2"));
          },
          1},
-        {"fourth attribute", 417, none, [](TDaneOsoby& o) { o.AtrValue4 = QStringLiteral("x"); }, -1},
+        {"fourth attribute", 417, none, rareText(TDaneOsoby::PoleAtrValue4, QStringLiteral("x")), -1},
         {"display names", 420, [](TDaneOsoby& o) { o.ImiePierwsze = QStringLiteral("Zenon"); },
          [](TDaneOsoby& o) { o.ImiePierwsze = QStringLiteral("Adam"); }, 1},
         {"media counts", 430, [](TDaneOsoby& o) { o.Zdjecia = {1}; }, none, 1},
-        {"street", 40, [](TDaneOsoby& o) { o.Ulica = QStringLiteral("A"); }, [](TDaneOsoby& o) { o.Ulica = QStringLiteral("B"); },
-         -1},
-        {"house numbers as texts", 440, [](TDaneOsoby& o) { o.UlicaNumer = QStringLiteral("10"); },
-         [](TDaneOsoby& o) { o.UlicaNumer = QStringLiteral("9"); }, -1},
-        {"street and number", 441, [](TDaneOsoby& o) { o.UlicaNumer = QStringLiteral("2"); },
-         [](TDaneOsoby& o) { o.UlicaNumer = QStringLiteral("1"); }, 1},
+        {"street", 40, rareText(TDaneOsoby::PoleUlica, QStringLiteral("A")),
+         rareText(TDaneOsoby::PoleUlica, QStringLiteral("B")), -1},
+        {"house numbers as texts", 440, rareText(TDaneOsoby::PoleUlicaNumer, QStringLiteral("10")),
+         rareText(TDaneOsoby::PoleUlicaNumer, QStringLiteral("9")), -1},
+        {"street and number", 441, rareText(TDaneOsoby::PoleUlicaNumer, QStringLiteral("2")),
+         rareText(TDaneOsoby::PoleUlicaNumer, QStringLiteral("1")), 1},
         {"first union id", 450, none, [](TDaneOsoby& o) { o.Zwiazki = {5}; }, -1},
         {"spouse texts", 460, none, [](TDaneOsoby& o) { o.Zwiazki = {5}; }, -1},
         {"spouse names", 461, none, [](TDaneOsoby& o) { o.Zwiazki = {5}; }, -1},
@@ -501,8 +501,8 @@ TEST_F(PersonFieldsTest, ComparisonOfEveryOtherField)
          1},
         {"death date, then place", 510, [](TDaneOsoby& o) { o.Miejscezg = QStringLiteral("A"); },
          [](TDaneOsoby& o) { o.Miejscezg = QStringLiteral("B"); }, -1},
-        {"burial date, then place", 520, [](TDaneOsoby& o) { o.Miejscepochowku = QStringLiteral("A"); }, none, 1},
-        {"funeral date, then place", 530, none, [](TDaneOsoby& o) { o.Miejscepog = QStringLiteral("A"); }, -1},
+        {"burial date, then place", 520, rareText(TDaneOsoby::PoleMiejscepochowku, QStringLiteral("A")), none, 1},
+        {"funeral date, then place", 530, none, rareText(TDaneOsoby::PoleMiejscepog, QStringLiteral("A")), -1},
         {"colour marks do not sort", 1000, none, [](TDaneOsoby& o) { o.SelectColor = 1; }, 0},
         {"colour names do not sort", 1001, none, [](TDaneOsoby& o) { o.SelectColor = 1; }, 0},
         {"name forms", 2000, [](TDaneOsoby& o) { o.Nazwisko = QStringLiteral("B"); },
@@ -512,14 +512,14 @@ TEST_F(PersonFieldsTest, ComparisonOfEveryOtherField)
         {"parents' names", 310311, [](TDaneOsoby& o) { o.ImieOjca = QStringLiteral("B"); },
          [](TDaneOsoby& o) { o.ImieOjca = QStringLiteral("A"); }, 1},
         {"death places as stored", 13, [](TDaneOsoby& o) { o.Miejscezg = QStringLiteral("b"); }, none, 1},
-        {"burial places as stored", 14, none, [](TDaneOsoby& o) { o.Miejscepochowku = QStringLiteral("a"); }, -1},
-        {"funeral places as stored", 322, [](TDaneOsoby& o) { o.Miejscepog = QStringLiteral("a"); }, none, 1},
+        {"burial places as stored", 14, none, rareText(TDaneOsoby::PoleMiejscepochowku, QStringLiteral("a")), -1},
+        {"funeral places as stored", 322, rareText(TDaneOsoby::PoleMiejscepog, QStringLiteral("a")), none, 1},
         {"mother's name", 311, none, [](TDaneOsoby& o) { o.ImieMatki = QStringLiteral("a"); }, -1},
         {"mother's surname", 312, [](TDaneOsoby& o) { o.NazwiskoMatki = QStringLiteral("a"); }, none, 1},
         {"colour values do not sort", 1002, none, [](TDaneOsoby& o) { o.SelectColor = 1; }, 0},
         {"system ids", 99999, [](TDaneOsoby& o) { o.Id = 3; }, [](TDaneOsoby& o) { o.Id = 2; }, 1},
-        {"address id does not sort", 11, none, [](TDaneOsoby& o) { o.Ulica = QStringLiteral("x"); }, 0},
-        {"documentation does not sort", 51, none, [](TDaneOsoby& o) { o.O1 = QStringLiteral("x"); }, 0},
+        {"address id does not sort", 11, none, rareText(TDaneOsoby::PoleUlica, QStringLiteral("x")), 0},
+        {"documentation does not sort", 51, none, rareText(TDaneOsoby::PoleO1, QStringLiteral("x")), 0},
         {"unknown ids are equal", 777, none, [](TDaneOsoby& o) { o.Nazwisko = QStringLiteral("x"); }, 0},
     };
     for (const Case& c : cases) {
@@ -574,8 +574,8 @@ TEST_F(PersonFieldsTest, IdentifiersSortAsTextsWhenTheSettingIsOff)
     UstawieniaGlobalne::IDJakoLiczba = false;
     TDaneOsoby a;
     TDaneOsoby b;
-    a.Identyfikator = QStringLiteral("9");
-    b.Identyfikator = QStringLiteral("10");
+    a.SetRareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("9"));
+    b.SetRareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("10"));
     EXPECT_GT(TDaneOsoby::Compare(&a, &b, 101, false), 0);
     a.Id = 9;
     b.Id = 10;

@@ -81,7 +81,7 @@ TEST_F(PersonNamesTest, DisplayNameUnderFormats)
         {"suffix", [](TDaneOsoby& o) {
              o.ImiePierwsze = QStringLiteral("Jan");
              o.Nazwisko = QStringLiteral("Nowak");
-             o.Sufiks = QStringLiteral("Jr.");
+             o.SetRareText(TDaneOsoby::PoleSufiks, QStringLiteral("Jr."));
          },
          withSuffix, QStringLiteral("Nowak Jan Jr.")},
         {"id after the name", jan, withId, QStringLiteral("Jan Piotr Kowalski ID: 10001")},
@@ -152,7 +152,7 @@ TEST_F(PersonNamesTest, TaggedFormHasNoBlanksDashesOrSlashes)
     p.ImiePierwsze = QStringLiteral("Jan");
     p.Nazwisko = QStringLiteral("Nowak-Lis");
     p.Miejsceur = QStringLiteral("Nowy Sącz");
-    p.Miejscepochowku = QStringLiteral("a/b");
+    p.SetRareText(TDaneOsoby::PoleMiejscepochowku, QStringLiteral("a/b"));
     p.Dataur = data(QStringLiteral("#115031900"));
     const QString t = p.GetDisplayName(opis);
     EXPECT_EQ(t, QStringLiteral("##i.#Jan#10001#n.#Nowak#Lis#Nowy#Sącz#a#b#15#03#1900#"));
@@ -185,7 +185,7 @@ TEST_F(PersonNamesTest, BirthAndDeathTexts)
     EXPECT_EQ(TDaneOsoby().GetUrodzenieText(1, 1, true, false, QStringLiteral("*"), QStringLiteral(" ")), QString());
     p.Zmarla = true;
     p.Miejscezg = QStringLiteral("Sopot");
-    p.Miejscepochowku = QStringLiteral("Gdańsk");
+    p.SetRareText(TDaneOsoby::PoleMiejscepochowku, QStringLiteral("Gdańsk"));
     EXPECT_EQ(p.GetUrodzenieText(2, 1, false, false, QStringLiteral("*"), QStringLiteral(" ")),
               QStringLiteral("ur. 15-03-1900"));
     EXPECT_EQ(p.GetZgonText(1, true, true, false, QStringLiteral("+"), QStringLiteral(" ")),

@@ -47,10 +47,10 @@ protected:
         osoba(10001, [](TDaneOsoby& o) {
             o.Miejsceur = QStringLiteral("Kraków");
             o.Miejscezg = QStringLiteral("Wieliczka");
-            o.Miejscepochowku = QStringLiteral("Kraków");
-            o.Miejscepog = QStringLiteral("Bochnia");
-            o.MiejsceChrztu = QStringLiteral("Kraków");
-            o.Miejscowosc = QStringLiteral("Tarnów");
+            o.SetRareText(TDaneOsoby::PoleMiejscepochowku, QStringLiteral("Kraków"));
+            o.SetRareText(TDaneOsoby::PoleMiejscepog, QStringLiteral("Bochnia"));
+            o.SetRareText(TDaneOsoby::PoleMiejsceChrztu, QStringLiteral("Kraków"));
+            o.SetRareText(TDaneOsoby::PoleMiejscowosc, QStringLiteral("Tarnów"));
         });
         osoba(10002, [](TDaneOsoby& o) { o.Miejsceur = QStringLiteral("Bochnia"); });
         zwiazek(10010, 10001, 10002, [](TRodzina& z) {
@@ -136,7 +136,7 @@ TEST_F(PlaceIndexTest, RebuildInPartsInAnyOrderEqualsRecordByRecord)
             // Names first used far into the list, and the known one.
             o->Miejsceur = i % 3 == 0 ? QStringLiteral("Stare Miasto") : QStringLiteral("Wieś %1").arg(i % 997);
             if (i % 5 == 0)
-                o->Miejscowosc = QStringLiteral("Osada %1").arg(i / 40);
+                o->SetRareText(TDaneOsoby::PoleMiejscowosc, QStringLiteral("Osada %1").arg(i / 40));
             b.AddOsoba(o);
         }
         for (int i = 0; i < 9000; ++i) {
@@ -288,7 +288,7 @@ TEST_F(PlaceIndexTest, RenameChangesEveryExactUse)
     RebuildMiejscaIndex(baza);
 
     RenameMiejsce(baza, QString(), QStringLiteral("Nic"));
-    EXPECT_EQ(baza.FindOsoba(10002)->MiejsceChrztu, QString()); // empty texts are not "renamed"
+    EXPECT_EQ(baza.FindOsoba(10002)->MiejsceChrztu(), QString()); // empty texts are not "renamed"
 
     baza.SetModified(false);
     RenameMiejsce(baza, QStringLiteral("Kraków"), QStringLiteral("Kraków-Podgórze"));
@@ -296,8 +296,8 @@ TEST_F(PlaceIndexTest, RenameChangesEveryExactUse)
 
     const TDaneOsoby* jan = baza.FindOsoba(10001);
     EXPECT_EQ(jan->Miejsceur, QStringLiteral("Kraków-Podgórze"));
-    EXPECT_EQ(jan->Miejscepochowku, QStringLiteral("Kraków-Podgórze"));
-    EXPECT_EQ(jan->MiejsceChrztu, QStringLiteral("Kraków-Podgórze"));
+    EXPECT_EQ(jan->Miejscepochowku(), QStringLiteral("Kraków-Podgórze"));
+    EXPECT_EQ(jan->MiejsceChrztu(), QStringLiteral("Kraków-Podgórze"));
     EXPECT_EQ(jan->Miejscezg, QStringLiteral("Wieliczka"));
     EXPECT_EQ(baza.FindZwiazek(10010)->Ceremonia1.MiejsceCeremonii, QStringLiteral("Kraków-Podgórze"));
     EXPECT_EQ(baza.FindZdarzenie(10020)->Miejsce, QStringLiteral("Kraków-Podgórze"));

@@ -532,7 +532,7 @@ TEST_F(TreeViewTest, DisplayTexts)
         o.Nazwisko = QStringLiteral("Kowalska");
         o.Rodowe = QStringLiteral("Nowak");
         o.Plec = 0;
-        o.Identyfikator = QStringLiteral("K-7");
+        o.SetRareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("K-7"));
     });
     zestaw(-1, QStringLiteral("Domyślny"));
     zestaw(7, QStringLiteral("Kolorowy"));

@@ -337,8 +337,8 @@ TEST_F(UnionTest, DisplayTextOfEveryField)
     UstawieniaGlobalne::PokazOpisZwiazekSposob = 0;
     OpisOsobyRaportu.InitByType(1);
     person(10001, QStringLiteral("Jan"), QStringLiteral("Nowak"), QStringLiteral("#110031960"));
-    baza.FindOsoba(10001)->Grupa = QStringLiteral("Nowakowie");
-    baza.FindOsoba(10001)->Identyfikator = QStringLiteral("M1");
+    baza.FindOsoba(10001)->SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("Nowakowie"));
+    baza.FindOsoba(10001)->SetRareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("M1"));
     person(10002, QStringLiteral("Anna"), QStringLiteral("Nowak"), QStringLiteral("#101011965"),
            QStringLiteral("#101012000"));
     baza.FindOsoba(10002)->Rodowe = QStringLiteral("Lis");
@@ -517,12 +517,12 @@ TEST_F(UnionTest, ComparisonOfEveryField)
     TDaneOsoby* adam = osoba(10001, [](TDaneOsoby& o) {
         o.ImiePierwsze = QStringLiteral("Adam");
         o.Nazwisko = QStringLiteral("Nowak");
-        o.Grupa = QStringLiteral("A");
+        o.SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("A"));
     });
     TDaneOsoby* zenon = osoba(10002, [](TDaneOsoby& o) {
         o.ImiePierwsze = QStringLiteral("Zenon");
         o.Nazwisko = QStringLiteral("Abel");
-        o.Grupa = QStringLiteral("B");
+        o.SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("B"));
         o.Zmarla = true;
     });
     struct Case
@@ -650,8 +650,8 @@ TEST_F(UnionTest, IdTextsOrderAsTextsWhenUserIdsAreShownAndNotNumbers)
 {
     UstawieniaGlobalne::IDJakoLiczba = false;
     UstawieniaGlobalne::ShowUserIDZamiastSystemID = true;
-    TDaneOsoby* a = osoba(10001, [](TDaneOsoby& o) { o.Identyfikator = QStringLiteral("9"); });
-    TDaneOsoby* b = osoba(10002, [](TDaneOsoby& o) { o.Identyfikator = QStringLiteral("10"); });
+    TDaneOsoby* a = osoba(10001, rareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("9")));
+    TDaneOsoby* b = osoba(10002, rareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("10")));
     TRodzina x;
     TRodzina y;
     x.MazOsoba = a;

@@ -48,12 +48,12 @@ protected:
     {
         person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"), 1, [](TDaneOsoby& o) {
             o.Dataur = data(QStringLiteral("05-03-1950"));
-            o.Telefon = QStringLiteral("+48 600 100 200");
+            o.SetRareText(TDaneOsoby::PoleTelefon, QStringLiteral("+48 600 100 200"));
             o.Rocznice = 1;
         });
         person(2, QStringLiteral("Anna"), QStringLiteral("Nowak"), 0, [](TDaneOsoby& o) {
             o.Dataur = data(QStringLiteral("1952"));
-            o.Tytul = QStringLiteral("dr");
+            o.SetRareText(TDaneOsoby::PoleTytul, QStringLiteral("dr"));
         });
         person(3, QStringLiteral("Ela \"Mała\""), QStringLiteral("Now\\ak;x"), 0);
         person(4, QString(), QStringLiteral("Bezimienny"), 2);

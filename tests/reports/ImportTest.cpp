@@ -226,7 +226,7 @@ TEST_F(Import, NewIdsLinksAndCounts)
     EXPECT_EQ(u->Dzieci.at(0)->IdOsoby, ela->Id);
     // Piotr stayed behind: his links become names.
     EXPECT_EQ(ela->IdMatkaCh, -1);
-    EXPECT_EQ(ela->MatkaCh, QStringLiteral("Piotr Nowak"));
+    EXPECT_EQ(ela->MatkaCh(), QStringLiteral("Piotr Nowak"));
     EXPECT_EQ(u->SwMID, -1);
     EXPECT_EQ(u->SwMTXT, QStringLiteral("Piotr Nowak"));
     EXPECT_TRUE(baza.FindZdarzenie(jan->Zdarzenia.value(0)));

@@ -343,11 +343,11 @@ TEST_F(Bodies, AnniversaryTableMarksAndColumns)
     osoba(2, [](TDaneOsoby& o) {
         o.Nazwisko = QStringLiteral("Marzec");
         o.ImiePierwsze = QStringLiteral("Ewa");
-        o.Dataimienin = QStringLiteral("05-03");
+        o.SetRareText(TDaneOsoby::PoleDataimienin, QStringLiteral("05-03"));
     });
     osoba(3, [](TDaneOsoby& o) {
         o.Nazwisko = QStringLiteral("Krotki");
-        o.Dataimienin = QStringLiteral("5-3");
+        o.SetRareText(TDaneOsoby::PoleDataimienin, QStringLiteral("5-3"));
     });
     OpcjeRocznic o;
     o.rok = 2023;

@@ -60,7 +60,7 @@ TEST_F(KomendyOsobTest, FamilyNameGivenTwiceReportsZeroTheSecondTime)
     baza.SetModified(false);
     EXPECT_GT(DodajRodzineWidoku(w, QStringLiteral("Zielińscy"), 10), 0);
     EXPECT_TRUE(baza.IsModified());
-    EXPECT_TRUE(baza.FindOsoba(Borys)->Grupa.contains(QStringLiteral("Zielińscy")));
+    EXPECT_TRUE(baza.FindOsoba(Borys)->Grupa().contains(QStringLiteral("Zielińscy")));
     EXPECT_TRUE(baza.FindZwiazek(520)->GRUPA.isEmpty());
     baza.SetModified(false);
     EXPECT_EQ(DodajRodzineWidoku(w, QStringLiteral("zielińscy"), 10), 0);
@@ -72,7 +72,7 @@ TEST_F(KomendyOsobTest, FamilyNameGivenTwiceReportsZeroTheSecondTime)
     // Tag 20 changes only unions; tag 110 also the view's own field.
     DodajRodzineWidoku(w, QStringLiteral("Sowowie"), 20);
     EXPECT_TRUE(baza.FindZwiazek(520)->GRUPA.contains(QStringLiteral("Sowowie")));
-    EXPECT_FALSE(baza.FindOsoba(Borys)->Grupa.contains(QStringLiteral("Sowowie")));
+    EXPECT_FALSE(baza.FindOsoba(Borys)->Grupa().contains(QStringLiteral("Sowowie")));
     DodajRodzineWidoku(w, QStringLiteral("Nowi"), 110);
     EXPECT_EQ(w.Widok.Rodzina, QStringLiteral("Nowi"));
 }
@@ -80,7 +80,7 @@ TEST_F(KomendyOsobTest, FamilyNameGivenTwiceReportsZeroTheSecondTime)
 TEST_F(KomendyOsobTest, NumbersIntoAFieldAskFirstAndNieChangesNothing)
 {
     TWidokChart& w = open(1, Borys);
-    baza.FindOsoba(Borys)->Identyfikator = QStringLiteral("B-1");
+    baza.FindOsoba(Borys)->SetRareText(TDaneOsoby::PoleIdentyfikator, QStringLiteral("B-1"));
     int osoby = 0;
     int zastapione = 0;
     PoliczNumeryDoAtrybutu(w, 101, osoby, zastapione);
@@ -89,7 +89,7 @@ TEST_F(KomendyOsobTest, NumbersIntoAFieldAskFirstAndNieChangesNothing)
     baza.SetModified(false);
     MessageScript::push(Button::No);
     EXPECT_FALSE(WpiszNumeryDoAtrybutu(w, 101));
-    EXPECT_EQ(baza.FindOsoba(Borys)->Identyfikator, QStringLiteral("B-1"));
+    EXPECT_EQ(baza.FindOsoba(Borys)->Identyfikator(), QStringLiteral("B-1"));
     EXPECT_FALSE(baza.IsModified());
     const QString pytanie = MessageScript::texts().last();
     EXPECT_TRUE(pytanie.contains(TDaneOsoby::GetFieldName(101)));
@@ -97,7 +97,7 @@ TEST_F(KomendyOsobTest, NumbersIntoAFieldAskFirstAndNieChangesNothing)
     EXPECT_TRUE(pytanie.contains(QStringLiteral(": 1.")));
     MessageScript::push(Button::Yes);
     EXPECT_TRUE(WpiszNumeryDoAtrybutu(w, 101));
-    EXPECT_EQ(baza.FindOsoba(Borys)->Identyfikator, w.Korzen.Osoba.Numer);
+    EXPECT_EQ(baza.FindOsoba(Borys)->Identyfikator(), w.Korzen.Osoba.Numer);
     EXPECT_TRUE(baza.IsModified());
 }
 
@@ -105,18 +105,18 @@ TEST_F(KomendyOsobTest, ClearingTheFamilyFieldReachesTheWholeDatabase)
 {
     open(1, Borys);
     // Jan is not in Borys's chart.
-    baza.FindOsoba(Jan)->Grupa = QStringLiteral("Kowalscy");
-    baza.FindOsoba(Borys)->Grupa = QStringLiteral("Zielińscy");
+    baza.FindOsoba(Jan)->SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("Kowalscy"));
+    baza.FindOsoba(Borys)->SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("Zielińscy"));
     baza.FindZwiazek(504)->GRUPA = QStringLiteral("Kowalscy");
     MessageScript::push(Button::No);
     EXPECT_FALSE(UsunRodzineWBazie(baza, 0, QStringLiteral("osoby")));
-    EXPECT_EQ(baza.FindOsoba(Jan)->Grupa, QStringLiteral("Kowalscy"));
+    EXPECT_EQ(baza.FindOsoba(Jan)->Grupa(), QStringLiteral("Kowalscy"));
     EXPECT_EQ(MessageScript::texts().last(), QStringLiteral("Czy chcesz usunąć: osoby?"));
     baza.SetModified(false);
     MessageScript::push(Button::Yes);
     EXPECT_TRUE(UsunRodzineWBazie(baza, 0, QStringLiteral("osoby")));
-    EXPECT_TRUE(baza.FindOsoba(Jan)->Grupa.isEmpty());
-    EXPECT_TRUE(baza.FindOsoba(Borys)->Grupa.isEmpty());
+    EXPECT_TRUE(baza.FindOsoba(Jan)->Grupa().isEmpty());
+    EXPECT_TRUE(baza.FindOsoba(Borys)->Grupa().isEmpty());
     EXPECT_EQ(baza.FindZwiazek(504)->GRUPA, QStringLiteral("Kowalscy"));
     EXPECT_TRUE(baza.IsModified());
     MessageScript::push(Button::Yes);

@@ -229,7 +229,7 @@ private:
                 dodaj(GetTekst(126) + QStringLiteral(": ") + QString::number(o->Zwiazki.size()));
             if (!o->Zmarla) {
                 QStringList adres;
-                for (const QString& czesc : {o->Miejscowosc.trimmed(), GetUlicaText(*o, 0).trimmed()})
+                for (const QString& czesc : {o->Miejscowosc().trimmed(), GetUlicaText(*o, 0).trimmed()})
                     if (!czesc.isEmpty())
                         adres << czesc;
                 if (!adres.isEmpty())
@@ -243,8 +243,9 @@ private:
                 Linia(p, QRect(x, y, w, 18), l);
                 y += 18;
             }
-            if (!o->OpisWidok.isEmpty() && y + 18 <= r.bottom())
-                p->drawText(QRect(x, y, w, std::min(40, r.bottom() - y)), Qt::AlignLeft | Qt::TextWordWrap, o->OpisWidok);
+            if (!o->OpisWidok().isEmpty() && y + 18 <= r.bottom())
+                p->drawText(QRect(x, y, w, std::min(40, r.bottom() - y)), Qt::AlignLeft | Qt::TextWordWrap,
+                            o->OpisWidok());
             return;
         }
         if (m_lista == ListaRodzaj::Zwiazki) {

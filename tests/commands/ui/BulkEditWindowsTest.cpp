@@ -46,7 +46,7 @@ TEST(ReplaceWindow, PreparesTheKindAndFollowsTheEnablingRules)
 {
     orma::MessageScriptScope script;
     KVBaza b;
-    Osoba(b, 1, "Nowak", "Jan", 1)->Obecnystatus = QStringLiteral("ABCd abc");
+    Osoba(b, 1, "Nowak", "Jan", 1)->SetRareText(TDaneOsoby::PoleObecnystatus, QStringLiteral("ABCd abc"));
     TFormZmien okno(b);
     okno.Logika().UstawZaznaczone({1});
     okno.Logika().UstawLiczbePokazanych(1);
@@ -75,7 +75,7 @@ TEST(ReplaceWindow, PreparesTheKindAndFollowsTheEnablingRules)
     okno.AdvEditWartoscSzukaj->setText(QStringLiteral("abc"));
     okno.AdvEditZamienNaText->setText(QStringLiteral("x"));
     okno.ButtonZamien->click();
-    EXPECT_EQ(b.FindOsoba(1)->Obecnystatus, QStringLiteral("xd abc"));
+    EXPECT_EQ(b.FindOsoba(1)->Obecnystatus(), QStringLiteral("xd abc"));
     EXPECT_TRUE(okno.Zmieniono());
     okno.ComboBoxZakres->setCurrentIndex(2);
     EXPECT_EQ(okno.LabelNum->text(), QStringLiteral("1"));

@@ -249,7 +249,7 @@ TEST_F(PersonDialogWindowsTest, EventsInTheViewerAreReadOnly)
 TEST_F(PersonDialogWindowsTest, ContactPutOnlyAfterRemember)
 {
     TDaneOsoby* o = osoba(1, QStringLiteral("K"), QStringLiteral("J"));
-    o->Miejscowosc = QStringLiteral("Wola");
+    o->SetRareText(TDaneOsoby::PoleMiejscowosc, QStringLiteral("Wola"));
     orma::MessageScript::push(working<TFormAdresKontakt>([](TFormAdresKontakt& w) {
         EXPECT_FALSE(w.SBPaseAdress->isEnabled());
         w.SpeedButton2Click();
@@ -273,13 +273,13 @@ TEST_F(PersonDialogWindowsTest, ContactPutOnlyAfterRemember)
         w.BitBtn1Click();
     }));
     EXPECT_TRUE(EdytujKontakt(nullptr, *inna, QString(), false));
-    EXPECT_EQ(inna->Miejscowosc, QStringLiteral("Wola"));
+    EXPECT_EQ(inna->Miejscowosc(), QStringLiteral("Wola"));
 }
 
 TEST_F(PersonDialogWindowsTest, ContactThroughTheEditorCancelRestoresTown)
 {
     TDaneOsoby* o = osoba(1, QStringLiteral("K"), QStringLiteral("J"));
-    o->Miejscowosc = QStringLiteral("Stara");
+    o->SetRareText(TDaneOsoby::PoleMiejscowosc, QStringLiteral("Stara"));
     KontaktWEdytorze edytor{QStringLiteral("Wpisana"), QString(), QString()};
     orma::MessageScript::push(working<TFormAdresKontakt>([](TFormAdresKontakt& w) {
         EXPECT_EQ(w.LEAdresMiasto->currentText(), QStringLiteral("Wpisana"));
@@ -289,7 +289,7 @@ TEST_F(PersonDialogWindowsTest, ContactThroughTheEditorCancelRestoresTown)
     }));
     bool nowyPlace = true;
     EXPECT_FALSE(KontaktZEdytora(nullptr, *o, edytor, QString(), false, &nowyPlace));
-    EXPECT_EQ(o->Miejscowosc, QStringLiteral("Stara"));
+    EXPECT_EQ(o->Miejscowosc(), QStringLiteral("Stara"));
     EXPECT_FALSE(nowyPlace);
 
     orma::MessageScript::push(working<TFormAdresKontakt>([](TFormAdresKontakt& w) {
@@ -314,7 +314,7 @@ TEST_F(PersonDialogWindowsTest, OtherDataEscapeAsksAndEmptyNameDayKeepsMask)
         w.BitBtn1Click();
     }));
     EXPECT_TRUE(EdytujDaneDodatkowe(nullptr, *o, QString(), false));
-    EXPECT_EQ(o->Dataimienin, QStringLiteral("  -  "));
+    EXPECT_EQ(o->Dataimienin(), QStringLiteral("  -  "));
     EXPECT_EQ(o->Zainteresowania(), QStringLiteral("szachy"));
 }
 

@@ -289,7 +289,7 @@ TEST_F(RecordEditorWindowsTest, FamilyListButtonsAndReferenceRemovalCount)
 {
     baza.Rodziny.Add(QStringLiteral("Kowalscy"));
     for (int i = 1; i <= 3; ++i)
-        osoba(i)->Grupa = QStringLiteral("Kowalscy");
+        osoba(i)->SetRareText(TDaneOsoby::PoleGrupa, QStringLiteral("Kowalscy"));
     auto* z = new TRodzina;
     z->ID = 10;
     z->GRUPA = QStringLiteral("kowalscy;Nowakowie");
