@@ -4,6 +4,7 @@
 #include "datafile/DataFileCollections.h"
 #include "datafile/DataFileRecords.h"
 #include "datafile/DatabaseSwap.h"
+#include "datafile/DocumentParts.h"
 #include "datafile/FreedMemory.h"
 #include "datafile/MonografieRegistry.h"
 #include "datafile/ParseTreeMemory.h"
@@ -205,6 +206,9 @@ void freeLargeListsLater(KVBaza& baza)
 
 } // namespace
 
+TDM::TDM() = default;
+TDM::~TDM() = default;
+
 TDM& DataModule()
 {
     static TDM dm;
@@ -244,11 +248,26 @@ bool TDM::ReadFileBytes(const QString& plik, QByteArray& bytes, int& encoding)
     return true;
 }
 
-bool TDM::ParseFile(const QString& plik)
+bool TDM::ParseFile(const QString& plik, bool wCzesciach)
 {
     int encoding = pugi::encoding_auto;
     if (!ReadFileBytes(plik, m_buffer, encoding))
         return false;
+    // A large file in UTF-8 is read in parts: its large collections, each
+    // parsed just before it is read. Below the size a whole parse is quick.
+    const auto utf8 = [&] {
+        if (encoding == pugi::encoding_utf8)
+            return true;
+        const QByteArray declared = declaredEncoding(m_buffer);
+        return declared.isEmpty() || declared == "utf-8" || declared == "utf8";
+    };
+    if (wCzesciach && m_buffer.size() >= CzesciOd && utf8()) {
+        const std::vector<std::string> large(datafile::ReadOrder.begin(), datafile::ReadOrder.end());
+        m_parts = datafile::DocumentParts::Make(m_buffer.data(), static_cast<size_t>(m_buffer.size()), large,
+                                                NajmniejszaCzesc);
+        if (m_parts)
+            return true;
+    }
     // Parsed in place: the document's texts point into the buffer, which
     // lives as long as the document.
     // The parse tree lives only while the records are read: its memory goes
@@ -270,8 +289,41 @@ bool TDM::ParseFile(const QString& plik)
 
 void TDM::ReleaseDocument()
 {
+    m_parts.reset();
     XMLDocument.reset();
     m_buffer = QByteArray();
+}
+
+pugi::xml_node TDM::DocumentRoot() const
+{
+    const auto rootOf = [](const pugi::xml_node& document) {
+        const pugi::xml_node root = document.child("BazaKV8");
+        return root ? root : document.child("BazaKVKorvex");
+    };
+    if (m_parts) {
+        const pugi::xml_node root = m_parts->Root();
+        return root == rootOf(root.parent()) ? root : pugi::xml_node();
+    }
+    return rootOf(XMLDocument);
+}
+
+pugi::xml_node TDM::Child(const pugi::xml_node& root, const char* name)
+{
+    if (!m_parts)
+        return root.child(name);
+    static const std::vector<std::string> order(datafile::ReadOrder.begin(), datafile::ReadOrder.end());
+    return m_parts->Child(name, order);
+}
+
+void TDM::ReleaseChild(const char* name)
+{
+    if (m_parts)
+        m_parts->Release(name);
+}
+
+bool TDM::HasChild(const pugi::xml_node& root, const char* name) const
+{
+    return m_parts ? m_parts->Has(name) : static_cast<bool>(root.child(name));
 }
 
 bool TDM::WczytajBaze(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
@@ -295,14 +347,26 @@ bool TDM::WczytajBaze(KVBaza& baza, const QString& plik, bool przebuduj, QString
 
 bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
 {
-    if (!ParseFile(plik)) {
+    WczesciachOstatnio = false;
+    bool caly = false;
+    const bool ok = LoadOnce(baza, plik, przebuduj, blad, true, caly);
+    if (!caly)
+        return ok;
+    LastError.clear();
+    if (blad)
+        blad->clear();
+    return LoadOnce(baza, plik, przebuduj, blad, false, caly);
+}
+
+bool TDM::LoadOnce(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad, bool wCzesciach, bool& caly)
+{
+    if (!ParseFile(plik, wCzesciach)) {
         orma::showError(LastError);
         return false;
     }
 
-    pugi::xml_node root = XMLDocument.child("BazaKV8");
-    if (!root)
-        root = XMLDocument.child("BazaKVKorvex");
+    const bool wCzesciachCzytany = m_parts != nullptr;
+    const pugi::xml_node root = DocumentRoot();
     if (!root) {
         // Well-formed, but not a family database: the caller reports it as
         // it reports a file that could not be converted.
@@ -333,6 +397,11 @@ bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
             WczytajWersja2(ctx, root, plik, names);
         else
             throw ReadFailure{GetTekstFormat1(datafile::texts::NieznanaWersja, QString::number(version))};
+    } catch (const datafile::DocumentParts::PartFailure&) {
+        // The fault is reported as a whole parse reports it.
+        ReleaseDocument();
+        caly = true;
+        return false;
     } catch (const ReadFailure& failure) {
         LastError = failure.message;
     } catch (const std::bad_alloc&) {
@@ -360,6 +429,7 @@ bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
         UstawieniaGlobalne::Pole4 = names.names[3];
     }
     IdsAssigned = ctx.idsAssigned;
+    WczesciachOstatnio = wCzesciachCzytany;
     if (przebuduj)
         RebuildDerivedData(baza, ctx.progress);
     return true;
@@ -387,8 +457,9 @@ void TDM::WczytajWersja2(ReadContext& ctx, const pugi::xml_node& root, const QSt
         const datafile::CollectionIo* collection = datafile::FindCollection(name);
         if (!collection || !collection->read)
             continue;
-        if (const pugi::xml_node element = root.child(name))
+        if (const pugi::xml_node element = Child(root, name))
             collection->read(ctx, element);
+        ReleaseChild(name);
     }
     datafile::AssignPlaceIds(ctx);
 
@@ -402,7 +473,7 @@ void TDM::WczytajWersja2(ReadContext& ctx, const pugi::xml_node& root, const QSt
         }
     }
     datafile::PickDefaultPicturesOfEvents(baza);
-    if (!root.child("Monografie"))
+    if (!HasChild(root, "Monografie"))
         WczytajMonografie(baza, plik);
     baza.ZmianyMonografii = false;
 }

@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <memory>
+
 class KVBaza;
 class KVCommentList;
 
@@ -22,10 +24,15 @@ struct UserFieldNames;
 // when the whole file was read: a damaged file leaves the target as it was.
 // A save writes a temporary file beside the target, flushes it and renames
 // it over the target: a failed save leaves the old file as it was.
+namespace datafile {
+class DocumentParts;
+}
+
 class TDM
 {
 public:
-    TDM() = default;
+    TDM();
+    ~TDM();
     TDM(const TDM&) = delete;
     TDM& operator=(const TDM&) = delete;
 
@@ -81,6 +88,14 @@ public:
     // What went wrong in the last load or save; empty after a success.
     QString LastError;
 
+    // A file of CzesciOd bytes or more in UTF-8 is read in parts: each of its
+    // collections of NajmniejszaCzesc bytes or more parsed just before it is
+    // read (tests lower both). WczesciachOstatnio tells whether the last load
+    // read its file so to the end.
+    static inline qsizetype CzesciOd = qsizetype(8) << 20;
+    static inline size_t NajmniejszaCzesc = size_t(1) << 20;
+    bool WczesciachOstatnio = false;
+
 private:
     // The readers of the file versions, called with the document parsed and
     // the fresh database in the context; a value they cannot convert ends the
@@ -89,12 +104,25 @@ private:
     void WczytajWersja2(datafile::ReadContext& ctx, const pugi::xml_node& root, const QString& plik,
                         datafile::UserFieldNames& names);
     bool Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad);
-    // Reads and parses the file into XMLDocument; false with LastError set.
-    bool ParseFile(const QString& plik);
+    // One load; with `wCzesciach` a large file is read in parts, and a part
+    // that does not parse sets `caly` (the file is then read again whole,
+    // which reports the fault as ever).
+    bool LoadOnce(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad, bool wCzesciach, bool& caly);
+    // Reads and parses the file into XMLDocument, or with `wCzesciach` a
+    // large one into m_parts; false with LastError set.
+    bool ParseFile(const QString& plik, bool wCzesciach);
+    // The root element of the parsed file (either way), or null.
+    pugi::xml_node DocumentRoot() const;
+    // The root's first child of the name; a part of m_parts is parsed now
+    // and let go by ReleaseChild.
+    pugi::xml_node Child(const pugi::xml_node& root, const char* name);
+    void ReleaseChild(const char* name);
+    bool HasChild(const pugi::xml_node& root, const char* name) const;
     bool ReadFileBytes(const QString& plik, QByteArray& bytes, int& encoding);
     void ReleaseDocument();
 
-    QByteArray m_buffer; // the text of XMLDocument, parsed in place
+    QByteArray m_buffer; // the text of XMLDocument or m_parts, parsed in place
+    std::unique_ptr<datafile::DocumentParts> m_parts;
 };
 
 // The program's one data module.

@@ -362,6 +362,111 @@ TEST_F(DataFileThreads, TheFirstDamagedElementInTheFileIsReported)
     }
 }
 
+// Large files read in parts (every collection a part, or only the larger
+// ones); restored at the end.
+class PartsScope
+{
+public:
+    explicit PartsScope(size_t smallestPart)
+        : m_from(TDM::CzesciOd)
+        , m_smallest(TDM::NajmniejszaCzesc)
+    {
+        TDM::CzesciOd = 0;
+        TDM::NajmniejszaCzesc = smallestPart;
+    }
+    ~PartsScope()
+    {
+        TDM::CzesciOd = m_from;
+        TDM::NajmniejszaCzesc = m_smallest;
+    }
+
+private:
+    qsizetype m_from;
+    size_t m_smallest;
+};
+
+TEST_F(DataFileThreads, AFileReadInPartsGivesTheDatabaseOfAWholeRead)
+{
+    buildLargeFamily(baza);
+    const QString plik = path(QStringLiteral("duza.kv"));
+    ASSERT_TRUE(save(plik));
+    const QByteArray bytes = readBytes(plik);
+    ASSERT_TRUE(load(plik));
+    ASSERT_FALSE(dm.WczesciachOstatnio);
+    const QStringList whole = describe(baza);
+    const QByteArray written = savedBytes(QStringLiteral("caly.kv"));
+
+    // Markup the layout of the parts does not follow sends the file to a
+    // whole read; markup inside a part is the part's own parse's business.
+    const qsizetype osoby = bytes.indexOf("<Osoby ");
+    ASSERT_GT(osoby, 0);
+    QByteArray inside = bytes;
+    inside.insert(bytes.indexOf('>', osoby) + 1, "<!-- <Osoby> --><?instrukcja </Osoby>?>");
+    QByteArray between = bytes;
+    between.insert(osoby, "<!-- przerwa -->");
+    struct Case
+    {
+        const char* what;
+        QByteArray text;
+        size_t smallestPart;
+        bool inParts;
+    };
+    const Case cases[] = {
+        {"every collection a part", bytes, 1, true},
+        {"the larger collections parts, the rest with the root", bytes, 20000, true},
+        {"markup inside a part", inside, 1, true},
+        {"a comment between the collections", between, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString czesci = path(QStringLiteral("czesci.kv"));
+        ASSERT_TRUE(writeBytes(czesci, c.text));
+        const PartsScope parts(c.smallestPart);
+        ASSERT_TRUE(load(czesci));
+        EXPECT_EQ(dm.WczesciachOstatnio, c.inParts);
+        EXPECT_EQ(firstDifference(describe(baza), whole), "");
+        EXPECT_TRUE(savedBytes(QStringLiteral("drugi.kv")) == written);
+    }
+}
+
+TEST_F(DataFileThreads, AFaultInAPartIsReportedAsByAWholeRead)
+{
+    buildLargeFamily(baza);
+    const QString plik = path(QStringLiteral("duza.kv"));
+    ASSERT_TRUE(save(plik));
+    const QByteArray bytes = readBytes(plik);
+    // An end tag that closes another element, deep in the union collection,
+    // an attribute without its closing quote in the events, and a person's
+    // id that is no number (a fault of the reading, not of the parse).
+    QByteArray zlyZnacznik = bytes;
+    const qsizetype rodziny = zlyZnacznik.indexOf("</Rodziny>");
+    ASSERT_GT(rodziny, 0);
+    zlyZnacznik.replace(rodziny, 10, "</Rodzina>");
+    QByteArray cudzyslow = bytes;
+    const qsizetype zdarzenie = cudzyslow.indexOf("<Zdarzenie ", cudzyslow.indexOf("<Zdarzenia"));
+    ASSERT_GT(zdarzenie, 0);
+    cudzyslow.insert(zdarzenie + 11, "Opis=\"bez konca ");
+    QByteArray zleId = bytes;
+    const qsizetype osoba = zleId.indexOf("<Osoba ID=\"1500\"");
+    ASSERT_GT(osoba, 0);
+    zleId.replace(osoba, 16, "<Osoba ID=\"15x0\"");
+    for (const QByteArray& text : {zlyZnacznik, cudzyslow, zleId}) {
+        const QString zly = path(QStringLiteral("zly.kv"));
+        ASSERT_TRUE(writeBytes(zly, text));
+        buildFixture(baza);
+        const QStringList before = describe(baza);
+        EXPECT_FALSE(load(zly));
+        const QString whole = dm.LastError;
+        EXPECT_FALSE(whole.isEmpty());
+        const PartsScope parts(1);
+        EXPECT_FALSE(load(zly));
+        EXPECT_EQ(dm.LastError, whole);
+        EXPECT_FALSE(dm.WczesciachOstatnio);
+        EXPECT_EQ(firstDifference(describe(baza), before), "");
+        baza.Clear();
+    }
+}
+
 TEST_F(DataFileThreads, ManyThreadsWriteTheBytesOfOne)
 {
     buildLargeFamily(baza);
