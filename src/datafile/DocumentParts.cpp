@@ -59,14 +59,6 @@ public:
         return true;
     }
     // Moves to the next "<"; false when there is none.
-    bool toNextTag()
-    {
-        const char* found = static_cast<const char*>(std::memchr(m_text + m_at, '<', m_size - m_at));
-        if (!found)
-            return false;
-        m_at = static_cast<size_t>(found - m_text);
-        return true;
-    }
     // At the "<" of a start or empty tag: its name, and past its ">" (a ">"
     // inside a quoted attribute value is no end). False for anything else.
     bool startTag(std::string& name, bool& empty)
@@ -125,34 +117,34 @@ public:
         skipped = false;
         return true;
     }
-    // At the "<" of an element's start tag: past the element's end.
-    bool element()
+    // At the "<" of an element's start tag: past the first end tag of its
+    // name after it. That is the element's end unless the element holds
+    // another of its name or the end tag's text inside a comment, character
+    // data, an instruction or an attribute value; then the text up to there
+    // is no whole element, and the parse of the part says so. Far quicker
+    // than following every tag of a large collection.
+    bool element(std::string& name)
     {
-        std::string name;
         bool empty = false;
         if (!startTag(name, empty))
             return false;
-        for (int depth = empty ? 0 : 1; depth > 0;) {
-            if (!toNextTag())
+        if (empty)
+            return true;
+        const std::string closing = "</" + name;
+        for (;;) {
+            const char* found =
+                static_cast<const char*>(memmem(m_text + m_at, m_size - m_at, closing.data(), closing.size()));
+            if (!found)
                 return false;
-            bool skipped = false;
-            if (!skipMarkup(skipped))
-                return false;
-            if (skipped)
+            m_at = static_cast<size_t>(found - m_text);
+            const size_t after = m_at + closing.size();
+            if (after < m_size && isNameChar(m_text[after])) {
+                m_at = after; // the end tag of a longer name
                 continue;
-            if (startsWith("</")) {
-                if (!endTag(name))
-                    return false;
-                --depth;
-            } else if (startsWith("<!")) {
-                return false;
-            } else {
-                if (!startTag(name, empty))
-                    return false;
-                depth += empty ? 0 : 1;
             }
+            std::string endName;
+            return endTag(endName);
         }
-        return true;
     }
 
 private:
@@ -199,16 +191,8 @@ bool ScanDocumentLayout(const char* text, size_t size, DocumentLayout& layout)
         }
         DocumentLayout::Child child;
         child.begin = s.at();
-        std::string name;
-        bool childEmpty = false;
-        {
-            Scanner probe = s;
-            if (!probe.startTag(name, childEmpty))
-                return false;
-        }
-        if (!s.element())
+        if (!s.element(child.name))
             return false;
-        child.name = name;
         child.end = s.at();
         layout.children.push_back(std::move(child));
     }

@@ -36,9 +36,11 @@ struct DocumentLayout
 // blanks, comments and processing instructions. False for any other text
 // (a document type, text or comments among the root's children, a text that
 // ends early): such a text is parsed whole. The scan follows quoted attribute
-// values, comments, character data and processing instructions; it does not
-// check the names of end tags below the root's children (the parse of the
-// part does).
+// values in start tags and the comments and instructions around the root; a
+// child ends at the first end tag of its name after its start. When that is
+// not the child's real end (the child holds another of its name, or the end
+// tag's text inside markup), the child's text is no whole element: the parse
+// of a part tells, and the file is then parsed whole.
 bool ScanDocumentLayout(const char* text, size_t size, DocumentLayout& layout);
 
 // The parts of one document text. The text must outlive the parts and must

@@ -400,8 +400,11 @@ TEST_F(DataFileThreads, AFileReadInPartsGivesTheDatabaseOfAWholeRead)
     // whole read; markup inside a part is the part's own parse's business.
     const qsizetype osoby = bytes.indexOf("<Osoby ");
     ASSERT_GT(osoby, 0);
+    const qsizetype poOsobach = bytes.indexOf('>', osoby) + 1;
     QByteArray inside = bytes;
-    inside.insert(bytes.indexOf('>', osoby) + 1, "<!-- <Osoby> --><?instrukcja </Osoby>?>");
+    inside.insert(poOsobach, "<!-- <Osoba> --><?instrukcja <Osoba/>?>");
+    QByteArray endInside = bytes;
+    endInside.insert(poOsobach, "<!-- </Osoby> -->");
     QByteArray between = bytes;
     between.insert(osoby, "<!-- przerwa -->");
     struct Case
@@ -415,6 +418,7 @@ TEST_F(DataFileThreads, AFileReadInPartsGivesTheDatabaseOfAWholeRead)
         {"every collection a part", bytes, 1, true},
         {"the larger collections parts, the rest with the root", bytes, 20000, true},
         {"markup inside a part", inside, 1, true},
+        {"the collection's end tag inside a comment in it", endInside, 1, false},
         {"a comment between the collections", between, 1, false},
     };
     for (const Case& c : cases) {

@@ -43,11 +43,11 @@ TEST(DocumentLayout, FindsTheRootsChildrenAcrossQuotesAndMarkup)
         {"quoted \">\", \"/>\" and \"<\" of the other quote",
          "<R><A v=\"a>b/>\" w='\"<'><a u='/>'/></A><B v='>'>x</B></R>",
          {"A:<A v=\"a>b/>\" w='\"<'><a u='/>'/></A>", "B:<B v='>'>x</B>"}},
-        {"comments, character data and instructions inside a child",
-         "<R><A><!-- </A> --><![CDATA[</A>]]><?p </A>?><a></a></A ></R><!-- koniec --><?p?>",
-         {"A:<A><!-- </A> --><![CDATA[</A>]]><?p </A>?><a></a></A >"}},
-        {"a child of the root's name and nested children of its own",
-         "<R><R><R/></R><A><A><A/></A></A></R>", {"R:<R><R/></R>", "A:<A><A><A/></A></A>"}},
+        {"comments, character data and instructions inside a child, and after the root",
+         "<R><A><!-- a --><![CDATA[<a>]]><?p <a>?><a></a></A ><AB/></R><!-- koniec --><?p?>",
+         {"A:<A><!-- a --><![CDATA[<a>]]><?p <a>?><a></a></A >", "AB:<AB/>"}},
+        {"a child of the root's name, and an end tag of a longer name first",
+         "<R><R><R/></R><A><AB></AB></A></R>", {"R:<R><R/></R>", "A:<A><AB></AB></A>"}},
         {"a root without children", "<R></R>", {}},
     };
     for (const Case& c : cases) {
@@ -72,7 +72,8 @@ TEST(DocumentLayout, LeavesOtherTextsToAWholeParse)
         "<R><A v=\"x/></R>",               // a quote that never ends
         "<R><A/></S>",                     // another root's end tag
         "<R><A/></R><S/>",                 // a second root
-        "<R><A><!-- bez konca </A></R>",   // a comment that never ends
+        "<R><A><A></A></A></R>",           // a child holding another of its name
+        "<R><A><!-- </A> --></A></R>",     // a child's end tag inside a comment
         "",                                // nothing at all
     };
     for (const char* text : texts) {
