@@ -88,6 +88,7 @@ constexpr auto keysOsoby = [](TDaneOsoby& o, int pole, SortKey& k) {
     return TDaneOsoby::GetSortKey(&o, pole, k);
 };
 constexpr auto keysZwiazki = [](TRodzina& z, int pole, SortKey& k) { return z.GetSortKey(pole, k); };
+constexpr auto keysZdjecia = [](TZdjecie& z, int pole, SortKey& k) { return TZdjecie::GetSortKey(z, pole, k); };
 constexpr auto noKeys = [](auto&, int, SortKey&) { return false; };
 
 // Sorts the list while its own settings are active, by the keys of the
@@ -478,7 +479,7 @@ void KVBaza::SortZwiazki()
 void KVBaza::SortZdjecia()
 {
     sortList(Zdjecia, SortSettingsZdjecia, settingsInUse(&KVBaza::SortSettingsZdjecia, *this), compareZdjecia,
-             noKeys);
+             keysZdjecia);
 }
 
 void KVBaza::SortZdjeciaGrupowe()

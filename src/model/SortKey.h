@@ -43,7 +43,7 @@ private:
     };
     static int compareParts(const Part& a, const Part& b);
 
-    QVarLengthArray<Part, 2> m_parts;
+    QVarLengthArray<Part, 1> m_parts; // most keys have one part: a list sort keeps one key per record and field
 };
 
 // The collation keys of one sort: a text that many records share (a surname,

@@ -24,7 +24,8 @@ struct Opcje
 {
 };
 
-using F = FieldRules<R, Opcje>;
+// Items are sorted by sort keys: a sort computes each item's key once.
+using F = FieldRules<R, Opcje, FieldOrdering::Key>;
 using Rule = F::Rule;
 using Table = F::Table;
 
@@ -51,12 +52,12 @@ const Table& table()
         // Lists show the stored path; sorting orders the paths as used, so
         // "[#]" items sort by where their files really are.
         {4, "Plik", &F::getText<&R::Plik>, &F::setText<&R::Plik>, &F::showText<&R::Plik>,
-         [](R& a, R& b) { return CompareText(a.GetFilePath(false), b.GetFilePath(false)); }},
+         [](R& r) { return TextKey(r.GetFilePath(false)); }},
         {5, "Prywatne", &F::getNumber<&R::Prywatne>, &F::setNumber<&R::Prywatne, StatusPubliczny>,
-         [](R& r, const Opcje&) { return MarkText(r.IsPrywatne()); }, &F::cmpNumber<&R::Prywatne>},
+         [](R& r, const Opcje&) { return MarkText(r.IsPrywatne()); }, &F::keyNumber<&R::Prywatne>},
         {10, "Typ", &F::getNumber<&R::Typ>, &F::setNumber<&R::Typ, R::TypZdjecie>,
          [](R& r, const Opcje&) { return R::GetTypName(r.Typ, false); },
-         [](R& a, R& b) { return CompareText(R::GetTypName(a.Typ, false), R::GetTypName(b.Typ, false)); }},
+         [](R& r) { return TextKey(R::GetTypName(r.Typ, false)); }},
         // Derived at load from the owners: neither written nor read.
         {11, "Domyslne", nullptr, nullptr, nullptr, nullptr},
         F::text<&R::Kategoria>(20, "Kategoria"),
@@ -64,7 +65,7 @@ const Table& table()
 
         // Values without an attribute.
         {6, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return MarkText(r.Domyslne); },
-         &F::cmpNumber<&R::Domyslne>},
+         &F::keyNumber<&R::Domyslne>},
         F::derivedText<&R::Dotyczy>(50),
         F::derivedText<&R::DotyczyOpis>(60),
         F::derivedNumber<&R::DotyczyId>(70),
@@ -257,6 +258,12 @@ int TZdjecie::Compare(const TZdjecie& a, const TZdjecie& b, int fieldId, bool ma
 {
     // The comparisons only read the items.
     return table().Compare(const_cast<TZdjecie&>(a), const_cast<TZdjecie&>(b), fieldId, malejaco);
+}
+
+bool TZdjecie::GetSortKey(const TZdjecie& z, int fieldId, SortKey& key)
+{
+    // The keys only read the item.
+    return table().Key(const_cast<TZdjecie&>(z), fieldId, key);
 }
 
 int TZdjecie::CompareWithText(int fieldId, const QString& wartosc) const

@@ -8,6 +8,7 @@
 #include "model/FieldLists.h"
 #include "model/ReportScope.h"
 
+class SortKey;
 class KVBaza;
 class KVFiltr;
 
@@ -77,6 +78,10 @@ public:
     // Negative, 0 or positive as a sorts before, with or after b by the field;
     // with descending -1, 0 or 1 reversed.
     static int Compare(const TZdjecie& a, const TZdjecie& b, int fieldId, bool malejaco);
+    // The item's value of the field as a sort key, in the order of Compare;
+    // false for a field without an order. The list sort computes it once per
+    // item, on several threads.
+    static bool GetSortKey(const TZdjecie& z, int fieldId, SortKey& key);
     // The field against a filter value: negative, 0 or positive; -100 when the
     // date cannot be compared.
     int CompareWithText(int fieldId, const QString& wartosc) const;
