@@ -318,6 +318,17 @@ void DocumentParts::finish(Part& part)
     }
 }
 
+void DocumentParts::StartFirst(const std::vector<std::string>& order)
+{
+    for (const std::string& name : order) {
+        if (Part* part = find(name.c_str())) {
+            if (!part->started)
+                startAhead(*part);
+            return;
+        }
+    }
+}
+
 pugi::xml_node DocumentParts::Child(const char* name, const std::vector<std::string>& order)
 {
     Part* part = find(name);

@@ -69,6 +69,9 @@ public:
     // part named next in `order` after it starts parsing on another thread.
     // Throws PartFailure when a part's text does not parse.
     pugi::xml_node Child(const char* name, const std::vector<std::string>& order);
+    // Starts parsing the first part named in `order` on another thread, so
+    // that it is ready sooner (the reading of the root comes first).
+    void StartFirst(const std::vector<std::string>& order);
     // Lets a part's document go (nothing for a name that is no part).
     void Release(const char* name);
 

@@ -265,8 +265,10 @@ bool TDM::ParseFile(const QString& plik, bool wCzesciach)
         const std::vector<std::string> large(datafile::ReadOrder.begin(), datafile::ReadOrder.end());
         m_parts = datafile::DocumentParts::Make(m_buffer.data(), static_cast<size_t>(m_buffer.size()), large,
                                                 NajmniejszaCzesc);
-        if (m_parts)
+        if (m_parts) {
+            m_parts->StartFirst(large);
             return true;
+        }
     }
     // Parsed in place: the document's texts point into the buffer, which
     // lives as long as the document.

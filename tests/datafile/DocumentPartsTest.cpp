@@ -97,6 +97,7 @@ TEST(DocumentParts, PartsAreParsedWhenAskedAndReadAsInTheWholeDocument)
     EXPECT_TRUE(parts->Has("A") && parts->Has("M") && parts->Has("B"));
     EXPECT_FALSE(parts->Has("C"));
 
+    parts->StartFirst(order); // "A" parses ahead; asking for it waits for that
     const pugi::xml_node a = parts->Child("A", order);
     ASSERT_TRUE(a);
     EXPECT_STREQ(a.attribute("n").value(), "1");
