@@ -208,6 +208,75 @@ Counted counted(const Positions& positions, const TDaneOsoby* osoba)
     return {positions.Of(osoba), osoba};
 }
 
+// The counts are defined by passes over the persons still unknown, in list
+// order, each person counted as soon as every person its count reads is
+// (one counted earlier in the same pass included), for at most
+// kMaxPass + 1 passes. Instead of walking the list again and again (a large
+// file with a loop in its links keeps most persons waiting through all the
+// passes), each person is counted once, after the persons it reads, and
+// given the pass in which the passes would count it: the pass of each
+// person it reads, one more for a person later in the list. A person whose
+// pass comes after the last one, or who waits for itself through a loop or
+// for a person that is never counted, stays unknown, as in the passes.
+//
+// `reads(k, f)` calls f(position) for every person of the list person k
+// reads (repeats too) and answers false when k reads a person that is never
+// counted; `count(k)` gives k's count once those are known. Returns the
+// number of passes the passes would have made: one more after the last
+// count when `passAfterLast` (the passes stop at a pass with nobody left),
+// all of them when somebody stays unknown.
+template <class Reads, class Count>
+int countInPassOrder(size_t n, std::vector<int>& liczba, bool passAfterLast, Reads reads, Count count)
+{
+    constexpr int lastPass = kMaxPass + 1;
+    std::vector<int> waiting(n, 0);
+    std::vector<char> never(n, 0);
+    std::vector<size_t> readersFrom(n + 1, 0);
+    for (size_t k = 0; k < n; ++k) {
+        never[k] = reads(k, [&](size_t pos) {
+            ++waiting[k];
+            ++readersFrom[pos + 1];
+        }) ? 0 : 1;
+    }
+    for (size_t k = 0; k < n; ++k)
+        readersFrom[k + 1] += readersFrom[k];
+    std::vector<size_t> readers(readersFrom[n]);
+    {
+        std::vector<size_t> next(readersFrom.begin(), readersFrom.end() - 1);
+        for (size_t k = 0; k < n; ++k)
+            reads(k, [&](size_t pos) { readers[next[pos]++] = k; });
+    }
+    std::vector<int> pass(n, 0);
+    std::vector<size_t> ready;
+    for (size_t k = 0; k < n; ++k) {
+        if (waiting[k] == 0 && !never[k])
+            ready.push_back(k);
+    }
+    int lastCounted = 0;
+    size_t counted = 0;
+    for (size_t at = 0; at < ready.size(); ++at) {
+        const size_t k = ready[at];
+        int p = 1;
+        reads(k, [&](size_t pos) { p = std::max(p, pass[pos] + (pos > k ? 1 : 0)); });
+        pass[k] = p;
+        if (p <= lastPass) {
+            liczba[k] = count(k);
+            lastCounted = std::max(lastCounted, p);
+            ++counted;
+        }
+        // A person read by k waits no more for it; past the last pass k
+        // stays unknown, and so do its readers, whose passes come later.
+        for (size_t r = readersFrom[k]; r < readersFrom[k + 1]; ++r) {
+            const size_t reader = readers[r];
+            if (--waiting[reader] == 0 && !never[reader])
+                ready.push_back(reader);
+        }
+    }
+    if (counted < n)
+        return lastPass;
+    return std::min(std::max(1, lastCounted + (passAfterLast ? 1 : 0)), lastPass);
+}
+
 } // namespace
 
 int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset)
@@ -244,41 +313,38 @@ int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset)
     const auto value = [&liczba](const Counted& c) {
         return c.pos >= 0 ? liczba[static_cast<size_t>(c.pos)] : c.osoba->LiczbaPrzodkow;
     };
-    // A side is ready when it has no spouse id, or when the spouse is known
-    // and already counted.
-    const auto ready = [&value](bool bezId, const Counted& c) { return bezId || (c.osoba && value(c) != -1); };
-
-    // Each pass walks the persons still unknown, in list order.
-    std::vector<size_t> pending(n);
-    for (size_t i = 0; i < pending.size(); ++i)
-        pending[i] = i;
-    int pass = 0;
-    bool praca = true;
-    while (praca && pass <= kMaxPass) {
-        ++pass;
-        praca = false;
-        size_t kept = 0;
-        for (const size_t i : pending) {
-            const Rodzice& u = rodzice[i];
-            if (!u.jest) {
-                liczba[i] = 0;
-            } else if (ready(u.bezZony, u.zona) && ready(u.bezMeza, u.maz)) {
-                int suma = 0;
-                if (u.zona.osoba)
-                    suma += value(u.zona) + 1;
-                if (u.maz.osoba)
-                    suma += value(u.maz) + 1;
-                liczba[i] = suma;
-            } else {
-                pending[kept++] = i;
-            }
-            praca = true;
+    // A person reads the spouses of its parents' union that have a spouse
+    // id: a spouse outside the list with its count, or one of the list. A
+    // spouse id that names nobody, or a spouse outside the list without a
+    // count, is never ready.
+    const auto reads = [&rodzice](size_t i, const auto& f) {
+        const Rodzice& u = rodzice[i];
+        if (!u.jest)
+            return true;
+        bool ok = true;
+        for (const auto& [bezId, c] : {std::pair{u.bezZony, &u.zona}, std::pair{u.bezMeza, &u.maz}}) {
+            if (bezId)
+                continue;
+            if (!c->osoba || (c->pos < 0 && c->osoba->LiczbaPrzodkow == -1))
+                ok = false;
+            else if (c->pos >= 0)
+                f(static_cast<size_t>(c->pos));
         }
-        pending.resize(kept);
-    }
+        return ok;
+    };
+    const auto count = [&rodzice, &value](size_t i) {
+        const Rodzice& u = rodzice[i];
+        int suma = 0;
+        if (u.jest && u.zona.osoba)
+            suma += value(u.zona) + 1;
+        if (u.jest && u.maz.osoba)
+            suma += value(u.maz) + 1;
+        return suma;
+    };
+    const int passes = countInPassOrder(n, liczba, true, reads, count);
     for (size_t i = 0; i < n; ++i)
         baza.Osoby[static_cast<int>(i)]->LiczbaPrzodkow = liczba[i];
-    return pass;
+    return passes;
 }
 
 int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset)
@@ -315,40 +381,31 @@ int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset)
 
     const size_t n = od.size() - 1;
     std::vector<int> liczba(n, -1);
-    std::vector<size_t> pending(n);
-    for (size_t k = 0; k < pending.size(); ++k)
-        pending[k] = k;
-    int pass = 0;
-    bool niedokonczone = true;
-    while (niedokonczone && pass <= kMaxPass) {
-        ++pass;
-        niedokonczone = false;
-        size_t kept = 0;
-        for (const size_t k : pending) {
-            int suma = 0;
-            bool wstrzymana = false;
-            for (size_t c = od[k]; c < od[k + 1]; ++c) {
-                const Counted& dziecko = dzieci[c];
-                const int wartosc = dziecko.pos >= 0 ? liczba[static_cast<size_t>(dziecko.pos)]
-                                                     : dziecko.osoba->LiczbaPotomkow;
-                if (wartosc == -1) {
-                    wstrzymana = true;
-                    break;
-                }
-                suma += wartosc + 1;
-            }
-            if (wstrzymana) {
-                niedokonczone = true;
-                pending[kept++] = k;
-            } else {
-                liczba[k] = suma;
-            }
+    // A person reads its children: one outside the list with its count, or
+    // one of the list; one outside the list without a count is never ready.
+    const auto reads = [&](size_t k, const auto& f) {
+        bool ok = true;
+        for (size_t c = od[k]; c < od[k + 1]; ++c) {
+            const Counted& dziecko = dzieci[c];
+            if (dziecko.pos >= 0)
+                f(static_cast<size_t>(dziecko.pos));
+            else if (dziecko.osoba->LiczbaPotomkow == -1)
+                ok = false;
         }
-        pending.resize(kept);
-    }
+        return ok;
+    };
+    const auto count = [&](size_t k) {
+        int suma = 0;
+        for (size_t c = od[k]; c < od[k + 1]; ++c) {
+            const Counted& dziecko = dzieci[c];
+            suma += (dziecko.pos >= 0 ? liczba[static_cast<size_t>(dziecko.pos)] : dziecko.osoba->LiczbaPotomkow) + 1;
+        }
+        return suma;
+    };
+    const int passes = countInPassOrder(n, liczba, false, reads, count);
     for (size_t k = 0; k < n; ++k)
         baza.Osoby[static_cast<int>(k)]->LiczbaPotomkow = liczba[k];
-    return pass;
+    return passes;
 }
 
 void RebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno)

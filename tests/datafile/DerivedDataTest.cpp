@@ -5,6 +5,12 @@
 
 #include "datafile/DaneDynamiczne.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 using namespace orma::test;
 
 namespace {
@@ -23,6 +29,104 @@ TDziecko* child(TRodzina& z, int idOsoby, bool adopted = false)
     d->Adopcja = adopted ? 1 : 0;
     z.AddDziecko(d);
     return d;
+}
+
+// The counts as the passes define them, plainly: passes over the persons
+// still unknown, in list order, each counted once every person it reads is
+// (earlier in the same pass too), at most 51 passes. Returns the passes made
+// and writes "ancestors/descendants" of every person in list order.
+struct PassCounts
+{
+    int passesUp = 0;
+    int passesDown = 0;
+    QStringList counts;
+};
+
+PassCounts countByPasses(const KVBaza& baza)
+{
+    const int n = baza.Osoby.Count();
+    QHash<const TDaneOsoby*, int> pos;
+    for (int i = 0; i < n; ++i)
+        pos.insert(baza.Osoby[i], i);
+    std::vector<int> up(static_cast<size_t>(n), -1);
+    std::vector<int> down(static_cast<size_t>(n), -1);
+    const auto parents = [&baza](int id) -> const TRodzina* {
+        for (const auto& z : baza.Zwiazki)
+            for (const auto& d : z->Dzieci)
+                if (d->IdOsoby == id && d->Adopcja == 0)
+                    return z.get();
+        return nullptr;
+    };
+    PassCounts r;
+    // Ancestors: another pass follows any pass that walked somebody.
+    std::vector<int> pending(static_cast<size_t>(n));
+    std::iota(pending.begin(), pending.end(), 0);
+    bool work = true;
+    while (work && r.passesUp <= 50) {
+        ++r.passesUp;
+        work = !pending.empty();
+        std::vector<int> kept;
+        for (int i : pending) {
+            const TRodzina* u = parents(baza.Osoby[i]->Id);
+            if (!u) {
+                up[static_cast<size_t>(i)] = 0;
+                continue;
+            }
+            int suma = 0;
+            bool ready = true;
+            for (const auto& [id, o] : {std::pair{u->Zona, u->ZonaOsoba}, std::pair{u->Maz, u->MazOsoba}}) {
+                if (id == -1)
+                    continue;
+                const int v = o && pos.contains(o) ? up[static_cast<size_t>(pos.value(o))] : -1;
+                if (v == -1)
+                    ready = false;
+                suma += v + 1;
+            }
+            if (ready)
+                up[static_cast<size_t>(i)] = suma;
+            else
+                kept.push_back(i);
+        }
+        pending = kept;
+    }
+    // Descendants: another pass follows a pass that left somebody waiting.
+    pending.resize(static_cast<size_t>(n));
+    std::iota(pending.begin(), pending.end(), 0);
+    bool unfinished = true;
+    while (unfinished && r.passesDown <= 50) {
+        ++r.passesDown;
+        unfinished = false;
+        std::vector<int> kept;
+        for (int k : pending) {
+            int suma = 0;
+            bool ready = true;
+            for (const int idZwiazku : baza.Osoby[k]->Zwiazki) {
+                const TRodzina* z = baza.FindZwiazek(idZwiazku);
+                if (!z)
+                    continue;
+                for (const auto& d : z->Dzieci) {
+                    const TDaneOsoby* c = baza.FindOsoba(d->IdOsoby);
+                    if (!c)
+                        continue;
+                    const int v = down[static_cast<size_t>(pos.value(c))];
+                    if (v == -1)
+                        ready = false;
+                    suma += v + 1;
+                }
+            }
+            if (ready) {
+                down[static_cast<size_t>(k)] = suma;
+            } else {
+                unfinished = true;
+                kept.push_back(k);
+            }
+        }
+        pending = kept;
+    }
+    for (int i = 0; i < n; ++i)
+        r.counts.append(QString::number(up[static_cast<size_t>(i)]) + QLatin1Char('/')
+                        + QString::number(down[static_cast<size_t>(i)]));
+    return r;
 }
 
 } // namespace
@@ -167,6 +271,60 @@ TEST_F(DerivedDataTest, UnresolvedParentAndLoopsStayUnknown)
     EXPECT_EQ(ComputeLiczbaPrzodkow(baza, false), 51);
     EXPECT_EQ(ComputeLiczbaPotomkow(baza, false), 51);
     EXPECT_EQ(counts(), (QStringList{"-1/1", "-1/0", "-1/-1", "-1/-1"}));
+}
+
+TEST_F(DerivedDataTest, CountsAndPassesAreThoseOfThePassesOverTheList)
+{
+    // Families whose persons stand in the list in an order of their own, with
+    // lines longer than the passes reach, loops, spouses naming nobody,
+    // unknown spouses, adopted and repeated children.
+    struct Case
+    {
+        const char* what;
+        unsigned seed;
+        int persons;
+        int unions;
+        int line; // generations of one line of fathers and sons (0: none)
+        bool loops;
+    };
+    const Case cases[] = {
+        {"a small family", 1, 40, 25, 0, false},
+        {"a line of 30 generations", 2, 60, 30, 30, false},
+        {"a line of 70 generations, past the passes", 3, 120, 40, 70, false},
+        {"loops and a long line", 4, 200, 160, 60, true},
+        {"many unions, many loops", 5, 300, 400, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        baza.Clear();
+        std::mt19937 rng(c.seed);
+        std::vector<int> ids(static_cast<size_t>(c.persons));
+        std::iota(ids.begin(), ids.end(), 1);
+        std::shuffle(ids.begin(), ids.end(), rng);
+        for (int id : ids)
+            osoba(id);
+        int idZwiazku = 1000;
+        const auto pick = [&](int from, int to) { return from + static_cast<int>(rng() % unsigned(to - from + 1)); };
+        for (int g = 1; g < c.line; ++g) // g's father is g + 1
+            child(*zwiazek(idZwiazku++, g + 1, -1), g);
+        for (int u = 0; u < c.unions; ++u) {
+            const int r = pick(0, 9);
+            const int maz = r == 0 ? -1 : r == 1 ? 99999 : pick(1, c.persons);
+            const int zona = r == 2 ? -1 : pick(1, c.persons);
+            TRodzina* z = zwiazek(idZwiazku++, maz, zona);
+            for (int k = pick(0, 3); k > 0; --k) {
+                int dziecko = pick(1, c.persons);
+                if (!c.loops) // children only of higher ids: no loops
+                    dziecko = std::min(maz == -1 || maz == 99999 ? zona : std::min(maz, zona), c.persons) - 1;
+                if (dziecko >= 1)
+                    child(*z, dziecko, pick(0, 5) == 0);
+            }
+        }
+        const PassCounts expected = countByPasses(baza);
+        EXPECT_EQ(ComputeLiczbaPrzodkow(baza, false), expected.passesUp);
+        EXPECT_EQ(ComputeLiczbaPotomkow(baza, false), expected.passesDown);
+        EXPECT_EQ(counts(), expected.counts);
+    }
 }
 
 TEST_F(DerivedDataTest, PersonReachedTwiceCountsTwice)
