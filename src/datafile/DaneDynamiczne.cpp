@@ -301,14 +301,19 @@ int ComputeLiczbaPrzodkow(KVBaza& baza, bool tylkoReset)
     const Positions positions(baza);
     const size_t n = static_cast<size_t>(baza.Osoby.Count());
     std::vector<Rodzice> rodzice(n);
-    for (size_t i = 0; i < n; ++i) {
-        const auto it = index.find(baza.Osoby[static_cast<int>(i)]->Id);
-        if (it == index.end())
-            continue;
-        const TRodzina* u = it->second;
-        rodzice[i] = {true, u->Zona == -1, u->Maz == -1, counted(positions, u->ZonaOsoba),
-                      counted(positions, u->MazOsoba)};
-    }
+    // Looked up in runs of persons on the reader's threads: a look into
+    // memory far away for every person and parent.
+    const datafile::RunPlan plan = datafile::PlanRuns(n, true);
+    datafile::RunParts(plan.runs, [&](size_t run) {
+        for (size_t i = plan.Begin(run); i < plan.End(run); ++i) {
+            const auto it = index.find(baza.Osoby[static_cast<int>(i)]->Id);
+            if (it == index.end())
+                continue;
+            const TRodzina* u = it->second;
+            rodzice[i] = {true, u->Zona == -1, u->Maz == -1, counted(positions, u->ZonaOsoba),
+                          counted(positions, u->MazOsoba)};
+        }
+    });
     std::vector<int> liczba(n, -1);
     const auto value = [&liczba](const Counted& c) {
         return c.pos >= 0 ? liczba[static_cast<size_t>(c.pos)] : c.osoba->LiczbaPrzodkow;
@@ -361,23 +366,36 @@ int ComputeLiczbaPotomkow(KVBaza& baza, bool tylkoReset)
     const IdTable<TDaneOsoby> osoby(baza.MapaOsob);
     const IdTable<TRodzina> zwiazki(baza.MapaZwiazkow);
     const Positions positions(baza);
-    // Person k's children are dzieci[od[k]] to dzieci[od[k + 1] - 1].
-    std::vector<Counted> dzieci;
-    std::vector<size_t> od;
-    od.reserve(static_cast<size_t>(baza.Osoby.Count()) + 1);
-    for (const auto& p : baza.Osoby) {
-        od.push_back(dzieci.size());
-        for (const int idZwiazku : std::as_const(p->Zwiazki)) {
-            const TRodzina* z = zwiazki.Find(idZwiazku);
-            if (!z)
-                continue;
-            for (const auto& d : z->Dzieci) {
-                if (const TDaneOsoby* dziecko = osoby.Find(d->IdOsoby))
-                    dzieci.push_back(counted(positions, dziecko));
+    // Person k's children are dzieci[od[k]] to dzieci[od[k + 1] - 1]. They
+    // are looked up in runs of persons on the reader's threads (a look into
+    // memory far away for every union and child), then put together.
+    const size_t osobyCount = static_cast<size_t>(baza.Osoby.Count());
+    const datafile::RunPlan plan = datafile::PlanRuns(osobyCount, true);
+    std::vector<std::vector<Counted>> dzieciRun(plan.runs);
+    std::vector<size_t> od(osobyCount + 1, 0); // first each person's number of children
+    datafile::RunParts(plan.runs, [&](size_t run) {
+        for (size_t k = plan.Begin(run); k < plan.End(run); ++k) {
+            const size_t przed = dzieciRun[run].size();
+            for (const int idZwiazku : std::as_const(baza.Osoby[static_cast<int>(k)]->Zwiazki)) {
+                const TRodzina* z = zwiazki.Find(idZwiazku);
+                if (!z)
+                    continue;
+                for (const auto& d : z->Dzieci) {
+                    if (const TDaneOsoby* dziecko = osoby.Find(d->IdOsoby))
+                        dzieciRun[run].push_back(counted(positions, dziecko));
+                }
             }
+            od[k + 1] = dzieciRun[run].size() - przed;
         }
+    });
+    for (size_t k = 0; k < osobyCount; ++k)
+        od[k + 1] += od[k];
+    std::vector<Counted> dzieci;
+    dzieci.reserve(od[osobyCount]);
+    for (std::vector<Counted>& run : dzieciRun) {
+        dzieci.insert(dzieci.end(), run.begin(), run.end());
+        run = {};
     }
-    od.push_back(dzieci.size());
 
     const size_t n = od.size() - 1;
     std::vector<int> liczba(n, -1);
