@@ -3,19 +3,27 @@
 // family database of 100,000 persons, 40,000 unions, 28,000 media, 500
 // sources with 70,000 citations, 1,000 places, 200 tree views, 100 group
 // photos and 2,000 grave cards (BenchDatabase.h). Each reports the records
-// searched and how many stayed visible.
+// searched and how many stayed visible. The searches run with threads lent
+// as the program's list windows lend the data module's (ListPartsRunner).
 
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <QThread>
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchDatabase.h"
 #include "foundation/Globals.h"
 #include "model/KVBaza.h"
+#include "model/ListSort.h"
 #include "model/TZrodlo.h"
 #include "model/TZrodloOdwolanie.h"
 #include "model/ZG_Zdjecie.h"
@@ -23,6 +31,37 @@
 namespace {
 
 KVBaza& database() { return orma::bench::SharedDatabase(); }
+
+// The data module's runner as the windows install it (its library is above
+// this benchmark's): a thread per processor the process may use, 8 at most,
+// started for each call, taking the parts in turn.
+void runParts(size_t parts, const std::function<void(size_t)>& work)
+{
+    const auto processors = static_cast<size_t>(std::clamp(QThread::idealThreadCount(), 1, 8));
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto take = [&] {
+        for (size_t part = next++; part < parts; part = next++) {
+            try {
+                work(part);
+            } catch (...) {
+                const std::lock_guard lock(failureLock);
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < std::min(parts, processors); ++t)
+        threads.emplace_back(take);
+    for (std::thread& t : threads)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+const ListSortRunner kRunner = runParts;
 
 template <class List, class Flag>
 int countVisible(const List& list, Flag flag)
@@ -98,6 +137,7 @@ const std::vector<Search>& searches()
 void BM_QuickSearch(benchmark::State& state, const Search& search)
 {
     KVBaza& baza = database();
+    const ListSortThreads threads(kRunner);
     for (auto _ : state)
         search.run(baza);
     state.counters["records"] = search.records(baza);
@@ -109,6 +149,7 @@ void BM_QuickSearch(benchmark::State& state, const Search& search)
 void BM_QuickSearchAfterChange(benchmark::State& state, const Search& search)
 {
     KVBaza& baza = database();
+    const ListSortThreads threads(kRunner);
     for (auto _ : state) {
         state.PauseTiming();
         baza.NoteDataChanged(); // an edit in between

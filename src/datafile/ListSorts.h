@@ -1,6 +1,12 @@
 #pragma once
 
+#include "model/ListSort.h"
+
 class KVBaza;
+
+// The data module's threads lent to the sorts and quick searches of the
+// lists: installed with ListSortThreads on the thread that sorts or searches.
+const ListSortRunner& ListPartsRunner();
 
 // Puts every record list of the database in the order of its sort settings,
 // as the open command does once a file is read: persons, unions, multimedia,

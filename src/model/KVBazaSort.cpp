@@ -270,17 +270,44 @@ std::vector<SearchWord> searchWordsOf(const QString& tekst, bool trybSlow, bool 
 }
 
 // The list's prepared texts, made afresh from `fieldText` unless they were
-// made under the same key.
+// made under the same key; in parts on the threads of the runner installed
+// on this thread when `onThreads` says the field's text allows it.
+template <class T, class FieldText>
+const PreparedTexts& prepared(PreparedTexts& texts, const OwnedList<T>& list, const SearchKey& key, bool fold,
+                              bool onThreads, FieldText fieldText)
+{
+    if (!texts.Holds(key)) {
+        texts.Make(
+            key, list.Count(), fold, onThreads ? CurrentListSortRunner() : nullptr,
+            [&list](int row) -> void* { return list.At(row); },
+            [&list, &fieldText](int row) { return fieldText(*list.At(row)); });
+    }
+    return texts;
+}
+
+// The same on this thread, for the short lists.
 template <class T, class FieldText>
 const PreparedTexts& prepared(PreparedTexts& texts, const OwnedList<T>& list, const SearchKey& key, bool fold,
                               FieldText fieldText)
 {
-    if (!texts.Holds(key)) {
-        texts.Start(key, list.Count());
-        for (const auto& r : list)
-            texts.Add(r.get(), fieldText(*r), fold);
+    return prepared(texts, list, key, fold, false, fieldText);
+}
+
+// Calls work(from, to) for consecutive ranges of rows covering 0 to rows - 1,
+// in parts on the threads of the runner installed on this thread, else at
+// once on this thread.
+template <class Work>
+void inParts(int rows, Work work)
+{
+    const ListSortRunner* runner = CurrentListSortRunner();
+    const size_t parts = SearchParts(rows, runner);
+    if (!runner || parts < 2) {
+        work(0, rows);
+        return;
     }
-    return texts;
+    (*runner)(parts, [&](size_t p) {
+        work(SearchPartBegin(rows, parts, p), SearchPartBegin(rows, parts, p + 1));
+    });
 }
 
 // The records lie apart in memory and a search reads and writes one flag of
@@ -297,49 +324,63 @@ void prefetchFlag(const PreparedTexts& texts, int row, bool T::*widoczny)
 
 // The words search of persons and unions on the list's prepared texts;
 // `ageField` says whether the age comparisons apply (the age texts are kept
-// as they are, not folded: their numbers are read).
+// as they are, not folded: their numbers are read). A row's answer reads its
+// text alone and writes its record's flag alone, so the rows are searched
+// in parts at once.
 template <class T>
 void searchWords(const PreparedTexts& texts, bool T::*widoczny, bool trybSlow, bool ageField, const QString& tekst,
                  bool reset, bool zawiera)
 {
     const std::vector<SearchWord> words = searchWordsOf(tekst, trybSlow, zawiera);
-    // Each word's matches found for all rows at once, where the age does not decide.
-    std::vector<std::vector<char>> matched;
+    const int n = texts.Count();
+    // Each word's matches found for all rows of a part at once, where the age does not decide.
+    std::vector<std::vector<char>> matched(words.size());
     if (!ageField) {
-        for (const SearchWord& w : words)
-            matched.push_back(w.asksNothing ? std::vector<char>() : w.pattern.MatchRows(texts));
-    }
-    for (int row = 0, n = texts.Count(); row < n; ++row) {
-        prefetchFlag(texts, row + PrefetchAhead, widoczny);
-        T& record = *static_cast<T*>(texts.Record(row));
-        if (reset)
-            record.*widoczny = true;
-        else if (!(record.*widoczny))
-            continue;
-        const QStringView text = texts.Text(row);
-        bool visible = true;
         for (size_t i = 0; i < words.size(); ++i) {
-            const SearchWord& w = words[i];
-            if (ageField && text != QLatin1String("-")) {
-                // An age word decides by number; the next words decide anew,
-                // and a word without a sign changes nothing.
-                const AgeTest t = ageTest(w.word, parseIntBounded(text.toString(), 0));
-                if (t.isComparison) {
-                    if (t.valid)
-                        visible = t.passes;
-                    continue;
-                }
-            } else {
-                if (w.asksNothing)
-                    continue;
-                const bool found = ageField ? w.pattern.Matches(text) : matched[i][static_cast<size_t>(row)] != 0;
-                visible = found != w.negative;
-            }
-            if (!visible)
-                break;
+            if (!words[i].asksNothing)
+                matched[i].resize(static_cast<size_t>(n));
         }
-        record.*widoczny = visible;
     }
+    inParts(n, [&](int from, int to) {
+        if (!ageField) {
+            for (size_t i = 0; i < words.size(); ++i) {
+                if (!words[i].asksNothing)
+                    words[i].pattern.MatchRows(texts, from, to, matched[i]);
+            }
+        }
+        for (int row = from; row < to; ++row) {
+            prefetchFlag(texts, row + PrefetchAhead, widoczny);
+            T& record = *static_cast<T*>(texts.Record(row));
+            if (reset)
+                record.*widoczny = true;
+            else if (!(record.*widoczny))
+                continue;
+            const QStringView text = texts.Text(row);
+            bool visible = true;
+            for (size_t i = 0; i < words.size(); ++i) {
+                const SearchWord& w = words[i];
+                if (ageField && text != QLatin1String("-")) {
+                    // An age word decides by number; the next words decide anew,
+                    // and a word without a sign changes nothing.
+                    const AgeTest t = ageTest(w.word, parseIntBounded(text.toString(), 0));
+                    if (t.isComparison) {
+                        if (t.valid)
+                            visible = t.passes;
+                        continue;
+                    }
+                } else {
+                    if (w.asksNothing)
+                        continue;
+                    const bool found =
+                        ageField ? w.pattern.Matches(text) : matched[i][static_cast<size_t>(row)] != 0;
+                    visible = found != w.negative;
+                }
+                if (!visible)
+                    break;
+            }
+            record.*widoczny = visible;
+        }
+    });
 }
 
 // The one-pattern search of the other lists on their prepared texts.
@@ -566,6 +607,7 @@ void KVBaza::FilterOsoby(bool trybSlow, int fieldId, const QString& tekst, bool 
     const bool ageField = fieldId == PoleWiek;
     const PreparedTexts& texts =
         prepared(searchTexts().osoby, Osoby, searchKey(Osoby.Changes(), fieldId), !ageField,
+                 SearchFieldTexts::PersonFieldOnThreads(fieldId),
                  [fieldId](TDaneOsoby& o) { return TDaneOsoby::GetFieldText(&o, fieldId, true, false); });
     searchWords(texts, &TDaneOsoby::Widoczna, trybSlow, ageField, tekst, reset, zawiera);
 }
@@ -573,8 +615,10 @@ void KVBaza::FilterOsoby(bool trybSlow, int fieldId, const QString& tekst, bool 
 void KVBaza::FilterZwiazki(bool trybSlow, int fieldId, const QString& tekst, bool reset, bool zawiera)
 {
     const PlainSignsScope plainSigns;
-    const PreparedTexts& texts = prepared(searchTexts().zwiazki, Zwiazki, searchKey(Zwiazki.Changes(), fieldId),
-                                          true, [fieldId](TRodzina& z) { return z.GetFieldText(fieldId, true); });
+    const PreparedTexts& texts =
+        prepared(searchTexts().zwiazki, Zwiazki, searchKey(Zwiazki.Changes(), fieldId), true,
+                 SearchFieldTexts::UnionFieldOnThreads(fieldId),
+                 [fieldId](TRodzina& z) { return z.GetFieldText(fieldId, true); });
     searchWords(texts, &TRodzina::Widoczny, trybSlow, false, tekst, reset, zawiera);
 }
 
@@ -680,11 +724,12 @@ void KVBaza::FilterZrodla(int fieldId, const QString& tekst, bool reset)
     }
     const SearchKey textsKey = searchKey(Zrodla.Changes(), fieldId, Odwolania.Changes());
     if (!st.odwolania.Holds(textsKey)) {
-        st.odwolania.Start(textsKey, static_cast<int>(st.cytowane.size()));
-        for (void* c : st.cytowane) {
-            auto* o = static_cast<TZrodloOdwolanie*>(c);
-            st.odwolania.Add(o, GetOdwolanieFieldText(*o, fieldId));
-        }
+        // Every citation field is a stored text, read and nothing written: made
+        // in parts (a citation listed twice is read twice at once).
+        st.odwolania.Make(
+            textsKey, static_cast<int>(st.cytowane.size()), true, CurrentListSortRunner(),
+            [&cytowane](int row) -> void* { return cytowane(row); },
+            [&cytowane, fieldId](int row) { return GetOdwolanieFieldText(*cytowane(row), fieldId); });
     }
     for (const SearchTexts::Group& g : st.grupy) {
         auto* z = static_cast<TZrodlo*>(g.zrodlo);

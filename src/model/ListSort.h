@@ -36,9 +36,11 @@ void ApplyListOrder(OwnedList<T>& list, const std::vector<int>& order)
 
 // Runs work(part) once for every part from 0 to parts - 1, possibly on
 // several threads at once, and returns when all are done (a part's failure
-// is thrown from it). A caller that sorts many records installs one on its
-// own thread for the time of its sorts (ListSortThreads); without one the
-// sorts of this thread work alone.
+// is thrown from it). A caller that sorts or searches many records installs
+// one on its own thread for the time of its sorts and quick searches
+// (ListSortThreads); without one the sorts and searches of this thread work
+// alone. The model has no threads of its own: the program lends it those of
+// a higher module.
 using ListSortRunner = std::function<void(size_t parts, const std::function<void(size_t)>& work)>;
 
 inline const ListSortRunner*& CurrentListSortRunner()

@@ -1,5 +1,6 @@
 #include "model/SearchTexts.h"
 
+
 #include <algorithm>
 #include <array>
 
@@ -140,8 +141,13 @@ bool FoldedPattern::Matches(QStringView text) const
 
 std::vector<char> FoldedPattern::MatchRows(const PreparedTexts& texts) const
 {
-    const int n = texts.Count();
-    std::vector<char> rows(static_cast<size_t>(n), 0);
+    std::vector<char> rows(static_cast<size_t>(texts.Count()), 0);
+    MatchRows(texts, 0, texts.Count(), rows);
+    return rows;
+}
+
+void FoldedPattern::MatchRows(const PreparedTexts& texts, int from, int to, std::vector<char>& rows) const
+{
     int inner = -1; // the one run of a "*run*" pattern without "?"
     if (m_kind == Kind::Glob && m_star && !m_anchoredStart && !m_anchoredEnd) {
         for (size_t i = 0; i < m_segments.size(); ++i) {
@@ -151,10 +157,14 @@ std::vector<char> FoldedPattern::MatchRows(const PreparedTexts& texts) const
         }
     }
     if (inner < 0) {
-        for (int row = 0; row < n; ++row)
+        for (int row = from; row < to; ++row)
             rows[static_cast<size_t>(row)] = Matches(texts.Text(row)) ? 1 : 0;
-        return rows;
+        return;
     }
+    for (int row = from; row < to; ++row)
+        rows[static_cast<size_t>(row)] = 0;
+    if (from >= to)
+        return;
     // "*run*": one search through all the texts at once, each place found
     // marking its row unless it runs on into the next text.
     const Segment& s = m_segments[static_cast<size_t>(inner)];
@@ -177,9 +187,9 @@ std::vector<char> FoldedPattern::MatchRows(const PreparedTexts& texts) const
         return to;
     };
     const char16_t* begin = texts.Chars();
-    const char16_t* end = begin + (n > 0 ? texts.Start(n) : 0);
-    const char16_t* at = begin;
-    int row = 0;
+    const char16_t* end = begin + texts.Start(to);
+    const char16_t* at = begin + texts.Start(from);
+    int row = from;
     while (at < end) {
         const char16_t* found = search(at, end);
         if (found == end)
@@ -194,15 +204,40 @@ std::vector<char> FoldedPattern::MatchRows(const PreparedTexts& texts) const
             at = found + 1;
         }
     }
-    return rows;
 }
 
 // ---- the prepared texts -----------------------------------------------------------------
 
-void PreparedTexts::Start(const SearchKey& key, int rows)
+namespace {
+
+void appendText(std::vector<char16_t>& chars, const QString& text, bool fold)
 {
-    m_key = key;
-    m_made = true;
+    const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
+    const size_t at = chars.size();
+    const auto n = static_cast<size_t>(text.size());
+    chars.resize(at + n);
+    char16_t* out = chars.data() + at;
+    if (fold) {
+        for (size_t i = 0; i < n; ++i)
+            out[i] = foldUnit(c[i]);
+    } else {
+        std::char_traits<char16_t>::copy(out, c, n);
+    }
+}
+
+} // namespace
+
+size_t SearchParts(int rows, const ListSortRunner* runner)
+{
+    if (!runner || rows < 2 * SearchRowsPerPart)
+        return 1;
+    return std::min(SearchMostParts, static_cast<size_t>(rows / SearchRowsPerPart));
+}
+
+void PreparedTexts::start(int rows)
+{
+    // The buffers keep their room from the last time: the texts of a list
+    // are made again and again at nearly the same size.
     m_records.clear();
     m_records.reserve(static_cast<size_t>(rows));
     m_chars.clear();
@@ -210,15 +245,91 @@ void PreparedTexts::Start(const SearchKey& key, int rows)
     m_starts.reserve(static_cast<size_t>(rows) + 1);
 }
 
-void PreparedTexts::Add(void* record, const QString& text, bool fold)
+void PreparedTexts::append(const QString& text, bool fold)
 {
-    m_records.push_back(record);
-    const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
-    const size_t at = m_chars.size();
-    const auto n = static_cast<size_t>(text.size());
-    m_chars.resize(at + n);
-    char16_t* out = m_chars.data() + at;
-    for (size_t i = 0; i < n; ++i)
-        out[i] = fold ? foldUnit(c[i]) : c[i];
+    appendText(m_chars, text, fold);
     m_starts.push_back(static_cast<quint32>(m_chars.size()));
+}
+
+void PreparedTexts::Part::Add(const QString& text, bool fold)
+{
+    appendText(chars, text, fold);
+    ends.push_back(static_cast<quint32>(chars.size()));
+}
+
+void PreparedTexts::join(std::vector<Part>& parts, const ListSortRunner& runner)
+{
+    // Where each part's rows and units go; then every part copied in at once,
+    // and let go there too.
+    std::vector<size_t> firstRow(parts.size() + 1, 0);
+    std::vector<size_t> firstUnit(parts.size() + 1, 0);
+    for (size_t p = 0; p < parts.size(); ++p) {
+        firstRow[p + 1] = firstRow[p] + parts[p].ends.size();
+        firstUnit[p + 1] = firstUnit[p] + parts[p].chars.size();
+    }
+    m_chars.resize(firstUnit.back());
+    m_starts.resize(firstRow.back() + 1);
+    runner(parts.size(), [&](size_t p) {
+        Part& part = parts[p];
+        std::char_traits<char16_t>::copy(m_chars.data() + firstUnit[p], part.chars.data(), part.chars.size());
+        const auto base = static_cast<quint32>(firstUnit[p]);
+        quint32* starts = m_starts.data() + firstRow[p] + 1;
+        for (size_t i = 0; i < part.ends.size(); ++i)
+            starts[i] = base + part.ends[i];
+        part = Part();
+    });
+}
+
+// ---- the person and union fields on threads --------------------------------------------------
+
+namespace {
+
+// The fields whose texts read nothing but the record itself, the records it
+// points to (read only: the spouses of a union, the union of a person's
+// spouse), the settings and the text table, and write nothing but the
+// record's own remembered values (a person's name-hidden mark, multimedia
+// count and spouse). Left out, and so made on one thread: the person's
+// godparents (302, 303) and spouse's name (460), which are the display names
+// of *other* persons, made by TDaneOsoby::GetDisplayName, which marks in that
+// person whether its name was hidden: two threads could write one person's
+// mark at once. Left out too, though it writes nothing shared: the age (8),
+// which reads the clock for every person, and the clock's local time takes
+// a lock of the date library each time: on several threads the ages only
+// wait for each other, longer than one thread takes. A field added later
+// stays on one thread until its text is read as these were. Stored-only
+// fields (no text) need no threads.
+constexpr std::array kPersonFieldsOnThreads{
+    1,    2,    3,    4,    5,    6,    7,    9,    10,   12,   13,   14,   15,   16,   17,   18,
+    19,   20,   21,   22,   23,   27,   28,   29,   30,   31,   32,   33,   34,   35,   36,   37,   38,
+    39,   40,   41,   42,   43,   80,   90,   100,  101,  102,  110,  141,  222,  240,  250,  300,  301,
+    306,  307,  310,  311,  312,  313,  315,  316,  320,  321,  322,  330,  331,  332,  333,  340,  341,
+    410,  411,  412,  413,  414,  415,  416,  417,  420,  430,  440,  441,  450,  461,  462,  470,  480,
+    500,  510,  520,  530,  1000, 1001, 1002, 2000, 10000, 10100, 99999, 310311,
+};
+
+// Every union field with a text: the spouses' names are made by the const
+// TDaneOsoby::DisplayName, and the spouse fields by person fields (2, 102,
+// 10100) that only read.
+constexpr std::array kUnionFieldsOnThreads{
+    1,  2,  3,  7,  10, 11,  12,  19,  20,  21,  22,  30,  31,   32,   40,   41,   42,   50,    51,    52,
+    80, 101, 102, 103, 104, 110, 111, 112, 113, 120, 130, 142, 143, 150, 160, 161, 170, 171, 180, 181,
+    182, 183, 1000, 1001, 1002, 2151, 10000, 10100, 19999, 29999, 99999,
+};
+
+template <size_t N>
+bool listed(const std::array<int, N>& fields, int fieldId)
+{
+    return std::find(fields.begin(), fields.end(), fieldId) != fields.end();
+}
+
+} // namespace
+
+bool SearchFieldTexts::PersonFieldOnThreads(int fieldId)
+{
+    return listed(kPersonFieldsOnThreads, fieldId);
+}
+
+bool SearchFieldTexts::UnionFieldOnThreads(int fieldId)
+{
+    return listed(kUnionFieldsOnThreads, fieldId);
 }

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "model/ListSort.h"
+
+
 // The texts the quick searches compare, prepared once per list and kept
 // between searches. Typing into a search box searches the same field again
 // and again; working out 100,000 display texts for every keystroke is what
@@ -22,6 +25,10 @@
 // list's count of records added and taken, the field, the day (the age
 // field counts from today), the date-sign mode of the texts and the display
 // settings.
+//
+// The first search after a change makes the texts of the whole list: with a
+// runner installed on the calling thread (ListSortThreads) the rows are made
+// in parts on its threads, and the rows matched so too.
 
 // Each UTF-16 unit folded on its own, as the wildcard match folds the units
 // it compares: a folded pattern against folded texts gives the same answers
@@ -44,6 +51,20 @@ struct SearchKey
     bool operator==(const SearchKey&) const = default;
 };
 
+// The parts a search's work on `rows` rows is split into for the runner:
+// none of fewer than SearchRowsPerPart rows, at most SearchMostParts (more
+// than the runner has threads, so that a thread whose rows were quick takes
+// another part while a slower one finishes). 1 without a runner: all of it
+// on the calling thread.
+constexpr int SearchRowsPerPart = 256;
+constexpr size_t SearchMostParts = 256;
+size_t SearchParts(int rows, const ListSortRunner* runner);
+// The first row of a part; part `parts` gives `rows`.
+inline int SearchPartBegin(int rows, size_t parts, size_t part)
+{
+    return static_cast<int>(static_cast<size_t>(rows) * part / parts);
+}
+
 // A wildcard pattern compiled once for many folded texts; it answers as
 // MatchWildcard does (an empty pattern matches all, "?", "?*" and "*?*" only
 // the text "?", "*" any run, "?" one unit, the whole text covered).
@@ -53,7 +74,11 @@ public:
     explicit FoldedPattern(const QString& pattern);
 
     bool Matches(QStringView text) const;
-    // For each row of the texts, whether its text matches (1) or not (0).
+    // For each row from `from` to `to` - 1 of the texts, whether its text
+    // matches (1) or not (0), into rows[from] to rows[to - 1]. Writes nothing
+    // else, so parts of the rows may be matched at once.
+    void MatchRows(const class PreparedTexts& texts, int from, int to, std::vector<char>& rows) const;
+    // The same for all rows.
     std::vector<char> MatchRows(const class PreparedTexts& texts) const;
 
 private:
@@ -81,14 +106,62 @@ private:
     std::vector<Segment> m_segments; // the runs between the stars
 };
 
+// Whether a field's texts of persons and unions are made for several
+// records at once (by PreparedTexts::Make on a runner's threads): the text
+// writes nothing but the record's own members, reads nothing another
+// record's text writes, and gains from the threads.
+struct SearchFieldTexts
+{
+    static bool PersonFieldOnThreads(int fieldId);
+    static bool UnionFieldOnThreads(int fieldId);
+};
+
 // The prepared texts of one list.
 class PreparedTexts
 {
 public:
     bool Holds(const SearchKey& key) const { return m_made && m_key == key; }
-    void Start(const SearchKey& key, int rows);
-    // The next row: the record and its text (folded when `fold`).
-    void Add(void* record, const QString& text, bool fold = true);
+    // The texts made afresh under `key`: row r is the record recordOf(r) with
+    // the text textOf(r) (folded when `fold`), for r from 0 to rows - 1.
+    // With a runner the texts are made in parts of consecutive rows on its
+    // threads, each part's texts put after those of the part before:
+    // recordOf(r) and textOf(r) then run on any of them, for several rows at
+    // once, and must write nothing but row r's record.
+    // A failure of textOf leaves no texts (the next search makes them anew).
+    template <class RecordOf, class TextOf>
+    void Make(const SearchKey& key, int rows, bool fold, const ListSortRunner* runner, RecordOf recordOf,
+              TextOf textOf)
+    {
+        m_made = false;
+        const size_t parts = SearchParts(rows, runner);
+        const size_t unitsPerRow = m_records.empty() ? 0 : m_chars.size() / m_records.size();
+        start(rows);
+        if (!runner || parts < 2) {
+            for (int r = 0; r < rows; ++r) {
+                m_records.push_back(recordOf(r));
+                append(textOf(r), fold);
+            }
+        } else {
+            m_records.resize(static_cast<size_t>(rows));
+            std::vector<Part> made(parts);
+            (*runner)(parts, [&](size_t p) {
+                Part& part = made[p];
+                const int from = SearchPartBegin(rows, parts, p);
+                const int to = SearchPartBegin(rows, parts, p + 1);
+                // Room as the texts of the last time took, so that a part's
+                // texts are seldom copied as they grow.
+                part.chars.reserve(static_cast<size_t>(to - from) * (unitsPerRow + unitsPerRow / 8));
+                part.ends.reserve(static_cast<size_t>(to - from));
+                for (int r = from; r < to; ++r) {
+                    m_records[static_cast<size_t>(r)] = recordOf(r);
+                    part.Add(textOf(r), fold);
+                }
+            });
+            join(made, *runner);
+        }
+        m_key = key;
+        m_made = true;
+    }
     void Drop() { m_made = false; }
 
     int Count() const { return static_cast<int>(m_records.size()); }
@@ -103,6 +176,19 @@ public:
     }
 
 private:
+    // The texts of one part of the rows, made on a thread of their own.
+    struct Part
+    {
+        void Add(const QString& text, bool fold);
+
+        std::vector<char16_t> chars;
+        std::vector<quint32> ends; // of each row's text in chars
+    };
+
+    void start(int rows);
+    void append(const QString& text, bool fold);
+    void join(std::vector<Part>& parts, const ListSortRunner& runner);
+
     SearchKey m_key;
     bool m_made = false;
     std::vector<void*> m_records;

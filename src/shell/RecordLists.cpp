@@ -2,6 +2,7 @@
 
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/KV_ListaOpisowOsoby.h"
+#include "datafile/ListSorts.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
 #include "foundation/RaportItem.h"
@@ -153,6 +154,9 @@ QString WzorWyszukiwania(const QString& text, bool zawiera, bool dokladne)
 
 void WyszukajOsoby(KVBaza& baza, int fieldId, const QString& wzor, const QString& dane, bool daneZawiera)
 {
+    // The first search after a change makes the texts of every person: on
+    // the data module's threads, so that typing never waits long.
+    const ListSortThreads threads(ListPartsRunner());
     const bool filtr = baza.FiltrOsob.Valid;
     if (filtr) {
         // Date texts compare with plain "<" and ">" while a filter runs.
@@ -168,6 +172,7 @@ void WyszukajOsoby(KVBaza& baza, int fieldId, const QString& wzor, const QString
 
 void WyszukajZwiazki(KVBaza& baza, int fieldId, const QString& wzor, const QString& dane, bool daneZawiera)
 {
+    const ListSortThreads threads(ListPartsRunner());
     const bool filtr = baza.FiltrZwiazkow.Valid;
     if (filtr)
         baza.ApplyFiltrZwiazkow();

@@ -4,6 +4,7 @@
 #include "shell/ui/MainWindowLists.h"
 
 #include "datafile/KV_ColumnsSettings.h"
+#include "datafile/ListSorts.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -484,7 +485,11 @@ void TFormSlownikDrzew::WyszukajListe(int lista)
     const QString wzor = WzorWyszukiwania(tekst, t->zawiera->isChecked(), PoleDokladne(lista, field));
     switch (lista) {
     case ListaRodzaj::Zrodla:
-        b.FilterZrodla(field, wzor, true);
+        {
+            // A citation field's texts are those of every citation of the file.
+            const ListSortThreads threads(ListPartsRunner());
+            b.FilterZrodla(field, wzor, true);
+        }
         OdswiezListeZrodel(-1, true);
         break;
     case ListaRodzaj::KartyGrobow:
