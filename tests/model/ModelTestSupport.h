@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <QSet>
+
 #include <functional>
 #include <ostream>
 #include <variant>
@@ -155,6 +157,18 @@ private:
 };
 
 // A date from its stored form ("#115031900") or its plain form ("1900").
+// The ids of the list's records whose visibility flag is set.
+template <class T>
+QSet<int> visibleIds(const OwnedList<T>& list, bool T::*widoczny, int T::*id)
+{
+    QSet<int> ids;
+    for (const auto& r : list) {
+        if ((*r).*widoczny)
+            ids.insert((*r).*id);
+    }
+    return ids;
+}
+
 // A setup that fills one of a person's rarely filled texts.
 inline std::function<void(TDaneOsoby&)> rareText(int pole, const QString& text)
 {

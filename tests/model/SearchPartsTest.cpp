@@ -74,17 +74,6 @@ private:
     ListSortRunner m_runner;
 };
 
-template <class T>
-QSet<int> visibleIds(const OwnedList<T>& list, bool T::*widoczny, int T::*id)
-{
-    QSet<int> ids;
-    for (const auto& r : list) {
-        if ((*r).*widoczny)
-            ids.insert((*r).*id);
-    }
-    return ids;
-}
-
 QString storedDate(std::mt19937& rng, int from, int to)
 {
     const int year = from + static_cast<int>(rng() % static_cast<unsigned>(to - from + 1));

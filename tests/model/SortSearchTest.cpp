@@ -12,17 +12,6 @@ using namespace orma::test;
 
 namespace {
 
-template <class T>
-QSet<int> visibleIds(const OwnedList<T>& list, bool T::*widoczny, int T::*id)
-{
-    QSet<int> ids;
-    for (const auto& r : list) {
-        if ((*r).*widoczny)
-            ids.insert((*r).*id);
-    }
-    return ids;
-}
-
 QString u(const char* text)
 {
     return QString::fromUtf8(text);
