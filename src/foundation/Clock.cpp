@@ -1,5 +1,7 @@
 #include "foundation/Clock.h"
 
+#include <ctime>
+
 namespace {
 QDateTime& fixedNow()
 {
@@ -10,7 +12,21 @@ QDateTime& fixedNow()
 
 QDate Clock::Today()
 {
-    return Now().date();
+    const QDateTime& fixed = fixedNow();
+    if (fixed.isValid())
+        return fixed.date();
+    // The local date takes a lock of the date library held by the whole
+    // process; the ages of a list ask for today once per person, from several
+    // threads at once. Each thread keeps the day it read for the rest of
+    // that second of the system clock.
+    thread_local std::time_t second = -1;
+    thread_local QDate day;
+    const std::time_t now = std::time(nullptr);
+    if (now != second) {
+        day = QDate::currentDate();
+        second = now;
+    }
+    return day;
 }
 
 QDateTime Clock::Now()

@@ -292,14 +292,10 @@ namespace {
 // godparents (302, 303) and spouse's name (460), which are the display names
 // of *other* persons, made by TDaneOsoby::GetDisplayName, which marks in that
 // person whether its name was hidden: two threads could write one person's
-// mark at once. Left out too, though it writes nothing shared: the age (8),
-// which reads the clock for every person, and the clock's local time takes
-// a lock of the date library each time: on several threads the ages only
-// wait for each other, longer than one thread takes. A field added later
-// stays on one thread until its text is read as these were. Stored-only
-// fields (no text) need no threads.
+// mark at once. A field added later stays on one thread until its text is
+// read as these were. Stored-only fields (no text) need no threads.
 constexpr std::array kPersonFieldsOnThreads{
-    1,    2,    3,    4,    5,    6,    7,    9,    10,   12,   13,   14,   15,   16,   17,   18,
+    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   12,   13,   14,   15,   16,   17,   18,
     19,   20,   21,   22,   23,   27,   28,   29,   30,   31,   32,   33,   34,   35,   36,   37,   38,
     39,   40,   41,   42,   43,   80,   90,   100,  101,  102,  110,  141,  222,  240,  250,  300,  301,
     306,  307,  310,  311,  312,  313,  315,  316,  320,  321,  322,  330,  331,  332,  333,  340,  341,

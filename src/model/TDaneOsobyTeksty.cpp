@@ -83,74 +83,97 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
     if (ukryta)
         *ukryta = false;
 
-    const QString imiona = GetImiona();
-    const QString nazwisko = FormatNazwisko(Nazwisko, true);
-    QString n = opis.surnameFirst ? nazwisko + QLatin1Char(' ') + imiona : imiona + QLatin1Char(' ') + nazwisko;
-    if (opis.maidenName && maidenNameDiffers(*this))
-        n = QStringLiteral("%1 z d. %2").arg(n, GetRodoweText(*this));
-    if (opis.suffix && !Sufiks().isEmpty())
-        n += QLatin1Char(' ') + Sufiks();
+    // The one-line name: the whole of it unless the tagged form (which leaves
+    // it out) is asked for, or the person's restriction shows the name.
+    const auto name = [this, &opis] {
+        const QString imiona = GetImiona();
+        const QString nazwisko = FormatNazwisko(Nazwisko, true);
+        QString n = opis.surnameFirst ? nazwisko + QLatin1Char(' ') + imiona : imiona + QLatin1Char(' ') + nazwisko;
+        if (opis.maidenName && maidenNameDiffers(*this))
+            n = QStringLiteral("%1 z d. %2").arg(n, GetRodoweText(*this));
+        if (opis.suffix && !Sufiks().isEmpty())
+            n += QLatin1Char(' ') + Sufiks();
+        return n;
+    };
 
     if (!IsOsobaVisible(*this) && opis.hideRestricted) {
         if (opis.restrictedShowsName)
-            return n + QStringLiteral(" [0\u00AC]");
+            return name() + QStringLiteral(" [0\u00AC]");
         if (ukryta)
             *ukryta = true;
         return QLatin1Char('{') + GetTekst(329) + QLatin1Char('}');
     }
 
-    QString b;
-    if (opis.birthDate || opis.birthPlace)
-        b = birthText(*this, opis.birthDateLiving, opis.birthDateDeceased, opis.birthPlace, opis.hideRestricted,
-                      QStringLiteral("*"), QStringLiteral(" "), ending);
-    QString d;
-    if (opis.deathDate || opis.deathPlace || opis.burialPlace) {
-        d = deathText(*this, opis.deathDateStyle, opis.deathPlace, opis.burialPlace, opis.hideRestricted,
-                      QStringLiteral("+"), QStringLiteral(" "), ending);
-        if (Zmarla && d == UstawieniaGlobalne::PrefixDataZg)
-            d = UstawieniaGlobalne::PrefixDataZg + QLatin1Char('?');
-    }
-    const QString id = GetOsobaIdText(*this, opis.idWithPrefix);
-    const bool withId = opis.showId && !id.isEmpty();
-
     QString line;
-    if (opis.birthDate || opis.deathDate || opis.birthPlace || opis.deathPlace || opis.burialPlace) {
-        QString p = join(TrimBlanksAndControls(b), QStringLiteral(", "), TrimBlanksAndControls(d));
-        if (!p.isEmpty())
-            p = QStringLiteral(" (") + p + QLatin1Char(')');
-        if (withId)
-            line = opis.idFirst ? join(join(id, QStringLiteral(" "), n), QStringLiteral(" "), p)
-                                : join(join(n, QStringLiteral(" "), p), QStringLiteral(" "), id);
-        else
-            line = join(n, QStringLiteral(" "), p);
-    } else if (withId) {
-        line = opis.idFirst ? join(id, QStringLiteral(" "), n) : join(n, QStringLiteral(" "), id);
-    } else {
-        line = n;
-    }
-
     if (opis.fieldList) {
-        // The tagged form: every part behind the separator, some behind a marker.
-        const QString t = opis.separator;
+        // The tagged form: every part that is not blank behind the separator,
+        // some behind a marker. Written into one text: the quick search makes
+        // it for every person of a list.
+        const QString& t = opis.separator;
+        line.reserve(160);
         line = t;
-        line = join(line, t, Obecnystatus());
-        line = join(line, t + QStringLiteral("i.") + t, ImiePierwsze);
-        line = join(line, t, ImieDrugie);
-        line = join(line, t, QString::number(Id));
-        line = join(line, t, Identyfikator());
-        line = join(line, t + QStringLiteral("n.") + t, Nazwisko);
-        line = join(line, t + QStringLiteral("r.") + t, Rodowe);
-        line = join(line, t, Miejsceur);
-        line = join(line, t, Miejscezg);
-        line = join(line, t, Miejscepochowku());
-        line = join(line, t, Dataur.ToDisplayText(false, ending));
+        const auto part = [&line, &t](const QString& text, QLatin1String marker = {}) {
+            if (IsBlankText(text))
+                return;
+            // The marker goes with the separator: a part that begins the
+            // line has neither.
+            if (!line.isEmpty()) {
+                line += t;
+                if (marker.size()) {
+                    line += marker;
+                    line += t;
+                }
+            }
+            line += text;
+        };
+        part(Obecnystatus());
+        part(ImiePierwsze, QLatin1String("i."));
+        part(ImieDrugie);
+        part(QString::number(Id));
+        part(Identyfikator());
+        part(Nazwisko, QLatin1String("n."));
+        part(Rodowe, QLatin1String("r."));
+        part(Miejsceur);
+        part(Miejscezg);
+        part(Miejscepochowku());
+        part(Dataur.ToDisplayText(false, ending));
         if (Zmarla) {
-            line = join(line, t, Datazg.ToDisplayText(false, ending));
-            line = join(line, t, Datapoc.ToDisplayText(false, ending));
-            line = join(line, t, Datapog.ToDisplayText(false, ending));
+            part(Datazg.ToDisplayText(false, ending));
+            part(Datapoc.ToDisplayText(false, ending));
+            part(Datapog.ToDisplayText(false, ending));
         }
-        line = join(line, t, Tytul());
-        line = join(line, t, Sufiks());
+        part(Tytul());
+        part(Sufiks());
+    } else {
+        const QString n = name();
+        QString b;
+        if (opis.birthDate || opis.birthPlace)
+            b = birthText(*this, opis.birthDateLiving, opis.birthDateDeceased, opis.birthPlace, opis.hideRestricted,
+                          QStringLiteral("*"), QStringLiteral(" "), ending);
+        QString d;
+        if (opis.deathDate || opis.deathPlace || opis.burialPlace) {
+            d = deathText(*this, opis.deathDateStyle, opis.deathPlace, opis.burialPlace, opis.hideRestricted,
+                          QStringLiteral("+"), QStringLiteral(" "), ending);
+            if (Zmarla && d == UstawieniaGlobalne::PrefixDataZg)
+                d = UstawieniaGlobalne::PrefixDataZg + QLatin1Char('?');
+        }
+        const QString id = GetOsobaIdText(*this, opis.idWithPrefix);
+        const bool withId = opis.showId && !id.isEmpty();
+
+        if (opis.birthDate || opis.deathDate || opis.birthPlace || opis.deathPlace || opis.burialPlace) {
+            QString p = join(TrimBlanksAndControls(b), QStringLiteral(", "), TrimBlanksAndControls(d));
+            if (!p.isEmpty())
+                p = QStringLiteral(" (") + p + QLatin1Char(')');
+            if (withId)
+                line = opis.idFirst ? join(join(id, QStringLiteral(" "), n), QStringLiteral(" "), p)
+                                    : join(join(n, QStringLiteral(" "), p), QStringLiteral(" "), id);
+            else
+                line = join(n, QStringLiteral(" "), p);
+        } else if (withId) {
+            line = opis.idFirst ? join(id, QStringLiteral(" "), n) : join(n, QStringLiteral(" "), id);
+        } else {
+            line = n;
+        }
     }
 
     if (!opis.separator.isEmpty()) {

@@ -161,6 +161,23 @@ TEST_F(PersonNamesTest, TaggedFormHasNoBlanksDashesOrSlashes)
     EXPECT_TRUE(t.endsWith(QLatin1Char('#')));
 }
 
+// Without a separator the tagged form's parts follow one another; a part
+// that begins the line goes without its marker, and blank parts are left out.
+TEST_F(PersonNamesTest, TaggedFormWithoutSeparator)
+{
+    KV_OpisOsoby opis;
+    opis.InitByType(100);
+    opis.separator.clear();
+    TDaneOsoby p;
+    p.Id = 10001;
+    p.ImiePierwsze = QStringLiteral("Jan");
+    p.ImieDrugie = QStringLiteral("  ");
+    p.Nazwisko = QStringLiteral("Nowak-Lis");
+    EXPECT_EQ(p.GetDisplayName(opis), QStringLiteral("Jan10001n.Nowak-Lis"));
+    p.SetRareText(TDaneOsoby::PoleObecnystatus, QStringLiteral("dr"));
+    EXPECT_EQ(p.GetDisplayName(opis), QStringLiteral("dri.Jan10001n.Nowak-Lis"));
+}
+
 TEST_F(PersonNamesTest, DateEndingIsSwitchedOffForOneCallOnly)
 {
     KVData::AddYearEnding = true;
