@@ -484,14 +484,13 @@ void TFormSlownikDrzew::WyszukajListe(int lista)
     const QString tekst = t->szukaj->text();
     const QString wzor = WzorWyszukiwania(tekst, t->zawiera->isChecked(), PoleDokladne(lista, field));
     switch (lista) {
-    case ListaRodzaj::Zrodla:
-        {
-            // A citation field's texts are those of every citation of the file.
-            const ListSortThreads threads(ListPartsRunner());
-            b.FilterZrodla(field, wzor, true);
-        }
+    case ListaRodzaj::Zrodla: {
+        // A citation field's texts are those of every citation of the file.
+        const ListSortThreads threads(ListPartsRunner());
+        b.FilterZrodla(field, wzor, true);
         OdswiezListeZrodel(-1, true);
         break;
+    }
     case ListaRodzaj::KartyGrobow:
         b.FilterKartyGrobow(field, wzor, true);
         OdswiezListeKartGrobow(-1, true);
