@@ -49,3 +49,30 @@ int CompareTextNoCase(const QString& a, const QString& b)
     return collator(Qt::CaseInsensitive).compare(a, b);
 }
 
+
+QCollator OwnTextCollator()
+{
+    const QCollator& model = TextCollator();
+    QCollator c(model.locale());
+    c.setCaseSensitivity(model.caseSensitivity());
+    c.setNumericMode(model.numericMode());
+    c.setIgnorePunctuation(model.ignorePunctuation());
+    return c;
+}
+
+int CompareTextOnThisThread(const QString& a, const QString& b)
+{
+    // Made again when the language (and with it the lists' collator) changes.
+    struct Own
+    {
+        const QCollator* model = nullptr;
+        QCollator collator;
+    };
+    thread_local Own own;
+    const QCollator& model = TextCollator();
+    if (own.model != &model) {
+        own.collator = OwnTextCollator();
+        own.model = &model;
+    }
+    return own.collator.compare(a, b);
+}

@@ -179,9 +179,9 @@ void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compa
     const size_t parts = runner ? std::min<size_t>(kMostParts, n / kRecordsPerPart) : 0;
     if (parts >= 2) {
         // Each part makes the keys of its records, collating with a
-        // collator and cache of its own (a text's collation key is the same
-        // whichever made it), and puts its records in order; the parts are
-        // then merged.
+        // collator and cache of its own for each field (a text's collation
+        // key is the same whichever made it), and puts its records in order;
+        // the parts are then merged.
         std::vector<size_t> bounds(parts + 1);
         for (size_t p = 0; p <= parts; ++p)
             bounds[p] = listsort_detail::PartBegin(n, parts, p);
@@ -189,7 +189,7 @@ void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compa
             c.keys.resize(n);
         std::vector<char> keyed(parts, 1);
         (*runner)(parts, [&](size_t p) {
-            SortKeyCollation collation;
+            std::vector<SortKeyCollation> collations(columns.size());
             for (size_t i = bounds[p]; i < bounds[p + 1]; ++i) {
                 for (size_t k = 0; k < columns.size(); ++k) {
                     SortKey& key = columns[k].keys[i];
@@ -199,7 +199,7 @@ void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compa
                         keyed[p] = 0;
                         return;
                     }
-                    key.Collate(collation);
+                    key.Collate(collations[k]);
                 }
             }
             std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(bounds[p]),

@@ -35,7 +35,7 @@ int SortKey::compareParts(const Part& a, const Part& b)
         return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
     if (a.collated && b.collated)
         return a.collated->compare(*b.collated);
-    return CompareText(a.text, b.text);
+    return CompareTextOnThisThread(a.text, b.text);
 }
 
 int SortKey::Compare(const SortKey& a, const SortKey& b)
@@ -53,35 +53,31 @@ void SortKey::Collate(SortKeyCollation& collation)
 {
     for (Part& p : m_parts) {
         if (p.isText && !p.collated) {
-            p.collated = collation.KeyOf(p.text);
+            if (const QCollatorSortKey* key = collation.KeyOf(p.text))
+                p.collated = *key;
         }
     }
 }
 
-namespace {
-
-// A collator of its own that orders as the given one: a copy would share the
-// given one's collation engine.
-QCollator independentCopy(const QCollator& model)
-{
-    QCollator c(model.locale());
-    c.setCaseSensitivity(model.caseSensitivity());
-    c.setNumericMode(model.numericMode());
-    c.setIgnorePunctuation(model.ignorePunctuation());
-    return c;
-}
-
-} // namespace
-
 SortKeyCollation::SortKeyCollation()
-    : m_collator(independentCopy(TextCollator()))
+    : m_collator(OwnTextCollator())
 {
 }
 
-const QCollatorSortKey& SortKeyCollation::KeyOf(const QString& text)
+const QCollatorSortKey* SortKeyCollation::KeyOf(const QString& text)
 {
+    if (m_textsOnly)
+        return nullptr;
     auto it = m_keys.find(text);
-    if (it == m_keys.end())
-        it = m_keys.insert(text, m_collator.sortKey(text));
-    return *it;
+    if (it != m_keys.end()) {
+        ++m_repeats;
+        return &*it;
+    }
+    if (m_repeats + m_new >= Trial && m_repeats < m_new) {
+        // Not even the lookup is worth it any more.
+        m_textsOnly = true;
+        return nullptr;
+    }
+    ++m_new;
+    return &*m_keys.insert(text, m_collator.sortKey(text));
 }

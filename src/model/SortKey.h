@@ -29,8 +29,9 @@ public:
     // with fewer parts that equals the beginning of the other sorts first.
     static int Compare(const SortKey& a, const SortKey& b);
 
-    // Gives each text its collation key, after which comparing two collated
-    // keys compares bytes instead of collating; the order stays the same.
+    // Gives each text its collation key where the collation makes one,
+    // after which comparing two collated keys compares bytes instead of
+    // collating; the order stays the same (a key orders as its text).
     void Collate(SortKeyCollation& collation);
 
 private:
@@ -46,18 +47,29 @@ private:
     QVarLengthArray<Part, 1> m_parts; // most keys have one part: a list sort keeps one key per record and field
 };
 
-// The collation keys of one sort: a text that many records share (a surname,
-// a place) is collated once. Each holds a collator of its own with the
-// settings of the lists' one (TextCollator), since a collator may not be used
-// by several threads at once; the parts of a sort on several threads each
-// collate with their own.
+// The collation keys of one field of a sort: a text that many records share
+// (a surname, a place) is collated once, and its key then compared as bytes
+// by every comparison. A key costs many comparisons' work, so texts that
+// seldom repeat (a person's whole description, a union's spouses) get none
+// and are compared as texts: once the first texts show that fewer than half
+// of them repeat an earlier one, no new keys are made. Each holds a collator
+// of its own with the settings of the lists' one (TextCollator), since a
+// collator may not be used by several threads at once; the parts of a sort
+// on several threads each collate with their own.
 class SortKeyCollation
 {
 public:
     SortKeyCollation();
-    const QCollatorSortKey& KeyOf(const QString& text);
+    // The text's key, or null when texts of this field are not worth one.
+    const QCollatorSortKey* KeyOf(const QString& text);
 
 private:
+    // The texts looked up before repeats are counted.
+    static constexpr int Trial = 256;
+
     QCollator m_collator;
     QHash<QString, QCollatorSortKey> m_keys;
+    int m_repeats = 0;
+    int m_new = 0;
+    bool m_textsOnly = false;
 };

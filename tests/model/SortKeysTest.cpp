@@ -10,6 +10,8 @@
 #include "model/TextOrder.h"
 
 #include <map>
+#include <random>
+#include <thread>
 
 using namespace orma::test;
 
@@ -142,4 +144,74 @@ TEST(SortKeys, ApplyListOrder)
     ApplyListOrder(list, order);
     for (int k = 0; k < 7; ++k)
         EXPECT_EQ(list.At(k)->id, order[static_cast<size_t>(k)]);
+}
+
+// Texts that repeat get collation keys; once the first texts show that few
+// repeat, later texts get none (and are compared as texts).
+TEST(SortKeys, CollationKeysOnlyForRepeatingTexts)
+{
+    SortKeyCollation surnames;
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_NE(surnames.KeyOf(QStringLiteral("Nazwisko %1").arg(i % 40)), nullptr) << i;
+
+    SortKeyCollation descriptions;
+    int keyed = 0;
+    for (int i = 0; i < 2000; ++i)
+        keyed += descriptions.KeyOf(QStringLiteral("Jan Nowak (*%1)").arg(i)) != nullptr;
+    EXPECT_LT(keyed, 400);
+}
+
+// A long list sorted in parts on several threads by a text that seldom
+// repeats and one that repeats much (so that some keys are collated and some
+// not, within one part and between the parts merged) is in the order of one
+// stable sort by the lists' text order.
+TEST(SortKeys, PartsOnThreadsOrderAsOneSortOfTheTexts)
+{
+    const QStringList names = {"Łukasz", "Lukasz", "żaneta", "Żaneta", "Ćwik", "Cwik", "anna", "Anna", "Ąb", "Ab"};
+    std::mt19937 rng(7);
+    std::vector<Rec> rows;
+    for (int id = 0; id < 20000; ++id) {
+        const QString& n = names[static_cast<qsizetype>(rng() % names.size())];
+        // Field 1: mostly distinct (a number inside), field 2: one of ten.
+        rows.push_back({id, n + QStringLiteral(" %1 ").arg(rng() % 50000) + names[id % names.size()],
+                        static_cast<int>(rng() % 3)});
+    }
+    const ListSortRunner runner = [](size_t parts, const std::function<void(size_t)>& work) {
+        std::vector<std::thread> threads;
+        for (size_t p = 0; p < parts; ++p)
+            threads.emplace_back(work, p);
+        for (auto& t : threads)
+            t.join();
+    };
+    for (const bool repeatingFirst : {false, true}) {
+        OwnedList<Rec> list;
+        for (const Rec& r : rows)
+            list.Append(new Rec(r));
+        KVSortSettings s;
+        s.Set(repeatingFirst ? 2 : 1, 0, repeatingFirst ? 1 : 2, 0, -1, 0);
+        const auto text = [&names, repeatingFirst](const Rec& r) {
+            return repeatingFirst ? names[r.id % names.size()] : r.name;
+        };
+        {
+            const ListSortThreads threads(runner);
+            SortListByColumns(
+                list, s, [](Rec&, Rec&, int, bool) { return 0; },
+                [&](Rec& r, int f, SortKey& k) {
+                    k.Add(f == 1 ? r.name : names[r.id % names.size()]);
+                    return true;
+                });
+        }
+        std::vector<Rec> expected = rows;
+        std::stable_sort(expected.begin(), expected.end(), [&](const Rec& a, const Rec& b) {
+            const int c = CompareText(text(a), text(b));
+            if (c != 0)
+                return c < 0;
+            return CompareText(repeatingFirst ? a.name : names[a.id % names.size()],
+                               repeatingFirst ? b.name : names[b.id % names.size()])
+                   < 0;
+        });
+        ASSERT_EQ(list.Count(), static_cast<int>(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(list.At(static_cast<int>(i))->id, expected[i].id) << i << " " << repeatingFirst;
+    }
 }
