@@ -6,6 +6,10 @@
 #include <cstring>
 #include <thread>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace datafile {
 
 namespace {
@@ -52,7 +56,7 @@ public:
     bool skipPast(const char* end)
     {
         const size_t n = std::strlen(end);
-        const char* found = static_cast<const char*>(memmem(m_text + m_at, m_size - m_at, end, n));
+        const char* found = FindText(m_text + m_at, m_size - m_at, end, n);
         if (!found)
             return false;
         m_at = static_cast<size_t>(found - m_text) + n;
@@ -132,8 +136,7 @@ public:
             return true;
         const std::string closing = "</" + name;
         for (;;) {
-            const char* found =
-                static_cast<const char*>(memmem(m_text + m_at, m_size - m_at, closing.data(), closing.size()));
+            const char* found = FindText(m_text + m_at, m_size - m_at, closing.data(), closing.size());
             if (!found)
                 return false;
             m_at = static_cast<size_t>(found - m_text);
@@ -154,6 +157,38 @@ private:
 };
 
 } // namespace
+
+const char* FindText(const char* text, size_t size, const char* what, size_t length)
+{
+#ifdef __SSE2__
+    if (length >= 2 && size >= length) {
+        // Sixteen places at a time whose first two bytes are those of `what`,
+        // each then compared whole. Loads stay inside the text: 17 bytes from i.
+        const __m128i first = _mm_set1_epi8(what[0]);
+        const __m128i second = _mm_set1_epi8(what[1]);
+        const size_t lastStart = size - length;
+        size_t i = 0;
+        for (; i + 17 <= size && i <= lastStart; i += 16) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 1));
+            auto mask = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, first), _mm_cmpeq_epi8(next, second))));
+            while (mask != 0) {
+                const size_t at = i + static_cast<size_t>(__builtin_ctz(mask));
+                if (at > lastStart)
+                    return nullptr;
+                if (std::memcmp(text + at + 2, what + 2, length - 2) == 0)
+                    return text + at;
+                mask &= mask - 1;
+            }
+        }
+        if (i > lastStart)
+            return nullptr;
+        return static_cast<const char*>(memmem(text + i, size - i, what, length));
+    }
+#endif
+    return static_cast<const char*>(memmem(text, size, what, length));
+}
 
 bool ScanDocumentLayout(const char* text, size_t size, DocumentLayout& layout)
 {

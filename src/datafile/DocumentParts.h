@@ -43,6 +43,12 @@ struct DocumentLayout
 // of a part tells, and the file is then parsed whole.
 bool ScanDocumentLayout(const char* text, size_t size, DocumentLayout& layout);
 
+// The first place of `what` (of `length` bytes) in the text, or null: what
+// memmem answers, quicker when the first two bytes of `what` seldom meet (an
+// end tag's "</" in a file of empty record elements), which the scan of a
+// large file spends most of its time looking for.
+const char* FindText(const char* text, size_t size, const char* what, size_t length);
+
 // The parts of one document text. The text must outlive the parts and must
 // not be touched meanwhile: the parts are parsed in it in place.
 class DocumentParts

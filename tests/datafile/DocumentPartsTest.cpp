@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,36 @@ TEST(DocumentLayout, LeavesOtherTextsToAWholeParse)
         bool found = true;
         childrenOf(text, found);
         EXPECT_FALSE(found);
+    }
+}
+
+// The scan's text search finds what memmem finds: the sought text at every
+// place around the blocks it looks at, at the very end, cut off by the end,
+// after near misses, absent, longer than the text.
+TEST(DocumentLayout, TextSearchFindsWhatMemmemFinds)
+{
+    const std::string needles[] = {"</Osoby", "</", "<!--x", "</Osoby>"};
+    for (const std::string& needle : needles) {
+        for (size_t size : {0, 1, 2, 7, 16, 17, 18, 31, 32, 33, 47, 64, 100}) {
+            for (size_t at = 0; at <= size + 1; ++at) {
+                // Near misses everywhere ("<" and "</O" alone), the needle at `at`
+                // when it fits.
+                std::string text(size, 'a');
+                for (size_t k = 0; k < size; k += 5)
+                    text[k] = '<';
+                for (size_t k = 3; k + 3 < size; k += 11)
+                    text.replace(k, 3, "</O");
+                if (at + needle.size() <= size)
+                    text.replace(at, needle.size(), needle);
+                else if (at < size)
+                    text.replace(at, size - at, needle.substr(0, size - at)); // cut off by the end
+                const void* expected = memmem(text.data(), text.size(), needle.data(), needle.size());
+                ASSERT_EQ(static_cast<const void*>(
+                              datafile::FindText(text.data(), text.size(), needle.data(), needle.size())),
+                          expected)
+                    << needle << " size " << size << " at " << at;
+            }
+        }
     }
 }
 
