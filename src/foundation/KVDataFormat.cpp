@@ -233,8 +233,12 @@ QString KVData::partDisplayText(const KVDataPart& part, bool leadingBlank, const
     if (part.Day != 0 && part.Month != 0) {
         if (part.Year != 0) {
             const QDate d(part.Year, part.Month, part.Day);
-            if (d.isValid())
-                return lead + FormatDateTimeText(d, FormatText) + ending;
+            if (d.isValid()) {
+                QString date = FormatDateTimeText(d, FormatText);
+                if (!leadingBlank && ending.isEmpty())
+                    return date;
+                return lead + date + ending;
+            }
         } else {
             // A day and month kept without a year: shown in the order of the
             // format (a leap year lets 29 February through).
@@ -273,7 +277,8 @@ QString KVData::ToDisplayText(bool yearOnly, bool ending) const
         text += QLatin1Char(' ') + QString::number(Part1.Year) + yearEnding;
         return TrimBlanksAndControls(text);
     }
-    text += partDisplayText(Part1, true, yearEnding);
+    // The blank after a qualifier; without one the text starts with the date.
+    text += partDisplayText(Part1, !text.isEmpty(), yearEnding);
     if (!IsPartEmpty(Part2))
         text += GetRangeSeparator() + partDisplayText(Part2, false, yearEnding);
     return TrimBlanksAndControls(text);

@@ -111,7 +111,7 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
         // it for every person of a list.
         const QString& t = opis.separator;
         line.reserve(160);
-        line = t;
+        line += t; // into the room reserved (an assignment would share t instead)
         const auto part = [&line, &t](const QString& text, QLatin1String marker = {}) {
             if (IsBlankText(text))
                 return;
