@@ -1,5 +1,7 @@
 #include "foundation/Clock.h"
 
+#include "foundation/DayNumber.h"
+
 #include <ctime>
 
 namespace {
@@ -33,6 +35,21 @@ QDateTime Clock::Now()
 {
     const QDateTime& fixed = fixedNow();
     return fixed.isValid() ? fixed : QDateTime::currentDateTime();
+}
+
+double Clock::NowStamp()
+{
+    const QDateTime& fixed = fixedNow();
+    if (fixed.isValid())
+        return DateTimeToDayNumber(fixed);
+    thread_local std::time_t second = -1;
+    thread_local double stamp = 0;
+    const std::time_t now = std::time(nullptr);
+    if (now != second) {
+        stamp = DateTimeToDayNumber(QDateTime::currentDateTime());
+        second = now;
+    }
+    return stamp;
 }
 
 void Clock::SetFixedNow(const QDateTime& now)

@@ -11,7 +11,7 @@ namespace {
 
 double nowStamp()
 {
-    return DateTimeToDayNumber(Clock::Now());
+    return Clock::NowStamp();
 }
 
 } // namespace

@@ -60,7 +60,7 @@ void markTreeDataChanged()
 
 TRodzina::TRodzina()
 {
-    DataWstawienia = DateTimeToDayNumber(Clock::Now());
+    DataWstawienia = Clock::NowStamp();
     DataAktualizacji = DataWstawienia;
 }
 
