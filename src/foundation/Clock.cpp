@@ -10,6 +10,23 @@ QDateTime& fixedNow()
     static QDateTime value;
     return value;
 }
+
+// What `read` gives from the system clock, read at most once a second of it
+// on each thread: the local time takes a lock of the date library held by the
+// whole process, and some callers ask for it once per record on several
+// threads at once.
+template <class T, class Read>
+T oncePerSecond(Read read)
+{
+    thread_local std::time_t second = -1;
+    thread_local T value{};
+    const std::time_t now = std::time(nullptr);
+    if (now != second) {
+        value = read();
+        second = now;
+    }
+    return value;
+}
 } // namespace
 
 QDate Clock::Today()
@@ -17,18 +34,8 @@ QDate Clock::Today()
     const QDateTime& fixed = fixedNow();
     if (fixed.isValid())
         return fixed.date();
-    // The local date takes a lock of the date library held by the whole
-    // process; the ages of a list ask for today once per person, from several
-    // threads at once. Each thread keeps the day it read for the rest of
-    // that second of the system clock.
-    thread_local std::time_t second = -1;
-    thread_local QDate day;
-    const std::time_t now = std::time(nullptr);
-    if (now != second) {
-        day = QDate::currentDate();
-        second = now;
-    }
-    return day;
+    // The ages of a list ask for today once per person, from several threads.
+    return oncePerSecond<QDate>([] { return QDate::currentDate(); });
 }
 
 QDateTime Clock::Now()
@@ -42,14 +49,7 @@ double Clock::NowStamp()
     const QDateTime& fixed = fixedNow();
     if (fixed.isValid())
         return DateTimeToDayNumber(fixed);
-    thread_local std::time_t second = -1;
-    thread_local double stamp = 0;
-    const std::time_t now = std::time(nullptr);
-    if (now != second) {
-        stamp = DateTimeToDayNumber(QDateTime::currentDateTime());
-        second = now;
-    }
-    return stamp;
+    return oncePerSecond<double>([] { return DateTimeToDayNumber(QDateTime::currentDateTime()); });
 }
 
 void Clock::SetFixedNow(const QDateTime& now)

@@ -49,7 +49,6 @@ int CompareTextNoCase(const QString& a, const QString& b)
     return collator(Qt::CaseInsensitive).compare(a, b);
 }
 
-
 QCollator OwnTextCollator()
 {
     const QCollator& model = TextCollator();
