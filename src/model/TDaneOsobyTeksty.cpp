@@ -8,6 +8,8 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/PersonTexts.h"
 
+#include <QVarLengthArray>
+
 namespace {
 
 // `ending`: the year ending where the settings ask for it (KVData::AddYearEnding).
@@ -107,24 +109,26 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
     QString line;
     if (opis.fieldList) {
         // The tagged form: every part that is not blank behind the separator,
-        // some behind a marker. Written into one text: the quick search makes
-        // it for every person of a list.
+        // some behind a marker. Written into one buffer: the quick search
+        // makes it for every person of a list.
         const QString& t = opis.separator;
-        line.reserve(160);
-        line += t; // into the room reserved (an assignment would share t instead)
-        const auto part = [&line, &t](const QString& text, QLatin1String marker = {}) {
+        QVarLengthArray<QChar, 256> tagged;
+        const auto add = [&tagged](QStringView text) { tagged.append(text.constData(), text.size()); };
+        add(t);
+        const auto part = [&](const QString& text, QLatin1String marker = {}) {
             if (IsBlankText(text))
                 return;
             // The marker goes with the separator: a part that begins the
             // line has neither.
-            if (!line.isEmpty()) {
-                line += t;
+            if (!tagged.isEmpty()) {
+                add(t);
                 if (marker.size()) {
-                    line += marker;
-                    line += t;
+                    for (char c : marker)
+                        tagged.append(QLatin1Char(c));
+                    add(t);
                 }
             }
-            line += text;
+            add(text);
         };
         part(Obecnystatus());
         part(ImiePierwsze, QLatin1String("i."));
@@ -144,6 +148,27 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
         }
         part(Tytul());
         part(Sufiks());
+        const QChar one = t.size() == 1 ? t.front() : QChar();
+        if (one.unicode() > 0x20 && one != QLatin1Char('-') && one != QLatin1Char('/')) {
+            // What the steps below make of it with a separator of one sign
+            // that they neither trim nor replace, in one pass: the ends
+            // trimmed, blanks, "-" and "/" made the separator, one closing it.
+            qsizetype begin = 0;
+            qsizetype end = tagged.size();
+            while (begin < end && tagged[begin].unicode() <= 0x20)
+                ++begin;
+            while (end > begin && tagged[end - 1].unicode() <= 0x20)
+                --end;
+            QString out(end - begin + 1, Qt::Uninitialized);
+            QChar* o = out.data();
+            for (qsizetype i = begin; i < end; ++i) {
+                const QChar c = tagged[i];
+                *o++ = c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('/') ? one : c;
+            }
+            *o = one;
+            return out;
+        }
+        line = QString(tagged.constData(), tagged.size());
     } else {
         const QString n = name();
         QString b;

@@ -161,6 +161,23 @@ TEST_F(PersonNamesTest, TaggedFormHasNoBlanksDashesOrSlashes)
     EXPECT_TRUE(t.endsWith(QLatin1Char('#')));
 }
 
+// Blanks inside a part and signs at the line's ends: the blanks, "-" and
+// "/" all become the separator, the line's ends are not trimmed of them.
+TEST_F(PersonNamesTest, TaggedFormReplacesInsideParts)
+{
+    KV_OpisOsoby opis;
+    opis.InitByType(100);
+    TDaneOsoby p;
+    p.Id = 7;
+    p.ImiePierwsze = QStringLiteral(" Jan-Maria ");
+    p.Nazwisko = QStringLiteral("Nowak");
+    p.SetRareText(TDaneOsoby::PoleSufiks, QStringLiteral("/jr/"));
+    EXPECT_EQ(p.GetDisplayName(opis), QStringLiteral("##i.##Jan#Maria##7#n.#Nowak##jr##"));
+    // A separator of two signs takes the steps one after another.
+    opis.separator = QStringLiteral("+ ");
+    EXPECT_EQ(p.GetDisplayName(opis), QStringLiteral("++ ++ i.++ + Jan+ Maria+ ++ 7++ n.++ Nowak++ + jr+ + "));
+}
+
 // Without a separator the tagged form's parts follow one another; a part
 // that begins the line goes without its marker, and blank parts are left out.
 TEST_F(PersonNamesTest, TaggedFormWithoutSeparator)
