@@ -148,23 +148,16 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
         }
         part(Tytul());
         part(Sufiks());
-        const QChar one = t.size() == 1 ? t.front() : QChar();
-        if (one.unicode() > 0x20 && one != QLatin1Char('-') && one != QLatin1Char('/')) {
+        if (t.size() == 1 && !IsBlankText(t) && t != QLatin1String("-") && t != QLatin1String("/")) {
             // What the steps below make of it with a separator of one sign
             // that they neither trim nor replace, in one pass: the ends
             // trimmed, blanks, "-" and "/" made the separator, one closing it.
-            qsizetype begin = 0;
-            qsizetype end = tagged.size();
-            while (begin < end && tagged[begin].unicode() <= 0x20)
-                ++begin;
-            while (end > begin && tagged[end - 1].unicode() <= 0x20)
-                --end;
-            QString out(end - begin + 1, Qt::Uninitialized);
+            const QChar one = t.front();
+            const QStringView trimmed = TrimBlanksAndControls(QStringView(tagged.constData(), tagged.size()));
+            QString out(trimmed.size() + 1, Qt::Uninitialized);
             QChar* o = out.data();
-            for (qsizetype i = begin; i < end; ++i) {
-                const QChar c = tagged[i];
+            for (const QChar c : trimmed)
                 *o++ = c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('/') ? one : c;
-            }
             *o = one;
             return out;
         }
