@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstddef>
 #include <functional>
 #include <numeric>
@@ -178,40 +180,109 @@ void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compa
     const ListSortRunner* runner = everyFieldKeyed ? CurrentListSortRunner() : nullptr;
     const size_t parts = runner ? std::min<size_t>(kMostParts, n / kRecordsPerPart) : 0;
     if (parts >= 2) {
-        // Each part makes the keys of its records, collating with a
-        // collator and cache of its own for each field (a text's collation
-        // key is the same whichever made it), and puts its records in order;
-        // the parts are then merged.
+        // The first field's keys are made for every record, each part
+        // collating with a collator and cache of its own (a text's collation
+        // key is the same whichever made it) and putting its records in
+        // order by them; the parts are merged. A later field's keys are made
+        // only for the records that tie on every field before it, and each
+        // run of such records put in order by it: the same order as one
+        // stable sort by all the fields, without the keys that decide nothing
+        // (a union's wife's description is needed only where two unions have
+        // the same husband's).
         std::vector<size_t> bounds(parts + 1);
         for (size_t p = 0; p <= parts; ++p)
             bounds[p] = listsort_detail::PartBegin(n, parts, p);
-        for (Column& c : columns)
-            c.keys.resize(n);
-        std::vector<char> keyed(parts, 1);
+        std::atomic<bool> keyed{true};
+        const auto fieldOrder = [&columns](size_t k) {
+            return [&c = columns[k]](int i, int j) {
+                const int r = SortKey::Compare(c.keys[static_cast<size_t>(i)], c.keys[static_cast<size_t>(j)]);
+                return c.descending ? r > 0 : r < 0;
+            };
+        };
+        const auto sameInField = [&columns](size_t k, int i, int j) {
+            const Column& c = columns[k];
+            return SortKey::Compare(c.keys[static_cast<size_t>(i)], c.keys[static_cast<size_t>(j)]) == 0;
+        };
+        // Makes field k's keys of the records order[from..to).
+        const auto makeKeys = [&](size_t k, SortKeyCollation& collation, size_t from, size_t to) {
+            for (size_t w = from; w < to && keyed.load(std::memory_order_relaxed); ++w) {
+                const int i = order[w];
+                SortKey& key = columns[k].keys[static_cast<size_t>(i)];
+                if (i == 0)
+                    key = firstKeys[k];
+                else if (!keyOf(*records[static_cast<size_t>(i)], columns[k].fieldId, key)) {
+                    keyed = false;
+                    return;
+                }
+                key.Collate(collation);
+            }
+        };
+        columns[0].keys.resize(n);
         (*runner)(parts, [&](size_t p) {
-            std::vector<SortKeyCollation> collations(columns.size());
-            for (size_t i = bounds[p]; i < bounds[p + 1]; ++i) {
-                for (size_t k = 0; k < columns.size(); ++k) {
-                    SortKey& key = columns[k].keys[i];
-                    if (i == 0)
-                        key = firstKeys[k];
-                    else if (!keyOf(*records[i], columns[k].fieldId, key)) {
-                        keyed[p] = 0;
-                        return;
+            SortKeyCollation collation;
+            makeKeys(0, collation, bounds[p], bounds[p + 1]);
+            if (keyed)
+                std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(bounds[p]),
+                                 order.begin() + static_cast<std::ptrdiff_t>(bounds[p + 1]), fieldOrder(0));
+        });
+        if (keyed)
+            listsort_detail::MergeParts(order, bounds, *runner, fieldOrder(0));
+        // The runs of `order` that tie on every field so far: [ties[2m], ties[2m + 1]).
+        std::vector<size_t> ties;
+        const auto findTies = [&](size_t k, const std::vector<size_t>& within) {
+            std::vector<size_t> found;
+            for (size_t m = 0; m < within.size(); m += 2) {
+                size_t begin = within[m];
+                for (size_t pos = begin + 1; pos <= within[m + 1]; ++pos) {
+                    if (pos == within[m + 1] || !sameInField(k, order[pos - 1], order[pos])) {
+                        if (pos - begin >= 2) {
+                            found.push_back(begin);
+                            found.push_back(pos);
+                        }
+                        begin = pos;
                     }
-                    key.Collate(collations[k]);
                 }
             }
-            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(bounds[p]),
-                             order.begin() + static_cast<std::ptrdiff_t>(bounds[p + 1]), less);
-        });
-        if (std::find(keyed.begin(), keyed.end(), 0) == keyed.end()) {
-            listsort_detail::MergeParts(order, bounds, *runner, less);
+            return found;
+        };
+        if (keyed && columns.size() > 1)
+            ties = findTies(0, {0, n});
+        for (size_t k = 1; keyed && k < columns.size() && !ties.empty(); ++k) {
+            // The runs in parts of nearly as many records, each part whole runs.
+            const size_t runs = ties.size() / 2;
+            size_t tied = 0;
+            for (size_t m = 0; m < runs; ++m)
+                tied += ties[2 * m + 1] - ties[2 * m];
+            const size_t tiedParts = std::max<size_t>(1, std::min(parts, tied / kRecordsPerPart));
+            std::vector<size_t> runBounds(tiedParts + 1, runs); // the first run of each part
+            runBounds[0] = 0;
+            for (size_t m = 0, seen = 0, part = 1; m < runs && part < tiedParts; ++m) {
+                seen += ties[2 * m + 1] - ties[2 * m];
+                if (seen >= listsort_detail::PartBegin(tied, tiedParts, part))
+                    runBounds[part++] = m + 1;
+            }
+            columns[k].keys.resize(n);
+            const auto work = [&](size_t part) {
+                SortKeyCollation collation;
+                for (size_t m = runBounds[part]; m < runBounds[part + 1]; ++m)
+                    makeKeys(k, collation, ties[2 * m], ties[2 * m + 1]);
+                for (size_t m = runBounds[part]; keyed && m < runBounds[part + 1]; ++m)
+                    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(ties[2 * m]),
+                                     order.begin() + static_cast<std::ptrdiff_t>(ties[2 * m + 1]), fieldOrder(k));
+            };
+            if (tiedParts > 1)
+                (*runner)(tiedParts, work);
+            else
+                work(0);
+            if (keyed && k + 1 < columns.size())
+                ties = findTies(k, ties);
+        }
+        if (keyed) {
             ApplyListOrder(list, order);
             // The keys are let go in parts too: many small blocks.
             (*runner)(parts, [&](size_t p) {
                 for (Column& c : columns) {
-                    for (size_t i = bounds[p]; i < bounds[p + 1]; ++i)
+                    for (size_t i = bounds[p]; i < bounds[p + 1] && i < c.keys.size(); ++i)
                         c.keys[i] = SortKey();
                 }
             });

@@ -162,9 +162,10 @@ TEST(SortKeys, CollationKeysOnlyForRepeatingTexts)
 }
 
 // A long list sorted in parts on several threads by a text that seldom
-// repeats and one that repeats much (so that some keys are collated and some
-// not, within one part and between the parts merged) is in the order of one
-// stable sort by the lists' text order.
+// repeats, one that repeats much (so that some keys are collated and some
+// not, within one part and between the parts merged) and a number, in
+// several orders and directions of the fields, is in the order of one stable
+// sort by the fields one after another.
 TEST(SortKeys, PartsOnThreadsOrderAsOneSortOfTheTexts)
 {
     const QStringList names = {"Łukasz", "Lukasz", "żaneta", "Żaneta", "Ćwik", "Cwik", "anna", "Anna", "Ąb", "Ab"};
@@ -172,10 +173,12 @@ TEST(SortKeys, PartsOnThreadsOrderAsOneSortOfTheTexts)
     std::vector<Rec> rows;
     for (int id = 0; id < 20000; ++id) {
         const QString& n = names[static_cast<qsizetype>(rng() % names.size())];
-        // Field 1: mostly distinct (a number inside), field 2: one of ten.
-        rows.push_back({id, n + QStringLiteral(" %1 ").arg(rng() % 50000) + names[id % names.size()],
+        // Field 1: mostly distinct (a number inside; about one in twelve
+        // repeats another), field 2: one of ten, field 3: a number of three.
+        rows.push_back({id, n + QStringLiteral(" %1 ").arg(rng() % 3000) + names[id % names.size()],
                         static_cast<int>(rng() % 3)});
     }
+    const auto repeating = [&names](const Rec& r) { return names[r.id % names.size()]; };
     const ListSortRunner runner = [](size_t parts, const std::function<void(size_t)>& work) {
         std::vector<std::thread> threads;
         for (size_t p = 0; p < parts; ++p)
@@ -183,35 +186,54 @@ TEST(SortKeys, PartsOnThreadsOrderAsOneSortOfTheTexts)
         for (auto& t : threads)
             t.join();
     };
-    for (const bool repeatingFirst : {false, true}) {
+    struct Case
+    {
+        int k1, d1, k2, d2, k3, d3;
+    };
+    const Case cases[] = {
+        {1, 0, 2, 0, -1, 0}, {2, 0, 1, 0, -1, 0}, {1, 0, 2, 1, -1, 0}, {2, 1, 3, 0, 1, 1},
+        {3, 0, 2, 1, 1, 0},  {2, 0, 3, 1, -1, 0}, {3, 1, -1, 0, -1, 0},
+    };
+    for (const Case& c : cases) {
         OwnedList<Rec> list;
         for (const Rec& r : rows)
             list.Append(new Rec(r));
         KVSortSettings s;
-        s.Set(repeatingFirst ? 2 : 1, 0, repeatingFirst ? 1 : 2, 0, -1, 0);
-        const auto text = [&names, repeatingFirst](const Rec& r) {
-            return repeatingFirst ? names[r.id % names.size()] : r.name;
-        };
+        s.Set(c.k1, c.d1, c.k2, c.d2, c.k3, c.d3);
         {
             const ListSortThreads threads(runner);
             SortListByColumns(
                 list, s, [](Rec&, Rec&, int, bool) { return 0; },
                 [&](Rec& r, int f, SortKey& k) {
-                    k.Add(f == 1 ? r.name : names[r.id % names.size()]);
+                    if (f == 3)
+                        k.Add(r.year);
+                    else
+                        k.Add(f == 1 ? r.name : repeating(r));
                     return true;
                 });
         }
+        const auto field = [&](const Rec& a, const Rec& b, int f, int d) {
+            int r = 0;
+            if (f == 1)
+                r = CompareText(a.name, b.name);
+            else if (f == 2)
+                r = CompareText(repeating(a), repeating(b));
+            else if (f == 3)
+                r = a.year < b.year ? -1 : (a.year > b.year ? 1 : 0);
+            return d != 0 ? -r : r;
+        };
         std::vector<Rec> expected = rows;
         std::stable_sort(expected.begin(), expected.end(), [&](const Rec& a, const Rec& b) {
-            const int c = CompareText(text(a), text(b));
-            if (c != 0)
-                return c < 0;
-            return CompareText(repeatingFirst ? a.name : names[a.id % names.size()],
-                               repeatingFirst ? b.name : names[b.id % names.size()])
-                   < 0;
+            int r = field(a, b, c.k1, c.d1);
+            if (r == 0 && c.k2 != -1)
+                r = field(a, b, c.k2, c.d2);
+            if (r == 0 && c.k2 != -1 && c.k3 != -1)
+                r = field(a, b, c.k3, c.d3);
+            return r < 0;
         });
         ASSERT_EQ(list.Count(), static_cast<int>(expected.size()));
         for (size_t i = 0; i < expected.size(); ++i)
-            ASSERT_EQ(list.At(static_cast<int>(i))->id, expected[i].id) << i << " " << repeatingFirst;
+            ASSERT_EQ(list.At(static_cast<int>(i))->id, expected[i].id)
+                << i << " " << c.k1 << "/" << c.d1 << " " << c.k2 << "/" << c.d2 << " " << c.k3 << "/" << c.d3;
     }
 }
