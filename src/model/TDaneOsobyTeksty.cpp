@@ -30,6 +30,40 @@ QString join(const QString& a, const QString& separator, const QString& b)
     return JoinTextTrim(a, separator, b);
 }
 
+// A one-line description made in one buffer.
+using Line = QVarLengthArray<QChar, 128>;
+
+QStringView view(const Line& line)
+{
+    return QStringView(line.constData(), line.size());
+}
+
+void put(Line& line, QStringView text)
+{
+    line.append(text.constData(), text.size());
+}
+
+QString text(const Line& line)
+{
+    return QString(line.constData(), line.size());
+}
+
+// JoinTextTrim into the line: the second text alone when the first is
+// empty, the first alone when the second is blank, else both with the
+// separator between.
+void joinTrimmed(Line& line, QStringView first, QStringView separator, QStringView second)
+{
+    if (TrimBlanksAndControls(second).isEmpty()) {
+        put(line, first);
+    } else if (first.isEmpty()) {
+        put(line, second);
+    } else {
+        put(line, first);
+        put(line, separator);
+        put(line, second);
+    }
+}
+
 // The maiden name differs from the surname when the letters a to z of both
 // are put in capitals (other letters compare as they stand).
 bool maidenNameDiffers(const TDaneOsoby& p)
@@ -87,20 +121,35 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
 
     // The one-line name: the whole of it unless the tagged form (which leaves
     // it out) is asked for, or the person's restriction shows the name.
-    const auto name = [this, &opis] {
-        const QString imiona = GetImiona();
+    const auto name = [this, &opis](Line& n) {
+        const auto imiona = [this, &n] { joinTrimmed(n, ImiePierwsze, u" ", ImieDrugie); };
         const QString nazwisko = FormatNazwisko(Nazwisko, true);
-        QString n = opis.surnameFirst ? nazwisko + QLatin1Char(' ') + imiona : imiona + QLatin1Char(' ') + nazwisko;
-        if (opis.maidenName && maidenNameDiffers(*this))
-            n = QStringLiteral("%1 z d. %2").arg(n, GetRodoweText(*this));
-        if (opis.suffix && !Sufiks().isEmpty())
-            n += QLatin1Char(' ') + Sufiks();
-        return n;
+        if (opis.surnameFirst) {
+            put(n, nazwisko);
+            n.append(QLatin1Char(' '));
+            imiona();
+        } else {
+            imiona();
+            n.append(QLatin1Char(' '));
+            put(n, nazwisko);
+        }
+        if (opis.maidenName && maidenNameDiffers(*this)) {
+            put(n, u" z d. ");
+            put(n, GetRodoweText(*this));
+        }
+        if (opis.suffix && !Sufiks().isEmpty()) {
+            n.append(QLatin1Char(' '));
+            put(n, Sufiks());
+        }
     };
 
     if (!IsOsobaVisible(*this) && opis.hideRestricted) {
-        if (opis.restrictedShowsName)
-            return name() + QStringLiteral(" [0\u00AC]");
+        if (opis.restrictedShowsName) {
+            Line n;
+            name(n);
+            put(n, u" [0\u00AC]");
+            return text(n);
+        }
         if (ukryta)
             *ukryta = true;
         return QLatin1Char('{') + GetTekst(329) + QLatin1Char('}');
@@ -163,35 +212,78 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
         }
         line = QString(tagged.constData(), tagged.size());
     } else {
-        const QString n = name();
-        QString b;
-        if (opis.birthDate || opis.birthPlace)
-            b = birthText(*this, opis.birthDateLiving, opis.birthDateDeceased, opis.birthPlace, opis.hideRestricted,
-                          QStringLiteral("*"), QStringLiteral(" "), ending);
-        QString d;
-        if (opis.deathDate || opis.deathPlace || opis.burialPlace) {
-            d = deathText(*this, opis.deathDateStyle, opis.deathPlace, opis.burialPlace, opis.hideRestricted,
-                          QStringLiteral("+"), QStringLiteral(" "), ending);
-            if (Zmarla && d == UstawieniaGlobalne::PrefixDataZg)
-                d = UstawieniaGlobalne::PrefixDataZg + QLatin1Char('?');
+        // Written part by part into buffers, each step as the joins of
+        // texts it stands for (JoinTextTrim): a list sort makes it for every
+        // spouse of a union list.
+        Line n;
+        name(n);
+        Line b;
+        if ((opis.birthDate || opis.birthPlace) && !(opis.hideRestricted && !IsOsobaVisible(*this))) {
+            const QString date =
+                dateWithStyle(GetDataUrodzenia(), Zmarla ? opis.birthDateDeceased : opis.birthDateLiving, ending);
+            const bool place = opis.birthPlace && !Miejsceur.isEmpty();
+            // No lone symbol for a person without birth data.
+            if (!date.isEmpty() || place) {
+                put(b, UstawieniaGlobalne::PrefixDataUr);
+                put(b, date);
+                if (place) {
+                    b.append(QLatin1Char(' '));
+                    put(b, Miejsceur);
+                }
+            }
         }
-        const QString id = GetOsobaIdText(*this, opis.idWithPrefix);
-        const bool withId = opis.showId && !id.isEmpty();
+        Line d;
+        if ((opis.deathDate || opis.deathPlace || opis.burialPlace) && Zmarla
+            && !(opis.hideRestricted && !IsOsobaVisible(*this))) {
+            put(d, UstawieniaGlobalne::PrefixDataZg);
+            put(d, dateWithStyle(Datazg, opis.deathDateStyle, ending));
+            if (opis.deathPlace && !Miejscezg.isEmpty()) {
+                d.append(QLatin1Char(' '));
+                put(d, Miejscezg);
+            }
+            if (opis.burialPlace && !Miejscepochowku().isEmpty()) {
+                put(d, u" /");
+                put(d, Miejscepochowku());
+                d.append(QLatin1Char('/'));
+            }
+            if (view(d) == UstawieniaGlobalne::PrefixDataZg)
+                d.append(QLatin1Char('?'));
+        }
+        // The id only where it is shown.
+        const QString id = opis.showId ? GetOsobaIdText(*this, opis.idWithPrefix) : QString();
+        const bool withId = !id.isEmpty();
 
+        Line out;
         if (opis.birthDate || opis.deathDate || opis.birthPlace || opis.deathPlace || opis.burialPlace) {
-            QString p = join(TrimBlanksAndControls(b), QStringLiteral(", "), TrimBlanksAndControls(d));
-            if (!p.isEmpty())
-                p = QStringLiteral(" (") + p + QLatin1Char(')');
-            if (withId)
-                line = opis.idFirst ? join(join(id, QStringLiteral(" "), n), QStringLiteral(" "), p)
-                                    : join(join(n, QStringLiteral(" "), p), QStringLiteral(" "), id);
-            else
-                line = join(n, QStringLiteral(" "), p);
+            Line p;
+            Line inner;
+            joinTrimmed(inner, TrimBlanksAndControls(view(b)), u", ", TrimBlanksAndControls(view(d)));
+            if (!inner.isEmpty()) {
+                put(p, u" (");
+                put(p, view(inner));
+                p.append(QLatin1Char(')'));
+            }
+            if (withId) {
+                Line first;
+                if (opis.idFirst) {
+                    joinTrimmed(first, id, u" ", view(n));
+                    joinTrimmed(out, view(first), u" ", view(p));
+                } else {
+                    joinTrimmed(first, view(n), u" ", view(p));
+                    joinTrimmed(out, view(first), u" ", id);
+                }
+            } else {
+                joinTrimmed(out, view(n), u" ", view(p));
+            }
         } else if (withId) {
-            line = opis.idFirst ? join(id, QStringLiteral(" "), n) : join(n, QStringLiteral(" "), id);
+            if (opis.idFirst)
+                joinTrimmed(out, id, u" ", view(n));
+            else
+                joinTrimmed(out, view(n), u" ", id);
         } else {
-            line = n;
+            out = std::move(n);
         }
+        line = text(out);
     }
 
     if (!opis.separator.isEmpty()) {

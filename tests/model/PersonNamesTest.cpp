@@ -31,6 +31,11 @@ TEST_F(PersonNamesTest, DisplayNameUnderFormats)
     placesOnly.birthPlace = true;
     KV_OpisOsoby death = preset(0);
     death.deathDate = true;
+    KV_OpisOsoby burial;
+    burial.burialPlace = true;
+    KV_OpisOsoby idOnly = preset(0);
+    idOnly.showId = true;
+    idOnly.idWithPrefix = false;
 
     struct Case
     {
@@ -116,6 +121,23 @@ TEST_F(PersonNamesTest, DisplayNameUnderFormats)
              o.Miejsceur = QStringLiteral("Kraków");
          },
          placesOnly, QStringLiteral("Jan Nowak  (* Kraków)")},
+        {"burial place after the death place", [](TDaneOsoby& o) {
+             o.ImiePierwsze = QStringLiteral("Jan");
+             o.Nazwisko = QStringLiteral("Nowak");
+             o.Zmarla = true;
+             o.Datazg = data(QStringLiteral("1970"));
+             o.Miejscezg = QStringLiteral("Kraków");
+             o.SetRareText(TDaneOsoby::PoleMiejscepochowku, QStringLiteral("Tyniec"));
+         },
+         burial, QStringLiteral("Jan Nowak  (+1970 Kraków /Tyniec/)")},
+        {"blank second name and birth place", [](TDaneOsoby& o) {
+             o.ImiePierwsze = QStringLiteral("Jan");
+             o.ImieDrugie = QStringLiteral(" ");
+             o.Nazwisko = QStringLiteral("Nowak");
+             o.Miejsceur = QStringLiteral(" ");
+         },
+         KV_OpisOsoby(), QStringLiteral("Jan Nowak  (*)")},
+        {"id with no dates shown", jan, idOnly, QStringLiteral("Jan Piotr Kowalski 10001")},
     };
     for (const Case& c : cases) {
         TDaneOsoby p;
