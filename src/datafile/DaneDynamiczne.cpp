@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <future>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -469,14 +470,28 @@ void RebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno)
         }
     });
     phase(21);
+    // The spouses' and children's data of the unions, in list order, on a
+    // thread of their own while this one registers the place uses and the
+    // multimedia owners: the unions write nothing but the persons' links to
+    // their spouses and their parents' names, which neither of the others
+    // reads.
+    const auto unionCaches = [&baza] {
+        const IdTable<TDaneOsoby> table(baza.MapaOsob);
+        for (const auto& z : baza.Zwiazki)
+            resetZwiazekCache(z.get(), true, false, [&table](int id) { return table.Find(id); });
+    };
+    std::future<void> unions;
+    if (datafile::RecordThreads() > 1)
+        unions = std::async(std::launch::async, unionCaches);
+    else
+        unionCaches();
     miejsca.Finish();
-    const IdTable<TDaneOsoby> table(baza.MapaOsob);
-    for (const auto& z : baza.Zwiazki)
-        resetZwiazekCache(z.get(), true, false, [&table](int id) { return table.Find(id); });
     phase(22);
     phase(23);
     phase(24);
     owners.Finish();
+    if (unions.valid())
+        unions.get();
     phase(30);
 }
 
