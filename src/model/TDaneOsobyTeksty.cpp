@@ -43,9 +43,10 @@ void put(Line& line, QStringView text)
     line.append(text.constData(), text.size());
 }
 
+// Null when empty, as the joins of null texts gave.
 QString text(const Line& line)
 {
-    return QString(line.constData(), line.size());
+    return line.isEmpty() ? QString() : QString(line.constData(), line.size());
 }
 
 // JoinTextTrim into the line: the second text alone when the first is
@@ -73,31 +74,64 @@ bool maidenNameDiffers(const TDaneOsoby& p)
 
 const QString kHtmlIndent = QStringLiteral("<BR>&nbsp;&nbsp;&nbsp;&nbsp;");
 
+// The birth text into the line: the prefix, the date in the style of the
+// living or of the deceased, the place after the separator; nothing without
+// a date or a place.
+void birthInto(Line& out, const TDaneOsoby& p, int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone,
+               QStringView prefix, QStringView separator, bool ending)
+{
+    if (ukryjZastrzezone && !IsOsobaVisible(p))
+        return;
+    const QString date = dateWithStyle(p.GetDataUrodzenia(), p.Zmarla ? stylZmarly : stylZyjacy, ending);
+    const bool place = miejsce && !p.Miejsceur.isEmpty();
+    // No lone symbol for a person without birth data.
+    if (date.isEmpty() && !place)
+        return;
+    put(out, prefix);
+    put(out, date);
+    if (place) {
+        put(out, separator);
+        put(out, p.Miejsceur);
+    }
+}
+
+// The death text of a deceased person into the line: the prefix (even
+// alone), the date, the place after the separator, the burial place between
+// slashes.
+void deathInto(Line& out, const TDaneOsoby& p, int styl, bool miejsceZgonu, bool miejscePochowku,
+               bool ukryjZastrzezone, QStringView prefix, QStringView separator, bool ending)
+{
+    if (!p.Zmarla || (ukryjZastrzezone && !IsOsobaVisible(p)))
+        return;
+    put(out, prefix);
+    put(out, dateWithStyle(p.Datazg, styl, ending));
+    if (miejsceZgonu && !p.Miejscezg.isEmpty()) {
+        put(out, separator);
+        put(out, p.Miejscezg);
+    }
+    if (miejscePochowku && !p.Miejscepochowku().isEmpty()) {
+        put(out, u" /");
+        put(out, p.Miejscepochowku());
+        out.append(QLatin1Char('/'));
+    }
+}
+
 QString birthText(const TDaneOsoby& p, int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone,
                   const QString& symbol, const QString& separator, bool ending)
 {
-    const QString prefix = symbol.isEmpty() ? QString() : UstawieniaGlobalne::PrefixDataUr;
-    if (ukryjZastrzezone && !IsOsobaVisible(p))
-        return QString();
-    QString text = dateWithStyle(p.GetDataUrodzenia(), p.Zmarla ? stylZmarly : stylZyjacy, ending);
-    if (miejsce && !p.Miejsceur.isEmpty())
-        text += separator + p.Miejsceur;
-    // No lone symbol for a person without birth data.
-    return text.isEmpty() ? QString() : prefix + text;
+    Line line;
+    birthInto(line, p, stylZyjacy, stylZmarly, miejsce, ukryjZastrzezone,
+              symbol.isEmpty() ? QStringView() : QStringView(UstawieniaGlobalne::PrefixDataUr), separator, ending);
+    return text(line);
 }
 
 QString deathText(const TDaneOsoby& p, int styl, bool miejsceZgonu, bool miejscePochowku, bool ukryjZastrzezone,
                   const QString& symbol, const QString& separator, bool ending)
 {
-    const QString prefix = symbol.isEmpty() ? QString() : UstawieniaGlobalne::PrefixDataZg;
-    if (!p.Zmarla || (ukryjZastrzezone && !IsOsobaVisible(p)))
-        return QString();
-    QString text = dateWithStyle(p.Datazg, styl, ending);
-    if (miejsceZgonu && !p.Miejscezg.isEmpty())
-        text += separator + p.Miejscezg;
-    if (miejscePochowku && !p.Miejscepochowku().isEmpty())
-        text += QStringLiteral(" /") + p.Miejscepochowku() + QLatin1Char('/');
-    return prefix + text;
+    Line line;
+    deathInto(line, p, styl, miejsceZgonu, miejscePochowku, ukryjZastrzezone,
+              symbol.isEmpty() ? QStringView() : QStringView(UstawieniaGlobalne::PrefixDataZg), separator, ending);
+    return text(line);
 }
 
 } // namespace
@@ -218,35 +252,14 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
         Line n;
         name(n);
         Line b;
-        if ((opis.birthDate || opis.birthPlace) && !(opis.hideRestricted && !IsOsobaVisible(*this))) {
-            const QString date =
-                dateWithStyle(GetDataUrodzenia(), Zmarla ? opis.birthDateDeceased : opis.birthDateLiving, ending);
-            const bool place = opis.birthPlace && !Miejsceur.isEmpty();
-            // No lone symbol for a person without birth data.
-            if (!date.isEmpty() || place) {
-                put(b, UstawieniaGlobalne::PrefixDataUr);
-                put(b, date);
-                if (place) {
-                    b.append(QLatin1Char(' '));
-                    put(b, Miejsceur);
-                }
-            }
-        }
+        if (opis.birthDate || opis.birthPlace)
+            birthInto(b, *this, opis.birthDateLiving, opis.birthDateDeceased, opis.birthPlace, opis.hideRestricted,
+                      UstawieniaGlobalne::PrefixDataUr, u" ", ending);
         Line d;
-        if ((opis.deathDate || opis.deathPlace || opis.burialPlace) && Zmarla
-            && !(opis.hideRestricted && !IsOsobaVisible(*this))) {
-            put(d, UstawieniaGlobalne::PrefixDataZg);
-            put(d, dateWithStyle(Datazg, opis.deathDateStyle, ending));
-            if (opis.deathPlace && !Miejscezg.isEmpty()) {
-                d.append(QLatin1Char(' '));
-                put(d, Miejscezg);
-            }
-            if (opis.burialPlace && !Miejscepochowku().isEmpty()) {
-                put(d, u" /");
-                put(d, Miejscepochowku());
-                d.append(QLatin1Char('/'));
-            }
-            if (view(d) == UstawieniaGlobalne::PrefixDataZg)
+        if (opis.deathDate || opis.deathPlace || opis.burialPlace) {
+            deathInto(d, *this, opis.deathDateStyle, opis.deathPlace, opis.burialPlace, opis.hideRestricted,
+                      UstawieniaGlobalne::PrefixDataZg, u" ", ending);
+            if (Zmarla && view(d) == UstawieniaGlobalne::PrefixDataZg)
                 d.append(QLatin1Char('?'));
         }
         // The id only where it is shown.
