@@ -1,20 +1,10 @@
 #include "model/TDaneOsoby.h"
 
 #include "foundation/Clock.h"
-#include "foundation/DayNumber.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
-
-namespace {
-
-double nowStamp()
-{
-    return Clock::NowStamp();
-}
-
-} // namespace
 
 TDaneOsoby::TDaneOsoby()
     : Plec(UstawieniaGlobalne::DomyslnaPlec)
@@ -29,7 +19,7 @@ void TDaneOsoby::Clear()
     *this = TDaneOsoby();
     Id = id;
     Nowa = nowa;
-    Datawstawienia = nowStamp();
+    Datawstawienia = Clock::NowStamp();
     Dataaktualizacji = Datawstawienia;
 }
 

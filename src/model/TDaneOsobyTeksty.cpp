@@ -33,12 +33,14 @@ QString join(const QString& a, const QString& separator, const QString& b)
 // A one-line description made in one buffer.
 using Line = QVarLengthArray<QChar, 128>;
 
-QStringView view(const Line& line)
+template <qsizetype Room>
+QStringView view(const QVarLengthArray<QChar, Room>& line)
 {
     return QStringView(line.constData(), line.size());
 }
 
-void put(Line& line, QStringView text)
+template <qsizetype Room>
+void put(QVarLengthArray<QChar, Room>& line, QStringView text)
 {
     line.append(text.constData(), text.size());
 }
@@ -116,24 +118,6 @@ void deathInto(Line& out, const TDaneOsoby& p, int styl, bool miejsceZgonu, bool
     }
 }
 
-QString birthText(const TDaneOsoby& p, int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone,
-                  const QString& symbol, const QString& separator, bool ending)
-{
-    Line line;
-    birthInto(line, p, stylZyjacy, stylZmarly, miejsce, ukryjZastrzezone,
-              symbol.isEmpty() ? QStringView() : QStringView(UstawieniaGlobalne::PrefixDataUr), separator, ending);
-    return text(line);
-}
-
-QString deathText(const TDaneOsoby& p, int styl, bool miejsceZgonu, bool miejscePochowku, bool ukryjZastrzezone,
-                  const QString& symbol, const QString& separator, bool ending)
-{
-    Line line;
-    deathInto(line, p, styl, miejsceZgonu, miejscePochowku, ukryjZastrzezone,
-              symbol.isEmpty() ? QStringView() : QStringView(UstawieniaGlobalne::PrefixDataZg), separator, ending);
-    return text(line);
-}
-
 } // namespace
 
 QString TDaneOsoby::GetDisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat)
@@ -196,22 +180,21 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
         // makes it for every person of a list.
         const QString& t = opis.separator;
         QVarLengthArray<QChar, 256> tagged;
-        const auto add = [&tagged](QStringView text) { tagged.append(text.constData(), text.size()); };
-        add(t);
+        put(tagged, t);
         const auto part = [&](const QString& text, QLatin1String marker = {}) {
             if (IsBlankText(text))
                 return;
             // The marker goes with the separator: a part that begins the
             // line has neither.
             if (!tagged.isEmpty()) {
-                add(t);
+                put(tagged, t);
                 if (marker.size()) {
                     for (char c : marker)
                         tagged.append(QLatin1Char(c));
-                    add(t);
+                    put(tagged, t);
                 }
             }
-            add(text);
+            put(tagged, text);
         };
         part(Obecnystatus());
         part(ImiePierwsze, QLatin1String("i."));
@@ -236,7 +219,7 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
             // that they neither trim nor replace, in one pass: the ends
             // trimmed, blanks, "-" and "/" made the separator, one closing it.
             const QChar one = t.front();
-            const QStringView trimmed = TrimBlanksAndControls(QStringView(tagged.constData(), tagged.size()));
+            const QStringView trimmed = TrimBlanksAndControls(view(tagged));
             QString out(trimmed.size() + 1, Qt::Uninitialized);
             QChar* o = out.data();
             for (const QChar c : trimmed)
@@ -312,13 +295,19 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
 QString TDaneOsoby::GetUrodzenieText(int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone,
                                      const QString& symbol, const QString& separator)
 {
-    return birthText(*this, stylZyjacy, stylZmarly, miejsce, ukryjZastrzezone, symbol, separator, true);
+    Line line;
+    birthInto(line, *this, stylZyjacy, stylZmarly, miejsce, ukryjZastrzezone,
+              symbol.isEmpty() ? QStringView() : QStringView(UstawieniaGlobalne::PrefixDataUr), separator, true);
+    return text(line);
 }
 
 QString TDaneOsoby::GetZgonText(int styl, bool miejsceZgonu, bool miejscePochowku, bool ukryjZastrzezone,
                                 const QString& symbol, const QString& separator)
 {
-    return deathText(*this, styl, miejsceZgonu, miejscePochowku, ukryjZastrzezone, symbol, separator, true);
+    Line line;
+    deathInto(line, *this, styl, miejsceZgonu, miejscePochowku, ukryjZastrzezone,
+              symbol.isEmpty() ? QStringView() : QStringView(UstawieniaGlobalne::PrefixDataZg), separator, true);
+    return text(line);
 }
 
 QString TDaneOsoby::GetFormattedText(int kod, bool rodowe)
