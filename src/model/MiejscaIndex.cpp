@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 
@@ -223,12 +224,33 @@ struct MiejscaIndexRebuild::State
         return (slots.size() / fields + RecordsPerPart - 1) / RecordsPerPart;
     }
 
-    TMiejsce* look(const QString& nazwa)
+    // The places of the texts one part looked up last, by where the text's
+    // characters lie. A loaded file gives the records that repeat a place
+    // one shared text, so most texts of a part are the very text looked up
+    // before, found here without hashing its characters. Sound because no
+    // place text changes while the parts look: each text held here stays
+    // alive in its record, so a text at the same place is the same text.
+    struct SameText
+    {
+        const QChar* chars = nullptr;
+        qsizetype size = 0;
+        TMiejsce* found = nullptr;
+    };
+    static constexpr size_t SameTextSlots = 4096; // a power of two
+    using SameTexts = std::vector<SameText>;
+
+    TMiejsce* look(const QString& nazwa, SameTexts& same)
     {
         if (nazwa.isEmpty())
             return nullptr;
+        const QChar* chars = nazwa.constData();
+        const auto address = reinterpret_cast<std::uintptr_t>(chars);
+        SameText& slot = same[(address >> 4 ^ address >> 16) & (SameTextSlots - 1)];
+        if (slot.chars == chars && slot.size == nazwa.size())
+            return slot.found;
         TMiejsce* m = rejestrator.ZIndeksu(nazwa);
-        return m ? m : &brak;
+        slot = {chars, nazwa.size(), m ? m : &brak};
+        return slot.found;
     }
 };
 
@@ -254,14 +276,15 @@ void MiejscaIndexRebuild::Look(size_t part)
     State& s = *m_state;
     // The place fields of the records of run `run` of `list`, `fields` slots a
     // record, a field of kind k in slot k - `firstKind`.
-    const auto lookFields = [&s](const auto& list, std::vector<TMiejsce*>& slots, size_t fields, int firstKind,
-                                 size_t run, const auto& forEachField) {
+    State::SameTexts same(State::SameTextSlots);
+    const auto lookFields = [&s, &same](const auto& list, std::vector<TMiejsce*>& slots, size_t fields,
+                                        int firstKind, size_t run, const auto& forEachField) {
         const size_t begin = run * State::RecordsPerPart;
         const size_t end = std::min(begin + State::RecordsPerPart, static_cast<size_t>(list.Count()));
         for (size_t i = begin; i < end; ++i) {
             TMiejsce** slot = &slots[i * fields];
             forEachField(*list[static_cast<int>(i)],
-                         [&](int rodzaj, const QString& nazwa) { slot[rodzaj - firstKind] = s.look(nazwa); });
+                         [&](int rodzaj, const QString& nazwa) { slot[rodzaj - firstKind] = s.look(nazwa, same); });
         }
     };
     if (const size_t partsOsoby = State::parts(s.osoby, PolaOsoby); part < partsOsoby) {
@@ -282,7 +305,7 @@ void MiejscaIndexRebuild::Look(size_t part)
     const size_t end = std::min(begin + State::RecordsPerPart, static_cast<size_t>(s.baza.Zdarzenia.Count()));
     for (size_t i = begin; i < end; ++i) {
         const TZdarzenie& e = *s.baza.Zdarzenia[static_cast<int>(i)];
-        s.zdarzenia[i] = uzycieZdarzenia(e).rodzaj != 0 ? s.look(e.Miejsce) : nullptr;
+        s.zdarzenia[i] = uzycieZdarzenia(e).rodzaj != 0 ? s.look(e.Miejsce, same) : nullptr;
     }
 }
 

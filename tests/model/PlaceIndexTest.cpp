@@ -5,6 +5,7 @@
 
 #include "model/MiejscaIndex.h"
 
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -190,6 +191,45 @@ TEST_F(PlaceIndexTest, RebuildInPartsInAnyOrderEqualsRecordByRecord)
     EXPECT_EQ(parts.ID, serial.ID);
     EXPECT_TRUE(parts.NoweMiejsca);
     EXPECT_FALSE(parts.MiejscaNieaktualne);
+}
+
+// A loaded file gives records that repeat a place one shared text: records
+// sharing a text, and records holding texts of their own that are equal or
+// differ in a letter but are as long, each find their own place.
+TEST_F(PlaceIndexTest, SharedTextsAndTextsOfOneLengthFindTheirPlaces)
+{
+    const auto name = [](int k) { return QStringLiteral("Wieś %1").arg(k, 4, 10, QLatin1Char('0')); };
+    // In the dictionary already, as the places of a loaded file are.
+    for (int k = 0; k < 5000; ++k) {
+        auto* m = new TMiejsce;
+        m->ID = 100000 + k;
+        m->Nazwa = name(k);
+        RegisterMiejsce(baza, m, QString(), 0, 0, 0);
+    }
+    std::vector<QString> shared;
+    for (int k = 0; k < 50; ++k)
+        shared.push_back(name(k));
+    std::map<QString, std::multiset<Use>> expected;
+    for (int i = 0; i < 30000; ++i) {
+        const int id = 1000 + i;
+        const QString own = name(i % 5000); // made anew for each record
+        osoba(id, [&](TDaneOsoby& o) {
+            o.Miejsceur = own;
+            o.Miejscezg = shared[static_cast<size_t>(i % 50)];
+        });
+        expected[own].insert({1, id, -1});
+        expected[shared[static_cast<size_t>(i % 50)]].insert({2, id, -1});
+    }
+
+    MiejscaIndexRebuild rebuild(baza);
+    ASSERT_GT(rebuild.Parts(), 2u);
+    for (size_t part = 0; part < rebuild.Parts(); ++part)
+        rebuild.Look(part);
+    rebuild.Finish();
+
+    ASSERT_EQ(baza.GetMiejsceCount(false), 5000);
+    for (const auto& [nazwa, uses] : expected)
+        EXPECT_EQ(usesOf(baza.FindMiejsceByName(nazwa)), uses) << nazwa.toStdString();
 }
 
 TEST_F(PlaceIndexTest, RegisteringAUseTwiceCountsTwice)
