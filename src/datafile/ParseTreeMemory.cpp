@@ -14,7 +14,7 @@ namespace datafile::parse_tree_memory {
 
 namespace {
 
-constexpr size_t HugePage = size_t(2) << 20;
+constexpr size_t PageSize = size_t(4) << 10; // the usual page; the system rounds a mapping up to its own
 // A region pins its touched pages while any of its blocks lives, so it is kept
 // small enough that a long-lived small document cannot hold much.
 constexpr size_t RegionSize = size_t(8) << 20;
@@ -53,23 +53,12 @@ size_t roundUp(size_t n, size_t to)
     return (n + to - 1) / to * to;
 }
 
-// A mapping of `size` bytes (a multiple of the page size) starting on a huge
-// page boundary, offered for huge pages; null when the system has no memory.
+// A mapping of `size` bytes (a multiple of the page size); null when the
+// system has no memory.
 char* mapRegion(size_t size)
 {
-    void* raw = mmap(nullptr, size + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED)
-        return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t aligned = roundUp(start, HugePage);
-    if (aligned > start)
-        munmap(raw, aligned - start);
-    const std::uintptr_t end = start + size + HugePage;
-    if (end > aligned + size)
-        munmap(reinterpret_cast<void*>(aligned + size), end - (aligned + size));
-    auto* region = reinterpret_cast<char*>(aligned);
-    madvise(region, size, MADV_HUGEPAGE);
-    return region;
+    void* region = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return region == MAP_FAILED ? nullptr : static_cast<char*>(region);
 }
 
 Region* newRegion(State& s, size_t size)
@@ -116,7 +105,7 @@ void* Allocate(size_t size)
     const std::lock_guard<std::mutex> lock(s.mutex);
     if (size > RegionSize / 2) {
         // A block of its own: large texts, or the buffer of a converted file.
-        Region* r = newRegion(s, roundUp(size, HugePage));
+        Region* r = newRegion(s, roundUp(size, PageSize));
         if (!r)
             return nullptr;
         r->used = size;

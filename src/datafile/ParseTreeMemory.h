@@ -8,10 +8,11 @@
 // the open (the records made meanwhile lie above it), nearly doubling the
 // resident size of the open database. While a ParseScope lives on a thread,
 // the blocks of a page or more the library asks for on that thread therefore
-// come from regions of their own, mapped for them (huge pages where the
-// system gives them, so that touching them again at the next open is cheap)
-// and handed back to the system as soon as the last block of a region is
-// freed. Every other block comes from the ordinary heap, as before. The
+// come from regions of their own, mapped for them in ordinary pages, and
+// handed back to the system as soon as the last block of a region is freed.
+// (Huge pages, offered for them before, made the first open of a process
+// slower: where the system has just taken back its free memory, faulting a
+// huge page in costs more than its ordinary pages one by one.) Every other block comes from the ordinary heap, as before. The
 // library's allocation functions are installed before main runs.
 namespace datafile::parse_tree_memory {
 
