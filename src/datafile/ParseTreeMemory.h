@@ -10,10 +10,11 @@
 // the blocks of a page or more the library asks for on that thread therefore
 // come from regions of their own, mapped for them in ordinary pages, and
 // handed back to the system as soon as the last block of a region is freed.
-// (Huge pages, offered for them before, made the first open of a process
-// slower: where the system has just taken back its free memory, faulting a
-// huge page in costs more than its ordinary pages one by one.) Every other block comes from the ordinary heap, as before. The
-// library's allocation functions are installed before main runs.
+// (Huge pages made the first open of a process slower: where the system has
+// just taken its free memory back, faulting a huge page in costs more than
+// its ordinary pages one by one.) Every other block comes from the ordinary
+// heap, as before. The library's allocation functions are installed before
+// main runs.
 namespace datafile::parse_tree_memory {
 
 // The document parsed on this thread while it lives takes its blocks from the

@@ -226,7 +226,7 @@ struct MiejscaIndexRebuild::State
 
     // The places of the texts one part looked up last, by where the text's
     // characters lie. A loaded file gives the records that repeat a place
-    // one shared text, so most texts of a part are the very text looked up
+    // one shared text, so many texts of a part are the very text looked up
     // before, found here without hashing its characters. Sound because no
     // place text changes while the parts look: each text held here stays
     // alive in its record, so a text at the same place is the same text.
