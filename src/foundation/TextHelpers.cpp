@@ -34,7 +34,7 @@ QString TrimBlanksAndControls(const QString& text)
     return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
-bool IsBlankText(const QString& text)
+bool IsBlankText(QStringView text)
 {
     for (QChar c : text) {
         if (!isBlankOrControl(c))

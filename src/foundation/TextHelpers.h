@@ -12,7 +12,7 @@
 QString TrimBlanksAndControls(const QString& text);
 QStringView TrimBlanksAndControls(QStringView text);
 // True when the text is empty or holds only blanks and control characters.
-bool IsBlankText(const QString& text);
+bool IsBlankText(QStringView text);
 // The text with the letters a to z upper-cased and every other character kept.
 QString UpperAsciiLetters(const QString& text);
 

@@ -25,11 +25,6 @@ QString dateWithStyle(const KVData& data, int styl, bool ending = true)
     }
 }
 
-QString join(const QString& a, const QString& separator, const QString& b)
-{
-    return JoinTextTrim(a, separator, b);
-}
-
 // A one-line description made in one buffer.
 using Line = QVarLengthArray<QChar, 128>;
 
@@ -56,7 +51,7 @@ QString text(const Line& line)
 // separator between.
 void joinTrimmed(Line& line, QStringView first, QStringView separator, QStringView second)
 {
-    if (TrimBlanksAndControls(second).isEmpty()) {
+    if (IsBlankText(second)) {
         put(line, first);
     } else if (first.isEmpty()) {
         put(line, second);
@@ -333,8 +328,8 @@ QString TDaneOsoby::GetFormattedText(int kod, bool rodowe)
         return f + QLatin1Char(' ') + FormatNazwisko(Nazwisko, true);
     case 500: {
         // HTML lines: record texts are escaped, the line breaks are ours.
-        const QString t = join(TextToHtml(GetDataUrodzenia().ToDisplayText(false, true)), kHtmlIndent,
-                               TextToHtml(Miejsceur));
+        const QString t = JoinTextTrim(TextToHtml(GetDataUrodzenia().ToDisplayText(false, true)), kHtmlIndent,
+                                       TextToHtml(Miejsceur));
         return t.isEmpty() ? t : TextToHtml(b) + QLatin1Char(' ') + t;
     }
     case 501: {
