@@ -100,8 +100,9 @@ bool parseStamp(const QString& text, double* dayNumber)
 // FormatDateTimeWith for the formats made of day, month and year numbers
 // alone ("dd-MM-yyyy", "d.m.yy", "yyyy/mm/dd", quoted text), which is what
 // every date of a list or a description is shown with: the date's fields are
-// read once and no part text is built on the way. False, for the general
-// path to decide, at anything else (names, times) or a year outside 1 to 9999.
+// read once, the text is written into one allocation and no part text is
+// built on the way. False, for the general path to decide, at anything else
+// (names, times) or a year outside 1 to 9999.
 bool formatDateNumbers(const QDate& date, const QString& format, QString* text)
 {
     int y = 0;
@@ -110,42 +111,52 @@ bool formatDateNumbers(const QDate& date, const QString& format, QString* text)
     date.getDate(&y, &m, &d);
     if (y < 1 || y > 9999)
         return false;
-    QString out;
-    out.reserve(format.size() + 4);
-    const auto two = [&out](int v) {
-        out += QChar(u'0' + v / 10);
-        out += QChar(u'0' + v % 10);
+    // No letter of the format writes more than two signs (a run of one "d"
+    // writes a two-digit day, a run of three or more "y" four digits).
+    const qsizetype n = format.size();
+    QString out(2 * n, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* p = begin;
+    const char16_t* const f = reinterpret_cast<const char16_t*>(format.constData());
+    const auto two = [&p](int v) {
+        *p++ = char16_t(u'0' + v / 10);
+        *p++ = char16_t(u'0' + v % 10);
     };
-    const auto number = [&out, &two](int v) {
+    const auto number = [&p, &two](int v) {
         if (v >= 10)
             two(v);
         else
-            out += QChar(u'0' + v);
+            *p++ = char16_t(u'0' + v);
     };
-    const qsizetype n = format.size();
+    // Only the letters below have a meaning, and no other sign folds onto
+    // one of them, so folding ASCII capitals alone finds the same runs.
+    const auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c; };
+    const auto copy = [&p](const char16_t* from, qsizetype count) {
+        std::copy(from, from + count, p);
+        p += count;
+    };
     qsizetype i = 0;
     while (i < n) {
-        const QChar c = format[i];
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            const qsizetype close = format.indexOf(c, i + 1);
-            const qsizetype end = close < 0 ? n : close;
-            out += QStringView(format).mid(i + 1, end - i - 1);
-            i = close < 0 ? n : close + 1;
+        const char16_t c = f[i];
+        if (c == u'"' || c == u'\'') {
+            const char16_t* close = std::find(f + i + 1, f + n, c);
+            copy(f + i + 1, close - (f + i + 1));
+            i = close == f + n ? n : (close - f) + 1;
             continue;
         }
-        const char16_t lower = c.toLower().unicode();
+        const char16_t folded = lower(c);
         qsizetype run = 1;
-        while (i + run < n && format[i + run].toLower().unicode() == lower)
+        while (i + run < n && lower(f[i + run]) == folded)
             ++run;
-        switch (lower) {
+        switch (folded) {
         case u'd':
         case u'm':
             if (run > 2)
                 return false; // day and month names
             if (run == 1)
-                number(lower == u'd' ? d : m);
+                number(folded == u'd' ? d : m);
             else
-                two(lower == u'd' ? d : m);
+                two(folded == u'd' ? d : m);
             break;
         case u'y':
             if (run <= 2) {
@@ -161,16 +172,17 @@ bool formatDateNumbers(const QDate& date, const QString& format, QString* text)
         case u'z':
             return false; // times
         case u'/':
-            for (qsizetype k = 0; k < run; ++k)
-                out += gDateSeparator;
+            std::fill_n(p, run, gDateSeparator.unicode());
+            p += run;
             break;
         default:
-            out += QStringView(format).mid(i, run);
+            copy(f + i, run);
             break;
         }
         i += run;
     }
-    *text = out;
+    out.truncate(p - begin);
+    *text = std::move(out);
     return true;
 }
 
@@ -214,6 +226,13 @@ double ParseDateText(const QString& text)
     if (!date.isValid())
         return 0;
     return DateToDayNumber(date);
+}
+
+QString FormatDateWith(QDate date, const QString& format)
+{
+    if (QString text; formatDateNumbers(date, format, &text))
+        return text;
+    return FormatDateTimeWith(QDateTime(date, QTime(0, 0), Qt::UTC), format);
 }
 
 QString FormatDateTimeWith(const QDateTime& value, const QString& format)

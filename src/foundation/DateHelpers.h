@@ -24,6 +24,9 @@ QString FormatDateTimeOrEmpty(double value, const QString& format);
 // single or double quotes as it stands. Letters match in either case; names
 // are those of the interface language (foundation/DateNames.h).
 QString FormatDateTimeWith(const QDateTime& value, const QString& format);
+// The date (a valid one) formatted so, as at midnight: the dates of lists and
+// descriptions, without a date-time made for them.
+QString FormatDateWith(QDate date, const QString& format);
 
 // The date separator "/" stands for in formats ("-" unless the date-format
 // setting chose another).

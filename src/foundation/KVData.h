@@ -161,7 +161,7 @@ public:
 
 private:
     static bool isPolish() { return Language == QLatin1String("PL"); }
-    QString partDisplayText(const KVDataPart& part, bool leadingBlank, const QString& ending) const;
+    void appendPartDisplayText(QString& out, const KVDataPart& part, bool leadingBlank, QStringView ending) const;
 };
 
 // True for an empty text, "N.N." and every text KVData::Parse reads.

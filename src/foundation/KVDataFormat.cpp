@@ -160,8 +160,7 @@ QString FormatDateTimeText(QDate date, const QString& format)
 {
     if (!date.isValid())
         return QString();
-    // Only the wall-clock fields are formatted; UTC spares a time-zone lookup.
-    return FormatDateTimeWith(QDateTime(date, QTime(0, 0), Qt::UTC), format);
+    return FormatDateWith(date, format);
 }
 
 // ---------------------------------------------------------------------------
@@ -227,60 +226,75 @@ QString KVData::GetRangeSeparator() const
 // ---------------------------------------------------------------------------
 // Display text
 
-QString KVData::partDisplayText(const KVDataPart& part, bool leadingBlank, const QString& ending) const
+void KVData::appendPartDisplayText(QString& out, const KVDataPart& part, bool leadingBlank,
+                                   QStringView ending) const
 {
-    const QLatin1String lead(leadingBlank ? " " : "");
+    const auto lead = [&out, leadingBlank] {
+        if (leadingBlank)
+            out += QLatin1Char(' ');
+    };
     if (part.Day != 0 && part.Month != 0) {
         if (part.Year != 0) {
             const QDate d(part.Year, part.Month, part.Day);
             if (d.isValid()) {
-                QString date = FormatDateTimeText(d, FormatText);
-                if (!leadingBlank && ending.isEmpty())
-                    return date;
-                return lead + date + ending;
+                lead();
+                out += FormatDateTimeText(d, FormatText);
+                out += ending;
+                return;
             }
         } else {
             // A day and month kept without a year: shown in the order of the
             // format (a leap year lets 29 February through).
             const QDate d(2000, part.Month, part.Day);
-            if (d.isValid())
-                return lead + FormatDateTimeText(d, dayMonthFormat(FormatText));
+            if (d.isValid()) {
+                lead();
+                out += FormatDateTimeText(d, dayMonthFormat(FormatText));
+                return;
+            }
         }
     }
     const bool monthNames = FormatNumber == 3 || FormatNumber == 6;
-    QString out;
-    if (part.Month != 0)
-        out += lead + (monthNames ? MonthName(part.Month, QLocale::ShortFormat) : twoDigits(part.Month));
+    if (part.Month != 0) {
+        lead();
+        out += monthNames ? MonthName(part.Month, QLocale::ShortFormat) : twoDigits(part.Month);
+    }
     if (part.Year != 0) {
         if (part.Month == 0)
-            out += lead;
+            lead();
         else if (monthNames)
             out += QLatin1Char(' ');
         else
             out += (FormatNumber == 2 || FormatNumber == 5) ? QLatin1Char('/') : QLatin1Char('-');
-        out += QString::number(part.Year) + ending;
+        out += QString::number(part.Year);
+        out += ending;
     }
-    return out;
 }
 
 QString KVData::ToDisplayText(bool yearOnly, bool ending) const
 {
-    const bool polish = isPolish();
-    const QString yearEnding =
-        (polish && ending && AddYearEnding) ? QStringLiteral("\u00A0r.") : QString();
     if (Unknown)
         return QString(UnknownText);
+    const bool polish = isPolish();
+    const QStringView yearEnding = (polish && ending && AddYearEnding) ? QStringView(u"\u00A0r.") : QStringView();
     QString text = GetQualifierText(polish, false);
+    // The parts are appended to the qualifier in place; a plain date is the
+    // formatted text itself, without a copy.
+    if (!text.isEmpty())
+        text.reserve(32);
     if (yearOnly) {
         if (Part1.Year == 0)
             return QString();
-        text += QLatin1Char(' ') + QString::number(Part1.Year) + yearEnding;
+        text += QLatin1Char(' ');
+        text += QString::number(Part1.Year);
+        text += yearEnding;
         return TrimBlanksAndControls(text);
     }
     // The blank after a qualifier; without one the text starts with the date.
-    text += partDisplayText(Part1, !text.isEmpty(), yearEnding);
-    if (!IsPartEmpty(Part2))
-        text += GetRangeSeparator() + partDisplayText(Part2, false, yearEnding);
+    appendPartDisplayText(text, Part1, !text.isEmpty(), yearEnding);
+    if (!IsPartEmpty(Part2)) {
+        text += GetRangeSeparator();
+        appendPartDisplayText(text, Part2, false, yearEnding);
+    }
     return TrimBlanksAndControls(text);
 }
 
