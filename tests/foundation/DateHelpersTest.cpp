@@ -309,6 +309,7 @@ TEST(DateHelpersFastPath, NumberFormatsMatchTheGeneralFormatter)
         {"dd-mm-yyyy hh:nn", nullptr},
         {"yyyyy", "2021"},
         {"x d", "x 5"},                         // other letters as they stand
+        {"dd\u2013MM\u2013yyyy \u0141r.", "05\u201303\u20132021 \u0141r."}, // signs beyond ASCII too
         {"'unclosed d", "unclosed d"},
         {"", ""},
     };
