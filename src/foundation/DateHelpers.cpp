@@ -232,6 +232,7 @@ QString FormatDateWith(QDate date, const QString& format)
 {
     if (QString text; formatDateNumbers(date, format, &text))
         return text;
+    // Only the wall-clock fields are formatted; UTC spares a time-zone lookup.
     return FormatDateTimeWith(QDateTime(date, QTime(0, 0), Qt::UTC), format);
 }
 
