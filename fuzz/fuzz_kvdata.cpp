@@ -1,6 +1,6 @@
-// Arbitrary text as a typed date and as a stored date: nothing may crash, and
-// what the parser accepts must survive the stored form and read back from its
-// display text.
+// Arbitrary text as a typed date, as a stored date and as a display format:
+// nothing may crash, and what the parser accepts must survive the stored form
+// and read back from its display text.
 
 #include <QString>
 
@@ -59,6 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         KVData::Language = QStringLiteral("PL");
         KVData::UseSigns = true;
+    }
+
+    // A short text as a display format (formats come from the settings and
+    // the templates): nothing may crash or write past the text it makes.
+    if (text.size() <= 64) {
+        (void)FormatDateTimeText(QDate(1999, 12, 31), text);
+        (void)FormatDateTimeText(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)), text);
     }
 
     KVData fromStored;
