@@ -228,20 +228,11 @@ double ParseDateText(const QString& text)
     return DateToDayNumber(date);
 }
 
-QString FormatDateWith(QDate date, const QString& format)
-{
-    if (QString text; formatDateNumbers(date, format, &text))
-        return text;
-    // Only the wall-clock fields are formatted; UTC spares a time-zone lookup.
-    return FormatDateTimeWith(QDateTime(date, QTime(0, 0), Qt::UTC), format);
-}
+namespace {
 
-QString FormatDateTimeWith(const QDateTime& value, const QString& format)
+// FormatDateTimeWith for every format: what formatDateNumbers leaves to it.
+QString formatWithAnyTokens(QDate date, QTime time, const QString& format)
 {
-    if (QString text; formatDateNumbers(value.date(), format, &text))
-        return text;
-    const QDate date = value.date();
-    const QTime time = value.time();
     QString out;
     bool afterHour = false; // "m" right after an hour token means minutes
     const qsizetype n = format.size();
@@ -321,6 +312,23 @@ QString FormatDateTimeWith(const QDateTime& value, const QString& format)
     return out;
 }
 
+} // namespace
+
+QString FormatDateWith(QDate date, const QString& format)
+{
+    if (QString text; formatDateNumbers(date, format, &text))
+        return text;
+    return formatWithAnyTokens(date, QTime(0, 0), format);
+}
+
+QString FormatDateTimeWith(const QDateTime& value, const QString& format)
+{
+    const QDate date = value.date();
+    if (QString text; formatDateNumbers(date, format, &text))
+        return text;
+    return formatWithAnyTokens(date, value.time(), format);
+}
+
 QString FormatDateTimeOrEmpty(double value, const QString& format)
 {
     if (!(value >= 11.0)) // the whole part (toward zero) is 10 or less; NaN too
@@ -334,7 +342,7 @@ QString FormatDateTimeOrEmpty(double value, const QString& format)
     const QDateTime dt = DayNumberToDateTime(value);
     if (!dt.isValid())
         return QString();
-    return FormatDateTimeWith(dt, format);
+    return formatWithAnyTokens(dt.date(), dt.time(), format);
 }
 
 bool DateDifferenceYMD(double from, double to, int& years, int& months, int& days)
