@@ -186,24 +186,27 @@ void FoldedPattern::MatchRows(const PreparedTexts& texts, int from, int to, std:
         }
         return to;
     };
-    const char16_t* begin = texts.Chars();
-    const char16_t* end = begin + texts.Start(to);
-    const char16_t* at = begin + texts.Start(from);
-    int row = from;
-    while (at < end) {
-        const char16_t* found = search(at, end);
-        if (found == end)
-            break;
-        const auto offset = static_cast<quint32>(found - begin);
-        while (texts.Start(row + 1) <= offset)
-            ++row;
-        if (offset + quint32(s.size) <= texts.Start(row + 1)) {
-            rows[static_cast<size_t>(row)] = 1;
-            at = begin + texts.Start(row + 1);
-        } else {
-            at = found + 1;
+    texts.ForEachRun(from, to, [&](const PreparedTexts::Run& run) {
+        const quint32* starts = run.starts;
+        const char16_t* begin = run.chars;
+        const char16_t* end = begin + starts[run.endRow - run.firstRow];
+        const char16_t* at = begin + starts[0];
+        int i = 0; // the row within the run
+        while (at < end) {
+            const char16_t* found = search(at, end);
+            if (found == end)
+                break;
+            const auto offset = static_cast<quint32>(found - begin);
+            while (starts[i + 1] <= offset)
+                ++i;
+            if (offset + quint32(s.size) <= starts[i + 1]) {
+                rows[static_cast<size_t>(run.firstRow + i)] = 1;
+                at = begin + starts[i + 1];
+            } else {
+                at = found + 1;
+            }
         }
-    }
+    });
 }
 
 // ---- the prepared texts -----------------------------------------------------------------
@@ -234,50 +237,40 @@ size_t SearchParts(int rows, const ListSortRunner* runner)
     return std::min(SearchMostParts, static_cast<size_t>(rows / SearchRowsPerPart));
 }
 
-void PreparedTexts::start(int rows)
+void PreparedTexts::start(int rows, size_t parts)
 {
-    // The buffers keep their room from the last time: the texts of a list
-    // are made again and again at nearly the same size.
-    m_records.clear();
-    m_records.reserve(static_cast<size_t>(rows));
-    m_chars.clear();
-    m_starts.assign(1, 0);
-    m_starts.reserve(static_cast<size_t>(rows) + 1);
+    // Room for the texts as long as the last time's; the first time each
+    // part makes room after its first texts (Chunk::Room).
+    size_t units = 0;
+    for (const Chunk& chunk : m_chunks)
+        units += chunk.chars.size();
+    const size_t unitsPerRow = m_records.empty() ? 0 : units / m_records.size() + 1;
+    m_records.resize(static_cast<size_t>(rows));
+    m_chunks.resize(parts);
+    for (size_t p = 0; p < parts; ++p) {
+        Chunk& chunk = m_chunks[p];
+        const auto partRows =
+            static_cast<size_t>(SearchPartBegin(rows, parts, p + 1) - SearchPartBegin(rows, parts, p));
+        chunk.chars.clear();
+        chunk.chars.reserve(partRows * (unitsPerRow + unitsPerRow / 8));
+        chunk.starts.assign(1, 0);
+        chunk.starts.reserve(partRows + 1);
+    }
 }
 
-void PreparedTexts::append(const QString& text, bool fold)
-{
-    appendText(m_chars, text, fold);
-    m_starts.push_back(static_cast<quint32>(m_chars.size()));
-}
-
-void PreparedTexts::Part::Add(const QString& text, bool fold)
+void PreparedTexts::Chunk::Add(const QString& text, bool fold)
 {
     appendText(chars, text, fold);
-    ends.push_back(static_cast<quint32>(chars.size()));
+    starts.push_back(static_cast<quint32>(chars.size()));
 }
 
-void PreparedTexts::join(std::vector<Part>& parts, const ListSortRunner& runner)
+void PreparedTexts::Chunk::Room(size_t rows)
 {
-    // Where each part's rows and units go; then every part copied in at once,
-    // and let go there too.
-    std::vector<size_t> firstRow(parts.size() + 1, 0);
-    std::vector<size_t> firstUnit(parts.size() + 1, 0);
-    for (size_t p = 0; p < parts.size(); ++p) {
-        firstRow[p + 1] = firstRow[p] + parts[p].ends.size();
-        firstUnit[p + 1] = firstUnit[p] + parts[p].chars.size();
-    }
-    m_chars.resize(firstUnit.back());
-    m_starts.resize(firstRow.back() + 1);
-    runner(parts.size(), [&](size_t p) {
-        Part& part = parts[p];
-        std::char_traits<char16_t>::copy(m_chars.data() + firstUnit[p], part.chars.data(), part.chars.size());
-        const auto base = static_cast<quint32>(firstUnit[p]);
-        quint32* starts = m_starts.data() + firstRow[p] + 1;
-        for (size_t i = 0; i < part.ends.size(); ++i)
-            starts[i] = base + part.ends[i];
-        part = Part();
-    });
+    const size_t made = starts.size() - 1;
+    if (made == 0)
+        return;
+    const size_t unitsPerRow = chars.size() / made + 1;
+    chars.reserve(rows * (unitsPerRow + unitsPerRow / 4));
 }
 
 // ---- the person and union fields on threads --------------------------------------------------

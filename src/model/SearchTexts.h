@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,9 +17,10 @@
 // made a search slow, not the matching.
 //
 // A list's prepared texts are the display text of one field of every record
-// of the list, letter case folded, one after another in one buffer, with the
-// record each belongs to. A search is then a walk over the buffer with a
-// pattern compiled once, with no text made per record.
+// of the list, letter case folded, one after another in a buffer for each
+// part of the rows, with the record each belongs to. A search is then a walk
+// over the buffers with a pattern compiled once, with no text made per
+// record.
 //
 // They hold while their key holds (SearchKey): the database's data stamp
 // (KVBaza::DataStamp, moved by every change the database learns of), the
@@ -124,7 +126,7 @@ public:
     // The texts made afresh under `key`: row r is the record recordOf(r) with
     // the text textOf(r) (folded when `fold`), for r from 0 to rows - 1.
     // With a runner the texts are made in parts of consecutive rows on its
-    // threads, each part's texts put after those of the part before:
+    // threads, each part's texts kept where its thread wrote them:
     // recordOf(r) and textOf(r) then run on any of them, for several rows at
     // once, and must write nothing but row r's record.
     // A failure of textOf leaves no texts (the next search makes them anew).
@@ -134,31 +136,22 @@ public:
     {
         m_made = false;
         const size_t parts = SearchParts(rows, runner);
-        const size_t unitsPerRow = m_records.empty() ? 0 : m_chars.size() / m_records.size();
-        start(rows);
-        if (!runner || parts < 2) {
-            for (int r = 0; r < rows; ++r) {
-                m_records.push_back(recordOf(r));
-                append(textOf(r), fold);
+        start(rows, parts);
+        const auto make = [&](size_t p) {
+            Chunk& chunk = m_chunks[p];
+            const int from = SearchPartBegin(rows, parts, p);
+            const int to = SearchPartBegin(rows, parts, p + 1);
+            for (int r = from; r < to; ++r) {
+                m_records[static_cast<size_t>(r)] = recordOf(r);
+                chunk.Add(textOf(r), fold);
+                if (r - from == Chunk::SampleRows)
+                    chunk.Room(static_cast<size_t>(to - from));
             }
-        } else {
-            m_records.resize(static_cast<size_t>(rows));
-            std::vector<Part> made(parts);
-            (*runner)(parts, [&](size_t p) {
-                Part& part = made[p];
-                const int from = SearchPartBegin(rows, parts, p);
-                const int to = SearchPartBegin(rows, parts, p + 1);
-                // Room as the texts of the last time took, so that a part's
-                // texts are seldom copied as they grow.
-                part.chars.reserve(static_cast<size_t>(to - from) * (unitsPerRow + unitsPerRow / 8));
-                part.ends.reserve(static_cast<size_t>(to - from));
-                for (int r = from; r < to; ++r) {
-                    m_records[static_cast<size_t>(r)] = recordOf(r);
-                    part.Add(textOf(r), fold);
-                }
-            });
-            join(made, *runner);
-        }
+        };
+        if (!runner || parts < 2)
+            make(0);
+        else
+            (*runner)(parts, make);
         m_key = key;
         m_made = true;
     }
@@ -166,34 +159,67 @@ public:
 
     int Count() const { return static_cast<int>(m_records.size()); }
     void* Record(int row) const { return m_records[static_cast<size_t>(row)]; }
-    // All the texts one after another; row r is [Start(r), Start(r + 1)).
-    const char16_t* Chars() const { return m_chars.data(); }
-    quint32 Start(int row) const { return m_starts[static_cast<size_t>(row)]; }
     QStringView Text(int row) const
     {
-        const auto r = static_cast<size_t>(row);
-        return QStringView(m_chars.data() + m_starts[r], qsizetype(m_starts[r + 1] - m_starts[r]));
+        const size_t p = chunkOf(row);
+        const Chunk& chunk = m_chunks[p];
+        const size_t i = static_cast<size_t>(row - SearchPartBegin(Count(), m_chunks.size(), p));
+        return QStringView(chunk.chars.data() + chunk.starts[i], qsizetype(chunk.starts[i + 1] - chunk.starts[i]));
+    }
+
+    // The texts of consecutive rows that lie one after another: row r of
+    // the run is [chars + starts[r - firstRow], chars + starts[r - firstRow + 1]).
+    struct Run
+    {
+        const char16_t* chars = nullptr;
+        const quint32* starts = nullptr;
+        int firstRow = 0;
+        int endRow = 0;
+    };
+    // Calls f(run) for each run of rows from `from` to `to` - 1, in order.
+    template <class F>
+    void ForEachRun(int from, int to, F f) const
+    {
+        while (from < to) {
+            const size_t p = chunkOf(from);
+            const Chunk& chunk = m_chunks[p];
+            const int first = SearchPartBegin(Count(), m_chunks.size(), p);
+            const int end = std::min(to, SearchPartBegin(Count(), m_chunks.size(), p + 1));
+            f(Run{chunk.chars.data(), chunk.starts.data() + (from - first), from, end});
+            from = end;
+        }
     }
 
 private:
-    // The texts of one part of the rows, made on a thread of their own.
-    struct Part
+    // The texts of one part of the rows, written by one thread. The parts
+    // are not joined into one buffer: the first search of a large list would
+    // spend as long on the fresh memory of a copy as on making the texts. A
+    // part keeps its room for the next time: the texts of a list are made
+    // again and again at nearly the same size.
+    struct Chunk
     {
         void Add(const QString& text, bool fold);
+        // Room for `rows` texts as long as those made so far: the room of
+        // the last time may be too small, and a buffer grown by doubling
+        // copies its texts and touches fresh memory again each time.
+        void Room(size_t rows);
+        static constexpr int SampleRows = 16;
 
         std::vector<char16_t> chars;
-        std::vector<quint32> ends; // of each row's text in chars
+        std::vector<quint32> starts{0}; // of each row's text in chars, and the end
     };
 
-    void start(int rows);
-    void append(const QString& text, bool fold);
-    void join(std::vector<Part>& parts, const ListSortRunner& runner);
+    void start(int rows, size_t parts);
+    // The part that holds the row: the last whose first row is not after it.
+    size_t chunkOf(int row) const
+    {
+        return static_cast<size_t>((quint64(row) + 1) * m_chunks.size() - 1) / static_cast<size_t>(Count());
+    }
 
     SearchKey m_key;
     bool m_made = false;
     std::vector<void*> m_records;
-    std::vector<char16_t> m_chars;
-    std::vector<quint32> m_starts{0};
+    std::vector<Chunk> m_chunks{1};
 };
 
 // Every list's search state: what the database's quick searches keep.

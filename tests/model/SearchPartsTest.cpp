@@ -346,4 +346,18 @@ TEST(PreparedTextsTest, PartsJoinInRowOrder)
                  std::runtime_error);
     EXPECT_FALSE(inParts.Holds(other));
     EXPECT_FALSE(inParts.Holds(key));
+
+    // Made again over what the last texts left, in fewer parts and then in
+    // one: no text of the last time shows through.
+    for (const ListSortRunner* again : {&runner.Runner(), static_cast<const ListSortRunner*>(nullptr)}) {
+        inParts.Make(key, 1300, false, again, recordOf,
+                     [&source](int r) -> QString { return source[static_cast<size_t>(r)] + QString::number(r); });
+        ASSERT_EQ(inParts.Count(), 1300);
+        for (int r = 0; r < 1300; ++r)
+            ASSERT_EQ(inParts.Text(r), QString(source[static_cast<size_t>(r)] + QString::number(r))) << r;
+        std::vector<char> rows(1300, 2);
+        FoldedPattern(u("*7*")).MatchRows(inParts, 0, 1300, rows);
+        for (int r = 0; r < 1300; ++r)
+            ASSERT_EQ(rows[static_cast<size_t>(r)], inParts.Text(r).contains(u'7') ? 1 : 0) << r;
+    }
 }
