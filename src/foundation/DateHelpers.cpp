@@ -1,6 +1,7 @@
 #include "foundation/DateHelpers.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "foundation/Clock.h"
 #include "foundation/DateNames.h"
@@ -99,94 +100,172 @@ bool parseStamp(const QString& text, double* dayNumber)
 
 // FormatDateTimeWith for the formats made of day, month and year numbers
 // alone ("dd-MM-yyyy", "d.m.yy", "yyyy/mm/dd", quoted text), which is what
-// every date of a list or a description is shown with: the date's fields are
-// read once, the text is written into one allocation and no part text is
-// built on the way. False, for the general path to decide, at anything else
-// (names, times) or a year outside 1 to 9999.
+// every date of a list or a description is shown with. A format is read
+// into steps once per thread and kept while the next dates come with the
+// same format: a list or a search shows 100,000 dates in one format, and
+// reading the format again for each was most of the work of each date.
+class NumberFormat
+{
+public:
+    // Appends the date; false (nothing appended) when the format asks for
+    // more than numbers (names, times) or the year is outside 1 to 9999.
+    bool Append(QString& out, int y, int m, int d) const
+    {
+        if (!m_numbersOnly || y < 1 || y > 9999)
+            return false;
+        const qsizetype at = out.size();
+        out.resize(at + m_most);
+        char16_t* const begin = reinterpret_cast<char16_t*>(out.data()) + at;
+        char16_t* p = begin;
+        const auto two = [&p](int v) {
+            *p++ = char16_t(u'0' + v / 10);
+            *p++ = char16_t(u'0' + v % 10);
+        };
+        for (const Step& step : m_steps) {
+            switch (step.kind) {
+            case Step::Text:
+                p = std::copy_n(m_texts.data() + step.from, step.count, p);
+                break;
+            case Step::Separator:
+                p = std::fill_n(p, step.count, gDateSeparator.unicode());
+                break;
+            case Step::Day:
+            case Step::Month: {
+                const int v = step.kind == Step::Day ? d : m;
+                if (step.count == 2 || v >= 10)
+                    two(v);
+                else
+                    *p++ = char16_t(u'0' + v);
+                break;
+            }
+            case Step::Year:
+                if (step.count == 4)
+                    two(y / 100);
+                two(y % 100);
+                break;
+            }
+        }
+        out.truncate(at + (p - begin));
+        return true;
+    }
+
+    // This thread's steps of the format, read anew when it changed.
+    static const NumberFormat& Of(const QString& format)
+    {
+        thread_local NumberFormat kept;
+        if (!kept.m_read || kept.m_format != format)
+            kept.read(format);
+        return kept;
+    }
+
+private:
+    struct Step
+    {
+        enum Kind : quint8
+        {
+            Text,      // m_texts from `from`, `count` signs
+            Separator, // the date separator, `count` times
+            Day,       // `count` 1: no leading zero, 2: two digits
+            Month,
+            Year,      // `count` 2: two digits, 4: four
+        };
+        Kind kind = Text;
+        qsizetype from = 0;
+        qsizetype count = 0;
+    };
+
+    void read(const QString& format)
+    {
+        m_format = format;
+        m_read = true;
+        m_numbersOnly = true;
+        m_steps.clear();
+        m_texts.clear();
+        m_most = 0;
+        const qsizetype n = format.size();
+        const char16_t* const f = reinterpret_cast<const char16_t*>(format.constData());
+        // Only the letters below have a meaning, and no other sign folds onto
+        // one of them, so folding ASCII capitals alone finds the same runs.
+        const auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c; };
+        const auto text = [this](const char16_t* from, qsizetype count) {
+            if (count == 0)
+                return;
+            m_steps.push_back(Step{Step::Text, qsizetype(m_texts.size()), count});
+            m_texts.insert(m_texts.end(), from, from + count);
+            m_most += count;
+        };
+        qsizetype i = 0;
+        while (i < n) {
+            const char16_t c = f[i];
+            if (c == u'"' || c == u'\'') {
+                const char16_t* close = std::find(f + i + 1, f + n, c);
+                text(f + i + 1, close - (f + i + 1));
+                i = close == f + n ? n : (close - f) + 1;
+                continue;
+            }
+            const char16_t folded = lower(c);
+            qsizetype run = 1;
+            while (i + run < n && lower(f[i + run]) == folded)
+                ++run;
+            switch (folded) {
+            case u'd':
+            case u'm':
+                if (run > 2) {
+                    m_numbersOnly = false; // day and month names
+                    return;
+                }
+                m_steps.push_back(Step{folded == u'd' ? Step::Day : Step::Month, 0, run});
+                m_most += 2;
+                break;
+            case u'y':
+                m_steps.push_back(Step{Step::Year, 0, run <= 2 ? 2 : 4});
+                m_most += run <= 2 ? 2 : 4;
+                break;
+            case u'h':
+            case u'n':
+            case u's':
+            case u'z':
+                m_numbersOnly = false; // times
+                return;
+            case u'/':
+                m_steps.push_back(Step{Step::Separator, 0, run});
+                m_most += run;
+                break;
+            default:
+                text(f + i, run);
+                break;
+            }
+            i += run;
+        }
+    }
+
+    QString m_format;
+    bool m_read = false;
+    bool m_numbersOnly = false;
+    std::vector<Step> m_steps;
+    std::vector<char16_t> m_texts;
+    qsizetype m_most = 0; // the longest text the steps write
+};
+
 bool formatDateNumbers(const QDate& date, const QString& format, QString* text)
 {
     int y = 0;
     int m = 0;
     int d = 0;
     date.getDate(&y, &m, &d);
-    if (y < 1 || y > 9999)
+    QString out;
+    if (!NumberFormat::Of(format).Append(out, y, m, d))
         return false;
-    // No letter of the format writes more than two signs (a run of one "d"
-    // writes a two-digit day, a run of three or more "y" four digits).
-    const qsizetype n = format.size();
-    QString out(2 * n, Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
-    char16_t* p = begin;
-    const char16_t* const f = reinterpret_cast<const char16_t*>(format.constData());
-    const auto two = [&p](int v) {
-        *p++ = char16_t(u'0' + v / 10);
-        *p++ = char16_t(u'0' + v % 10);
-    };
-    const auto number = [&p, &two](int v) {
-        if (v >= 10)
-            two(v);
-        else
-            *p++ = char16_t(u'0' + v);
-    };
-    // Only the letters below have a meaning, and no other sign folds onto
-    // one of them, so folding ASCII capitals alone finds the same runs.
-    const auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c; };
-    const auto copy = [&p](const char16_t* from, qsizetype count) {
-        std::copy(from, from + count, p);
-        p += count;
-    };
-    qsizetype i = 0;
-    while (i < n) {
-        const char16_t c = f[i];
-        if (c == u'"' || c == u'\'') {
-            const char16_t* close = std::find(f + i + 1, f + n, c);
-            copy(f + i + 1, close - (f + i + 1));
-            i = close == f + n ? n : (close - f) + 1;
-            continue;
-        }
-        const char16_t folded = lower(c);
-        qsizetype run = 1;
-        while (i + run < n && lower(f[i + run]) == folded)
-            ++run;
-        switch (folded) {
-        case u'd':
-        case u'm':
-            if (run > 2)
-                return false; // day and month names
-            if (run == 1)
-                number(folded == u'd' ? d : m);
-            else
-                two(folded == u'd' ? d : m);
-            break;
-        case u'y':
-            if (run <= 2) {
-                two(y % 100);
-            } else {
-                two(y / 100);
-                two(y % 100);
-            }
-            break;
-        case u'h':
-        case u'n':
-        case u's':
-        case u'z':
-            return false; // times
-        case u'/':
-            std::fill_n(p, run, gDateSeparator.unicode());
-            p += run;
-            break;
-        default:
-            copy(f + i, run);
-            break;
-        }
-        i += run;
-    }
-    out.truncate(p - begin);
     *text = std::move(out);
     return true;
 }
 
 } // namespace
+
+bool AppendDateNumbers(QString& out, int year, int month, int day, const QString& format)
+{
+    return NumberFormat::Of(format).Append(out, year, month, day);
+}
 
 QChar DateSeparator()
 {

@@ -27,6 +27,11 @@ QString FormatDateTimeWith(const QDateTime& value, const QString& format);
 // The date (a valid one) formatted so, as at midnight: the dates of lists and
 // descriptions, without a date-time made for them.
 QString FormatDateWith(QDate date, const QString& format);
+// Appends what FormatDateWith makes of the valid date year-month-day when
+// the format is made of day, month and year numbers and quoted text alone
+// and the year is 1 to 9999; false, with nothing appended, otherwise. For
+// texts that join many dates without a text of their own for each.
+bool AppendDateNumbers(QString& out, int year, int month, int day, const QString& format);
 
 // The date separator "/" stands for in formats ("-" unless the date-format
 // setting chose another).

@@ -104,6 +104,9 @@ public:
     // range's second date. With yearOnly the qualifier and the year alone;
     // with ending (Polish only, when AddYearEnding is on) " r." after years.
     QString ToDisplayText(bool yearOnly = false, bool ending = false) const;
+    // The same text appended to `out`: for texts that join many dates (a
+    // search's text of every person) without a text of its own for each.
+    void AppendDisplayText(QString& out, bool yearOnly = false, bool ending = false) const;
     // The qualifier's word or sign: Polish, else GEDCOM, else English.
     QString GetQualifierText(bool polish, bool gedcom) const;
     QString GetRangeSeparator() const;
@@ -160,7 +163,10 @@ public:
     static void WriteDateSettings(IniFile& ini);
 
 private:
-    static bool isPolish() { return Language == QLatin1String("PL"); }
+    // Asked for every date shown: two signs compared in place.
+    static bool isPolish() { return Language.size() == 2 && Language[0] == u'P' && Language[1] == u'L'; }
+    // ToDisplayText's text before its ends are trimmed, appended to `out`.
+    void appendDisplayText(QString& out, bool yearOnly, bool ending) const;
     void appendPartDisplayText(QString& out, const KVDataPart& part, bool leadingBlank, QStringView ending) const;
 };
 

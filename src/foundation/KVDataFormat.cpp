@@ -238,7 +238,13 @@ void KVData::appendPartDisplayText(QString& out, const KVDataPart& part, bool le
             const QDate d(part.Year, part.Month, part.Day);
             if (d.isValid()) {
                 lead();
-                out += FormatDateTimeText(d, FormatText);
+                // Room for the date and its ending at once, not a text
+                // grown twice for each date of a long list.
+                const qsizetype room = 2 * FormatText.size() + ending.size();
+                if (out.capacity() - out.size() <= room)
+                    out.reserve(out.size() + room + 1);
+                if (!AppendDateNumbers(out, part.Year, part.Month, part.Day, FormatText))
+                    out += FormatDateTimeText(d, FormatText);
                 out += ending;
                 return;
             }
@@ -270,32 +276,58 @@ void KVData::appendPartDisplayText(QString& out, const KVDataPart& part, bool le
     }
 }
 
-QString KVData::ToDisplayText(bool yearOnly, bool ending) const
+void KVData::appendDisplayText(QString& out, bool yearOnly, bool ending) const
 {
-    if (Unknown)
-        return QString(UnknownText);
+    if (Unknown) {
+        out += UnknownText;
+        return;
+    }
+    // Year alone of a date without a year: nothing, the qualifier neither.
+    if (yearOnly && Part1.Year == 0)
+        return;
     const bool polish = isPolish();
     const QStringView yearEnding = (polish && ending && AddYearEnding) ? QStringView(u"\u00A0r.") : QStringView();
-    QString text = GetQualifierText(polish, false);
-    // The parts are appended to the qualifier in place; a plain date is the
-    // formatted text itself, without a copy.
-    if (!text.isEmpty())
-        text.reserve(32);
-    if (yearOnly) {
-        if (Part1.Year == 0)
-            return QString();
-        text += QLatin1Char(' ');
-        text += QString::number(Part1.Year);
-        text += yearEnding;
-        return TrimBlanksAndControls(text);
-    }
+    const qsizetype at = out.size();
+    if (Qualifier != QualifierExact)
+        out += GetQualifierText(polish, false);
     // The blank after a qualifier; without one the text starts with the date.
-    appendPartDisplayText(text, Part1, !text.isEmpty(), yearEnding);
-    if (!IsPartEmpty(Part2)) {
-        text += GetRangeSeparator();
-        appendPartDisplayText(text, Part2, false, yearEnding);
+    const bool qualified = out.size() > at;
+    if (yearOnly) {
+        out += QLatin1Char(' ');
+        out += QString::number(Part1.Year);
+        out += yearEnding;
+        return;
     }
+    appendPartDisplayText(out, Part1, qualified, yearEnding);
+    if (!IsPartEmpty(Part2)) {
+        out += GetRangeSeparator();
+        appendPartDisplayText(out, Part2, false, yearEnding);
+    }
+}
+
+QString KVData::ToDisplayText(bool yearOnly, bool ending) const
+{
+    QString text;
+    appendDisplayText(text, yearOnly, ending);
+    // An untrimmed text is handed back as it is, without a copy.
     return TrimBlanksAndControls(text);
+}
+
+void KVData::AppendDisplayText(QString& out, bool yearOnly, bool ending) const
+{
+    const qsizetype at = out.size();
+    appendDisplayText(out, yearOnly, ending);
+    const QStringView added = QStringView(out).mid(at);
+    const QStringView kept = TrimBlanksAndControls(added);
+    if (kept.size() == added.size())
+        return;
+    if (kept.isEmpty()) {
+        out.truncate(at);
+        return;
+    }
+    const qsizetype lead = kept.data() - added.data();
+    out.truncate(at + lead + kept.size());
+    out.remove(at, lead);
 }
 
 // ---------------------------------------------------------------------------

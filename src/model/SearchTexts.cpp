@@ -1,5 +1,8 @@
 #include "model/SearchTexts.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -14,13 +17,45 @@ inline char16_t foldUnit(char16_t u)
     return QChar(u).toCaseFolded().unicode();
 }
 
+// Folds the units in place. The texts are mostly ASCII: eight units at a
+// time have their ASCII capitals lowered together, and the units beyond
+// ASCII among them are folded one by one.
+void foldInPlace(char16_t* u, size_t n)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i notAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i beforeA = _mm_set1_epi16(u'A' - 1);
+    const __m128i afterZ = _mm_set1_epi16(u'Z' + 1);
+    const __m128i toLower = _mm_set1_epi16(u'a' - u'A');
+    for (; i + 8 <= n; i += 8) {
+        auto* at = reinterpret_cast<__m128i*>(u + i);
+        const __m128i v = _mm_loadu_si128(at);
+        // Signed comparisons: a unit from 0x8000 on counts as below "A", so
+        // only ASCII capitals are lowered here.
+        const __m128i capital = _mm_and_si128(_mm_cmpgt_epi16(v, beforeA), _mm_cmpgt_epi16(afterZ, v));
+        _mm_storeu_si128(at, _mm_add_epi16(v, _mm_and_si128(capital, toLower)));
+        // Two mask bits for each unit beyond ASCII, folded on its own.
+        auto beyond = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, notAscii), zero)))
+                      & 0xFFFFu;
+        while (beyond != 0) {
+            const size_t k = i + static_cast<size_t>(__builtin_ctz(beyond)) / 2;
+            u[k] = foldUnit(u[k]);
+            beyond &= beyond - 1;
+            beyond &= beyond - 1;
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        u[i] = foldUnit(u[i]);
+}
+
 } // namespace
 
 QString FoldForSearch(QString text)
 {
-    auto* c = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0, n = text.size(); i < n; ++i)
-        c[i] = foldUnit(c[i]);
+    foldInPlace(reinterpret_cast<char16_t*>(text.data()), static_cast<size_t>(text.size()));
     return text;
 }
 
@@ -218,14 +253,10 @@ void appendText(std::vector<char16_t>& chars, const QString& text, bool fold)
     const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
     const size_t at = chars.size();
     const auto n = static_cast<size_t>(text.size());
-    chars.resize(at + n);
-    char16_t* out = chars.data() + at;
-    if (fold) {
-        for (size_t i = 0; i < n; ++i)
-            out[i] = foldUnit(c[i]);
-    } else {
-        std::char_traits<char16_t>::copy(out, c, n);
-    }
+    // Copied in first, not made room for: a vector clears the room it grows by.
+    chars.insert(chars.end(), c, c + n);
+    if (fold)
+        foldInPlace(chars.data() + at, n);
 }
 
 } // namespace

@@ -10,6 +10,13 @@
 
 #include <QVarLengthArray>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // `ending`: the year ending where the settings ask for it (KVData::AddYearEnding).
@@ -22,6 +29,98 @@ QString dateWithStyle(const KVData& data, int styl, bool ending = true)
         return data.ToDisplayText(true, ending);
     default:
         return QString();
+    }
+}
+
+// The number's decimal digits, with a minus sign before a negative one,
+// written into `room` (as QString::number writes them).
+QStringView decimal(int value, char16_t (&room)[12])
+{
+    char16_t* const end = room + 12;
+    char16_t* p = end;
+    auto magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--p = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--p = u'-';
+    return QStringView(p, end - p);
+}
+
+// The tagged form's text, written part by part: room on the stack for any
+// usual person, the heap past it. Its parts are short (a separator of one
+// sign, a marker, a name), and copying each in a loop of its own costs less
+// than a call to copy it.
+class TaggedText
+{
+public:
+    TaggedText() = default;
+    TaggedText(const TaggedText&) = delete;
+    TaggedText& operator=(const TaggedText&) = delete;
+
+    void Put(QStringView text)
+    {
+        const qsizetype n = text.size();
+        if (n > m_capacity - m_size)
+            grow(m_size + n);
+        const char16_t* from = text.utf16();
+        char16_t* to = m_data + m_size;
+        for (qsizetype i = 0; i < n; ++i)
+            to[i] = from[i];
+        m_size += n;
+    }
+    void Put(QLatin1String text)
+    {
+        const qsizetype n = text.size();
+        if (n > m_capacity - m_size)
+            grow(m_size + n);
+        for (qsizetype i = 0; i < n; ++i)
+            m_data[m_size + i] = static_cast<unsigned char>(text[i].toLatin1());
+        m_size += n;
+    }
+    bool IsEmpty() const { return m_size == 0; }
+    QStringView View() const { return QStringView(m_data, m_size); }
+
+private:
+    void grow(qsizetype needed)
+    {
+        std::vector<char16_t> bigger(static_cast<size_t>(std::max(needed, 2 * m_capacity)));
+        std::copy_n(m_data, m_size, bigger.data());
+        m_heap = std::move(bigger);
+        m_data = m_heap.data();
+        m_capacity = static_cast<qsizetype>(m_heap.size());
+    }
+
+    static constexpr qsizetype Room = 256;
+    char16_t m_local[Room]; // written before it is read, never cleared
+    std::vector<char16_t> m_heap;
+    char16_t* m_data = m_local;
+    qsizetype m_size = 0;
+    qsizetype m_capacity = Room;
+};
+
+// Copies n units from `from` to `to` with every blank, "-" and "/" made
+// `one`: eight units at a time where the processor allows.
+void replaceSeparators(const char16_t* from, qsizetype n, char16_t one, char16_t* to)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi16(u' ');
+    const __m128i dash = _mm_set1_epi16(u'-');
+    const __m128i slash = _mm_set1_epi16(u'/');
+    const __m128i with = _mm_set1_epi16(static_cast<short>(one));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, blank), _mm_cmpeq_epi16(v, dash)),
+                                         _mm_cmpeq_epi16(v, slash));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_or_si128(_mm_and_si128(hit, with), _mm_andnot_si128(hit, v)));
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t c = from[i];
+        to[i] = c == u' ' || c == u'-' || c == u'/' ? one : c;
     }
 }
 
@@ -174,55 +273,62 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
         // some behind a marker. Written into one buffer: the quick search
         // makes it for every person of a list.
         const QString& t = opis.separator;
-        QVarLengthArray<QChar, 256> tagged;
-        put(tagged, t);
-        const auto part = [&](const QString& text, QLatin1String marker = {}) {
+        TaggedText tagged;
+        tagged.Put(t);
+        const auto part = [&](QStringView text, QLatin1String marker = {}) {
             if (IsBlankText(text))
                 return;
             // The marker goes with the separator: a part that begins the
             // line has neither.
-            if (!tagged.isEmpty()) {
-                put(tagged, t);
+            if (!tagged.IsEmpty()) {
+                tagged.Put(t);
                 if (marker.size()) {
-                    for (char c : marker)
-                        tagged.append(QLatin1Char(c));
-                    put(tagged, t);
+                    tagged.Put(marker);
+                    tagged.Put(t);
                 }
             }
-            put(tagged, text);
+            tagged.Put(text);
         };
         part(Obecnystatus());
         part(ImiePierwsze, QLatin1String("i."));
         part(ImieDrugie);
-        part(QString::number(Id));
+        char16_t digits[12];
+        part(decimal(Id, digits));
         part(Identyfikator());
         part(Nazwisko, QLatin1String("n."));
         part(Rodowe, QLatin1String("r."));
         part(Miejsceur);
         part(Miejscezg);
         part(Miejscepochowku());
-        part(Dataur.ToDisplayText(false, ending));
+        // The dates written one after another into one text of this
+        // thread's, kept from person to person.
+        thread_local QString dates;
+        const auto date = [&](const KVData& d) {
+            dates.truncate(0);
+            d.AppendDisplayText(dates, false, ending);
+            part(dates);
+        };
+        date(Dataur);
         if (Zmarla) {
-            part(Datazg.ToDisplayText(false, ending));
-            part(Datapoc.ToDisplayText(false, ending));
-            part(Datapog.ToDisplayText(false, ending));
+            date(Datazg);
+            date(Datapoc);
+            date(Datapog);
         }
         part(Tytul());
         part(Sufiks());
-        if (t.size() == 1 && !IsBlankText(t) && t != QLatin1String("-") && t != QLatin1String("/")) {
+        if (t.size() == 1 && !IsBlankText(t) && t.front() != u'-' && t.front() != u'/') {
             // What the steps below make of it with a separator of one sign
             // that they neither trim nor replace, in one pass: the ends
             // trimmed, blanks, "-" and "/" made the separator, one closing it.
             const QChar one = t.front();
-            const QStringView trimmed = TrimBlanksAndControls(view(tagged));
+            const QStringView trimmed = TrimBlanksAndControls(tagged.View());
             QString out(trimmed.size() + 1, Qt::Uninitialized);
-            QChar* o = out.data();
-            for (const QChar c : trimmed)
-                *o++ = c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('/') ? one : c;
-            *o = one;
+            auto* o = reinterpret_cast<char16_t*>(out.data());
+            replaceSeparators(trimmed.utf16(), trimmed.size(), one.unicode(), o);
+            o[trimmed.size()] = one.unicode();
             return out;
         }
-        line = QString(tagged.constData(), tagged.size());
+        line = tagged.View().toString();
     } else {
         // Written part by part into buffers, each step as the joins of
         // texts it stands for (JoinTextTrim): a list sort makes it for every

@@ -209,6 +209,40 @@ TEST(KVDataDisplay, YearOnlyAndEnding)
     EXPECT_EQ(parsed(u8("12-03-1900")).ToDisplayText(false, true), u8("12-03-1900"));
 }
 
+// A date appended to a text that holds others (a search's text of a
+// person) adds what the date's own text is, in every format and form, with
+// the blanks at its ends left out as they are from its own text.
+TEST(KVDataDisplay, AppendedAsItsOwnText)
+{
+    DateSettingsScope scope;
+    plainPolish();
+    KVData::AddYearEnding = true;
+    const char* stored[] = {"#105031900", "#100031900", "#100001900", "#400031900#25051910", "#115030000",
+                            "#215030000", "#105030987", "#831121999#01012000"};
+    std::vector<KVData> dates;
+    for (const char* s : stored)
+        dates.push_back(fromStored(u8(s)));
+    dates.push_back(parsed(u8("przed 12-03-1900")));
+    dates.push_back(parsed(u8("N.N.")));
+    dates.push_back(KVData());
+    for (int format = 1; format <= 9; ++format) {
+        KVData::ApplyFormatNumber(format);
+        for (size_t i = 0; i < dates.size(); ++i) {
+            for (const bool yearOnly : {false, true}) {
+                for (const bool ending : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << format << " " << i << " " << yearOnly << ending);
+                    QString text = u8("#Jan#");
+                    dates[i].AppendDisplayText(text, yearOnly, ending);
+                    EXPECT_EQ(text, u8("#Jan#") + dates[i].ToDisplayText(yearOnly, ending));
+                    QString alone;
+                    dates[i].AppendDisplayText(alone, yearOnly, ending);
+                    EXPECT_EQ(alone, dates[i].ToDisplayText(yearOnly, ending));
+                }
+            }
+        }
+    }
+}
+
 TEST(KVDataDisplay, PartTexts)
 {
     const KVData d = fromStored(u8("#105030987"));

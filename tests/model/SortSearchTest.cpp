@@ -571,4 +571,17 @@ TEST(SearchPatternTest, AnswersAsTheWildcardMatch)
     }
     EXPECT_EQ(QChar(u'*').toCaseFolded(), QLatin1Char('*'));
     EXPECT_EQ(QChar(u'?').toCaseFolded(), QLatin1Char('?'));
+    // Within a longer text too, where runs of ASCII are folded together:
+    // each unit at some place of twenty (inside a run of eight, across two,
+    // among the last few), with capitals, small letters and the signs
+    // around the letters on either side of it.
+    const QString around = QStringLiteral("@AZ[`az{Kowalski#N.1");
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        QString text = around;
+        text[static_cast<qsizetype>(c % 20)] = QChar(static_cast<char16_t>(c));
+        QString expected;
+        for (const QChar unit : text)
+            expected += unit.toCaseFolded();
+        EXPECT_EQ(FoldForSearch(text), expected) << int(c);
+    }
 }
