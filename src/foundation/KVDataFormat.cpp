@@ -226,6 +226,22 @@ QString KVData::GetRangeSeparator() const
 // ---------------------------------------------------------------------------
 // Display text
 
+namespace {
+
+// Whether the day is one of the Gregorian calendar in years 1 to 9999, as
+// QDate answers there, without the day count QDate works out for it: every
+// shown date asks.
+bool isGregorianDay(int year, int month, int day)
+{
+    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || day < 1)
+        return false;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return day <= days[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+} // namespace
+
 void KVData::appendPartDisplayText(QString& out, const KVDataPart& part, bool leadingBlank,
                                    QStringView ending) const
 {
@@ -235,8 +251,10 @@ void KVData::appendPartDisplayText(QString& out, const KVDataPart& part, bool le
     };
     if (part.Day != 0 && part.Month != 0) {
         if (part.Year != 0) {
-            const QDate d(part.Year, part.Month, part.Day);
-            if (d.isValid()) {
+            const bool valid = part.Year >= 1 && part.Year <= 9999
+                                   ? isGregorianDay(part.Year, part.Month, part.Day)
+                                   : QDate(part.Year, part.Month, part.Day).isValid();
+            if (valid) {
                 lead();
                 // Room for the date and its ending at once, not a text
                 // grown twice for each date of a long list.
@@ -244,7 +262,7 @@ void KVData::appendPartDisplayText(QString& out, const KVDataPart& part, bool le
                 if (out.capacity() - out.size() <= room)
                     out.reserve(out.size() + room + 1);
                 if (!AppendDateNumbers(out, part.Year, part.Month, part.Day, FormatText))
-                    out += FormatDateTimeText(d, FormatText);
+                    out += FormatDateTimeText(QDate(part.Year, part.Month, part.Day), FormatText);
                 out += ending;
                 return;
             }

@@ -66,7 +66,13 @@ public:
             grow(m_size + n);
         const char16_t* from = text.utf16();
         char16_t* to = m_data + m_size;
-        for (qsizetype i = 0; i < n; ++i)
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        for (; i + 8 <= n; i += 8)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+#endif
+        for (; i < n; ++i)
             to[i] = from[i];
         m_size += n;
     }
@@ -276,7 +282,9 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
         TaggedText tagged;
         tagged.Put(t);
         const auto part = [&](QStringView text, QLatin1String marker = {}) {
-            if (IsBlankText(text))
+            // Most parts start with a letter or a digit: blank or not is
+            // known at the first sign.
+            if (text.isEmpty() || (text.front().unicode() <= 0x20 && IsBlankText(text)))
                 return;
             // The marker goes with the separator: a part that begins the
             // line has neither.

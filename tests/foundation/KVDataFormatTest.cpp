@@ -243,6 +243,33 @@ TEST(KVDataDisplay, AppendedAsItsOwnText)
     }
 }
 
+// A day shows whole only where the calendar has it; a day the calendar
+// lacks (a part set by hand: the readers never keep one) shows as its month
+// and year.
+TEST(KVDataDisplay, DaysOfTheCalendar)
+{
+    DateSettingsScope scope;
+    plainPolish();
+    KVData::ApplyFormatNumber(1);
+    const struct
+    {
+        int day, month, year;
+        const char* shown;
+    } cases[] = {
+        {29, 2, 2000, "29-02-2000"}, {29, 2, 2004, "29-02-2004"}, {29, 2, 1900, "02-1900"},
+        {29, 2, 2100, "02-2100"},    {28, 2, 1900, "28-02-1900"}, {31, 4, 1950, "04-1950"},
+        {30, 4, 1950, "30-04-1950"}, {31, 12, 1950, "31-12-1950"}, {32, 1, 1950, "01-1950"},
+        {1, 1, 1, "01-01-0001"},     {31, 12, 9999, "31-12-9999"}, {29, 2, 1600, "29-02-1600"},
+    };
+    for (const auto& c : cases) {
+        KVData d;
+        d.Part1.Day = c.day;
+        d.Part1.Month = c.month;
+        d.Part1.Year = c.year;
+        EXPECT_EQ(d.ToDisplayText(), u8(c.shown)) << c.day << "-" << c.month << "-" << c.year;
+    }
+}
+
 TEST(KVDataDisplay, PartTexts)
 {
     const KVData d = fromStored(u8("#105030987"));
