@@ -424,6 +424,75 @@ QString FormatDateTimeOrEmpty(double value, const QString& format)
     return formatWithAnyTokens(dt.date(), dt.time(), format);
 }
 
+namespace {
+
+// A day of the Gregorian calendar in years 1 to 9999 as its fields, for the
+// difference of two such days without QDate's calendar-general steps (an
+// age column asks for 100,000 of them).
+struct CivilDay
+{
+    int y = 0;
+    int m = 0;
+    int d = 0;
+
+    static int monthLength(int year, int month)
+    {
+        static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        return days[month - 1] + (month == 2 && leap ? 1 : 0);
+    }
+    // Whole months on, the day kept or made the month's last, as
+    // QDate::addMonths (and addYears) do.
+    CivilDay addMonths(int count) const
+    {
+        const int total = y * 12 + (m - 1) + count;
+        CivilDay r{total / 12, total % 12 + 1, 0};
+        r.d = std::min(d, monthLength(r.y, r.m));
+        return r;
+    }
+    // Days since 1 March of year 0 (proleptic), for differences.
+    qint64 serial() const
+    {
+        const int yy = m <= 2 ? y - 1 : y;
+        const int era = yy / 400;
+        const int yoe = yy - era * 400;
+        const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+        const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+        return qint64(era) * 146097 + doe;
+    }
+    bool operator<(const CivilDay& o) const { return y != o.y ? y < o.y : (m != o.m ? m < o.m : d < o.d); }
+    bool operator==(const CivilDay& o) const = default;
+};
+
+// DateDifferenceYMD for two days of years 1 to 9999: the same steps on the
+// days' fields.
+void civilDifference(const CivilDay& start, int startMsecs, const CivilDay& end, int endMsecs, int& years,
+                     int& months, int& days)
+{
+    const auto passes = [&](const CivilDay& d) { return d < end || (d == end && startMsecs <= endMsecs); };
+    years = std::clamp(end.y - start.y, 0, 1001);
+    while (years > 0 && !passes(start.addMonths(12 * years)))
+        --years;
+    const int monthSpan = (end.y - start.y) * 12 + end.m - start.m;
+    months = std::clamp(monthSpan - 12 * years, 0, 21);
+    while (months > 0 && !passes(start.addMonths(12 * years + months)))
+        --months;
+    const CivilDay afterMonths = start.addMonths(12 * years + months);
+    // Each day on passes while it is before the end, and the end's own day
+    // while the start's time of day is not later.
+    const qint64 span = end.serial() - afterMonths.serial();
+    const qint64 whole = span > 0 && startMsecs > endMsecs ? span - 1 : span;
+    days = static_cast<int>(std::clamp<qint64>(whole, 0, 51));
+}
+
+bool civilDay(const QDate& date, CivilDay& day)
+{
+    date.getDate(&day.y, &day.m, &day.d);
+    return day.y >= 1 && day.y <= 9999;
+}
+
+} // namespace
+
 bool DateDifferenceYMD(double from, double to, int& years, int& months, int& days)
 {
     years = 0;
@@ -433,6 +502,10 @@ bool DateDifferenceYMD(double from, double to, int& years, int& months, int& day
     Moment end;
     if (!SplitDayNumber(from, start.date, start.msecs) || !SplitDayNumber(to, end.date, end.msecs))
         return true;
+    if (CivilDay a, b; civilDay(start.date, a) && civilDay(end.date, b)) {
+        civilDifference(a, start.msecs, b, end.msecs, years, months, days);
+        return true;
+    }
     auto passes = [&](QDate d) { return d.isValid() && Moment{d, start.msecs}.notLaterThan(end); };
 
     // Each count starts from an estimate from the calendar fields and steps

@@ -154,8 +154,11 @@ TEST(DateHelpers, DateDifferenceYMDAgreesWithStepping)
         while (d < 51 && passes(after.addDays(d + 1)))
             ++d;
     };
+    // Across centuries that are and are not leap years, and from the first
+    // days of the calendar, where the days before year 1 take the general way.
     const QDate starts[] = {QDate(1900, 1, 31), QDate(1904, 2, 29), QDate(1950, 12, 31), QDate(1999, 3, 1),
-                            QDate(2000, 2, 29), QDate(1880, 6, 15)};
+                            QDate(2000, 2, 29), QDate(1880, 6, 15), QDate(1896, 2, 29), QDate(2096, 2, 29),
+                            QDate(1799, 11, 30), QDate(1, 1, 20),   QDate(9880, 3, 31)};
     const QTime times[] = {QTime(0, 0), QTime(18, 30)};
     int checked = 0;
     for (const QDate& s : starts) {
