@@ -65,6 +65,28 @@ TEST_F(DataFileReaderShortcuts, RepeatedValuesReadAsWritten)
     EXPECT_EQ(baza.Osoby.At(1)->Nazwisko, QStringLiteral("Nowak"));
 }
 
+// Values that begin as numbers do (a note "3 dni", a street "1 Maja") are
+// texts too: a record keeps its own whatever comes after it, longer,
+// shorter, beyond ASCII, or a plain number the reader takes as one.
+TEST_F(DataFileReaderShortcuts, NumberLikeTextsStayEachRecordsOwn)
+{
+    const QStringList notes = {
+        QStringLiteral("12 dni"), QStringLiteral("3 dni"),     QStringLiteral("1 Maja – róg"),
+        QStringLiteral("-5"),     QStringLiteral("+48 12 34"), QStringLiteral("1234567890 lat"),
+        QStringLiteral("7"),      QStringLiteral("1 Maja – róg"), QStringLiteral("12 dni"),
+    };
+    QString body = QStringLiteral("<Osoby>");
+    for (int i = 0; i < notes.size(); ++i)
+        body += QStringLiteral("<Osoba ID=\"%1\" Notatki=\"%2\"/>").arg(i + 1).arg(xmlEscaped(notes.at(i)));
+    body += QStringLiteral("</Osoby>");
+    ASSERT_TRUE(load(file(QStringLiteral("r.kv"), kvFile(body))));
+    ASSERT_EQ(baza.Osoby.Count(), notes.size());
+    for (int i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(baza.Osoby.At(i)->Notatki, notes.at(i)) << i;
+        EXPECT_EQ(baza.Osoby.At(i)->Id, i + 1) << i;
+    }
+}
+
 // Places and given names that come back after other values between (as in
 // any large file) are one text in memory, and stay each record's own when
 // one of them changes.
