@@ -345,14 +345,6 @@ bool sameBytes(const char* a, const char* b, size_t length)
     return true;
 }
 
-bool asciiOnly(const char* text, size_t length)
-{
-    unsigned char any = 0;
-    for (size_t i = 0; i < length; ++i)
-        any |= static_cast<unsigned char>(text[i]);
-    return any < 0x80;
-}
-
 } // namespace
 
 const QString& FieldTexts::Get(int position, const char* utf8)
@@ -391,7 +383,7 @@ const QString& FieldTexts::shared(Entry& entry, const char* utf8, size_t length)
         // (a setter that keeps it shares it, and the text then makes room
         // of its own): most values of a file are such numbers, and one
         // allocation and release each was much of the load's work.
-        if (asciiOnly(utf8, length)) {
+        if (isAscii(utf8, length)) {
             entry.text.resize(static_cast<qsizetype>(length));
             auto* out = reinterpret_cast<char16_t*>(entry.text.data());
             for (size_t i = 0; i < length; ++i)

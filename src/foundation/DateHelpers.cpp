@@ -41,17 +41,6 @@ bool readNumber(const QString& s, int* value, int* digits)
     return true;
 }
 
-// A point in time as date and milliseconds of the day, compared without any
-// time-zone arithmetic.
-struct Moment {
-    QDate date;
-    int msecs = 0;
-    bool notLaterThan(const Moment& other) const
-    {
-        return date < other.date || (date == other.date && msecs <= other.msecs);
-    }
-};
-
 QString twoDigits(int v)
 {
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
@@ -435,21 +424,24 @@ struct CivilDay
     int m = 0;
     int d = 0;
 
-    static int monthLength(int year, int month)
-    {
-        static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-        return days[month - 1] + (month == 2 && leap ? 1 : 0);
-    }
+    int year() const { return y; }
+    int month() const { return m; }
+    bool valid() const { return true; }
     // Whole months on, the day kept or made the month's last, as
     // QDate::addMonths (and addYears) do.
-    CivilDay addMonths(int count) const
+    CivilDay plusMonths(int count) const
     {
         const int total = y * 12 + (m - 1) + count;
         CivilDay r{total / 12, total % 12 + 1, 0};
-        r.d = std::min(d, monthLength(r.y, r.m));
+        r.d = std::min(d, GregorianMonthLength(r.y, r.m));
         return r;
     }
+    CivilDay plusYears(int count) const { return plusMonths(12 * count); }
+    qint64 daysTo(const CivilDay& o) const { return o.serial() - serial(); }
+    bool operator<(const CivilDay& o) const { return y != o.y ? y < o.y : (m != o.m ? m < o.m : d < o.d); }
+    bool operator==(const CivilDay& o) const = default;
+
+private:
     // Days since 1 March of year 0 (proleptic), for differences.
     qint64 serial() const
     {
@@ -460,27 +452,47 @@ struct CivilDay
         const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
         return qint64(era) * 146097 + doe;
     }
-    bool operator<(const CivilDay& o) const { return y != o.y ? y < o.y : (m != o.m ? m < o.m : d < o.d); }
-    bool operator==(const CivilDay& o) const = default;
 };
 
-// DateDifferenceYMD for two days of years 1 to 9999: the same steps on the
-// days' fields.
-void civilDifference(const CivilDay& start, int startMsecs, const CivilDay& end, int endMsecs, int& years,
-                     int& months, int& days)
+// Any other day, through QDate.
+struct CalendarDay
 {
-    const auto passes = [&](const CivilDay& d) { return d < end || (d == end && startMsecs <= endMsecs); };
-    years = std::clamp(end.y - start.y, 0, 1001);
-    while (years > 0 && !passes(start.addMonths(12 * years)))
+    QDate date;
+
+    int year() const { return date.year(); }
+    int month() const { return date.month(); }
+    bool valid() const { return date.isValid(); }
+    CalendarDay plusMonths(int count) const { return {date.addMonths(count)}; }
+    CalendarDay plusYears(int count) const { return {date.addYears(count)}; }
+    qint64 daysTo(const CalendarDay& o) const { return date.daysTo(o.date); }
+    bool operator<(const CalendarDay& o) const { return date < o.date; }
+    bool operator==(const CalendarDay& o) const { return date == o.date; }
+};
+
+// Whole years, then months, then days from the start (at startMsecs into
+// its day) that do not pass the end. Each count starts from an estimate
+// from the calendar fields and steps back while it overshoots, so ages of
+// long lives cost a few steps, not one step per year.
+template <class Day>
+void differenceYMD(const Day& start, int startMsecs, const Day& end, int endMsecs, int& years, int& months,
+                   int& days)
+{
+    const auto passes = [&](const Day& d) {
+        return d.valid() && (d < end || (d == end && startMsecs <= endMsecs));
+    };
+    years = std::clamp(end.year() - start.year(), 0, 1001);
+    while (years > 0 && !passes(start.plusYears(years)))
         --years;
-    const int monthSpan = (end.y - start.y) * 12 + end.m - start.m;
+    // Months count from the start date itself: counting them from a 29 February
+    // already moved back to the 28th by the years would give "3 years and
+    // 12 months" instead of 3 years, 11 months and 30 days.
+    const int monthSpan = (end.year() - start.year()) * 12 + end.month() - start.month();
     months = std::clamp(monthSpan - 12 * years, 0, 21);
-    while (months > 0 && !passes(start.addMonths(12 * years + months)))
+    while (months > 0 && !passes(start.plusMonths(12 * years + months)))
         --months;
-    const CivilDay afterMonths = start.addMonths(12 * years + months);
     // Each day on passes while it is before the end, and the end's own day
     // while the start's time of day is not later.
-    const qint64 span = end.serial() - afterMonths.serial();
+    const qint64 span = start.plusMonths(12 * years + months).daysTo(end);
     const qint64 whole = span > 0 && startMsecs > endMsecs ? span - 1 : span;
     days = static_cast<int>(std::clamp<qint64>(whole, 0, 51));
 }
@@ -493,37 +505,27 @@ bool civilDay(const QDate& date, CivilDay& day)
 
 } // namespace
 
+int GregorianMonthLength(int year, int month)
+{
+    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return days[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 bool DateDifferenceYMD(double from, double to, int& years, int& months, int& days)
 {
     years = 0;
     months = 0;
     days = 0;
-    Moment start;
-    Moment end;
-    if (!SplitDayNumber(from, start.date, start.msecs) || !SplitDayNumber(to, end.date, end.msecs))
+    QDate startDate;
+    QDate endDate;
+    int startMsecs = 0;
+    int endMsecs = 0;
+    if (!SplitDayNumber(from, startDate, startMsecs) || !SplitDayNumber(to, endDate, endMsecs))
         return true;
-    if (CivilDay a, b; civilDay(start.date, a) && civilDay(end.date, b)) {
-        civilDifference(a, start.msecs, b, end.msecs, years, months, days);
-        return true;
-    }
-    auto passes = [&](QDate d) { return d.isValid() && Moment{d, start.msecs}.notLaterThan(end); };
-
-    // Each count starts from an estimate from the calendar fields and steps
-    // back while it overshoots, so ages of long lives cost a few steps, not
-    // one step per year (age columns compute this for every person).
-    years = std::clamp(end.date.year() - start.date.year(), 0, 1001);
-    while (years > 0 && !passes(start.date.addYears(years)))
-        --years;
-    // Months count from the start date itself: counting them from a 29 February
-    // already moved back to the 28th by the years would give "3 years and
-    // 12 months" instead of 3 years, 11 months and 30 days.
-    const int monthSpan = (end.date.year() - start.date.year()) * 12 + end.date.month() - start.date.month();
-    months = std::clamp(monthSpan - 12 * years, 0, 21);
-    while (months > 0 && !passes(start.date.addMonths(12 * years + months)))
-        --months;
-    const QDate afterMonths = start.date.addMonths(12 * years + months);
-    days = static_cast<int>(std::clamp<qint64>(afterMonths.daysTo(end.date), 0, 51));
-    while (days > 0 && !passes(afterMonths.addDays(days)))
-        --days;
+    if (CivilDay a, b; civilDay(startDate, a) && civilDay(endDate, b))
+        differenceYMD(a, startMsecs, b, endMsecs, years, months, days);
+    else
+        differenceYMD(CalendarDay{startDate}, startMsecs, CalendarDay{endDate}, endMsecs, years, months, days);
     return true;
 }

@@ -33,6 +33,9 @@ QString FormatDateWith(QDate date, const QString& format);
 // texts that join many dates without a text of their own for each.
 bool AppendDateNumbers(QString& out, int year, int month, int day, const QString& format);
 
+// The days of the month (1 to 12) in the year of the Gregorian calendar.
+int GregorianMonthLength(int year, int month);
+
 // The date separator "/" stands for in formats ("-" unless the date-format
 // setting chose another).
 QChar DateSeparator();

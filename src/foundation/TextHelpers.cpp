@@ -7,22 +7,13 @@
 
 #include <algorithm>
 
-namespace {
-
-bool isBlankOrControl(QChar c)
-{
-    return c.unicode() <= 0x20;
-}
-
-} // namespace
-
 QStringView TrimBlanksAndControls(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlankOrControl(text[begin]))
+    while (begin < end && IsBlankOrControl(text[begin]))
         ++begin;
-    while (end > begin && isBlankOrControl(text[end - 1]))
+    while (end > begin && IsBlankOrControl(text[end - 1]))
         --end;
     return text.sliced(begin, end - begin);
 }
@@ -32,15 +23,6 @@ QString TrimBlanksAndControls(const QString& text)
     const QStringView trimmed = TrimBlanksAndControls(QStringView(text));
     // An untrimmed text is handed back as it is, without a copy.
     return trimmed.size() == text.size() ? text : trimmed.toString();
-}
-
-bool IsBlankText(QStringView text)
-{
-    for (QChar c : text) {
-        if (!isBlankOrControl(c))
-            return false;
-    }
-    return true;
 }
 
 QString UpperAsciiLetters(const QString& text)

@@ -11,8 +11,22 @@
 // (everything up to U+0020), the trimming stored texts have always had.
 QString TrimBlanksAndControls(const QString& text);
 QStringView TrimBlanksAndControls(QStringView text);
+// A blank or a control character (everything up to U+0020).
+inline bool IsBlankOrControl(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
 // True when the text is empty or holds only blanks and control characters.
-bool IsBlankText(QStringView text);
+// Inline: the texts of a list are asked part by part, and most parts are
+// answered at their first sign.
+inline bool IsBlankText(QStringView text)
+{
+    for (QChar c : text) {
+        if (!IsBlankOrControl(c))
+            return false;
+    }
+    return true;
+}
 // The text with the letters a to z upper-cased and every other character kept.
 QString UpperAsciiLetters(const QString& text);
 

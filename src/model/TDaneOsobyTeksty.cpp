@@ -282,9 +282,7 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
         TaggedText tagged;
         tagged.Put(t);
         const auto part = [&](QStringView text, QLatin1String marker = {}) {
-            // Most parts start with a letter or a digit: blank or not is
-            // known at the first sign.
-            if (text.isEmpty() || (text.front().unicode() <= 0x20 && IsBlankText(text)))
+            if (IsBlankText(text))
                 return;
             // The marker goes with the separator: a part that begins the
             // line has neither.
