@@ -269,18 +269,38 @@ std::vector<SearchWord> searchWordsOf(const QString& tekst, bool trybSlow, bool 
     return words;
 }
 
+// No records to ask of memory ahead (PrefetchAhead).
+struct NoPrefetch
+{
+    template <class T>
+    void operator()(const OwnedList<T>&, int) const
+    {
+    }
+};
+
 // The list's prepared texts, made afresh from `fieldText` unless they were
 // made under the same key; in parts on the threads of the runner installed
-// on this thread when `onThreads` says the field's text allows it.
-template <class T, class FieldText>
+// on this thread when `onThreads` says the field's text allows it. A
+// fieldText taking (record, UnitBuffer&) appends the record's text;
+// prefetch(list, row) is called before each row's text is made.
+template <class T, class FieldText, class Prefetch = NoPrefetch>
 const PreparedTexts& prepared(PreparedTexts& texts, const OwnedList<T>& list, const SearchKey& key, bool fold,
-                              bool onThreads, FieldText fieldText)
+                              bool onThreads, FieldText fieldText, Prefetch prefetch = {})
 {
-    if (!texts.Holds(key)) {
-        texts.Make(
-            key, list.Count(), fold, onThreads ? CurrentListSortRunner() : nullptr,
-            [&list](int row) -> void* { return list.At(row); },
-            [&list, &fieldText](int row) { return fieldText(*list.At(row)); });
+    if (texts.Holds(key))
+        return texts;
+    const ListSortRunner* runner = onThreads ? CurrentListSortRunner() : nullptr;
+    const auto recordOf = [&list](int row) -> void* { return list.At(row); };
+    if constexpr (std::is_invocable_v<FieldText&, T&, UnitBuffer&>) {
+        texts.Make(key, list.Count(), fold, runner, recordOf, [&list, &fieldText, &prefetch](int row, UnitBuffer& out) {
+            prefetch(list, row);
+            fieldText(*list.At(row), out);
+        });
+    } else {
+        texts.Make(key, list.Count(), fold, runner, recordOf, [&list, &fieldText, &prefetch](int row) {
+            prefetch(list, row);
+            return fieldText(*list.At(row));
+        });
     }
     return texts;
 }
@@ -291,6 +311,39 @@ const PreparedTexts& prepared(PreparedTexts& texts, const OwnedList<T>& list, co
                               FieldText fieldText)
 {
     return prepared(texts, list, key, fold, false, fieldText);
+}
+
+// The records of a long list lie apart in memory, and a person's texts read
+// several lines of the record and the texts they point to: asking for a
+// record's lines some rows ahead, and for its texts half as far ahead (when
+// its lines have come), hides most of the wait. A union's texts are mostly
+// its spouses', reached through the union one step further ahead.
+constexpr int TextsPrefetchAhead = 8;
+
+void prefetchPerson(const OwnedList<TDaneOsoby>& list, int row)
+{
+    if (const TDaneOsoby* o = list.At(row + 2 * TextsPrefetchAhead))
+        o->PrefetchLines();
+    if (const TDaneOsoby* o = list.At(row + TextsPrefetchAhead))
+        o->PrefetchTexts();
+}
+
+void prefetchSpouses(const OwnedList<TRodzina>& list, int row)
+{
+    if (const TRodzina* z = list.At(row + 3 * TextsPrefetchAhead))
+        __builtin_prefetch(&z->MazOsoba);
+    if (const TRodzina* z = list.At(row + 2 * TextsPrefetchAhead)) {
+        for (const TDaneOsoby* o : {z->MazOsoba, z->ZonaOsoba}) {
+            if (o)
+                o->PrefetchLines();
+        }
+    }
+    if (const TRodzina* z = list.At(row + TextsPrefetchAhead)) {
+        for (const TDaneOsoby* o : {z->MazOsoba, z->ZonaOsoba}) {
+            if (o)
+                o->PrefetchTexts();
+        }
+    }
 }
 
 // Calls work(from, to) for consecutive ranges of rows covering 0 to rows - 1,
@@ -608,7 +661,8 @@ void KVBaza::FilterOsoby(bool trybSlow, int fieldId, const QString& tekst, bool 
     const PreparedTexts& texts =
         prepared(searchTexts().osoby, Osoby, searchKey(Osoby.Changes(), fieldId), !ageField,
                  SearchFieldTexts::PersonFieldOnThreads(fieldId),
-                 [fieldId](TDaneOsoby& o) { return TDaneOsoby::GetFieldText(&o, fieldId, true, false); });
+                 [fieldId](TDaneOsoby& o, UnitBuffer& out) { o.AppendSearchText(fieldId, out); },
+                 prefetchPerson);
     searchWords(texts, &TDaneOsoby::Widoczna, trybSlow, ageField, tekst, reset, zawiera);
 }
 
@@ -618,7 +672,8 @@ void KVBaza::FilterZwiazki(bool trybSlow, int fieldId, const QString& tekst, boo
     const PreparedTexts& texts =
         prepared(searchTexts().zwiazki, Zwiazki, searchKey(Zwiazki.Changes(), fieldId), true,
                  SearchFieldTexts::UnionFieldOnThreads(fieldId),
-                 [fieldId](TRodzina& z) { return z.GetFieldText(fieldId, true); });
+                 [fieldId](TRodzina& z, UnitBuffer& out) { z.AppendSearchText(fieldId, out); },
+                 prefetchSpouses);
     searchWords(texts, &TRodzina::Widoczny, trybSlow, false, tekst, reset, zawiera);
 }
 

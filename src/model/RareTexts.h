@@ -23,6 +23,9 @@ public:
     const QString& Get(int fieldId) const;
     void Set(int fieldId, const QString& text);
     void Clear() { m_items.reset(); }
+    // Asks memory for the list of filled fields ahead of a Get, once the
+    // store itself has come.
+    void Prefetch() const { __builtin_prefetch(m_items.get()); }
 
     bool operator==(const RareTexts& other) const;
 

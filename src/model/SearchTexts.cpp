@@ -246,21 +246,6 @@ void FoldedPattern::MatchRows(const PreparedTexts& texts, int from, int to, std:
 
 // ---- the prepared texts -----------------------------------------------------------------
 
-namespace {
-
-void appendText(std::vector<char16_t>& chars, const QString& text, bool fold)
-{
-    const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
-    const size_t at = chars.size();
-    const auto n = static_cast<size_t>(text.size());
-    // Copied in first, not made room for: a vector clears the room it grows by.
-    chars.insert(chars.end(), c, c + n);
-    if (fold)
-        foldInPlace(chars.data() + at, n);
-}
-
-} // namespace
-
 size_t SearchParts(int rows, const ListSortRunner* runner)
 {
     if (!runner || rows < 2 * SearchRowsPerPart)
@@ -274,7 +259,7 @@ void PreparedTexts::start(int rows, size_t parts)
     // part makes room after its first texts (Chunk::Room).
     size_t units = 0;
     for (const Chunk& chunk : m_chunks)
-        units += chunk.chars.size();
+        units += static_cast<size_t>(chunk.chars.Size());
     const size_t unitsPerRow = m_records.empty() ? 0 : units / m_records.size() + 1;
     m_records.resize(static_cast<size_t>(rows));
     m_chunks.resize(parts);
@@ -282,8 +267,8 @@ void PreparedTexts::start(int rows, size_t parts)
         Chunk& chunk = m_chunks[p];
         const auto partRows =
             static_cast<size_t>(SearchPartBegin(rows, parts, p + 1) - SearchPartBegin(rows, parts, p));
-        chunk.chars.clear();
-        chunk.chars.reserve(partRows * (unitsPerRow + unitsPerRow / 8));
+        chunk.chars.Clear();
+        chunk.chars.Reserve(static_cast<qsizetype>(partRows * (unitsPerRow + unitsPerRow / 8)));
         chunk.starts.assign(1, 0);
         chunk.starts.reserve(partRows + 1);
     }
@@ -291,8 +276,16 @@ void PreparedTexts::start(int rows, size_t parts)
 
 void PreparedTexts::Chunk::Add(const QString& text, bool fold)
 {
-    appendText(chars, text, fold);
-    starts.push_back(static_cast<quint32>(chars.size()));
+    const qsizetype at = chars.Size();
+    chars.Put(text);
+    Written(at, fold);
+}
+
+void PreparedTexts::Chunk::Written(qsizetype at, bool fold)
+{
+    if (fold)
+        foldInPlace(chars.Data() + at, static_cast<size_t>(chars.Size() - at));
+    starts.push_back(static_cast<quint32>(chars.Size()));
 }
 
 void PreparedTexts::Chunk::Room(size_t rows)
@@ -300,8 +293,8 @@ void PreparedTexts::Chunk::Room(size_t rows)
     const size_t made = starts.size() - 1;
     if (made == 0)
         return;
-    const size_t unitsPerRow = chars.size() / made + 1;
-    chars.reserve(rows * (unitsPerRow + unitsPerRow / 4));
+    const size_t unitsPerRow = static_cast<size_t>(chars.Size()) / made + 1;
+    chars.Reserve(static_cast<qsizetype>(rows * (unitsPerRow + unitsPerRow / 4)));
 }
 
 // ---- the person and union fields on threads --------------------------------------------------

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/ListSort.h"
+#include "model/UnitBuffer.h"
 
 
 // The texts the quick searches compare, prepared once per list and kept
@@ -124,7 +126,8 @@ class PreparedTexts
 public:
     bool Holds(const SearchKey& key) const { return m_made && m_key == key; }
     // The texts made afresh under `key`: row r is the record recordOf(r) with
-    // the text textOf(r) (folded when `fold`), for r from 0 to rows - 1.
+    // the text textOf(r) (folded when `fold`), for r from 0 to rows - 1; a
+    // textOf taking (r, UnitBuffer&) appends row r's text to the buffer.
     // With a runner the texts are made in parts of consecutive rows on its
     // threads, each part's texts kept where its thread wrote them:
     // recordOf(r) and textOf(r) then run on any of them, for several rows at
@@ -143,7 +146,13 @@ public:
             const int to = SearchPartBegin(rows, parts, p + 1);
             for (int r = from; r < to; ++r) {
                 m_records[static_cast<size_t>(r)] = recordOf(r);
-                chunk.Add(textOf(r), fold);
+                if constexpr (std::is_invocable_v<TextOf&, int, UnitBuffer&>) {
+                    const qsizetype at = chunk.chars.Size();
+                    textOf(r, chunk.chars);
+                    chunk.Written(at, fold);
+                } else {
+                    chunk.Add(textOf(r), fold);
+                }
                 if (r - from == Chunk::SampleRows)
                     chunk.Room(static_cast<size_t>(to - from));
             }
@@ -164,7 +173,7 @@ public:
         const size_t p = chunkOf(row);
         const Chunk& chunk = m_chunks[p];
         const size_t i = static_cast<size_t>(row - SearchPartBegin(Count(), m_chunks.size(), p));
-        return QStringView(chunk.chars.data() + chunk.starts[i], qsizetype(chunk.starts[i + 1] - chunk.starts[i]));
+        return QStringView(chunk.chars.Data() + chunk.starts[i], qsizetype(chunk.starts[i + 1] - chunk.starts[i]));
     }
 
     // The texts of consecutive rows that lie one after another: row r of
@@ -185,7 +194,7 @@ public:
             const Chunk& chunk = m_chunks[p];
             const int first = SearchPartBegin(Count(), m_chunks.size(), p);
             const int end = std::min(to, SearchPartBegin(Count(), m_chunks.size(), p + 1));
-            f(Run{chunk.chars.data(), chunk.starts.data() + (from - first), from, end});
+            f(Run{chunk.chars.Data(), chunk.starts.data() + (from - first), from, end});
             from = end;
         }
     }
@@ -199,13 +208,16 @@ private:
     struct Chunk
     {
         void Add(const QString& text, bool fold);
+        // The units from `at` on are the next row's text: folded when
+        // `fold`, and the row ended.
+        void Written(qsizetype at, bool fold);
         // Room for `rows` texts as long as those made so far: the room of
         // the last time may be too small, and a buffer grown by doubling
         // copies its texts and touches fresh memory again each time.
         void Room(size_t rows);
         static constexpr int SampleRows = 16;
 
-        std::vector<char16_t> chars;
+        UnitBuffer chars;
         std::vector<quint32> starts{0}; // of each row's text in chars, and the end
     };
 

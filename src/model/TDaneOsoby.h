@@ -14,6 +14,7 @@
 class KVBaza;
 class SortKey;
 class TRodzina;
+class UnitBuffer;
 
 // One person of the family database. The database owns every person of its
 // person list; editors work on a copy (Assign) and copy it back. Fields are
@@ -75,6 +76,16 @@ public:
     // The same name, changing nothing (for sorts and other work on several
     // threads); `ukryta`, when given, receives what UkrytaWOpisie would.
     QString DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat = false, bool* ukryta = nullptr) const;
+    // The tagged form of DisplayName appended to `out` when its separator is
+    // one sign that is kept as it is and the person is not shown as
+    // restricted; false, with nothing written, otherwise.
+    bool AppendTaggedName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, UnitBuffer& out) const;
+    // What the display texts (names, dates, places, the tagged form) read,
+    // asked of memory ahead of them: the record's own lines, then (once they
+    // have come) the texts they point to. Making the texts of a whole list
+    // waits on memory more than it works.
+    void PrefetchLines() const;
+    void PrefetchTexts() const;
     QString GetUrodzenieText(int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone,
                              const QString& symbol, const QString& separator);
     QString GetZgonText(int styl, bool miejsceZgonu, bool miejscePochowku, bool ukryjZastrzezone,
@@ -89,6 +100,10 @@ public:
     // ---- field values, ages and ordering ------------------------------------
     // Display text of a field; empty for a null person or an id without a rule.
     static QString GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAtrybutow, bool miejsceJakoMiejscowosc);
+    // GetFieldText(this, fieldId, true, false) appended to `out`, as the
+    // quick search makes it for every person of a list: the tagged words
+    // text (10000) written straight in.
+    void AppendSearchText(int fieldId, UnitBuffer& out);
     KVData GetDataUrodzenia() const;
     int GetWiek() const;
     QString GetWiekText() const;

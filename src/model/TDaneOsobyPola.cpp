@@ -13,6 +13,7 @@
 #include "model/FieldTable.h"
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
+#include "model/UnitBuffer.h"
 #include "model/TextOrder.h"
 
 #include <QDate>
@@ -478,6 +479,15 @@ QString TDaneOsoby::GetFieldText(TDaneOsoby* osoba, int fieldId, bool zNazwamiAt
     if (!osoba)
         return QString();
     return table().Display(*osoba, fieldId, Opcje{zNazwamiAtrybutow, miejsceJakoMiejscowosc});
+}
+
+void TDaneOsoby::AppendSearchText(int fieldId, UnitBuffer& out)
+{
+    if (fieldId == 10000 && AppendTaggedName(preset(100), false, out)) {
+        UkrytaWOpisie = false; // as GetDisplayName marks a name shown
+        return;
+    }
+    out.Put(GetFieldText(this, fieldId, true, false));
 }
 
 int TDaneOsoby::Compare(TDaneOsoby* a, TDaneOsoby* b, int fieldId, bool malejaco)

@@ -7,6 +7,7 @@
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/PersonTexts.h"
+#include "model/UnitBuffer.h"
 
 #include <QVarLengthArray>
 
@@ -47,64 +48,6 @@ QStringView decimal(int value, char16_t (&room)[12])
         *--p = u'-';
     return QStringView(p, end - p);
 }
-
-// The tagged form's text, written part by part: room on the stack for any
-// usual person, the heap past it. Its parts are short (a separator of one
-// sign, a marker, a name), and copying each in a loop of its own costs less
-// than a call to copy it.
-class TaggedText
-{
-public:
-    TaggedText() = default;
-    TaggedText(const TaggedText&) = delete;
-    TaggedText& operator=(const TaggedText&) = delete;
-
-    void Put(QStringView text)
-    {
-        const qsizetype n = text.size();
-        if (n > m_capacity - m_size)
-            grow(m_size + n);
-        const char16_t* from = text.utf16();
-        char16_t* to = m_data + m_size;
-        qsizetype i = 0;
-#if defined(__SSE2__)
-        for (; i + 8 <= n; i += 8)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
-#endif
-        for (; i < n; ++i)
-            to[i] = from[i];
-        m_size += n;
-    }
-    void Put(QLatin1String text)
-    {
-        const qsizetype n = text.size();
-        if (n > m_capacity - m_size)
-            grow(m_size + n);
-        for (qsizetype i = 0; i < n; ++i)
-            m_data[m_size + i] = static_cast<unsigned char>(text[i].toLatin1());
-        m_size += n;
-    }
-    bool IsEmpty() const { return m_size == 0; }
-    QStringView View() const { return QStringView(m_data, m_size); }
-
-private:
-    void grow(qsizetype needed)
-    {
-        std::vector<char16_t> bigger(static_cast<size_t>(std::max(needed, 2 * m_capacity)));
-        std::copy_n(m_data, m_size, bigger.data());
-        m_heap = std::move(bigger);
-        m_data = m_heap.data();
-        m_capacity = static_cast<qsizetype>(m_heap.size());
-    }
-
-    static constexpr qsizetype Room = 256;
-    char16_t m_local[Room]; // written before it is read, never cleared
-    std::vector<char16_t> m_heap;
-    char16_t* m_data = m_local;
-    qsizetype m_size = 0;
-    qsizetype m_capacity = Room;
-};
 
 // Copies n units from `from` to `to` with every blank, "-" and "/" made
 // `one`: eight units at a time where the processor allows.
@@ -218,7 +161,105 @@ void deathInto(Line& out, const TDaneOsoby& p, int styl, bool miejsceZgonu, bool
     }
 }
 
+// The thread's buffer of the tagged form, kept from person to person.
+UnitBuffer& tagged()
+{
+    thread_local UnitBuffer buffer;
+    return buffer;
+}
+
+// A separator of one sign that the steps of the tagged form neither trim
+// nor replace.
+bool oneSignSeparator(const QString& t)
+{
+    return t.size() == 1 && !IsBlankText(t) && t.front() != u'-' && t.front() != u'/';
+}
+
+// The tagged form's parts as they stand: every part that is not blank behind
+// the separator, some behind a marker and the separator again.
+void writeTagged(UnitBuffer& out, const TDaneOsoby& p, const QString& t, bool ending)
+{
+    const qsizetype start = out.Size();
+    out.Put(t);
+    const auto part = [&](QStringView text, QLatin1String marker = {}) {
+        if (IsBlankText(text))
+            return;
+        // The marker goes with the separator: a part that begins the text
+        // (with an empty separator) has neither.
+        if (out.Size() > start) {
+            out.Put(t);
+            if (marker.size()) {
+                out.Put(marker);
+                out.Put(t);
+            }
+        }
+        out.Put(text);
+    };
+    part(p.Obecnystatus());
+    part(p.ImiePierwsze, QLatin1String("i."));
+    part(p.ImieDrugie);
+    char16_t digits[12];
+    part(decimal(p.Id, digits));
+    part(p.Identyfikator());
+    part(p.Nazwisko, QLatin1String("n."));
+    part(p.Rodowe, QLatin1String("r."));
+    part(p.Miejsceur);
+    part(p.Miejscezg);
+    part(p.Miejscepochowku());
+    // The dates written one after another into one text of this thread's,
+    // kept from person to person.
+    thread_local QString dates;
+    const auto date = [&](const KVData& d) {
+        dates.truncate(0);
+        d.AppendDisplayText(dates, false, ending);
+        part(dates);
+    };
+    date(p.Dataur);
+    if (p.Zmarla) {
+        date(p.Datazg);
+        date(p.Datapoc);
+        date(p.Datapog);
+    }
+    part(p.Tytul());
+    part(p.Sufiks());
+}
+
 } // namespace
+
+bool TDaneOsoby::AppendTaggedName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, UnitBuffer& out) const
+{
+    if (!opis.fieldList || !oneSignSeparator(opis.separator) || (!IsOsobaVisible(*this) && opis.hideRestricted))
+        return false;
+    // What the general steps make of it, in one pass: the ends trimmed (the
+    // text begins with the separator, so only its end can be), blanks, "-"
+    // and "/" made the separator, one closing it.
+    const qsizetype at = out.Size();
+    writeTagged(out, *this, opis.separator, !bezKoncowkiDat);
+    qsizetype end = out.Size();
+    while (end > at && IsBlankOrControl(QChar(out.Data()[end - 1])))
+        --end;
+    out.Truncate(end);
+    const char16_t one = opis.separator.front().unicode();
+    replaceSeparators(out.Data() + at, end - at, one, out.Data() + at);
+    out.Put(one);
+    return true;
+}
+
+void TDaneOsoby::PrefetchLines() const
+{
+    for (const void* at : {static_cast<const void*>(&Nazwisko), static_cast<const void*>(&ImiePierwsze),
+                           static_cast<const void*>(&Miejscezg), static_cast<const void*>(&Dataur),
+                           static_cast<const void*>(&Datazg), static_cast<const void*>(&Datapog),
+                           static_cast<const void*>(&Id), static_cast<const void*>(&Zmarla)})
+        __builtin_prefetch(at);
+}
+
+void TDaneOsoby::PrefetchTexts() const
+{
+    for (const QString* text : {&Nazwisko, &ImiePierwsze, &ImieDrugie, &Rodowe, &Miejsceur, &Miejscezg})
+        __builtin_prefetch(text->constData());
+    m_rzadkie.Prefetch();
+}
 
 QString TDaneOsoby::GetDisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat)
 {
@@ -275,66 +316,13 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
 
     QString line;
     if (opis.fieldList) {
-        // The tagged form: every part that is not blank behind the separator,
-        // some behind a marker. Written into one buffer: the quick search
-        // makes it for every person of a list.
-        const QString& t = opis.separator;
-        TaggedText tagged;
-        tagged.Put(t);
-        const auto part = [&](QStringView text, QLatin1String marker = {}) {
-            if (IsBlankText(text))
-                return;
-            // The marker goes with the separator: a part that begins the
-            // line has neither.
-            if (!tagged.IsEmpty()) {
-                tagged.Put(t);
-                if (marker.size()) {
-                    tagged.Put(marker);
-                    tagged.Put(t);
-                }
-            }
-            tagged.Put(text);
-        };
-        part(Obecnystatus());
-        part(ImiePierwsze, QLatin1String("i."));
-        part(ImieDrugie);
-        char16_t digits[12];
-        part(decimal(Id, digits));
-        part(Identyfikator());
-        part(Nazwisko, QLatin1String("n."));
-        part(Rodowe, QLatin1String("r."));
-        part(Miejsceur);
-        part(Miejscezg);
-        part(Miejscepochowku());
-        // The dates written one after another into one text of this
-        // thread's, kept from person to person.
-        thread_local QString dates;
-        const auto date = [&](const KVData& d) {
-            dates.truncate(0);
-            d.AppendDisplayText(dates, false, ending);
-            part(dates);
-        };
-        date(Dataur);
-        if (Zmarla) {
-            date(Datazg);
-            date(Datapoc);
-            date(Datapog);
-        }
-        part(Tytul());
-        part(Sufiks());
-        if (t.size() == 1 && !IsBlankText(t) && t.front() != u'-' && t.front() != u'/') {
-            // What the steps below make of it with a separator of one sign
-            // that they neither trim nor replace, in one pass: the ends
-            // trimmed, blanks, "-" and "/" made the separator, one closing it.
-            const QChar one = t.front();
-            const QStringView trimmed = TrimBlanksAndControls(tagged.View());
-            QString out(trimmed.size() + 1, Qt::Uninitialized);
-            auto* o = reinterpret_cast<char16_t*>(out.data());
-            replaceSeparators(trimmed.utf16(), trimmed.size(), one.unicode(), o);
-            o[trimmed.size()] = one.unicode();
-            return out;
-        }
-        line = tagged.View().toString();
+        tagged().Clear();
+        if (AppendTaggedName(opis, bezKoncowkiDat, tagged()))
+            return QString(reinterpret_cast<const QChar*>(tagged().Data()), tagged().Size());
+        // A separator that the steps below trim or replace.
+        tagged().Clear();
+        writeTagged(tagged(), *this, opis.separator, ending);
+        line = tagged().View().toString();
     } else {
         // Written part by part into buffers, each step as the joins of
         // texts it stands for (JoinTextTrim): a list sort makes it for every

@@ -15,6 +15,7 @@
 
 class KVBaza;
 class TDaneOsoby;
+class UnitBuffer;
 
 // One child entry of a union.
 class TDziecko
@@ -113,6 +114,10 @@ public:
     QString GetSpouseName(int idOsoby, const KV_OpisOsoby* opis) const;
     QString GetSpouseFieldText(bool maz, int fieldId) const;
     QString GetFieldText(int fieldId, bool zNazwamiAtrybutow);
+    // GetFieldText(fieldId, true) appended to `out`, as the quick search
+    // makes it for every union of a list: the spouses' tagged words texts
+    // (10000) written straight in.
+    void AppendSearchText(int fieldId, UnitBuffer& out);
     QString GetTypText() const;
     QString GetStatusText(int forma) const;
     static void FillColumnList(FieldList& lista, bool bezWierszaWyboru);

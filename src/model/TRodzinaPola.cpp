@@ -16,6 +16,7 @@
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
 #include "model/TextOrder.h"
+#include "model/UnitBuffer.h"
 
 #include <QDateTime>
 
@@ -317,6 +318,20 @@ void TRodzina::SetAttributeTextAt(int position, const QString& text, KVBaza* lic
 QString TRodzina::GetFieldText(int fieldId, bool zNazwamiAtrybutow)
 {
     return table().Display(*this, fieldId, Opcje{zNazwamiAtrybutow});
+}
+
+void TRodzina::AppendSearchText(int fieldId, UnitBuffer& out)
+{
+    if (fieldId != 10000) {
+        out.Put(GetFieldText(fieldId, true));
+        return;
+    }
+    const KV_OpisOsoby opis = preset(100, false);
+    if (!MazOsoba || !MazOsoba->AppendTaggedName(opis, false, out))
+        out.Put(GetMazName(&opis));
+    out.Put(u' ');
+    if (!ZonaOsoba || !ZonaOsoba->AppendTaggedName(opis, false, out))
+        out.Put(GetZonaName(&opis));
 }
 
 int TRodzina::Compare(TRodzina& inny, int fieldId, bool malejaco)

@@ -200,6 +200,21 @@ TEST_F(PersonNamesTest, TaggedFormReplacesInsideParts)
     EXPECT_EQ(p.GetDisplayName(opis), QStringLiteral("++ ++ i.++ + Jan+ Maria+ ++ 7++ n.++ Nowak++ + jr+ + "));
 }
 
+// Blanks and control signs ending the last part are trimmed, not made the
+// separator, with a separator of one sign and of two.
+TEST_F(PersonNamesTest, TaggedFormTrimsTheLineEnd)
+{
+    KV_OpisOsoby opis;
+    opis.InitByType(100);
+    TDaneOsoby p;
+    p.Id = 7;
+    p.Nazwisko = QStringLiteral("Nowak ");
+    p.SetRareText(TDaneOsoby::PoleSufiks, QStringLiteral("jr. \t\n"));
+    EXPECT_EQ(p.GetDisplayName(opis), QStringLiteral("##7#n.#Nowak##jr.#"));
+    opis.separator = QStringLiteral("+ ");
+    EXPECT_EQ(p.GetDisplayName(opis), QStringLiteral("++ ++ 7++ n.++ Nowak+ ++ jr.+ "));
+}
+
 // Without a separator the tagged form's parts follow one another; a part
 // that begins the line goes without its marker, and blank parts are left out.
 TEST_F(PersonNamesTest, TaggedFormWithoutSeparator)

@@ -10,6 +10,7 @@
 #include "model/SearchTexts.h"
 #include "model/TZrodlo.h"
 #include "model/TZrodloOdwolanie.h"
+#include "model/UnitBuffer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -292,6 +293,64 @@ TEST_F(SearchPartsTest, PartsGiveTheRowsOfOneThread)
     }
 }
 
+// A list's search texts appended straight into the buffers are the fields'
+// texts, for every person and union of the fixture (restricted persons,
+// blank and multi-line parts, missing spouses) and the fields whose texts
+// are written in (10000) or copied in; the person's hidden-name mark is
+// left as the text's making leaves it.
+TEST_F(SearchPartsTest, AppendedSearchTextsAreTheFieldTexts)
+{
+    for (const auto& o : baza.Osoby) {
+        for (int field : {10000, 2, 8, 420, 302}) {
+            for (const bool markBefore : {false, true}) {
+                o->UkrytaWOpisie = markBefore;
+                const QString expected = TDaneOsoby::GetFieldText(o.get(), field, true, false);
+                const bool mark = o->UkrytaWOpisie;
+                o->UkrytaWOpisie = markBefore;
+                UnitBuffer out;
+                out.Put(u("ab"));
+                o->AppendSearchText(field, out);
+                ASSERT_EQ(out.View(), QString(u("ab") + expected)) << o->Id << " " << field;
+                ASSERT_EQ(o->UkrytaWOpisie, mark) << o->Id << " " << field;
+            }
+        }
+    }
+    for (const auto& z : baza.Zwiazki) {
+        for (int field : {10000, 1, 2, 161}) {
+            UnitBuffer out;
+            z->AppendSearchText(field, out);
+            ASSERT_EQ(out.View(), z->GetFieldText(field, true)) << z->ID << " " << field;
+        }
+    }
+}
+
+// Every length of text put after every length already there, across the
+// buffer's growth: the units copied in pieces of a fixed width are the text.
+TEST(UnitBufferTest, PutsEveryLengthAfterEveryStart)
+{
+    QString all;
+    for (int i = 0; i < 40; ++i)
+        all += QChar(u'A' + i);
+    for (int before = 0; before < 10; ++before) {
+        UnitBuffer buffer;
+        QString expected;
+        for (int n = 0; n < 40; ++n) {
+            buffer.Truncate(before);
+            expected.truncate(before);
+            while (buffer.Size() < before) {
+                buffer.Put(u'.');
+                expected += QLatin1Char('.');
+            }
+            buffer.Put(QStringView(all).first(n));
+            buffer.Put(QLatin1String("l1"));
+            expected += all.first(n) + QLatin1String("l1");
+            ASSERT_EQ(buffer.View(), expected) << before << " " << n;
+        }
+        const UnitBuffer copy = buffer;
+        EXPECT_EQ(copy.View(), buffer.View());
+    }
+}
+
 // The texts made in parts are those made in one run, row for row, record for
 // record, the empty ones too; a part's failure leaves no texts.
 TEST(PreparedTextsTest, PartsJoinInRowOrder)
@@ -333,6 +392,13 @@ TEST(PreparedTextsTest, PartsJoinInRowOrder)
             pattern.MatchRows(inParts, from, std::min(5000, from + 777), parts);
         EXPECT_EQ(parts, whole) << p;
     }
+
+    // Appended straight into the parts' buffers: the same texts.
+    PreparedTexts appended;
+    appended.Make(key, 5000, true, &runner.Runner(), recordOf,
+                  [&source](int r, UnitBuffer& out) { out.Put(source[static_cast<size_t>(r)]); });
+    for (int r = 0; r < 5000; ++r)
+        ASSERT_EQ(appended.Text(r), alone.Text(r)) << r;
 
     // A text that cannot be made: the failure comes out, no texts are kept.
     SearchKey other = key;
