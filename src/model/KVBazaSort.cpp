@@ -20,7 +20,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <variant>
+#include <vector>
 
 int gNameStatisticsSortMode = 3;
 
@@ -722,6 +724,54 @@ void KVBaza::FilterKartyGrobow(int fieldId, const QString& tekst, bool reset)
     searchPattern(texts, &TKartaGrobu::Widoczne, tekst, reset);
 }
 
+namespace {
+
+// The citations by id, for a search that looks up every citation its sources
+// list. Ids are given one after another, so they mostly fill a range a few
+// times the count at most: looked up there by position, else by hash. An id
+// given twice finds the later citation, as a hash filled in list order does.
+class CitationsById
+{
+public:
+    explicit CitationsById(const OwnedList<TZrodloOdwolanie>& list)
+    {
+        if (list.Count() == 0)
+            return;
+        int lowest = list.At(0)->ID;
+        int highest = lowest;
+        for (const auto& o : list) {
+            lowest = std::min(lowest, o->ID);
+            highest = std::max(highest, o->ID);
+        }
+        const qint64 span = qint64(highest) - lowest + 1;
+        if (span <= 4 * qint64(list.Count()) + 1024) {
+            m_first = lowest;
+            m_byPosition.assign(static_cast<size_t>(span), nullptr);
+            for (const auto& o : list)
+                m_byPosition[static_cast<size_t>(o->ID - lowest)] = o.get();
+        } else {
+            m_byHash.reserve(list.Count());
+            for (const auto& o : list)
+                m_byHash.insert(o->ID, o.get());
+        }
+    }
+
+    TZrodloOdwolanie* Find(int id) const
+    {
+        if (m_byPosition.empty())
+            return m_byHash.value(id);
+        const qint64 at = qint64(id) - m_first;
+        return at >= 0 && at < qint64(m_byPosition.size()) ? m_byPosition[static_cast<size_t>(at)] : nullptr;
+    }
+
+private:
+    int m_first = 0;
+    std::vector<TZrodloOdwolanie*> m_byPosition;
+    QHash<int, TZrodloOdwolanie*> m_byHash;
+};
+
+} // namespace
+
 void KVBaza::FilterZrodla(int fieldId, const QString& tekst, bool reset)
 {
     SearchTexts& st = searchTexts();
@@ -729,16 +779,13 @@ void KVBaza::FilterZrodla(int fieldId, const QString& tekst, bool reset)
     // up once for the searches until the data change.
     const SearchKey grupyKey = searchKey(Zrodla.Changes(), 0, Odwolania.Changes());
     if (!st.grupyMade || !(st.grupyKey == grupyKey)) {
-        QHash<int, TZrodloOdwolanie*> odwolania;
-        odwolania.reserve(Odwolania.Count());
-        for (const auto& o : Odwolania)
-            odwolania.insert(o->ID, o.get());
+        const CitationsById odwolania(Odwolania);
         st.grupy.clear();
         st.cytowane.clear();
         for (const auto& z : Zrodla) {
             SearchTexts::Group g{z.get(), static_cast<int>(st.cytowane.size()), 0};
             for (int id : z->Odwolania) {
-                if (TZrodloOdwolanie* o = odwolania.value(id))
+                if (TZrodloOdwolanie* o = odwolania.Find(id))
                     st.cytowane.push_back(o);
             }
             g.to = static_cast<int>(st.cytowane.size());
@@ -784,7 +831,17 @@ void KVBaza::FilterZrodla(int fieldId, const QString& tekst, bool reset)
         st.odwolania.Make(
             textsKey, static_cast<int>(st.cytowane.size()), true, CurrentListSortRunner(),
             [&cytowane](int row) -> void* { return cytowane(row); },
-            [&cytowane, fieldId](int row) { return GetOdwolanieFieldText(*cytowane(row), fieldId); });
+            [&cytowane, &st, fieldId](int row) {
+                // The citations are taken source by source, apart in memory:
+                // a citation's record is asked for some rows ahead.
+                const int ahead = row + 2 * TextsPrefetchAhead;
+                if (ahead < static_cast<int>(st.cytowane.size())) {
+                    const auto* record = reinterpret_cast<const char*>(cytowane(ahead));
+                    for (size_t at = 0; at < sizeof(TZrodloOdwolanie); at += 64)
+                        __builtin_prefetch(record + at);
+                }
+                return GetOdwolanieFieldText(*cytowane(row), fieldId);
+            });
     }
     for (const SearchTexts::Group& g : st.grupy) {
         auto* z = static_cast<TZrodlo*>(g.zrodlo);

@@ -288,8 +288,17 @@ TEST_F(SortSearchTest, GroupPhotosUseTheSearchTexts)
     }
 }
 
-TEST_F(SortSearchTest, SourcesByOwnFieldsAndByCitations)
+// The citations' ids one after another and far apart (looked up by position
+// or by hash); the sources also list ids below and above all of them that no
+// citation has.
+class SourcesSearchTest : public SortSearchTest, public ::testing::WithParamInterface<int>
 {
+};
+
+TEST_P(SourcesSearchTest, SourcesByOwnFieldsAndByCitations)
+{
+    const int spread = GetParam();
+    const auto id = [spread](int n) { return 300 + (n - 300) * spread; };
     struct Cit
     {
         int id;
@@ -298,24 +307,27 @@ TEST_F(SortSearchTest, SourcesByOwnFieldsAndByCitations)
     const Cit cits[] = {{301, "12"}, {302, "15"}, {303, "12"}};
     for (const Cit& c : cits) {
         auto* o = new TZrodloOdwolanie;
-        o->ID = c.id;
+        o->ID = id(c.id);
         o->Strona = u(c.strona);
         baza.AddOdwolanie(o);
     }
     auto* s1 = new TZrodlo;
     s1->ID = 201;
     s1->Nazwa = u("Księga metrykalna");
-    s1->Odwolania = {301, 302, 999}; // 999 no longer exists
+    s1->Odwolania = {id(301), id(302), id(999), 7}; // 999 and 7 no longer exist
     baza.AddZrodlo(s1);
     auto* s2 = new TZrodlo;
     s2->ID = 202;
     s2->Nazwa = u("Spis");
-    s2->Odwolania = {303};
+    s2->Odwolania = {id(303)};
     baza.AddZrodlo(s2);
 
     const auto sources = [this] { return visibleIds(baza.Zrodla, &TZrodlo::Widoczne, &TZrodlo::ID); };
-    const auto citations = [this] {
-        return visibleIds(baza.Odwolania, &TZrodloOdwolanie::Widoczne, &TZrodloOdwolanie::ID);
+    const auto citations = [this, spread] {
+        QSet<int> numbers;
+        for (int i : visibleIds(baza.Odwolania, &TZrodloOdwolanie::Widoczne, &TZrodloOdwolanie::ID))
+            numbers.insert(300 + (i - 300) / spread);
+        return numbers;
     };
     struct Case
     {
@@ -344,6 +356,8 @@ TEST_F(SortSearchTest, SourcesByOwnFieldsAndByCitations)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ids, SourcesSearchTest, ::testing::Values(1, 1000003));
 
 TEST_F(SortSearchTest, PlacesBeginningContainingAndKind)
 {
