@@ -271,7 +271,7 @@ std::vector<SearchWord> searchWordsOf(const QString& tekst, bool trybSlow, bool 
     return words;
 }
 
-// No records to ask of memory ahead (PrefetchAhead).
+// No records asked of memory ahead: what prepared() does unless told.
 struct NoPrefetch
 {
     template <class T>

@@ -13,8 +13,8 @@
 #include "model/FieldTable.h"
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
-#include "model/UnitBuffer.h"
 #include "model/TextOrder.h"
+#include "model/UnitBuffer.h"
 
 #include <QDate>
 
