@@ -283,8 +283,9 @@ struct NoPrefetch
 // The list's prepared texts, made afresh from `fieldText` unless they were
 // made under the same key; in parts on the threads of the runner installed
 // on this thread when `onThreads` says the field's text allows it. A
-// fieldText taking (record, UnitBuffer&) appends the record's text;
-// prefetch(list, row) is called before each row's text is made.
+// fieldText taking (record, UnitBuffer&) appends the record's text, any
+// other returns it; prefetch(list, row) is called before each row's text is
+// made.
 template <class T, class FieldText, class Prefetch = NoPrefetch>
 const PreparedTexts& prepared(PreparedTexts& texts, const OwnedList<T>& list, const SearchKey& key, bool fold,
                               bool onThreads, FieldText fieldText, Prefetch prefetch = {})
@@ -292,18 +293,15 @@ const PreparedTexts& prepared(PreparedTexts& texts, const OwnedList<T>& list, co
     if (texts.Holds(key))
         return texts;
     const ListSortRunner* runner = onThreads ? CurrentListSortRunner() : nullptr;
-    const auto recordOf = [&list](int row) -> void* { return list.At(row); };
-    if constexpr (std::is_invocable_v<FieldText&, T&, UnitBuffer&>) {
-        texts.Make(key, list.Count(), fold, runner, recordOf, [&list, &fieldText, &prefetch](int row, UnitBuffer& out) {
+    texts.Make(
+        key, list.Count(), fold, runner, [&list](int row) -> void* { return list.At(row); },
+        [&list, &fieldText, &prefetch](int row, UnitBuffer& out) {
             prefetch(list, row);
-            fieldText(*list.At(row), out);
+            if constexpr (std::is_invocable_v<FieldText&, T&, UnitBuffer&>)
+                fieldText(*list.At(row), out);
+            else
+                out.Put(fieldText(*list.At(row)));
         });
-    } else {
-        texts.Make(key, list.Count(), fold, runner, recordOf, [&list, &fieldText, &prefetch](int row) {
-            prefetch(list, row);
-            return fieldText(*list.At(row));
-        });
-    }
     return texts;
 }
 
@@ -332,20 +330,18 @@ void prefetchPerson(const OwnedList<TDaneOsoby>& list, int row)
 
 void prefetchSpouses(const OwnedList<TRodzina>& list, int row)
 {
+    const auto spouses = [&list](int at, auto ask) {
+        if (const TRodzina* z = list.At(at)) {
+            for (const TDaneOsoby* o : {z->MazOsoba, z->ZonaOsoba}) {
+                if (o)
+                    ask(*o);
+            }
+        }
+    };
     if (const TRodzina* z = list.At(row + 3 * TextsPrefetchAhead))
         __builtin_prefetch(&z->MazOsoba);
-    if (const TRodzina* z = list.At(row + 2 * TextsPrefetchAhead)) {
-        for (const TDaneOsoby* o : {z->MazOsoba, z->ZonaOsoba}) {
-            if (o)
-                o->PrefetchLines();
-        }
-    }
-    if (const TRodzina* z = list.At(row + TextsPrefetchAhead)) {
-        for (const TDaneOsoby* o : {z->MazOsoba, z->ZonaOsoba}) {
-            if (o)
-                o->PrefetchTexts();
-        }
-    }
+    spouses(row + 2 * TextsPrefetchAhead, [](const TDaneOsoby& o) { o.PrefetchLines(); });
+    spouses(row + TextsPrefetchAhead, [](const TDaneOsoby& o) { o.PrefetchTexts(); });
 }
 
 // Calls work(from, to) for consecutive ranges of rows covering 0 to rows - 1,

@@ -235,12 +235,10 @@ bool TDaneOsoby::AppendTaggedName(const KV_OpisOsoby& opis, bool bezKoncowkiDat,
     // and "/" made the separator, one closing it.
     const qsizetype at = out.Size();
     writeTagged(out, *this, opis.separator, !bezKoncowkiDat);
-    qsizetype end = out.Size();
-    while (end > at && IsBlankOrControl(QChar(out.Data()[end - 1])))
-        --end;
-    out.Truncate(end);
+    const qsizetype kept = TrimBlanksAndControls(out.View().sliced(at)).size();
+    out.Truncate(at + kept);
     const char16_t one = opis.separator.front().unicode();
-    replaceSeparators(out.Data() + at, end - at, one, out.Data() + at);
+    replaceSeparators(out.Data() + at, kept, one, out.Data() + at);
     out.Put(one);
     return true;
 }
@@ -316,13 +314,13 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
 
     QString line;
     if (opis.fieldList) {
-        tagged().Clear();
-        if (AppendTaggedName(opis, bezKoncowkiDat, tagged()))
-            return QString(reinterpret_cast<const QChar*>(tagged().Data()), tagged().Size());
+        UnitBuffer& buffer = tagged();
+        buffer.Clear();
+        if (AppendTaggedName(opis, bezKoncowkiDat, buffer))
+            return buffer.View().toString();
         // A separator that the steps below trim or replace.
-        tagged().Clear();
-        writeTagged(tagged(), *this, opis.separator, ending);
-        line = tagged().View().toString();
+        writeTagged(buffer, *this, opis.separator, ending);
+        line = buffer.View().toString();
     } else {
         // Written part by part into buffers, each step as the joins of
         // texts it stands for (JoinTextTrim): a list sort makes it for every

@@ -68,6 +68,18 @@ KV_OpisOsoby preset(int kind, bool surnameFirst)
     return opis;
 }
 
+// The words text (10000): the husband's and the wife's tagged forms with a
+// blank between, each written straight in where it can be.
+void appendSpousesWords(const TRodzina& r, UnitBuffer& out)
+{
+    const KV_OpisOsoby opis = preset(100, false);
+    if (!r.MazOsoba || !r.MazOsoba->AppendTaggedName(opis, false, out))
+        out.Put(r.GetMazName(&opis));
+    out.Put(u' ');
+    if (!r.ZonaOsoba || !r.ZonaOsoba->AppendTaggedName(opis, false, out))
+        out.Put(r.GetZonaName(&opis));
+}
+
 // Identifier texts order as numbers; a text that is no whole number counts 0.
 int idNumber(const QString& text)
 {
@@ -249,8 +261,9 @@ const Table& table()
          [](R& r) { return NumberKey(r.GetDataSlubu().GetSortKey()); }},
         {10000, nullptr, nullptr, nullptr,
          [](R& r, const Opcje&) {
-             const KV_OpisOsoby opis = preset(100, false);
-             return QString(r.GetMazName(&opis) + QLatin1Char(' ') + r.GetZonaName(&opis));
+             UnitBuffer words;
+             appendSpousesWords(r, words);
+             return words.View().toString();
          },
          nullptr},
         {10100, nullptr, nullptr, nullptr, [](R& r, const Opcje&) { return r.GetIdText(false); },
@@ -322,16 +335,10 @@ QString TRodzina::GetFieldText(int fieldId, bool zNazwamiAtrybutow)
 
 void TRodzina::AppendSearchText(int fieldId, UnitBuffer& out)
 {
-    if (fieldId != 10000) {
+    if (fieldId == 10000)
+        appendSpousesWords(*this, out);
+    else
         out.Put(GetFieldText(fieldId, true));
-        return;
-    }
-    const KV_OpisOsoby opis = preset(100, false);
-    if (!MazOsoba || !MazOsoba->AppendTaggedName(opis, false, out))
-        out.Put(GetMazName(&opis));
-    out.Put(u' ');
-    if (!ZonaOsoba || !ZonaOsoba->AppendTaggedName(opis, false, out))
-        out.Put(GetZonaName(&opis));
 }
 
 int TRodzina::Compare(TRodzina& inny, int fieldId, bool malejaco)
