@@ -5,7 +5,7 @@
 #endif
 
 #include <algorithm>
-#include <array>
+#include <string>
 
 namespace {
 
@@ -49,6 +49,39 @@ void foldInPlace(char16_t* u, size_t n)
 #endif
     for (; i < n; ++i)
         u[i] = foldUnit(u[i]);
+}
+
+// The first place in [from, to) where the m units of `run` stand, or `to`.
+// Eight places are tested at once for the run's first and its last unit
+// (which rarely stand at the same distance by chance), and only the places
+// holding both are compared whole.
+const char16_t* findRun(const char16_t* from, const char16_t* to, const char16_t* run, qsizetype m)
+{
+    if (m == 0)
+        return from;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi16(static_cast<short>(run[0]));
+    const __m128i last = _mm_set1_epi16(static_cast<short>(run[m - 1]));
+    for (; to - from >= m - 1 + 8; from += 8) {
+        const __m128i atFirst = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), first);
+        const __m128i atLast =
+            _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + m - 1)), last);
+        // Two mask bits for each place.
+        auto both = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(atFirst, atLast)));
+        while (both != 0) {
+            const char16_t* at = from + __builtin_ctz(both) / 2;
+            if (m <= 2 || std::char_traits<char16_t>::compare(at + 1, run + 1, size_t(m - 2)) == 0)
+                return at;
+            both &= both - 1;
+            both &= both - 1;
+        }
+    }
+#endif
+    for (; to - from >= m; ++from) {
+        if (from[0] == run[0] && std::char_traits<char16_t>::compare(from + 1, run + 1, size_t(m - 1)) == 0)
+            return from;
+    }
+    return to;
 }
 
 } // namespace
@@ -107,16 +140,11 @@ bool FoldedPattern::segmentAt(const Segment& s, QStringView text, qsizetype at) 
 qsizetype FoldedPattern::find(const Segment& s, QStringView text, qsizetype from) const
 {
     if (!s.anyUnit) {
-        // The texts are short: the first unit found, then the rest compared.
         const char16_t* t = reinterpret_cast<const char16_t*>(text.data());
-        const char16_t* p = reinterpret_cast<const char16_t*>(m_pattern.constData()) + s.from;
-        const char16_t first = p[0];
-        const qsizetype last = text.size() - s.size;
-        for (qsizetype at = from; at <= last; ++at) {
-            if (t[at] == first && std::char_traits<char16_t>::compare(t + at + 1, p + 1, size_t(s.size - 1)) == 0)
-                return at;
-        }
-        return -1;
+        const char16_t* end = t + text.size();
+        const char16_t* found =
+            findRun(t + from, end, reinterpret_cast<const char16_t*>(m_pattern.constData()) + s.from, s.size);
+        return found == end ? -1 : found - t;
     }
     for (qsizetype at = from; at + s.size <= text.size(); ++at) {
         if (segmentAt(s, text, at))
@@ -205,22 +233,6 @@ void FoldedPattern::MatchRows(const PreparedTexts& texts, int from, int to, std:
     const Segment& s = m_segments[static_cast<size_t>(inner)];
     const char16_t* p = reinterpret_cast<const char16_t*>(m_pattern.constData()) + s.from;
     const qsizetype m = s.size;
-    // Horspool's skips by the low byte of the unit under the run's last
-    // place (units sharing a low byte share the smallest skip).
-    std::array<qsizetype, 256> skip;
-    skip.fill(m);
-    for (qsizetype k = 0; k + 1 < m; ++k)
-        skip[p[k] & 0xFF] = std::min(skip[p[k] & 0xFF], m - 1 - k);
-    const char16_t lastUnit = p[m - 1];
-    const auto search = [&](const char16_t* from, const char16_t* to) -> const char16_t* {
-        while (to - from >= m) {
-            const char16_t u = from[m - 1];
-            if (u == lastUnit && std::char_traits<char16_t>::compare(from, p, size_t(m - 1)) == 0)
-                return from;
-            from += skip[u & 0xFF];
-        }
-        return to;
-    };
     texts.ForEachRun(from, to, [&](const PreparedTexts::Run& run) {
         const quint32* starts = run.starts;
         const char16_t* begin = run.chars;
@@ -228,7 +240,7 @@ void FoldedPattern::MatchRows(const PreparedTexts& texts, int from, int to, std:
         const char16_t* at = begin + starts[0];
         int i = 0; // the row within the run
         while (at < end) {
-            const char16_t* found = search(at, end);
+            const char16_t* found = findRun(at, end, p, m);
             if (found == end)
                 break;
             const auto offset = static_cast<quint32>(found - begin);

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <random>
+
 #include "foundation/Wildcard.h"
 #include "model/SearchTexts.h"
 
@@ -597,5 +599,48 @@ TEST(SearchPatternTest, AnswersAsTheWildcardMatch)
         for (const QChar unit : text)
             expected += unit.toCaseFolded();
         EXPECT_EQ(FoldForSearch(text), expected) << int(c);
+    }
+}
+
+// Runs found in texts long enough to be searched several places at once:
+// over a few units, so that most places hold the run's first or last unit
+// and many hold both, every run of 1 to 12 units against texts of every
+// length up to 48, as a pattern's one run (matched text by text and through
+// a list's prepared texts at once) and as a run between two others.
+TEST(SearchPatternTest, FindsRunsAtEveryPlaceOfLongTexts)
+{
+    std::mt19937 rng(17);
+    const char16_t units[] = u"ab#";
+    const auto randomText = [&](int size) {
+        QString t;
+        for (int i = 0; i < size; ++i)
+            t += QChar(units[rng() % 3]);
+        return t;
+    };
+    std::vector<QString> texts;
+    for (int size = 0; size <= 48; ++size) {
+        for (int k = 0; k < 6; ++k)
+            texts.push_back(randomText(size));
+    }
+    int records = 0;
+    PreparedTexts prepared;
+    prepared.Make(SearchKey{}, static_cast<int>(texts.size()), false, nullptr,
+                  [&records](int) -> void* { return &records; },
+                  [&texts](int r) { return texts[static_cast<size_t>(r)]; });
+    for (int m = 1; m <= 12; ++m) {
+        for (int k = 0; k < 8; ++k) {
+            const QString run = randomText(m);
+            const FoldedPattern inner(QLatin1Char('*') + run + QLatin1Char('*'));
+            const FoldedPattern between(QStringLiteral("a*") + run + QStringLiteral("*b"));
+            const std::vector<char> rows = inner.MatchRows(prepared);
+            for (size_t r = 0; r < texts.size(); ++r) {
+                const QString& t = texts[r];
+                ASSERT_EQ(inner.Matches(t), t.contains(run)) << run.toStdString() << " / " << t.toStdString();
+                ASSERT_EQ(rows[r] != 0, t.contains(run)) << run.toStdString() << " / " << t.toStdString();
+                const bool inside = t.size() >= 2 && t.startsWith(QLatin1Char('a')) && t.endsWith(QLatin1Char('b'))
+                                    && QStringView(t).sliced(1, t.size() - 2).contains(run);
+                ASSERT_EQ(between.Matches(t), inside) << run.toStdString() << " / " << t.toStdString();
+            }
+        }
     }
 }
