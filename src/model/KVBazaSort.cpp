@@ -271,6 +271,17 @@ std::vector<SearchWord> searchWordsOf(const QString& tekst, bool trybSlow, bool 
     return words;
 }
 
+// Whether the words leave every record as a reset leaves it, whatever its
+// text: each word asks nothing (as "*" or a sign alone in the words mode) or
+// matches every text (as "" or "*" on one column). No such word compares
+// ages: an age comparison holds a sign other than a star.
+bool asksNothingOfTexts(const std::vector<SearchWord>& words)
+{
+    return std::all_of(words.begin(), words.end(), [](const SearchWord& w) {
+        return w.asksNothing || (!w.negative && w.pattern.MatchesEverything());
+    });
+}
+
 // No records asked of memory ahead: what prepared() does unless told.
 struct NoPrefetch
 {
@@ -373,16 +384,27 @@ void prefetchFlag(const PreparedTexts& texts, int row, bool T::*widoczny)
         __builtin_prefetch(&(static_cast<T*>(texts.Record(row))->*widoczny), 1);
 }
 
-// The words search of persons and unions on the list's prepared texts;
-// `ageField` says whether the age comparisons apply (the age texts are kept
+// The words search of persons and unions on the list's prepared texts,
+// which textsOf() gives (made when they do not hold); `ageField` says whether the age comparisons apply (the age texts are kept
 // as they are, not folded: their numbers are read). A row's answer reads its
 // text alone and writes its record's flag alone, so the rows are searched
 // in parts at once.
-template <class T>
-void searchWords(const PreparedTexts& texts, bool T::*widoczny, bool trybSlow, bool ageField, const QString& tekst,
-                 bool reset, bool zawiera)
+template <class T, class TextsOf>
+void searchWords(const OwnedList<T>& list, TextsOf textsOf, bool T::*widoczny, bool trybSlow, bool ageField,
+                 const QString& tekst, bool reset, bool zawiera)
 {
     const std::vector<SearchWord> words = searchWordsOf(tekst, trybSlow, zawiera);
+    // The lists' own search asks nothing of the texts when its box is empty
+    // while the "Dane" box holds words, and clearing a search asks nothing:
+    // making a whole list's texts for that would double the first search.
+    if (asksNothingOfTexts(words)) {
+        if (reset) {
+            for (const auto& record : list)
+                (*record).*widoczny = true;
+        }
+        return;
+    }
+    const PreparedTexts& texts = textsOf();
     const int n = texts.Count();
     // Each word's matches found for all rows of a part at once, where the age does not decide.
     std::vector<std::vector<char>> matched(words.size());
@@ -656,23 +678,25 @@ void KVBaza::FilterOsoby(bool trybSlow, int fieldId, const QString& tekst, bool 
 {
     const PlainSignsScope plainSigns;
     const bool ageField = fieldId == PoleWiek;
-    const PreparedTexts& texts =
-        prepared(searchTexts().osoby, Osoby, searchKey(Osoby.Changes(), fieldId), !ageField,
-                 SearchFieldTexts::PersonFieldOnThreads(fieldId),
-                 [fieldId](TDaneOsoby& o, UnitBuffer& out) { o.AppendSearchText(fieldId, out); },
-                 prefetchPerson);
-    searchWords(texts, &TDaneOsoby::Widoczna, trybSlow, ageField, tekst, reset, zawiera);
+    const auto texts = [&]() -> const PreparedTexts& {
+        return prepared(searchTexts().osoby, Osoby, searchKey(Osoby.Changes(), fieldId), !ageField,
+                        SearchFieldTexts::PersonFieldOnThreads(fieldId),
+                        [fieldId](TDaneOsoby& o, UnitBuffer& out) { o.AppendSearchText(fieldId, out); },
+                        prefetchPerson);
+    };
+    searchWords(Osoby, texts, &TDaneOsoby::Widoczna, trybSlow, ageField, tekst, reset, zawiera);
 }
 
 void KVBaza::FilterZwiazki(bool trybSlow, int fieldId, const QString& tekst, bool reset, bool zawiera)
 {
     const PlainSignsScope plainSigns;
-    const PreparedTexts& texts =
-        prepared(searchTexts().zwiazki, Zwiazki, searchKey(Zwiazki.Changes(), fieldId), true,
-                 SearchFieldTexts::UnionFieldOnThreads(fieldId),
-                 [fieldId](TRodzina& z, UnitBuffer& out) { z.AppendSearchText(fieldId, out); },
-                 prefetchSpouses);
-    searchWords(texts, &TRodzina::Widoczny, trybSlow, false, tekst, reset, zawiera);
+    const auto texts = [&]() -> const PreparedTexts& {
+        return prepared(searchTexts().zwiazki, Zwiazki, searchKey(Zwiazki.Changes(), fieldId), true,
+                        SearchFieldTexts::UnionFieldOnThreads(fieldId),
+                        [fieldId](TRodzina& z, UnitBuffer& out) { z.AppendSearchText(fieldId, out); },
+                        prefetchSpouses);
+    };
+    searchWords(Zwiazki, texts, &TRodzina::Widoczny, trybSlow, false, tekst, reset, zawiera);
 }
 
 void KVBaza::FilterZdjecia(int fieldId, const QString& tekst, bool reset)

@@ -202,6 +202,13 @@ bool FoldedPattern::Matches(QStringView text) const
     return true;
 }
 
+bool FoldedPattern::MatchesEverything() const
+{
+    return m_kind == Kind::All
+           || (m_kind == Kind::Glob && m_star
+               && std::all_of(m_segments.begin(), m_segments.end(), [](const Segment& s) { return s.size == 0; }));
+}
+
 std::vector<char> FoldedPattern::MatchRows(const PreparedTexts& texts) const
 {
     std::vector<char> rows(static_cast<size_t>(texts.Count()), 0);

@@ -78,6 +78,8 @@ public:
     explicit FoldedPattern(const QString& pattern);
 
     bool Matches(QStringView text) const;
+    // Whether every text matches ("" and runs of stars alone).
+    bool MatchesEverything() const;
     // For each row from `from` to `to` - 1 of the texts, whether its text
     // matches (1) or not (0), into rows[from] to rows[to - 1]. Writes nothing
     // else, so parts of the rows may be matched at once.

@@ -644,3 +644,53 @@ TEST(SearchPatternTest, FindsRunsAtEveryPlaceOfLongTexts)
         }
     }
 }
+
+// A search that asks nothing of the texts (an empty box, stars alone, words
+// that are signs or stars) leaves every person as the reset leaves it, and
+// the searches that look like one but ask something still decide by the
+// texts. Persons 1 and 3 are hidden before each search.
+TEST_F(SortSearchTest, SearchesAskingNothingOnlyReset)
+{
+    const QSet<int> all{1, 2, 3, 4, 5};
+    const QSet<int> before{2, 4, 5};
+    struct Case
+    {
+        bool words;
+        int fieldId;
+        const char* text;
+        QSet<int> afterReset;
+    };
+    const Case cases[] = {
+        {false, 2, "", all},
+        {false, 2, "*", all},
+        {false, 2, "**", all},
+        {false, 8, "", all},
+        {false, 8, "*", all},
+        {true, 10000, "", all},
+        {true, 10000, "   ", all},
+        {true, 10000, "* -* n.*", all},
+        {true, 8, "*", all},
+        // Asking something.
+        {false, 2, "?", {}},
+        {false, 2, "-*", {}},
+        {false, 2, "*k*", {1, 2, 4, 5}},
+        {false, 8, ">=20", {1, 2}},
+        {true, 10000, "- jan", {1, 4}},
+    };
+    for (const Case& c : cases) {
+        for (const bool reset : {true, false}) {
+            for (const auto& o : baza.Osoby)
+                o->Widoczna = before.contains(o->Id);
+            baza.FilterOsoby(c.words, c.fieldId, u(c.text), reset, false);
+            const QSet<int> expected = reset ? c.afterReset : (c.afterReset & before);
+            EXPECT_EQ(osoby(), expected) << c.fieldId << " \"" << c.text << "\"" << (reset ? " reset" : "");
+        }
+    }
+    // The unions' search too.
+    for (const auto& z : baza.Zwiazki)
+        z->Widoczny = false;
+    baza.FilterZwiazki(true, 10000, u("*"), true, false);
+    EXPECT_EQ(zwiazki(), (QSet<int>{10, 11}));
+    baza.FilterZwiazki(false, 1, QString(), false, false);
+    EXPECT_EQ(zwiazki(), (QSet<int>{10, 11}));
+}

@@ -1,0 +1,45 @@
+// The quick search of the persons' and unions' tabs as the window starts it
+// after the typing delay (orma::lists::WyszukajOsoby, WyszukajZwiazki): the
+// field box's search, then the words of the "Dane" box, on the data module's
+// threads, on the generated database of 100,000 persons and 40,000 unions
+// (BenchDatabase.h). The field box is on the surname and empty, as when the
+// user types into "Dane" first; its first run in a fresh process is the
+// first search the user waits for after opening the file.
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include "BenchDatabase.h"
+#include "model/KVBaza.h"
+#include "shell/RecordLists.h"
+
+namespace {
+
+void BM_TabSearchPersons(benchmark::State& state)
+{
+    KVBaza& baza = orma::bench::SharedDatabase();
+    for (auto _ : state)
+        orma::lists::WyszukajOsoby(baza, 2, QString(), QStringLiteral("now jan"), false);
+    int visible = 0;
+    for (const auto& o : baza.Osoby)
+        visible += o->Widoczna ? 1 : 0;
+    state.counters["records"] = baza.Osoby.Count();
+    state.counters["visible"] = visible;
+}
+BENCHMARK(BM_TabSearchPersons)->Unit(benchmark::kMillisecond);
+
+void BM_TabSearchUnions(benchmark::State& state)
+{
+    KVBaza& baza = orma::bench::SharedDatabase();
+    for (auto _ : state)
+        orma::lists::WyszukajZwiazki(baza, 1, QString(), QStringLiteral("kow anna"), false);
+    int visible = 0;
+    for (const auto& z : baza.Zwiazki)
+        visible += z->Widoczny ? 1 : 0;
+    state.counters["records"] = baza.Zwiazki.Count();
+    state.counters["visible"] = visible;
+}
+BENCHMARK(BM_TabSearchUnions)->Unit(benchmark::kMillisecond);
+
+} // namespace
