@@ -5,15 +5,29 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
+
+// The folding of the units from 0x80 to 0x17F, where the letters of Polish
+// and of the other Latin alphabets of the records lie, read from Qt once.
+constexpr char16_t LatinTableFrom = 0x80;
+constexpr char16_t LatinTableEnd = 0x180;
+const std::array<char16_t, LatinTableEnd - LatinTableFrom> kLatinFolded = [] {
+    std::array<char16_t, LatinTableEnd - LatinTableFrom> folded{};
+    for (size_t i = 0; i < folded.size(); ++i)
+        folded[i] = QChar(static_cast<char16_t>(LatinTableFrom + i)).toCaseFolded().unicode();
+    return folded;
+}();
 
 // Most units are ASCII, whose folding is its lower case.
 inline char16_t foldUnit(char16_t u)
 {
     if (u < 0x80)
         return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    if (u < LatinTableEnd)
+        return kLatinFolded[u - LatinTableFrom];
     return QChar(u).toCaseFolded().unicode();
 }
 
