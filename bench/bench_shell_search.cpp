@@ -16,16 +16,22 @@
 
 namespace {
 
+template <class List, class Flag>
+void countRecords(benchmark::State& state, const List& list, Flag flag)
+{
+    int visible = 0;
+    for (const auto& r : list)
+        visible += ((*r).*flag) ? 1 : 0;
+    state.counters["records"] = list.Count();
+    state.counters["visible"] = visible;
+}
+
 void BM_TabSearchPersons(benchmark::State& state)
 {
     KVBaza& baza = orma::bench::SharedDatabase();
     for (auto _ : state)
         orma::lists::WyszukajOsoby(baza, 2, QString(), QStringLiteral("now jan"), false);
-    int visible = 0;
-    for (const auto& o : baza.Osoby)
-        visible += o->Widoczna ? 1 : 0;
-    state.counters["records"] = baza.Osoby.Count();
-    state.counters["visible"] = visible;
+    countRecords(state, baza.Osoby, &TDaneOsoby::Widoczna);
 }
 BENCHMARK(BM_TabSearchPersons)->Unit(benchmark::kMillisecond);
 
@@ -34,11 +40,7 @@ void BM_TabSearchUnions(benchmark::State& state)
     KVBaza& baza = orma::bench::SharedDatabase();
     for (auto _ : state)
         orma::lists::WyszukajZwiazki(baza, 1, QString(), QStringLiteral("kow anna"), false);
-    int visible = 0;
-    for (const auto& z : baza.Zwiazki)
-        visible += z->Widoczny ? 1 : 0;
-    state.counters["records"] = baza.Zwiazki.Count();
-    state.counters["visible"] = visible;
+    countRecords(state, baza.Zwiazki, &TRodzina::Widoczny);
 }
 BENCHMARK(BM_TabSearchUnions)->Unit(benchmark::kMillisecond);
 
