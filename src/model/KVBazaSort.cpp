@@ -296,23 +296,31 @@ struct NoPrefetch
 // on this thread when `onThreads` says the field's text allows it. A
 // fieldText taking (record, UnitBuffer&) appends the record's text, any
 // other returns it; prefetch(list, row) is called before each row's text is
-// made.
-template <class T, class FieldText, class Prefetch = NoPrefetch>
+// made. When they are made, rowMade(record, text) is called with each row's
+// text as it is made and *made is set.
+template <class T, class FieldText, class Prefetch = NoPrefetch, class RowMade = PreparedTexts::NothingPerRow>
 const PreparedTexts& prepared(PreparedTexts& texts, const OwnedList<T>& list, const SearchKey& key, bool fold,
-                              bool onThreads, FieldText fieldText, Prefetch prefetch = {})
+                              bool onThreads, FieldText fieldText, Prefetch prefetch = {}, RowMade rowMade = {},
+                              bool* made = nullptr)
 {
     if (texts.Holds(key))
         return texts;
     const ListSortRunner* runner = onThreads ? CurrentListSortRunner() : nullptr;
-    texts.Make(
-        key, list.Count(), fold, runner, [&list](int row) -> void* { return list.At(row); },
-        [&list, &fieldText, &prefetch](int row, UnitBuffer& out) {
-            prefetch(list, row);
-            if constexpr (std::is_invocable_v<FieldText&, T&, UnitBuffer&>)
-                fieldText(*list.At(row), out);
-            else
-                out.Put(fieldText(*list.At(row)));
-        });
+    const auto recordOf = [&list](int row) -> void* { return list.At(row); };
+    const auto textOf = [&list, &fieldText, &prefetch](int row, UnitBuffer& out) {
+        prefetch(list, row);
+        if constexpr (std::is_invocable_v<FieldText&, T&, UnitBuffer&>)
+            fieldText(*list.At(row), out);
+        else
+            out.Put(fieldText(*list.At(row)));
+    };
+    if constexpr (std::is_same_v<RowMade, PreparedTexts::NothingPerRow>)
+        texts.Make(key, list.Count(), fold, runner, recordOf, textOf);
+    else
+        texts.Make(key, list.Count(), fold, runner, recordOf, textOf,
+                   [&list, &rowMade](int row, QStringView text) { rowMade(list.At(row), text); });
+    if (made)
+        *made = true;
     return texts;
 }
 
@@ -385,10 +393,11 @@ void prefetchFlag(const PreparedTexts& texts, int row, bool T::*widoczny)
 }
 
 // The words search of persons and unions on the list's prepared texts,
-// which textsOf() gives (made when they do not hold); `ageField` says whether the age comparisons apply (the age texts are kept
-// as they are, not folded: their numbers are read). A row's answer reads its
-// text alone and writes its record's flag alone, so the rows are searched
-// in parts at once.
+// which textsOf(rowMade, made) gives (made when they do not hold, as
+// prepared() makes them); `ageField` says whether the age comparisons apply
+// (the age texts are kept as they are, not folded: their numbers are read).
+// A row's answer reads its text alone and writes its record's flag alone, so
+// the rows are searched in parts at once.
 template <class T, class TextsOf>
 void searchWords(const OwnedList<T>& list, TextsOf textsOf, bool T::*widoczny, bool trybSlow, bool ageField,
                  const QString& tekst, bool reset, bool zawiera)
@@ -404,7 +413,46 @@ void searchWords(const OwnedList<T>& list, TextsOf textsOf, bool T::*widoczny, b
         }
         return;
     }
-    const PreparedTexts& texts = textsOf();
+    // One row's answer from its text; found(i) says whether word i's pattern
+    // matches the text.
+    const auto decide = [&](T& record, QStringView text, const auto& found) {
+        if (reset)
+            record.*widoczny = true;
+        else if (!(record.*widoczny))
+            return;
+        bool visible = true;
+        for (size_t i = 0; i < words.size(); ++i) {
+            const SearchWord& w = words[i];
+            if (ageField && text != QLatin1String("-")) {
+                // An age word decides by number; the next words decide anew,
+                // and a word without a sign changes nothing.
+                const AgeTest t = ageTest(w.word, parseIntBounded(text.toString(), 0));
+                if (t.isComparison) {
+                    if (t.valid)
+                        visible = t.passes;
+                    continue;
+                }
+            } else {
+                if (w.asksNothing)
+                    continue;
+                visible = found(i) != w.negative;
+            }
+            if (!visible)
+                break;
+        }
+        record.*widoczny = visible;
+    };
+    // Texts made for this search are searched row by row as they are made,
+    // while the record and its text are still in the cache: the first search
+    // after a change reads the list's records once, not twice.
+    bool made = false;
+    const PreparedTexts& texts = textsOf(
+        [&](void* record, QStringView text) {
+            decide(*static_cast<T*>(record), text, [&](size_t i) { return words[i].pattern.Matches(text); });
+        },
+        made);
+    if (made)
+        return;
     const int n = texts.Count();
     // Each word's matches found for all rows of a part at once, where the age does not decide.
     std::vector<std::vector<char>> matched(words.size());
@@ -423,35 +471,10 @@ void searchWords(const OwnedList<T>& list, TextsOf textsOf, bool T::*widoczny, b
         }
         for (int row = from; row < to; ++row) {
             prefetchFlag(texts, row + PrefetchAhead, widoczny);
-            T& record = *static_cast<T*>(texts.Record(row));
-            if (reset)
-                record.*widoczny = true;
-            else if (!(record.*widoczny))
-                continue;
             const QStringView text = texts.Text(row);
-            bool visible = true;
-            for (size_t i = 0; i < words.size(); ++i) {
-                const SearchWord& w = words[i];
-                if (ageField && text != QLatin1String("-")) {
-                    // An age word decides by number; the next words decide anew,
-                    // and a word without a sign changes nothing.
-                    const AgeTest t = ageTest(w.word, parseIntBounded(text.toString(), 0));
-                    if (t.isComparison) {
-                        if (t.valid)
-                            visible = t.passes;
-                        continue;
-                    }
-                } else {
-                    if (w.asksNothing)
-                        continue;
-                    const bool found =
-                        ageField ? w.pattern.Matches(text) : matched[i][static_cast<size_t>(row)] != 0;
-                    visible = found != w.negative;
-                }
-                if (!visible)
-                    break;
-            }
-            record.*widoczny = visible;
+            decide(*static_cast<T*>(texts.Record(row)), text, [&](size_t i) {
+                return ageField ? words[i].pattern.Matches(text) : matched[i][static_cast<size_t>(row)] != 0;
+            });
         }
     });
 }
@@ -678,11 +701,11 @@ void KVBaza::FilterOsoby(bool trybSlow, int fieldId, const QString& tekst, bool 
 {
     const PlainSignsScope plainSigns;
     const bool ageField = fieldId == PoleWiek;
-    const auto texts = [&]() -> const PreparedTexts& {
+    const auto texts = [&](const auto& rowMade, bool& made) -> const PreparedTexts& {
         return prepared(searchTexts().osoby, Osoby, searchKey(Osoby.Changes(), fieldId), !ageField,
                         SearchFieldTexts::PersonFieldOnThreads(fieldId),
                         [fieldId](TDaneOsoby& o, UnitBuffer& out) { o.AppendSearchText(fieldId, out); },
-                        prefetchPerson);
+                        prefetchPerson, rowMade, &made);
     };
     searchWords(Osoby, texts, &TDaneOsoby::Widoczna, trybSlow, ageField, tekst, reset, zawiera);
 }
@@ -690,11 +713,11 @@ void KVBaza::FilterOsoby(bool trybSlow, int fieldId, const QString& tekst, bool 
 void KVBaza::FilterZwiazki(bool trybSlow, int fieldId, const QString& tekst, bool reset, bool zawiera)
 {
     const PlainSignsScope plainSigns;
-    const auto texts = [&]() -> const PreparedTexts& {
+    const auto texts = [&](const auto& rowMade, bool& made) -> const PreparedTexts& {
         return prepared(searchTexts().zwiazki, Zwiazki, searchKey(Zwiazki.Changes(), fieldId), true,
                         SearchFieldTexts::UnionFieldOnThreads(fieldId),
                         [fieldId](TRodzina& z, UnitBuffer& out) { z.AppendSearchText(fieldId, out); },
-                        prefetchSpouses);
+                        prefetchSpouses, rowMade, &made);
     };
     searchWords(Zwiazki, texts, &TRodzina::Widoczny, trybSlow, false, tekst, reset, zawiera);
 }

@@ -126,6 +126,16 @@ struct SearchFieldTexts
 class PreparedTexts
 {
 public:
+    // What Make (and whatever passes a row's text on from it) does with each
+    // row's text unless told.
+    struct NothingPerRow
+    {
+        template <class Row>
+        void operator()(Row, QStringView) const
+        {
+        }
+    };
+
     bool Holds(const SearchKey& key) const { return m_made && m_key == key; }
     // The texts made afresh under `key`: row r is the record recordOf(r) with
     // the text textOf(r) (folded when `fold`), for r from 0 to rows - 1; a
@@ -135,9 +145,12 @@ public:
     // recordOf(r) and textOf(r) then run on any of them, for several rows at
     // once, and must write nothing but row r's record.
     // A failure of textOf leaves no texts (the next search makes them anew).
-    template <class RecordOf, class TextOf>
+    // rowMade(r, text), when given, is called with each row's text as kept,
+    // right after it is made (on the thread that made it, while the record
+    // and the text are still in the cache).
+    template <class RecordOf, class TextOf, class RowMade = NothingPerRow>
     void Make(const SearchKey& key, int rows, bool fold, const ListSortRunner* runner, RecordOf recordOf,
-              TextOf textOf)
+              TextOf textOf, RowMade rowMade = {})
     {
         m_made = false;
         const size_t parts = SearchParts(rows, runner);
@@ -155,6 +168,8 @@ public:
                 } else {
                     chunk.Add(textOf(r), fold);
                 }
+                if constexpr (!std::is_same_v<RowMade, NothingPerRow>)
+                    rowMade(r, chunk.Last());
                 if (r - from == Chunk::SampleRows)
                     chunk.Room(static_cast<size_t>(to - from));
             }
@@ -167,6 +182,7 @@ public:
         m_made = true;
     }
     void Drop() { m_made = false; }
+
 
     int Count() const { return static_cast<int>(m_records.size()); }
     void* Record(int row) const { return m_records[static_cast<size_t>(row)]; }
@@ -217,6 +233,12 @@ private:
         // the last time may be too small, and a buffer grown by doubling
         // copies its texts and touches fresh memory again each time.
         void Room(size_t rows);
+        // The text of the last row written.
+        QStringView Last() const
+        {
+            const quint32 from = starts[starts.size() - 2];
+            return QStringView(chars.Data() + from, qsizetype(starts.back() - from));
+        }
         static constexpr int SampleRows = 16;
 
         UnitBuffer chars;

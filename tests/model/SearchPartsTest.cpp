@@ -247,6 +247,12 @@ TEST_F(SearchPartsTest, PartsGiveTheRowsOfOneThread)
          [](KVBaza& b) { b.FilterOsoby(true, 10000, u("-i.anna r.łąc"), true, false); }},
         {"persons words contain", Persons, [](KVBaza& b) { b.FilterOsoby(true, 10000, u("ska <"), true, true); }},
         {"persons surname", Persons, [](KVBaza& b) { b.FilterOsoby(false, 2, u("*ski"), true, false); }},
+        // The words narrowing what a pattern left, as the persons' tab searches.
+        {"persons pattern then words", Persons,
+         [](KVBaza& b) {
+             b.FilterOsoby(false, 500, u("*miejscowość 1*"), true, false);
+             b.FilterOsoby(true, 10000, u("-n.nowak"), false, false);
+         }},
         {"persons birth date", Persons, [](KVBaza& b) { b.FilterOsoby(false, 7, u("*-18??"), true, false); }},
         {"persons age", Persons, [](KVBaza& b) { b.FilterOsoby(false, 8, u(">=60"), true, false); }},
         {"persons godmother", Persons, [](KVBaza& b) { b.FilterOsoby(false, 302, u("*an*"), true, false); }},
@@ -256,6 +262,11 @@ TEST_F(SearchPartsTest, PartsGiveTheRowsOfOneThread)
         {"unions words", Unions, [](KVBaza& b) { b.FilterZwiazki(true, 10000, u("kow anna"), true, false); }},
         {"unions words without", Unions, [](KVBaza& b) { b.FilterZwiazki(true, 10000, u("-n.nowak"), true, false); }},
         {"unions husband", Unions, [](KVBaza& b) { b.FilterZwiazki(false, 1, u("*Jan*"), true, false); }},
+        {"unions pattern then words", Unions,
+         [](KVBaza& b) {
+             b.FilterZwiazki(false, 41, u("*19*"), true, false);
+             b.FilterZwiazki(true, 10000, u("ska"), false, true);
+         }},
         {"unions end", Unions, [](KVBaza& b) { b.FilterZwiazki(false, 41, u("*19*"), true, false); }},
         {"unions wife surname", Unions, [](KVBaza& b) { b.FilterZwiazki(false, 161, u("n*"), true, false); }},
         {"citation page", Citations,
