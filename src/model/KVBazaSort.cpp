@@ -314,11 +314,7 @@ const PreparedTexts& prepared(PreparedTexts& texts, const OwnedList<T>& list, co
         else
             out.Put(fieldText(*list.At(row)));
     };
-    if constexpr (std::is_same_v<RowMade, PreparedTexts::NothingPerRow>)
-        texts.Make(key, list.Count(), fold, runner, recordOf, textOf);
-    else
-        texts.Make(key, list.Count(), fold, runner, recordOf, textOf,
-                   [&list, &rowMade](int row, QStringView text) { rowMade(list.At(row), text); });
+    texts.Make(key, list.Count(), fold, runner, recordOf, textOf, rowMade);
     if (made)
         *made = true;
     return texts;

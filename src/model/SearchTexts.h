@@ -126,14 +126,10 @@ struct SearchFieldTexts
 class PreparedTexts
 {
 public:
-    // What Make (and whatever passes a row's text on from it) does with each
-    // row's text unless told.
+    // What Make does with each row's text unless told.
     struct NothingPerRow
     {
-        template <class Row>
-        void operator()(Row, QStringView) const
-        {
-        }
+        void operator()(void*, QStringView) const {}
     };
 
     bool Holds(const SearchKey& key) const { return m_made && m_key == key; }
@@ -145,9 +141,9 @@ public:
     // recordOf(r) and textOf(r) then run on any of them, for several rows at
     // once, and must write nothing but row r's record.
     // A failure of textOf leaves no texts (the next search makes them anew).
-    // rowMade(r, text), when given, is called with each row's text as kept,
-    // right after it is made (on the thread that made it, while the record
-    // and the text are still in the cache).
+    // rowMade(record, text), when given, is called with each row's record
+    // and its text as kept, right after the text is made (on the thread that
+    // made it, while the record and the text are still in the cache).
     template <class RecordOf, class TextOf, class RowMade = NothingPerRow>
     void Make(const SearchKey& key, int rows, bool fold, const ListSortRunner* runner, RecordOf recordOf,
               TextOf textOf, RowMade rowMade = {})
@@ -160,7 +156,8 @@ public:
             const int from = SearchPartBegin(rows, parts, p);
             const int to = SearchPartBegin(rows, parts, p + 1);
             for (int r = from; r < to; ++r) {
-                m_records[static_cast<size_t>(r)] = recordOf(r);
+                void* const record = recordOf(r);
+                m_records[static_cast<size_t>(r)] = record;
                 if constexpr (std::is_invocable_v<TextOf&, int, UnitBuffer&>) {
                     const qsizetype at = chunk.chars.Size();
                     textOf(r, chunk.chars);
@@ -168,8 +165,7 @@ public:
                 } else {
                     chunk.Add(textOf(r), fold);
                 }
-                if constexpr (!std::is_same_v<RowMade, NothingPerRow>)
-                    rowMade(r, chunk.Last());
+                rowMade(record, chunk.Last());
                 if (r - from == Chunk::SampleRows)
                     chunk.Room(static_cast<size_t>(to - from));
             }
@@ -182,7 +178,6 @@ public:
         m_made = true;
     }
     void Drop() { m_made = false; }
-
 
     int Count() const { return static_cast<int>(m_records.size()); }
     void* Record(int row) const { return m_records[static_cast<size_t>(row)]; }
