@@ -100,11 +100,37 @@ public:
     // more than numbers (names, times) or the year is outside 1 to 9999.
     bool Append(QString& out, int y, int m, int d) const
     {
-        if (!m_numbersOnly || y < 1 || y > 9999)
+        if (!Writes(y))
             return false;
         const qsizetype at = out.size();
         out.resize(at + m_most);
-        char16_t* const begin = reinterpret_cast<char16_t*>(out.data()) + at;
+        out.truncate(at + write(reinterpret_cast<char16_t*>(out.data()) + at, y, m, d));
+        return true;
+    }
+    // The same into `to`, which has room for `room` units: the units
+    // written, or -1 (nothing written) where Append appends nothing or the
+    // room may be too small.
+    qsizetype Write(char16_t* to, qsizetype room, int y, int m, int d) const
+    {
+        if (!Writes(y) || m_most > room)
+            return -1;
+        return write(to, y, m, d);
+    }
+
+    // This thread's steps of the format, read anew when it changed.
+    static const NumberFormat& Of(const QString& format)
+    {
+        thread_local NumberFormat kept;
+        if (!kept.m_read || kept.m_format != format)
+            kept.read(format);
+        return kept;
+    }
+
+private:
+    bool Writes(int y) const { return m_numbersOnly && y >= 1 && y <= 9999; }
+    // Writes the date (at most m_most units) and gives the units written.
+    qsizetype write(char16_t* begin, int y, int m, int d) const
+    {
         char16_t* p = begin;
         const auto two = [&p](int v) {
             *p++ = char16_t(u'0' + v / 10);
@@ -134,20 +160,9 @@ public:
                 break;
             }
         }
-        out.truncate(at + (p - begin));
-        return true;
+        return p - begin;
     }
 
-    // This thread's steps of the format, read anew when it changed.
-    static const NumberFormat& Of(const QString& format)
-    {
-        thread_local NumberFormat kept;
-        if (!kept.m_read || kept.m_format != format)
-            kept.read(format);
-        return kept;
-    }
-
-private:
     struct Step
     {
         enum Kind : quint8
@@ -254,6 +269,11 @@ bool formatDateNumbers(const QDate& date, const QString& format, QString* text)
 bool AppendDateNumbers(QString& out, int year, int month, int day, const QString& format)
 {
     return NumberFormat::Of(format).Append(out, year, month, day);
+}
+
+qsizetype WriteDateNumbers(char16_t* to, qsizetype room, int year, int month, int day, const QString& format)
+{
+    return NumberFormat::Of(format).Write(to, room, year, month, day);
 }
 
 QChar DateSeparator()

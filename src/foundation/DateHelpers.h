@@ -32,6 +32,10 @@ QString FormatDateWith(QDate date, const QString& format);
 // and the year is 1 to 9999; false, with nothing appended, otherwise. For
 // texts that join many dates without a text of their own for each.
 bool AppendDateNumbers(QString& out, int year, int month, int day, const QString& format);
+// The same written into `to`, which has room for `room` units: the units
+// written, or -1 (nothing written) where AppendDateNumbers appends nothing
+// or the room may be too small.
+qsizetype WriteDateNumbers(char16_t* to, qsizetype room, int year, int month, int day, const QString& format);
 
 // The days of the month (1 to 12) in the year of the Gregorian calendar.
 int GregorianMonthLength(int year, int month);

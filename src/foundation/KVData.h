@@ -107,6 +107,14 @@ public:
     // The same text appended to `out`: for texts that join many dates (a
     // search's text of every person) without a text of its own for each.
     void AppendDisplayText(QString& out, bool yearOnly = false, bool ending = false) const;
+    // The display text of the dates most often shown (exact: a day, month
+    // and year, a month and year, a year, or "unknown"), as
+    // AppendDisplayText(out, false, ending) appends it, written into `to`,
+    // which has room for `room` units: the units written, or -1 (nothing
+    // written) for the other dates or when the room may be too small. A
+    // search's texts of every person take their dates so, without the work
+    // of a text for each.
+    qsizetype WriteDisplayText(char16_t* to, qsizetype room, bool ending) const;
     // The qualifier's word or sign: Polish, else GEDCOM, else English.
     QString GetQualifierText(bool polish, bool gedcom) const;
     QString GetRangeSeparator() const;

@@ -319,6 +319,82 @@ void KVData::appendDisplayText(QString& out, bool yearOnly, bool ending) const
     }
 }
 
+namespace {
+
+// The decimal digits of n, a minus before them when n is below 0, as
+// QString::number writes them; at most 11 units.
+qsizetype writeNumber(char16_t* to, int n)
+{
+    char16_t digits[11];
+    qsizetype count = 0;
+    // Unsigned, so that the lowest int has a magnitude too.
+    unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do {
+        digits[count++] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    qsizetype written = 0;
+    if (n < 0)
+        to[written++] = u'-';
+    while (count > 0)
+        to[written++] = digits[--count];
+    return written;
+}
+
+} // namespace
+
+qsizetype KVData::WriteDisplayText(char16_t* to, qsizetype room, bool ending) const
+{
+    if (Unknown) {
+        if (room < UnknownText.size())
+            return -1;
+        std::copy_n(UnknownText.data(), UnknownText.size(), to);
+        return UnknownText.size();
+    }
+    if (Qualifier != QualifierExact || !IsPartEmpty(Part2))
+        return -1;
+    const KVDataPart& part = Part1;
+    if (IsPartEmpty(part))
+        return 0;
+    constexpr QStringView yearEnding(u"\u00A0r.");
+    const bool withEnding = ending && AddYearEnding && isPolish();
+    // The longest month and year with their ending: two digits, the
+    // separator, eleven of the year, three of the ending.
+    constexpr qsizetype monthAndYearMost = 2 + 1 + 11 + 3;
+    qsizetype n = 0;
+    if (part.Day != 0 && part.Month != 0 && part.Year != 0) {
+        // A day the calendar lacks shows as its month and year: left to the
+        // general text, as is every year outside the numbers' formats.
+        if (part.Year < 1 || part.Year > 9999 || !isGregorianDay(part.Year, part.Month, part.Day))
+            return -1;
+        n = WriteDateNumbers(to, room - yearEnding.size(), part.Year, part.Month, part.Day, FormatText);
+        if (n < 0)
+            return -1;
+    } else if (part.Day == 0 && part.Month != 0 && part.Year != 0) {
+        if (FormatNumber == 3 || FormatNumber == 6 || part.Month < 1 || part.Month > 99 || room < monthAndYearMost)
+            return -1;
+        to[n++] = char16_t(u'0' + part.Month / 10);
+        to[n++] = char16_t(u'0' + part.Month % 10);
+        to[n++] = (FormatNumber == 2 || FormatNumber == 5) ? u'/' : u'-';
+        n += writeNumber(to + n, part.Year);
+    } else if (part.Month == 0 && part.Year != 0) {
+        if (room < monthAndYearMost)
+            return -1;
+        n = writeNumber(to, part.Year);
+    } else {
+        return -1;
+    }
+    if (withEnding) {
+        std::copy_n(yearEnding.utf16(), yearEnding.size(), to + n);
+        n += yearEnding.size();
+    }
+    // The general text is trimmed at its ends: a format's own text with a
+    // blank at an end is left to it.
+    if (n > 0 && (IsBlankOrControl(QChar(to[0])) || IsBlankOrControl(QChar(to[n - 1]))))
+        return -1;
+    return n;
+}
+
 QString KVData::ToDisplayText(bool yearOnly, bool ending) const
 {
     QString text;

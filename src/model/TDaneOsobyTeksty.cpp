@@ -16,6 +16,7 @@
 #endif
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -206,10 +207,16 @@ void writeTagged(UnitBuffer& out, const TDaneOsoby& p, const QString& t, bool en
     part(p.Miejsceur);
     part(p.Miejscezg);
     part(p.Miejscepochowku());
-    // The dates written one after another into one text of this thread's,
-    // kept from person to person.
+    // The common dates written straight into the text; the others into one
+    // text of this thread's, kept from person to person.
     thread_local QString dates;
     const auto date = [&](const KVData& d) {
+        char16_t units[48];
+        const qsizetype n = d.WriteDisplayText(units, std::size(units), ending);
+        if (n >= 0) {
+            part(QStringView(units, n));
+            return;
+        }
         dates.truncate(0);
         d.AppendDisplayText(dates, false, ending);
         part(dates);

@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <iterator>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -241,6 +244,88 @@ TEST(KVDataDisplay, AppendedAsItsOwnText)
             }
         }
     }
+}
+
+// The common dates written straight into a buffer read as their display
+// text in every format, language and ending, and every other date is left
+// to the general text (nothing written) rather than shown another way.
+TEST(KVDataDisplay, CommonDatesWrittenAsTheirText)
+{
+    DateSettingsScope scope;
+    plainPolish();
+    const auto byHand = [](int day, int month, int year) {
+        KVData d;
+        d.Part1.Day = day;
+        d.Part1.Month = month;
+        d.Part1.Year = year;
+        return d;
+    };
+    // The date, and whether it is one the writer takes in the formats of
+    // numbers (1, 2, 4, 5, 7, 8, 9) under the settings' own format texts.
+    const std::vector<std::pair<KVData, bool>> dates{
+        {fromStored(u8("#105031900")), true},   {fromStored(u8("#100031900")), true},
+        {fromStored(u8("#100001900")), true},   {fromStored(u8("#105030987")), true},
+        {byHand(1, 1, 1), true},                {byHand(31, 12, 9999), true},
+        {byHand(0, 0, -44), true},              {byHand(0, 0, 12000), true},
+        {byHand(0, 0, std::numeric_limits<int>::min()), true},
+        {byHand(0, 7, std::numeric_limits<int>::max()), true},
+        {byHand(5, 0, 1900), true},             {parsed(u8("N.N.")), true},
+        {KVData(), true},                       {byHand(31, 4, 1950), false},
+        {byHand(29, 2, 1900), false},           {byHand(5, 3, 12000), false},
+        {byHand(5, 3, 0), false},               {byHand(0, 3, 0), false},
+        {byHand(5, 0, 0), false},               {byHand(0, 123, 1900), false},
+        {fromStored(u8("#215030000")), false},  {fromStored(u8("#400031900#25051910")), false},
+        {fromStored(u8("#831121999#01012000")), false}, {parsed(u8("przed 12-03-1900")), false},
+    };
+    for (const QString& language : {u8("PL"), u8("EN")}) {
+        KVData::Language = language;
+        for (const bool addEnding : {false, true}) {
+            KVData::AddYearEnding = addEnding;
+            for (int format = 1; format <= 9; ++format) {
+                KVData::ApplyFormatNumber(format);
+                const bool names = format == 3 || format == 6;
+                for (size_t i = 0; i < dates.size(); ++i) {
+                    const KVData& d = dates[i].first;
+                    for (const bool ending : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << language.toStdString() << addEnding << " " << format
+                                                        << " " << i << " " << ending);
+                        QString shown;
+                        d.AppendDisplayText(shown, false, ending);
+                        char16_t units[48];
+                        std::fill(std::begin(units), std::end(units), u'#');
+                        const qsizetype n = d.WriteDisplayText(units, std::size(units), ending);
+                        if (n >= 0) {
+                            EXPECT_EQ(QStringView(units, n), shown);
+                        }
+                        // A full date or a month and year under month names is
+                        // the general text's.
+                        const bool named = names && d.Part1.Month != 0 && !d.Unknown;
+                        if (dates[i].second && !named) {
+                            EXPECT_GE(n, 0);
+                        } else if (!dates[i].second) {
+                            EXPECT_EQ(n, -1);
+                        }
+                        // Too little room: nothing written.
+                        std::fill(std::begin(units), std::end(units), u'#');
+                        if (shown.size() > 0) {
+                            EXPECT_EQ(d.WriteDisplayText(units, shown.size() - 1, ending), -1);
+                            EXPECT_TRUE(std::all_of(std::begin(units), std::end(units),
+                                                    [](char16_t c) { return c == u'#'; }));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // A format of numbers whose own text has a blank at an end: the general
+    // text trims it, so the writer leaves it.
+    KVData::AddYearEnding = false;
+    KVData::FormatText = u8(" dd-MM-yyyy");
+    char16_t units[48];
+    EXPECT_EQ(fromStored(u8("#105031900")).WriteDisplayText(units, std::size(units), false), -1);
+    KVData::FormatText = u8("dd-MM-yyyy 'r'");
+    const qsizetype n = fromStored(u8("#105031900")).WriteDisplayText(units, std::size(units), false);
+    EXPECT_EQ(QStringView(units, n), fromStored(u8("#105031900")).ToDisplayText());
 }
 
 // A day shows whole only where the calendar has it; a day the calendar
