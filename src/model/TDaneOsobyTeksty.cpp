@@ -16,6 +16,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <vector>
 
@@ -177,49 +178,53 @@ bool oneSignSeparator(const QString& t)
 }
 
 // The tagged form's parts as they stand: every part that is not blank behind
-// the separator, some behind a marker and the separator again.
+// the separator, some behind a marker and the separator again. The parts are
+// gathered first, so that room for them all is made once and each is
+// written without a check of its own: a search writes them for every person.
 void writeTagged(UnitBuffer& out, const TDaneOsoby& p, const QString& t, bool ending)
 {
-    const qsizetype start = out.Size();
-    out.Put(t);
-    const auto part = [&](QStringView text, QLatin1String marker = {}) {
-        if (IsBlankText(text))
-            return;
-        // The marker goes with the separator: a part that begins the text
-        // (with an empty separator) has neither.
-        if (out.Size() > start) {
-            out.Put(t);
-            if (marker.size()) {
-                out.Put(marker);
-                out.Put(t);
-            }
-        }
-        out.Put(text);
+    struct Part
+    {
+        QStringView text;
+        QLatin1String marker;
     };
-    part(p.Obecnystatus());
-    part(p.ImiePierwsze, QLatin1String("i."));
-    part(p.ImieDrugie);
+    constexpr size_t kFields = 12;
+    constexpr size_t kDates = 4;
+    std::array<Part, kFields + kDates> parts;
+    size_t count = 0;
+    qsizetype most = t.size();
+    const auto add = [&](QStringView text, QLatin1String marker = {}) {
+        parts[count++] = Part{text, marker};
+        most += t.size() + marker.size() + t.size() + text.size();
+    };
+    add(p.Obecnystatus());
+    add(p.ImiePierwsze, QLatin1String("i."));
+    add(p.ImieDrugie);
     char16_t digits[12];
-    part(decimal(p.Id, digits));
-    part(p.Identyfikator());
-    part(p.Nazwisko, QLatin1String("n."));
-    part(p.Rodowe, QLatin1String("r."));
-    part(p.Miejsceur);
-    part(p.Miejscezg);
-    part(p.Miejscepochowku());
-    // The common dates written straight into the text; the others into one
-    // text of this thread's, kept from person to person.
-    thread_local QString dates;
+    add(decimal(p.Id, digits));
+    add(p.Identyfikator());
+    add(p.Nazwisko, QLatin1String("n."));
+    add(p.Rodowe, QLatin1String("r."));
+    add(p.Miejsceur);
+    add(p.Miejscezg);
+    add(p.Miejscepochowku());
+    // The common dates written here; the others into texts of this
+    // thread's, kept from person to person.
+    constexpr qsizetype kDateRoom = 48;
+    char16_t dateUnits[kDates][kDateRoom];
+    thread_local std::array<QString, kDates> dateTexts;
+    size_t dates = 0;
     const auto date = [&](const KVData& d) {
-        char16_t units[48];
-        const qsizetype n = d.WriteDisplayText(units, std::size(units), ending);
+        const size_t k = dates++;
+        const qsizetype n = d.WriteDisplayText(dateUnits[k], kDateRoom, ending);
         if (n >= 0) {
-            part(QStringView(units, n));
+            add(QStringView(dateUnits[k], n));
             return;
         }
-        dates.truncate(0);
-        d.AppendDisplayText(dates, false, ending);
-        part(dates);
+        QString& text = dateTexts[k];
+        text.truncate(0);
+        d.AppendDisplayText(text, false, ending);
+        add(text);
     };
     date(p.Dataur);
     if (p.Zmarla) {
@@ -227,8 +232,33 @@ void writeTagged(UnitBuffer& out, const TDaneOsoby& p, const QString& t, bool en
         date(p.Datapoc);
         date(p.Datapog);
     }
-    part(p.Tytul());
-    part(p.Sufiks());
+    add(p.Tytul());
+    add(p.Sufiks());
+
+    char16_t* const start = out.Room(most);
+    char16_t* to = start;
+    const auto put = [&to](QStringView text) {
+        UnitBuffer::CopyUnits(to, text.utf16(), text.size());
+        to += text.size();
+    };
+    put(t);
+    for (size_t i = 0; i < count; ++i) {
+        const Part& part = parts[i];
+        if (IsBlankText(part.text))
+            continue;
+        // The marker goes with the separator: a part that begins the text
+        // (with an empty separator) has neither.
+        if (to > start) {
+            put(t);
+            if (part.marker.size()) {
+                for (const char c : part.marker)
+                    *to++ = static_cast<unsigned char>(c);
+                put(t);
+            }
+        }
+        put(part.text);
+    }
+    out.Keep(to);
 }
 
 } // namespace

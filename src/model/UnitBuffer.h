@@ -46,13 +46,43 @@ public:
             regrow(units);
     }
 
+    // Room for `most` more units after the last: where they go. The units
+    // written there count once Keep is given the end of the last of them.
+    char16_t* Room(qsizetype most)
+    {
+        if (most > m_capacity - m_size)
+            grow(m_size + most);
+        return m_data.get() + m_size;
+    }
+    void Keep(const char16_t* end) { m_size = end - m_data.get(); }
+
+    // Copies n units (not overlapping): most parts of a record's text are a
+    // few units long, copied in at most two moves of a fixed width that may
+    // overlap, not unit by unit.
+    [[gnu::always_inline]] static void CopyUnits(char16_t* to, const char16_t* from, qsizetype n)
+    {
+        if (n >= 8) {
+            for (qsizetype i = 0; i + 8 <= n; i += 8)
+                std::memcpy(to + i, from + i, 16);
+            std::memcpy(to + n - 8, from + n - 8, 16);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 4, from + n - 4, 8);
+        } else if (n >= 2) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 2, from + n - 2, 4);
+        } else if (n == 1) {
+            to[0] = from[0];
+        }
+    }
+
     // The text must not lie in this buffer: growing may move it.
     [[gnu::always_inline]] void Put(QStringView text)
     {
         const qsizetype n = text.size();
         if (n > m_capacity - m_size)
             grow(m_size + n);
-        copyUnits(m_data.get() + m_size, text.utf16(), n);
+        CopyUnits(m_data.get() + m_size, text.utf16(), n);
         m_size += n;
     }
     void Put(QLatin1String text)
@@ -73,25 +103,6 @@ public:
     }
 
 private:
-    // Most parts of a record's text are a few units long: they are copied in
-    // at most two moves of a fixed width that may overlap, not unit by unit.
-    [[gnu::always_inline]] static void copyUnits(char16_t* to, const char16_t* from, qsizetype n)
-    {
-        if (n >= 8) {
-            for (qsizetype i = 0; i + 8 <= n; i += 8)
-                std::memcpy(to + i, from + i, 16);
-            std::memcpy(to + n - 8, from + n - 8, 16);
-        } else if (n >= 4) {
-            std::memcpy(to, from, 8);
-            std::memcpy(to + n - 4, from + n - 4, 8);
-        } else if (n >= 2) {
-            std::memcpy(to, from, 4);
-            std::memcpy(to + n - 2, from + n - 2, 4);
-        } else if (n == 1) {
-            to[0] = from[0];
-        }
-    }
-
     void grow(qsizetype needed) { regrow(std::max({needed, 2 * m_capacity, qsizetype(64)})); }
     void regrow(qsizetype capacity)
     {

@@ -183,6 +183,32 @@ TEST_F(PersonNamesTest, TaggedFormHasNoBlanksDashesOrSlashes)
     EXPECT_TRUE(t.endsWith(QLatin1Char('#')));
 }
 
+// Every date of a deceased person in its place, each in its own form: the
+// common ones and those with a qualifier or a range side by side.
+TEST_F(PersonNamesTest, TaggedFormDatesOfEveryForm)
+{
+    KV_OpisOsoby opis;
+    opis.InitByType(100);
+    TDaneOsoby p;
+    p.Id = 3;
+    p.Nazwisko = QStringLiteral("Nowak");
+    p.Zmarla = true;
+    p.Dataur = data(QStringLiteral("#200001900"));
+    p.Datazg = data(QStringLiteral("#112031950"));
+    p.Datapoc = data(QStringLiteral("#400031950#25051951"));
+    p.Datapog = data(QStringLiteral("#700001952"));
+    const QString expected = QStringLiteral("##3#n.#Nowak#") + p.Dataur.ToDisplayText() + QStringLiteral("#12#03#1950#")
+                             + p.Datapoc.ToDisplayText() + QLatin1Char('#') + p.Datapog.ToDisplayText()
+                             + QLatin1Char('#');
+    QString tagged = expected;
+    for (const QChar c : {QChar(u' '), QChar(u'-'), QChar(u'/')})
+        tagged.replace(c, QLatin1Char('#'));
+    EXPECT_EQ(p.GetDisplayName(opis), tagged);
+    // Each of the three general texts stands apart from the others.
+    EXPECT_NE(p.Dataur.ToDisplayText(), p.Datapog.ToDisplayText());
+    EXPECT_TRUE(p.Datapoc.ToDisplayText().contains(QLatin1String("1951")));
+}
+
 // Blanks inside a part and signs at the line's ends: the blanks, "-" and
 // "/" all become the separator, the line's ends are not trimmed of them.
 TEST_F(PersonNamesTest, TaggedFormReplacesInsideParts)
