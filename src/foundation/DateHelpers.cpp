@@ -1,6 +1,8 @@
 #include "foundation/DateHelpers.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 #include "foundation/Clock.h"
@@ -117,11 +119,17 @@ public:
         return write(to, y, m, d);
     }
 
-    // This thread's steps of the format, read anew when it changed.
+    // This thread's steps of the format, read anew when it or the date
+    // separator changed. The format is mostly the one text of the settings,
+    // so its units are compared only when it is another text.
     static const NumberFormat& Of(const QString& format)
     {
         thread_local NumberFormat kept;
-        if (!kept.m_read || kept.m_format != format)
+        const bool same = kept.m_read && kept.m_separator == gDateSeparator.unicode()
+                          && ((kept.m_format.constData() == format.constData()
+                               && kept.m_format.size() == format.size())
+                              || kept.m_format == format);
+        if (!same)
             kept.read(format);
         return kept;
     }
@@ -131,6 +139,19 @@ private:
     // Writes the date (at most m_most units) and gives the units written.
     qsizetype write(char16_t* begin, int y, int m, int d) const
     {
+        if (m_fixed && d >= 0 && d < 100 && m >= 0 && m < 100) {
+            // The format's units in one or two moves, the digits put in.
+            if (m_most >= 8) {
+                std::memcpy(begin, m_units.data(), 16);
+                std::memcpy(begin + m_most - 8, m_units.data() + m_most - 8, 16);
+            } else {
+                std::copy_n(m_units.data(), m_most, begin);
+            }
+            const int values[] = {d, m, y / 100, y % 100};
+            for (size_t i = 0; i < m_slotCount; ++i)
+                std::memcpy(begin + m_slots[i].at, kTwoDigits[values[m_slots[i].value]].data(), 4);
+            return m_most;
+        }
         char16_t* p = begin;
         const auto two = [&p](int v) {
             *p++ = char16_t(u'0' + v / 10);
@@ -179,6 +200,15 @@ private:
     };
 
     void read(const QString& format)
+    {
+        m_separator = gDateSeparator.unicode();
+        m_fixed = false;
+        readSteps(format);
+        if (m_numbersOnly)
+            readFixed();
+    }
+
+    void readSteps(const QString& format)
     {
         m_format = format;
         m_read = true;
@@ -242,6 +272,66 @@ private:
             i += run;
         }
     }
+
+    // A format whose every number has a fixed width ("dd-MM-yyyy" and the
+    // other formats of numbers the settings offer), no longer than 16
+    // units: its units with the date separator in place and zeros for the
+    // digits, and where each number's digits go.
+    void readFixed()
+    {
+        m_fixed = false;
+        m_slotCount = 0;
+        if (m_most > qsizetype(m_units.size()) || 2 * m_steps.size() > m_slots.size())
+            return;
+        qsizetype at = 0;
+        for (const Step& step : m_steps) {
+            switch (step.kind) {
+            case Step::Text:
+                std::copy_n(m_texts.data() + step.from, step.count, m_units.data() + at);
+                at += step.count;
+                break;
+            case Step::Separator:
+                std::fill_n(m_units.data() + at, step.count, m_separator);
+                at += step.count;
+                break;
+            case Step::Day:
+            case Step::Month:
+                if (step.count != 2)
+                    return; // "d", "m": the width follows the number
+                m_slots[m_slotCount++] = Slot{quint8(step.kind == Step::Day ? 0 : 1), quint8(at)};
+                at += 2;
+                break;
+            case Step::Year:
+                if (step.count == 4) {
+                    m_slots[m_slotCount++] = Slot{2, quint8(at)};
+                    at += 2;
+                }
+                m_slots[m_slotCount++] = Slot{3, quint8(at)};
+                at += 2;
+                break;
+            }
+        }
+        m_fixed = at == m_most;
+    }
+
+    // Two digits of a number: of the day, the month, the year's hundreds or
+    // the year's last two.
+    struct Slot
+    {
+        quint8 value = 0; // 0 day, 1 month, 2 hundreds, 3 last two
+        quint8 at = 0;
+    };
+    static constexpr auto kTwoDigits = [] {
+        std::array<std::array<char16_t, 2>, 100> digits{};
+        for (int v = 0; v < 100; ++v)
+            digits[size_t(v)] = {char16_t(u'0' + v / 10), char16_t(u'0' + v % 10)};
+        return digits;
+    }();
+    bool m_fixed = false;
+    std::array<char16_t, 16> m_units{};
+    std::array<Slot, 16> m_slots{};
+    size_t m_slotCount = 0;
+    char16_t m_separator = 0;
 
     QString m_format;
     bool m_read = false;

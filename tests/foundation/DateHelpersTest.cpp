@@ -328,7 +328,10 @@ TEST(DateHelpersFastPath, NumberFormatsMatchTheGeneralFormatter)
     // Over the calendar, with a separator of another setting.
     const QChar separator = DateSeparator();
     SetDateSeparator(QLatin1Char('.'));
-    const QStringList formats = {QStringLiteral("dd-MM-yyyy"), QStringLiteral("d/m/yy"), QStringLiteral("yyyy mm d")};
+    const QStringList formats = {QStringLiteral("dd-MM-yyyy"), QStringLiteral("d/m/yy"), QStringLiteral("yyyy mm d"),
+                                 QStringLiteral("yy/MM/dd"), QStringLiteral("'dnia' dd.MM.yyyy 'r.'"),
+                                 QStringLiteral("dd.MM.yyyy 'r'"),
+                                 QStringLiteral("dd'\u2013'MM")};
     for (const QDate& date : {QDate(1, 1, 1), QDate(9, 12, 31), QDate(99, 2, 28), QDate(999, 7, 4),
                               QDate(1899, 12, 30), QDate(2000, 2, 29), QDate(9999, 12, 31)}) {
         for (const QString& format : formats) {
@@ -337,6 +340,11 @@ TEST(DateHelpersFastPath, NumberFormatsMatchTheGeneralFormatter)
                 << date.toString(Qt::ISODate).toStdString() << " " << format.toStdString();
         }
     }
+    // The same format before and after the separator changes.
+    const QDateTime day(QDate(2021, 3, 5), QTime(0, 0));
+    EXPECT_EQ(FormatDateTimeWith(day, QStringLiteral("dd/MM/yyyy")), QStringLiteral("05.03.2021"));
+    SetDateSeparator(QLatin1Char('-'));
+    EXPECT_EQ(FormatDateTimeWith(day, QStringLiteral("dd/MM/yyyy")), QStringLiteral("05-03-2021"));
     SetDateSeparator(separator);
     // Years the general way writes otherwise: it decides them.
     const QDateTime late(QDate(10000, 1, 1), QTime(0, 0));
