@@ -33,8 +33,9 @@ namespace {
 KVBaza& database() { return orma::bench::SharedDatabase(); }
 
 // The data module's runner as the windows install it (its library is above
-// this benchmark's): a thread per processor the process may use, 8 at most,
-// started for each call, taking the parts in turn.
+// this benchmark's): as many threads as the processors the process may use,
+// 8 at most, the calling thread one of them and the others started for each
+// call, taking the parts in turn.
 void runParts(size_t parts, const std::function<void(size_t)>& work)
 {
     const auto processors = static_cast<size_t>(std::clamp(QThread::idealThreadCount(), 1, 8));
@@ -52,11 +53,12 @@ void runParts(size_t parts, const std::function<void(size_t)>& work)
             }
         }
     };
-    std::vector<std::thread> threads;
-    for (size_t t = 0; t < std::min(parts, processors); ++t)
-        threads.emplace_back(take);
-    for (std::thread& t : threads)
-        t.join();
+    {
+        std::vector<std::jthread> threads;
+        for (size_t t = 1; t < std::min(parts, processors); ++t)
+            threads.emplace_back(take);
+        take();
+    }
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -16,10 +16,12 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -130,18 +132,50 @@ void ForEachRun(const RunPlan& plan, MakeState makeState, Work work, Done done)
 
 // Calls work(part) for every part from 0 to parts - 1 on up to
 // RecordThreads() threads (all on the calling thread with one), and returns
-// once every part is done; the failure of the first failing part is thrown.
-// The passes after a load use it for their independent steps and parts.
+// once every part is done; the failure of the first failing part is thrown
+// (the parts after it may not be started). The passes after a load, the
+// list sorts and the quick searches use it for their independent parts.
+// The calling thread takes parts like the threads it starts: waiting for
+// them instead would leave its processor idle, and on two processors the
+// two threads started may then share the other one for most of the work.
 template <class Work>
 void RunParts(size_t parts, Work work)
 {
-    RunPlan plan;
-    plan.count = parts;
-    plan.run = 1;
-    plan.runs = parts;
-    plan.threads = static_cast<size_t>(std::max(1, RecordThreads()));
-    ForEachRun(
-        plan, [] { return 0; }, [&work](int&, size_t part) { work(part); }, [](size_t) {});
+    const size_t threads = std::min(parts, static_cast<size_t>(std::max(1, RecordThreads())));
+    if (threads <= 1) {
+        for (size_t part = 0; part < parts; ++part)
+            work(part);
+        return;
+    }
+    std::atomic<size_t> next{0};
+    // The first part that failed so far: the parts after it are not started.
+    std::atomic<size_t> failedPart{SIZE_MAX};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    const auto take = [&] {
+        for (size_t part = next++; part < parts; part = next++) {
+            if (part > failedPart)
+                continue;
+            try {
+                work(part);
+            } catch (...) {
+                const std::lock_guard lock(failureLock);
+                if (part < failedPart) {
+                    failedPart = part;
+                    failure = std::current_exception();
+                }
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers; // joined on every way out
+        helpers.reserve(threads - 1);
+        for (size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(take);
+        take();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 // ---- reading --------------------------------------------------------------------------------

@@ -8,6 +8,15 @@
 
 #include <QStringList>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include <pugixml.hpp>
 
 using namespace orma::test;
@@ -282,6 +291,80 @@ TEST_F(DataFileThreads, ElementsWithoutIdOrOfOtherNamesAreSkippedAlike)
     EXPECT_EQ(firstDifference(describe(baza), single), "");
     EXPECT_EQ(baza.Osoby.Count(), 2000);
     EXPECT_EQ(baza.ID, 2000); // the largest id read, whichever thread read it
+}
+
+// The independent parts of a pass: each part once, the calling thread
+// working beside the threads it starts, and the first failing part's
+// failure thrown with every part before it done.
+TEST_F(DataFileThreads, PartsRunOnceEachWithTheCallingThreadAmongTheWorkers)
+{
+    for (const int threads : {1, 2, 4, 8}) {
+        const RecordThreadsScope scope(threads, 64);
+        for (const size_t parts : {size_t(0), size_t(1), size_t(3), size_t(100)}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads, " << parts << " parts");
+            std::vector<std::atomic<int>> runs(parts);
+            std::mutex lock;
+            std::set<std::thread::id> where;
+            datafile::RunParts(parts, [&](size_t part) {
+                ++runs[part];
+                const std::lock_guard guard(lock);
+                where.insert(std::this_thread::get_id());
+            });
+            for (size_t part = 0; part < parts; ++part)
+                EXPECT_EQ(runs[part].load(), 1) << part;
+            EXPECT_LE(where.size(), size_t(threads));
+        }
+        // As many parts as threads, each waiting (a while at most) until all
+        // have begun: they run at once, one of them on the calling thread.
+        std::atomic<int> begun{0};
+        std::mutex lock;
+        std::set<std::thread::id> where;
+        const auto caller = std::this_thread::get_id();
+        datafile::RunParts(size_t(threads), [&](size_t) {
+            {
+                const std::lock_guard guard(lock);
+                where.insert(std::this_thread::get_id());
+            }
+            ++begun;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (begun < threads && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+        });
+        EXPECT_EQ(begun.load(), threads);
+        EXPECT_EQ(where.size(), size_t(threads));
+        EXPECT_EQ(where.count(caller), 1u);
+
+        // Parts 5 and 20 fail, part 5 later than part 20 where there are
+        // threads: part 5's failure is thrown, every part before it has run,
+        // and no part runs after the call.
+        std::vector<std::atomic<int>> runs(40);
+        try {
+            datafile::RunParts(runs.size(), [&runs, threads](size_t part) {
+                ++runs[part];
+                if (part == 5 && threads > 1) {
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                    while (runs[20] == 0 && std::chrono::steady_clock::now() < until)
+                        std::this_thread::yield();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                }
+                if (part == 5 || part == 20)
+                    throw std::runtime_error(std::to_string(part));
+            });
+            ADD_FAILURE() << "no failure thrown";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "5");
+        }
+        for (size_t part = 0; part <= 5; ++part)
+            EXPECT_EQ(runs[part].load(), 1) << part;
+        int total = 0;
+        for (const auto& r : runs)
+            total += r;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        int later = 0;
+        for (const auto& r : runs)
+            later += r;
+        EXPECT_EQ(later, total);
+    }
 }
 
 // A file read in slices on several threads gives its bytes as read in one
