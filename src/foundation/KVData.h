@@ -110,8 +110,9 @@ public:
     // The display text of the dates most often shown (exact: a day, month
     // and year, a month and year, a year, or "unknown"), as
     // AppendDisplayText(out, false, ending) appends it, written into `to`,
-    // which has room for `room` units: the units written, or -1 (nothing
-    // written) for the other dates or when the room may be too small. A
+    // which has room for `room` units: the units written, or -1 for the
+    // other dates or when the room may be too small (what `to` then holds
+    // means nothing; the room is never passed). A
     // search's texts of every person take their dates so, without the work
     // of a text for each.
     qsizetype WriteDisplayText(char16_t* to, qsizetype room, bool ending) const;

@@ -319,30 +319,6 @@ void KVData::appendDisplayText(QString& out, bool yearOnly, bool ending) const
     }
 }
 
-namespace {
-
-// The decimal digits of n, a minus before them when n is below 0, as
-// QString::number writes them; at most 11 units.
-qsizetype writeNumber(char16_t* to, int n)
-{
-    char16_t digits[11];
-    qsizetype count = 0;
-    // Unsigned, so that the lowest int has a magnitude too.
-    unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-    do {
-        digits[count++] = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    qsizetype written = 0;
-    if (n < 0)
-        to[written++] = u'-';
-    while (count > 0)
-        to[written++] = digits[--count];
-    return written;
-}
-
-} // namespace
-
 qsizetype KVData::WriteDisplayText(char16_t* to, qsizetype room, bool ending) const
 {
     if (Unknown) {
@@ -361,6 +337,12 @@ qsizetype KVData::WriteDisplayText(char16_t* to, qsizetype room, bool ending) co
     // The longest month and year with their ending: two digits, the
     // separator, eleven of the year, three of the ending.
     constexpr qsizetype monthAndYearMost = 2 + 1 + 11 + 3;
+    const auto writeYear = [&part](char16_t* at) {
+        char16_t digits[12];
+        const QStringView year = DecimalDigits(part.Year, digits);
+        std::copy_n(year.utf16(), year.size(), at);
+        return year.size();
+    };
     qsizetype n = 0;
     if (part.Day != 0 && part.Month != 0 && part.Year != 0) {
         // A day the calendar lacks shows as its month and year: left to the
@@ -376,11 +358,11 @@ qsizetype KVData::WriteDisplayText(char16_t* to, qsizetype room, bool ending) co
         to[n++] = char16_t(u'0' + part.Month / 10);
         to[n++] = char16_t(u'0' + part.Month % 10);
         to[n++] = (FormatNumber == 2 || FormatNumber == 5) ? u'/' : u'-';
-        n += writeNumber(to + n, part.Year);
+        n += writeYear(to + n);
     } else if (part.Month == 0 && part.Year != 0) {
         if (room < monthAndYearMost)
             return -1;
-        n = writeNumber(to, part.Year);
+        n = writeYear(to);
     } else {
         return -1;
     }

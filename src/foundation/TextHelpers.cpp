@@ -25,6 +25,21 @@ QString TrimBlanksAndControls(const QString& text)
     return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
+QStringView DecimalDigits(int value, char16_t (&room)[12])
+{
+    char16_t* const end = room + 12;
+    char16_t* p = end;
+    // Unsigned, so that the lowest int has a magnitude too.
+    auto magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--p = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--p = u'-';
+    return QStringView(p, end - p);
+}
+
 QString UpperAsciiLetters(const QString& text)
 {
     QString result = text;

@@ -27,6 +27,10 @@ inline bool IsBlankText(QStringView text)
     }
     return true;
 }
+// The number's decimal digits, with a minus sign before a negative one, as
+// QString::number writes them, written into the end of `room`: for texts
+// that join many numbers without a text of their own for each.
+QStringView DecimalDigits(int value, char16_t (&room)[12]);
 // The text with the letters a to z upper-cased and every other character kept.
 QString UpperAsciiLetters(const QString& text);
 

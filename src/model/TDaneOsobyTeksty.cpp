@@ -35,22 +35,6 @@ QString dateWithStyle(const KVData& data, int styl, bool ending = true)
     }
 }
 
-// The number's decimal digits, with a minus sign before a negative one,
-// written into `room` (as QString::number writes them).
-QStringView decimal(int value, char16_t (&room)[12])
-{
-    char16_t* const end = room + 12;
-    char16_t* p = end;
-    auto magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    do {
-        *--p = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0)
-        *--p = u'-';
-    return QStringView(p, end - p);
-}
-
 // Copies n units from `from` to `to` with every blank, "-" and "/" made
 // `one`: eight units at a time where the processor allows.
 void replaceSeparators(const char16_t* from, qsizetype n, char16_t one, char16_t* to)
@@ -201,7 +185,7 @@ void writeTagged(UnitBuffer& out, const TDaneOsoby& p, const QString& t, bool en
     add(p.ImiePierwsze, QLatin1String("i."));
     add(p.ImieDrugie);
     char16_t digits[12];
-    add(decimal(p.Id, digits));
+    add(DecimalDigits(p.Id, digits));
     add(p.Identyfikator());
     add(p.Nazwisko, QLatin1String("n."));
     add(p.Rodowe, QLatin1String("r."));

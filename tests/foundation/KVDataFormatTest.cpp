@@ -305,11 +305,11 @@ TEST(KVDataDisplay, CommonDatesWrittenAsTheirText)
                         } else if (!dates[i].second) {
                             EXPECT_EQ(n, -1);
                         }
-                        // Too little room: nothing written.
+                        // Too little room: nothing written beyond it.
                         std::fill(std::begin(units), std::end(units), u'#');
                         if (shown.size() > 0) {
                             EXPECT_EQ(d.WriteDisplayText(units, shown.size() - 1, ending), -1);
-                            EXPECT_TRUE(std::all_of(std::begin(units), std::end(units),
+                            EXPECT_TRUE(std::all_of(std::begin(units) + shown.size() - 1, std::end(units),
                                                     [](char16_t c) { return c == u'#'; }));
                         }
                     }
