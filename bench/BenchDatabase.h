@@ -211,6 +211,16 @@ inline void generate(KVBaza& baza)
     baza.GUID = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
 }
 
+// How many records of the list have the flag set (those a search left shown).
+template <class List, class Flag>
+int CountVisible(const List& list, Flag flag)
+{
+    int n = 0;
+    for (const auto& r : list)
+        n += ((*r).*flag) ? 1 : 0;
+    return n;
+}
+
 // The generated database of the process, made at the first call and kept to
 // the end; it is the program's database (gBaza) whenever it is asked for.
 inline KVBaza& SharedDatabase()

@@ -65,15 +65,6 @@ void runParts(size_t parts, const std::function<void(size_t)>& work)
 
 const ListSortRunner kRunner = runParts;
 
-template <class List, class Flag>
-int countVisible(const List& list, Flag flag)
-{
-    int n = 0;
-    for (const auto& r : list)
-        n += ((*r).*flag) ? 1 : 0;
-    return n;
-}
-
 struct Search
 {
     std::string name;
@@ -86,13 +77,13 @@ struct Search
 const std::vector<Search>& searches()
 {
     const auto persons = [](const KVBaza& b) { return b.Osoby.Count(); };
-    const auto visiblePersons = [](const KVBaza& b) { return countVisible(b.Osoby, &TDaneOsoby::Widoczna); };
+    const auto visiblePersons = [](const KVBaza& b) { return orma::bench::CountVisible(b.Osoby, &TDaneOsoby::Widoczna); };
     const auto unions = [](const KVBaza& b) { return b.Zwiazki.Count(); };
-    const auto visibleUnions = [](const KVBaza& b) { return countVisible(b.Zwiazki, &TRodzina::Widoczny); };
+    const auto visibleUnions = [](const KVBaza& b) { return orma::bench::CountVisible(b.Zwiazki, &TRodzina::Widoczny); };
     const auto media = [](const KVBaza& b) { return b.Zdjecia.Count(); };
-    const auto visibleMedia = [](const KVBaza& b) { return countVisible(b.Zdjecia, &TZdjecie::Widoczne); };
+    const auto visibleMedia = [](const KVBaza& b) { return orma::bench::CountVisible(b.Zdjecia, &TZdjecie::Widoczne); };
     const auto sources = [](const KVBaza& b) { return b.Zrodla.Count(); };
-    const auto visibleSources = [](const KVBaza& b) { return countVisible(b.Zrodla, &TZrodlo::Widoczne); };
+    const auto visibleSources = [](const KVBaza& b) { return orma::bench::CountVisible(b.Zrodla, &TZrodlo::Widoczne); };
     static const std::vector<Search> list{
         // Words mode: every word begins a part of the name.
         {"persons_words", [](KVBaza& b) { b.FilterOsoby(true, 10000, QStringLiteral("now jan"), true, false); },
@@ -116,13 +107,13 @@ const std::vector<Search>& searches()
         {"group_photos",
          [](KVBaza& b) { b.FilterZdjeciaGrupowe(ZG_Zdjecie::PoleNazwa, QStringLiteral("*grupowe 1*"), true); },
          [](const KVBaza& b) { return b.ZdjeciaGrupowe.Count(); },
-         [](const KVBaza& b) { return countVisible(b.ZdjeciaGrupowe, &ZG_Zdjecie::Widoczne); }},
+         [](const KVBaza& b) { return orma::bench::CountVisible(b.ZdjeciaGrupowe, &ZG_Zdjecie::Widoczne); }},
         {"tree_views", [](KVBaza& b) { b.FilterWidoki(1, QStringLiteral("drzewo rodziny now*"), true); },
          [](const KVBaza& b) { return b.Widoki.Count(); },
-         [](const KVBaza& b) { return countVisible(b.Widoki, &TWidok::Widoczny); }},
+         [](const KVBaza& b) { return orma::bench::CountVisible(b.Widoki, &TWidok::Widoczny); }},
         {"grave_cards", [](KVBaza& b) { b.FilterKartyGrobow(1, QStringLiteral("*nowak*"), true); },
          [](const KVBaza& b) { return b.KartyGrobow.Count(); },
-         [](const KVBaza& b) { return countVisible(b.KartyGrobow, &TKartaGrobu::Widoczne); }},
+         [](const KVBaza& b) { return orma::bench::CountVisible(b.KartyGrobow, &TKartaGrobu::Widoczne); }},
         {"sources_name", [](KVBaza& b) { b.FilterZrodla(1, QStringLiteral("*parafii 1*"), true); }, sources,
          visibleSources},
         // A citation field: each source shows only its matching citations.
@@ -131,7 +122,7 @@ const std::vector<Search>& searches()
          [](const KVBaza& b) { return b.Odwolania.Count(); }, visibleSources},
         {"places", [](KVBaza& b) { b.FilterMiejsca(5, QStringLiteral("ść 12"), true, -1, true); },
          [](const KVBaza& b) { return b.Miejsca.Count(); },
-         [](const KVBaza& b) { return countVisible(b.Miejsca, &TMiejsce::Widoczne); }},
+         [](const KVBaza& b) { return orma::bench::CountVisible(b.Miejsca, &TMiejsce::Widoczne); }},
     };
     return list;
 }

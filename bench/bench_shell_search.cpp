@@ -19,11 +19,8 @@ namespace {
 template <class List, class Flag>
 void countRecords(benchmark::State& state, const List& list, Flag flag)
 {
-    int visible = 0;
-    for (const auto& r : list)
-        visible += ((*r).*flag) ? 1 : 0;
     state.counters["records"] = list.Count();
-    state.counters["visible"] = visible;
+    state.counters["visible"] = orma::bench::CountVisible(list, flag);
 }
 
 void BM_TabSearchPersons(benchmark::State& state)

@@ -236,6 +236,18 @@ bool isGregorianDay(int year, int month, int day)
     return month >= 1 && month <= 12 && day >= 1 && day <= GregorianMonthLength(year, month);
 }
 
+// Formats 3 and 6 name the month of a date without a day.
+bool monthNamesShown()
+{
+    return KVData::FormatNumber == 3 || KVData::FormatNumber == 6;
+}
+
+// What stands between the month's number and the year of a date without a day.
+char16_t monthYearSeparator()
+{
+    return (KVData::FormatNumber == 2 || KVData::FormatNumber == 5) ? u'/' : u'-';
+}
+
 } // namespace
 
 void KVData::appendPartDisplayText(QString& out, const KVDataPart& part, bool leadingBlank,
@@ -273,7 +285,7 @@ void KVData::appendPartDisplayText(QString& out, const KVDataPart& part, bool le
             }
         }
     }
-    const bool monthNames = FormatNumber == 3 || FormatNumber == 6;
+    const bool monthNames = monthNamesShown();
     if (part.Month != 0) {
         lead();
         out += monthNames ? MonthName(part.Month, QLocale::ShortFormat) : twoDigits(part.Month);
@@ -284,7 +296,7 @@ void KVData::appendPartDisplayText(QString& out, const KVDataPart& part, bool le
         else if (monthNames)
             out += QLatin1Char(' ');
         else
-            out += (FormatNumber == 2 || FormatNumber == 5) ? QLatin1Char('/') : QLatin1Char('-');
+            out += QChar(monthYearSeparator());
         out += QString::number(part.Year);
         out += ending;
     }
@@ -353,11 +365,11 @@ qsizetype KVData::WriteDisplayText(char16_t* to, qsizetype room, bool ending) co
         if (n < 0)
             return -1;
     } else if (part.Day == 0 && part.Month != 0 && part.Year != 0) {
-        if (FormatNumber == 3 || FormatNumber == 6 || part.Month < 1 || part.Month > 99 || room < monthAndYearMost)
+        if (monthNamesShown() || part.Month < 1 || part.Month > 99 || room < monthAndYearMost)
             return -1;
         to[n++] = char16_t(u'0' + part.Month / 10);
         to[n++] = char16_t(u'0' + part.Month % 10);
-        to[n++] = (FormatNumber == 2 || FormatNumber == 5) ? u'/' : u'-';
+        to[n++] = monthYearSeparator();
         n += writeYear(to + n);
     } else if (part.Month == 0 && part.Year != 0) {
         if (room < monthAndYearMost)

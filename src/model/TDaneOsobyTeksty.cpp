@@ -235,8 +235,8 @@ void writeTagged(UnitBuffer& out, const TDaneOsoby& p, const QString& t, bool en
         if (to > start) {
             put(t);
             if (part.marker.size()) {
-                for (const char c : part.marker)
-                    *to++ = static_cast<unsigned char>(c);
+                UnitBuffer::CopyUnits(to, part.marker);
+                to += part.marker.size();
                 put(t);
             }
         }

@@ -76,6 +76,13 @@ public:
         }
     }
 
+    // Copies the Latin-1 text's units.
+    static void CopyUnits(char16_t* to, QLatin1String from)
+    {
+        for (qsizetype i = 0; i < from.size(); ++i)
+            to[i] = static_cast<unsigned char>(from.data()[i]);
+    }
+
     // The text must not lie in this buffer: growing may move it.
     [[gnu::always_inline]] void Put(QStringView text)
     {
@@ -90,9 +97,7 @@ public:
         const qsizetype n = text.size();
         if (n > m_capacity - m_size)
             grow(m_size + n);
-        char16_t* to = m_data.get() + m_size;
-        for (qsizetype i = 0; i < n; ++i)
-            to[i] = static_cast<unsigned char>(text.data()[i]);
+        CopyUnits(m_data.get() + m_size, text);
         m_size += n;
     }
     void Put(char16_t unit)
