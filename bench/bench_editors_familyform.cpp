@@ -68,7 +68,7 @@ int family()
         TDaneOsoby* o = b.FindOsoba(u->Maz);
         o->Zwiazki.removeAll(u->ID);
         o->Zwiazki.prepend(u->ID);
-        return u->Maz;
+        return u->Maz.value();
     }();
     return maz;
 }

@@ -7,9 +7,15 @@
 // DeleteRecords call (the way a command deleting many selected persons
 // should). BM_DeletePersonsOneByOne deletes persons with the pair
 // DeleteOsobaZwiazki + DeleteOsoba, one at a time, as a command deleting
-// them one after another does: the first few deletes walk the database, the
-// next makes the reference index, and each after that costs what refers to
-// its person, so the time grows with the count, not with its square.
+// them one after another does, in a database built here rather than opened:
+// the first delete makes the reference index (the open makes it when it
+// reads a file), and each after that costs what refers to its person, so
+// the time grows with the count, not with its square.
+// BM_DeleteOnePersonAfterEdits is deleting in a working session, 100 times
+// (the figure is of all 100): the index made as the open makes it, then
+// each time edits that name other persons and add a person, then the delete
+// of a person the edits did not name (named:0) or of one they named
+// (named:1, which walks the lists the edits reached).
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +50,7 @@ private:
 void fill(KVBaza& baza)
 {
     Ids ids;
-    const auto media = [&baza, &ids](IdList& owner) {
+    const auto media = [&baza, &ids](RefIdList& owner) {
         auto* z = new TZdjecie;
         z->ID = ids.next();
         baza.AddZdjecie(z);
@@ -53,7 +59,7 @@ void fill(KVBaza& baza)
     auto* zrodlo = new TZrodlo;
     zrodlo->ID = ids.next();
     baza.AddZrodlo(zrodlo);
-    const auto cite = [&baza, &ids, zrodlo](IdList& owner, int typ, int idObiektu) {
+    const auto cite = [&baza, &ids, zrodlo](RefIdList& owner, int typ, int idObiektu) {
         auto* c = new TZrodloOdwolanie;
         c->ID = ids.next();
         c->TypObiektu = typ;
@@ -105,7 +111,7 @@ void fill(KVBaza& baza)
         if (i % 10 == 1)
             cite(z->Odwolania, TZrodloOdwolanie::TypZwiazek, z->ID);
         baza.AddZwiazek(z);
-        for (int id : {z->Maz, z->Zona}) {
+        for (int id : {z->Maz.value(), z->Zona.value()}) {
             if (TDaneOsoby* o = baza.FindOsoba(id))
                 o->Zwiazki.append(z->ID);
         }
@@ -208,6 +214,47 @@ void BM_DeletePersonsOneByOne(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
+
+void BM_DeleteOnePersonAfterEdits(benchmark::State& state)
+{
+    const bool named = state.range(0) != 0;
+    constexpr int Deletes = 100;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto baza = freshDatabase();
+        baza->ReferenceIndexForDelete(); // as the open makes it
+        const QList<TDaneOsoby*> osoby = spread(*baza, Deletes);
+        for (int k = 0; k < Deletes; ++k) {
+            const int target = osoby[k]->Id;
+            baza->FindOsoba(FirstOsoba + 2 * k + 7)->IdMatkaCh = named ? target : FirstOsoba + 2 * k + 9;
+            baza->FindOsoba(FirstOsoba + 2 * k + 8)->Nazwisko = QStringLiteral("Kowalska");
+            auto* nowa = new TDaneOsoby;
+            nowa->Id = baza->NextId();
+            nowa->IdOjciecCh = FirstOsoba + 2 * k + 11;
+            baza->AddOsoba(nowa);
+            baza->MarkModified();
+            state.ResumeTiming();
+
+            baza->DeleteOsobaZwiazki(target);
+            baza->DeleteOsoba(osoby[k]);
+
+            state.PauseTiming();
+            if (baza->FindOsoba(FirstOsoba + 2 * k + 7)->IdMatkaCh == target)
+                state.SkipWithError("a godparent id left behind");
+        }
+        gBaza = nullptr;
+        baza.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * Deletes);
+}
+BENCHMARK(BM_DeleteOnePersonAfterEdits)
+    ->ArgName("named")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 BENCHMARK(BM_DeletePersonsOneByOne)
     ->Arg(1)
     ->Arg(10)

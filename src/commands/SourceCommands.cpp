@@ -143,7 +143,7 @@ int ButtonDolaczOsobeDoZrodlaClick(KVBaza& baza, CommandHost& host, int tag)
     nowe->IdZrodla = idZrodla;
     if (!host.EdytujNoweOdwolanie(*nowe))
         return -1;
-    IdList& odwolania = osoba ? osoba->Odwolania : zwiazek->Odwolania;
+    RefIdList& odwolania = osoba ? osoba->Odwolania : zwiazek->Odwolania;
     CitationList lista;
     lista.Otworz(odwolania, tag, idObiektu);
     const TZrodloOdwolanie* o = lista.Dodaj(baza, std::move(nowe));

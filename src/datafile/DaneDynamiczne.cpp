@@ -492,6 +492,12 @@ void RebuildDerivedData(KVBaza& baza, orma::LoadProgress* okno)
     owners.Finish();
     if (unions.valid())
         unions.get();
+    // The deletes' index, made while the memory the reading freed is still
+    // at hand, so the first delete costs what refers to its record.
+    {
+        const ListSortThreads threads(ListPartsRunner());
+        baza.ReferenceIndexForDelete();
+    }
     phase(30);
 }
 

@@ -30,7 +30,7 @@ void SortZwiazkiByData(KVBaza& baza, TDaneOsoby& osoba, bool rosnaco)
         return rosnaco ? a.first < b.first : a.first > b.first;
     });
     for (qsizetype i = 0; i < osoba.Zwiazki.size(); ++i)
-        osoba.Zwiazki[i] = pary[static_cast<size_t>(i)].second;
+        osoba.Zwiazki.replace(i, pary[static_cast<size_t>(i)].second);
     baza.MarkTreeDataChanged();
 }
 

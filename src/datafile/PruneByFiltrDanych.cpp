@@ -86,7 +86,7 @@ QSet<int> existingIds(const OwnedList<T>& list)
     return ids;
 }
 
-void keepExisting(IdList& ids, const QSet<int>& existing)
+void keepExisting(RefIdList& ids, const QSet<int>& existing)
 {
     ids.removeIf([&existing](int id) { return !existing.contains(id); });
 }
@@ -370,7 +370,7 @@ private:
     bool keptThroughSpouses(const TRodzina& z) const
     {
         int spouses = 0;
-        for (int id : {z.Maz, z.Zona}) {
+        for (int id : {z.Maz.value(), z.Zona.value()}) {
             const TDaneOsoby* o = m_kopia.FindOsoba(id);
             if (o && inFamilies(o->Grupa()))
                 ++spouses;

@@ -21,8 +21,8 @@ constexpr int RodzajZrodlo = 6;
 // The multimedia list and the default-picture id of one owner record.
 struct Owner
 {
-    IdList* zdjecia = nullptr;
-    int* domyslne = nullptr;
+    RefIdList* zdjecia = nullptr;
+    RefId* domyslne = nullptr;
 };
 
 QString nazwaZdarzenia(const TZdarzenie& z)
@@ -174,7 +174,7 @@ void ZdjeciaOwnersRebuild::Finish()
 }
 
 template <class Name>
-void ZdjeciaOwnersRebuild::visit(int rodzaj, const QString& caption, int id, const IdList& zdjecia, int& domyslne,
+void ZdjeciaOwnersRebuild::visit(int rodzaj, const QString& caption, int id, const IdList& zdjecia, RefId& domyslne,
                                  Name name)
 {
     std::optional<QString> nazwa;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/IdLists.h"
+#include "model/ReferenceFields.h"
 
 class KVBaza;
 class TZdjecie;
@@ -46,7 +47,7 @@ public:
 
 private:
     template <class Name>
-    void visit(int rodzaj, const QString& caption, int id, const IdList& zdjecia, int& domyslne, Name name);
+    void visit(int rodzaj, const QString& caption, int id, const IdList& zdjecia, RefId& domyslne, Name name);
 
     KVBaza& m_baza;
     QHash<int, TZdjecie*> m_zdjecia;

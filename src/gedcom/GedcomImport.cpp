@@ -157,7 +157,7 @@ private:
         ++res.Zrodla;
     }
 
-    void addEvents(const QList<_event>& events, int dotyczy, int idDotyczy, IdList& lista)
+    void addEvents(const QList<_event>& events, int dotyczy, int idDotyczy, RefIdList& lista)
     {
         for (const _event& e : events) {
             auto* z = new TZdarzenie;
@@ -187,7 +187,7 @@ private:
         return z;
     }
 
-    void addMedia(const QList<_Multimedia>& media, int& domyslne, IdList& lista)
+    void addMedia(const QList<_Multimedia>& media, RefId& domyslne, RefIdList& lista)
     {
         for (const _Multimedia& m : media) {
             TZdjecie* z = newItem(m.Title, m.File, trimRight(m.Note));
@@ -200,7 +200,7 @@ private:
         }
     }
 
-    void importCitations(const QList<_ODWOLANIE>& cits, int ownerId, int kind, QString& notatki, IdList& lista)
+    void importCitations(const QList<_ODWOLANIE>& cits, int ownerId, int kind, QString& notatki, RefIdList& lista)
     {
         for (const _ODWOLANIE& c : cits) {
             const int idZrodla = g.IdZrodlaGedcom(c.Source);

@@ -250,22 +250,23 @@ public:
     void NoteDataChanged() { m_dataStamp.fetch_add(1, std::memory_order_relaxed); }
 
     // ---- the deletes' reference index (ReferenceIndex.h) ---------------------
-    // The deletes find the records that name what goes through it, made when
-    // several deletes have followed one another with nothing changed in
-    // between, and kept by the deletes while nothing else changes.
+    // The deletes find the records that name what goes through it, made at
+    // the open (or by the first delete) and kept across the changes that
+    // follow (see there).
     // False: every delete walks the whole database (what the index is
     // checked against).
     bool UseReferenceIndex = true;
-    // The index when it holds for the database as it is now, else null.
+    // The index when it holds for the database as it is now, the records
+    // appended since filed, else null.
     ReferenceIndex* HeldReferenceIndex();
-    // The index held, or made now when deletes follow one another (null
-    // when not used).
+    // The index held, or made now (null when not used).
     ReferenceIndex* ReferenceIndexForDelete();
-    // Nothing changed since the last delete.
-    bool FollowsLastDelete() const;
+    // Made anew from the database as it is now (a delete about to ask it
+    // about a value heard since).
+    void RemakeReferenceIndex();
     // After each delete: with indexKept the delete kept the index up to
     // date, and it holds for the database as it is now.
-    void AfterDelete(bool indexKept, bool followsLast);
+    void AfterDelete(bool indexKept);
 
     // ---- colour marks and website file names --------------------------------
     void BuildSelectColorList(bool osoby, bool zwiazki, QStringList* koloryWlasne = nullptr);
@@ -427,11 +428,10 @@ private:
 
     std::atomic<quint64> m_dataStamp{0};
     std::unique_ptr<SearchTexts> m_searchTexts; // made by the first quick search
-    quint64 referenceListChanges() const;
+    quint64 referenceListRemovals() const;
+    void logReferenceAppends(bool on);
+    void dropReferenceIndex();
     std::unique_ptr<ReferenceIndex> m_referenceIndex;
-    int m_deletesInRow = 0; // and the database as the last of them left it
-    quint64 m_lastDeleteStamp = 0;
-    quint64 m_lastDeleteLists = 0;
 };
 
 // The one program-wide database object, made on first use and destroyed at

@@ -5,13 +5,16 @@
 // that go (the one asked for and what belongs to it alone), clears every id
 // and cached link the remaining records keep of them, takes them out of their
 // lists and frees them. The records that may keep such ids are those the
-// reference index names (ReferenceIndex.h), so deleting a person costs what
-// refers to it, and a loop of deletes is not one walk of the database each;
-// a delete of many records at once, or one the index does not cover, walks
-// the database once instead. Both read each record's fields alike.
+// reference index names (ReferenceIndex.h), made at the open and kept across
+// every change, so deleting a person costs what refers to it, and a loop of
+// deletes is not one walk of the database each. A list that may hold an id
+// written since the index was made, a delete of many records at once without
+// the index, or one the index does not cover, walks instead. Both read each
+// record's fields alike.
 
 #include "model/KVBaza.h"
 
+#include "model/ListSort.h"
 #include "model/ReferenceIndex.h"
 
 #include <QHash>
@@ -19,6 +22,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -67,14 +71,16 @@ public:
         return std::find(m_small, m_small + m_count, id) != m_small + m_count;
     }
     // Takes every id of the set out of the list; true when one went.
-    bool scrub(IdList& ids) const
+    template <class Ids>
+    bool scrub(Ids& ids) const
     {
         if (isEmpty() || ids.isEmpty())
             return false;
         return ids.removeIf([this](int id) { return contains(id); }) > 0;
     }
     // Sets an id field that names one of the set to -1; true when it did.
-    bool reset(int& id) const
+    template <class Id>
+    bool reset(Id& id) const
     {
         if (!contains(id))
             return false;
@@ -250,7 +256,7 @@ public:
     void addOdwolaniaZrodla(const TZrodlo& zrodlo)
     {
         for (int id : zrodlo.Odwolania)
-            m_odwolania.add(m_findOdwolanie.find(id));
+            m_odwolania.add(find(m_findOdwolanie, id));
     }
     // The person leaves every union it is a child, husband or wife in.
     void takeOutOfZwiazki(int idOsoby)
@@ -264,12 +270,12 @@ public:
     // silent: the persons' own deletes leave the modified flag alone.
     void run(bool silent)
     {
-        const bool followsLast = m_baza.FollowsLastDelete();
-        m_index = indexForThis();
-        if (m_index) {
-            m_findZdjecie.useIndex(&m_index->zdjecia);
-            m_findZdarzenie.useIndex(&m_index->zdarzenia);
-            m_findOdwolanie.useIndex(&m_index->odwolania);
+        m_held = heldForThis();
+        m_index = coveredByIndex() ? m_held : nullptr;
+        if (m_held) {
+            m_findZdjecie.useIndex(&m_held->zdjecia);
+            m_findZdarzenie.useIndex(&m_held->zdarzenia);
+            m_findOdwolanie.useIndex(&m_held->odwolania);
         }
         takeOutOfUnions();
         gatherDependents();
@@ -291,8 +297,9 @@ public:
         if ((osoby && !silent) || inne)
             m_baza.MarkModified();
         // The index names what refers after this delete as well (more,
-        // perhaps, never less): it holds for the database as it is now.
-        m_baza.AfterDelete(m_index != nullptr, followsLast);
+        // perhaps, never less), whether the delete asked it or walked: it
+        // holds for the database as it is now.
+        m_baza.AfterDelete(m_held != nullptr);
     }
 
 private:
@@ -333,7 +340,7 @@ private:
         }
     }
 
-    void leaveAsSpouse(TRodzina& z, int& id, TDaneOsoby*& link, TDaneOsoby* partner)
+    void leaveAsSpouse(TRodzina& z, RefId& id, RefLink<TDaneOsoby>& link, TDaneOsoby* partner)
     {
         TDaneOsoby* osoba = link ? link : m_baza.FindOsoba(id);
         if (osoba && osoba->Zwiazki.removeAll(z.ID) > 0)
@@ -351,11 +358,11 @@ private:
     {
         const auto owned = [this](const IdList& zdjecia, const IdList& zdarzenia, const IdList& odwolania) {
             for (int id : zdjecia)
-                m_zdjecia.add(m_findZdjecie.find(id));
+                m_zdjecia.add(find(m_findZdjecie, id));
             for (int id : zdarzenia)
-                m_zdarzenia.add(m_findZdarzenie.find(id));
+                m_zdarzenia.add(find(m_findZdarzenie, id));
             for (int id : odwolania)
-                m_odwolania.add(m_findOdwolanie.find(id));
+                m_odwolania.add(find(m_findOdwolanie, id));
         };
         for (int i = 0; i < m_osoby.count(); ++i) {
             const TDaneOsoby& o = *m_osoby.at(i);
@@ -378,27 +385,49 @@ private:
 
     // Calls `clear` for each record of the list that may keep an id or link
     // of what goes: with the index, those it files under the keys `keys`
-    // names (each once); without, every record of the list.
+    // names (each once); without, or when a value of the keys may have come
+    // into a field since the index was made, every record of the list.
     template <class T, class Keys, class Clear>
     void forEachRecord(ReferenceIndex::Kind kind, const OwnedList<T>& list, Keys keys, Clear clear)
     {
-        if (!m_index) {
-            for (const auto& r : list)
-                clear(*r);
-            return;
-        }
-        std::vector<T*> named;
-        QSet<const void*> seen;
-        keys([&](quint64 key) {
-            m_index->ForEach(key, [&](ReferenceIndex::Kind k, void* record) {
-                if (k == kind && !seen.contains(record)) {
-                    seen.insert(record);
-                    named.push_back(static_cast<T*>(record));
+        if (m_index) {
+            std::vector<quint64> asked;
+            keys([&asked](quint64 key) { asked.push_back(key); });
+            std::vector<quint64> values(asked.size());
+            std::transform(asked.begin(), asked.end(), values.begin(), &ReferenceIndex::HeardAs);
+            if (!m_index->listener.HeardAny(values)) {
+                std::vector<T*> named;
+                QSet<const void*> seen;
+                for (quint64 key : asked) {
+                    m_index->ForEach(key, [&](ReferenceIndex::Kind k, void* record) {
+                        if (k == kind && !seen.contains(record)) {
+                            seen.insert(record);
+                            named.push_back(static_cast<T*>(record));
+                        }
+                    });
                 }
-            });
-        });
-        for (T* r : named)
+                for (T* r : named)
+                    clear(*r);
+                return;
+            }
+        }
+        for (const auto& r : list)
             clear(*r);
+    }
+
+    // The record of the list with the id. The index's ids are those the
+    // records had when filed: a changed one makes it anew.
+    template <class T>
+    T* find(IdLookup<T>& records, int id)
+    {
+        T* r = records.find(id);
+        if (!m_held)
+            return r;
+        if (r && recordId(*r) != id) {
+            m_baza.RemakeReferenceIndex();
+            r = records.find(id);
+        }
+        return r;
     }
 
     // The keys of the ids of the records that go.
@@ -648,13 +677,13 @@ private:
         std::erase_if(mapa, [record](const auto& entry) { return entry.second == record; });
     }
 
-    // The index when this delete uses it: held, or made now, unless the
-    // delete reaches kinds it does not name or is large enough that one walk
-    // costs less than making it.
-    ReferenceIndex* indexForThis()
+    // The index this delete keeps: held, or made now unless the delete
+    // reaches kinds it does not name (and walks) or is large enough that one
+    // walk costs less than making it.
+    ReferenceIndex* heldForThis()
     {
         if (!coveredByIndex())
-            return nullptr;
+            return m_baza.HeldReferenceIndex();
         const int records = m_osoby.count() + m_zwiazki.count() + m_zdjecia.count() + m_zdarzenia.count()
                             + m_odwolania.count() + static_cast<int>(m_wyjmowaneIds.size());
         if (records > ManyRecords)
@@ -674,11 +703,11 @@ private:
     // The records about to be freed are never read again through the index.
     void forgetInIndex()
     {
-        if (!m_index)
+        if (!m_held)
             return;
         const auto forget = [this](const auto& doomed) {
             for (int i = 0; i < doomed.count(); ++i)
-                m_index->gone.insert(doomed.at(i));
+                m_held->gone.insert(doomed.at(i));
         };
         const auto unfind = [](auto& byId, const auto& doomed) {
             for (int i = 0; i < doomed.count(); ++i) {
@@ -692,13 +721,16 @@ private:
         forget(m_zdjecia);
         forget(m_zdarzenia);
         forget(m_odwolania);
-        unfind(m_index->zdjecia, m_zdjecia);
-        unfind(m_index->zdarzenia, m_zdarzenia);
-        unfind(m_index->odwolania, m_odwolania);
+        forget(m_miejsca);
+        forget(m_zrodla);
+        unfind(m_held->zdjecia, m_zdjecia);
+        unfind(m_held->zdarzenia, m_zdarzenia);
+        unfind(m_held->odwolania, m_odwolania);
     }
 
     KVBaza& m_baza;
-    ReferenceIndex* m_index = nullptr;
+    ReferenceIndex* m_held = nullptr;  // kept by this delete
+    ReferenceIndex* m_index = nullptr; // asked by this delete (null: it walks)
     IdLookup<TZdjecie> m_findZdjecie;
     IdLookup<TZdarzenie> m_findZdarzenie;
     IdLookup<TZrodloOdwolanie> m_findOdwolanie;
@@ -717,26 +749,20 @@ private:
     Doomed<ZG_Zdjecie> m_grupowe;
 };
 
-// Files every record of the large lists under the ids and links it keeps.
-void buildReferenceIndex(const KVBaza& baza, ReferenceIndex& index)
+// Files records under the ids and links they keep.
+class Filer
 {
+public:
     using Target = ReferenceIndex::Target;
     using Kind = ReferenceIndex::Kind;
-    auto& entries = index.entries;
-    const auto id = [&entries](Kind kind, void* record, Target t, int value) {
-        if (value != -1)
-            entries.push_back({ReferenceIndex::IdKey(t, value), record, kind});
-    };
-    const auto ids = [&id](Kind kind, void* record, Target t, const IdList& values) {
-        for (int value : values)
-            id(kind, record, t, value);
-    };
-    const auto link = [&entries](Kind kind, void* record, Target t, const void* to) {
-        if (to)
-            entries.push_back({ReferenceIndex::PointerKey(t, to), record, kind});
-    };
-    for (const auto& r : baza.Osoby) {
-        TDaneOsoby& o = *r;
+
+    explicit Filer(std::vector<ReferenceIndex::Entry>& entries)
+        : m_entries(entries)
+    {
+    }
+
+    void osoba(TDaneOsoby& o)
+    {
         id(Kind::Osoba, &o, Target::Osoba, o.IdMatkaCh);
         id(Kind::Osoba, &o, Target::Osoba, o.IdOjciecCh);
         link(Kind::Osoba, &o, Target::WskaznikOsoby, o.MatkaChOsoba);
@@ -749,9 +775,9 @@ void buildReferenceIndex(const KVBaza& baza, ReferenceIndex& index)
         ids(Kind::Osoba, &o, Target::Zdarzenie, o.Zdarzenia);
         ids(Kind::Osoba, &o, Target::Odwolanie, o.Odwolania);
     }
-    for (const auto& r : baza.Zwiazki) {
-        TRodzina& z = *r;
-        for (int osoba : {z.Maz, z.Zona, z.SwMID, z.SwZID})
+    void zwiazek(TRodzina& z)
+    {
+        for (int osoba : {z.Maz.value(), z.Zona.value(), z.SwMID.value(), z.SwZID.value()})
             id(Kind::Zwiazek, &z, Target::Osoba, osoba);
         for (const auto& d : z.Dzieci)
             id(Kind::Zwiazek, &z, Target::Osoba, d->IdOsoby);
@@ -762,12 +788,13 @@ void buildReferenceIndex(const KVBaza& baza, ReferenceIndex& index)
         ids(Kind::Zwiazek, &z, Target::Zdarzenie, z.Zdarzenia);
         ids(Kind::Zwiazek, &z, Target::Odwolanie, z.Odwolania);
     }
-    for (const auto& r : baza.Zdarzenia) {
-        ids(Kind::Zdarzenie, r.get(), Target::Zdjecie, r->Zdjecia);
-        id(Kind::Zdarzenie, r.get(), Target::Zdjecie, r->ZdjDom);
+    void zdarzenie(TZdarzenie& e)
+    {
+        ids(Kind::Zdarzenie, &e, Target::Zdjecie, e.Zdjecia);
+        id(Kind::Zdarzenie, &e, Target::Zdjecie, e.ZdjDom);
     }
-    for (const auto& r : baza.Miejsca) {
-        TMiejsce& m = *r;
+    void miejsce(TMiejsce& m)
+    {
         ids(Kind::Miejsce, &m, Target::Zdjecie, m.Zdjecia);
         id(Kind::Miejsce, &m, Target::Zdjecie, m.IdZdjecieDom);
         // As the delete asks which uses go.
@@ -785,26 +812,153 @@ void buildReferenceIndex(const KVBaza& baza, ReferenceIndex& index)
             }
         }
     }
-    for (const auto& r : baza.Zrodla) {
-        ids(Kind::Zrodlo, r.get(), Target::Zdjecie, r->Zdjecia);
-        id(Kind::Zrodlo, r.get(), Target::Zdjecie, r->IdDomyslne);
-        ids(Kind::Zrodlo, r.get(), Target::Odwolanie, r->Odwolania);
+    void zrodlo(TZrodlo& r)
+    {
+        ids(Kind::Zrodlo, &r, Target::Zdjecie, r.Zdjecia);
+        id(Kind::Zrodlo, &r, Target::Zdjecie, r.IdDomyslne);
+        ids(Kind::Zrodlo, &r, Target::Odwolanie, r.Odwolania);
     }
-    std::sort(entries.begin(), entries.end());
-    // The first record of a list with the id, as the deletes find them; with
-    // two records of one id the index is made anew after the next delete.
-    const auto byId = [&index](auto& map, const auto& list) {
+
+private:
+    void id(Kind kind, void* record, Target t, int value)
+    {
+        if (value != -1)
+            m_entries.emplace_back(ReferenceIndex::IdKey(t, value), record, kind);
+    }
+    void ids(Kind kind, void* record, Target t, const IdList& values)
+    {
+        for (int value : values)
+            id(kind, record, t, value);
+    }
+    void link(Kind kind, void* record, Target t, const void* to)
+    {
+        if (to)
+            m_entries.emplace_back(ReferenceIndex::PointerKey(t, to), record, kind);
+    }
+
+    std::vector<ReferenceIndex::Entry>& m_entries;
+};
+
+// The first record of a list with the id, as the deletes find them; false
+// when another record has the id (the index is then made anew after the
+// next delete).
+template <class T>
+bool findById(QHash<int, T*>& map, T* record)
+{
+    const auto it = map.find(recordId(*record));
+    if (it == map.end())
+        map.insert(recordId(*record), record);
+    else if (it.value() != record)
+        return false;
+    return true;
+}
+
+// Files every record of the large lists under the ids and links it keeps:
+// on the threads the caller lends (ListSortThreads), each part a slice of
+// every list filed and sorted into a run of its own, and the three id maps
+// made beside them.
+void buildReferenceIndex(const KVBaza& baza, ReferenceIndex& index)
+{
+    using Entries = std::vector<ReferenceIndex::Entry>;
+    const ListSortRunner* runner = CurrentListSortRunner();
+    const size_t slices = runner && baza.Osoby.Count() > 4096 ? 8 : 1;
+    std::vector<Entries> filed(slices);
+    const auto fileSlice = [&baza, slices](size_t part, Entries& out) {
+        Filer filer(out);
+        const auto slice = [part, slices](const auto& list, auto file) {
+            const size_t n = static_cast<size_t>(list.Count());
+            for (size_t i = n * part / slices; i < n * (part + 1) / slices; ++i)
+                file(*list.At(static_cast<int>(i)));
+        };
+        slice(baza.Osoby, [&filer](TDaneOsoby& o) { filer.osoba(o); });
+        slice(baza.Zwiazki, [&filer](TRodzina& z) { filer.zwiazek(z); });
+        slice(baza.Zdarzenia, [&filer](TZdarzenie& e) { filer.zdarzenie(e); });
+        slice(baza.Miejsca, [&filer](TMiejsce& m) { filer.miejsce(m); });
+        slice(baza.Zrodla, [&filer](TZrodlo& r) { filer.zrodlo(r); });
+        std::sort(out.begin(), out.end());
+    };
+    bool unique[3] = {true, true, true};
+    const auto byId = [](auto& map, const auto& list, bool& alone) {
         map.reserve(list.Count());
-        for (const auto& r : list) {
-            if (map.contains(recordId(*r)))
-                index.duplicates = true;
-            else
-                map.insert(recordId(*r), r.get());
+        for (const auto& r : list)
+            alone = findById(map, r.get()) && alone;
+    };
+    const auto part = [&](size_t p) {
+        if (p < slices)
+            fileSlice(p, filed[p]);
+        else if (p == slices)
+            byId(index.zdjecia, baza.Zdjecia, unique[0]);
+        else if (p == slices + 1)
+            byId(index.zdarzenia, baza.Zdarzenia, unique[1]);
+        else
+            byId(index.odwolania, baza.Odwolania, unique[2]);
+    };
+    const auto runParts = [runner](size_t parts, const std::function<void(size_t)>& work) {
+        if (runner) {
+            (*runner)(parts, work);
+        } else {
+            for (size_t p = 0; p < parts; ++p)
+                work(p);
         }
     };
-    byId(index.zdjecia, baza.Zdjecia);
-    byId(index.zdarzenia, baza.Zdarzenia);
-    byId(index.odwolania, baza.Odwolania);
+    runParts(slices + 3, part);
+    index.runs = std::move(filed);
+    index.duplicates = !(unique[0] && unique[1] && unique[2]);
+}
+
+// Files the records appended to the lists since the index last learned of
+// them. A record at the address of one freed since is reborn with its kind.
+void fileAppended(KVBaza& baza, ReferenceIndex& index)
+{
+    auto osoby = baza.Osoby.TakeAppended();
+    auto zwiazki = baza.Zwiazki.TakeAppended();
+    auto zdarzenia = baza.Zdarzenia.TakeAppended();
+    auto miejsca = baza.Miejsca.TakeAppended();
+    auto zrodla = baza.Zrodla.TakeAppended();
+    auto zdjecia = baza.Zdjecia.TakeAppended();
+    auto odwolania = baza.Odwolania.TakeAppended();
+    if (osoby.empty() && zwiazki.empty() && zdarzenia.empty() && miejsca.empty() && zrodla.empty()
+        && zdjecia.empty() && odwolania.empty())
+        return;
+    using Kind = ReferenceIndex::Kind;
+    const auto takeBack = [&index](const auto& records, Kind kind) {
+        for (const auto* r : records) {
+            if (index.gone.remove(r))
+                index.reborn.insert(r, kind);
+        }
+    };
+    takeBack(osoby, Kind::Osoba);
+    takeBack(zwiazki, Kind::Zwiazek);
+    takeBack(zdarzenia, Kind::Zdarzenie);
+    takeBack(miejsca, Kind::Miejsce);
+    takeBack(zrodla, Kind::Zrodlo);
+    takeBack(zdjecia, Kind::Inny);
+    takeBack(odwolania, Kind::Inny);
+    Filer filer(index.recent);
+    for (TDaneOsoby* r : osoby)
+        filer.osoba(*r);
+    for (TRodzina* r : zwiazki)
+        filer.zwiazek(*r);
+    for (TZdarzenie* r : zdarzenia)
+        filer.zdarzenie(*r);
+    for (TMiejsce* r : miejsca)
+        filer.miejsce(*r);
+    for (TZrodlo* r : zrodla)
+        filer.zrodlo(*r);
+    std::sort(index.recent.begin(), index.recent.end());
+    // Sorting the recent entries again each time costs what they are: once
+    // many, they become a run of their own.
+    if (index.recent.size() > 4096)
+        index.runs.push_back(std::exchange(index.recent, {}));
+    const auto byId = [&index](auto& map, const auto& records) {
+        for (auto* r : records) {
+            if (!findById(map, r))
+                index.duplicates = true;
+        }
+    };
+    byId(index.zdjecia, zdjecia);
+    byId(index.zdarzenia, zdarzenia);
+    byId(index.odwolania, odwolania);
 }
 
 // One record (none for null) with what belongs to it alone.
@@ -822,17 +976,42 @@ void deleteRecord(KVBaza& baza, T* record, void (Deletion::*add)(T*), bool silen
 
 // ---- the reference index ---------------------------------------------------------------------
 
-quint64 KVBaza::referenceListChanges() const
+quint64 KVBaza::referenceListRemovals() const
 {
-    return Osoby.Changes() + Zwiazki.Changes() + Zdjecia.Changes() + Zdarzenia.Changes() + Miejsca.Changes()
-           + Zrodla.Changes() + Odwolania.Changes();
+    return Osoby.Removals() + Zwiazki.Removals() + Zdjecia.Removals() + Zdarzenia.Removals() + Miejsca.Removals()
+           + Zrodla.Removals() + Odwolania.Removals();
+}
+
+void KVBaza::logReferenceAppends(bool on)
+{
+    Osoby.LogAppends(on);
+    Zwiazki.LogAppends(on);
+    Zdjecia.LogAppends(on);
+    Zdarzenia.LogAppends(on);
+    Miejsca.LogAppends(on);
+    Zrodla.LogAppends(on);
+    Odwolania.LogAppends(on);
+}
+
+void KVBaza::dropReferenceIndex()
+{
+    m_referenceIndex.reset();
+    logReferenceAppends(false);
 }
 
 ReferenceIndex* KVBaza::HeldReferenceIndex()
 {
-    if (!UseReferenceIndex || !m_referenceIndex || m_referenceIndex->stamp != DataStamp()
-        || m_referenceIndex->listChanges != referenceListChanges())
+    if (!UseReferenceIndex || !m_referenceIndex)
         return nullptr;
+    // A record left a list other than by a delete: its entries may be read.
+    if (m_referenceIndex->removals != referenceListRemovals()) {
+        dropReferenceIndex();
+        return nullptr;
+    }
+    if (m_referenceIndex->listener.HeardTooMuch())
+        RemakeReferenceIndex();
+    else
+        fileAppended(*this, *m_referenceIndex);
     return m_referenceIndex.get();
 }
 
@@ -842,32 +1021,35 @@ ReferenceIndex* KVBaza::ReferenceIndexForDelete()
         return nullptr;
     if (ReferenceIndex* held = HeldReferenceIndex())
         return held;
-    // Making the index costs a few walks: a few deletes walk instead, and
-    // the index is made when more follow one another.
-    constexpr int DeletesBeforeIndex = 4;
-    if (!FollowsLastDelete() || m_deletesInRow < DeletesBeforeIndex)
-        return nullptr;
     m_referenceIndex = std::make_unique<ReferenceIndex>();
-    buildReferenceIndex(*this, *m_referenceIndex);
+    RemakeReferenceIndex();
     return m_referenceIndex.get();
 }
 
-bool KVBaza::FollowsLastDelete() const
+void KVBaza::RemakeReferenceIndex()
 {
-    return m_deletesInRow > 0 && m_lastDeleteStamp == DataStamp() && m_lastDeleteLists == referenceListChanges();
+    ReferenceIndex& index = *m_referenceIndex;
+    index.runs.clear();
+    index.recent.clear();
+    index.gone.clear();
+    index.reborn.clear();
+    index.zdjecia.clear();
+    index.zdarzenia.clear();
+    index.odwolania.clear();
+    index.duplicates = false;
+    buildReferenceIndex(*this, index);
+    index.listener.Reset();
+    index.removals = referenceListRemovals();
+    logReferenceAppends(true);
 }
 
-void KVBaza::AfterDelete(bool indexKept, bool followsLast)
+void KVBaza::AfterDelete(bool indexKept)
 {
-    m_deletesInRow = followsLast ? m_deletesInRow + 1 : 1;
-    m_lastDeleteStamp = DataStamp();
-    m_lastDeleteLists = referenceListChanges();
     if (!indexKept || !m_referenceIndex || m_referenceIndex->duplicates) {
-        m_referenceIndex.reset();
+        dropReferenceIndex();
         return;
     }
-    m_referenceIndex->stamp = m_lastDeleteStamp;
-    m_referenceIndex->listChanges = m_lastDeleteLists;
+    m_referenceIndex->removals = referenceListRemovals();
 }
 
 // ---- deleting -------------------------------------------------------------------------------

@@ -779,8 +779,8 @@ public:
         int lowest = list.At(0)->ID;
         int highest = lowest;
         for (const auto& o : list) {
-            lowest = std::min(lowest, o->ID);
-            highest = std::max(highest, o->ID);
+            lowest = std::min<int>(lowest, o->ID);
+            highest = std::max<int>(highest, o->ID);
         }
         const qint64 span = qint64(highest) - lowest + 1;
         if (span <= 4 * qint64(list.Count()) + 1024) {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
+
+// Ticks of the lists' removals, one count for all lists, so a list's tick
+// never comes back to a value it had.
+inline std::atomic<unsigned long long> OwnedListRemovalTicks{0};
 
 // An ordered list that owns its records: appending hands a record over, and
 // removing or clearing frees it. Positions are 0-based; an index outside the
@@ -15,10 +20,43 @@ class OwnedList
 public:
     using Storage = std::vector<std::unique_ptr<T>>;
 
+    OwnedList() = default;
+    // A list moved into or out of gives up every record it had.
+    OwnedList(OwnedList&& o) noexcept
+        : m_items(std::move(o.m_items))
+        , m_changes(o.m_changes)
+    {
+        o.m_items.clear();
+        o.removed();
+    }
+    OwnedList& operator=(OwnedList&& o) noexcept
+    {
+        if (this == &o)
+            return *this;
+        m_items = std::move(o.m_items);
+        m_changes = o.m_changes;
+        o.m_items.clear();
+        removed();
+        o.removed();
+        return *this;
+    }
+
     int Count() const { return static_cast<int>(m_items.size()); }
     // How many times records came into or left the list (not moves within
     // it): what is kept about the records of a list holds while this stays.
     unsigned long long Changes() const { return m_changes; }
+    // Moves on whenever records leave the list (or the list is moved), never
+    // back to a value it had: what is kept about the records holds while it
+    // stays.
+    unsigned long long Removals() const { return m_removals; }
+    // While on, the list remembers the records appended to it, for what is
+    // kept about the records to learn of them when next asked.
+    void LogAppends(bool on)
+    {
+        m_logAppends = on;
+        m_appended.clear();
+    }
+    std::vector<T*> TakeAppended() { return std::exchange(m_appended, {}); }
     bool IsEmpty() const { return m_items.empty(); }
     void Reserve(int capacity) { m_items.reserve(static_cast<size_t>(capacity)); }
 
@@ -35,6 +73,8 @@ public:
             return nullptr;
         m_items.push_back(std::move(record));
         ++m_changes;
+        if (m_logAppends)
+            m_appended.push_back(m_items.back().get());
         return m_items.back().get();
     }
     T* Append(T* record) { return Append(std::unique_ptr<T>(record)); }
@@ -55,6 +95,7 @@ public:
         std::unique_ptr<T> p = std::move(m_items[static_cast<size_t>(i)]);
         m_items.erase(m_items.begin() + i);
         ++m_changes;
+        removed();
         return p;
     }
 
@@ -63,6 +104,7 @@ public:
     Storage TakeAll()
     {
         ++m_changes;
+        removed();
         return std::exchange(m_items, Storage());
     }
 
@@ -85,6 +127,7 @@ public:
     void Clear()
     {
         ++m_changes;
+        removed();
         m_items.clear();
     }
 
@@ -92,6 +135,15 @@ public:
     typename Storage::const_iterator end() const { return m_items.end(); }
 
 private:
+    void removed()
+    {
+        m_removals = OwnedListRemovalTicks.fetch_add(1, std::memory_order_relaxed) + 1;
+        m_appended.clear();
+    }
+
     Storage m_items;
     unsigned long long m_changes = 0;
+    unsigned long long m_removals = 0;
+    bool m_logAppends = false;
+    std::vector<T*> m_appended;
 };

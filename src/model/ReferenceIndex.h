@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/ReferenceFields.h"
+
 class TDaneOsoby;
 class TRodzina;
 class TZdjecie;
@@ -15,15 +17,19 @@ class TZrodloOdwolanie;
 
 // Which records of the large lists name which: what a delete needs to find
 // the records whose ids and cached links it must clear without reading the
-// whole database. Made by one walk when several deletes have followed one
-// another with nothing changed in between, and kept by the deletes
-// themselves; it holds while the database's data stamp and list changes stay
-// as the last delete left them (any other change drops it).
+// whole database. Made by one walk at the first delete and kept from then
+// on: by the deletes themselves, by the records appended to the lists since
+// (filed at the next delete), and by what its listener heard come into the
+// records' reference fields (ReferenceFields.h) — a delete that would ask it
+// about a heard id or address makes it anew first. A record taken out of a
+// list other than by a delete drops it.
 //
 // It may name more than really refer (a delete clears ids but leaves their
 // entries): a delete reads each named record's fields as the full walk does,
 // so an extra entry costs a read, never a wrong clear. Records freed since
-// it was made are in `gone` and never read.
+// it was made are in `gone` and never read; a record appended at the address
+// of a freed one is in `reborn` with its kind, and the freed one's entries of
+// another kind are never read as it.
 struct ReferenceIndex
 {
     // The records that refer.
@@ -34,6 +40,7 @@ struct ReferenceIndex
         Zdarzenie,
         Miejsce,
         Zrodlo,
+        Inny, // a record that refers to nothing the index files
     };
     // What is referred to.
     enum class Target : quint8
@@ -46,25 +53,52 @@ struct ReferenceIndex
         WskaznikOsoby,    // a cached link to the person record
         WskaznikZwiazku,  // a cached link to the union record
     };
+    // The kind rides in the top byte of the record's address, which user
+    // space addresses leave clear: sixteen bytes an entry.
     struct Entry
     {
         quint64 key = 0;
-        void* record = nullptr;
-        Kind kind = Kind::Osoba;
+        quint64 tagged = 0;
+        Entry() = default;
+        Entry(quint64 k, void* record, Kind kind)
+            : key(k)
+            , tagged((quint64(kind) << 56) | quint64(reinterpret_cast<quintptr>(record)))
+        {
+        }
+        explicit Entry(quint64 k)
+            : key(k)
+        {
+        }
+        void* record() const { return reinterpret_cast<void*>(quintptr(tagged & AddressBits)); }
+        Kind kind() const { return Kind(tagged >> 56); }
         bool operator<(const Entry& o) const { return key < o.key; }
     };
+    static constexpr quint64 AddressBits = (quint64(1) << 56) - 1;
 
     static quint64 IdKey(Target t, int id) { return (quint64(t) << 56) | quint64(quint32(id)); }
     static quint64 PointerKey(Target t, const void* p)
     {
-        return (quint64(t) << 56) | (quint64(reinterpret_cast<quintptr>(p)) & ((quint64(1) << 56) - 1));
+        return (quint64(t) << 56) | (quint64(reinterpret_cast<quintptr>(p)) & AddressBits);
+    }
+    // The value a write of the key's id or address was heard as.
+    static quint64 HeardAs(quint64 key)
+    {
+        const auto t = Target(key >> 56);
+        if (t == Target::WskaznikOsoby || t == Target::WskaznikZwiazku)
+            return ReferenceWrites::AddressValue(reinterpret_cast<const void*>(quintptr(key & AddressBits)));
+        return ReferenceWrites::IdValue(int(quint32(key)));
     }
 
-    quint64 stamp = 0;
-    quint64 listChanges = 0;
+    ReferenceWrites::Listener listener;
+    quint64 removals = 0; // the lists' removals as the index last knew them
     bool duplicates = false; // two records of a list share an id
-    std::vector<Entry> entries; // by key
+    // Runs of entries, each by key: the slices of the lists as they were
+    // made (a lookup asks each; merging them would cost more than it saves),
+    // then runs of records filed since.
+    std::vector<std::vector<Entry>> runs;
+    std::vector<Entry> recent; // by key: of the records filed since the last run
     QSet<const void*> gone;
+    QHash<const void*, Kind> reborn;
     // By id, the first record of its list with the id, as the deletes find them.
     QHash<int, TZdjecie*> zdjecia;
     QHash<int, TZdarzenie*> zdarzenia;
@@ -74,10 +108,20 @@ struct ReferenceIndex
     template <class F>
     void ForEach(quint64 key, F f) const
     {
-        auto it = std::lower_bound(entries.begin(), entries.end(), Entry{key});
-        for (; it != entries.end() && it->key == key; ++it) {
-            if (!gone.contains(it->record))
-                f(it->kind, it->record);
+        for (size_t r = 0; r <= runs.size(); ++r) {
+            const std::vector<Entry>& run = r < runs.size() ? runs[r] : recent;
+            auto it = std::lower_bound(run.begin(), run.end(), Entry{key});
+            for (; it != run.end() && it->key == key; ++it) {
+                const void* record = it->record();
+                if (gone.contains(record))
+                    continue;
+                if (!reborn.isEmpty()) {
+                    const auto again = reborn.constFind(record);
+                    if (again != reborn.cend() && again.value() != it->kind())
+                        continue;
+                }
+                f(it->kind(), it->record());
+            }
         }
     }
 };

@@ -10,6 +10,7 @@
 #include "model/KVCommentList.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/RareTexts.h"
+#include "model/ReferenceFields.h"
 
 class KVBaza;
 class SortKey;
@@ -282,14 +283,14 @@ public:
     QString NazwiskoMatki; // derived: the mother's maiden name
     QString ZnakZodiaku;   // derived: the zodiac sign
     KVCommentList Komentarze;
-    IdList Zdjecia;
-    IdList Zdarzenia;
-    IdList Odwolania;
-    IdList Zwiazki;
-    TDaneOsoby* MatkaChOsoba = nullptr;  // resolved godmother, remembered after first use
-    TDaneOsoby* OjciecChOsoba = nullptr; // resolved godfather
-    TDaneOsoby* WspOsoba = nullptr;      // remembered spouse of the spouse texts
-    TRodzina* WspZwiazek = nullptr;      // remembered union of the spouse texts
+    RefIdList Zdjecia;
+    RefIdList Zdarzenia;
+    RefIdList Odwolania;
+    RefIdList Zwiazki;
+    RefLink<TDaneOsoby> MatkaChOsoba;  // resolved godmother, remembered after first use
+    RefLink<TDaneOsoby> OjciecChOsoba; // resolved godfather
+    RefLink<TDaneOsoby> WspOsoba;     // remembered spouse of the spouse texts
+    RefLink<TRodzina> WspZwiazek;     // remembered union of the spouse texts
     double Datawstawienia = 0; // days since 30 December 1899; 10 or less: no date
     double Dataaktualizacji = 0;
     KVData DataChrztu;
@@ -298,8 +299,8 @@ public:
     KVData Datapog;
     KVData Datapoc;
     int Id = -1;
-    int IdMatkaCh = -1;
-    int IdOjciecCh = -1;
+    RefId IdMatkaCh;
+    RefId IdOjciecCh;
     int SelectColor = 0;
     int Danekompletne = 0;
     int BezCh = 0;
@@ -309,7 +310,7 @@ public:
     int Plec = 2; // 0 female, 1 male, 2 undetermined
     int ZnacznikPokrewienstwa = -1;
     int ZnacznikKorekty = -1;
-    int IdZdjecieDomyslne = -1;
+    RefId IdZdjecieDomyslne;
     int NumerKolejny = -1;      // ordinal number in the list being produced
     int NumerZnacznika = -1;    // marker number on the last numbered group photo
     int LiczbaMultimediow = -1; // cached media count; -1 not yet counted

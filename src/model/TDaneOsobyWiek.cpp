@@ -176,7 +176,7 @@ namespace {
 
 // The godparent text: the person of the database named by the id (looked up
 // once and remembered), or the free-text name.
-QString godparentLink(int& id, TDaneOsoby*& osoba, const QString& tekst, const KV_OpisOsoby& opis)
+QString godparentLink(RefId& id, RefLink<TDaneOsoby>& osoba, const QString& tekst, const KV_OpisOsoby& opis)
 {
     if (!osoba) {
         if (id == -1)

@@ -6,6 +6,7 @@
 #include "foundation/RaportItem.h"
 #include "model/FieldLists.h"
 #include "model/IdLists.h"
+#include "model/ReferenceFields.h"
 
 class KVBaza;
 
@@ -80,6 +81,6 @@ public:
     QString Fi;           // latitude, decimal degrees as entered
     QString La;           // longitude, decimal degrees as entered
     IdList Osoby;         // persons of the grave, in the order added
-    IdList Zdjecia;       // multimedia of the card
-    int IdDomyslne = -1;  // multimedia item shown for the card, -1 none
+    RefIdList Zdjecia;    // multimedia of the card
+    RefId IdDomyslne;     // multimedia item shown for the card, -1 none
 };

@@ -177,5 +177,9 @@ TMiejsceOdw TMiejsce::GetOdw(int index) const
 
 void TMiejsce::AddOdw(int rodzaj, int idObiektu, int idDrugie)
 {
-    Odwolania.append({rodzaj, idObiektu, idDrugie});
+    TMiejsceOdw u;
+    u.Rodzaj = rodzaj;
+    u.IdObiektu = idObiektu;
+    u.IdDrugie = idDrugie;
+    Odwolania.append(u);
 }

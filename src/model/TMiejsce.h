@@ -6,6 +6,7 @@
 #include "foundation/RaportItem.h"
 #include "model/FieldLists.h"
 #include "model/IdLists.h"
+#include "model/ReferenceFields.h"
 
 class KVBaza;
 
@@ -24,9 +25,23 @@ class TMiejsceOdw
 public:
     static constexpr int KodWszystkie = -2; // the "all places" entry of kind lists
 
+    TMiejsceOdw() = default;
+    TMiejsceOdw(const TMiejsceOdw&) = default;
+    TMiejsceOdw(TMiejsceOdw&&) = default;
+    TMiejsceOdw& operator=(const TMiejsceOdw&) = default;
+    // Uses move by assignment only within their place's list (a use taken
+    // out closes the gap): not heard as new references.
+    TMiejsceOdw& operator=(TMiejsceOdw&& o) noexcept
+    {
+        Rodzaj = o.Rodzaj;
+        IdObiektu.MoveWithinRecord(o.IdObiektu);
+        IdDrugie.MoveWithinRecord(o.IdDrugie);
+        return *this;
+    }
+
     int Rodzaj = 0;
-    int IdObiektu = -1; // the record whose field names the place
-    int IdDrugie = -1;  // the second id (see above)
+    RefId IdObiektu;    // the record whose field names the place
+    RefId IdDrugie;     // the second id (see above)
 
     // True when the code covers this use's kind.
     bool MatchesKind(int kod) const { return MatchesKind(kod, Rodzaj); }
@@ -87,7 +102,7 @@ public:
 
     // ---- data, in this order ---------------------------------------------------------
     QList<TMiejsceOdw> Odwolania;
-    IdList Zdjecia;
+    RefIdList Zdjecia;
     bool Widoczne = true; // passes the places quick search
     // -1 until the dictionary gives it an id; places read from a file keep theirs.
     int ID = -1;
@@ -104,5 +119,5 @@ public:
     QString Panstwo;
     QString Szerokosc; // latitude, decimal degrees as entered
     QString Dlugosc;   // longitude
-    int IdZdjecieDom = -1;
+    RefId IdZdjecieDom;
 };

@@ -71,6 +71,8 @@ void TRodzina::AddDziecko(TDziecko* dziecko)
     if (!dziecko)
         return;
     Dzieci.emplace_back(dziecko);
+    // The entry may have been made before the deletes' index listened.
+    ReferenceWrites::Note(dziecko->IdOsoby);
     DzieciTekst.clear();
     markTreeDataChanged();
 }

@@ -12,6 +12,7 @@
 #include "model/IdLists.h"
 #include "model/KVCommentList.h"
 #include "model/KV_OpisOsoby.h"
+#include "model/ReferenceFields.h"
 
 class KVBaza;
 class TDaneOsoby;
@@ -21,7 +22,7 @@ class UnitBuffer;
 class TDziecko
 {
 public:
-    int IdOsoby = -1;
+    RefId IdOsoby;
     int Pozycja = 0;  // 1-based position as last renumbered
     int Adopcja = 0;  // non-zero: adopted
     int Watpliwe = 0; // non-zero: uncertain whether the child belonged to this family
@@ -165,15 +166,15 @@ public:
     int NumerKolejny = -1;
     int SelectColor = 0;
     QString DzieciTekst; // cached children's names; "!@!" built and empty
-    int Maz = -1;
-    int Zona = -1;
+    RefId Maz;
+    RefId Zona;
     QString MON;
     KVCommentList Komentarze;
-    TDaneOsoby* MazOsoba = nullptr;
-    TDaneOsoby* ZonaOsoba = nullptr;
+    RefLink<TDaneOsoby> MazOsoba;
+    RefLink<TDaneOsoby> ZonaOsoba;
     QString USERID;
     QString GRUPA;
-    int IdZdjecieDom = -1;
+    RefId IdZdjecieDom;
     QString ZdjecieDom;
     int DaneZa = 0;
     int TYPE_F = 1;
@@ -189,8 +190,8 @@ public:
     QString Notatki;
     int DaneKompletne = 0;
     int BezCh = 0;
-    int SwMID = -1;
-    int SwZID = -1;
+    RefId SwMID;
+    RefId SwZID;
     QString SwMTXT;
     QString SwZTXT;
     QString MName;
@@ -205,9 +206,9 @@ public:
     int WiekMeza = Nieznany;
     int WiekZony = Nieznany;
     int RoznicaWieku = Nieznany;
-    IdList Zdjecia;
-    IdList Zdarzenia;
-    IdList Odwolania;
+    RefIdList Zdjecia;
+    RefIdList Zdarzenia;
+    RefIdList Odwolania;
     bool Widoczny = true;
 };
 

@@ -106,7 +106,7 @@ QString showYears(R& r, const Opcje&)
 
 // An id that is only stored. Union numbers are read as far as they go, so a
 // damaged id keeps its leading digits rather than becoming "none".
-template <int R::*M, int Default>
+template <auto M, int Default>
 constexpr Rule storedNumber(int id, const char* attribute)
 {
     return {id, attribute, &F::getNumber<M>, &F::setLeadingNumber<M, Default>, nullptr, nullptr};

@@ -5,6 +5,7 @@
 #include "foundation/KVData.h"
 #include "model/FieldLists.h"
 #include "model/IdLists.h"
+#include "model/ReferenceFields.h"
 #include "model/ReportScope.h"
 
 // An event: a dated happening with a name, a place, a kind, a family, a
@@ -37,7 +38,7 @@ public:
     // ---- data, in this order ---------------------------------------------------
     QString MON;          // monograph text, written only by the export variant of the writer
     int ID = -1;          // given by the creator from the database's id counter
-    int ZdjDom = -1;      // default multimedia item, -1 none
+    RefId ZdjDom;         // default multimedia item, -1 none
     QString Nazwa;
     QString Miejsce;      // place name, registered in the place index
     QString Grupa;        // kind, shown under the caption "Typ"
@@ -49,5 +50,5 @@ public:
     int Prywatne = StatusPubliczny;
     int Dotyczy = DotyczyHistoria; // owner kind
     int IDDotyczy = -1;            // owning person or union, -1 for the family history
-    IdList Zdjecia;                // multimedia of the event
+    RefIdList Zdjecia;                // multimedia of the event
 };

@@ -6,6 +6,7 @@
 #include "foundation/RaportItem.h"
 #include "model/FieldLists.h"
 #include "model/IdLists.h"
+#include "model/ReferenceFields.h"
 
 class KVBaza;
 
@@ -76,7 +77,7 @@ public:
     QString ZespolNazwa;
     QString Miejsce;
     QString MiejsceAdres;
-    int IdDomyslne = -1; // default multimedia item, -1 none
-    IdList Zdjecia;
-    IdList Odwolania;
+    RefId IdDomyslne;    // default multimedia item, -1 none
+    RefIdList Zdjecia;
+    RefIdList Odwolania;
 };

@@ -104,7 +104,7 @@ void dodajPrzodkow(const KVBaza& b, Zakres& z, std::unordered_set<int>& odwiedzo
     if (!rodzice)
         return;
     z.dodaj(rodzice->ID);
-    for (const int rodzic : {rodzice->Maz, rodzice->Zona}) {
+    for (const int rodzic : {rodzice->Maz.value(), rodzice->Zona.value()}) {
         const bool nowy = !z.jest.count(rodzic);
         z.dodaj(rodzic);
         if (nowy)
@@ -116,6 +116,10 @@ void mapujListe(MapaId& m, IdList& lista)
 {
     for (int& id : lista)
         id = m(id);
+}
+void mapujListe(MapaId& m, RefIdList& lista)
+{
+    lista.Edit([&m](IdList& ids) { mapujListe(m, ids); });
 }
 
 // The files this import placed in the open database's folders (not those
@@ -317,7 +321,7 @@ WynikImportu ImportujDane(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o
     std::unordered_set<int> zostaja;
     for (int i = 0; i < w.osoby; ++i)
         zostaja.insert(zrodlo.GetOsobaItem(i, false)->Id);
-    const auto powiazanie = [&](int& id) { id = zostaja.count(id) ? m(id) : -1; };
+    const auto powiazanie = [&](RefId& id) { id = zostaja.count(id) ? m(id) : -1; };
     for (int i = 0; i < w.osoby; ++i) {
         TDaneOsoby* os = zrodlo.GetOsobaItem(i, false);
         const int stare = os->Id;

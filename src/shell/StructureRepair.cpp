@@ -12,11 +12,9 @@
 #include <algorithm>
 
 namespace {
-bool KeepExisting(const QSet<int>& istniejace, IdList& ids)
+bool KeepExisting(const QSet<int>& istniejace, RefIdList& ids)
 {
-    const qsizetype before = ids.size();
-    ids.erase(std::remove_if(ids.begin(), ids.end(), [&](int id) { return !istniejace.contains(id); }), ids.end());
-    return ids.size() != before;
+    return ids.removeIf([&](int id) { return !istniejace.contains(id); }) > 0;
 }
 } // namespace
 

@@ -29,14 +29,14 @@ void fill(KVBaza& b)
     auto* zrodlo = new TZrodlo;
     zrodlo->ID = next++;
     b.AddZrodlo(zrodlo);
-    const auto media = [&](IdList& owner) {
+    const auto media = [&](RefIdList& owner) {
         auto* z = new TZdjecie;
         z->ID = next++;
         b.AddZdjecie(z);
         owner.append(z->ID);
         return z->ID;
     };
-    const auto cite = [&](IdList& owner, int typ, int idObiektu) {
+    const auto cite = [&](RefIdList& owner, int typ, int idObiektu) {
         auto* c = new TZrodloOdwolanie;
         c->ID = next++;
         c->TypObiektu = typ;
@@ -87,7 +87,7 @@ void fill(KVBaza& b)
         if (k % 4 == 2)
             cite(z->Odwolania, TZrodloOdwolanie::TypZwiazek, z->ID);
         b.AddZwiazek(z);
-        for (int id : {z->Maz, z->Zona}) {
+        for (int id : {z->Maz.value(), z->Zona.value()}) {
             if (TDaneOsoby* o = b.FindOsoba(id))
                 o->Zwiazki.append(z->ID);
         }
@@ -271,9 +271,84 @@ TEST_F(ReferenceIndexTest, DeletesThroughTheIndexLeaveWhatTheFullWalkLeaves)
               b.DeleteZwiazek(b.FindZwiazek(FirstUnion + 12));
           },
           persons({25, 27, 29})}},
+        {"every way a reference comes in between deletes",
+         {persons({2}),
+          [](KVBaza& b) {
+              b.FindOsoba(11)->IdOjciecCh = 43;
+              b.FindOsoba(13)->Zwiazki.insert(0, FirstUnion + 20);
+              b.FindOsoba(14)->Zdjecia.prepend(b.Zdjecia[6]->ID);
+              b.FindOsoba(15)->Odwolania = {b.Odwolania[2]->ID};
+              b.FindOsoba(16)->Zdarzenia.Edit([&b](IdList& ids) { ids.append(b.Zdarzenia[3]->ID); });
+              TRodzina* z = b.FindZwiazek(FirstUnion + 3);
+              z->SwMID = 44;
+              z->Zdjecia.replace(0, b.Zdjecia[8]->ID);
+              auto* d = new TDziecko;
+              d->IdOsoby = 45;
+              z->Dzieci.emplace_back(d);
+              TRodzina* w = b.FindZwiazek(FirstUnion + 1);
+              w->Zona = 46;
+              w->ResolveSpouses(&b);
+              b.FindOsoba(17)->MatkaChOsoba = b.FindOsoba(47);
+              b.Miejsca[0]->AddOdw(1, 48, -1);
+              b.Zdarzenia[4]->Zdjecia.append(b.Zdjecia[12]->ID);
+              b.Zrodla[0]->IdDomyslne = b.Zdjecia[14]->ID;
+              b.FindOsoba(18)->Zwiazki = b.FindOsoba(3)->Zwiazki; // copied whole
+              b.MarkModified();
+          },
+          persons({43, 44, 45, 46, 47, 48, 3}),
+          [](KVBaza& b) {
+              TZdarzenie* e = b.Zdarzenia[3];
+              TZrodloOdwolanie* c = b.Odwolania[2];
+              for (TZdjecie* m : {b.Zdjecia[6], b.Zdjecia[8], b.Zdjecia[12], b.Zdjecia[14]})
+                  b.DeleteZdjecie(m);
+              b.DeleteZdarzenie(e);
+              b.DeleteOdwolanie(c);
+          },
+          persons({11, 13, 14, 15, 16, 17, 18})}},
+        {"deletes and adds in turn, the freed records' room used again",
+         {[](KVBaza& b) {
+              for (int k = 0; k < 6; ++k) {
+                  deletePerson(b, 20 + k);
+                  auto* o = new TDaneOsoby;
+                  o->Id = 300 + k;
+                  o->IdMatkaCh = 30 + k;
+                  b.AddOsoba(o);
+                  auto* e = new TZdarzenie;
+                  e->ID = 400 + k;
+                  b.AddZdarzenie(e);
+                  o->Zdarzenia.append(e->ID);
+              }
+          },
+          persons({30, 31, 300, 32, 302, 33, 34, 35, 305})}},
+        {"records made before the first delete and added after it",
+         {[](KVBaza& b) {
+              auto* o = new TDaneOsoby;
+              o->Id = 310;
+              o->IdMatkaCh = 30;
+              auto* m = new TZdjecie;
+              m->ID = 450;
+              o->Zdjecia.append(m->ID);
+              deletePerson(b, 2);
+              b.AddOsoba(o);
+              b.AddZdjecie(m);
+          },
+          persons({30, 310})}},
+        {"more written between deletes than the index keeps",
+         {persons({2, 4}),
+          [](KVBaza& b) {
+              for (int k = 0; k < 70000; ++k)
+                  b.FindOsoba(5)->Zdjecia.append(100000 + k);
+              b.FindOsoba(5)->Zdjecia.clear();
+              b.FindOsoba(6)->IdMatkaCh = 7;
+          },
+          persons({7, 9})}},
         {"other kinds between deletes, and many at once",
          {persons({2, 4, 6, 8, 10}),
-          [](KVBaza& b) { b.DeleteKartaGrobu(b.KartyGrobow[0]); }, persons({12, 14}),
+          [](KVBaza& b) {
+              b.DeleteKartaGrobu(b.KartyGrobow[0]);
+              b.DeleteMiejsce(b.Miejsca[1]);
+          },
+          persons({12, 14}),
           [](KVBaza& b) {
               KVBaza::DeleteSet set;
               for (int id = 15; id <= Persons; id += 1)
@@ -297,23 +372,68 @@ TEST_F(ReferenceIndexTest, DeletesThroughTheIndexLeaveWhatTheFullWalkLeaves)
     }
 }
 
-// The index is made when deletes follow one another and kept by them; any
-// other change, or deleting another kind, drops it.
-TEST_F(ReferenceIndexTest, MadeByDeletesInARowAndDroppedByOtherChanges)
+// The index is made by the first delete and kept across the edits, adds and
+// deletes of any kind that follow, a reference written since reaching the
+// record it names; a record taken out of a list other than by a delete
+// drops it.
+TEST_F(ReferenceIndexTest, KeptAcrossChangesAndDroppedByRecordsLeavingOtherwise)
 {
     fill(baza);
-    for (int id : {2, 4, 6})
-        deletePerson(baza, id);
-    ASSERT_NE(baza.HeldReferenceIndex(), nullptr);
-    deletePerson(baza, 8);
-    EXPECT_NE(baza.HeldReferenceIndex(), nullptr);
+    EXPECT_EQ(baza.HeldReferenceIndex(), nullptr);
+    deletePerson(baza, 2);
+    ReferenceIndex* held = baza.HeldReferenceIndex();
+    ASSERT_NE(held, nullptr);
+
+    baza.FindOsoba(9)->Nazwisko = QStringLiteral("Kowalska");
     baza.FindOsoba(10)->IdMatkaCh = 12;
     baza.MarkModified();
-    EXPECT_EQ(baza.HeldReferenceIndex(), nullptr);
-    deletePerson(baza, 12);
-    EXPECT_EQ(baza.FindOsoba(10)->IdMatkaCh, -1);
     auto* o = new TDaneOsoby;
     o->Id = 300;
+    o->IdOjciecCh = 14;
     baza.Osoby.Append(o); // straight into the list, no change marked
+    EXPECT_EQ(baza.HeldReferenceIndex(), held);
+    deletePerson(baza, 12);
+    deletePerson(baza, 14);
+    EXPECT_EQ(baza.FindOsoba(10)->IdMatkaCh, -1);
+    EXPECT_EQ(o->IdOjciecCh, -1);
+    EXPECT_EQ(baza.HeldReferenceIndex(), held);
+
+    auto taken = baza.Osoby.Take(baza.FindOsoba(16));
     EXPECT_EQ(baza.HeldReferenceIndex(), nullptr);
+    baza.Osoby.Append(std::move(taken));
+    deletePerson(baza, 18);
+    ASSERT_NE(baza.HeldReferenceIndex(), nullptr);
+    held = baza.HeldReferenceIndex();
+    ASSERT_NE(held, nullptr);
+    baza.DeleteKartaGrobu(baza.KartyGrobow[0]);
+    baza.DeleteMiejsce(baza.Miejsca[0]);
+    EXPECT_EQ(baza.HeldReferenceIndex(), held);
+}
+
+// A record freed since the index was made is never read through it, and one
+// appended at its address is read only through entries of its own kind.
+TEST_F(ReferenceIndexTest, FreedAndRebornRecordsAreReadOnlyAsWhatTheyAre)
+{
+    using Kind = ReferenceIndex::Kind;
+    using Target = ReferenceIndex::Target;
+    int a = 0;
+    int b = 0;
+    ReferenceIndex index;
+    const quint64 key = ReferenceIndex::IdKey(Target::Osoba, 7);
+    index.runs = {{{key, &a, Kind::Osoba}, {key, &b, Kind::Zwiazek}}};
+    index.recent = {{key, &a, Kind::Zwiazek}};
+    const auto named = [&index, key] {
+        QStringList out;
+        index.ForEach(key, [&out](Kind k, void*) { out << QString::number(int(k)); });
+        out.sort();
+        return out.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(named(), QStringLiteral("0,1,1"));
+    index.gone.insert(&a);
+    EXPECT_EQ(named(), QStringLiteral("1"));
+    index.gone.remove(&a);
+    index.reborn.insert(&a, Kind::Zwiazek); // a union where a person was
+    EXPECT_EQ(named(), QStringLiteral("1,1"));
+    index.reborn.insert(&a, Kind::Inny);
+    EXPECT_EQ(named(), QStringLiteral("1"));
 }
