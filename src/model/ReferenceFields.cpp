@@ -41,10 +41,12 @@ struct Registry
     }
 };
 
+// Never destroyed: the program's database, a static made before the first
+// listener, lets its index go after statics made later are gone.
 Registry& registry()
 {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 void hearLocked(Registry& r, quint64 value) noexcept
