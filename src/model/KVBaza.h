@@ -261,8 +261,8 @@ public:
     ReferenceIndex* HeldReferenceIndex();
     // The index held, or made now (null when not used).
     ReferenceIndex* ReferenceIndexForDelete();
-    // Made anew from the database as it is now (a delete about to ask it
-    // about a value heard since).
+    // Made anew from the database as it is now (too much heard since it was
+    // made, or a record's id changed under it).
     void RemakeReferenceIndex();
     // After each delete: with indexKept the delete kept the index up to
     // date, and it holds for the database as it is now.

@@ -17,12 +17,12 @@ class TZrodloOdwolanie;
 
 // Which records of the large lists name which: what a delete needs to find
 // the records whose ids and cached links it must clear without reading the
-// whole database. Made by one walk at the first delete and kept from then
-// on: by the deletes themselves, by the records appended to the lists since
-// (filed at the next delete), and by what its listener heard come into the
-// records' reference fields (ReferenceFields.h) — a delete that would ask it
-// about a heard id or address makes it anew first. A record taken out of a
-// list other than by a delete drops it.
+// whole database. Made at the open (or by the first delete) and kept from
+// then on: by the deletes themselves, by the records appended to the lists
+// since (filed at the next delete), and by what its listener heard come into
+// the records' reference fields (ReferenceFields.h) — a delete that would
+// ask it about a heard id or address walks that list instead. A record taken
+// out of a list other than by a delete drops it.
 //
 // It may name more than really refer (a delete clears ids but leaves their
 // entries): a delete reads each named record's fields as the full walk does,
