@@ -111,7 +111,7 @@ void fill(KVBaza& baza)
         if (i % 10 == 1)
             cite(z->Odwolania, TZrodloOdwolanie::TypZwiazek, z->ID);
         baza.AddZwiazek(z);
-        for (int id : {z->Maz.value(), z->Zona.value()}) {
+        for (int id : z->SpouseIds()) {
             if (TDaneOsoby* o = baza.FindOsoba(id))
                 o->Zwiazki.append(z->ID);
         }

@@ -150,7 +150,7 @@ bool IsPrzodkiem(const KVBaza& baza, int idA, int idB, bool /*zPartnerami*/)
         zwiazki.insert(rodzice->ID);
         if (isSpouse(*rodzice, idB))
             return true;
-        for (int rodzic : {rodzice->Maz.value(), rodzice->Zona.value()}) {
+        for (int rodzic : rodzice->SpouseIds()) {
             if (rodzic != -1)
                 kolejka.push_back(rodzic);
         }
@@ -200,7 +200,7 @@ bool CanBeRodzice(const KVBaza& baza, const TRodzina* zwiazek, TDaneOsoby* dziec
 {
     if (!zwiazek)
         return true;
-    for (int rodzic : {zwiazek->Maz.value(), zwiazek->Zona.value()}) {
+    for (int rodzic : zwiazek->SpouseIds()) {
         if (rodzic == -1)
             continue;
         TDaneOsoby* osoba = baza.FindOsoba(rodzic);

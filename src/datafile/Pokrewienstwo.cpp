@@ -90,7 +90,7 @@ void BuildPokrewienstwo(const KVBaza& baza, int idOsoby, unsigned zakres, KV_Opi
             dziadkowieBoczni += rodzenstwo(baza, dziadkowie->Zona);
         }
 
-        for (const int rodzic : {f->Maz.value(), f->Zona.value()}) {
+        for (const int rodzic : f->SpouseIds()) {
             for (const int id : rodzenstwo(baza, rodzic)) {
                 wujostwo.append(id);
                 dzieciZwiazkow(baza, id, kuzyni);

@@ -370,7 +370,7 @@ private:
     bool keptThroughSpouses(const TRodzina& z) const
     {
         int spouses = 0;
-        for (int id : {z.Maz.value(), z.Zona.value()}) {
+        for (int id : z.SpouseIds()) {
             const TDaneOsoby* o = m_kopia.FindOsoba(id);
             if (o && inFamilies(o->Grupa()))
                 ++spouses;

@@ -725,7 +725,7 @@ void FamilyForm::ObslugaZwiazku(int tag)
     case 2:
         if (ZwiazekPary && orma::askTakNie(GetTekst(58))) {
             TRodzina* z = ZwiazekPary;
-            for (int id : {z->Zona.value(), z->Maz.value()})
+            for (int id : z->SpouseIds())
                 if (TDaneOsoby* o = m_baza.FindOsoba(id))
                     o->RemoveZwiazek(z->ID);
             ResetZwiazekCache(m_baza, z, true, true);
@@ -828,7 +828,7 @@ void FamilyForm::DodajDoRodziny(int tag)
     }
     bool cofniety = false;
     if (nowy && z->GetDzieckoCount() == 0) {
-        for (int id : {z->Maz.value(), z->Zona.value()})
+        for (int id : z->SpouseIds())
             if (TDaneOsoby* o = m_baza.FindOsoba(id))
                 o->RemoveZwiazek(idZwiazku);
         m_baza.DeleteZwiazek(z);
@@ -939,7 +939,7 @@ void FamilyForm::UstawPoleRodzina(bool ustaw, const QString& nazwy, TDaneOsoby* 
                            ustaw ? AddRodzinaToList(m_baza, osoba->Grupa(), nazwy, false) : QString());
     if (zwiazek) {
         zwiazek->GRUPA = ustaw ? AddRodzinaToList(m_baza, zwiazek->GRUPA, nazwy, false) : QString();
-        for (int id : {zwiazek->Maz.value(), zwiazek->Zona.value()})
+        for (int id : zwiazek->SpouseIds())
             if (TDaneOsoby* o = m_baza.FindOsoba(id))
                 UstawPoleRodzina(ustaw, nazwy, o, nullptr);
     }

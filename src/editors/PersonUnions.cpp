@@ -101,7 +101,7 @@ void PersonUnions::Usun(KVBaza& baza)
     TRodzina* z = WybranyZwiazek(baza);
     if (!z || !orma::askTakNie(GetTekst(58)))
         return;
-    for (int id : {z->Maz.value(), z->Zona.value()})
+    for (int id : z->SpouseIds())
         if (TDaneOsoby* o = baza.FindOsoba(id))
             o->RemoveZwiazek(z->ID);
     ResetZwiazekCache(baza, z, false, false);
@@ -126,7 +126,7 @@ void PersonUnions::Przesun(KVBaza& baza, bool wGore)
         return;
     osoba->Zwiazki.swapItemsAt(a, b);
     baza.MarkModified();
-    for (int id : {z->Maz.value(), z->Zona.value()})
+    for (int id : z->SpouseIds())
         if (TDaneOsoby* o = baza.FindOsoba(id))
             o->ClearZwiazekInfo();
     FillZwiazki(baza, IdOsoby, z->ID);

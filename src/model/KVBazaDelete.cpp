@@ -761,7 +761,7 @@ public:
     {
     }
 
-    void osoba(TDaneOsoby& o)
+    void file(TDaneOsoby& o)
     {
         id(Kind::Osoba, &o, Target::Osoba, o.IdMatkaCh);
         id(Kind::Osoba, &o, Target::Osoba, o.IdOjciecCh);
@@ -775,7 +775,7 @@ public:
         ids(Kind::Osoba, &o, Target::Zdarzenie, o.Zdarzenia);
         ids(Kind::Osoba, &o, Target::Odwolanie, o.Odwolania);
     }
-    void zwiazek(TRodzina& z)
+    void file(TRodzina& z)
     {
         for (int osoba : {z.Maz.value(), z.Zona.value(), z.SwMID.value(), z.SwZID.value()})
             id(Kind::Zwiazek, &z, Target::Osoba, osoba);
@@ -788,12 +788,12 @@ public:
         ids(Kind::Zwiazek, &z, Target::Zdarzenie, z.Zdarzenia);
         ids(Kind::Zwiazek, &z, Target::Odwolanie, z.Odwolania);
     }
-    void zdarzenie(TZdarzenie& e)
+    void file(TZdarzenie& e)
     {
         ids(Kind::Zdarzenie, &e, Target::Zdjecie, e.Zdjecia);
         id(Kind::Zdarzenie, &e, Target::Zdjecie, e.ZdjDom);
     }
-    void miejsce(TMiejsce& m)
+    void file(TMiejsce& m)
     {
         ids(Kind::Miejsce, &m, Target::Zdjecie, m.Zdjecia);
         id(Kind::Miejsce, &m, Target::Zdjecie, m.IdZdjecieDom);
@@ -812,7 +812,7 @@ public:
             }
         }
     }
-    void zrodlo(TZrodlo& r)
+    void file(TZrodlo& r)
     {
         ids(Kind::Zrodlo, &r, Target::Zdjecie, r.Zdjecia);
         id(Kind::Zrodlo, &r, Target::Zdjecie, r.IdDomyslne);
@@ -853,6 +853,17 @@ bool findById(QHash<int, T*>& map, T* record)
     return true;
 }
 
+// Files the records of a list, or appended to it, under their ids; false
+// when one's id was another's.
+template <class T, class Records>
+bool fileIds(QHash<int, T*>& map, const Records& records)
+{
+    bool alone = true;
+    for (const auto& r : records)
+        alone = findById(map, &*r) && alone;
+    return alone;
+}
+
 // Files every record of the large lists under the ids and links it keeps:
 // on the threads the caller lends (ListSortThreads), each part a slice of
 // every list filed and sorted into a run of its own, and the three id maps
@@ -865,23 +876,22 @@ void buildReferenceIndex(const KVBaza& baza, ReferenceIndex& index)
     std::vector<Entries> filed(slices);
     const auto fileSlice = [&baza, slices](size_t part, Entries& out) {
         Filer filer(out);
-        const auto slice = [part, slices](const auto& list, auto file) {
+        const auto slice = [part, slices, &filer](const auto& list) {
             const size_t n = static_cast<size_t>(list.Count());
             for (size_t i = n * part / slices; i < n * (part + 1) / slices; ++i)
-                file(*list.At(static_cast<int>(i)));
+                filer.file(*list.At(static_cast<int>(i)));
         };
-        slice(baza.Osoby, [&filer](TDaneOsoby& o) { filer.osoba(o); });
-        slice(baza.Zwiazki, [&filer](TRodzina& z) { filer.zwiazek(z); });
-        slice(baza.Zdarzenia, [&filer](TZdarzenie& e) { filer.zdarzenie(e); });
-        slice(baza.Miejsca, [&filer](TMiejsce& m) { filer.miejsce(m); });
-        slice(baza.Zrodla, [&filer](TZrodlo& r) { filer.zrodlo(r); });
+        slice(baza.Osoby);
+        slice(baza.Zwiazki);
+        slice(baza.Zdarzenia);
+        slice(baza.Miejsca);
+        slice(baza.Zrodla);
         std::sort(out.begin(), out.end());
     };
     bool unique[3] = {true, true, true};
     const auto byId = [](auto& map, const auto& list, bool& alone) {
         map.reserve(list.Count());
-        for (const auto& r : list)
-            alone = findById(map, r.get()) && alone;
+        alone = fileIds(map, list);
     };
     const auto part = [&](size_t p) {
         if (p < slices)
@@ -935,30 +945,26 @@ void fileAppended(KVBaza& baza, ReferenceIndex& index)
     takeBack(zdjecia, Kind::Inny);
     takeBack(odwolania, Kind::Inny);
     Filer filer(index.recent);
-    for (TDaneOsoby* r : osoby)
-        filer.osoba(*r);
-    for (TRodzina* r : zwiazki)
-        filer.zwiazek(*r);
-    for (TZdarzenie* r : zdarzenia)
-        filer.zdarzenie(*r);
-    for (TMiejsce* r : miejsca)
-        filer.miejsce(*r);
-    for (TZrodlo* r : zrodla)
-        filer.zrodlo(*r);
+    const auto fileAll = [&filer](const auto& records) {
+        for (auto* r : records)
+            filer.file(*r);
+    };
+    fileAll(osoby);
+    fileAll(zwiazki);
+    fileAll(zdarzenia);
+    fileAll(miejsca);
+    fileAll(zrodla);
     std::sort(index.recent.begin(), index.recent.end());
     // Sorting the recent entries again each time costs what they are: once
     // many, they become a run of their own.
     if (index.recent.size() > 4096)
         index.runs.push_back(std::exchange(index.recent, {}));
-    const auto byId = [&index](auto& map, const auto& records) {
-        for (auto* r : records) {
-            if (!findById(map, r))
-                index.duplicates = true;
-        }
-    };
-    byId(index.zdjecia, zdjecia);
-    byId(index.zdarzenia, zdarzenia);
-    byId(index.odwolania, odwolania);
+    // Each list filed whole, whichever shares an id.
+    const bool zdjeciaAlone = fileIds(index.zdjecia, zdjecia);
+    const bool zdarzeniaAlone = fileIds(index.zdarzenia, zdarzenia);
+    const bool odwolaniaAlone = fileIds(index.odwolania, odwolania);
+    if (!(zdjeciaAlone && zdarzeniaAlone && odwolaniaAlone))
+        index.duplicates = true;
 }
 
 // One record (none for null) with what belongs to it alone.
@@ -976,21 +982,33 @@ void deleteRecord(KVBaza& baza, T* record, void (Deletion::*add)(T*), bool silen
 
 // ---- the reference index ---------------------------------------------------------------------
 
+namespace {
+
+// The lists whose records the index files or finds by id.
+template <class Baza, class F>
+void forReferenceLists(Baza& baza, F f)
+{
+    f(baza.Osoby);
+    f(baza.Zwiazki);
+    f(baza.Zdjecia);
+    f(baza.Zdarzenia);
+    f(baza.Miejsca);
+    f(baza.Zrodla);
+    f(baza.Odwolania);
+}
+
+} // namespace
+
 quint64 KVBaza::referenceListRemovals() const
 {
-    return Osoby.Removals() + Zwiazki.Removals() + Zdjecia.Removals() + Zdarzenia.Removals() + Miejsca.Removals()
-           + Zrodla.Removals() + Odwolania.Removals();
+    quint64 removals = 0;
+    forReferenceLists(*this, [&removals](const auto& list) { removals += list.Removals(); });
+    return removals;
 }
 
 void KVBaza::logReferenceAppends(bool on)
 {
-    Osoby.LogAppends(on);
-    Zwiazki.LogAppends(on);
-    Zdjecia.LogAppends(on);
-    Zdarzenia.LogAppends(on);
-    Miejsca.LogAppends(on);
-    Zrodla.LogAppends(on);
-    Odwolania.LogAppends(on);
+    forReferenceLists(*this, [on](auto& list) { list.LogAppends(on); });
 }
 
 void KVBaza::dropReferenceIndex()

@@ -19,6 +19,15 @@ struct HeardValues
 {
     QSet<quint64> values;
     bool tooMuch = false;
+
+    // Stands for every value from now on; the listener no longer counts
+    // among those a write must reach.
+    void giveUp()
+    {
+        values = QSet<quint64>();
+        tooMuch = true;
+        Listening.fetch_sub(1, std::memory_order_relaxed);
+    }
 };
 
 // The listeners and what each heard; writes come from the passes after a
@@ -27,9 +36,6 @@ struct Registry
 {
     std::mutex lock;
     std::vector<std::pair<const Listener*, HeardValues>> listeners;
-    // Listeners that still keep values: once every one has heard too much,
-    // a write takes no lock.
-    std::atomic<int> keeping{0};
 
     HeardValues* find(const Listener* l)
     {
@@ -57,17 +63,11 @@ void hearLocked(Registry& r, quint64 value) noexcept
         try {
             heard.values.insert(value);
         } catch (...) {
-            // No room to keep it: as if too much was heard.
-            heard.values = QSet<quint64>();
-            heard.tooMuch = true;
-            r.keeping.fetch_sub(1, std::memory_order_relaxed);
+            heard.giveUp(); // no room to keep it
             continue;
         }
-        if (heard.values.size() > MostKept) {
-            heard.tooMuch = true;
-            heard.values = QSet<quint64>();
-            r.keeping.fetch_sub(1, std::memory_order_relaxed);
-        }
+        if (heard.values.size() > MostKept)
+            heard.giveUp();
     }
 }
 
@@ -76,8 +76,6 @@ void hearLocked(Registry& r, quint64 value) noexcept
 void Hear(quint64 value)
 {
     Registry& r = registry();
-    if (r.keeping.load(std::memory_order_relaxed) == 0)
-        return;
     std::lock_guard guard(r.lock);
     hearLocked(r, value);
 }
@@ -85,8 +83,6 @@ void Hear(quint64 value)
 void HearAll(const QList<int>& ids)
 {
     Registry& r = registry();
-    if (r.keeping.load(std::memory_order_relaxed) == 0)
-        return;
     std::lock_guard guard(r.lock);
     for (int id : ids) {
         if (id != -1)
@@ -99,7 +95,6 @@ Listener::Listener()
     Registry& r = registry();
     std::lock_guard guard(r.lock);
     r.listeners.push_back({this, HeardValues{}});
-    r.keeping.fetch_add(1, std::memory_order_relaxed);
     Listening.fetch_add(1, std::memory_order_relaxed);
 }
 
@@ -110,20 +105,16 @@ Listener::~Listener()
     for (auto it = r.listeners.begin(); it != r.listeners.end(); ++it) {
         if (it->first == this) {
             if (!it->second.tooMuch)
-                r.keeping.fetch_sub(1, std::memory_order_relaxed);
+                Listening.fetch_sub(1, std::memory_order_relaxed);
             r.listeners.erase(it);
             break;
         }
     }
-    Listening.fetch_sub(1, std::memory_order_relaxed);
 }
 
 bool Listener::Heard(quint64 value) const
 {
-    Registry& r = registry();
-    std::lock_guard guard(r.lock);
-    const auto* heard = r.find(this);
-    return !heard || heard->tooMuch || heard->values.contains(value);
+    return HeardAny({value});
 }
 
 bool Listener::HeardAny(const std::vector<quint64>& values) const
@@ -150,7 +141,7 @@ void Listener::Reset()
     std::lock_guard guard(r.lock);
     if (auto* heard = r.find(this)) {
         if (heard->tooMuch)
-            r.keeping.fetch_add(1, std::memory_order_relaxed);
+            Listening.fetch_add(1, std::memory_order_relaxed);
         heard->tooMuch = false;
         heard->values = QSet<quint64>();
     }

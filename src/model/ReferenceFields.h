@@ -17,7 +17,8 @@
 // id or address was heard walks the lists that may hold it.
 namespace ReferenceWrites {
 
-// How many indexes listen: with none, a write costs one relaxed load.
+// How many indexes listen and still keep what they hear: with none, a
+// write costs one relaxed load.
 extern std::atomic<int> Listening;
 
 // Heard values: an id as its 32 bits, an address with the top bit set.

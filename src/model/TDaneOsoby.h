@@ -289,8 +289,8 @@ public:
     RefIdList Zwiazki;
     RefLink<TDaneOsoby> MatkaChOsoba;  // resolved godmother, remembered after first use
     RefLink<TDaneOsoby> OjciecChOsoba; // resolved godfather
-    RefLink<TDaneOsoby> WspOsoba;     // remembered spouse of the spouse texts
-    RefLink<TRodzina> WspZwiazek;     // remembered union of the spouse texts
+    RefLink<TDaneOsoby> WspOsoba;      // remembered spouse of the spouse texts
+    RefLink<TRodzina> WspZwiazek;      // remembered union of the spouse texts
     double Datawstawienia = 0; // days since 30 December 1899; 10 or less: no date
     double Dataaktualizacji = 0;
     KVData DataChrztu;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,8 @@ public:
     void ResolveSpouses(const class KVBaza* baza = nullptr);
     TDaneOsoby* GetPartner(int idOsoby) const;
     bool IsNiepelny() const { return Maz == -1 || Zona == -1; }
+    // The husband's and the wife's ids (-1 for none), as ints to walk over.
+    std::array<int, 2> SpouseIds() const { return {Maz, Zona}; }
     int GetSpouseNumber(bool maz) const;
     bool IsMazZmarly() const;
     bool IsZonaZmarla() const;

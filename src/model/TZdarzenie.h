@@ -50,5 +50,5 @@ public:
     int Prywatne = StatusPubliczny;
     int Dotyczy = DotyczyHistoria; // owner kind
     int IDDotyczy = -1;            // owning person or union, -1 for the family history
-    RefIdList Zdjecia;                // multimedia of the event
+    RefIdList Zdjecia;             // multimedia of the event
 };

@@ -400,7 +400,7 @@ WynikArkuszy GenerujArkusze(KVBaza& baza, const OpcjeArkuszy& o, const QString& 
         if (o.zakres == OpcjeArkuszy::WybranyZwiazek && u->ID != o.idZwiazku)
             continue;
         if (o.arkuszeRodziny && zakresZwiazkow) {
-            for (const int id : {u->Maz.value(), u->Zona.value()})
+            for (const int id : u->SpouseIds())
                 if (id != -1)
                     objete.insert(id);
             for (const auto& d : u->Dzieci)

@@ -104,7 +104,7 @@ void dodajPrzodkow(const KVBaza& b, Zakres& z, std::unordered_set<int>& odwiedzo
     if (!rodzice)
         return;
     z.dodaj(rodzice->ID);
-    for (const int rodzic : {rodzice->Maz.value(), rodzice->Zona.value()}) {
+    for (const int rodzic : rodzice->SpouseIds()) {
         const bool nowy = !z.jest.count(rodzic);
         z.dodaj(rodzic);
         if (nowy)

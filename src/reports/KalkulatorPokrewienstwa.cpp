@@ -147,7 +147,7 @@ void PokoleniaPotomkow(KVBaza& baza, int root, int first, int second, int& g1, i
         kolejka.pop_back();
         for (auto it = rodzinyDziecka.constFind(id); it != rodzinyDziecka.constEnd() && it.key() == id; ++it) {
             const TRodzina* u = *it;
-            for (const int rodzic : {u->Maz.value(), u->Zona.value()}) {
+            for (const int rodzic : u->SpouseIds()) {
                 const TDaneOsoby* r = baza.FindOsoba(rodzic);
                 // The walk goes down through the unions a person lists.
                 if (r && r->Zwiazki.contains(u->ID) && prowadzi.insert(rodzic).second)

@@ -173,7 +173,7 @@ QString StronaOsoby(KVBaza& b, TDaneOsoby& o)
             h += QStringLiteral("<p>") + HtmlEscape(d.trimmed()) + QStringLiteral("</p>\n");
     if (TRodzina* r = b.FindRodzinaByDziecko(o.Id, true)) {
         QStringList rodzice;
-        for (int id : {r->Maz.value(), r->Zona.value()})
+        for (int id : r->SpouseIds())
             if (const QString l = LiniaOsoby(b, id, opis); !l.isEmpty())
                 rodzice << l;
         if (!rodzice.isEmpty())
@@ -209,7 +209,7 @@ QString StronaZwiazku(KVBaza& b, TRodzina& r)
     QString h = Naglowek(tytul);
     h += QStringLiteral("<h1>") + HtmlEscape(tytul) + QStringLiteral("</h1>\n");
     h += Obrazek(b, r.IdZdjecieDom);
-    for (int id : {r.Maz.value(), r.Zona.value()})
+    for (int id : r.SpouseIds())
         if (const QString l = LiniaOsoby(b, id, opis); !l.isEmpty())
             h += QStringLiteral("<p>") + l + QStringLiteral("</p>\n");
     const KVData slub = r.GetDataSlubu();

@@ -816,7 +816,7 @@ QList<QPair<int, QString>> NawigacjaWidoku::RodziceKorzenia(bool& jestRodzina) c
     if (!r)
         return lista;
     jestRodzina = true;
-    for (int id : {r->Maz.value(), r->Zona.value()}) {
+    for (int id : r->SpouseIds()) {
         if (TDaneOsoby* o = b.FindOsoba(id))
             lista.append({o->Id, o->GetDisplayName(OpisOsobyRaportu)});
     }

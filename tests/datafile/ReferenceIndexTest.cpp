@@ -87,7 +87,7 @@ void fill(KVBaza& b)
         if (k % 4 == 2)
             cite(z->Odwolania, TZrodloOdwolanie::TypZwiazek, z->ID);
         b.AddZwiazek(z);
-        for (int id : {z->Maz.value(), z->Zona.value()}) {
+        for (int id : z->SpouseIds()) {
             if (TDaneOsoby* o = b.FindOsoba(id))
                 o->Zwiazki.append(z->ID);
         }

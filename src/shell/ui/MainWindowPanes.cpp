@@ -219,7 +219,7 @@ private:
             if (TRodzina* rodzice = b.FindRodzinaByDziecko(o->Id, true)) {
                 const KV_OpisOsoby opis = ListaOpisowOsoby().GetOpis(0);
                 QStringList imiona;
-                for (int idr : {rodzice->Maz.value(), rodzice->Zona.value()})
+                for (int idr : rodzice->SpouseIds())
                     if (TDaneOsoby* r2 = b.FindOsoba(idr))
                         imiona << r2->GetDisplayName(opis);
                 if (!imiona.isEmpty())
