@@ -33,7 +33,7 @@ TEST(HotPdfTest, TextsAreAlignedAtXByTheirWidth)
         double left;
     };
     // 1 starts at x, 2 is centred on it, every other value ends at it.
-    const Case cases[] = {{1, 100}, {2, 100 - int(w) / 2}, {3, 100 - int(w)}, {0, 100 - int(w)}};
+    const Case cases[] = {{1, 100}, {2, 100.0 - int(w) / 2}, {3, 100.0 - int(w)}, {0, 100.0 - int(w)}};
     for (const Case& c : cases) {
         PagedScene doc;
         HotPdfDrawText(doc, 100, 50, 0, 12, QStringLiteral("Kowalski "), c.alignment, kFont, false, false, 0);

@@ -784,7 +784,9 @@ void TFormRaportListaOsob::budujKafelki()
     maluj(PanelCzcionkaKolor, KolorCzcionki);
     maluj(PanelKobieta, KolorKobiet);
     maluj(PanelMezczyzna, KolorMezczyzn);
-    for (auto [panel, kolor] : {std::pair{PanelKobieta, &KolorKobiet}, std::pair{PanelMezczyzna, &KolorMezczyzn}}) {
+    for (const auto& para : {std::pair{PanelKobieta, &KolorKobiet}, std::pair{PanelMezczyzna, &KolorMezczyzn}}) {
+        QPushButton* const panel = para.first;
+        int* const kolor = para.second;
         connect(panel, &QPushButton::clicked, this, [this, panel, kolor, maluj] {
             const QColor c = QColorDialog::getColor(kolorZRef(*kolor), this);
             if (!c.isValid())

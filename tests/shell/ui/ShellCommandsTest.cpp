@@ -177,7 +177,9 @@ TEST_F(ShellCommands, SettingsDialogStoreRulesReachTheSettingsFile)
         EXPECT_TRUE(QFileInfo(kept + QLatin1String(sub)).isDir()) << sub;
 
     // The resolution's other rules, shown back in the box.
-    for (const auto& [typed, stored] : {std::pair{"50", 100}, std::pair{"abc", 100}, std::pair{"250", 250}}) {
+    for (const auto& c : {std::pair{"50", 100}, std::pair{"abc", 100}, std::pair{"250", 250}}) {
+        const char* const typed = c.first;
+        const int stored = c.second;
         orma::MessageScriptScope script;
         orma::MessageScript::push(OnDialog([&](TFormUstawieniaProgramu& d) {
             d.AdvComboBoxRozdzielczoscZdjecia->setEditText(QString::fromLatin1(typed));
