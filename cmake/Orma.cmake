@@ -66,10 +66,6 @@ endfunction()
 # The windows of a subsystem folder (src/<folder>/ui/), named orma_<folder>_ui,
 # above its logic library.
 function(orma_add_ui_library folder)
-  # The fuzzers exercise logic only.
-  if(ORMA_FUZZ)
-    return()
-  endif()
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)

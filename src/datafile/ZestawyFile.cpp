@@ -399,8 +399,24 @@ bool ZapiszZestawy(const QString& plik, const QList<ZestawParametrow*>& lista, i
     return WriteFileAtomically(plik, bytes, blad);
 }
 
+namespace {
+
+// The program-wide list owns its sets like every other list; they are freed
+// at the program's end. The guard is made at the first read, so after the list
+// itself, and so goes before it.
+void freeProgramSetsAtEnd()
+{
+    static const struct Guard {
+        ~Guard() { ClearZestawyParametrow(ListaZestawowParametrow); }
+    } guard;
+    (void)guard;
+}
+
+} // namespace
+
 bool WczytajZestawyProgramu(const QString& plik, const QString& folderProgramu)
 {
+    freeProgramSetsAtEnd();
     const bool ok = WczytajZestawy(plik, ListaZestawowParametrow, OstatnieIdZestawu, folderProgramu);
     if (ListaZestawowParametrow.isEmpty())
         DodajDomyslnyZestawParametrow(ListaZestawowParametrow);

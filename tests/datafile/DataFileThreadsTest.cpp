@@ -374,7 +374,7 @@ TEST_F(DataFileThreads, AFileReadInSlicesGivesItsBytes)
 {
     QByteArray bytes;
     for (int i = 0; bytes.size() < (5 << 20) + 12345; ++i)
-        bytes += QByteArray::number(i * 7919) + ' ';
+        bytes += QByteArray::number(qint64(i) * 7919) + ' ';
     const QString plik = path(QStringLiteral("bajty.bin"));
     const auto write = [&plik](const QByteArray& content) {
         QFile out(plik);

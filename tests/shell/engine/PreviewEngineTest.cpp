@@ -27,7 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <dlfcn.h>
 #include <filesystem>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,8 +43,14 @@ int StartXvfb(const std::string& binary)
     int fds[2];
     if (pipe(fds) != 0)
         return -1;
+    const pid_t parent = getpid();
     g_xvfb = fork();
     if (g_xvfb == 0) {
+        // The display goes with the test program however that ends (a
+        // sanitizer's report or a time-out end it before its own clean-up).
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(127);
         close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
         execl(binary.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
@@ -163,6 +171,10 @@ int main(int argc, char** argv)
     } else {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+    // The software GL driver is unloaded before the sanitized build's leak
+    // check at exit, which could then not name the driver's own leaks; kept
+    // loaded, they are suppressed by its name. (Nothing changes otherwise.)
+    (void)dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     int rc = 0;
     {

@@ -1,0 +1,57 @@
+# The sanitized build: every library, program, test, benchmark and fuzzer of
+# the tree compiled with AddressSanitizer and UndefinedBehaviorSanitizer, and
+# every program linked with the options below, so that a run under ctest, by
+# hand or inside a debugger reports the same way: leak checking on, the first
+# report ends the process with a failure (a report fails its test).
+#
+# With clang the libraries also carry libFuzzer's coverage hooks, so the one
+# build serves the fuzzers (fuzz/) as well; outside a fuzzer the sanitizers'
+# runtime answers those hooks with nothing.
+#
+# Set up here once: programs added anywhere later get it without a line of
+# their own (orma_sanitize_executables() walks every target at the end).
+
+if(NOT ORMA_SANITIZE)
+  return()
+endif()
+
+set(_orma_sanitizers address,undefined)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(ORMA_FUZZERS ON)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+else()
+  set(ORMA_FUZZERS OFF)
+endif()
+# UBSan's checks stay recoverable so that its suppressions (system headers
+# only) apply; halt_on_error in the options below still ends the process at
+# the first report that is not suppressed.
+add_compile_options(-fsanitize=${_orma_sanitizers} -fno-omit-frame-pointer)
+add_link_options(-fsanitize=${_orma_sanitizers})
+
+add_library(orma_sanitizer_options OBJECT ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
+set_target_properties(orma_sanitizer_options PROPERTIES AUTOMOC OFF)
+target_compile_definitions(orma_sanitizer_options PRIVATE
+    ORMA_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/cmake/lsan-suppressions.txt"
+    ORMA_UBSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/cmake/ubsan-suppressions.txt")
+
+function(_orma_collect_targets dir out)
+  get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(_sub ${_subdirs})
+    _orma_collect_targets(${_sub} _more)
+    list(APPEND _targets ${_more})
+  endforeach()
+  set(${out} ${_targets} PARENT_SCOPE)
+endfunction()
+
+# Links the options into every program of the tree (called once, after all
+# folders were added).
+function(orma_sanitize_executables)
+  _orma_collect_targets(${PROJECT_SOURCE_DIR} _all)
+  foreach(_t ${_all})
+    get_target_property(_type ${_t} TYPE)
+    if(_type STREQUAL "EXECUTABLE")
+      target_sources(${_t} PRIVATE $<TARGET_OBJECTS:orma_sanitizer_options>)
+    endif()
+  endforeach()
+endfunction()
