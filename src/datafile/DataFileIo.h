@@ -30,7 +30,7 @@ namespace datafile {
 // The texts of the load's failures in the program's text table, so that
 // they follow the interface language: 2 "Błędna struktura pliku XML [",
 // 9 "Nie można zlokalizować pliku: [", 23 "Nie można wczytać pliku " and the
-// messages of the data file from 2901 on.
+// messages of the data file from 2901 on (and 96000).
 namespace texts {
 constexpr int NieXml = 2;             // + path + "]"
 constexpr int BrakPliku = 9;          // + path + "]"
@@ -43,6 +43,7 @@ constexpr int Element = 2905;         // %s: the element
 constexpr int ElementAtrybut = 2906;  // %s the element, %s the attribute
 constexpr int NieLiczba = 2907;       // %s: the value
 constexpr int BrakWpisu = 2908;       // %s the count's name, %s the count
+constexpr int PierwszaWersja = 96000; // a first-version file: opened, nothing in it read
 } // namespace texts
 
 // A value the reader must convert and cannot: it ends the load. Thrown only

@@ -384,6 +384,19 @@ pugi::xml_node DocumentParts::Child(const char* name, const std::vector<std::str
     return part->element;
 }
 
+bool DocumentParts::AllParse()
+{
+    for (const auto& part : m_parts) {
+        const bool asked = part->started;
+        finish(*part);
+        if (part->failed)
+            return false;
+        if (!asked)
+            Release(part->name.c_str());
+    }
+    return true;
+}
+
 void DocumentParts::Release(const char* name)
 {
     if (Part* part = find(name)) {

@@ -80,6 +80,12 @@ public:
     void StartFirst(const std::vector<std::string>& order);
     // Lets a part's document go (nothing for a name that is no part).
     void Release(const char* name);
+    // Whether every part parses: those not asked for yet are parsed now and
+    // let go at once. A reading that ends before it asked for every part (a
+    // file that holds nothing to read, a value it could not convert) asks this
+    // before it answers, so that a text with a damaged part is never taken,
+    // nor refused for another reason than the whole parse gives.
+    bool AllParse();
 
     struct PartFailure
     {

@@ -368,8 +368,22 @@ bool TDM::LoadOnce(KVBaza& baza, const QString& plik, bool przebuduj, QString* b
     }
 
     const bool wCzesciachCzytany = m_parts != nullptr;
+    // Read in parts, the file is taken or refused only once every part is
+    // known to parse: a part with a fault makes the file be read again whole,
+    // so that it is refused as the whole parse refuses it, with that message.
+    // (Never left to the reading alone: a first-version file or a value that
+    // ends the reading early would ask for no part, or not for every one.)
+    const auto partsFault = [&] {
+        if (!m_parts || m_parts->AllParse())
+            return false;
+        ReleaseDocument();
+        caly = true;
+        return true;
+    };
     const pugi::xml_node root = DocumentRoot();
     if (!root) {
+        if (partsFault())
+            return false;
         // Well-formed, but not a family database: the caller reports it as
         // it reports a file that could not be converted.
         LastError = notXml(plik);
@@ -387,14 +401,22 @@ bool TDM::LoadOnce(KVBaza& baza, const QString& plik, bool przebuduj, QString* b
     ReadContext ctx(*wczytana);
     ctx.licznikZmian = gBaza && gBaza->LiczenieZmian ? gBaza : nullptr;
     datafile::UserFieldNames names;
+    int version = 0;
+    bool unreadContent = false; // a first-version file with records this program cannot read
     try {
         const pugi::xml_attribute id = root.attribute("ID");
         wczytana->ID = id ? datafile::RequireInt(root, "ID", id.value()) : DomyslnyLicznikId;
         const pugi::xml_attribute wersja = root.attribute("Wersja");
-        const int version = wersja ? datafile::RequireInt(root, "Wersja", wersja.value()) : 1;
+        version = wersja ? datafile::RequireInt(root, "Wersja", wersja.value()) : 1;
         wczytana->ToDoListOldVersionLoaded = static_cast<bool>(root.attribute("ToDoListOldVersionLoaded"));
-        if (version == 1)
+        if (version == 1) {
             WczytajWersja1(ctx);
+            // The program's own new empty file has no version either; only
+            // one that holds something is worth a word.
+            unreadContent = m_parts != nullptr;
+            for (pugi::xml_node child = root.first_child(); child && !unreadContent; child = child.next_sibling())
+                unreadContent = child.type() == pugi::node_element;
+        }
         else if (version == 2)
             WczytajWersja2(ctx, root, plik, names);
         else
@@ -410,6 +432,10 @@ bool TDM::LoadOnce(KVBaza& baza, const QString& plik, bool przebuduj, QString* b
         LastError = GetTekst(datafile::texts::BrakPamieciOdczyt);
     } catch (const std::exception&) {
         LastError = unreadable(plik);
+    }
+    if (partsFault()) {
+        LastError.clear();
+        return false;
     }
     ReleaseDocument();
     if (!LastError.isEmpty()) {
@@ -434,6 +460,10 @@ bool TDM::LoadOnce(KVBaza& baza, const QString& plik, bool przebuduj, QString* b
     WczesciachOstatnio = wCzesciachCzytany;
     if (przebuduj)
         RebuildDerivedData(baza, ctx.progress);
+    // Opened, but nothing of what it holds could be read: the user is told
+    // why the database is empty.
+    if (unreadContent)
+        orma::showMessage(GetTekst(datafile::texts::PierwszaWersja));
     return true;
 }
 

@@ -49,7 +49,13 @@ public:
     //    receives the text for the caller to report after its own "cannot
     //    load" message.
     // LastError describes every failure, shown or not, in the interface
-    // language (the program's text table).
+    // language (the program's text table). A large file read in parts is
+    // taken or refused as it would be read whole, with the same message.
+    //
+    // A well-formed file of the first version (a root without "Wersja")
+    // holds nothing this program reads: it opens as an empty database, and
+    // when its root holds elements a message here says so (the program's own
+    // new empty file has no version either, and opens without a word).
     bool WczytajBaze(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad = nullptr);
 
     // Writes the database to the file, replacing it. The modes: export (the

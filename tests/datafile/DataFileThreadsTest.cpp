@@ -4,13 +4,17 @@
 
 #include "DataFileTestSupport.h"
 
+#include "datafile/DataFileIo.h"
 #include "datafile/DataFileRecords.h"
+#include "foundation/GenTeksty.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -552,6 +556,116 @@ TEST_F(DataFileThreads, AFaultInAPartIsReportedAsByAWholeRead)
         EXPECT_EQ(firstDifference(describe(baza), before), "");
         baza.Clear();
     }
+}
+
+// Faults the reading in parts never reaches by itself: a root without a
+// version (the first version's files are read as holding nothing, so no part
+// is asked for) and a root whose attribute ends the reading before the parts.
+// Whole, each is refused for its XML fault; in parts it must be refused with
+// the same message, the open database and the file on disk untouched.
+TEST_F(DataFileThreads, ADamagedLargeFileIsRefusedAsByAWholeRead)
+{
+    buildLargeFamily(baza);
+    const QString plik = path(QStringLiteral("duza.kv"));
+    ASSERT_TRUE(save(plik));
+    const QByteArray bytes = readBytes(plik);
+    const qsizetype rootEnd = bytes.indexOf('>', bytes.indexOf("<BazaKVKorvex"));
+    const qsizetype osobyEnd = bytes.indexOf("</Osoby>");
+    ASSERT_GT(rootEnd, 0);
+    ASSERT_GT(osobyEnd, 0);
+    const auto spoiled = [&](const QByteArray& rootTag) {
+        QByteArray text = bytes;
+        text.insert(osobyEnd, "<"); // a stray "<" before the persons' end tag
+        return text.replace(0, rootEnd + 1, rootTag);
+    };
+    struct Case
+    {
+        const char* what;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"no version in the root", spoiled("<BazaKVKorvex ID=\"400000\">")},
+        {"the smallest such file", "<BazaKVKorvex a=\"\"><Rodziny><</Rodziny></BazaKVKorvex>"},
+        {"a root id that is no number", spoiled("<BazaKVKorvex ID=\"x\" Wersja=\"2\">")},
+        {"an unknown version", spoiled("<BazaKVKorvex ID=\"1\" Wersja=\"7\">")},
+        {"a root of another name", spoiled("<UstawieniaKV8 ID=\"1\">")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray text = c.text;
+        if (text.startsWith("<UstawieniaKV8"))
+            text.replace(text.lastIndexOf("</BazaKVKorvex>"), 15, "</UstawieniaKV8>");
+        const QString zly = path(QStringLiteral("zly.kv"));
+        ASSERT_TRUE(writeBytes(zly, text));
+        buildFixture(baza);
+        const QStringList before = describe(baza);
+        orma::MessageScript::reset();
+        EXPECT_FALSE(load(zly));
+        const QString whole = dm.LastError;
+        const QStringList wholeShown = orma::MessageScript::texts();
+        EXPECT_TRUE(whole.startsWith(GetTekst(datafile::texts::NieXml))) << whole.toStdString();
+
+        const PartsScope parts(1);
+        orma::MessageScript::reset();
+        EXPECT_FALSE(load(zly));
+        EXPECT_EQ(dm.LastError, whole);
+        EXPECT_EQ(orma::MessageScript::texts(), wholeShown);
+        EXPECT_EQ(firstDifference(describe(baza), before), "");
+        EXPECT_TRUE(readBytes(zly) == text);
+        baza.Clear();
+    }
+}
+
+// A well-formed file of the first version holds nothing this program reads:
+// it opens as an empty database, read whole or in parts, and says so in the
+// interface language.
+TEST_F(DataFileThreads, AFirstVersionFileOpensEmptyWithItsMessage)
+{
+    buildLargeFamily(baza);
+    const QString plik = path(QStringLiteral("duza.kv"));
+    ASSERT_TRUE(save(plik));
+    QByteArray text = readBytes(plik);
+    const qsizetype rootEnd = text.indexOf('>', text.indexOf("<BazaKVKorvex"));
+    text.replace(0, rootEnd + 1, "<BazaKVKorvex ID=\"400000\">");
+    const QString stara = path(QStringLiteral("stara.kv"));
+    ASSERT_TRUE(writeBytes(stara, text));
+
+    const auto polish = qScopeGuard([] { UsePolishTexts(); });
+    struct Case
+    {
+        bool english;
+        bool inParts;
+        const char* message;
+    };
+    const Case cases[] = {
+        {false, false, "Plik pochodzi z pierwszej wersji programu"},
+        {false, true, "Plik pochodzi z pierwszej wersji programu"},
+        {true, true, "The file is of the program's first version"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english ? "English" : "Polish") + (c.inParts ? ", in parts" : ", whole"));
+        if (c.english) {
+            ASSERT_TRUE(LoadLanguageModule(QStringLiteral(ORMA_BIN_DIR "/ormadesk_en.txt")));
+        }
+        std::optional<PartsScope> parts;
+        if (c.inParts)
+            parts.emplace(1);
+        buildFixture(baza);
+        orma::MessageScript::reset();
+        ASSERT_TRUE(load(stara));
+        EXPECT_TRUE(dm.LastError.isEmpty());
+        EXPECT_EQ(baza.Osoby.Count(), 0);
+        EXPECT_EQ(baza.Zwiazki.Count(), 0);
+        const QStringList shown = orma::MessageScript::texts();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.first().startsWith(QString::fromUtf8(c.message))) << shown.first().toStdString();
+        EXPECT_TRUE(readBytes(stara) == text);
+    }
+
+    // The program's own new empty file has no version either: no word.
+    orma::MessageScript::reset();
+    ASSERT_TRUE(load(file(QStringLiteral("pusta.kv"), QStringLiteral("\uFEFF<BazaKVKorvex ID=\"1\"></BazaKVKorvex>\r\n"))));
+    EXPECT_TRUE(orma::MessageScript::texts().isEmpty());
 }
 
 TEST_F(DataFileThreads, ManyThreadsWriteTheBytesOfOne)
