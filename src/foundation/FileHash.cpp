@@ -8,9 +8,10 @@ QString HashPliku(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    // QFile happily opens a folder on Linux and then reads nothing; a folder
-    // is not a file whose bytes could be digested.
-    if (QFileInfo(path).isDir())
+    // QFile happily opens a folder on Linux and then reads nothing, and a
+    // device or a pipe never ends or never answers (a path from an imported
+    // file may name /dev/zero): only a regular file's bytes are digested.
+    if (!QFileInfo(path).isFile())
         return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 void writeBytes(const QString& path, const QByteArray& bytes)
@@ -63,4 +65,16 @@ TEST(FileHash, UnreadableGivesEmptyText)
     EXPECT_TRUE(HashPliku(QString()).isEmpty());
     EXPECT_TRUE(HashPliku(dir.filePath(QStringLiteral("missing.jpg"))).isEmpty());
     EXPECT_TRUE(HashPliku(dir.path()).isEmpty()) << "a folder is not a file";
+}
+
+// A path read from an imported file may name a device or a pipe: digesting
+// it would never end (/dev/zero) or wait for a writer that never comes.
+TEST(FileHash, DevicesAndPipesAreNoFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("kolejka")));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    for (const QString& path : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"), QFile::decodeName(fifo)})
+        EXPECT_TRUE(HashPliku(path).isEmpty()) << path.toStdString();
 }
