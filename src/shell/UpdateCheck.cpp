@@ -1,5 +1,7 @@
 #include "shell/UpdateCheck.h"
 
+#include <algorithm>
+
 #include "foundation/Clock.h"
 #include "foundation/DayNumber.h"
 #include "foundation/GenTeksty.h"
@@ -86,8 +88,14 @@ bool JestNowszaWersja(const QString& announcedText, const QString& runningText)
     auto parse = [](const QString& text, QList<int>& out) {
         const QStringList parts = text.trimmed().split(QLatin1Char('.'));
         for (const QString& p : parts) {
+            // Digits only: the number reader stops at a NUL and takes signs,
+            // so "9\0=x" or "+5" from a reply would pass for numbers.
+            const QString digits = p.trimmed();
+            if (digits.isEmpty()
+                || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                return false;
             bool ok = false;
-            const int n = p.toInt(&ok);
+            const int n = digits.toInt(&ok);
             if (!ok || n < 0)
                 return false;
             out << n;

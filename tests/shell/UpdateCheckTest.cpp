@@ -206,10 +206,14 @@ TEST(UpdateVersions, OnlyAHigherVersionIsNew)
         {"4.32.1.1", "4.32.1.0", true},  {"4.33", "4.32.1.0", true},   {"4.10.0", "4.9.9", true},
         {"4.32.1.0", "4.32.1.0", false}, {"4.32.1", "4.32.1.0", false}, {"4.0.0", "4.0.1", false},
         {" 5.0\r\n", "4.32.1.0", true},  {"5.0-beta", "4.32.1.0", false}, {"", "4.32.1.0", false},
+        {"+5.0", "4.32.1.0", false},     {"5..0", "4.32.1.0", false},    {"4.x", "4.32.1.0", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(JestNowszaWersja(QString::fromLatin1(c.announced), QString::fromLatin1(c.running)), c.newer)
             << c.announced << " vs " << c.running;
+    // A reply's NUL ends the number reader's text early: never a version.
+    EXPECT_FALSE(JestNowszaWersja(QStringLiteral("9\u0000=zly"), QStringLiteral("4.32.1.0")));
+    EXPECT_FALSE(JestNowszaWersja(WersjaZOdpowiedzi(QByteArray("OK:9\0\xff=\0", 9)), QStringLiteral("4.32.1.0")));
     EXPECT_EQ(WersjaZOdpowiedzi("OK:4.33.0.0\r\n"), QStringLiteral("4.33.0.0"));
     EXPECT_EQ(WersjaZOdpowiedzi("OK:5.0\r\nhttps://a.example/x"), QStringLiteral("5.0"));
     EXPECT_TRUE(WersjaZOdpowiedzi("OK:").isEmpty());
