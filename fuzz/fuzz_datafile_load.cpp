@@ -1,13 +1,16 @@
 // Arbitrary bytes as a data file: the reader may refuse them but never
 // crash; a refused file leaves the database it was to fill as it was, and a
 // file it takes can be written and read back. Read again by several threads
-// taking one record at a time, the file gives the same answer, the same
-// message and, written again, the same bytes.
+// taking one record at a time, and read in parts as a large file is (every
+// collection a part of its own, the size limits lowered as the tests lower
+// them), the file gives the same answer, the same message and, written
+// again, the same bytes.
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -85,13 +88,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     baza.ID = 77;
     TDM& dm = DataModule();
     useThreads(1, 2048);
+    orma::MessageScript::reset();
     const bool taken = dm.WczytajBaze(baza, input, true);
     const QString message = dm.LastError;
+    const QStringList shown = orma::MessageScript::texts();
 
     KVBaza threaded;
     useThreads(3, 1);
-    if (dm.WczytajBaze(threaded, input, true) != taken || dm.LastError != message)
+    orma::MessageScript::reset();
+    if (dm.WczytajBaze(threaded, input, true) != taken || dm.LastError != message
+        || orma::MessageScript::texts() != shown)
         std::abort();
+
+    KVBaza inParts;
+    inParts.Nazwa = QStringLiteral("przed");
+    inParts.ID = 77;
+    {
+        const qsizetype from = TDM::CzesciOd;
+        const size_t smallest = TDM::NajmniejszaCzesc;
+        TDM::CzesciOd = 0;
+        TDM::NajmniejszaCzesc = 1;
+        orma::MessageScript::reset();
+        const bool partsTaken = dm.WczytajBaze(inParts, input, true);
+        TDM::CzesciOd = from;
+        TDM::NajmniejszaCzesc = smallest;
+        if (partsTaken != taken || dm.LastError != message || orma::MessageScript::texts() != shown)
+            std::abort();
+        if (!taken && (inParts.Nazwa != QStringLiteral("przed") || inParts.ID != 77 || inParts.Osoby.Count() != 0))
+            std::abort();
+    }
 
     if (!taken) {
         if (baza.Nazwa != QStringLiteral("przed") || baza.ID != 77 || baza.Osoby.Count() != 0 || baza.Wczytywanie)
@@ -105,6 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         threaded.GUID = baza.GUID;
         useThreads(3, 1);
         if (!dm.ZapiszBaze(threaded, threadedOutput, false, false, false)
+            || readFile(threadedOutput) != readFile(output))
+            std::abort();
+        inParts.GUID = baza.GUID;
+        if (!dm.ZapiszBaze(inParts, threadedOutput, false, false, false)
             || readFile(threadedOutput) != readFile(output))
             std::abort();
         KVBaza again;

@@ -1,7 +1,11 @@
 // Arbitrary bytes as a GEDCOM file read from memory: nothing may crash or
 // hang, the lines must come out clean, and the records must point into them.
 // Dates taken from the bytes convert as their plain text reads, and the
-// values no record takes are listed once each, in file order.
+// values no record takes are listed once each, in file order. The records
+// then go on into the conversion into an open database, which gains exactly
+// what the conversion says it added, each with a new id, and into the
+// multimedia phase, which copies only files under the GEDCOM file's folder
+// into the destination and nothing anywhere else.
 
 #include <QByteArray>
 #include <QString>
@@ -10,15 +14,67 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <QDirIterator>
+#include <QSet>
+
+#include "FuzzFamily.h"
+#include "FuzzSupport.h"
 #include "gedcom/GedcomDate.h"
+#include "gedcom/GedcomImport.h"
 #include "gedcom/_Gedcom.h"
+#include "model/TZdjecie.h"
 
 namespace {
 
-void check(bool condition)
+using orma::fuzz::check;
+
+QSet<QString> filesUnder(const QString& folder)
 {
-    if (!condition)
-        std::abort();
+    QSet<QString> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.insert(QDir(folder).relativeFilePath(it.next()));
+    return files;
+}
+
+// The conversion and the multimedia phase on the parsed records.
+void convert(_Gedcom& g)
+{
+    const orma::fuzz::Process& process = orma::fuzz::Process::get();
+    static const QString gedcomFolder = process.path(QStringLiteral("ged/"));
+    static const QString dest = process.path(QStringLiteral("multimedia/"));
+    static const bool ready = [&] {
+        QDir().mkpath(gedcomFolder + QStringLiteral("zdjecia"));
+        check(orma::fuzz::writeFile(gedcomFolder + QStringLiteral("zdjecia/a.jpg"), "\xff\xd8\xff\xe0 jpeg"));
+        check(orma::fuzz::writeFile(gedcomFolder + QStringLiteral("notatka.txt"), "tekst"));
+        check(orma::fuzz::writeFile(process.path(QStringLiteral("poza.jpg")), "\xff\xd8\xff\xe0 poza"));
+        return true;
+    }();
+    (void)ready;
+    QDir(dest).removeRecursively();
+
+    KVBaza baza;
+    orma::fuzz::buildFamily(baza);
+    const int osoby = baza.GetOsobaCount(false);
+    const int zwiazki = baza.GetZwiazekCount(false);
+    const int zdjecia = baza.GetZdjecieCount(false);
+    GedcomImportOptions opcje;
+    opcje.ZmienNazwiskaKobiet = true;
+    const GedcomImportResult r = importGedcomFamilies(g, baza, opcje);
+    check(baza.GetOsobaCount(false) == osoby + r.Osoby);
+    check(baza.GetZwiazekCount(false) == zwiazki + r.Zwiazki);
+    check(baza.GetZdjecieCount(false) == zdjecia + r.Multimedia);
+    if (r.Osoby > 0)
+        check(r.PierwszeNoweId > 20);
+    for (int i = 0; i < baza.GetOsobaCount(false); ++i) {
+        const int id = baza.GetOsobaItem(i, false)->Id;
+        check(id <= 4 || id >= r.PierwszeNoweId);
+    }
+
+    const QSet<QString> before = filesUnder(process.home());
+    (void)copyGedcomMediaFiles(baza, r.PierwszeNoweId, gedcomFolder, dest);
+    for (const QString& f : filesUnder(process.home()))
+        check(before.contains(f) || f.startsWith(QLatin1String("multimedia/")));
 }
 
 template <typename Record>
@@ -99,5 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const GedcomLine parsed = GedcomLineParser().Parse(line);
         checkDate(parsed.Value);
     }
+
+    convert(g);
+    orma::MessageScript::reset();
     return 0;
 }
