@@ -671,9 +671,10 @@ void TFormSlownikDrzew::ZastosujZestawKolumn(int lista, const QString& nazwa, bo
     ListTab* t = Tab(lista);
     if (!t)
         return;
+    // The bar names the set asked for (none: the plain list name), before
+    // the load turns a set the file lacks into the default one.
+    UstawNazweZestawuKolumn(lista, nazwa);
     const QList<RaportItem> items = WczytajZestawKolumn(lista, nazwa);
-    // A set the file lacks was read as the default set.
-    UstawNazweZestawuKolumn(lista, ProgramColumnsSettings().GetColumn(lista).Nazwa);
     QList<Kolumna> kolumny;
     for (const RaportItem& it : items)
         kolumny << Kolumna{it.Caption, it.Id, it.Width, WyrownanieKolumny(lista, it.Id, IDJakoLiczba)};

@@ -323,6 +323,11 @@ TEST_F(RecordListsWindow, ColumnSetsFollowDragsChoicesAndClosing)
     w.ZapiszZestawKolumn(lista, QStringLiteral("Moje"));
     w.WyborZestawu(lista, QStringLiteral("Moje"));
     EXPECT_EQ(w.PasekNaglowka(lista)->text(), QStringLiteral("Osoby [Moje]"));
+    // The bar names the set it was given; no name leaves the plain list name.
+    w.ZastosujZestawKolumn(lista, QString(), true);
+    EXPECT_EQ(w.PasekNaglowka(lista)->text(), QStringLiteral("Osoby"));
+    w.WyborZestawu(lista, QStringLiteral("Moje"));
+    EXPECT_EQ(w.PasekNaglowka(lista)->text(), QStringLiteral("Osoby [Moje]"));
     w.PolaWyszukiwania(lista)->setCurrentIndex(w.PolaWyszukiwania(lista)->findData(4));
     ProgramDatabase().SetModified(false);
     EXPECT_TRUE(w.close());
