@@ -145,6 +145,13 @@ bool DozwolonyLinkZewnetrzny(const QUrl& url)
                              scheme == QLatin1String("mailto"));
 }
 
+bool StronaInformacjiDostepna(const QUrl& page, int timeoutMs, const QList<QSslCertificate>& trustedCa)
+{
+    constexpr qint64 MaxStrona = 4 * 1024 * 1024;
+    const HttpsFetchResult r = FetchHttps(page, MaxStrona, timeoutMs, trustedCa);
+    return r.ok && !r.body.trimmed().isEmpty();
+}
+
 bool InformacjaOdrzucona(const QString& settingsFile, const QString& version)
 {
     if (settingsFile.isEmpty())

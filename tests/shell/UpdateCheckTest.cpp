@@ -211,6 +211,19 @@ TEST_F(UpdateCheckTest, HelpMenuCommand)
     EXPECT_FALSE(viewer.Aktualizujprogram(true));
 }
 
+TEST_F(UpdateCheckTest, TheVersionPageHasSomethingToShowOnlyWhenItAnswers)
+{
+    const QUrl page(m_server.address());
+    m_server.reply = "<html><body>Nowości</body></html>";
+    EXPECT_TRUE(StronaInformacjiDostepna(page, 10000, {m_server.certificate()}));
+    // An untrusted certificate, plain http or an empty page: nothing to show.
+    EXPECT_FALSE(StronaInformacjiDostepna(page, 10000, {}));
+    EXPECT_FALSE(StronaInformacjiDostepna(QUrl(m_server.address(QStringLiteral("http"))), 10000,
+                                          {m_server.certificate()}));
+    m_server.reply = " \r\n";
+    EXPECT_FALSE(StronaInformacjiDostepna(page, 10000, {m_server.certificate()}));
+}
+
 TEST(UpdateVersions, OnlyAHigherVersionIsNew)
 {
     struct Case {

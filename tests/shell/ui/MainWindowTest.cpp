@@ -21,6 +21,7 @@
 #include "shell/RecordLists.h"
 #include "shell/ui/TFormEdycjaNarzedzia.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
+#include "shell/ui/TFormAktualizacja.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
 
@@ -79,10 +80,13 @@ protected:
         // Forget the settings files of earlier tests.
         QDir(AppDataFolder() + QStringLiteral("korvex")).removeRecursively();
         ForgetStoredListOrders();
+        // The maker's page about the version is never fetched from here.
+        TFormAktualizacja::pageAvailable = [](const QUrl&) { return false; };
     }
 
     void TearDown() override
     {
+        TFormAktualizacja::pageAvailable = {};
         m_window.reset();
         ProgramDatabase().Clear();
         ProgramDatabase().SetModified(false);
@@ -477,9 +481,17 @@ TEST_F(ShellTest, StartOpensArgumentAndPortableCreatesFile)
         TFormSlownikDrzew& w = Start(QStringLiteral("ORMADESK"), {plik});
         w.FormActivate();
         EXPECT_TRUE(w.TimerActivate()->isActive());
-        // The start ends with the page about the running version, closed at once.
+        // The start ends with the page about the running version (when the
+        // maker's page answers), closed at once.
+        QList<QUrl> zapytane;
+        TFormAktualizacja::pageAvailable = [&zapytane](const QUrl& u) {
+            zapytane << u;
+            return true;
+        };
         orma::MessageScript::push(orma::Button::Cancel);
         w.TimerActivateTimer();
+        ASSERT_EQ(zapytane.size(), 1);
+        EXPECT_EQ(zapytane[0], FormAktualizacja->AdresStrony());
         EXPECT_EQ(gDataFilePath, plik);
         EXPECT_FALSE(m_terminated);
         ASSERT_EQ(orma::MessageScript::records().size(), 1);
