@@ -463,6 +463,13 @@ void TFormSlownikDrzew::BuildStalaKolumna(ListTab& t, QVBoxLayout* layout)
     });
     connect(lista->verticalScrollBar(), &QScrollBar::valueChanged, opisy->verticalScrollBar(), &QScrollBar::setValue);
     connect(opisy->verticalScrollBar(), &QScrollBar::valueChanged, lista->verticalScrollBar(), &QScrollBar::setValue);
+    // After a reset the list may scroll to its selected row before the
+    // column has learnt its new row count, and the column's bar then stops
+    // at its old end: once either range is known, the column takes the
+    // list's position again.
+    const auto zrownaj = [lista, opisy] { opisy->verticalScrollBar()->setValue(lista->verticalScrollBar()->value()); };
+    connect(opisy->verticalScrollBar(), &QScrollBar::rangeChanged, opisy, zrownaj);
+    connect(lista->verticalScrollBar(), &QScrollBar::rangeChanged, opisy, zrownaj);
     // The list's selection shows in the column too; a click on the column
     // selects the row in the list.
     connect(lista->selectionModel(), &QItemSelectionModel::selectionChanged, opisy,

@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -695,6 +696,40 @@ TEST_F(RecordListsWindow, FixedDescriptionColumnBesideThePersons)
     w.OdswiezWszystkieListy();
     EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 0"));
     EXPECT_EQ(opisy->rowCount(), 0);
+}
+
+// After a search, F10 brings every row back and scrolls to the selected
+// person far down: the column beside shows the same rows as the list.
+TEST_F(RecordListsWindow, FixedColumnStaysInStepAfterASearchIsCleared)
+{
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    const int lista = ListaRodzaj::Osoby;
+    QTableView* list = w.ListaWgIndeksu(lista);
+    QTableView* kolumna = w.StalaKolumnaOsob();
+    QComboBox* pole = w.PolaWyszukiwania(lista);
+    pole->setCurrentIndex(pole->findData(2));
+    w.PoleSzukaj(lista)->setText(QStringLiteral("Zieli"));
+    WaitForSearch(w.TimerWyszukaj());
+    ASSERT_EQ(list->model()->rowCount(), 23);
+    SelectRows(lista, {20});
+    const int id = w.ModelListy(lista)->IdOfRow(20);
+    ASSERT_EQ(w.ZapamietaneId(lista), id);
+    QApplication::processEvents();
+    for (int krok = 0; krok < 2; ++krok) {
+        SCOPED_TRACE(krok == 0 ? "F10" : "F10 again");
+        QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+        ASSERT_TRUE(w.FormShortCut(&f10));
+        QApplication::processEvents();
+        ASSERT_EQ(list->model()->rowCount(), 120);
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(w.ModelListy(lista)->IdOfRow(rows.first().row()), id);
+        EXPECT_GT(list->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(kolumna->verticalScrollBar()->value(), list->verticalScrollBar()->value());
+        EXPECT_EQ(kolumna->rowAt(0), list->rowAt(0));
+        EXPECT_EQ(kolumna->rowViewportPosition(rows.first().row()), list->rowViewportPosition(rows.first().row()));
+    }
 }
 
 TEST_F(RecordListsWindow, SortBySurnameAndGivenNameAndRefreshWithSorting)
