@@ -34,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -103,6 +104,39 @@ protected:
             option->palette.setColor(QPalette::HighlightedText, c);
         }
     }
+};
+
+// Ctrl+Home and Ctrl+End go to the first and the last record and select it:
+// the view's own way only moves the focus there, which left the selection
+// (and the preview pane showing it) on a record out of sight.
+class WholeListKeys : public QObject
+{
+public:
+    explicit WholeListKeys(QTableView* view) : QObject(view), m_view(view) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Home && key->key() != Qt::Key_End) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+            return false;
+        QAbstractItemModel* model = m_view->model();
+        if (!model || model->rowCount() == 0)
+            return true;
+        const int row = key->key() == Qt::Key_Home ? 0 : model->rowCount() - 1;
+        const QModelIndex current = m_view->currentIndex();
+        const QModelIndex to = model->index(row, current.isValid() ? current.column() : 1);
+        m_view->selectionModel()->setCurrentIndex(
+            to, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_view->scrollTo(to);
+        return true;
+    }
+
+private:
+    QTableView* m_view;
 };
 
 int SelectedField(const QComboBox* box)
@@ -222,6 +256,7 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
     t.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t.view->setShowGrid(true);
     t.view->setWordWrap(false);
+    t.view->installEventFilter(new WholeListKeys(t.view));
     t.view->setFont(QFont(QStringLiteral("Tahoma"), -1));
     {
         QFont f(QStringLiteral("Tahoma"));
@@ -837,6 +872,21 @@ void TFormSlownikDrzew::RefreshVirtual(ListTab& t, int id, bool update)
         if (rows.size() == 1)
             *t.zapamietane = t.model->IdOfRow(rows.first().row());
     }
+}
+
+void TFormSlownikDrzew::PrzerysujListe(int lista)
+{
+    ListTab* t = Tab(lista);
+    if (!t)
+        return;
+    // The list is virtual: its rows are read from the records as painted.
+    if (t->model->rowCount() > 0)
+        Q_EMIT t->model->dataChanged(t->model->index(0, 0),
+                                     t->model->index(t->model->rowCount() - 1, t->model->columnCount() - 1));
+    if (t->opisy)
+        t->opisy->viewport()->update();
+    if (lista == ListaRodzaj::Osoby || lista == ListaRodzaj::Zwiazki)
+        OnSelection(*t);
 }
 
 void TFormSlownikDrzew::OdswiezListeOsob(int id, bool update)

@@ -138,6 +138,10 @@ public:
     void OdswiezListeMultimediowZaznacz(int id) { OdswiezListeMultimediow(id, true); }
     void OdswiezListeDrzewZaznacz(int id) { OdswiezListeDrzew(id, true); }
     void OdswiezWszystkieListy();
+    // After an edit changed records in place: the rows are painted again from
+    // their records, and the persons' and unions' lists show the selected
+    // record anew (buttons and preview pane) though the selection is the same.
+    void PrzerysujListe(int lista);
     // "Odśwież listę (F5)": byUser clears the quick search of the active tab first.
     void Odwie1Click(bool byUser);
     void ZastosujZestawKolumn(int lista, const QString& nazwa, bool odswiez);
