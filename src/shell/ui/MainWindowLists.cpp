@@ -1236,6 +1236,23 @@ void TFormSlownikDrzew::WyczyscPolaWyszukiwania(int rodzaj, bool wylaczFiltr)
     m_czyszczenieWyszukiwania = false;
 }
 
+void TFormSlownikDrzew::WyczyscWyszukiwaniaPoOtwarciu()
+{
+    m_timerWyszukaj->stop();
+    m_czyszczenieWyszukiwania = true;
+    for (const auto& t : m_listy) {
+        if (t->szukaj)
+            t->szukaj->clear();
+        if (t->zawiera)
+            t->zawiera->setChecked(false);
+        if (t->dane) {
+            t->dane->clear();
+            t->daneZawiera->setChecked(false);
+        }
+    }
+    m_czyszczenieWyszukiwania = false;
+}
+
 void TFormSlownikDrzew::WyczyscFiltrOsob()
 {
     WyczyscPolaWyszukiwania(1, true);

@@ -520,7 +520,12 @@ void TFormSlownikDrzew::BuildMenus()
     if (kvImport) {
         QAction* import = Akcja(QStringLiteral("wybrany zakres danych z pliku KV (*.kv) ..."));
         import->setEnabled(true);
-        connect(import, &QAction::triggered, this, [this] { kvImport(this, [this] { Odwie1Click(true); }); });
+        connect(import, &QAction::triggered, this, [this] {
+            kvImport(this, [this] {
+                ProgramDatabase().RebuildMiejscaIfStale();
+                Odwie1Click(true);
+            });
+        });
     }
     if (contactExport) {
         const std::pair<const char*, int> eksporty[] = {{"do formatu vCard (*.vcf)", 5}, {"do formatu Graphviz", 50}};
@@ -830,6 +835,9 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
             m_idOsoby = m_idZdjecia = m_idWidoku = m_idZwiazku = m_idZG = m_idZrodla = m_idMonografii = m_idKG =
                 m_idMiejsca = -1;
             m_stanyPlikow->Clear();
+            // Another file shows every record: no search box keeps the text
+            // of a search made in the file before.
+            WyczyscWyszukiwaniaPoOtwarciu();
             OdswiezWszystkieListy();
             m_pageControl->setVisible(true);
             baza.SetModified(dm.IdsAssigned);
@@ -1272,10 +1280,17 @@ void TFormSlownikDrzew::Import1Click()
     orma::execModal(okno);
     // The window brought the database up to date after its import
     // (AfterDataLoaded); the lists show the new records and the caption follows.
-    if (okno.Zaimportowano) {
-        OdswiezWszystkieListy();
-        UstawTytulOkna();
-    }
+    if (okno.Zaimportowano)
+        PoImporcie();
+}
+
+void TFormSlownikDrzew::PoImporcie()
+{
+    // The imported records name their places by text: the place list is made
+    // from them now, so the tab's count is right before the tab is opened.
+    ProgramDatabase().RebuildMiejscaIfStale();
+    OdswiezWszystkieListy();
+    UstawTytulOkna();
 }
 
 void TFormSlownikDrzew::Export1Click()

@@ -113,6 +113,9 @@ public:
     // Shows the import window modally; the window brings the database up to
     // date after an import, and the caption then shows it changed.
     void Import1Click();
+    // After records came in by an import: the place list made from their
+    // place texts, every list refreshed, the caption.
+    void PoImporcie();
     // Shows the export window (not modally) for all data.
     void Export1Click();
     TFormGedcomImport* GedcomImportWindow() const { return m_formGedcomImport; }
@@ -551,6 +554,7 @@ private:
     ListTab* Tab(int lista) const;
     void RefreshVirtual(ListTab& t, int id, bool update);
     void SelectRow(ListTab& t, int row);
+    void WyczyscWyszukiwaniaPoOtwarciu();
     void OnSelection(ListTab& t);
     void SearchChanged(int tag);
     void RunSearch(int tag);

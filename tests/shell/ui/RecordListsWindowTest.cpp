@@ -122,6 +122,10 @@ protected:
         m_plik = m_root.filePath(QStringLiteral("rodzina.kv"));
         ASSERT_TRUE(DataModule().ZapiszBaze(b, m_plik, false, false, false));
         b.Clear();
+        // The deferred start is over before the test opens its file: run
+        // later while a test waits, it would open the last file again.
+        m_window->FormActivate();
+        m_window->TimerActivate()->stop();
         ASSERT_TRUE(m_window->OtworzPlikDanych(m_plik, 0, true));
         m_window->PageControl()->setCurrentIndex(1); // "Osoby"
     }
@@ -730,6 +734,51 @@ TEST_F(RecordListsWindow, FixedColumnStaysInStepAfterASearchIsCleared)
         EXPECT_EQ(kolumna->rowAt(0), list->rowAt(0));
         EXPECT_EQ(kolumna->rowViewportPosition(rows.first().row()), list->rowViewportPosition(rows.first().row()));
     }
+}
+
+// Another file shows every record, and no search box keeps the text of a
+// search made in the file before.
+TEST_F(RecordListsWindow, OpeningAnotherFileEmptiesTheSearchBoxes)
+{
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    const int lista = ListaRodzaj::Osoby;
+    QComboBox* pole = w.PolaWyszukiwania(lista);
+    pole->setCurrentIndex(pole->findData(2));
+    w.PoleSzukaj(lista)->setText(QStringLiteral("Kow"));
+    WaitForSearch(w.TimerWyszukaj());
+    ASSERT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 7 z 120"));
+    w.PoleDane(lista)->setText(QStringLiteral("Imię0"));
+    w.PoleSzukaj(ListaRodzaj::Zwiazki)->setText(QStringLiteral("x"));
+    ASSERT_TRUE(w.OtworzPlikDanych(m_plik, 0, true));
+    EXPECT_TRUE(w.PoleSzukaj(lista)->text().isEmpty());
+    EXPECT_TRUE(w.PoleDane(lista)->text().isEmpty());
+    EXPECT_TRUE(w.PoleSzukaj(ListaRodzaj::Zwiazki)->text().isEmpty());
+    EXPECT_FALSE(w.TimerWyszukaj()->isActive());
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 120"));
+}
+
+// Records that came in by an import name their places by text: the places
+// tab counts them at once, not only once it is opened.
+TEST_F(RecordListsWindow, PlacesAreCountedRightAfterAnImport)
+{
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    EXPECT_EQ(w.PageControl()->tabText(10), QStringLiteral("Miejsca [0]"));
+    KVBaza& b = ProgramDatabase();
+    int i = 0;
+    for (const char* miejsce : {"Kraków", "Lwów", "Kraków"}) {
+        auto* o = new TDaneOsoby;
+        o->Id = b.NextId();
+        o->Nazwisko = QStringLiteral("Przybysz%1").arg(++i);
+        o->Miejsceur = QString::fromUtf8(miejsce);
+        b.AddOsoba(o);
+    }
+    b.MiejscaNieaktualne = true;
+    w.PoImporcie();
+    EXPECT_EQ(w.PageControl()->tabText(10), QStringLiteral("Miejsca [2]"));
+    EXPECT_EQ(w.PageControl()->tabText(1), QStringLiteral("Osoby [123]"));
+    EXPECT_FALSE(b.MiejscaNieaktualne);
 }
 
 TEST_F(RecordListsWindow, SortBySurnameAndGivenNameAndRefreshWithSorting)
