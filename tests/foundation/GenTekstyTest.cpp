@@ -252,7 +252,7 @@ TEST(TextTableFiles, ShippedTablesAreCleanAndMatch)
         for (int i = 1; i < t->ids.size(); ++i)
             EXPECT_LT(t->ids[i - 1], t->ids[i]) << "ids not ascending at " << t->ids[i];
         EXPECT_GE(t->ids.first(), 1);
-        EXPECT_LE(t->ids.last(), 43411);
+        EXPECT_LE(t->ids.last(), 99999); // the design's texts end at 43411; our own take ids from 90000
     }
 
     EXPECT_EQ(pl.ids, en.ids);
