@@ -7202,6 +7202,22 @@ Insert the drive again before you close this message. Otherwise the program will
         <source>Pusty formularz</source>
         <translation>Empty form</translation>
     </message>
+    <message>
+        <source>&amp;Język</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać wybranego języka programu.</source>
+        <translation>The chosen interface language could not be saved.</translation>
+    </message>
+    <message>
+        <source>Język programu zmieni się po ponownym uruchomieniu programu.
+
+Czy uruchomić program ponownie teraz?</source>
+        <translation>The interface language will change when the program is started again.
+
+Start the program again now?</translation>
+    </message>
 </context>
 <context>
     <name>TFormSortujOsoby</name>

@@ -22,6 +22,7 @@
 #include "platform/IniFile.h"
 #include "shell/ProgramFolders.h"
 #include "shell/KorvexApps.h"
+#include "shell/LanguageOverride.h"
 #include "shell/SettingsFile.h"
 #include "shell/ui/MainWindowLists.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
@@ -30,6 +31,7 @@
 #include "shell/ui/TSelectFunkcja.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -42,6 +44,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -72,6 +75,8 @@ struct MenuEntry {
     unsigned flags;
     const char* parent = nullptr; // caption of the submenu (listed earlier) that holds the entry
 };
+
+constexpr const char* kMenuJezyk = "&Język";
 
 // The menus in order. The caption is also the command's name for Akcja().
 constexpr MenuEntry kMenu[] = {
@@ -233,6 +238,9 @@ constexpr MenuEntry kMenu[] = {
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Konfiguruj kalendarz ..."), HideEnglish},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Portal"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Załóż konto w portalu ..."), HideViewer},
+    // The languages are named in their own language, whatever the interface's.
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Język"), "Polski", Enabled},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Język"), "English", Enabled},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomo&c"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Filmy instruktażowe"),
      HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomo&c"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomoc On-line"),
@@ -421,6 +429,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
     UtworzPodfoldery(f.WorkFolder);
     setWindowTitle(GetTekst(302));
     ApplyEditionToMenus();
+    UstawMenuJezyka();
     if (ListaZestawowParametrow.isEmpty())
         WczytajZestawyProgramu(QString(), f.ProgramFolder); // adds the default set
     KorvexApps().BuildList(f.CompanionFolder);
@@ -481,7 +490,7 @@ void TFormSlownikDrzew::BuildMenus()
             if (caption == QStringLiteral("Ostatnio używane pliki"))
                 m_menuOstatnie = sub;
         } else {
-            action = target->addAction(tr(e.caption));
+            action = target->addAction(title == QLatin1String(kMenuJezyk) ? caption : tr(e.caption));
         }
         action->setObjectName(caption);
         action->setEnabled(e.flags & Enabled);
@@ -587,6 +596,72 @@ void TFormSlownikDrzew::ApplyEditionToMenus()
     for (const MenuVisibility& m : kMenuVisibility)
         if (QAction* a = Akcja(QString::fromUtf8(m.menu)))
             a->setVisible(!hidden(m.flags));
+}
+
+// ---- the language menu ---------------------------------------------------------
+
+QString TFormSlownikDrzew::WybranyJezyk() const
+{
+    const QString zapisany = ReadLanguageOverride(m_options.programPath).toUpper();
+    if (zapisany == QLatin1String("ENU") || zapisany == QLatin1String("PLK"))
+        return zapisany;
+    return gTeksty->KodJezyka == QLatin1String("PL") ? QStringLiteral("PLK") : QStringLiteral("ENU");
+}
+
+void TFormSlownikDrzew::UstawMenuJezyka()
+{
+    QAction* polski = Akcja(QStringLiteral("Polski"));
+    QAction* angielski = Akcja(QStringLiteral("English"));
+    if (!polski || !angielski)
+        return;
+    if (!m_grupaJezykow) {
+        m_grupaJezykow = new QActionGroup(this);
+        m_grupaJezykow->setExclusive(true);
+        for (QAction* a : {polski, angielski}) {
+            a->setCheckable(true);
+            m_grupaJezykow->addAction(a);
+        }
+        connect(polski, &QAction::triggered, this, [this] { WybierzJezyk(QStringLiteral("PLK")); });
+        connect(angielski, &QAction::triggered, this, [this] { WybierzJezyk(QStringLiteral("ENU")); });
+    }
+    const QString wybrany = WybranyJezyk();
+    polski->setChecked(wybrany == QLatin1String("PLK"));
+    angielski->setChecked(wybrany == QLatin1String("ENU"));
+    // English is offered when its module lies beside the program (or is in force).
+    const QString modul = Foldery().ProgramFolder + QFileInfo(LanguageModulePath()).fileName();
+    angielski->setEnabled(QFileInfo::exists(modul) || gTeksty->KodJezyka != QLatin1String("PL"));
+}
+
+void TFormSlownikDrzew::WybierzJezyk(const QString& kod)
+{
+    const QString dotad = WybranyJezyk();
+    if (kod == dotad) {
+        UstawMenuJezyka();
+        return;
+    }
+    if (!WriteLanguageOverride(m_options.programPath, kod)) {
+        orma::showError(tr("Nie można zapisać wybranego języka programu."));
+        UstawMenuJezyka();
+        return;
+    }
+    UstawMenuJezyka();
+    // Chosen back before a restart: the language in force is the chosen one.
+    const QString wMocy = gTeksty->KodJezyka == QLatin1String("PL") ? QStringLiteral("PLK") : QStringLiteral("ENU");
+    if (kod == wMocy)
+        return;
+    if (orma::askYesNo(tr("Język programu zmieni się po ponownym uruchomieniu programu.\n\n"
+                          "Czy uruchomić program ponownie teraz?"),
+                       GetTekst(49)) != orma::Button::Yes)
+        return;
+    // The closing asks about unsaved data as always; only a closed window
+    // starts the program anew.
+    if (!close())
+        return;
+    const QString program = m_options.programPath;
+    if (restartProgram)
+        restartProgram(program);
+    else
+        QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
 }
 
 bool TFormSlownikDrzew::Przenosna() const

@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QAction;
+class QActionGroup;
 class QListView;
 class QSplitter;
 class QUrl;
@@ -80,6 +81,17 @@ public:
     static void UtworzPodfoldery(const QString& folder);
     void UsunTymczasoweStronyOsob();
     bool Przenosna() const;
+
+    // ---- the language menu ("Polski", "English") ----------------------------
+    // The choice is the per-program language override (ENU or PLK); it takes
+    // effect at the next start, and the program offers to start anew.
+    void WybierzJezyk(const QString& kod);
+    // The menu's ticks and English's enabling from the stored choice.
+    void UstawMenuJezyka();
+    // The stored choice, or the language in force when none is stored.
+    QString WybranyJezyk() const;
+    // Starts the program anew after its window closed (a seam for tests).
+    static inline std::function<void(const QString& program)> restartProgram;
     QString EditionName() const { return m_options.editionName; }
 
     // ---- data file commands ---------------------------------------------------
@@ -634,6 +646,7 @@ private:
     TFormGedcomImport* m_formGedcomImport = nullptr;
     TFormGedcomEksport* m_formGedcomEksport = nullptr;
     std::vector<std::unique_ptr<ListTab>> m_listy;
+    QActionGroup* m_grupaJezykow = nullptr;
     QTimer* m_timerWyszukaj = nullptr;
     bool m_czyszczenieWyszukiwania = false;
     bool m_koloryWczytane = false;

@@ -21,6 +21,7 @@
 #include "shell/RecordLists.h"
 #include "shell/ui/TFormEdycjaNarzedzia.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
+#include "shell/LanguageOverride.h"
 #include "shell/ui/TFormAktualizacja.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
@@ -590,6 +591,76 @@ TEST_F(ShellTest, EditionsEndWhenTheirFileCannotBeOpened)
         gWersjaMobilna = false;
         gStanProgramu = 0;
     }
+}
+
+// "Polski" / "English": the choice is the program's own language override,
+// it takes effect at the next start, and the program offers to start anew.
+TEST_F(ShellTest, LanguageMenuStoresTheChoiceAndOffersARestart)
+{
+    QStringList restarty;
+    TFormSlownikDrzew::restartProgram = [&restarty](const QString& program) { restarty << program; };
+    TFormSlownikDrzew& w = Start();
+    const QString program = ProgramPath(QStringLiteral("ormadesk"));
+    QAction* polski = w.Akcja(QStringLiteral("Polski"));
+    QAction* angielski = w.Akcja(QStringLiteral("English"));
+    ASSERT_TRUE(polski && angielski);
+    EXPECT_TRUE(polski->isChecked());
+    EXPECT_FALSE(angielski->isChecked());
+    // Without the English module beside the program there is nothing to choose.
+    EXPECT_FALSE(angielski->isEnabled());
+    WriteAll(m_root.filePath(QStringLiteral("prog/bin/ormadesk_en.txt")), "67\tChildren\n");
+    w.UstawMenuJezyka();
+    ASSERT_TRUE(angielski->isEnabled());
+
+    {
+        // English, the restart declined: stored, ticked, the program goes on.
+        orma::MessageScriptScope script;
+        orma::MessageScript::push(orma::Button::No);
+        angielski->trigger();
+        EXPECT_EQ(ReadLanguageOverride(program), QStringLiteral("ENU"));
+        EXPECT_TRUE(angielski->isChecked());
+        EXPECT_FALSE(polski->isChecked());
+        ASSERT_EQ(orma::MessageScript::records().size(), 1);
+        EXPECT_EQ(orma::MessageScript::records()[0].kind, orma::MessageKind::Question);
+        EXPECT_TRUE(restarty.isEmpty());
+        EXPECT_TRUE(w.isVisible() || !w.Konczenie());
+    }
+    {
+        // Back to Polish before any restart: the language in force, nothing asked.
+        orma::MessageScriptScope script;
+        polski->trigger();
+        EXPECT_EQ(ReadLanguageOverride(program), QStringLiteral("PLK"));
+        EXPECT_TRUE(polski->isChecked());
+        EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+    }
+    {
+        // English again, restart now: the window closes (nothing unsaved) and
+        // the same program is started anew.
+        orma::MessageScriptScope script;
+        orma::MessageScript::push(orma::Button::Yes);
+        angielski->trigger();
+        EXPECT_EQ(ReadLanguageOverride(program), QStringLiteral("ENU"));
+        EXPECT_EQ(restarty, QStringList{program});
+        EXPECT_TRUE(orma::MessageScript::failures().isEmpty());
+    }
+    {
+        // With unsaved data and the closing refused, nothing is started.
+        restarty.clear();
+        ASSERT_TRUE(WriteLanguageOverride(program, QStringLiteral("PLK")));
+        TFormSlownikDrzew& w2 = Start();
+        ProgramDatabase().MarkModified();
+        orma::MessageScriptScope script;
+        orma::MessageScript::push(orma::Button::Yes); // restart now
+        orma::MessageScript::push(orma::Button::No);  // NIE: do not save
+        orma::MessageScript::push(orma::Button::No);  // do not close
+        w2.Akcja(QStringLiteral("English"))->trigger();
+        EXPECT_EQ(ReadLanguageOverride(program), QStringLiteral("ENU"));
+        EXPECT_EQ(orma::MessageScript::pending(), 0);
+        EXPECT_TRUE(restarty.isEmpty());
+        EXPECT_TRUE(ProgramDatabase().IsModified());
+        ProgramDatabase().SetModified(false);
+    }
+    TFormSlownikDrzew::restartProgram = {};
 }
 
 TEST_F(ShellTest, LanguageFollowsTheTextTable)
