@@ -142,8 +142,14 @@ int main(int argc, char* argv[])
             return DostosujKolumny(parent, lista, zestaw, nazwaListy);
         };
         TFormWidokDrzewa::drukujListeOsob = [](const QString& tytul, const QStringList& naglowki,
-                                               const QList<QStringList>& wiersze, bool poziomo, QWidget*) {
-            DrukujListeOsob(tytul, naglowki, wiersze, poziomo);
+                                               const QList<QStringList>& wiersze, bool poziomo, QWidget* okno) {
+            // From the tree window the list itself is printed: its hidden
+            // columns keep the places that give the others their widths.
+            auto* drzewo = qobject_cast<TFormWidokDrzewa*>(okno);
+            if (drzewo && drzewo->ListViewOsoby())
+                DrukujListeOsobWidoku(tytul, *drzewo->ListViewOsoby(), poziomo);
+            else
+                DrukujListeOsob(tytul, naglowki, wiersze, poziomo);
         };
         TFormWidokDrzewa::raportListy = [](TWidokChart& widok, bool zwiazki, QWidget* parent) {
             KVBaza& baza = ProgramDatabase();
