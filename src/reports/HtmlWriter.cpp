@@ -124,6 +124,8 @@ private:
                                                                              : QStringLiteral("top"));
                 if (t.cellBorderWidth > 0)
                     style += QStringLiteral(" border: %1px solid %2;").arg(t.cellBorderWidth).arg(colourText(t.borderColour));
+                else if (cell.topRule)
+                    style += QStringLiteral(" border-top: 1px solid %1;").arg(colourText(t.borderColour));
                 if (cell.background != kNoColour)
                     style += QStringLiteral(" background: %1;").arg(colourText(cell.background));
                 if (cell.bestWidth > 0)

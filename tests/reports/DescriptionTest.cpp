@@ -17,6 +17,7 @@
 #include "platform/RichTextFile.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportCanvas.h"
+#include "reports/ReportLayout.h"
 #include "reports/RichTextImport.h"
 #include "reports/RtfWriter.h"
 #include "reports/TFormRaportGenearator.h"
@@ -372,6 +373,27 @@ TEST_F(Description, PicturesInColumnsAndMultimediaScope)
     ASSERT_EQ(canvas.RVR->blocks.size(), 4u); // heading, table, documents heading, line
     EXPECT_EQ(rowSizes(canvas.RVR->blocks[1].asTable()), (QList<int>{3, 2}));
     EXPECT_EQ(canvas.RVR->blocks[3].plainText(), QStringLiteral("Akt: /tmp/akt.pdf"));
+
+    // One picture per row: a silver rule above every row but the first, in
+    // the pages, the RTF and the HTML alike (the cells show no borders).
+    canvas.RVR = std::make_shared<ReportDocument>();
+    EXPECT_EQ(canvas.SekcjaMultimediow(IdList{500, 501, 502}, -1), 3);
+    const ReportTable& wiersze = canvas.RVR->blocks[1].asTable();
+    ASSERT_EQ(wiersze.rows.size(), 3u);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(wiersze.rows[r].cells[c].topRule, r > 0) << r << c;
+    {
+        const ReportLayout layout(canvas.RVR, ReportPageSetup::a4(false));
+        int reguly = 0;
+        for (const ReportPageItem& it : layout.pageItems(0))
+            if (it.kind == ReportPageItem::Rule && it.colour == 0xC0C0C0)
+                ++reguly;
+        EXPECT_EQ(reguly, 4); // two cells of each of the rows 2 and 3
+        const QByteArray rtf = WriteReportRtf(*canvas.RVR);
+        EXPECT_EQ(rtf.count("\\clbrdrt\\brdrs\\brdrw15"), 4) << rtf.constData();
+        EXPECT_EQ(WriteReportHtmlBody(*canvas.RVR).count(QStringLiteral("border-top: 1px solid")), 4);
+    }
 
     // Multimedia 0: no picture, no list; citation scans as their paths.
     auto* zrodlo = new TZrodlo;
