@@ -11,6 +11,7 @@
 #include "../model/ModelTestSupport.h"
 #include "ReportTestSupport.h"
 #include "datafile/MonografieRegistry.h"
+#include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "foundation/TemplateTags.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -76,8 +77,7 @@ QStringList dump(const ReportDocument& d)
     return out;
 }
 
-// Only the texts, in order, blanks and tabs as one blank: what survives a
-// rich-text file.
+// Only the texts, in order, runs of blanks and tabs as one blank.
 QStringList texts(const std::vector<ReportBlock>& blocks)
 {
     QStringList out;
@@ -509,6 +509,20 @@ TEST_F(Description, SourceChapterAndFamilyHistory)
     ASSERT_TRUE(canvas.RaportHistoriaRodziny(-1, QStringLiteral("A;B"), true, false, false, QString()));
     EXPECT_TRUE(dump(*canvas.RVR).contains(QStringLiteral("P7 [13]2) Ślub")));
     EXPECT_EQ(texts(ImportRichTextFile(temp)), texts(canvas.RVR->blocks));
+    // The labels and values of an entry keep their tabs through the saved file.
+    baza.FindZdarzenie(801)->Miejsce = QStringLiteral("Kraków");
+    ASSERT_TRUE(canvas.RaportHistoriaRodziny(801, QString(), true, false, false, QString()));
+    const QString miejsce = GetTekst(7402) + QStringLiteral("\t\tKraków");
+    const auto akapity = [](const std::vector<ReportBlock>& blocks) {
+        QStringList out;
+        for (const ReportBlock& b : blocks)
+            if (b.kind == ReportBlock::Paragraph)
+                out << b.plainText().trimmed();
+        return out;
+    };
+    EXPECT_TRUE(akapity(canvas.RVR->blocks).contains(miejsce));
+    EXPECT_TRUE(akapity(ImportRichTextFile(temp)).contains(miejsce))
+        << akapity(ImportRichTextFile(temp)).join('|').toStdString();
 
     // A chapter that cannot be written says so and gives false.
     orma::MessageScript::reset();
