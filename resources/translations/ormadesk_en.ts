@@ -7218,6 +7218,18 @@ Czy uruchomić program ponownie teraz?</source>
 
 Start the program again now?</translation>
     </message>
+    <message>
+        <source>Lista kart grobów ...</source>
+        <translation>Grave card list ...</translation>
+    </message>
+    <message>
+        <source>Ustawienia wydruku...</source>
+        <translation>Printout settings...</translation>
+    </message>
+    <message>
+        <source>Wyszukiwanie duplikatów osób ...</source>
+        <translation>Search for duplicate persons ...</translation>
+    </message>
 </context>
 <context>
     <name>TFormSortujOsoby</name>

@@ -371,6 +371,11 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
                             [this] { arkuszeZListy(false); }, static_cast<bool>(genealogicalSheets)});
             raporty.append({tr("Komentarze ..."), "SpeedButtonKomentarze2", [this] { kinshipReport(this, -100, 3); },
                             static_cast<bool>(kinshipReport)});
+        } else if (t.lista == ListaRodzaj::KartyGrobow) {
+            // The hub's grave-card page; the selected card serves its
+            // single-card choice (-1 when none or several are selected).
+            raporty.append({tr("Lista kart grobów ..."), "SpeedButton3",
+                            [this] { reportHubLoop(this, 8, m_idKG); }, static_cast<bool>(reportHubLoop)});
         } else if (t.lista == ListaRodzaj::Miejsca) {
             raporty.append({tr("Lista miejsc ..."), "SpeedButton34",
                             [this] {

@@ -183,6 +183,8 @@ constexpr MenuEntry kMenu[] = {
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Weryfikacja danych ..."), HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wyszukiwanie duplikatów osób ..."), 0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Sprawdź i napraw wewnętrzną stukturę bazy danych"), HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Lista zadań do wykonania ..."), HideViewer},
@@ -520,6 +522,9 @@ void TFormSlownikDrzew::BuildMenus()
         QAction* weryfikacja = Akcja(QStringLiteral("Weryfikacja danych ..."));
         weryfikacja->setEnabled(true);
         connect(weryfikacja, &QAction::triggered, this, [this] { reportHubLoop(this, 4, -1); });
+        QAction* duplikaty = Akcja(QStringLiteral("Wyszukiwanie duplikatów osób ..."));
+        duplikaty->setEnabled(true);
+        connect(duplikaty, &QAction::triggered, this, [this] { reportHubLoop(this, 6, -1); });
     }
     if (familyHistoryReport) {
         QAction* historia = Akcja(QStringLiteral("Generuj raport ..."));

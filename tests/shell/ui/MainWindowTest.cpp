@@ -14,6 +14,7 @@
 #include "gedcom/ui/TFormGedcomImport.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
+#include "model/TKartaGrobu.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
@@ -26,6 +27,8 @@
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
 
+#include <QAbstractButton>
+#include <QTableView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -661,6 +664,43 @@ TEST_F(ShellTest, LanguageMenuStoresTheChoiceAndOffersARestart)
         ProgramDatabase().SetModified(false);
     }
     TFormSlownikDrzew::restartProgram = {};
+}
+
+// The report hub's duplicate search (menu "Narzędzia") and grave-card list
+// (its tab's button, with the selected card) start its loop in their modes.
+TEST_F(ShellTest, DuplicatesSearchAndGraveCardListOpenTheReportHub)
+{
+    QList<QPair<int, int>> petle;
+    const auto poprzednia = TFormSlownikDrzew::reportHubLoop;
+    TFormSlownikDrzew::reportHubLoop = [&petle](QWidget*, int tryb, int karta) { petle << qMakePair(tryb, karta); };
+    KVBaza& b = ProgramDatabase();
+    for (int id : {301, 302}) {
+        auto* k = new TKartaGrobu;
+        k->ID = id;
+        k->Nazwa = QStringLiteral("Grób %1").arg(id);
+        b.AddKartaGrobu(k);
+    }
+    TFormSlownikDrzew& w = Start();
+    QAction* duplikaty = w.Akcja(QStringLiteral("Wyszukiwanie duplikatów osób ..."));
+    ASSERT_NE(duplikaty, nullptr);
+    EXPECT_TRUE(duplikaty->isEnabled());
+    EXPECT_TRUE(duplikaty->isVisible());
+    duplikaty->trigger();
+    w.OdswiezListeKartGrobow(302, true);
+    QAbstractButton* lista = w.Przycisk(QStringLiteral("SpeedButton3"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->text(), QStringLiteral("Lista kart grobów ..."));
+    ASSERT_TRUE(lista->isEnabled());
+    lista->click();
+    w.ListaWgIndeksu(ListaRodzaj::KartyGrobow)->selectAll();
+    lista->click();
+    EXPECT_EQ(petle, (QList<QPair<int, int>>{{6, -1}, {8, 302}, {8, -1}}));
+    TFormSlownikDrzew::reportHubLoop = poprzednia;
+    m_window.reset();
+    // Without the report engine both are there but do nothing.
+    TFormSlownikDrzew& bez = Start();
+    EXPECT_FALSE(bez.Akcja(QStringLiteral("Wyszukiwanie duplikatów osób ..."))->isEnabled());
+    EXPECT_FALSE(bez.Przycisk(QStringLiteral("SpeedButton3"))->isEnabled());
 }
 
 TEST_F(ShellTest, LanguageFollowsTheTextTable)
