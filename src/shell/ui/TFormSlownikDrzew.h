@@ -157,6 +157,8 @@ public:
     // their records, and the persons' and unions' lists show the selected
     // record anew (buttons and preview pane) though the selection is the same.
     void PrzerysujListe(int lista);
+    // "Zaznacz wszystkie obiekty na liście" on the monographs tab.
+    void ZaznaczWszystkieMonografie();
     // "Odśwież listę (F5)": byUser clears the quick search of the active tab first.
     void Odwie1Click(bool byUser);
     void ZastosujZestawKolumn(int lista, const QString& nazwa, bool odswiez);

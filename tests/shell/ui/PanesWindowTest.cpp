@@ -507,6 +507,10 @@ TEST_F(PanesWindow, SourcesCitationsMonographsGraveCardsAndPlaces)
     EXPECT_EQ(monografie(), QStringLiteral("1:10020,2:10005"));
     w.MonografieColumnClick(1); // "LP" does not sort
     EXPECT_EQ(monografie(), QStringLiteral("1:10020,2:10005"));
+    // "Zaznacz wszystkie obiekty na liście" takes every row the list shows.
+    w.ZaznaczWszystkieMonografie();
+    EXPECT_EQ(w.ListaMonografii()->selectionModel()->selectedRows().size(), 2);
+    EXPECT_TRUE(On("BitBtnUsunMonografie"));
     EXPECT_TRUE(tabs->tabText(8).endsWith(QStringLiteral("[5]")));
 
     // Grave cards: the card's persons in alphabetical order, the gone one skipped.
