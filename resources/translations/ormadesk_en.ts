@@ -4978,6 +4978,50 @@ Delete these files?</translation>
         <source>Formularz rodzinny. </source>
         <translation>Family form. </translation>
     </message>
+    <message>
+        <source>Kolor tytułu</source>
+        <translation>Title colour</translation>
+    </message>
+    <message>
+        <source>Tło zdjęcia</source>
+        <translation>Picture background</translation>
+    </message>
+    <message>
+        <source>Obramowanie zdjęcia</source>
+        <translation>Picture border</translation>
+    </message>
+    <message>
+        <source>Tło ramki</source>
+        <translation>Frame background</translation>
+    </message>
+    <message>
+        <source>Obramowanie ramki</source>
+        <translation>Frame border</translation>
+    </message>
+    <message>
+        <source>Kolor linii</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>Kolor tekstu</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Wybierz domyślne</source>
+        <translation>Choose a default</translation>
+    </message>
+    <message>
+        <source>Zamień kolory</source>
+        <translation>Swap the colours</translation>
+    </message>
+    <message>
+        <source>Kolory</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Wybierz zdjęcie</source>
+        <translation>Choose a picture</translation>
+    </message>
 </context>
 <context>
     <name>TFormRaportListaOsob</name>
