@@ -664,6 +664,7 @@ TEST_F(RecordListsWindow, FixedDescriptionColumnBesideThePersons)
     EXPECT_TRUE(kolumna->isVisible());
     const QAbstractItemModel* opisy = kolumna->model();
     ASSERT_EQ(opisy->rowCount(), 120);
+    EXPECT_TRUE(opisy->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
     auto opisOsoby = [](int id) {
         const TDaneOsoby* o = ProgramDatabase().FindOsoba(id);
         return o ? o->ImiePierwsze + QLatin1Char(' ') + o->Nazwisko : QString();
