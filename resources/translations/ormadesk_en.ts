@@ -4978,6 +4978,50 @@ Delete these files?</translation>
         <source>Formularz rodzinny. </source>
         <translation>Family form. </translation>
     </message>
+    <message>
+        <source>Kolor tytułu</source>
+        <translation>Title colour</translation>
+    </message>
+    <message>
+        <source>Tło zdjęcia</source>
+        <translation>Picture background</translation>
+    </message>
+    <message>
+        <source>Obramowanie zdjęcia</source>
+        <translation>Picture border</translation>
+    </message>
+    <message>
+        <source>Tło ramki</source>
+        <translation>Frame background</translation>
+    </message>
+    <message>
+        <source>Obramowanie ramki</source>
+        <translation>Frame border</translation>
+    </message>
+    <message>
+        <source>Kolor linii</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>Kolor tekstu</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Wybierz domyślne</source>
+        <translation>Choose a default</translation>
+    </message>
+    <message>
+        <source>Zamień kolory</source>
+        <translation>Swap the colours</translation>
+    </message>
+    <message>
+        <source>Kolory</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Wybierz zdjęcie</source>
+        <translation>Choose a picture</translation>
+    </message>
 </context>
 <context>
     <name>TFormRaportListaOsob</name>
@@ -7201,6 +7245,34 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>Pusty formularz</source>
         <translation>Empty form</translation>
+    </message>
+    <message>
+        <source>&amp;Język</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać wybranego języka programu.</source>
+        <translation>The chosen interface language could not be saved.</translation>
+    </message>
+    <message>
+        <source>Język programu zmieni się po ponownym uruchomieniu programu.
+
+Czy uruchomić program ponownie teraz?</source>
+        <translation>The interface language will change when the program is started again.
+
+Start the program again now?</translation>
+    </message>
+    <message>
+        <source>Lista kart grobów ...</source>
+        <translation>Grave card list ...</translation>
+    </message>
+    <message>
+        <source>Ustawienia wydruku...</source>
+        <translation>Printout settings...</translation>
+    </message>
+    <message>
+        <source>Wyszukiwanie duplikatów osób ...</source>
+        <translation>Search for duplicate persons ...</translation>
     </message>
 </context>
 <context>

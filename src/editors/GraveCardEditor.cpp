@@ -5,6 +5,7 @@
 #include "datafile/MediaFiles.h"
 #include "datafile/ZdjeciaOwners.h"
 #include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
 #include "foundation/Messages.h"
 #include "foundation/ProgramState.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -15,6 +16,7 @@
 #include "model/TKartaGrobu.h"
 #include "model/TZdjecie.h"
 #include "model/TextOrder.h"
+#include "platform/Folders.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -204,8 +206,17 @@ TZdjecie* GraveCardEditor::DodajZdjecie(KVBaza& baza, const QString& plik)
     if (!Karta || plik.isEmpty() || Szkielet.Przegladarka)
         return nullptr;
     const QString folder = UstawieniaGlobalne::PictureFolder;
-    // Asks 268, copies under the lower-case name or a numbered one.
-    const QString sciezka = AddPlikMultimedialny(plik, false, 1, 2, folder, QString(), false);
+    // The card asks about the folder alone (text 268 and the folder); Yes
+    // copies under the lower-case name or a numbered one, No keeps the file
+    // where it is. The portable edition always takes the file in.
+    QString sciezka = plik;
+    if (gWersjaMobilna) {
+        sciezka = AddPlikMultimedialny(plik, false, 1, 2, folder, QString(), false);
+    } else if (!folder.isEmpty() && QFileInfo(NormalizePath(folder)).isDir() &&
+               orma::askYesNo(GetTekst(268) + QStringLiteral(" [") + folder + QLatin1Char(']'),
+                              orma::questionCaption()) == orma::Button::Yes) {
+        sciezka = AddPlikMultimedialny(plik, false, 1, 0, folder, QString(), false);
+    }
     if (sciezka.isEmpty()) {
         // No free name or no copy: said once, with the folder.
         orma::showMessage(GetTekst(267) + folder);

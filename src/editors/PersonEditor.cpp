@@ -466,7 +466,7 @@ void PersonEditor::PokazDaneChrztu()
         t += (t.isEmpty() ? QString() : separator) + czesc;
     };
     dodaj(QString(), k.RelC());
-    dodaj(QStringLiteral(": "), k.DataChrztu.ToDisplayText(true));
+    dodaj(QStringLiteral(": "), k.DataChrztu.ToDisplayText(false, true));
     dodaj(QStringLiteral(" "), k.MiejsceChrztu());
     const KV_OpisOsoby opis = FormatOpisu();
     const QString matka = k.GetMatkaChrzestnaLink(opis);

@@ -281,6 +281,8 @@ void UnionEditor::PokazInformacje()
     };
     Informacje = czesc(5110, 110) + QStringLiteral(" | ") + czesc(5111, 111) + QStringLiteral(" | ") +
                  czesc(5112, 112) + QStringLiteral(" | ") + czesc(5113, 113);
+    // A union with no end kind that a spouse's death ended reads as the lists read it.
+    KoniecPrzezSmierc = z.IsZonaZmarla() ? GetTekst(296) : z.IsMazZmarly() ? GetTekst(508) : QString();
 }
 
 void UnionEditor::FillDzieci(int wybierz)

@@ -83,6 +83,10 @@ public:
     QString LabelID, LabelDataModyfikacji;
     QString PanelDane1, PanelDane2; // husband, wife
     QString Informacje;             // PanelInfo
+    // The caption of end kind 0 when a spouse has died ("Śmierć
+    // współmałżonka", as the lists and the preview call such a union); empty:
+    // the plain "Nie" of a union that lasts.
+    QString KoniecPrzezSmierc;
     QString ZakladkaOpis, ZakladkaInfo, ZakladkaDzieci;
     bool DaneMezaEnabled = false, DaneZonyEnabled = false;
     bool ZapiszEnabled = false;

@@ -80,6 +80,8 @@ QString colourName(int colour)
         return QStringLiteral("BLACK");
     case 255:
         return QStringLiteral("RED");
+    case 65535:
+        return QStringLiteral("YELLOW");
     case 32768:
         return QStringLiteral("GREEN");
     case 16711680:

@@ -31,6 +31,8 @@ constexpr int kMarginTop = QTextFormat::UserProperty + 2;
 constexpr int kMarginRight = QTextFormat::UserProperty + 3;
 constexpr int kMarginBottom = QTextFormat::UserProperty + 4;
 constexpr int kPictureCounter = QTextFormat::UserProperty + 5;
+constexpr int kBackgroundColour = QTextFormat::UserProperty + 6;
+constexpr int kBackgroundPicture = QTextFormat::UserProperty + 7;
 
 const QString kPictureScheme = QStringLiteral("picture");
 
@@ -125,8 +127,11 @@ RichTextPage RichTextPageOf(const QTextDocument& doc)
     if (f.hasProperty(kMarginLeft))
         page.marginsMm = QMarginsF(f.doubleProperty(kMarginLeft), f.doubleProperty(kMarginTop),
                                    f.doubleProperty(kMarginRight), f.doubleProperty(kMarginBottom));
-    if (f.background().style() != Qt::NoBrush)
+    if (f.hasProperty(kBackgroundColour))
+        page.background = f.colorProperty(kBackgroundColour);
+    else if (f.background().style() == Qt::SolidPattern)
         page.background = f.background().color();
+    page.backgroundPicture = f.property(kBackgroundPicture).toByteArray();
     return page;
 }
 
@@ -138,6 +143,19 @@ void SetRichTextPage(QTextDocument& doc, const RichTextPage& page)
     f.setProperty(kMarginRight, page.marginsMm.right());
     f.setProperty(kMarginBottom, page.marginsMm.bottom());
     if (page.background.isValid())
+        f.setProperty(kBackgroundColour, page.background);
+    else
+        f.clearProperty(kBackgroundColour);
+    // A picture that is no picture is not kept.
+    QImage picture;
+    if (!page.backgroundPicture.isEmpty() && picture.loadFromData(page.backgroundPicture))
+        f.setProperty(kBackgroundPicture, page.backgroundPicture);
+    else
+        f.clearProperty(kBackgroundPicture);
+    // What the editor shows: the picture tiled, else the colour.
+    if (!picture.isNull())
+        f.setBackground(QBrush(picture));
+    else if (page.background.isValid())
         f.setBackground(page.background);
     else
         f.clearBackground();
@@ -198,6 +216,16 @@ RichTextReadResult ReadRichTextBytes(const QByteArray& input, const QString& bas
         const QString bg = metaContent(head, "page-background");
         if (QColor::isValidColorName(bg))
             page.background = QColor::fromString(bg);
+        const QString picture = metaContent(head, "page-background-picture");
+        const qsizetype comma = picture.indexOf(QLatin1Char(','));
+        if (picture.startsWith(QLatin1String("data:")) && comma > 0 &&
+            picture.left(comma).endsWith(QLatin1String(";base64"))) {
+            const QByteArray bytes = QByteArray::fromBase64(picture.mid(comma + 1).toLatin1());
+            if (!pictureFormat(bytes).isEmpty())
+                page.backgroundPicture = bytes;
+            else
+                result.skippedPictures << QStringLiteral("page-background-picture");
+        }
     }
 
     // Pictures: the data: addresses are taken out of the text before it is
@@ -288,6 +316,10 @@ QByteArray RichTextDocumentBytes(const QTextDocument& doc)
                       "\" />";
     if (page.background.isValid())
         head += "<meta name=\"page-background\" content=\"" + page.background.name().toUtf8() + "\" />";
+    const QByteArray backgroundFormat = pictureFormat(page.backgroundPicture);
+    if (!backgroundFormat.isEmpty())
+        head += "<meta name=\"page-background-picture\" content=\"data:image/" + backgroundFormat + ";base64," +
+                page.backgroundPicture.toBase64() + "\" />";
 
     // The pictures' bytes first, so the file is put together in one buffer
     // of the right size.
@@ -384,9 +416,14 @@ bool ExportHtmlFragment(const QTextDocument& doc, const QString& htmlPath, const
         const QString fileName = prefix + QLatin1Char('_') + QString::number(n) + QStringLiteral(".jpg");
         const QString filePath = QDir(folder).filePath(fileName);
         const QImage image = resourceImage(doc, p.format.name());
-        QSize size(qRound(p.format.width()), qRound(p.format.height()));
-        if (size.width() <= 0 || size.height() <= 0)
-            size = image.size();
+        // The shown size; a picture that names no size at all is written at
+        // 300 x 300, one with a width or height of 0 at its own size.
+        QSize size(300, 300);
+        if (p.format.hasProperty(QTextFormat::ImageWidth) || p.format.hasProperty(QTextFormat::ImageHeight)) {
+            size = QSize(qRound(p.format.width()), qRound(p.format.height()));
+            if (size.width() <= 0 || size.height() <= 0)
+                size = image.size();
+        }
         bool ok = !image.isNull() && !size.isEmpty();
         if (ok) {
             QImage canvas(size, QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QMarginsF>
 #include <QString>
@@ -14,12 +15,14 @@ class QTextDocument;
 // one writer serve the editor, the report canvas, the chronicle, the website
 // and Ormaweb, so every one of them sees the same document.
 
-// The page of a document: margins in millimetres and the background colour
-// (invalid: none). Kept in the document's root frame, so a document carries
-// its page wherever it goes.
+// The page of a document: margins in millimetres, the background colour
+// (invalid: none) and the background picture (its file's bytes; empty: none),
+// which is tiled over the colour. Kept in the document's root frame, so a
+// document carries its page wherever it goes.
 struct RichTextPage {
     QMarginsF marginsMm{20, 20, 20, 20}; // left, top, right, bottom
     QColor background;
+    QByteArray backgroundPicture;
     bool operator==(const RichTextPage&) const = default;
 };
 RichTextPage RichTextPageOf(const QTextDocument& doc);
@@ -64,7 +67,8 @@ QString AddRichTextPicture(QTextDocument& doc, const QByteArray& bytes);
 // page): only the body's content, styles inline, UTF-8, no html, head or body
 // element. Every picture of the document, in document order, takes the next
 // number n and is written beside htmlPath as "<prefix>_<n>.jpg" at its shown
-// size (its own size when a width or height is not set) and is addressed as
+// size (its own size when its width or height is 0, 300 x 300 when it names
+// no size) and is addressed as
 // "index.php?show=zdj&zoom=1&name=<file name>".
 struct HtmlFragmentResult {
     QStringList written; // full paths of the pictures written, in order

@@ -290,6 +290,11 @@ int ReportCanvas::SekcjaMultimediow(const IdList& ids, int pomin, ReportTable* t
         if (!z)
             continue;
         const int r = zdjecia == 0 ? 0 : body::appendRow(t);
+        if (r > 0) {
+            // Each further picture's row draws a rule above it.
+            t.cell(r, 0).topRule = true;
+            t.cell(r, 1).topRule = true;
+        }
         ++zdjecia;
         WstawZdjecieWKomorce(szerokosc, 6, &t, -1, r, 0, z->GetFilePath(false));
         ReportCell& obraz = t.cell(r, 0);

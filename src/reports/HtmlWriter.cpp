@@ -75,6 +75,10 @@ private:
             const int c = r.colour != kNoColour ? r.colour : st.colour;
             if (c != kNoColour)
                 style += QStringLiteral(" color: %1;").arg(colourText(c));
+            // Tabs line up a chapter's labels and values: kept as they are
+            // when the page is read again, not folded into one blank.
+            if (r.text.contains(QLatin1Char('\t')))
+                style += QStringLiteral(" white-space: pre-wrap;");
             QString text = EscapeHtml(r.text);
             text.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
             if (!r.link.isEmpty())
@@ -124,6 +128,8 @@ private:
                                                                              : QStringLiteral("top"));
                 if (t.cellBorderWidth > 0)
                     style += QStringLiteral(" border: %1px solid %2;").arg(t.cellBorderWidth).arg(colourText(t.borderColour));
+                else if (cell.topRule)
+                    style += QStringLiteral(" border-top: 1px solid %1;").arg(colourText(t.borderColour));
                 if (cell.background != kNoColour)
                     style += QStringLiteral(" background: %1;").arg(colourText(cell.background));
                 if (cell.bestWidth > 0)

@@ -1,5 +1,7 @@
 #include "reports/KalkulatorPokrewienstwa.h"
 
+#include <QScopeGuard>
+
 #include <QHash>
 #include <QMultiHash>
 #include <QSet>
@@ -258,6 +260,12 @@ WynikPokrewienstwa ObliczPokrewienstwo(KVBaza& baza, int id1, int id2, const QSt
 
     if (canvas) {
         canvas->RozpocznijRaport(false);
+        // The report names its persons in the defaults with the maiden name;
+        // the program's own description format comes back afterwards, so
+        // the lists do not change how they name persons because the
+        // calculator was used.
+        const KV_OpisOsoby formatProgramu = OpisOsobyRaportu;
+        const auto przywroc = qScopeGuard([&formatProgramu] { OpisOsobyRaportu = formatProgramu; });
         OpisOsobyRaportu = KV_OpisOsoby();
         OpisOsobyRaportu.maidenName = true;
         OpisOsobyRaportu.BuildName();

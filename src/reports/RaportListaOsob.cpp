@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <iterator>
 
 #include "foundation/Clock.h"
 #include "foundation/GenTeksty.h"
@@ -450,29 +451,50 @@ bool Zapisz(const QString& path, const QList<RaportItem>& wpisy)
 
 namespace ListaOsob {
 
-void DrukujListe(ReportCanvas& canvas, const QString& tytul, const QStringList& naglowki,
-                 const QList<QStringList>& wiersze, bool poziomo)
+int SzerokoscKolumnyWidoku(int k, int widoczne)
 {
-    canvas.RozpocznijRaport(poziomo);
-    canvas.TytulRaportu = tytul;
+    static constexpr int szerokosci[] = {30, 50, 80, 0, 50, 100, 120, 100, 120};
+    if (k < 0 || k >= static_cast<int>(std::size(szerokosci)))
+        return 0;
+    if (k == 3)
+        return widoczne > 5 ? 240 : 530;
+    return szerokosci[k];
+}
+
+void RaportListaOsobWidoku(ReportCanvas& canvas, const QString& tytul, const QList<KolumnaWidoku>& kolumny,
+                           const QList<QStringList>& wiersze)
+{
     ReportDocument& d = *canvas.RVR;
     d.AddNL(tytul, 10, 7);
     d.AddNL(QString(), 2, 2);
-    const int kolumny = static_cast<int>(naglowki.size());
-    ReportBlock tb = body::newTable(static_cast<int>(wiersze.size()) + 1, kolumny, {});
+    QList<int> widoczne;
+    for (int k = 0; k < kolumny.size(); ++k)
+        if (kolumny[k].widoczna)
+            widoczne << k;
+    const int n = static_cast<int>(widoczne.size());
+    if (n == 0)
+        return;
+    ReportBlock tb = body::newTable(static_cast<int>(wiersze.size()) + 1, n, {});
     ReportTable& t = tb.asTable();
     ReportCanvas::UstawStylTabeli(t);
-    for (int k = 0; k < kolumny; ++k) {
-        body::add(t.cell(0, k), naglowki[k], 13);
-        body::setParaStyle(t.cell(0, k), 10);
+    for (int c = 0; c < n; ++c) {
+        const int k = widoczne[c];
+        ReportCell& naglowek = t.cell(0, c);
+        body::add(naglowek, kolumny[k].naglowek, 15);
+        body::setParaStyle(naglowek, 1);
+        naglowek.bestWidth = SzerokoscKolumnyWidoku(k, n);
     }
     for (int r = 0; r < wiersze.size(); ++r) {
-        for (int k = 0; k < kolumny; ++k)
-            body::addLines(t.cell(r + 1, k), wiersze[r].value(k), 11, 0);
+        for (int c = 0; c < n; ++c) {
+            const int k = widoczne[c];
+            ReportCell& komorka = t.cell(r + 1, c);
+            body::add(komorka, wiersze[r].value(k), 11);
+            const int w = kolumny[k].wyrownanie;
+            body::setParaStyle(komorka, w == 3 ? 3 : w == 2 ? 1 : 5);
+        }
     }
     t.headingRows = 1;
     d.AddBlock(std::move(tb));
-    canvas.ZakonczRaport();
 }
 
 } // namespace ListaOsob

@@ -220,9 +220,25 @@ struct UstawieniaKafelkow {
 
 namespace ListaOsob {
 
-// The tree window's list printout composed on the canvas: the title, then
-// one table with a heading row of the captions and one row per person.
-void DrukujListe(ReportCanvas& canvas, const QString& tytul, const QStringList& naglowki,
-                 const QList<QStringList>& wiersze, bool poziomo);
+// One column of the tree window's person list after its first (which is
+// never printed): the caption, whether it is shown, and its alignment as
+// 1 left, 2 centred, 3 right.
+struct KolumnaWidoku {
+    QString naglowek;
+    bool widoczna = true;
+    int wyrownanie = 1;
+};
+
+// The tree view's person list as a table on the canvas (between the begin
+// and the end of a report): the title, then the shown columns with their
+// captions as the heading row repeated on every page, each column's best
+// width by its place among the list's columns (hidden ones counted), and one
+// row per person. `wiersze` hold each row's texts of every column of
+// `kolumny`, in that order.
+void RaportListaOsobWidoku(ReportCanvas& canvas, const QString& tytul, const QList<KolumnaWidoku>& kolumny,
+                           const QList<QStringList>& wiersze);
+// The best widths of the printout's columns by their place k (0 for the
+// list's second column) and the number of shown columns; 0: none.
+int SzerokoscKolumnyWidoku(int k, int widoczne);
 
 } // namespace ListaOsob

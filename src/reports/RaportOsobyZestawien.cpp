@@ -2,6 +2,9 @@
 
 #include "reports/RaportOsobyZestawien.h"
 
+#include "foundation/Clock.h"
+#include "reports/RaportListaOsob.h"
+
 #include <QCoreApplication>
 #include <QHash>
 
@@ -60,6 +63,7 @@ bool RaportOsobyZestawienLogika::Grupy(const OpcjeZestawien& o, QList<GrupaZesta
     if (!gBaza)
         return true;
     QHash<QString, int> indeks;
+    const int dzisiaj = Clock::Today().year();
     const int count = gBaza->GetOsobaCount(false);
     for (int i = 0; i < count; ++i) {
         TDaneOsoby* p = gBaza->GetOsobaItem(i, false);
@@ -71,6 +75,9 @@ bool RaportOsobyZestawienLogika::Grupy(const OpcjeZestawien& o, QList<GrupaZesta
         if (daty) {
             const int rok = o.pole == 7 ? p->GetDataUrodzenia().GetYear() : p->Datazg.GetYear();
             v = WartoscRoku(rok, rozmiar);
+            // A single year may say how long ago it was (never a group of years).
+            if (o.dolaczLata && rozmiar == 0 && rok >= 2)
+                v += ListaOsob::LataTemu(dzisiaj - rok);
         } else if (o.pole == 40) {
             v = GetUlicaText(*p, 1);
         } else {

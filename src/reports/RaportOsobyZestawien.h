@@ -15,6 +15,7 @@ struct OpcjeZestawien {
     bool ilosciowe = true;          // the quantitative summary, else the collective one
     int pole = 2;                   // the person field of the quantitative summary
     QString poleNazwa;              // its caption (for the automatic title)
+    bool dolaczLata = false;        // "Dołącz do roku liczbę lat, która mineła": " (N lat temu)" after a year
     bool lataGrupuj = false;        // "Łącz lata w grupy po"
     QString lataRozmiar = QStringLiteral("10");
     int kolejnosc = 0;              // 0..3: by value asc/desc, by count asc/desc

@@ -1,6 +1,7 @@
 #include "reports/ReportCanvas.h"
 
 #include "datafile/KV_ListaOpisowOsoby.h"
+#include "foundation/DesktopOpen.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/KVData.h"
@@ -13,7 +14,6 @@
 #include "reports/ReportOutput.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -33,7 +33,7 @@ QStringList& scaledPictures()
 
 std::function<QString()> ReportCanvas::reportsFolder = [] { return gConfigFolder; };
 std::function<void(const QString&)> ReportCanvas::openFile = [](const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    orma::desktop::PokazUtworzonyPlik(path);
 };
 std::function<void(std::shared_ptr<const ReportDocument>)> ReportCanvas::showPreview;
 

@@ -75,6 +75,9 @@ struct ReportCell {
     int background = kNoColour;
     enum VAlign { Top, Middle, Bottom } valign = Top;
     int bestWidth = 0; // pixels; 0: none
+    // A rule along the cell's top edge in the table's border colour, drawn
+    // also where the table's cells show no borders (a rule between rows).
+    bool topRule = false;
 };
 
 struct ReportRow {

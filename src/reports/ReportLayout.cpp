@@ -383,6 +383,15 @@ double placeRows(const ReportTable& t, TableLayout& tl, int from, int to, double
             box.clip = clip;
             if (box.fill != kNoColour || box.pen > 0)
                 out.push_back(box);
+            if (pc.cell->topRule && box.pen <= 0) {
+                ReportPageItem rule;
+                rule.kind = ReportPageItem::Rule;
+                rule.rect = QRectF(rect.topLeft(), QSizeF(rect.width(), 0));
+                rule.colour = t.borderColour;
+                rule.pen = kPointsPerPixel;
+                rule.clip = clip;
+                out.push_back(rule);
+            }
             double dy = tl.padding;
             const double free = rect.height() - 2 * tl.padding - pc.content.height;
             if (pc.cell->valign == ReportCell::Middle)

@@ -238,7 +238,11 @@ private:
                     def += "\\clcbpat" + QByteArray::number(colour(bg));
             }
             span = std::min(span, cols - c);
-            def += "\\clbrdrt" + side + "\\clbrdrl" + side + "\\clbrdrb" + side + "\\clbrdrr" + side;
+            const QByteArray top = cell && cell->topRule && t.cellBorderWidth <= 0
+                ? "\\brdrs\\brdrw" + QByteArray::number(kTwipsPerPixel) + "\\brdrcf" +
+                      QByteArray::number(colour(t.borderColour))
+                : side;
+            def += "\\clbrdrt" + top + "\\clbrdrl" + side + "\\clbrdrb" + side + "\\clbrdrr" + side;
             def += "\\cellx" + QByteArray::number(qRound(colX[c + span] * kTwipsPerPoint));
             c += span;
         }

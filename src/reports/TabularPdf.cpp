@@ -1,5 +1,7 @@
 #include "reports/TabularPdf.h"
 
+#include "platform/PdfLib.h"
+
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "foundation/TextHelpers.h"
@@ -328,6 +330,10 @@ bool WriteTabularPdf(const TabularLayout& layout, const ReportPageTexts& texts, 
             *error = file.errorString();
         return false;
     }
+    // The painter's writer names no author: the product is set as the
+    // document's author once the file is written. Should that step fail, the
+    // list written stays whole and usable, only without its author.
+    PdfLib::SetDocumentInfo(path, {{QStringLiteral("Author"), GetTekst(302)}});
     return true;
 }
 

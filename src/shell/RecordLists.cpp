@@ -571,6 +571,13 @@ int OpisyOsobModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : 1;
 }
 
+QVariant OpisyOsobModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole)
+        return QString();
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
 QVariant OpisyOsobModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())

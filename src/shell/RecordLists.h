@@ -189,6 +189,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     // The description; background and text colour as the list's row.
     QVariant data(const QModelIndex& index, int role) const override;
+    // The column's header is blank (not the section's number).
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
     RecordListModel* m_osoby;

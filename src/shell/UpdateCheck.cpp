@@ -29,6 +29,19 @@ QUrl WithQuery(const QString& base, const QList<QPair<QString, QString>>& items)
     url.setQuery(q);
     return url;
 }
+// Lines of a reply as a list of lines reads them: a break at the very end
+// starts no line of its own.
+int LiczbaWierszy(const QByteArray& reply)
+{
+    if (reply.isEmpty())
+        return 0;
+    QByteArray text = reply;
+    if (text.endsWith("\r\n"))
+        text.chop(2);
+    else if (text.endsWith('\n') || text.endsWith('\r'))
+        text.chop(1);
+    return int(QString::fromUtf8(text).split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))).size());
+}
 } // namespace
 
 UpdateAddresses UpdateAddresses::Defaults()
@@ -140,6 +153,13 @@ bool DozwolonyLinkZewnetrzny(const QUrl& url)
                              scheme == QLatin1String("mailto"));
 }
 
+bool StronaInformacjiDostepna(const QUrl& page, int timeoutMs, const QList<QSslCertificate>& trustedCa)
+{
+    constexpr qint64 MaxStrona = 4 * 1024 * 1024;
+    const HttpsFetchResult r = FetchHttps(page, MaxStrona, timeoutMs, trustedCa);
+    return r.ok && !r.body.trimmed().isEmpty();
+}
+
 bool InformacjaOdrzucona(const QString& settingsFile, const QString& version)
 {
     if (settingsFile.isEmpty())
@@ -166,6 +186,10 @@ bool UpdateCheck::CzyJestNowaWersja()
     ++zapytania;
     const HttpsFetchResult r = FetchHttps(url, MaxOdpowiedz, timeoutMs, trustedCa);
     if (!r.ok)
+        return false;
+    // The portable edition's reply names the new program file on a second
+    // line: a reply without one is no answer.
+    if (portable && LiczbaWierszy(r.body) < 2)
         return false;
     const QString announced = WersjaZOdpowiedzi(r.body);
     if (announced.isEmpty() || !JestNowszaWersja(announced, version))

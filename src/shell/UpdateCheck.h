@@ -49,6 +49,13 @@ QUrl AdresStronyInformacji(const UpdateAddresses& a, const QString& editionCode,
 // Links the new-version page may hand to the system: http, https and mailto only.
 bool DozwolonyLinkZewnetrzny(const QUrl& url);
 
+// The new-version page has something to show: it answers over https with a
+// verified certificate and a page that is not empty. At start the window opens
+// only then, so a maker's server that is unreachable (or an address left at
+// its default) shows no empty window.
+bool StronaInformacjiDostepna(const QUrl& page, int timeoutMs = 8000,
+                              const QList<QSslCertificate>& trustedCa = {});
+
 // [AktualizacjaInfo] <version>: the new-version window was dismissed for it.
 bool InformacjaOdrzucona(const QString& settingsFile, const QString& version);
 bool ZapiszOdrzucenieInformacji(const QString& settingsFile, const QString& version);

@@ -127,12 +127,21 @@ TEST_F(GraveCardEditorTest, PictureCopiesUnderFreeNameAndKeepsTheNewCard)
     TKartaGrobu* k = karta(1, QStringLiteral("A"));
     GraveCardEditor e;
     e.ShowKartaGrobu(baza, k, -1, true);
+    // "No": the picture stays where it is, and the question names the folder only.
+    MessageScript::push(Button::No);
+    const TZdjecie* naMiejscu = e.DodajZdjecie(baza, plik);
+    ASSERT_NE(naMiejscu, nullptr);
+    EXPECT_EQ(MessageScript::texts(), QStringList{GetTekst(268) + QStringLiteral(" [") + folder + QStringLiteral("]")});
+    EXPECT_EQ(naMiejscu->GetFilePath(false), plik);
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Grob (2).JPG")));
+    MessageScript::reset();
+
     MessageScript::push(Button::Yes);
     const TZdjecie* z = e.DodajZdjecie(baza, plik);
     ASSERT_NE(z, nullptr);
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/Grob (2).JPG")));
     EXPECT_EQ(k->IdDomyslne, z->ID);
-    EXPECT_EQ(k->Zdjecia, IdList{z->ID});
+    EXPECT_EQ(k->Zdjecia, (IdList{naMiejscu->ID, z->ID}));
     // A picture added to the card is kept: the saved marker is on.
     EXPECT_TRUE(e.Szkielet.ZapisanoDane);
     EXPECT_FALSE(e.Szkielet.Zmieniono);

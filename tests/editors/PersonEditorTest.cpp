@@ -118,6 +118,22 @@ TEST_F(PersonEditorTest, OpeningShowsHeaderAndNeverMarksAChange)
     EXPECT_FALSE(ed.BrakNazwy);
 }
 
+TEST_F(PersonEditorTest, BaptismTextShowsTheWholeDateWithItsEnding)
+{
+    TDaneOsoby& o = *jan;
+    o.SetRareText(TDaneOsoby::PoleRelC, QStringLiteral("rzymskokatolickie"));
+    o.SetRareText(TDaneOsoby::PoleMiejsceChrztu, QStringLiteral("Kraków"));
+    o.SetRareText(TDaneOsoby::PoleMatkaCh, QStringLiteral("Zofia Nowak"));
+    o.DataChrztu.FromStoredText(QStringLiteral("#112031901"));
+    ed.PokazOsobe(o, 10, true, true);
+    EXPECT_EQ(ed.DaneChrztu, QStringLiteral("rzymskokatolickie: 12-03-1901 Kraków\r\nM.Ch.: Zofia Nowak"));
+    // The date ending, when the settings ask for it, follows the date.
+    KVData::AddYearEnding = true;
+    ed.PokazOsobe(o, 10, true, true);
+    KVData::AddYearEnding = false;
+    EXPECT_EQ(ed.DaneChrztu, QStringLiteral("rzymskokatolickie: 12-03-1901\u00a0r. Kraków\r\nM.Ch.: Zofia Nowak"));
+}
+
 TEST_F(PersonEditorTest, MovingButtonsFollowTheVisibleList)
 {
     ed.PokazOsobe(*jan, 10, false, false);

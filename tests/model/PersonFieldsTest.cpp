@@ -233,6 +233,7 @@ TEST_F(PersonFieldsTest, FieldRulesOfSingleValues)
         {"no colour mark", [](TDaneOsoby&) {}, 1000, QStringLiteral("BLACK")},
         {"blue", [](TDaneOsoby& o) { o.SelectColor = 16711680; }, 1001, QStringLiteral("BLUE")},
         {"green", [](TDaneOsoby& o) { o.SelectColor = 32768; }, 1001, QStringLiteral("GREEN")},
+        {"yellow", [](TDaneOsoby& o) { o.SelectColor = 65535; }, 1001, QStringLiteral("YELLOW")},
         {"restricted", [](TDaneOsoby& o) { o.Publikacja = QStringLiteral("+"); }, 110, QStringLiteral("+")},
         {"soundex of a short name", [](TDaneOsoby& o) { o.Nazwisko = QStringLiteral(" lee "); }, 100,
          QStringLiteral("L000")},

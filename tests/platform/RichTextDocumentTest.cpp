@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -98,7 +100,8 @@ void buildDocument(QTextDocument& doc, const QByteArray& png, const QByteArray& 
         f.setHeight(30);
         c.insertImage(f);
     }
-    SetRichTextPage(doc, {QMarginsF(15, 25, 15, 25), QColor(QStringLiteral("#ffeecc"))});
+    SetRichTextPage(doc, {QMarginsF(15, 25, 15, 25), QColor(QStringLiteral("#ffeecc")),
+                          pictureBytes(Qt::blue, {4, 4}, "PNG")});
 }
 
 } // namespace
@@ -130,6 +133,10 @@ TEST(RichTextDocument, RoundTripKeepsEverythingAndIsStable)
     const RichTextPage page = RichTextPageOf(back);
     EXPECT_EQ(page.marginsMm, QMarginsF(15, 25, 15, 25));
     EXPECT_EQ(page.background, QColor(QStringLiteral("#ffeecc")));
+    // The background picture comes back byte for byte and is what the page shows.
+    EXPECT_EQ(page.backgroundPicture, pictureBytes(Qt::blue, {4, 4}, "PNG"));
+    EXPECT_EQ(back.rootFrame()->frameFormat().background().style(), Qt::TexturePattern);
+    EXPECT_TRUE(first.contains("<meta name=\"page-background-picture\" content=\"data:image/png;base64,"));
 
     auto formatAt = [&](const QString& text) {
         const QTextCursor found = back.find(text);
@@ -254,13 +261,14 @@ TEST(RichTextDocument, HtmlFragmentWritesNumberedPictures)
     QTextDocument doc;
     QTextCursor c(&doc);
     c.insertText(QStringLiteral("Strona <główna> & więcej"));
-    const QSize sizes[] = {{20, 10}, {0, 0}, {7, 9}};
-    for (const QSize& s : sizes) {
+    // A shown size; none named (300 x 300); another; a width of 0 (its own size).
+    const std::optional<QSize> sizes[] = {QSize(20, 10), std::nullopt, QSize(7, 9), QSize(0, 5)};
+    for (const std::optional<QSize>& s : sizes) {
         QTextImageFormat f;
         f.setName(AddRichTextPicture(doc, pictureBytes(Qt::yellow, {12, 8}, "PNG")));
-        if (!s.isEmpty()) {
-            f.setWidth(s.width());
-            f.setHeight(s.height());
+        if (s) {
+            f.setWidth(s->width());
+            f.setHeight(s->height());
         }
         c.insertImage(f);
     }
@@ -268,11 +276,11 @@ TEST(RichTextDocument, HtmlFragmentWritesNumberedPictures)
     HtmlFragmentResult result;
     ASSERT_TRUE(ExportHtmlFragment(doc, html, QString(), result));
     EXPECT_EQ(result.written, (QStringList{dir.filePath(QStringLiteral("_1.jpg")), dir.filePath(QStringLiteral("_2.jpg")),
-                                           dir.filePath(QStringLiteral("_3.jpg"))}));
+                                           dir.filePath(QStringLiteral("_3.jpg")), dir.filePath(QStringLiteral("_4.jpg"))}));
     EXPECT_TRUE(result.failed.isEmpty());
-    EXPECT_EQ(result.lastNumber, 3);
-    const QSize expected[] = {{20, 10}, {12, 8}, {7, 9}};
-    for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(result.lastNumber, 4);
+    const QSize expected[] = {{20, 10}, {300, 300}, {7, 9}, {12, 8}};
+    for (int i = 0; i < 4; ++i) {
         QImage written(result.written[i]);
         EXPECT_EQ(written.size(), expected[i]) << i;
     }
@@ -280,15 +288,15 @@ TEST(RichTextDocument, HtmlFragmentWritesNumberedPictures)
     for (const char* element : {"<html", "<head", "<body", "</body>", "</html>", "<style"})
         EXPECT_FALSE(text.contains(QLatin1String(element), Qt::CaseInsensitive)) << element;
     EXPECT_TRUE(text.contains(QStringLiteral("&lt;główna&gt; &amp; więcej")));
-    for (int n = 1; n <= 3; ++n)
+    for (int n = 1; n <= 4; ++n)
         EXPECT_TRUE(text.contains(QStringLiteral("src=\"index.php?show=zdj&amp;zoom=1&amp;name=_%1.jpg\"").arg(n)));
 
-    // Again from 1, with a prefix; the caller's list grows by three.
+    // Again from 1, with a prefix; the caller's list grows by four.
     QStringList listed = result.written;
     HtmlFragmentResult second;
     ASSERT_TRUE(ExportHtmlFragment(doc, html, QStringLiteral("start_pl"), second));
     listed << second.written;
-    EXPECT_EQ(listed.size(), 6);
+    EXPECT_EQ(listed.size(), 8);
     EXPECT_EQ(second.written.front(), dir.filePath(QStringLiteral("start_pl_1.jpg")));
 
     // A picture that cannot be drawn is left out of both.
@@ -314,7 +322,7 @@ TEST(RichTextDocument, HtmlFragmentWritesNumberedPictures)
     HtmlFragmentResult converted;
     ASSERT_TRUE(ConvertRichTextToHtml(rvf, dir.filePath(QStringLiteral("strona2.txt")), QStringLiteral("p"),
                                       converted));
-    EXPECT_EQ(converted.written.size(), 3);
+    EXPECT_EQ(converted.written.size(), 4);
     QString error;
     writeFile(dir.filePath(QStringLiteral("obcy.rvf")), QByteArray("\x00\x01", 2));
     EXPECT_FALSE(ConvertRichTextToHtml(dir.filePath(QStringLiteral("obcy.rvf")), html, QString(), converted, &error));

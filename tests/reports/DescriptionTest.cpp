@@ -11,12 +11,14 @@
 #include "../model/ModelTestSupport.h"
 #include "ReportTestSupport.h"
 #include "datafile/MonografieRegistry.h"
+#include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "foundation/TemplateTags.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "platform/RichTextFile.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportCanvas.h"
+#include "reports/ReportLayout.h"
 #include "reports/RichTextImport.h"
 #include "reports/RtfWriter.h"
 #include "reports/TFormRaportGenearator.h"
@@ -75,8 +77,7 @@ QStringList dump(const ReportDocument& d)
     return out;
 }
 
-// Only the texts, in order, blanks and tabs as one blank: what survives a
-// rich-text file.
+// Only the texts, in order, runs of blanks and tabs as one blank.
 QStringList texts(const std::vector<ReportBlock>& blocks)
 {
     QStringList out;
@@ -373,6 +374,27 @@ TEST_F(Description, PicturesInColumnsAndMultimediaScope)
     EXPECT_EQ(rowSizes(canvas.RVR->blocks[1].asTable()), (QList<int>{3, 2}));
     EXPECT_EQ(canvas.RVR->blocks[3].plainText(), QStringLiteral("Akt: /tmp/akt.pdf"));
 
+    // One picture per row: a silver rule above every row but the first, in
+    // the pages, the RTF and the HTML alike (the cells show no borders).
+    canvas.RVR = std::make_shared<ReportDocument>();
+    EXPECT_EQ(canvas.SekcjaMultimediow(IdList{500, 501, 502}, -1), 3);
+    const ReportTable& wiersze = canvas.RVR->blocks[1].asTable();
+    ASSERT_EQ(wiersze.rows.size(), 3u);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(wiersze.rows[r].cells[c].topRule, r > 0) << r << c;
+    {
+        const ReportLayout layout(canvas.RVR, ReportPageSetup::a4(false));
+        int reguly = 0;
+        for (const ReportPageItem& it : layout.pageItems(0))
+            if (it.kind == ReportPageItem::Rule && it.colour == 0xC0C0C0)
+                ++reguly;
+        EXPECT_EQ(reguly, 4); // two cells of each of the rows 2 and 3
+        const QByteArray rtf = WriteReportRtf(*canvas.RVR);
+        EXPECT_EQ(rtf.count("\\clbrdrt\\brdrs\\brdrw15"), 4) << rtf.constData();
+        EXPECT_EQ(WriteReportHtmlBody(*canvas.RVR).count(QStringLiteral("border-top: 1px solid")), 4);
+    }
+
     // Multimedia 0: no picture, no list; citation scans as their paths.
     auto* zrodlo = new TZrodlo;
     zrodlo->ID = 700;
@@ -487,6 +509,20 @@ TEST_F(Description, SourceChapterAndFamilyHistory)
     ASSERT_TRUE(canvas.RaportHistoriaRodziny(-1, QStringLiteral("A;B"), true, false, false, QString()));
     EXPECT_TRUE(dump(*canvas.RVR).contains(QStringLiteral("P7 [13]2) Ślub")));
     EXPECT_EQ(texts(ImportRichTextFile(temp)), texts(canvas.RVR->blocks));
+    // The labels and values of an entry keep their tabs through the saved file.
+    baza.FindZdarzenie(801)->Miejsce = QStringLiteral("Kraków");
+    ASSERT_TRUE(canvas.RaportHistoriaRodziny(801, QString(), true, false, false, QString()));
+    const QString miejsce = GetTekst(7402) + QStringLiteral("\t\tKraków");
+    const auto akapity = [](const std::vector<ReportBlock>& blocks) {
+        QStringList out;
+        for (const ReportBlock& b : blocks)
+            if (b.kind == ReportBlock::Paragraph)
+                out << b.plainText().trimmed();
+        return out;
+    };
+    EXPECT_TRUE(akapity(canvas.RVR->blocks).contains(miejsce));
+    EXPECT_TRUE(akapity(ImportRichTextFile(temp)).contains(miejsce))
+        << akapity(ImportRichTextFile(temp)).join('|').toStdString();
 
     // A chapter that cannot be written says so and gives false.
     orma::MessageScript::reset();

@@ -158,6 +158,23 @@ TEST_F(Kalkulator, WalkMatchesTheReport)
     }
 }
 
+// The report composes its names in its own format; the program's person
+// description (which the lists show) is the same after the calculator.
+TEST_F(Kalkulator, TheProgramsDescriptionFormatComesBackAfterTheReport)
+{
+    const KV_OpisOsoby przed = OpisOsobyRaportu;
+    KV_OpisOsoby programu;
+    programu.InitByType(3); // surname first
+    OpisOsobyRaportu = programu;
+    ReportCanvas canvas;
+    oblicz(7, 9, &canvas);
+    EXPECT_FALSE(canvas.RVR->blocks.empty());
+    EXPECT_TRUE(OpisOsobyRaportu.surnameFirst);
+    EXPECT_FALSE(OpisOsobyRaportu.maidenName);
+    EXPECT_EQ(OpisOsobyRaportu.name, programu.name);
+    OpisOsobyRaportu = przed;
+}
+
 TEST_F(Kalkulator, ShortReportFollowsOnlyTheTwoLines)
 {
     ReportCanvas canvas;

@@ -396,16 +396,45 @@ TEST_F(PersonList, TilesPdfOfTheDefaultEntries)
 
 TEST_F(PersonList, TreeWindowListPrintout)
 {
+    using ListaOsob::KolumnaWidoku;
     ReportCanvas canvas;
-    ListaOsob::DrukujListe(canvas, QStringLiteral("Widok"), {QStringLiteral("Imię"), QStringLiteral("Nazwisko")},
-                           {{QStringLiteral("Jan"), QStringLiteral("Nowak")}, {QStringLiteral("Ewa")}}, true);
+    canvas.RozpocznijRaport(true);
+    // The list's second column hidden: the printed columns keep their places' widths.
+    const QList<KolumnaWidoku> kolumny{{QStringLiteral("LP"), false, 3},
+                                       {QStringLiteral("Imię"), true, 1},
+                                       {QStringLiteral("Nazwisko"), true, 1},
+                                       {QStringLiteral("Opis"), true, 1},
+                                       {QStringLiteral("Płeć"), true, 2},
+                                       {QStringLiteral("ID"), true, 3}};
+    ListaOsob::RaportListaOsobWidoku(canvas, QStringLiteral("Widok"), kolumny,
+                                     {{QStringLiteral("1"), QStringLiteral("Jan"), QStringLiteral("Nowak"),
+                                       QString(), QStringLiteral("M"), QStringLiteral("11")},
+                                      {QStringLiteral("2"), QStringLiteral("Ewa")}});
+    canvas.ZakonczRaport();
     const ReportDocument& d = *canvas.RVR;
     EXPECT_TRUE(d.landscape);
-    EXPECT_FALSE(KVData::PlainSigns);
     ASSERT_EQ(d.blocks.back().kind, ReportBlock::Table);
     const ReportTable& t = d.blocks.back().asTable();
+    EXPECT_EQ(t.headingRows, 1);
     ASSERT_EQ(t.rows.size(), 3u);
-    EXPECT_EQ(t.rows[0].cells[1].blocks.front().plainText(), QStringLiteral("Nazwisko"));
+    ASSERT_EQ(t.rows[0].cells.size(), 5u);
+    EXPECT_EQ(t.rows[0].cells[0].blocks.front().plainText(), QStringLiteral("Imię"));
     EXPECT_EQ(t.rows[1].cells[1].blocks.front().plainText(), QStringLiteral("Nowak"));
+    EXPECT_EQ(t.rows[1].cells[4].blocks.front().plainText(), QStringLiteral("11"));
+    // Widths by place k (the hidden "LP" is k = 0): 50, 80, 530 with five shown, 50, 100.
+    const int szerokosci[] = {50, 80, 530, 50, 100};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(t.rows[0].cells[c].bestWidth, szerokosci[c]) << c;
+    // Headings centred in style 15; cells by their column's alignment.
+    EXPECT_EQ(t.rows[0].cells[0].blocks.front().paraStyle, 1);
+    EXPECT_EQ(t.rows[0].cells[0].blocks.front().runs.front().style, 15);
+    EXPECT_EQ(t.rows[1].cells[0].blocks.front().paraStyle, 5);
+    EXPECT_EQ(t.rows[1].cells[3].blocks.front().paraStyle, 1);
+    EXPECT_EQ(t.rows[1].cells[4].blocks.front().paraStyle, 3);
     EXPECT_EQ(d.blocks.front().plainText(), QStringLiteral("Widok"));
+    // Seven shown columns give the fourth 240; columns past the ninth none.
+    EXPECT_EQ(ListaOsob::SzerokoscKolumnyWidoku(3, 7), 240);
+    EXPECT_EQ(ListaOsob::SzerokoscKolumnyWidoku(3, 5), 530);
+    EXPECT_EQ(ListaOsob::SzerokoscKolumnyWidoku(8, 9), 120);
+    EXPECT_EQ(ListaOsob::SzerokoscKolumnyWidoku(9, 12), 0);
 }

@@ -18,6 +18,8 @@
 #include "platform/CodePage.h"
 #include "reports/RaportListaZwiazkow.h"
 #include "reports/RaportOsobyZestawien.h"
+#include "reports/RaportListaOsob.h"
+#include "foundation/Clock.h"
 #include "reports/RaportRocznice.h"
 #include "reports/RaportyDanych.h"
 #include "reports/ReportCanvas.h"
@@ -162,6 +164,18 @@ TEST_F(Bodies, QuantitativeSummaryGroupsAndOrders)
     EXPECT_EQ(lata.size(), 2);
     EXPECT_TRUE(lata.contains(QStringLiteral("1975 - 1999=2")));
     EXPECT_TRUE(lata.contains(QStringLiteral("?=3")));
+
+    // Single years may say how long ago they were; an unknown year stays "?".
+    Clock::SetFixedNow(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
+    o = OpcjeZestawien();
+    o.pole = 7;
+    o.dolaczLata = true;
+    ASSERT_TRUE(RaportOsobyZestawienLogika::Grupy(o, grupy));
+    EXPECT_EQ(values(grupy), (QStringList{QStringLiteral("?=3"),
+                                          QStringLiteral("1987") + ListaOsob::LataTemu(39) + QStringLiteral("=1"),
+                                          QStringLiteral("1990") + ListaOsob::LataTemu(36) + QStringLiteral("=1")}));
+    EXPECT_EQ(ListaOsob::LataTemu(39), QStringLiteral(" (39 lat temu)"));
+    Clock::UseSystemClock();
 }
 
 TEST_F(Bodies, BadYearGroupSizeStopsBeforeWriting)

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
 
 #include "ReportTestSupport.h"
+#include "foundation/DesktopOpen.h"
+#include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/KVData.h"
 #include "foundation/Messages.h"
@@ -124,6 +127,30 @@ TEST(ReportCanvas, UnwritablePdfIsReportedAndNotOpened)
     EXPECT_TRUE(canvas.PokazPodglad(true, good, true));
     EXPECT_EQ(opened, QStringList{good});
     ReportCanvas::openFile = previous;
+}
+
+// A report saved and to be shown, on a desktop without a program for PDF:
+// the user learns so and where the file lies, instead of nothing happening.
+TEST(ReportCanvas, AShownPdfWithoutAProgramForItSaysWhereItLies)
+{
+    CanvasFolders folders;
+    orma::MessageScriptScope script;
+    orma::desktop::zapytanieOProgram = [](const QString&) { return std::optional<bool>(false); };
+    bool przekazany = false;
+    orma::desktop::przekazanie = [&](const QString&) { return przekazany = true; };
+    ReportCanvas& canvas = ReportCanvas::instance();
+    canvas.RozpocznijRaport(false);
+    canvas.RVR->AddNL(QStringLiteral("Treść"), 11, 0);
+    canvas.ZakonczRaport();
+    const QString plik = folders.path(QStringLiteral("raport.pdf"));
+    EXPECT_TRUE(canvas.PokazPodglad(true, plik, true));
+    EXPECT_TRUE(QFile::exists(plik));
+    EXPECT_FALSE(przekazany);
+    ASSERT_EQ(orma::MessageScript::texts().size(), 1);
+    EXPECT_TRUE(orma::MessageScript::texts()[0].startsWith(GetTekst(96100)));
+    EXPECT_TRUE(orma::MessageScript::texts()[0].endsWith(QDir::toNativeSeparators(plik)));
+    orma::desktop::zapytanieOProgram = {};
+    orma::desktop::przekazanie = {};
 }
 
 // Keep-with-next: a heading at the foot of a page moves to the next page with

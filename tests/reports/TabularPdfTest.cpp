@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QRegularExpression>
+#include "foundation/GenTeksty.h"
 
 #include <QTemporaryDir>
 
@@ -122,6 +124,11 @@ TEST(TabularPdf, PageLabelsAndRepeatedHeader)
         EXPECT_TRUE(pages[1].contains(QStringLiteral("Kolumna 2")));
         EXPECT_TRUE(first.contains(QStringLiteral("Autor: próba")));
         EXPECT_TRUE(first.contains(QStringLiteral("Nagłówek listy")));
+        // The document names the product as its author and the list as its title.
+        const QString info = QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {pdf}));
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Author:\\s+") + GetTekst(302) + QStringLiteral("\n"))))
+            << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Lista\n")))) << info.toStdString();
     }
     // Without a footer text: no label, no header.
     const QString bare = dir.filePath(QStringLiteral("bare.pdf"));

@@ -266,6 +266,16 @@ TEST(RecordListMarks, ColoursCodesAndMarking)
         EXPECT_EQ(b.GetOsobaCount(true), 1) << code;
         EXPECT_TRUE(b.FindOsoba(2)->Widoczna) << code;
     }
+    // A person marked yellow is found by "Żółtym", not by "other than basic".
+    EXPECT_EQ(OznaczKolorem(b, ListaRodzaj::Osoby, {1}, KolorPodstawowy(11)), 1);
+    ASSERT_TRUE(FiltrOznaczenia(107, b.KoloryZaznaczenia, field, wzor));
+    b.FilterOsoby(false, field, wzor, true, false);
+    EXPECT_EQ(b.GetOsobaCount(true), 1);
+    EXPECT_TRUE(b.FindOsoba(1)->Widoczna);
+    ASSERT_TRUE(FiltrOznaczenia(106, b.KoloryZaznaczenia, field, wzor));
+    b.FilterOsoby(false, field, wzor, true, false);
+    EXPECT_EQ(b.GetOsobaCount(true), 1);
+    EXPECT_TRUE(b.FindOsoba(2)->Widoczna);
 }
 
 class ColumnSetFiles : public ::testing::Test

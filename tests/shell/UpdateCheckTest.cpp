@@ -177,6 +177,21 @@ TEST_F(UpdateCheckTest, HelpMenuCommand)
         EXPECT_EQ(orma::MessageScript::texts(), QStringList{GetTekst(950)});
         EXPECT_TRUE(m_opened.isEmpty());
     }
+    // Portable: a reply of one line is no answer, even with another version.
+    for (const QByteArray& reply : {QByteArray("OK:5.0"), QByteArray("OK:5.0\r\n")}) {
+        orma::MessageScriptScope script;
+        orma::MessageScript::push(orma::Button::Yes);
+        m_server.reply = reply;
+        UpdateCheck c = Check();
+        c.portable = true;
+        EXPECT_FALSE(c.CzyJestNowaWersja()) << reply.constData();
+        EXPECT_FALSE(c.Aktualizujprogram(true)) << reply.constData();
+        EXPECT_EQ(orma::MessageScript::texts(), QStringList{GetTekst(950)});
+        EXPECT_TRUE(m_opened.isEmpty());
+        // The desktop edition takes the same reply.
+        c.portable = false;
+        EXPECT_TRUE(c.CzyJestNowaWersja()) << reply.constData();
+    }
     // Portable with a new version and Yes: the download page for the
     // portable edition; the program never fetches or replaces itself.
     {
@@ -194,6 +209,19 @@ TEST_F(UpdateCheckTest, HelpMenuCommand)
     UpdateCheck viewer = Check();
     viewer.viewer = true;
     EXPECT_FALSE(viewer.Aktualizujprogram(true));
+}
+
+TEST_F(UpdateCheckTest, TheVersionPageHasSomethingToShowOnlyWhenItAnswers)
+{
+    const QUrl page(m_server.address());
+    m_server.reply = "<html><body>Nowości</body></html>";
+    EXPECT_TRUE(StronaInformacjiDostepna(page, 10000, {m_server.certificate()}));
+    // An untrusted certificate, plain http or an empty page: nothing to show.
+    EXPECT_FALSE(StronaInformacjiDostepna(page, 10000, {}));
+    EXPECT_FALSE(StronaInformacjiDostepna(QUrl(m_server.address(QStringLiteral("http"))), 10000,
+                                          {m_server.certificate()}));
+    m_server.reply = " \r\n";
+    EXPECT_FALSE(StronaInformacjiDostepna(page, 10000, {m_server.certificate()}));
 }
 
 TEST(UpdateVersions, OnlyAHigherVersionIsNew)

@@ -19,6 +19,7 @@
 #include "editors/ui/TFormListaOsob.h"
 #include "editors/ui/TFormDOsobowe.h"
 #include "editors/ui/TFormInsertSymbol.h"
+#include "foundation/DesktopOpen.h"
 #include "foundation/FontSetup.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/InterfaceTranslation.h"
@@ -53,6 +54,7 @@
 #include "chart/TeksturyWbudowane.h"
 #include "treewindow/ui/TFormGenWidok.h"
 #include "treewindow/ui/TFormZestawyParametrow.h"
+#include "treewindow/ui/TFormWydrukZakres.h"
 
 int main(int argc, char* argv[])
 {
@@ -140,8 +142,14 @@ int main(int argc, char* argv[])
             return DostosujKolumny(parent, lista, zestaw, nazwaListy);
         };
         TFormWidokDrzewa::drukujListeOsob = [](const QString& tytul, const QStringList& naglowki,
-                                               const QList<QStringList>& wiersze, bool poziomo, QWidget*) {
-            DrukujListeOsob(tytul, naglowki, wiersze, poziomo);
+                                               const QList<QStringList>& wiersze, bool poziomo, QWidget* okno) {
+            // From the tree window the list itself is printed: its hidden
+            // columns keep the places that give the others their widths.
+            auto* drzewo = qobject_cast<TFormWidokDrzewa*>(okno);
+            if (drzewo && drzewo->ListViewOsoby())
+                DrukujListeOsobWidoku(tytul, *drzewo->ListViewOsoby(), poziomo);
+            else
+                DrukujListeOsob(tytul, naglowki, wiersze, poziomo);
         };
         TFormWidokDrzewa::raportListy = [](TWidokChart& widok, bool zwiazki, QWidget* parent) {
             KVBaza& baza = ProgramDatabase();
@@ -261,6 +269,10 @@ int main(int argc, char* argv[])
         TFormGenWidok formGenWidok(&mainWindow);
         TFormZestawyParametrow formZestawyParametrow(&mainWindow);
         UstawFolderTekstur(Foldery().ParameterSetFolder);
+        // A chart's file shown after it is made says so when the desktop has
+        // no program for its kind.
+        TFormWidokDrzewa::otworzPlik = [](const QString& path) { orma::desktop::PokazUtworzonyPlik(path); };
+        TFormWydrukZakres::otworzPlik = [](const QString& path) { orma::desktop::PokazUtworzonyPlik(path); };
         TFormKonfiguratorNarzedzi konfiguratorNarzedzi(&mainWindow);
         TSelectFunkcja selectFunkcja(&mainWindow);
         // The tabs' commands, once every window they open exists.

@@ -121,15 +121,7 @@ bool MainWindowCommandHost::EdytujZwiazek(int idZwiazku, int wariant)
     return ::EdytujZwiazek(idZwiazku, wariant != 0);
 }
 
-void MainWindowCommandHost::PrzerysujListe(int lista)
-{
-    // The list is virtual: its rows are read from the records as painted.
-    if (orma::lists::RecordListModel* m = m_okno.ModelListy(lista); m && m->rowCount() > 0)
-        Q_EMIT m->dataChanged(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1));
-    if (lista == ListaRodzaj::Osoby)
-        if (QTableView* stala = m_okno.StalaKolumnaOsob())
-            stala->viewport()->update();
-}
+void MainWindowCommandHost::PrzerysujListe(int lista) { m_okno.PrzerysujListe(lista); }
 
 // ---- sources, citations and places --------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
 #include "reports/ReportJobs.h"
+#include "reports/ui/TFormRaportHistoriaRodziny.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 using namespace orma::commands;
@@ -124,4 +125,6 @@ void PodlaczDrzewaIFormularz(MainWindowCommands& polecenia)
         });
     polecenia.NaPozycjiListy(QStringLiteral("Wydruk PDF: Widok związku"),
                              [&host](int, int id) { WydrukFormularzRodzinnyUkladZwiazkuClick(host, id); });
+    polecenia.NaPozycjiListy(QStringLiteral("Ustawienia wydruku..."),
+                             [&okno](int, int) { UstawieniaWydrukuFormularza(&okno); });
 }

@@ -745,6 +745,7 @@ void TFormEdycjaZwiazku::OdswiezStan()
     LabelID->setText(e.LabelID);
     LabelDataModyfikacji->setText(e.LabelDataModyfikacji);
     PanelInfo->setText(e.Informacje);
+    ComboBoxKON->setItemText(0, e.KoniecPrzezSmierc.isEmpty() ? tr("Nie") : e.KoniecPrzezSmierc);
     BitBtn6->setEnabled(e.ZapiszEnabled);
     UstawWysokoscDat();
     Zakladki->setTabText(Zakladki->indexOf(TabSheetDzieci), e.ZakladkaDzieci);

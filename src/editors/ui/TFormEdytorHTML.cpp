@@ -169,9 +169,82 @@ void RichViewEdit::ZamienAdresNaLacze()
     setCurrentCharFormat(plain);
 }
 
+bool RichViewEdit::moveBetweenCells(bool back)
+{
+    QTextCursor c = textCursor();
+    QTextTable* table = c.currentTable();
+    if (!table)
+        return false;
+    const QTextTableCell cell = table->cellAt(c);
+    // Cells in reading order; a merged cell counts once, where it starts.
+    int row = cell.row(), column = cell.column();
+    for (;;) {
+        if (back) {
+            if (--column < 0) {
+                column = table->columns() - 1;
+                if (--row < 0)
+                    return true; // the first cell: nowhere further back
+            }
+        } else {
+            column += column == cell.column() && row == cell.row() ? cell.columnSpan() - 1 : 0;
+            if (++column >= table->columns()) {
+                column = 0;
+                if (++row >= table->rows())
+                    return true; // the last cell
+            }
+        }
+        const QTextTableCell next = table->cellAt(row, column);
+        if (next.isValid() && next.row() == row && next.column() == column) {
+            QTextCursor to = next.firstCursorPosition();
+            to.setPosition(next.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            setTextCursor(to);
+            return true;
+        }
+    }
+}
+
+void RichViewEdit::HoverAt(const QPoint& position)
+{
+    const QString href = anchorAt(position);
+    if (href == m_hovered && (href.isEmpty() || !extraSelections().isEmpty()))
+        return;
+    m_hovered = href;
+    QList<QTextEdit::ExtraSelection> hover;
+    if (!href.isEmpty()) {
+        // The whole link under the mouse, drawn red without touching the text.
+        QTextCursor at = cursorForPosition(position);
+        QTextBlock block = at.block();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.charFormat().isAnchor() || f.charFormat().anchorHref() != href)
+                continue;
+            if (at.position() < f.position() || at.position() > f.position() + f.length())
+                continue;
+            QTextEdit::ExtraSelection sel;
+            sel.cursor = QTextCursor(document());
+            sel.cursor.setPosition(f.position());
+            sel.cursor.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+            sel.format.setForeground(QColor(Qt::red));
+            hover << sel;
+        }
+    }
+    setExtraSelections(hover);
+}
+
+void RichViewEdit::leaveEvent(QEvent* event)
+{
+    m_hovered.clear();
+    setExtraSelections({});
+    QTextEdit::leaveEvent(event);
+}
+
 void RichViewEdit::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        moveBetweenCells(key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier)))
+        return;
     const bool separator = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab ||
                            (!event->text().isEmpty() && EndsLinkWord(event->text().at(0)));
     if (separator && !(event->modifiers() & Qt::ControlModifier))
@@ -193,6 +266,7 @@ void RichViewEdit::mouseReleaseEvent(QMouseEvent* event)
 
 void RichViewEdit::mouseMoveEvent(QMouseEvent* event)
 {
+    HoverAt(event->position().toPoint());
     const bool onLink = !anchorAt(event->position().toPoint()).isEmpty();
     viewport()->setCursor(onLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
     if (onLink)
@@ -639,6 +713,15 @@ void TFormEdytorHTML::buildCommands()
 
     QMenu* format = MainMenu->addMenu(t("&Format", "F&ormat"));
     command(format, "&Kolor tła dokumentu...", "&Background Color...", {}, [this] { chooseColour(3); });
+    command(format, "&Obrazek tła...", "Background &Picture...", {}, [this] {
+        const QString plik = chooseBackgroundPicture
+            ? chooseBackgroundPicture(this)
+            : QFileDialog::getOpenFileName(this, t("Obrazek tła", "Background Picture"), QString(),
+                                           QStringLiteral("*.jpg *.jpeg *.png *.gif *.bmp"));
+        if (!plik.isEmpty() && !UstawObrazekTla(plik))
+            orma::showError(tr("Nie można odczytać obrazka %1").arg(QDir::toNativeSeparators(plik)));
+    });
+    command(format, "&Usuń obrazek tła", "&Remove Background Picture", {}, [this] { UsunObrazekTla(); });
     command(format, "Kolor &wypełnienia komórki...", "&Fill Color...", {}, [this] { chooseColour(4); });
     command(format, "&Właściwości obiektu...", "&Object Properties...", {}, [this] { pictureProperties(); });
 
@@ -834,6 +917,34 @@ void TFormEdytorHTML::chooseColour(int which)
         }
         break;
     }
+}
+
+bool TFormEdytorHTML::UstawObrazekTla(const QString& plik)
+{
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    QImage obraz;
+    if (!obraz.loadFromData(bytes))
+        return false;
+    RichTextPage page = RichTextPageOf(*document());
+    page.backgroundPicture = bytes;
+    SetRichTextPage(*document(), page);
+    document()->setModified(true);
+    RichViewEdit1Change();
+    return true;
+}
+
+void TFormEdytorHTML::UsunObrazekTla()
+{
+    RichTextPage page = RichTextPageOf(*document());
+    if (page.backgroundPicture.isEmpty())
+        return;
+    page.backgroundPicture.clear();
+    SetRichTextPage(*document(), page);
+    document()->setModified(true);
+    RichViewEdit1Change();
 }
 
 void TFormEdytorHTML::cellBorders(int sides)

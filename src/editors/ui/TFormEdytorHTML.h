@@ -39,6 +39,10 @@ public:
     std::function<HttpsFetchResult(const QUrl&)> fetch;
     // Activating a link (Ctrl+click).
     std::function<void(const QString& href)> onJump;
+    // The link under the mouse (empty: none); it is drawn red while hovered.
+    QString HoveredLink() const { return m_hovered; }
+    // Shows the link at a position of the view as hovered, or none.
+    void HoverAt(const QPoint& position);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -46,6 +50,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    // Tab and Shift+Tab in a table cell move to the next and the previous
+    // cell; true when the caret was in a table.
+    bool moveBetweenCells(bool back);
+    QString m_hovered;
 };
 
 // The rich-text editor of the program: monographs, the family history, the
@@ -112,6 +123,11 @@ public:
 
     // The beep of a bad font entry; tests count it.
     static inline std::function<void()> beep;
+    // Chooses the background picture's file (empty: cancelled); tests replace it.
+    static inline std::function<QString(QWidget* parent)> chooseBackgroundPicture;
+    // Format > background picture: a picture tiled behind the page, or none.
+    bool UstawObrazekTla(const QString& plik);
+    void UsunObrazekTla();
 
     // The action of a command by its English name ("Bold", "Insert Table").
     QAction* Akcja(const QString& englishName) const;

@@ -212,6 +212,13 @@ TFormFormularzDanych::TFormFormularzDanych(QWidget* parent)
     HTMLabelOpisZwiazku->setTextFormat(Qt::RichText);
     HTMLabelOpisZwiazku->setOpenExternalLinks(false);
     HTMLabelOpisZwiazku->setWordWrap(true);
+    {
+        // The union's lines are written small, so a ceremony, an end and the
+        // ages fit the panel beside the picture.
+        QFont f = HTMLabelOpisZwiazku->font();
+        f.setPointSize(9);
+        HTMLabelOpisZwiazku->setFont(f);
+    }
     connect(HTMLabelOpisZwiazku, &QLabel::linkActivated, this, [this](const QString& cel) {
         m_form.LinkOpisuZwiazku(cel);
         Pokaz();

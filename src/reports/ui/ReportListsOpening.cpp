@@ -1,6 +1,8 @@
 #include "reports/ui/ReportListsOpening.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QList>
@@ -102,10 +104,53 @@ void PokazRaportPokrewienstwa(QWidget* parent, int idOsoby, int tryb)
     ReportCanvas::instance().WczytajProfil();
 }
 
+namespace {
+
+void DrukujListeWidoku(const QString& tytul, const QList<ListaOsob::KolumnaWidoku>& kolumny,
+                       const QList<QStringList>& wiersze, bool poziomo)
+{
+    ReportCanvas& c = ReportCanvas::instance();
+    c.RozpocznijRaport(poziomo);
+    c.TytulRaportu = tytul;
+    ListaOsob::RaportListaOsobWidoku(c, tytul, kolumny, wiersze);
+    c.ZakonczRaport();
+    c.PokazPodglad(false, QString(), false);
+}
+
+} // namespace
+
 void DrukujListeOsob(const QString& tytul, const QStringList& naglowki, const QList<QStringList>& wiersze,
                      bool poziomo)
 {
-    ReportCanvas& c = ReportCanvas::instance();
-    ListaOsob::DrukujListe(c, tytul, naglowki, wiersze, poziomo);
-    c.PokazPodglad(false, QString(), false);
+    QList<ListaOsob::KolumnaWidoku> kolumny;
+    for (const QString& n : naglowki)
+        kolumny.append({n, true, 1});
+    DrukujListeWidoku(tytul, kolumny, wiersze, poziomo);
+}
+
+void DrukujListeOsobWidoku(const QString& tytul, const QTreeView& lista, bool poziomo)
+{
+    const QAbstractItemModel* model = lista.model();
+    const QHeaderView* header = lista.header();
+    if (!model || !header)
+        return;
+    QList<ListaOsob::KolumnaWidoku> kolumny;
+    for (int k = 1; k < model->columnCount(); ++k) {
+        ListaOsob::KolumnaWidoku kol;
+        kol.naglowek = model->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+        kol.widoczna = !header->isSectionHidden(k) && header->sectionSize(k) > 0;
+        const Qt::Alignment a = model->index(0, k).isValid()
+                                    ? Qt::Alignment(model->index(0, k).data(Qt::TextAlignmentRole).toInt())
+                                    : Qt::Alignment(Qt::AlignLeft);
+        kol.wyrownanie = a & Qt::AlignRight ? 3 : a & Qt::AlignHCenter ? 2 : 1;
+        kolumny.append(kol);
+    }
+    QList<QStringList> wiersze;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList w;
+        for (int k = 1; k < model->columnCount(); ++k)
+            w.append(model->index(r, k).data(Qt::DisplayRole).toString());
+        wiersze.append(w);
+    }
+    DrukujListeWidoku(tytul, kolumny, wiersze, poziomo);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class QTreeView;
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -31,6 +33,10 @@ bool WybierzPola(const QList<QPair<int, QString>>& oferta, QList<QPair<int, QStr
 // nothing for the kinship report without a person. The display profile is
 // loaded again after.
 void PokazRaportPokrewienstwa(QWidget* parent, int idOsoby, int tryb);
-// The tree window's list printout shown in the preview.
+// The tree window's list printout shown in the preview: the given captions
+// and rows, every column shown.
 void DrukujListeOsob(const QString& tytul, const QStringList& naglowki, const QList<QStringList>& wiersze,
                      bool poziomo);
+// The same from the list itself: every column after the first, with its
+// caption, whether it is shown and its alignment, and the rows as they stand.
+void DrukujListeOsobWidoku(const QString& tytul, const QTreeView& lista, bool poziomo);

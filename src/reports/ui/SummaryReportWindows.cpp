@@ -230,6 +230,7 @@ OpcjeZestawien TFormRaportOsobyZestawien::Opcje() const
     o.ilosciowe = RadioButtonIlosciowe->isChecked();
     o.pole = ComboBoxPole->currentData().toInt();
     o.poleNazwa = ComboBoxPole->currentText();
+    o.dolaczLata = CheckBoxDolaczLata->isChecked() && CheckBoxDolaczLata->isEnabled();
     o.lataGrupuj = CheckBoxLataGrupuj->isChecked() && CheckBoxLataGrupuj->isEnabled();
     o.lataRozmiar = ComboBoxLata->currentText();
     o.kolejnosc = RadioGroupOrder->currentIndex();

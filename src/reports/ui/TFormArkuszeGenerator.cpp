@@ -211,6 +211,8 @@ void PokazArkusze(int idOsoby, int idZwiazku, bool zakladkaOsob, QWidget* parent
     a->UstawZakres(idOsoby, idZwiazku, zakladkaOsob, false);
     a->setCaller(parent);
     a->exec();
+    // The display profile comes back, as after every report window.
+    ReportCanvas::instance().WczytajProfil();
 }
 
 void PokazArkuszeOsoby(int idOsoby, QWidget* parent)
@@ -221,6 +223,8 @@ void PokazArkuszeOsoby(int idOsoby, QWidget* parent)
     a->UstawZakres(idOsoby, -1, true, true);
     a->setCaller(parent);
     a->exec();
+    // The display profile comes back, as after every report window.
+    ReportCanvas::instance().WczytajProfil();
 }
 
 void PokazArkuszeZwiazku(int idZwiazku, QWidget* parent)
@@ -231,4 +235,6 @@ void PokazArkuszeZwiazku(int idZwiazku, QWidget* parent)
     a->UstawZakres(-1, idZwiazku, false, true);
     a->setCaller(parent);
     a->exec();
+    // The display profile comes back, as after every report window.
+    ReportCanvas::instance().WczytajProfil();
 }

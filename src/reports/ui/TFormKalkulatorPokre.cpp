@@ -1,5 +1,7 @@
 #include "reports/ui/TFormKalkulatorPokre.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,7 +36,7 @@ QLabel* etykieta(QWidget* parent, const char* name)
 
 } // namespace
 
-TFormKalkulatorPokre::TFormKalkulatorPokre(QWidget* parent) : ProgramDialog(parent)
+TFormKalkulatorPokre::TFormKalkulatorPokre(QWidget* parent) : ProgramDialog(parent), m_dom(parent)
 {
     gKalkulator = this;
     setWindowTitle(tr("Kalkulator pokrewieństwa"));
@@ -211,13 +213,61 @@ void TFormKalkulatorPokre::BitBtn2Click()
     close();
 }
 
+void TFormKalkulatorPokre::PokazBezCzekania()
+{
+    // A window shown beside a modal one is blocked by it; a window of the
+    // modal one's own is not.
+    QWidget* modalne = QApplication::activeModalWidget();
+    if (modalne == this)
+        modalne = nullptr;
+    QWidget* rodzic = modalne ? modalne : m_dom.data();
+    if (parentWidget() != rodzic) {
+        const QRect miejsce = geometry();
+        const bool bylo = isVisible();
+        if (m_nadModalnym)
+            m_nadModalnym->removeEventFilter(this);
+        setParent(rodzic, windowFlags());
+        if (bylo)
+            setGeometry(miejsce);
+        m_nadModalnym = modalne;
+        if (modalne)
+            modalne->installEventFilter(this);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TFormKalkulatorPokre::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_nadModalnym && event->type() == QEvent::Hide)
+        wrocDoDomu();
+    return ProgramDialog::eventFilter(watched, event);
+}
+
+void TFormKalkulatorPokre::wrocDoDomu()
+{
+    if (m_nadModalnym)
+        m_nadModalnym->removeEventFilter(this);
+    m_nadModalnym = nullptr;
+    if (parentWidget() == m_dom.data())
+        return;
+    // The modal window closed with the calculator open: the
+    // calculator stays where it was, as a window of its own window again.
+    const QRect miejsce = geometry();
+    const bool bylo = isVisible();
+    setParent(m_dom.data(), windowFlags());
+    if (bylo) {
+        setGeometry(miejsce);
+        show();
+    }
+}
+
 void PokazKalkulator(int idOsoby, bool clearBoth)
 {
     TFormKalkulatorPokre* k = TFormKalkulatorPokre::instance();
     if (!k)
         return;
     k->UstawOsoby(idOsoby, clearBoth);
-    k->show();
-    k->raise();
-    k->activateWindow();
+    k->PokazBezCzekania();
 }

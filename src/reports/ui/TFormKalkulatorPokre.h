@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QList>
+#include <QPointer>
 
 #include "foundation/ui/ProgramWindow.h"
 
@@ -57,9 +58,22 @@ public:
     QPushButton* ButtonSkrocony = nullptr;
     QPushButton* BitBtn2 = nullptr;
 
+    // Shows the window without waiting. While a modal window (the person
+    // editor) is open, the calculator is shown as that window's own, so it
+    // comes in front and takes input; once the modal window closes it
+    // belongs to the window it was made for again and stays open.
+    void PokazBezCzekania();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool ustawOsobe(int id, bool pierwsza);
     void wyczyscWynik();
+    void wrocDoDomu();
+
+    QPointer<QWidget> m_dom;        // the window it was made for
+    QPointer<QWidget> m_nadModalnym; // the modal window it is shown over
 };
 
 // Sets the first person (clearBoth as the person editor asks) and shows the

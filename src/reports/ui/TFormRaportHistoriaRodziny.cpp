@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <QColorDialog>
+#include <QFileInfo>
 
 #include "chart/StronaRodziny.h"
 #include "datafile/TDM.h"
@@ -24,6 +25,7 @@
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
+#include "foundation/ui/MessageWindows.h"
 #include "foundation/ProgramState.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -233,6 +235,15 @@ TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent) : Progra
         f->addRow(tr("Czcionka tytułu"), AdvComboBoxTitleFont);
         AdvComboBoxTitleFontSize = edytowalny(combo(m_formularz, liczby(10, 40, 5), 2, "AdvComboBoxTitleFontSize"));
         f->addRow(tr("Rozmiar tytułu"), AdvComboBoxTitleFontSize);
+        const auto panel = [this](const char* name) {
+            auto* b = new QPushButton(m_formularz);
+            b->setObjectName(QLatin1String(name));
+            b->setMinimumWidth(80);
+            connect(b, &QPushButton::clicked, this, [this, b] { PanelZdjeciaKolorTloClick(b); });
+            return b;
+        };
+        AdvComboBoxTitleFontColor = panel("AdvComboBoxTitleFontColor");
+        f->addRow(tr("Kolor tytułu"), AdvComboBoxTitleFontColor);
         AdvComboBoxTitleSpaceYPage = edytowalny(combo(m_formularz, liczby(15, 40, 5), 0, "AdvComboBoxTitleSpaceYPage"));
         f->addRow(tr("Odstęp przed"), AdvComboBoxTitleSpaceYPage);
         AdvComboBoxTitleSpaceYWidok = edytowalny(combo(m_formularz, liczby(15, 40, 5), 0, "AdvComboBoxTitleSpaceYWidok"));
@@ -278,8 +289,20 @@ TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent) : Progra
         f->addRow(tr("Zdjęcia"), AdvComboBoxOpcjaWydrukuZdjec);
         CheckBoxDodajTlo = check(m_formularz, nullptr, tr("Dodaj tło"), "CheckBoxDodajTlo");
         f->addRow(CheckBoxDodajTlo);
+        PanelZdjeciaKolorTlo = panel("PanelZdjeciaKolorTlo");
+        LabelZdjecieTlo = new QLabel(tr("Tło zdjęcia"), m_formularz);
+        LabelZdjecieTlo->setObjectName(QStringLiteral("LabelZdjecieTlo"));
+        f->addRow(LabelZdjecieTlo, PanelZdjeciaKolorTlo);
+        PanelZdjeciaKolorBorder = panel("PanelZdjeciaKolorBorder");
+        LabelZdjecieObramowanie = new QLabel(tr("Obramowanie zdjęcia"), m_formularz);
+        LabelZdjecieObramowanie->setObjectName(QStringLiteral("LabelZdjecieObramowanie"));
+        f->addRow(LabelZdjecieObramowanie, PanelZdjeciaKolorBorder);
         CheckBoxRamkaDane = check(m_formularz, nullptr, tr("Dane osób umieść w ramce"), "CheckBoxRamkaDane");
         f->addRow(CheckBoxRamkaDane);
+        CheckBoxRamkaDaneTlo = panel("CheckBoxRamkaDaneTlo");
+        f->addRow(tr("Tło ramki"), CheckBoxRamkaDaneTlo);
+        CheckBoxRamkaDaneBorder = panel("CheckBoxRamkaDaneBorder");
+        f->addRow(tr("Obramowanie ramki"), CheckBoxRamkaDaneBorder);
         CheckBoxRamkaDaneWidocznosc =
             edytowalny(combo(m_formularz, liczby(100, 0, -10), 6, "CheckBoxRamkaDaneWidocznosc"));
         f->addRow(tr("Widoczność [%]"), CheckBoxRamkaDaneWidocznosc);
@@ -289,20 +312,49 @@ TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent) : Progra
         f->addRow(tr("Powiększ o [%]"), AdvComboBoxRamkaDanePowieksz);
         AdvComboBoxGrubosc = combo(m_formularz, liczby(1, 10, 1), 5, "AdvComboBoxGrubosc");
         f->addRow(tr("Grubość"), AdvComboBoxGrubosc);
+        PanelLinieKolor = panel("PanelLinieKolor");
+        f->addRow(tr("Kolor linii"), PanelLinieKolor);
         AdvComboBoxCzcionka = combo(m_formularz, czcionki, -1, "AdvComboBoxCzcionka");
         f->addRow(tr("Czcionka opisu"), AdvComboBoxCzcionka);
         AdvComboBoxCzcionkaSize = edytowalny(combo(m_formularz, liczby(10, 32, 2), 3, "AdvComboBoxCzcionkaSize"));
         f->addRow(tr("Rozmiar"), AdvComboBoxCzcionkaSize);
+        PanelTextColor = panel("PanelTextColor");
+        f->addRow(tr("Kolor tekstu"), PanelTextColor);
         AdvComboBoxRodzajWypelnienia =
             combo(m_formularz, {tr("Kolor"), tr("Zdjęcie")}, 1, "AdvComboBoxRodzajWypelnienia");
         f->addRow(tr("Wypełnienie"), AdvComboBoxRodzajWypelnienia);
         AdvFileNameEditPlikGraficzny = edit(m_formularz, QStringLiteral("tlo_drzewo.png"), "AdvFileNameEditPlikGraficzny");
-        f->addRow(tr("Tło"), AdvFileNameEditPlikGraficzny);
+        ButtonDomyslny = new QPushButton(tr("Wybierz domyślne"), m_formularz);
+        ButtonDomyslny->setObjectName(QStringLiteral("ButtonDomyslny"));
+        connect(ButtonDomyslny, &QPushButton::clicked, this, [this] { ButtonDomyslnyClick(); });
+        auto* plikTla = new QHBoxLayout;
+        plikTla->addWidget(AdvFileNameEditPlikGraficzny, 1);
+        plikTla->addWidget(ButtonDomyslny);
+        f->addRow(tr("Tło"), plikTla);
+        m_wierszTla = plikTla;
         CheckBoxRozciagnij = check(m_formularz, nullptr, tr("Automatycznie przytnij zdjęcie aby zachować proporcje"),
                                    "CheckBoxRozciagnij", false);
         f->addRow(CheckBoxRozciagnij);
+        PanelElementKolorFrom = panel("PanelElementKolorFrom");
+        PanelElementKolorTo = panel("PanelElementKolorTo");
+        SpeedButtonZamienKolory = new QPushButton(QStringLiteral("⇄"), m_formularz);
+        SpeedButtonZamienKolory->setObjectName(QStringLiteral("SpeedButtonZamienKolory"));
+        SpeedButtonZamienKolory->setToolTip(tr("Zamień kolory"));
+        connect(SpeedButtonZamienKolory, &QPushButton::clicked, this, [this] { SpeedButtonZamienKoloryClick(); });
+        auto* kolory = new QHBoxLayout;
+        kolory->addWidget(PanelElementKolorFrom);
+        kolory->addWidget(SpeedButtonZamienKolory);
+        kolory->addWidget(PanelElementKolorTo);
+        kolory->addStretch(1);
+        f->addRow(tr("Kolory"), kolory);
+        m_wierszKolorow = kolory;
         ComboBoxGradientTyp = combo(m_formularz, {tr("Pionowy"), tr("Poziomy")}, 0, "ComboBoxGradientTyp");
         f->addRow(tr("Gradient"), ComboBoxGradientTyp);
+        connect(AdvComboBoxRodzajWypelnienia, &QComboBox::currentIndexChanged, this,
+                [this] { AdvComboBoxRodzajWypelnieniaChange(); });
+        connect(CheckBoxDodajTlo, &QCheckBox::toggled, this, [this] { CheckBoxDodajTloClick(); });
+        connect(AdvComboBoxStylRamki, &QComboBox::currentIndexChanged, this, [this] { CheckBoxDodajTloClick(); });
+        m_formularzLayout = f;
         AdvComboBoxUklad =
             combo(m_formularz, {tr("przodkowie na dole"), tr("przodkowie na górze")}, 0, "AdvComboBoxUklad");
         f->addRow(tr("Układ widoku"), AdvComboBoxUklad);
@@ -973,6 +1025,17 @@ void TFormRaportHistoriaRodziny::WczytajUstawieniaWidokuRodziny()
     AdvComboBoxShowParents->setCurrentIndex(u.rodzice);
     AdvComboBoxShowGrandParents->setCurrentIndex(u.dziadkowie);
     CheckBoxWidokCentralny->setChecked(u.widokCentralny);
+    UstawKolorPanelu(AdvComboBoxTitleFontColor, u.tytulKolor);
+    UstawKolorPanelu(PanelZdjeciaKolorTlo, u.kolorTlaZdjecia);
+    UstawKolorPanelu(PanelZdjeciaKolorBorder, u.kolorObwodkiZdjecia);
+    UstawKolorPanelu(CheckBoxRamkaDaneTlo, u.ramkaTlo);
+    UstawKolorPanelu(CheckBoxRamkaDaneBorder, u.ramkaObwodka);
+    UstawKolorPanelu(PanelLinieKolor, u.kolorLinii);
+    UstawKolorPanelu(PanelTextColor, u.kolorTekstu);
+    UstawKolorPanelu(PanelElementKolorFrom, u.kolorTlaOd);
+    UstawKolorPanelu(PanelElementKolorTo, u.kolorTlaDo);
+    AdvComboBoxRodzajWypelnieniaChange();
+    CheckBoxDodajTloClick();
     AdvComboBoxShowGrandParentsChange();
 }
 
@@ -1009,7 +1072,88 @@ UstawieniaWidokuRodziny TFormRaportHistoriaRodziny::WidokRodzinyZOkna() const
     u.dziadkowie = AdvComboBoxShowGrandParents->currentIndex();
     u.rodzice = AdvComboBoxShowParents->currentIndex();
     u.widokCentralny = CheckBoxWidokCentralny->isChecked();
+    u.tytulKolor = KolorPanelu(AdvComboBoxTitleFontColor);
+    u.kolorTlaZdjecia = KolorPanelu(PanelZdjeciaKolorTlo);
+    u.kolorObwodkiZdjecia = KolorPanelu(PanelZdjeciaKolorBorder);
+    u.ramkaTlo = KolorPanelu(CheckBoxRamkaDaneTlo);
+    u.ramkaObwodka = KolorPanelu(CheckBoxRamkaDaneBorder);
+    u.kolorLinii = KolorPanelu(PanelLinieKolor);
+    u.kolorTekstu = KolorPanelu(PanelTextColor);
+    u.kolorTlaOd = KolorPanelu(PanelElementKolorFrom);
+    u.kolorTlaDo = KolorPanelu(PanelElementKolorTo);
     return u;
+}
+
+int TFormRaportHistoriaRodziny::KolorPanelu(const QPushButton* panel)
+{
+    return panel ? panel->property("kolor").toInt() : 0;
+}
+
+void TFormRaportHistoriaRodziny::UstawKolorPanelu(QPushButton* panel, int kolor)
+{
+    if (!panel)
+        return;
+    panel->setProperty("kolor", kolor);
+    const QColor c(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF);
+    panel->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
+}
+
+void TFormRaportHistoriaRodziny::PanelZdjeciaKolorTloClick(QPushButton* panel)
+{
+    const int kolor = KolorPanelu(panel);
+    const QColor start(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF);
+    QColor wybrany;
+    if (wyborKoloru) {
+        wybrany = wyborKoloru(start, this);
+    } else {
+        QColorDialog dialog(start, this);
+        if (orma::execModal(dialog) == QDialog::Accepted)
+            wybrany = dialog.selectedColor();
+    }
+    if (!wybrany.isValid())
+        return;
+    UstawKolorPanelu(panel, wybrany.red() | (wybrany.green() << 8) | (wybrany.blue() << 16));
+}
+
+void TFormRaportHistoriaRodziny::SpeedButtonZamienKoloryClick()
+{
+    const int od = KolorPanelu(PanelElementKolorFrom);
+    UstawKolorPanelu(PanelElementKolorFrom, KolorPanelu(PanelElementKolorTo));
+    UstawKolorPanelu(PanelElementKolorTo, od);
+}
+
+void TFormRaportHistoriaRodziny::AdvComboBoxRodzajWypelnieniaChange()
+{
+    if (!m_formularzLayout)
+        return;
+    // "Kolor": the gradient's colours and direction; "Zdjęcie": the picture
+    // file and its cropping; no choice: neither.
+    const int rodzaj = AdvComboBoxRodzajWypelnienia->currentIndex();
+    m_formularzLayout->setRowVisible(m_wierszKolorow, rodzaj == 0);
+    m_formularzLayout->setRowVisible(ComboBoxGradientTyp, rodzaj == 0);
+    m_formularzLayout->setRowVisible(m_wierszTla, rodzaj == 1);
+    m_formularzLayout->setRowVisible(CheckBoxRozciagnij, rodzaj == 1);
+}
+
+void TFormRaportHistoriaRodziny::CheckBoxDodajTloClick()
+{
+    const bool ramka = AdvComboBoxStylRamki->currentIndex() > 0;
+    CheckBoxDodajTlo->setEnabled(ramka);
+    const bool tlo = CheckBoxDodajTlo->isEnabled() && CheckBoxDodajTlo->isChecked();
+    PanelZdjeciaKolorTlo->setEnabled(tlo);
+    LabelZdjecieTlo->setEnabled(tlo);
+    PanelZdjeciaKolorBorder->setEnabled(ramka);
+    LabelZdjecieObramowanie->setEnabled(ramka);
+}
+
+void TFormRaportHistoriaRodziny::ButtonDomyslnyClick()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/backgrounds/");
+    const QString plik = wyborTla ? wyborTla(this, folder)
+                                  : QFileDialog::getOpenFileName(this, tr("Wybierz zdjęcie"), folder,
+                                                                 QStringLiteral("*.jpg *.jpeg *.png *.bmp"));
+    if (!plik.isEmpty())
+        AdvFileNameEditPlikGraficzny->setText(QFileInfo(plik).fileName());
 }
 
 void TFormRaportHistoriaRodziny::ZapiszUstawieniaWidokuRodziny()

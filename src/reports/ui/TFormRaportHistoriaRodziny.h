@@ -16,6 +16,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QFormLayout;
+class QLayout;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -66,6 +68,24 @@ public:
     UstawieniaWidokuRodziny WidokRodzinyZOkna() const;
     void GenerujStroneRodziny(bool jpeg);
     void AdvComboBoxShowGrandParentsChange();
+    // The nine colour panels: the colour dialog starts at the clicked
+    // panel's colour and OK gives the panel the chosen one.
+    void PanelZdjeciaKolorTloClick(QPushButton* panel);
+    // Swaps the gradient's two colours.
+    void SpeedButtonZamienKoloryClick();
+    // The fill kind shows its own controls: the gradient's or the picture's.
+    void AdvComboBoxRodzajWypelnieniaChange();
+    // The picture background and border follow the frame style.
+    void CheckBoxDodajTloClick();
+    // "Wybierz domyślne": a picture of the program's backgrounds folder, by name.
+    void ButtonDomyslnyClick();
+    // A panel's colour (red in the low byte) and setting it.
+    static int KolorPanelu(const QPushButton* panel);
+    static void UstawKolorPanelu(QPushButton* panel, int kolor);
+    // The colour dialog (tests answer it: an invalid colour cancels).
+    static inline std::function<QColor(const QColor& start, QWidget* parent)> wyborKoloru;
+    // The picture dialog of "Wybierz domyślne" (empty: cancelled).
+    static inline std::function<QString(QWidget* parent, const QString& folder)> wyborTla;
 
     OpcjeKartGrobow OpcjeKart() const;
     UstawieniaDuplikatow OpcjeDuplikatowZOkna() const;
@@ -165,7 +185,20 @@ public:
     QComboBox* AdvComboBoxShowGrandParents = nullptr;
     QComboBox* AdvComboBoxShowParents = nullptr;
     QCheckBox* CheckBoxWidokCentralny = nullptr;
-    // The colours the page's panels hold (not edited on this page's controls).
+    QPushButton* AdvComboBoxTitleFontColor = nullptr;
+    QPushButton* PanelZdjeciaKolorTlo = nullptr;
+    QPushButton* PanelZdjeciaKolorBorder = nullptr;
+    QLabel* LabelZdjecieTlo = nullptr;
+    QLabel* LabelZdjecieObramowanie = nullptr;
+    QPushButton* CheckBoxRamkaDaneTlo = nullptr;
+    QPushButton* CheckBoxRamkaDaneBorder = nullptr;
+    QPushButton* PanelLinieKolor = nullptr;
+    QPushButton* PanelTextColor = nullptr;
+    QPushButton* PanelElementKolorFrom = nullptr;
+    QPushButton* PanelElementKolorTo = nullptr;
+    QPushButton* SpeedButtonZamienKolory = nullptr;
+    QPushButton* ButtonDomyslny = nullptr;
+    // The settings read last, which the page's controls overwrite.
     UstawieniaWidokuRodziny KoloryWidokuRodziny;
     // vCard and Graphviz
     QLineEdit* AdvFileNameEditPlikvCard = nullptr;
@@ -212,6 +245,9 @@ private:
     QWidget* m_historia = nullptr;
     QWidget* m_import = nullptr;
     QWidget* m_formularz = nullptr;
+    QFormLayout* m_formularzLayout = nullptr;
+    QLayout* m_wierszTla = nullptr;    // the background picture's file and "Wybierz domyślne"
+    QLayout* m_wierszKolorow = nullptr; // the gradient's two colours and their swap
     QWidget* m_mapa = nullptr;
     QWidget* m_weryfikacja = nullptr;
     QWidget* m_vcard = nullptr;

@@ -34,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -103,6 +104,39 @@ protected:
             option->palette.setColor(QPalette::HighlightedText, c);
         }
     }
+};
+
+// Ctrl+Home and Ctrl+End go to the first and the last record and select it:
+// the view's own way only moves the focus there, which left the selection
+// (and the preview pane showing it) on a record out of sight.
+class WholeListKeys : public QObject
+{
+public:
+    explicit WholeListKeys(QTableView* view) : QObject(view), m_view(view) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Home && key->key() != Qt::Key_End) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+            return false;
+        QAbstractItemModel* model = m_view->model();
+        if (!model || model->rowCount() == 0)
+            return true;
+        const int row = key->key() == Qt::Key_Home ? 0 : model->rowCount() - 1;
+        const QModelIndex current = m_view->currentIndex();
+        const QModelIndex to = model->index(row, current.isValid() ? current.column() : 1);
+        m_view->selectionModel()->setCurrentIndex(
+            to, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_view->scrollTo(to);
+        return true;
+    }
+
+private:
+    QTableView* m_view;
 };
 
 int SelectedField(const QComboBox* box)
@@ -222,6 +256,7 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
     t.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t.view->setShowGrid(true);
     t.view->setWordWrap(false);
+    t.view->installEventFilter(new WholeListKeys(t.view));
     t.view->setFont(QFont(QStringLiteral("Tahoma"), -1));
     {
         QFont f(QStringLiteral("Tahoma"));
@@ -336,6 +371,11 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
                             [this] { arkuszeZListy(false); }, static_cast<bool>(genealogicalSheets)});
             raporty.append({tr("Komentarze ..."), "SpeedButtonKomentarze2", [this] { kinshipReport(this, -100, 3); },
                             static_cast<bool>(kinshipReport)});
+        } else if (t.lista == ListaRodzaj::KartyGrobow) {
+            // The hub's grave-card page; the selected card serves its
+            // single-card choice (-1 when none or several are selected).
+            raporty.append({tr("Lista kart grobów ..."), "SpeedButton3",
+                            [this] { reportHubLoop(this, 8, m_idKG); }, static_cast<bool>(reportHubLoop)});
         } else if (t.lista == ListaRodzaj::Miejsca) {
             raporty.append({tr("Lista miejsc ..."), "SpeedButton34",
                             [this] {
@@ -463,6 +503,13 @@ void TFormSlownikDrzew::BuildStalaKolumna(ListTab& t, QVBoxLayout* layout)
     });
     connect(lista->verticalScrollBar(), &QScrollBar::valueChanged, opisy->verticalScrollBar(), &QScrollBar::setValue);
     connect(opisy->verticalScrollBar(), &QScrollBar::valueChanged, lista->verticalScrollBar(), &QScrollBar::setValue);
+    // After a reset the list may scroll to its selected row before the
+    // column has learnt its new row count, and the column's bar then stops
+    // at its old end: once either range is known, the column takes the
+    // list's position again.
+    const auto zrownaj = [lista, opisy] { opisy->verticalScrollBar()->setValue(lista->verticalScrollBar()->value()); };
+    connect(opisy->verticalScrollBar(), &QScrollBar::rangeChanged, opisy, zrownaj);
+    connect(lista->verticalScrollBar(), &QScrollBar::rangeChanged, opisy, zrownaj);
     // The list's selection shows in the column too; a click on the column
     // selects the row in the list.
     connect(lista->selectionModel(), &QItemSelectionModel::selectionChanged, opisy,
@@ -671,9 +718,10 @@ void TFormSlownikDrzew::ZastosujZestawKolumn(int lista, const QString& nazwa, bo
     ListTab* t = Tab(lista);
     if (!t)
         return;
+    // The bar names the set asked for (none: the plain list name), before
+    // the load turns a set the file lacks into the default one.
+    UstawNazweZestawuKolumn(lista, nazwa);
     const QList<RaportItem> items = WczytajZestawKolumn(lista, nazwa);
-    // A set the file lacks was read as the default set.
-    UstawNazweZestawuKolumn(lista, ProgramColumnsSettings().GetColumn(lista).Nazwa);
     QList<Kolumna> kolumny;
     for (const RaportItem& it : items)
         kolumny << Kolumna{it.Caption, it.Id, it.Width, WyrownanieKolumny(lista, it.Id, IDJakoLiczba)};
@@ -829,6 +877,21 @@ void TFormSlownikDrzew::RefreshVirtual(ListTab& t, int id, bool update)
         if (rows.size() == 1)
             *t.zapamietane = t.model->IdOfRow(rows.first().row());
     }
+}
+
+void TFormSlownikDrzew::PrzerysujListe(int lista)
+{
+    ListTab* t = Tab(lista);
+    if (!t)
+        return;
+    // The list is virtual: its rows are read from the records as painted.
+    if (t->model->rowCount() > 0)
+        Q_EMIT t->model->dataChanged(t->model->index(0, 0),
+                                     t->model->index(t->model->rowCount() - 1, t->model->columnCount() - 1));
+    if (t->opisy)
+        t->opisy->viewport()->update();
+    if (lista == ListaRodzaj::Osoby || lista == ListaRodzaj::Zwiazki)
+        OnSelection(*t);
 }
 
 void TFormSlownikDrzew::OdswiezListeOsob(int id, bool update)
@@ -1174,6 +1237,23 @@ void TFormSlownikDrzew::WyczyscPolaWyszukiwania(int rodzaj, bool wylaczFiltr)
             b.FiltrZwiazkow.Valid = false;
         else
             b.FiltrZdjec.Valid = false;
+    }
+    m_czyszczenieWyszukiwania = false;
+}
+
+void TFormSlownikDrzew::WyczyscWyszukiwaniaPoOtwarciu()
+{
+    m_timerWyszukaj->stop();
+    m_czyszczenieWyszukiwania = true;
+    for (const auto& t : m_listy) {
+        if (t->szukaj)
+            t->szukaj->clear();
+        if (t->zawiera)
+            t->zawiera->setChecked(false);
+        if (t->dane) {
+            t->dane->clear();
+            t->daneZawiera->setChecked(false);
+        }
     }
     m_czyszczenieWyszukiwania = false;
 }

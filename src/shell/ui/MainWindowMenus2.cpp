@@ -602,6 +602,8 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
     QAction* maz = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok dziecka - mąż"), false, false);
     QAction* zona = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok dziecka - żona"), false, false);
     QAction* zwiazek = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok związku"), true, false);
+    // The printout's settings without printing anything.
+    item(formularz, QT_TR_NOOP("Ustawienia wydruku..."), true, true);
     const QString widokDla = tr("Widok dziecka dla: ");
     auto childOf = [&](QAction* a, int idOsoby) {
         const TDaneOsoby* o = idOsoby == -1 ? nullptr : baza.FindOsoba(idOsoby);

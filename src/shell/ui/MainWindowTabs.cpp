@@ -586,6 +586,12 @@ void TFormSlownikDrzew::BuildMonografie()
         // The other lists' items mean nothing for monograph rows.
         for (QAction* a : menu.actions())
             a->setVisible(a->isVisible() && a->objectName() == QStringLiteral("Porządkuj folder monografii"));
+        if (!WersjaPrzegladarki()) {
+            menu.addSeparator();
+            QAction* wszystkie = menu.addAction(tr("Zaznacz wszystkie obiekty na liście"), this,
+                                                [this] { ZaznaczWszystkieMonografie(); });
+            wszystkie->setObjectName(QStringLiteral("Zaznacz wszystkie obiekty na liście"));
+        }
         menu.exec(m_listaMonografii->viewport()->mapToGlobal(pos));
     });
     connect(m_listaMonografii->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -595,6 +601,15 @@ void TFormSlownikDrzew::BuildMonografie()
             UstawPrzycisk(b, wybrany);
         m_idMonografii = wybrany ? Model(m_listaMonografii)->item(rows.first().row(), 0)->data(IdRole).toInt() : -1;
     });
+}
+
+void TFormSlownikDrzew::ZaznaczWszystkieMonografie()
+{
+    if (!m_listaMonografii)
+        return;
+    m_zaznaczanieWszystkich = true;
+    m_listaMonografii->selectAll();
+    m_zaznaczanieWszystkich = false;
 }
 
 void TFormSlownikDrzew::OdswiezListeMonografii(int id, bool update)

@@ -46,6 +46,13 @@ void TFormAktualizacja::PokazInformacje(const QString& settingsFile, const QStri
     if (InformacjaOdrzucona(settingsFile, version))
         return;
     m_adres = AdresStronyInformacji(UpdateAddresses::Read(settingsFile), editionCode, version);
+    // At start (a settings file given) the window waits for a page that
+    // answers; from the Help menu it opens in any case.
+    if (!settingsFile.isEmpty()) {
+        const bool dostepna = pageAvailable ? pageAvailable(m_adres) : StronaInformacjiDostepna(m_adres);
+        if (!dostepna)
+            return;
+    }
     orma::execModal(*this);
 }
 

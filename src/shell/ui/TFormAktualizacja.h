@@ -38,6 +38,9 @@ public:
 
     // Hands an address to the system (the system browser by default).
     static inline std::function<void(const QUrl&)> openExternal;
+    // At start: whether the page has something to show (by default it is
+    // fetched once: StronaInformacjiDostepna).
+    static inline std::function<bool(const QUrl&)> pageAvailable;
     // Makes the browser (the web engine by default; a recorder offscreen).
     static inline std::function<PreviewBrowser*(QWidget*)> browserFactory;
 

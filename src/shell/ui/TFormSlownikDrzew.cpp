@@ -22,6 +22,7 @@
 #include "platform/IniFile.h"
 #include "shell/ProgramFolders.h"
 #include "shell/KorvexApps.h"
+#include "shell/LanguageOverride.h"
 #include "shell/SettingsFile.h"
 #include "shell/ui/MainWindowLists.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
@@ -30,6 +31,7 @@
 #include "shell/ui/TSelectFunkcja.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -42,6 +44,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -72,6 +75,8 @@ struct MenuEntry {
     unsigned flags;
     const char* parent = nullptr; // caption of the submenu (listed earlier) that holds the entry
 };
+
+constexpr const char* kMenuJezyk = "&Język";
 
 // The menus in order. The caption is also the command's name for Akcja().
 constexpr MenuEntry kMenu[] = {
@@ -178,6 +183,8 @@ constexpr MenuEntry kMenu[] = {
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Weryfikacja danych ..."), HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Wyszukiwanie duplikatów osób ..."), 0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Sprawdź i napraw wewnętrzną stukturę bazy danych"), HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Lista zadań do wykonania ..."), HideViewer},
@@ -233,6 +240,9 @@ constexpr MenuEntry kMenu[] = {
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Konfiguruj kalendarz ..."), HideEnglish},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Portal"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Załóż konto w portalu ..."), HideViewer},
+    // The languages are named in their own language, whatever the interface's.
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Język"), "Polski", Enabled},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Język"), "English", Enabled},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomo&c"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Filmy instruktażowe"),
      HideViewer},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomo&c"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Pomoc On-line"),
@@ -421,6 +431,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
     UtworzPodfoldery(f.WorkFolder);
     setWindowTitle(GetTekst(302));
     ApplyEditionToMenus();
+    UstawMenuJezyka();
     if (ListaZestawowParametrow.isEmpty())
         WczytajZestawyProgramu(QString(), f.ProgramFolder); // adds the default set
     KorvexApps().BuildList(f.CompanionFolder);
@@ -481,7 +492,7 @@ void TFormSlownikDrzew::BuildMenus()
             if (caption == QStringLiteral("Ostatnio używane pliki"))
                 m_menuOstatnie = sub;
         } else {
-            action = target->addAction(tr(e.caption));
+            action = target->addAction(title == QLatin1String(kMenuJezyk) ? caption : tr(e.caption));
         }
         action->setObjectName(caption);
         action->setEnabled(e.flags & Enabled);
@@ -511,6 +522,9 @@ void TFormSlownikDrzew::BuildMenus()
         QAction* weryfikacja = Akcja(QStringLiteral("Weryfikacja danych ..."));
         weryfikacja->setEnabled(true);
         connect(weryfikacja, &QAction::triggered, this, [this] { reportHubLoop(this, 4, -1); });
+        QAction* duplikaty = Akcja(QStringLiteral("Wyszukiwanie duplikatów osób ..."));
+        duplikaty->setEnabled(true);
+        connect(duplikaty, &QAction::triggered, this, [this] { reportHubLoop(this, 6, -1); });
     }
     if (familyHistoryReport) {
         QAction* historia = Akcja(QStringLiteral("Generuj raport ..."));
@@ -520,7 +534,12 @@ void TFormSlownikDrzew::BuildMenus()
     if (kvImport) {
         QAction* import = Akcja(QStringLiteral("wybrany zakres danych z pliku KV (*.kv) ..."));
         import->setEnabled(true);
-        connect(import, &QAction::triggered, this, [this] { kvImport(this, [this] { Odwie1Click(true); }); });
+        connect(import, &QAction::triggered, this, [this] {
+            kvImport(this, [this] {
+                ProgramDatabase().RebuildMiejscaIfStale();
+                Odwie1Click(true);
+            });
+        });
     }
     if (contactExport) {
         const std::pair<const char*, int> eksporty[] = {{"do formatu vCard (*.vcf)", 5}, {"do formatu Graphviz", 50}};
@@ -582,6 +601,72 @@ void TFormSlownikDrzew::ApplyEditionToMenus()
     for (const MenuVisibility& m : kMenuVisibility)
         if (QAction* a = Akcja(QString::fromUtf8(m.menu)))
             a->setVisible(!hidden(m.flags));
+}
+
+// ---- the language menu ---------------------------------------------------------
+
+QString TFormSlownikDrzew::WybranyJezyk() const
+{
+    const QString zapisany = ReadLanguageOverride(m_options.programPath).toUpper();
+    if (zapisany == QLatin1String("ENU") || zapisany == QLatin1String("PLK"))
+        return zapisany;
+    return gTeksty->KodJezyka == QLatin1String("PL") ? QStringLiteral("PLK") : QStringLiteral("ENU");
+}
+
+void TFormSlownikDrzew::UstawMenuJezyka()
+{
+    QAction* polski = Akcja(QStringLiteral("Polski"));
+    QAction* angielski = Akcja(QStringLiteral("English"));
+    if (!polski || !angielski)
+        return;
+    if (!m_grupaJezykow) {
+        m_grupaJezykow = new QActionGroup(this);
+        m_grupaJezykow->setExclusive(true);
+        for (QAction* a : {polski, angielski}) {
+            a->setCheckable(true);
+            m_grupaJezykow->addAction(a);
+        }
+        connect(polski, &QAction::triggered, this, [this] { WybierzJezyk(QStringLiteral("PLK")); });
+        connect(angielski, &QAction::triggered, this, [this] { WybierzJezyk(QStringLiteral("ENU")); });
+    }
+    const QString wybrany = WybranyJezyk();
+    polski->setChecked(wybrany == QLatin1String("PLK"));
+    angielski->setChecked(wybrany == QLatin1String("ENU"));
+    // English is offered when its module lies beside the program (or is in force).
+    const QString modul = Foldery().ProgramFolder + QFileInfo(LanguageModulePath()).fileName();
+    angielski->setEnabled(QFileInfo::exists(modul) || gTeksty->KodJezyka != QLatin1String("PL"));
+}
+
+void TFormSlownikDrzew::WybierzJezyk(const QString& kod)
+{
+    const QString dotad = WybranyJezyk();
+    if (kod == dotad) {
+        UstawMenuJezyka();
+        return;
+    }
+    if (!WriteLanguageOverride(m_options.programPath, kod)) {
+        orma::showError(tr("Nie można zapisać wybranego języka programu."));
+        UstawMenuJezyka();
+        return;
+    }
+    UstawMenuJezyka();
+    // Chosen back before a restart: the language in force is the chosen one.
+    const QString wMocy = gTeksty->KodJezyka == QLatin1String("PL") ? QStringLiteral("PLK") : QStringLiteral("ENU");
+    if (kod == wMocy)
+        return;
+    if (orma::askYesNo(tr("Język programu zmieni się po ponownym uruchomieniu programu.\n\n"
+                          "Czy uruchomić program ponownie teraz?"),
+                       GetTekst(49)) != orma::Button::Yes)
+        return;
+    // The closing asks about unsaved data as always; only a closed window
+    // starts the program anew.
+    if (!close())
+        return;
+    const QString program = m_options.programPath;
+    if (restartProgram)
+        restartProgram(program);
+    else
+        QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
 }
 
 bool TFormSlownikDrzew::Przenosna() const
@@ -830,6 +915,9 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
             m_idOsoby = m_idZdjecia = m_idWidoku = m_idZwiazku = m_idZG = m_idZrodla = m_idMonografii = m_idKG =
                 m_idMiejsca = -1;
             m_stanyPlikow->Clear();
+            // Another file shows every record: no search box keeps the text
+            // of a search made in the file before.
+            WyczyscWyszukiwaniaPoOtwarciu();
             OdswiezWszystkieListy();
             m_pageControl->setVisible(true);
             baza.SetModified(dm.IdsAssigned);
@@ -1272,10 +1360,17 @@ void TFormSlownikDrzew::Import1Click()
     orma::execModal(okno);
     // The window brought the database up to date after its import
     // (AfterDataLoaded); the lists show the new records and the caption follows.
-    if (okno.Zaimportowano) {
-        OdswiezWszystkieListy();
-        UstawTytulOkna();
-    }
+    if (okno.Zaimportowano)
+        PoImporcie();
+}
+
+void TFormSlownikDrzew::PoImporcie()
+{
+    // The imported records name their places by text: the place list is made
+    // from them now, so the tab's count is right before the tab is opened.
+    ProgramDatabase().RebuildMiejscaIfStale();
+    OdswiezWszystkieListy();
+    UstawTytulOkna();
 }
 
 void TFormSlownikDrzew::Export1Click()

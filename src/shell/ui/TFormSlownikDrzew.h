@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QAction;
+class QActionGroup;
 class QListView;
 class QSplitter;
 class QUrl;
@@ -80,6 +81,17 @@ public:
     static void UtworzPodfoldery(const QString& folder);
     void UsunTymczasoweStronyOsob();
     bool Przenosna() const;
+
+    // ---- the language menu ("Polski", "English") ----------------------------
+    // The choice is the per-program language override (ENU or PLK); it takes
+    // effect at the next start, and the program offers to start anew.
+    void WybierzJezyk(const QString& kod);
+    // The menu's ticks and English's enabling from the stored choice.
+    void UstawMenuJezyka();
+    // The stored choice, or the language in force when none is stored.
+    QString WybranyJezyk() const;
+    // Starts the program anew after its window closed (a seam for tests).
+    static inline std::function<void(const QString& program)> restartProgram;
     QString EditionName() const { return m_options.editionName; }
 
     // ---- data file commands ---------------------------------------------------
@@ -113,6 +125,9 @@ public:
     // Shows the import window modally; the window brings the database up to
     // date after an import, and the caption then shows it changed.
     void Import1Click();
+    // After records came in by an import: the place list made from their
+    // place texts, every list refreshed, the caption.
+    void PoImporcie();
     // Shows the export window (not modally) for all data.
     void Export1Click();
     TFormGedcomImport* GedcomImportWindow() const { return m_formGedcomImport; }
@@ -138,6 +153,12 @@ public:
     void OdswiezListeMultimediowZaznacz(int id) { OdswiezListeMultimediow(id, true); }
     void OdswiezListeDrzewZaznacz(int id) { OdswiezListeDrzew(id, true); }
     void OdswiezWszystkieListy();
+    // After an edit changed records in place: the rows are painted again from
+    // their records, and the persons' and unions' lists show the selected
+    // record anew (buttons and preview pane) though the selection is the same.
+    void PrzerysujListe(int lista);
+    // "Zaznacz wszystkie obiekty na liście" on the monographs tab.
+    void ZaznaczWszystkieMonografie();
     // "Odśwież listę (F5)": byUser clears the quick search of the active tab first.
     void Odwie1Click(bool byUser);
     void ZastosujZestawKolumn(int lista, const QString& nazwa, bool odswiez);
@@ -547,6 +568,7 @@ private:
     ListTab* Tab(int lista) const;
     void RefreshVirtual(ListTab& t, int id, bool update);
     void SelectRow(ListTab& t, int row);
+    void WyczyscWyszukiwaniaPoOtwarciu();
     void OnSelection(ListTab& t);
     void SearchChanged(int tag);
     void RunSearch(int tag);
@@ -626,6 +648,7 @@ private:
     TFormGedcomImport* m_formGedcomImport = nullptr;
     TFormGedcomEksport* m_formGedcomEksport = nullptr;
     std::vector<std::unique_ptr<ListTab>> m_listy;
+    QActionGroup* m_grupaJezykow = nullptr;
     QTimer* m_timerWyszukaj = nullptr;
     bool m_czyszczenieWyszukiwania = false;
     bool m_koloryWczytane = false;

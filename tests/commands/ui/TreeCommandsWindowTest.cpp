@@ -29,7 +29,9 @@
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
+#include "chart/StronaRodziny.h"
 #include "reports/ui/TFormGenerujRaportPostep.h"
+#include "reports/ui/TFormRaportHistoriaRodziny.h"
 #include "shell/PreviewPages.h"
 #include "shell/RecordLists.h"
 #include "shell/ui/TFormSlownikDrzew.h"
@@ -288,6 +290,34 @@ TEST_F(TreeCommandsWindow, FamilyFormRequestFromInsideOpensAfterThisOneCloses)
     m_window->IdOsobyPolecenia = 11;
     m_window->OtworzFormularzRodzinny();
     EXPECT_EQ(pokazaneFormularze, (QList<int>{11, 11, 12}));
+}
+
+// "Ustawienia wydruku..." of the list popup's family form opens the report
+// hub on its family-form printout page with the page's defaults, printing
+// nothing.
+TEST_F(TreeCommandsWindow, PopupPrintoutSettingsOpenTheHubsFamilyFormPage)
+{
+    std::unique_ptr<TFormRaportHistoriaRodziny> wlasny;
+    if (!TFormRaportHistoriaRodziny::instance())
+        wlasny = std::make_unique<TFormRaportHistoriaRodziny>(m_window.get());
+    m_window->OdswiezListeOsob(11, true);
+    QMenu* menu = m_window->PopupListy(ListaRodzaj::Osoby);
+    ASSERT_NE(menu, nullptr);
+    QAction* ustawienia = pozycja(menu, QStringLiteral("Ustawienia wydruku..."));
+    ASSERT_NE(ustawienia, nullptr);
+    ASSERT_TRUE(ustawienia->isEnabled());
+    int tryb = -1;
+    bool bezOsob = false;
+    MessageScript::push(MessageAnswer{Button::Cancel, std::nullopt, [&](QDialog& d) {
+        auto& hub = static_cast<TFormRaportHistoriaRodziny&>(d);
+        tryb = hub.Tryb;
+        bezOsob = hub.ParametryStrony && !hub.ParametryStrony->Zwiazek;
+    }});
+    ustawienia->trigger();
+    EXPECT_EQ(tryb, 7);
+    EXPECT_TRUE(bezOsob);
+    delete menu;
+    EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join('\n').toStdString();
 }
 
 // "Pusty formularz" of the list popup opens an empty form though a person

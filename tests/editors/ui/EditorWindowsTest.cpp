@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <QImage>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QBuffer>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -319,6 +323,122 @@ TEST_F(EditorTest, LinksAndFontBoxes)
     EXPECT_EQ(beeps, 2);
     EXPECT_EQ(e.RichViewEdit1->textCursor().charFormat().fontPointSize(), 18);
     TFormEdytorHTML::beep = previousBeep;
+}
+
+// Tab and Shift+Tab in a table move between its cells (a merged cell once);
+// outside a table Tab is typed.
+TEST_F(EditorTest, TabMovesBetweenTableCells)
+{
+    EdytorFolder = m_dir.path() + QLatin1Char('/');
+    EdytorPlik = QStringLiteral("t.rvf");
+    TFormEdytorHTML e;
+    QTextCursor c = e.RichViewEdit1->textCursor();
+    QTextTable* table = c.insertTable(2, 3);
+    table->mergeCells(0, 1, 1, 2); // the first row: one cell, then a cell of two columns
+    const auto cellOfCaret = [&] {
+        const QTextTableCell cell = table->cellAt(e.RichViewEdit1->textCursor());
+        return QPoint(cell.column(), cell.row());
+    };
+    e.RichViewEdit1->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+        QKeyEvent ev(QEvent::KeyPress, key, mods, key == Qt::Key_Tab ? QStringLiteral("\t") : QString());
+        QApplication::sendEvent(e.RichViewEdit1, &ev);
+    };
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(cellOfCaret(), QPoint(1, 0));
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(cellOfCaret(), QPoint(0, 1));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(cellOfCaret(), QPoint(1, 0));
+    for (int i = 0; i < 5; ++i)
+        press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(cellOfCaret(), QPoint(2, 1)); // the last cell: the caret stays
+    EXPECT_FALSE(e.document()->toPlainText().contains(QLatin1Char('\t')));
+    // Outside a table a tab is text.
+    QTextCursor after(e.document());
+    after.movePosition(QTextCursor::End);
+    e.RichViewEdit1->setTextCursor(after);
+    press(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_TRUE(e.document()->toPlainText().endsWith(QLatin1Char('\t')));
+}
+
+// A link under the mouse is drawn red, without changing the text's format.
+TEST_F(EditorTest, AHoveredLinkIsDrawnRed)
+{
+    EdytorFolder = m_dir.path() + QLatin1Char('/');
+    EdytorPlik = QStringLiteral("h.rvf");
+    TFormEdytorHTML e;
+    e.resize(700, 500);
+    e.show();
+    QTextCursor c = e.RichViewEdit1->textCursor();
+    c.insertText(QStringLiteral("przed "));
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(QStringLiteral("https://rodelia.example/"));
+    link.setForeground(QColor(Qt::blue));
+    c.insertText(QStringLiteral("łącze"), link);
+    c.insertText(QStringLiteral(" po"), QTextCharFormat());
+    const QString html = e.document()->toHtml();
+    QTextCursor onLink(e.document());
+    onLink.setPosition(8);
+    const QPoint at = e.RichViewEdit1->cursorRect(onLink).center();
+    e.RichViewEdit1->HoverAt(at);
+    EXPECT_EQ(e.RichViewEdit1->HoveredLink(), QStringLiteral("https://rodelia.example/"));
+    ASSERT_EQ(e.RichViewEdit1->extraSelections().size(), 1);
+    const QTextEdit::ExtraSelection sel = e.RichViewEdit1->extraSelections().first();
+    EXPECT_EQ(sel.format.foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(sel.cursor.selectedText(), QStringLiteral("łącze"));
+    EXPECT_EQ(e.document()->toHtml(), html);
+    // Off the link: back to its own colour.
+    QTextCursor onText(e.document());
+    onText.setPosition(2);
+    e.RichViewEdit1->HoverAt(e.RichViewEdit1->cursorRect(onText).center());
+    EXPECT_TRUE(e.RichViewEdit1->HoveredLink().isEmpty());
+    EXPECT_TRUE(e.RichViewEdit1->extraSelections().isEmpty());
+}
+
+// Format > background picture: tiled behind the page, saved with the
+// document and read back; removing it leaves the colour; a file that is no
+// picture changes nothing and is told.
+TEST_F(EditorTest, BackgroundPictureIsKeptWithTheDocument)
+{
+    EdytorFolder = m_dir.path() + QLatin1Char('/');
+    EdytorPlik = QStringLiteral("b.rvf");
+    QByteArray png;
+    {
+        QImage obraz(6, 6, QImage::Format_RGB32);
+        obraz.fill(Qt::yellow);
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        obraz.save(&buf, "PNG");
+    }
+    writeFile(path(QStringLiteral("tlo.png")), png);
+    writeFile(path(QStringLiteral("tekst.png")), "nie obraz");
+    QString wybrany = path(QStringLiteral("tlo.png"));
+    const auto poprzedni = TFormEdytorHTML::chooseBackgroundPicture;
+    TFormEdytorHTML::chooseBackgroundPicture = [&wybrany](QWidget*) { return wybrany; };
+    {
+        TFormEdytorHTML e;
+        e.RichViewEdit1->insertPlainText(QStringLiteral("Tekst"));
+        e.Akcja(QStringLiteral("Background Picture"))->trigger();
+        EXPECT_EQ(RichTextPageOf(*e.document()).backgroundPicture, png);
+        EXPECT_EQ(e.document()->rootFrame()->frameFormat().background().style(), Qt::TexturePattern);
+        EXPECT_TRUE(e.ButtonZapisz->isEnabled());
+        wybrany = path(QStringLiteral("tekst.png"));
+        e.Akcja(QStringLiteral("Background Picture"))->trigger();
+        EXPECT_EQ(orma::MessageScript::texts().size(), 1);
+        EXPECT_EQ(RichTextPageOf(*e.document()).backgroundPicture, png);
+        ASSERT_TRUE(e.ButtonZapiszClick(true));
+    }
+    {
+        TFormEdytorHTML e;
+        EXPECT_EQ(RichTextPageOf(*e.document()).backgroundPicture, png);
+        e.Akcja(QStringLiteral("Remove Background Picture"))->trigger();
+        EXPECT_TRUE(RichTextPageOf(*e.document()).backgroundPicture.isEmpty());
+        EXPECT_NE(e.document()->rootFrame()->frameFormat().background().style(), Qt::TexturePattern);
+        EXPECT_TRUE(e.ButtonZapisz->isEnabled());
+    }
+    TFormEdytorHTML::chooseBackgroundPicture = poprzedni;
 }
 
 // ---- symbol picker ----------------------------------------------------------------------

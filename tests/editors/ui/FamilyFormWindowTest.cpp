@@ -66,6 +66,7 @@ TEST_F(FamilyFormWindow, LabelsLinkToTheDispatcherOnly)
     EXPECT_FALSE(okno->HTMLabelZona->text().contains(QStringLiteral("href=\"insert_m\"")));
     EXPECT_EQ(okno->NaglowekDzieci->text(), QStringLiteral("Dzieci (2)"));
     EXPECT_EQ(okno->DzieciPola.size(), 2);
+    EXPECT_EQ(okno->HTMLabelOpisZwiazku->font().pointSize(), 9);
     okno->Logika().OtwartyZEdytoraOsoby = true;
     Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("edit_12"));
     Q_EMIT okno->HTMLabelZona->linkActivated(QStringLiteral("javascript:x"));

@@ -143,6 +143,29 @@ TEST_F(UnionWindows, ControlsFollowTheFields)
     EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join('\n').toStdString();
 }
 
+TEST_F(UnionWindows, AnUnionEndedByADeathReadsAsTheListsReadIt)
+{
+    TFormEdycjaZwiazku& e = *TFormEdycjaZwiazku::instance();
+    TRodzina* z = ProgramDatabase().FindZwiazek(5);
+    e.ShowZwiazek(5, true);
+    EXPECT_EQ(e.ComboBoxKON->currentText(), QStringLiteral("Nie"));
+    for (int zmarly : {11, 12}) {
+        ProgramDatabase().FindOsoba(11)->Zmarla = zmarly == 11;
+        ProgramDatabase().FindOsoba(12)->Zmarla = zmarly == 12;
+        e.ShowZwiazek(5, true);
+        EXPECT_EQ(e.ComboBoxKON->currentIndex(), 0) << zmarly;
+        EXPECT_EQ(e.ComboBoxKON->currentText(), z->GetStatusText(2)) << zmarly;
+        EXPECT_EQ(e.ComboBoxKON->currentText(), GetTekst(zmarly == 11 ? 508 : 296)) << zmarly;
+        EXPECT_FALSE(e.BitBtn6->isEnabled()) << zmarly;
+    }
+    // An end kind chosen still shows as chosen.
+    e.ComboBoxKON->setCurrentIndex(2);
+    EXPECT_EQ(e.ComboBoxKON->currentText(), QStringLiteral("Rozwód"));
+    MessageScript::push(Button::No);
+    e.BitBtn7->click();
+    EXPECT_EQ(z->END, 0);
+}
+
 TEST_F(UnionWindows, UnionsDialogAddsAUnionWithoutSpouse)
 {
     TFormZwiazkiOsoby& d = *TFormZwiazkiOsoby::instance();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -119,4 +121,34 @@ TEST_F(KalkulatorOkno, PersonsResultAndReports)
     EXPECT_EQ(form.IdOsoby1, 4);
     EXPECT_EQ(form.IdOsoby2, -1);
     EXPECT_FALSE(form.BitBtnOblicz->isEnabled());
+}
+
+// Opened from a modal window (the person editor's "Kalkulator"), the
+// calculator comes in front of it and takes input; when that window closes
+// the calculator stays open, a window of the main window again.
+TEST_F(KalkulatorOkno, OpenedFromAModalWindowItIsThatWindowsOwnUntilItCloses)
+{
+    QWidget glowne;
+    glowne.show();
+    auto* form = new TFormKalkulatorPokre(&glowne);
+    QDialog edytor(&glowne);
+    edytor.setModal(true);
+    edytor.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &edytor);
+    PokazKalkulator(3, true);
+    EXPECT_EQ(form->IdOsoby1, 3);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isWindow());
+    EXPECT_EQ(form->parentWidget(), &edytor);
+    EXPECT_FALSE(form->isModal());
+
+    edytor.hide();
+    EXPECT_EQ(form->parentWidget(), &glowne);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isWindow());
+    // Shown again from the main window: it stays the main window's.
+    PokazKalkulator(4, true);
+    EXPECT_EQ(form->parentWidget(), &glowne);
+    EXPECT_EQ(form->IdOsoby1, 4);
+    EXPECT_TRUE(form->isVisible());
 }

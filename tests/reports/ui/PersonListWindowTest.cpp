@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -502,4 +503,41 @@ TEST_F(PersonListWindow, EnterInTheTileFontOpensTheFontChooser)
     QCoreApplication::sendEvent(form->AdvEditCzcionka, &enter);
     EXPECT_TRUE(form->AdvEditCzcionka->text().startsWith(QStringLiteral("Arial, 10pt")));
     EXPECT_EQ(form->Ustawienia().kolorCzcionki, 0x0000FF);
+}
+
+// The tree window's list printed from the list itself: its first column never,
+// a hidden column not, and the shown ones with the widths of their places and
+// the alignment the list gives them.
+TEST(TreeListPrintout, TheListItselfIsPrinted)
+{
+    QStandardItemModel model(2, 5);
+    const QStringList naglowki{QStringLiteral("Obraz"), QStringLiteral("LP"), QStringLiteral("Imię"),
+                               QStringLiteral("Nazwisko"), QStringLiteral("Data ur.")};
+    model.setHorizontalHeaderLabels(naglowki);
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 5; ++k) {
+            auto* item = new QStandardItem(QStringLiteral("%1-%2").arg(r).arg(k));
+            if (k == 4)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            model.setItem(r, k, item);
+        }
+    QTreeView lista;
+    lista.setModel(&model);
+    lista.header()->hideSection(1); // "LP"
+    std::shared_ptr<const ReportDocument> pokazany;
+    const auto poprzedni = ReportCanvas::showPreview;
+    ReportCanvas::showPreview = [&pokazany](std::shared_ptr<const ReportDocument> d) { pokazany = d; };
+    DrukujListeOsobWidoku(QStringLiteral("Drzewo"), lista, true);
+    ReportCanvas::showPreview = poprzedni;
+    ASSERT_TRUE(pokazany);
+    EXPECT_TRUE(pokazany->landscape);
+    const ReportTable& t = pokazany->blocks.back().asTable();
+    ASSERT_EQ(t.rows.size(), 3u);
+    ASSERT_EQ(t.rows[0].cells.size(), 3u);
+    EXPECT_EQ(t.rows[0].cells[0].blocks.front().plainText(), QStringLiteral("Imię"));
+    EXPECT_EQ(t.rows[0].cells[0].bestWidth, 50); // the place of the list's third column
+    EXPECT_EQ(t.rows[0].cells[2].bestWidth, 530);
+    EXPECT_EQ(t.rows[2].cells[2].blocks.front().plainText(), QStringLiteral("1-4"));
+    EXPECT_EQ(t.rows[2].cells[2].blocks.front().paraStyle, 3);
+    EXPECT_EQ(t.rows[2].cells[0].blocks.front().paraStyle, 5);
 }

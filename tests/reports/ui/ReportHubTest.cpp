@@ -290,3 +290,95 @@ TEST_F(Hub, FamilyFormPage)
     EXPECT_FALSE(keys(QStringLiteral("RaportWidokRodzina")).isEmpty()); // stored on generating
     ReportCanvas::openFile = open;
 }
+
+// The family-form page's nine colour panels: read from the settings, changed
+// through the colour dialog (cancel changes nothing), the gradient's two
+// swapped, all stored again; the fill kind shows its own controls and the
+// frame style decides the picture's background and border.
+TEST_F(Hub, FamilyFormColourPanels)
+{
+    {
+        IniFile ini(dir.filePath(QStringLiteral("kv8.ini")));
+        ini.WriteInteger(QStringLiteral("RaportWidokRodzina"), QStringLiteral("KolorTlo"), 0x0000FF);
+        ini.UpdateFile();
+    }
+    QStringList otwarte;
+    const auto open = ReportCanvas::openFile;
+    ReportCanvas::openFile = [&otwarte](const QString& p) { otwarte << p; };
+    QColor odpowiedz;
+    QList<QColor> starty;
+    TFormRaportHistoriaRodziny::wyborKoloru = [&](const QColor& start, QWidget*) {
+        starty << start;
+        return odpowiedz;
+    };
+    TFormRaportHistoriaRodziny hub;
+    hub.Tryb = 7;
+    hub.Aktywuj();
+    QPushButton* const panele[] = {hub.AdvComboBoxTitleFontColor, hub.PanelZdjeciaKolorTlo,
+                                   hub.PanelZdjeciaKolorBorder,   hub.CheckBoxRamkaDaneTlo,
+                                   hub.CheckBoxRamkaDaneBorder,   hub.PanelLinieKolor,
+                                   hub.PanelTextColor,            hub.PanelElementKolorFrom,
+                                   hub.PanelElementKolorTo};
+    for (QPushButton* p : panele)
+        ASSERT_NE(p, nullptr);
+    EXPECT_EQ(TFormRaportHistoriaRodziny::KolorPanelu(hub.PanelZdjeciaKolorTlo), 0x0000FF);
+    EXPECT_EQ(TFormRaportHistoriaRodziny::KolorPanelu(hub.PanelLinieKolor), 0x646464);
+    // The dialog starts at the panel's colour (red in the low byte); cancel keeps it.
+    hub.PanelZdjeciaKolorTlo->click();
+    EXPECT_EQ(starty.last(), QColor(255, 0, 0));
+    EXPECT_EQ(TFormRaportHistoriaRodziny::KolorPanelu(hub.PanelZdjeciaKolorTlo), 0x0000FF);
+    odpowiedz = QColor(0x12, 0x34, 0x56);
+    for (QPushButton* p : panele)
+        if (p != hub.PanelElementKolorFrom)
+            p->click();
+    EXPECT_EQ(TFormRaportHistoriaRodziny::KolorPanelu(hub.PanelTextColor), 0x563412);
+    const int od = TFormRaportHistoriaRodziny::KolorPanelu(hub.PanelElementKolorFrom);
+    hub.SpeedButtonZamienKolory->click();
+    EXPECT_EQ(TFormRaportHistoriaRodziny::KolorPanelu(hub.PanelElementKolorFrom), 0x563412);
+    EXPECT_EQ(TFormRaportHistoriaRodziny::KolorPanelu(hub.PanelElementKolorTo), od);
+
+    // The fill kind: "Kolor" the gradient's controls, "Zdjęcie" the picture's.
+    hub.AdvComboBoxRodzajWypelnienia->setCurrentIndex(0);
+    EXPECT_TRUE(hub.PanelElementKolorFrom->isVisibleTo(&hub));
+    EXPECT_TRUE(hub.SpeedButtonZamienKolory->isVisibleTo(&hub));
+    EXPECT_FALSE(hub.ButtonDomyslny->isVisibleTo(&hub));
+    EXPECT_FALSE(hub.CheckBoxRozciagnij->isVisibleTo(&hub));
+    hub.AdvComboBoxRodzajWypelnienia->setCurrentIndex(1);
+    EXPECT_FALSE(hub.PanelElementKolorTo->isVisibleTo(&hub));
+    EXPECT_FALSE(hub.ComboBoxGradientTyp->isVisibleTo(&hub));
+    EXPECT_TRUE(hub.AdvFileNameEditPlikGraficzny->isVisibleTo(&hub));
+    // "Wybierz domyślne": the picture is kept by its name alone.
+    TFormRaportHistoriaRodziny::wyborTla = [](QWidget*, const QString& folder) -> QString {
+        return folder + QStringLiteral("tlo_ksiega.jpg");
+    };
+    hub.ButtonDomyslny->click();
+    EXPECT_EQ(hub.AdvFileNameEditPlikGraficzny->text(), QStringLiteral("tlo_ksiega.jpg"));
+    // No frame: no picture background and no border colour to choose.
+    hub.AdvComboBoxStylRamki->setCurrentIndex(0);
+    EXPECT_FALSE(hub.CheckBoxDodajTlo->isEnabled());
+    EXPECT_FALSE(hub.PanelZdjeciaKolorTlo->isEnabled());
+    EXPECT_FALSE(hub.PanelZdjeciaKolorBorder->isEnabled());
+    hub.AdvComboBoxStylRamki->setCurrentIndex(1);
+    hub.CheckBoxDodajTlo->setChecked(false);
+    EXPECT_TRUE(hub.PanelZdjeciaKolorBorder->isEnabled());
+    EXPECT_FALSE(hub.PanelZdjeciaKolorTlo->isEnabled());
+    hub.CheckBoxDodajTlo->setChecked(true);
+    EXPECT_TRUE(hub.PanelZdjeciaKolorTlo->isEnabled());
+
+    // Generating stores the colours; a fresh page reads them back.
+    hub.AdvComboBoxOpcjaWydrukuZdjec->setCurrentIndex(0);
+    hub.AdvComboBoxRodzajWypelnienia->setCurrentIndex(0);
+    hub.BitBtnJPEG->click();
+    ASSERT_EQ(otwarte.size(), 1);
+    TFormRaportHistoriaRodziny again;
+    again.Tryb = 7;
+    again.Aktywuj();
+    for (QPushButton* p : {again.AdvComboBoxTitleFontColor, again.PanelZdjeciaKolorTlo, again.PanelZdjeciaKolorBorder,
+                           again.CheckBoxRamkaDaneTlo, again.CheckBoxRamkaDaneBorder, again.PanelLinieKolor,
+                           again.PanelTextColor, again.PanelElementKolorFrom})
+        EXPECT_EQ(TFormRaportHistoriaRodziny::KolorPanelu(p), 0x563412) << p->objectName().toStdString();
+    EXPECT_EQ(TFormRaportHistoriaRodziny::KolorPanelu(again.PanelElementKolorTo), od);
+    TFormRaportHistoriaRodziny::wyborKoloru = {};
+    TFormRaportHistoriaRodziny::wyborTla = {};
+    ReportCanvas::openFile = open;
+}

@@ -49,3 +49,33 @@ TEST(ArkuszeOkno, ScopeChoicesAndFolder)
     UstawieniaGlobalne::ArkuszePath = sciezka;
     ReportCanvas::reportsFolder = raporty;
 }
+
+// After the sheets window, opened from a person, a union or a list, the
+// display profile that report windows share is loaded again.
+TEST(ArkuszeOkno, TheDisplayProfileComesBackAfterTheSheets)
+{
+    QTemporaryDir dir;
+    const auto raporty = ReportCanvas::reportsFolder;
+    ReportCanvas::reportsFolder = [&dir]() -> QString { return dir.path() + QLatin1Char('/'); };
+    const QString sciezka = UstawieniaGlobalne::ArkuszePath;
+    TFormArkuszeGenerator form;
+    ASSERT_EQ(TFormArkuszeGenerator::instance(), &form);
+    ReportCanvas& canvas = ReportCanvas::instance();
+    canvas.WczytajProfil();
+    const FiltrDanych wyswietlania = canvas.ProfilWyswietlania;
+    const std::function<void()> otwarcia[] = {[] { PokazArkuszeOsoby(5, nullptr); },
+                                              [] { PokazArkuszeZwiazku(7, nullptr); },
+                                              [] { PokazArkusze(5, 7, true, nullptr); }};
+    for (const auto& otworz : otwarcia) {
+        FiltrDanych inny = wyswietlania;
+        inny.Multimedia = wyswietlania.Multimedia == 0 ? 1 : 0;
+        canvas.UstawProfil(inny);
+        orma::MessageScriptScope script;
+        orma::MessageScript::push(orma::Button::Cancel);
+        otworz();
+        EXPECT_EQ(orma::MessageScript::pending(), 0);
+        EXPECT_EQ(canvas.ProfilWyswietlania.Multimedia, wyswietlania.Multimedia);
+    }
+    UstawieniaGlobalne::ArkuszePath = sciezka;
+    ReportCanvas::reportsFolder = raporty;
+}

@@ -112,8 +112,10 @@ TEST_F(SummaryWindows, SummaryChecksAndAnniversaryChoices)
     EXPECT_TRUE(form.CheckBoxLataGrupuj->isEnabled());
     EXPECT_FALSE(form.CheckBoxScalajPola->isEnabled());
     form.CheckBoxDolaczLata->setChecked(true);
+    EXPECT_TRUE(form.Opcje().dolaczLata); // the summary's years say how long ago they were
     form.CheckBoxLataGrupuj->setChecked(true);
     EXPECT_FALSE(form.CheckBoxDolaczLata->isChecked());
+    EXPECT_FALSE(form.Opcje().dolaczLata);
     form.ComboBoxLata->setEditText(QStringLiteral("x"));
     form.BitBtn2Click();
     EXPECT_EQ(orma::MessageScript::texts().size(), 1);

@@ -14,6 +14,7 @@
 #include "gedcom/ui/TFormGedcomImport.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
+#include "model/TKartaGrobu.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
@@ -21,9 +22,13 @@
 #include "shell/RecordLists.h"
 #include "shell/ui/TFormEdycjaNarzedzia.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
+#include "shell/LanguageOverride.h"
+#include "shell/ui/TFormAktualizacja.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
 
+#include <QAbstractButton>
+#include <QTableView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -79,10 +84,13 @@ protected:
         // Forget the settings files of earlier tests.
         QDir(AppDataFolder() + QStringLiteral("korvex")).removeRecursively();
         ForgetStoredListOrders();
+        // The maker's page about the version is never fetched from here.
+        TFormAktualizacja::pageAvailable = [](const QUrl&) { return false; };
     }
 
     void TearDown() override
     {
+        TFormAktualizacja::pageAvailable = {};
         m_window.reset();
         ProgramDatabase().Clear();
         ProgramDatabase().SetModified(false);
@@ -477,9 +485,17 @@ TEST_F(ShellTest, StartOpensArgumentAndPortableCreatesFile)
         TFormSlownikDrzew& w = Start(QStringLiteral("ORMADESK"), {plik});
         w.FormActivate();
         EXPECT_TRUE(w.TimerActivate()->isActive());
-        // The start ends with the page about the running version, closed at once.
+        // The start ends with the page about the running version (when the
+        // maker's page answers), closed at once.
+        QList<QUrl> zapytane;
+        TFormAktualizacja::pageAvailable = [&zapytane](const QUrl& u) {
+            zapytane << u;
+            return true;
+        };
         orma::MessageScript::push(orma::Button::Cancel);
         w.TimerActivateTimer();
+        ASSERT_EQ(zapytane.size(), 1);
+        EXPECT_EQ(zapytane[0], FormAktualizacja->AdresStrony());
         EXPECT_EQ(gDataFilePath, plik);
         EXPECT_FALSE(m_terminated);
         ASSERT_EQ(orma::MessageScript::records().size(), 1);
@@ -580,6 +596,113 @@ TEST_F(ShellTest, EditionsEndWhenTheirFileCannotBeOpened)
     }
 }
 
+// "Polski" / "English": the choice is the program's own language override,
+// it takes effect at the next start, and the program offers to start anew.
+TEST_F(ShellTest, LanguageMenuStoresTheChoiceAndOffersARestart)
+{
+    QStringList restarty;
+    TFormSlownikDrzew::restartProgram = [&restarty](const QString& program) { restarty << program; };
+    TFormSlownikDrzew& w = Start();
+    const QString program = ProgramPath(QStringLiteral("ormadesk"));
+    QAction* polski = w.Akcja(QStringLiteral("Polski"));
+    QAction* angielski = w.Akcja(QStringLiteral("English"));
+    ASSERT_TRUE(polski && angielski);
+    EXPECT_TRUE(polski->isChecked());
+    EXPECT_FALSE(angielski->isChecked());
+    // Without the English module beside the program there is nothing to choose.
+    EXPECT_FALSE(angielski->isEnabled());
+    WriteAll(m_root.filePath(QStringLiteral("prog/bin/ormadesk_en.txt")), "67\tChildren\n");
+    w.UstawMenuJezyka();
+    ASSERT_TRUE(angielski->isEnabled());
+
+    {
+        // English, the restart declined: stored, ticked, the program goes on.
+        orma::MessageScriptScope script;
+        orma::MessageScript::push(orma::Button::No);
+        angielski->trigger();
+        EXPECT_EQ(ReadLanguageOverride(program), QStringLiteral("ENU"));
+        EXPECT_TRUE(angielski->isChecked());
+        EXPECT_FALSE(polski->isChecked());
+        ASSERT_EQ(orma::MessageScript::records().size(), 1);
+        EXPECT_EQ(orma::MessageScript::records()[0].kind, orma::MessageKind::Question);
+        EXPECT_TRUE(restarty.isEmpty());
+        EXPECT_TRUE(w.isVisible() || !w.Konczenie());
+    }
+    {
+        // Back to Polish before any restart: the language in force, nothing asked.
+        orma::MessageScriptScope script;
+        polski->trigger();
+        EXPECT_EQ(ReadLanguageOverride(program), QStringLiteral("PLK"));
+        EXPECT_TRUE(polski->isChecked());
+        EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+    }
+    {
+        // English again, restart now: the window closes (nothing unsaved) and
+        // the same program is started anew.
+        orma::MessageScriptScope script;
+        orma::MessageScript::push(orma::Button::Yes);
+        angielski->trigger();
+        EXPECT_EQ(ReadLanguageOverride(program), QStringLiteral("ENU"));
+        EXPECT_EQ(restarty, QStringList{program});
+        EXPECT_TRUE(orma::MessageScript::failures().isEmpty());
+    }
+    {
+        // With unsaved data and the closing refused, nothing is started.
+        restarty.clear();
+        ASSERT_TRUE(WriteLanguageOverride(program, QStringLiteral("PLK")));
+        TFormSlownikDrzew& w2 = Start();
+        ProgramDatabase().MarkModified();
+        orma::MessageScriptScope script;
+        orma::MessageScript::push(orma::Button::Yes); // restart now
+        orma::MessageScript::push(orma::Button::No);  // NIE: do not save
+        orma::MessageScript::push(orma::Button::No);  // do not close
+        w2.Akcja(QStringLiteral("English"))->trigger();
+        EXPECT_EQ(ReadLanguageOverride(program), QStringLiteral("ENU"));
+        EXPECT_EQ(orma::MessageScript::pending(), 0);
+        EXPECT_TRUE(restarty.isEmpty());
+        EXPECT_TRUE(ProgramDatabase().IsModified());
+        ProgramDatabase().SetModified(false);
+    }
+    TFormSlownikDrzew::restartProgram = {};
+}
+
+// The report hub's duplicate search (menu "Narzędzia") and grave-card list
+// (its tab's button, with the selected card) start its loop in their modes.
+TEST_F(ShellTest, DuplicatesSearchAndGraveCardListOpenTheReportHub)
+{
+    QList<QPair<int, int>> petle;
+    const auto poprzednia = TFormSlownikDrzew::reportHubLoop;
+    TFormSlownikDrzew::reportHubLoop = [&petle](QWidget*, int tryb, int karta) { petle << qMakePair(tryb, karta); };
+    KVBaza& b = ProgramDatabase();
+    for (int id : {301, 302}) {
+        auto* k = new TKartaGrobu;
+        k->ID = id;
+        k->Nazwa = QStringLiteral("Grób %1").arg(id);
+        b.AddKartaGrobu(k);
+    }
+    TFormSlownikDrzew& w = Start();
+    QAction* duplikaty = w.Akcja(QStringLiteral("Wyszukiwanie duplikatów osób ..."));
+    ASSERT_NE(duplikaty, nullptr);
+    EXPECT_TRUE(duplikaty->isEnabled());
+    EXPECT_TRUE(duplikaty->isVisible());
+    duplikaty->trigger();
+    w.OdswiezListeKartGrobow(302, true);
+    QAbstractButton* lista = w.Przycisk(QStringLiteral("SpeedButton3"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->text(), QStringLiteral("Lista kart grobów ..."));
+    ASSERT_TRUE(lista->isEnabled());
+    lista->click();
+    w.ListaWgIndeksu(ListaRodzaj::KartyGrobow)->selectAll();
+    lista->click();
+    EXPECT_EQ(petle, (QList<QPair<int, int>>{{6, -1}, {8, 302}, {8, -1}}));
+    TFormSlownikDrzew::reportHubLoop = poprzednia;
+    m_window.reset();
+    // Without the report engine both are there but do nothing.
+    TFormSlownikDrzew& bez = Start();
+    EXPECT_FALSE(bez.Akcja(QStringLiteral("Wyszukiwanie duplikatów osób ..."))->isEnabled());
+    EXPECT_FALSE(bez.Przycisk(QStringLiteral("SpeedButton3"))->isEnabled());
+}
+
 TEST_F(ShellTest, LanguageFollowsTheTextTable)
 {
     struct Case {
@@ -623,8 +746,8 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
     const Language languages[] = {
         {"Polish",
          false,
-         {"&Plik", "&Edycja", "Karta", "&Narzędzia", "Historia rodziny", "Kalendarz rocznic", "Portal", "Ustawienia",
-          "Pomo&c"},
+         {"&Plik", "&Edycja", "Karta", "&Narzędzia", "Historia rodziny", "Kalendarz rocznic", "Portal", "&Język",
+          "Ustawienia", "Pomo&c"},
          {"Pulpit", "Osoby", "Związki", "Multimedia", "Drzewa", "Zdjęcia grupowe", "Źródła / Odwołania",
           "Kalendarz", "Monografie", "Karty grobów", "Miejsca"},
          {{"Otwórz ...", "Otwórz ..."},
@@ -639,8 +762,8 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
           "Wybierz z listy ostatnio używanych plików z danymi genealogicznymi", "OK", "Zakończ program"}},
         {"English",
          true,
-         {"&File", "&Edit", "Tab", "&Tools", "Family history", "Anniversary calendar", "Portal", "Settings",
-          "&Help"},
+         {"&File", "&Edit", "Tab", "&Tools", "Family history", "Anniversary calendar", "Portal", "&Language",
+          "Settings", "&Help"},
          {"Desktop", "Persons", "Unions", "Multimedia", "Trees", "Group photos", "Sources / Citations", "Calendar",
           "Monographs", "Grave cards", "Places"},
          {{"Otwórz ...", "Open ..."},

@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -286,6 +287,50 @@ TEST_F(PanesWindow, PreviewPaneLoadsTogglesAndFollowsTheSplitter)
     EXPECT_FALSE(QFile::exists(temp + QStringLiteral("os11.html")));
 }
 
+// The pane shows the record as it is now: after an edit saved it in place,
+// and after Ctrl+End took the list to its last record.
+TEST_F(PanesWindow, PreviewPaneFollowsEditsAndCtrlEnd)
+{
+    TFormSlownikDrzew& w = *m_window;
+    w.PageControl()->setCurrentIndex(1); // "Osoby"
+    w.OdswiezWszystkieListy();
+    QApplication::processEvents();
+    orma::preview::UstawProducentaStron([](int rodzaj, int id) {
+        const TDaneOsoby* o = rodzaj == 1 ? ProgramDatabase().FindOsoba(id) : nullptr;
+        return o ? o->Nazwisko : QStringLiteral("-");
+    });
+    SelectIds(ListaRodzaj::Osoby, {12});
+    w.PrzelaczPodglad(1, true);
+    const QString temp = orma::preview::FolderTemp();
+    auto strona = [&temp](int id) {
+        QFile f(temp + QStringLiteral("os%1.html").arg(id));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    ASSERT_TRUE(strona(12).contains(QStringLiteral("Nowak")));
+
+    // The editor saved the person in place; the command repaints the list.
+    ProgramDatabase().FindOsoba(12)->Nazwisko = QStringLiteral("Nowicka");
+    w.PrzerysujListe(ListaRodzaj::Osoby);
+    EXPECT_EQ(Last(1), QStringLiteral("os12.html"));
+    EXPECT_TRUE(strona(12).contains(QStringLiteral("Nowicka")));
+    EXPECT_EQ(w.ZapamietaneId(ListaRodzaj::Osoby), 12);
+
+    // Ctrl+End and Ctrl+Home select the last and the first record.
+    QTableView* lista = w.ListaWgIndeksu(ListaRodzaj::Osoby);
+    const RecordListModel* m = w.ModelListy(ListaRodzaj::Osoby);
+    lista->setFocus();
+    for (const auto& [klawisz, wiersz] : {std::pair{Qt::Key_End, m->rowCount() - 1}, std::pair{Qt::Key_Home, 0}}) {
+        QKeyEvent e(QEvent::KeyPress, klawisz, Qt::ControlModifier);
+        QApplication::sendEvent(lista, &e);
+        const int id = m->IdOfRow(wiersz);
+        const QModelIndexList wybrane = lista->selectionModel()->selectedRows();
+        ASSERT_EQ(wybrane.size(), 1);
+        EXPECT_EQ(wybrane.first().row(), wiersz);
+        EXPECT_EQ(w.ZapamietaneId(ListaRodzaj::Osoby), id);
+        EXPECT_EQ(Last(1), QStringLiteral("os%1.html").arg(id));
+    }
+}
+
 TEST_F(PanesWindow, MultimediaAndGroupPhotoDetails)
 {
     TFormSlownikDrzew& w = *m_window;
@@ -462,6 +507,10 @@ TEST_F(PanesWindow, SourcesCitationsMonographsGraveCardsAndPlaces)
     EXPECT_EQ(monografie(), QStringLiteral("1:10020,2:10005"));
     w.MonografieColumnClick(1); // "LP" does not sort
     EXPECT_EQ(monografie(), QStringLiteral("1:10020,2:10005"));
+    // "Zaznacz wszystkie obiekty na liście" takes every row the list shows.
+    w.ZaznaczWszystkieMonografie();
+    EXPECT_EQ(w.ListaMonografii()->selectionModel()->selectedRows().size(), 2);
+    EXPECT_TRUE(On("BitBtnUsunMonografie"));
     EXPECT_TRUE(tabs->tabText(8).endsWith(QStringLiteral("[5]")));
 
     // Grave cards: the card's persons in alphabetical order, the gone one skipped.

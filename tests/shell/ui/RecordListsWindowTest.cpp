@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -121,6 +122,10 @@ protected:
         m_plik = m_root.filePath(QStringLiteral("rodzina.kv"));
         ASSERT_TRUE(DataModule().ZapiszBaze(b, m_plik, false, false, false));
         b.Clear();
+        // The deferred start is over before the test opens its file: run
+        // later while a test waits, it would open the last file again.
+        m_window->FormActivate();
+        m_window->TimerActivate()->stop();
         ASSERT_TRUE(m_window->OtworzPlikDanych(m_plik, 0, true));
         m_window->PageControl()->setCurrentIndex(1); // "Osoby"
     }
@@ -321,6 +326,11 @@ TEST_F(RecordListsWindow, ColumnSetsFollowDragsChoicesAndClosing)
     // Another set, then closing: [Kolumny] keeps it, the set file has it,
     // the search field is kept.
     w.ZapiszZestawKolumn(lista, QStringLiteral("Moje"));
+    w.WyborZestawu(lista, QStringLiteral("Moje"));
+    EXPECT_EQ(w.PasekNaglowka(lista)->text(), QStringLiteral("Osoby [Moje]"));
+    // The bar names the set it was given; no name leaves the plain list name.
+    w.ZastosujZestawKolumn(lista, QString(), true);
+    EXPECT_EQ(w.PasekNaglowka(lista)->text(), QStringLiteral("Osoby"));
     w.WyborZestawu(lista, QStringLiteral("Moje"));
     EXPECT_EQ(w.PasekNaglowka(lista)->text(), QStringLiteral("Osoby [Moje]"));
     w.PolaWyszukiwania(lista)->setCurrentIndex(w.PolaWyszukiwania(lista)->findData(4));
@@ -654,6 +664,7 @@ TEST_F(RecordListsWindow, FixedDescriptionColumnBesideThePersons)
     EXPECT_TRUE(kolumna->isVisible());
     const QAbstractItemModel* opisy = kolumna->model();
     ASSERT_EQ(opisy->rowCount(), 120);
+    EXPECT_TRUE(opisy->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
     auto opisOsoby = [](int id) {
         const TDaneOsoby* o = ProgramDatabase().FindOsoba(id);
         return o ? o->ImiePierwsze + QLatin1Char(' ') + o->Nazwisko : QString();
@@ -690,6 +701,85 @@ TEST_F(RecordListsWindow, FixedDescriptionColumnBesideThePersons)
     w.OdswiezWszystkieListy();
     EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 0"));
     EXPECT_EQ(opisy->rowCount(), 0);
+}
+
+// After a search, F10 brings every row back and scrolls to the selected
+// person far down: the column beside shows the same rows as the list.
+TEST_F(RecordListsWindow, FixedColumnStaysInStepAfterASearchIsCleared)
+{
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    const int lista = ListaRodzaj::Osoby;
+    QTableView* list = w.ListaWgIndeksu(lista);
+    QTableView* kolumna = w.StalaKolumnaOsob();
+    QComboBox* pole = w.PolaWyszukiwania(lista);
+    pole->setCurrentIndex(pole->findData(2));
+    w.PoleSzukaj(lista)->setText(QStringLiteral("Zieli"));
+    WaitForSearch(w.TimerWyszukaj());
+    ASSERT_EQ(list->model()->rowCount(), 23);
+    SelectRows(lista, {20});
+    const int id = w.ModelListy(lista)->IdOfRow(20);
+    ASSERT_EQ(w.ZapamietaneId(lista), id);
+    QApplication::processEvents();
+    for (int krok = 0; krok < 2; ++krok) {
+        SCOPED_TRACE(krok == 0 ? "F10" : "F10 again");
+        QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+        ASSERT_TRUE(w.FormShortCut(&f10));
+        QApplication::processEvents();
+        ASSERT_EQ(list->model()->rowCount(), 120);
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(w.ModelListy(lista)->IdOfRow(rows.first().row()), id);
+        EXPECT_GT(list->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(kolumna->verticalScrollBar()->value(), list->verticalScrollBar()->value());
+        EXPECT_EQ(kolumna->rowAt(0), list->rowAt(0));
+        EXPECT_EQ(kolumna->rowViewportPosition(rows.first().row()), list->rowViewportPosition(rows.first().row()));
+    }
+}
+
+// Another file shows every record, and no search box keeps the text of a
+// search made in the file before.
+TEST_F(RecordListsWindow, OpeningAnotherFileEmptiesTheSearchBoxes)
+{
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    const int lista = ListaRodzaj::Osoby;
+    QComboBox* pole = w.PolaWyszukiwania(lista);
+    pole->setCurrentIndex(pole->findData(2));
+    w.PoleSzukaj(lista)->setText(QStringLiteral("Kow"));
+    WaitForSearch(w.TimerWyszukaj());
+    ASSERT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 7 z 120"));
+    w.PoleDane(lista)->setText(QStringLiteral("Imię0"));
+    w.PoleSzukaj(ListaRodzaj::Zwiazki)->setText(QStringLiteral("x"));
+    ASSERT_TRUE(w.OtworzPlikDanych(m_plik, 0, true));
+    EXPECT_TRUE(w.PoleSzukaj(lista)->text().isEmpty());
+    EXPECT_TRUE(w.PoleDane(lista)->text().isEmpty());
+    EXPECT_TRUE(w.PoleSzukaj(ListaRodzaj::Zwiazki)->text().isEmpty());
+    EXPECT_FALSE(w.TimerWyszukaj()->isActive());
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 120"));
+}
+
+// Records that came in by an import name their places by text: the places
+// tab counts them at once, not only once it is opened.
+TEST_F(RecordListsWindow, PlacesAreCountedRightAfterAnImport)
+{
+    TFormSlownikDrzew& w = *m_window;
+    Open120();
+    EXPECT_EQ(w.PageControl()->tabText(10), QStringLiteral("Miejsca [0]"));
+    KVBaza& b = ProgramDatabase();
+    int i = 0;
+    for (const char* miejsce : {"Kraków", "Lwów", "Kraków"}) {
+        auto* o = new TDaneOsoby;
+        o->Id = b.NextId();
+        o->Nazwisko = QStringLiteral("Przybysz%1").arg(++i);
+        o->Miejsceur = QString::fromUtf8(miejsce);
+        b.AddOsoba(o);
+    }
+    b.MiejscaNieaktualne = true;
+    w.PoImporcie();
+    EXPECT_EQ(w.PageControl()->tabText(10), QStringLiteral("Miejsca [2]"));
+    EXPECT_EQ(w.PageControl()->tabText(1), QStringLiteral("Osoby [123]"));
+    EXPECT_FALSE(b.MiejscaNieaktualne);
 }
 
 TEST_F(RecordListsWindow, SortBySurnameAndGivenNameAndRefreshWithSorting)

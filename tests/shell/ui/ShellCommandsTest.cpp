@@ -259,12 +259,27 @@ TEST_F(ShellCommands, NewVersionWindow)
     Start();
     const QString ini = Write(QStringLiteral("kv8.ini"), "[AktualizacjaInfo]\n5.2.0=1\n");
     TFormAktualizacja& okno = *FormAktualizacja;
+    int zapytania = 0;
+    bool odpowiada = false;
+    TFormAktualizacja::pageAvailable = [&](const QUrl&) {
+        ++zapytania;
+        return odpowiada;
+    };
     {
-        // Dismissed for this version: not shown at start.
+        // Dismissed for this version: not shown at start, the page not even asked for.
         orma::MessageScriptScope script;
         okno.PokazInformacje(ini, QStringLiteral("1"), QStringLiteral("5.2.0"));
         EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+        EXPECT_EQ(zapytania, 0);
     }
+    {
+        // Not dismissed, but the maker's page gives nothing to show: no empty window.
+        orma::MessageScriptScope script;
+        okno.PokazInformacje(ini, QStringLiteral("1"), QStringLiteral("5.3.0"));
+        EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+        EXPECT_EQ(zapytania, 1);
+    }
+    odpowiada = true;
     {
         // From the Help menu: shown, without the check box; a link of the
         // page goes to the system browser, other schemes nowhere.
@@ -281,6 +296,7 @@ TEST_F(ShellCommands, NewVersionWindow)
         okno.PokazInformacje(QString(), QStringLiteral("1"), QStringLiteral("5.2.0"));
         EXPECT_EQ(orma::MessageScript::records().size(), 1);
         EXPECT_EQ(m_opened, (QList<QUrl>{QUrl(QStringLiteral("https://korvex.example/x"))}));
+        EXPECT_EQ(zapytania, 1); // the Help menu opens the window in any case
     }
     {
         // Ticked and closed by the title bar: nothing stored; by "Zamknij": stored.
@@ -302,6 +318,7 @@ TEST_F(ShellCommands, NewVersionWindow)
         okno.PokazInformacje(ini, QStringLiteral("1"), QStringLiteral("6.0.0"));
         EXPECT_TRUE(InformacjaOdrzucona(ini, QStringLiteral("6.0.0")));
     }
+    TFormAktualizacja::pageAvailable = {};
 }
 
 TEST_F(ShellCommands, HelpAboutAndTheFirstUpdateCheck)
