@@ -504,6 +504,8 @@ TEST_F(ShellTest, StartOpensArgumentAndPortableCreatesFile)
         // The settings file now exists, so the closing will write it.
         EXPECT_TRUE(QFileInfo::exists(Foldery().SettingsFile));
         m_window.reset();
+        // The list the hook fills ends with this block.
+        TFormAktualizacja::pageAvailable = [](const QUrl&) { return false; };
     }
     gDataFilePath.clear();
     {
