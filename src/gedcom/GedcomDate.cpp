@@ -64,6 +64,51 @@ bool holdsMonth(const QString& text, const char* month)
     return false;
 }
 
+// True when the text is one to `most` digits.
+bool isNumber(QStringView s, qsizetype most)
+{
+    if (s.isEmpty() || s.size() > most)
+        return false;
+    for (const QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// GEDCOM writes a year with as many digits as it has ("742", "0742"), the
+// plain date text always with four: a year of one to four digits is filled
+// with zeros in each form a date takes once its month is a number (year;
+// month and year; day, month and year), the day to two digits. Anything
+// else stays as it is.
+bool padYear(QString& date)
+{
+    const QStringView s(date);
+    const qsizetype first = s.indexOf(QLatin1Char('-'));
+    if (first < 0) {
+        if (!isNumber(s, 4))
+            return false;
+        date = s.toString().rightJustified(4, QLatin1Char('0'));
+        return true;
+    }
+    const qsizetype second = s.indexOf(QLatin1Char('-'), first + 1);
+    if (second < 0) {
+        const QStringView month = s.first(first);
+        const QStringView year = s.sliced(first + 1);
+        if (month.size() != 2 || !isNumber(month, 2) || !isNumber(year, 4))
+            return false;
+        date = month.toString() + QLatin1Char('-') + year.toString().rightJustified(4, QLatin1Char('0'));
+        return true;
+    }
+    const QStringView day = s.first(first);
+    const QStringView month = s.sliced(first + 1, second - first - 1);
+    const QStringView year = s.sliced(second + 1);
+    if (!isNumber(day, 2) || month.size() != 2 || !isNumber(month, 2) || !isNumber(year, 4))
+        return false;
+    date = day.toString().rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') + month.toString()
+           + QLatin1Char('-') + year.toString().rightJustified(4, QLatin1Char('0'));
+    return true;
+}
+
 QString monthsToNumbers(QString date)
 {
     // A replacement puts digits and "-" for letters and never makes a month
@@ -85,8 +130,8 @@ QString monthsToNumbers(QString date)
             if (months[i])
                 date.replace(m.leading[i], m.leadingNumber[i]);
     }
-    // A one-digit day.
-    if (date.size() == 9)
+    // A one-digit day, in a text that is no date of the forms above.
+    if (!padYear(date) && date.size() == 9)
         date.prepend(QLatin1Char('0'));
     return date;
 }
@@ -104,7 +149,8 @@ struct Phrase
 Phrase splitPhrase(const QString& phrase)
 {
     Phrase p;
-    const QString s = phrase.toUpper();
+    // Runs of blanks between the parts of a date count as one.
+    const QString s = phrase.toUpper().simplified();
     if (s.isEmpty())
         return p;
     if (s.size() == 4) {

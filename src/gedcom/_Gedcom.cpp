@@ -168,6 +168,8 @@ void _Gedcom::WyczyscGedcom()
     Sources.clear();
     Pictures.clear();
     Notes.clear();
+    MediaRecords.clear();
+    m_mediaLines.clear();
     MediaCount = 0;
     Errors.clear();
     Skipped.clear();
@@ -214,6 +216,12 @@ int findXref(const QList<Record>& list, const QString& xref, QHash<QString, int>
 }
 
 } // namespace
+
+const _OBJE* _Gedcom::ZnajdzMultimediaGedcom(const QString& xref) const
+{
+    const int i = findXref(MediaRecords, xref, m_mediaIndex, m_mediaIndexSize);
+    return i < 0 ? nullptr : &MediaRecords[i];
+}
 
 int _Gedcom::IdZrodlaGedcom(const QString& xref) const
 {
@@ -537,6 +545,7 @@ void _Gedcom::ParsujGedcom()
     PostepGedcom(2, 0);
     PostepGedcom(3, 0);
     CzytajNotatkiGedcom();
+    CzytajMultimediaGedcom();
     CzytajOsobyGedcom();
     CzytajRodzinyGedcom();
     CzytajZrodlaGedcom();
@@ -585,6 +594,48 @@ void _Gedcom::CzytajNotatkiGedcom()
         },
         [&](_NOTE& rec) { rec.Text = text; }, [](const _NOTE&, int) { return QString(); },
         [this](int i) { return fileLine(i); });
+}
+
+void _Gedcom::CzytajMultimediaGedcom()
+{
+    MediaRecords.clear();
+    m_mediaLines.clear();
+    QList<int> lines;
+    int form = -1, title = -1;
+    readRecords(
+        *this, 6, MediaRecords, [](const GedcomLine& p) { return p.Value == QLatin1String("OBJE"); },
+        [&](int, _OBJE&) {
+            lines.clear();
+            form = title = -1;
+        },
+        [&](int i, _OBJE& rec) {
+            const GedcomLine& p = m_parsed[i];
+            const bool l1 = p.IsLevel(1);
+            // GEDCOM 5.5 puts FORM and TITL beside FILE, later writers under it;
+            // the first of each kind counts.
+            if (l1 && is(p, QLatin1String("FILE")) && rec.File.isEmpty() && !p.Value.isEmpty()) {
+                rec.File = ZnajdzPlikGedcom(p.Value);
+                lines.append(i);
+            } else if ((l1 || p.IsLevel(2)) && is(p, QLatin1String("FORM")) && form < 0) {
+                form = i;
+                rec.Form = p.Value;
+            } else if ((l1 || p.IsLevel(2)) && is(p, QLatin1String("TITL")) && title < 0) {
+                title = i;
+                rec.Title = p.Value;
+            } else if (l1 && is(p, QLatin1String("NOTE"))) {
+                QList<int> note;
+                rec.Note = joinCrLf(rec.Note, recordNote(i, note));
+                lines.append(note);
+            }
+            return true;
+        },
+        [&](_OBJE&) {
+            for (const int line : {form, title})
+                if (line >= 0)
+                    lines.append(line);
+            m_mediaLines.append(lines);
+        },
+        [](const _OBJE&, int) { return QString(); }, [this](int i) { return fileLine(i); });
 }
 
 void _Gedcom::CzytajZrodlaGedcom()
@@ -655,9 +706,32 @@ void _Gedcom::CzytajZdjeciaGedcom()
         [this](int i) { return fileLine(i); });
 }
 
-_Multimedia _Gedcom::readMultimedia(int i)
+void _Gedcom::appendMultimedia(int i, QList<_Multimedia>& media)
 {
     _Multimedia m;
+    if (readMultimedia(i, m))
+        media.append(std::move(m));
+}
+
+bool _Gedcom::readMultimedia(int i, _Multimedia& m)
+{
+    const QString& value = m_parsed[i].Value;
+    if (IsGedcomXref(value)) {
+        // A link to a multimedia record gives the record's file and title; a
+        // record the file lacks gives no item, and the link stays not taken.
+        const int r = findXref(MediaRecords, value, m_mediaIndex, m_mediaIndexSize);
+        if (r < 0)
+            return false;
+        const _OBJE& rec = MediaRecords[r];
+        m.Form = rec.Form;
+        m.Title = rec.Title;
+        m.File = rec.File;
+        m.Note = rec.Note;
+        take(i);
+        takeAll(m_mediaLines.value(r));
+        ++MediaCount;
+        return true;
+    }
     const int form = findValueLine(i + 1, QStringLiteral("FORM"), 1);
     const int title = findValueLine(i + 1, QStringLiteral("TITL"), 1);
     const int file = findValueLine(i + 1, QStringLiteral("FILE"), 1);
@@ -671,7 +745,7 @@ _Multimedia _Gedcom::readMultimedia(int i)
     take(file);
     takeAll(note);
     ++MediaCount;
-    return m;
+    return true;
 }
 
 _event _Gedcom::readEvent(int i)
@@ -684,11 +758,16 @@ _event _Gedcom::readEvent(int i)
     const int type = findValueLine(i + 1, QStringLiteral("TYPE"), 1);
     e.Type = valueAt(type);
     e.Name = NazwaZdarzeniaGedcom(p.Tag);
-    // The type names an EVEN event; the events of the table keep their names.
-    if (p.Tag == QLatin1String("EVEN") && !e.Type.isEmpty()) {
+    // TYPE further describes the event: it names it, an EVEN event and one
+    // of a tag of the table alike (the program's own export writes the
+    // event's name there). Without it the table names the event.
+    if (!e.Type.isEmpty()) {
         e.Name = e.Type;
         take(type);
     }
+    const int kind = findValueLine(i + 1, QStringLiteral("_GRUPA"), 1);
+    e.Kind = valueAt(kind);
+    take(kind);
     return e;
 }
 
@@ -740,6 +819,10 @@ void _Gedcom::CzytajOsobyGedcom()
 {
     QString context;
     QString nameType;
+    bool inName = false; // inside a level-1 NAME structure
+    // A NICK under the main NAME, GEDCOM 5.5's place for a nickname; a
+    // level-1 NICK wins over it.
+    QString nameNick;
     FieldLines fields;
     // ZW(T): the line of the first T inside the structure of the line at i.
     const auto zw = [this](int i, const char* tag) { return findValueLine(i + 1, QString::fromLatin1(tag), 1); };
@@ -750,14 +833,18 @@ void _Gedcom::CzytajOsobyGedcom()
         [&](int, _Osoba&) {
             context.clear();
             nameType.clear();
+            inName = false;
+            nameNick.clear();
             fields.clear();
         },
         [&](int i, _Osoba& rec) {
             const GedcomLine& p = m_parsed[i];
             const bool l1 = p.IsLevel(1);
             const bool l2 = p.IsLevel(2);
-            if (l1)
+            if (l1) {
                 context.clear();
+                inName = is(p, QLatin1String("NAME"));
+            }
 
             if (l1 && is(p, QLatin1String("NAME"))) {
                 const int type = zw(i, "TYPE");
@@ -787,6 +874,8 @@ void _Gedcom::CzytajOsobyGedcom()
                 } else if (is(p, QLatin1String("_MARNM")) || is(p, QLatin1String("_MAR"))) {
                     setField(fields, rec.MarriedName, i);
                     rec.HasMarriedName = true;
+                } else if (inName && is(p, QLatin1String("NICK"))) {
+                    setField(fields, nameNick, i);
                 }
             }
             if (l2 && is(p, QLatin1String("SURN"))) {
@@ -867,7 +956,7 @@ void _Gedcom::CzytajOsobyGedcom()
                 takeAll(note);
             }
             if (is(p, QLatin1String("OBJE")))
-                rec.Media.append(readMultimedia(i));
+                appendMultimedia(i, rec.Media);
             if (is(p, QLatin1String("PICTURES"))) {
                 rec.PictureList = p.Value;
                 take(i);
@@ -889,7 +978,13 @@ void _Gedcom::CzytajOsobyGedcom()
                 return readCitation(i, QString(), rec.Citations);
             return true;
         },
-        [this](_Osoba& rec) { UzupelnijNazwiskoGedcom(rec); },
+        [&](_Osoba& rec) {
+            if (rec.Nickname.isEmpty())
+                rec.Nickname = nameNick;
+            else if (nameNick != rec.Nickname)
+                releaseField(fields, &nameNick); // the level-1 NICK won
+            UzupelnijNazwiskoGedcom(rec);
+        },
         [](const _Osoba& rec, int line) {
             return recordErrorText(rec.FullName, line);
         },
@@ -959,7 +1054,7 @@ void _Gedcom::CzytajRodzinyGedcom()
                 takeAll(note);
             }
             if (is(p, QLatin1String("OBJE")))
-                rec.Media.append(readMultimedia(i));
+                appendMultimedia(i, rec.Media);
             if (is(p, QLatin1String("SOUR")))
                 return readCitation(i, QString(), rec.Citations);
             return true;

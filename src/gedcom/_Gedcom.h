@@ -32,7 +32,7 @@ class _Gedcom
 {
 public:
     // Progress of parsing: stage (1 persons, 2 families, 3 pictures,
-    // 4 sources, 5 notes), current line, line count.
+    // 4 sources, 5 notes, 6 multimedia records), current line, line count.
     using ProgressCallback = std::function<void(int stage, int current, int count)>;
 
     _Gedcom();
@@ -51,7 +51,8 @@ public:
     QList<_SOURCE> Sources;
     QList<_PICTURE> Pictures;
     QList<_NOTE> Notes;
-    int MediaCount = 0; // OBJE links read in INDI and FAM records
+    QList<_OBJE> MediaRecords;
+    int MediaCount = 0; // OBJE links read in INDI and FAM records (links to a missing record not counted)
     QStringList Lines;  // the cleaned lines of the file
     // On while the file being read names AgelongTree as its source program,
     // whose NAME lines carry the maiden name in parentheses.
@@ -79,6 +80,7 @@ public:
     int IdZrodlaGedcom(const QString& xref) const;
     QString TekstNotatkiGedcom(const QString& xref) const;
     const _PICTURE* ZnajdzZdjecieGedcom(const QString& xref) const;
+    const _OBJE* ZnajdzMultimediaGedcom(const QString& xref) const;
 
     // Loads the file into Lines. False, with the system's reason in `error`,
     // when the file cannot be read; Lines are then left empty.
@@ -99,7 +101,7 @@ public:
     // ends the search.
     QString CzytajNotatkeGedcom(int start, int bound, int noteLevel) const;
 
-    // Fills the record lists from Lines: the NOTE, INDI, FAM, SOUR and
+    // Fills the record lists from Lines: the NOTE, OBJE, INDI, FAM, SOUR and
     // Picture passes, with progress reports; then lists what no record took.
     void ParsujGedcom();
     // Lets the file's lines and their parse go once the records are read
@@ -109,6 +111,9 @@ public:
     void PostepGedcom(int stage, int current);
 
     void CzytajNotatkiGedcom();
+    // Multimedia records, read before the persons and families whose links
+    // point to them.
+    void CzytajMultimediaGedcom();
     void CzytajOsobyGedcom();
     void CzytajRodzinyGedcom();
     void CzytajZrodlaGedcom();
@@ -155,9 +160,14 @@ private:
     mutable QHash<QString, int> m_sourceIndex;
     mutable QHash<QString, int> m_noteIndex;
     mutable QHash<QString, int> m_pictureIndex;
+    mutable QHash<QString, int> m_mediaIndex;
     mutable qsizetype m_sourceIndexSize = -1;
     mutable qsizetype m_noteIndexSize = -1;
     mutable qsizetype m_pictureIndexSize = -1;
+    mutable qsizetype m_mediaIndexSize = -1;
+    // For each of MediaRecords, the lines that gave its values: taken once a
+    // link points to the record.
+    QList<QList<int>> m_mediaLines;
 
     int count() const { return int(m_parsed.size()); }
     int fileLine(int index) const;
@@ -173,7 +183,10 @@ private:
     // Text of a level-1 NOTE line: its own text and continuations, or the
     // NOTE record it points to.
     QString recordNote(int i, QList<int>& lines) const;
-    _Multimedia readMultimedia(int i);
+    // The link of the OBJE line at i; false for a link to a multimedia
+    // record the file does not have, which gives no item.
+    bool readMultimedia(int i, _Multimedia& m);
+    void appendMultimedia(int i, QList<_Multimedia>& media);
     // An event of the event table, of the line at i.
     _event readEvent(int i);
     bool readCitation(int i, const QString& context, QList<_ODWOLANIE>& citations);
