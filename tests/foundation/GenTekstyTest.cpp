@@ -252,7 +252,10 @@ TEST(TextTableFiles, ShippedTablesAreCleanAndMatch)
         for (int i = 1; i < t->ids.size(); ++i)
             EXPECT_LT(t->ids[i - 1], t->ids[i]) << "ids not ascending at " << t->ids[i];
         EXPECT_GE(t->ids.first(), 1);
-        EXPECT_LE(t->ids.last(), 43411);
+        // The numbered texts end at 43411; texts the program adds of its own
+        // take ids from 90000 on.
+        for (const int id : t->ids)
+            EXPECT_TRUE(id <= 43411 || (id >= 90000 && id <= 99999)) << "id " << id;
     }
 
     EXPECT_EQ(pl.ids, en.ids);
