@@ -64,6 +64,22 @@ bool holdsMonth(const QString& text, const char* month)
     return false;
 }
 
+// True when the text has white space other than single blanks between words.
+bool hasRunOfBlanks(const QString& s)
+{
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char(' ')) {
+            if (i == 0 || i + 1 == n || s.at(i + 1) == QLatin1Char(' '))
+                return true;
+        } else if (c.isSpace()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // True when the text is one to `most` digits.
 bool isNumber(QStringView s, qsizetype most)
 {
@@ -87,7 +103,8 @@ bool padYear(QString& date)
     if (first < 0) {
         if (!isNumber(s, 4))
             return false;
-        date = s.toString().rightJustified(4, QLatin1Char('0'));
+        if (s.size() < 4)
+            date = s.toString().rightJustified(4, QLatin1Char('0'));
         return true;
     }
     const qsizetype second = s.indexOf(QLatin1Char('-'), first + 1);
@@ -96,7 +113,8 @@ bool padYear(QString& date)
         const QStringView year = s.sliced(first + 1);
         if (month.size() != 2 || !isNumber(month, 2) || !isNumber(year, 4))
             return false;
-        date = month.toString() + QLatin1Char('-') + year.toString().rightJustified(4, QLatin1Char('0'));
+        if (year.size() < 4)
+            date = month.toString() + QLatin1Char('-') + year.toString().rightJustified(4, QLatin1Char('0'));
         return true;
     }
     const QStringView day = s.first(first);
@@ -104,8 +122,9 @@ bool padYear(QString& date)
     const QStringView year = s.sliced(second + 1);
     if (!isNumber(day, 2) || month.size() != 2 || !isNumber(month, 2) || !isNumber(year, 4))
         return false;
-    date = day.toString().rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') + month.toString()
-           + QLatin1Char('-') + year.toString().rightJustified(4, QLatin1Char('0'));
+    if (day.size() < 2 || year.size() < 4)
+        date = day.toString().rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') + month.toString()
+               + QLatin1Char('-') + year.toString().rightJustified(4, QLatin1Char('0'));
     return true;
 }
 
@@ -149,8 +168,11 @@ struct Phrase
 Phrase splitPhrase(const QString& phrase)
 {
     Phrase p;
-    // Runs of blanks between the parts of a date count as one.
-    const QString s = phrase.toUpper().simplified();
+    // Runs of blanks between the parts of a date count as one (most dates
+    // have none: they are not copied again).
+    QString s = phrase.toUpper();
+    if (hasRunOfBlanks(s))
+        s = s.simplified();
     if (s.isEmpty())
         return p;
     if (s.size() == 4) {
