@@ -480,7 +480,7 @@ void _Gedcom::collectSkipped()
 {
     Skipped.clear();
     bool fileRecord = false; // the header, the submitter: about the file, not the family
-    int stampLevel = -1;     // inside a CHAN structure of this level
+    int stampLevel = -1;     // inside a CHAN or _CRE structure of this level
     for (int i = 0; i < count(); ++i) {
         const GedcomLine& p = m_parsed[i];
         if (p.Level == QLatin1String("0")) {
@@ -495,8 +495,9 @@ void _Gedcom::collectSkipped()
                 continue;
             stampLevel = -1;
         }
-        // The writer's change stamp: the program keeps its own dates of change.
-        if (is(p, QLatin1String("CHAN"))) {
+        // The writer's change stamp, and the creation stamp of the program's
+        // own export: the program keeps its own dates of change and creation.
+        if (is(p, QLatin1String("CHAN")) || is(p, QLatin1String("_CRE"))) {
             stampLevel = p.LevelNumber;
             continue;
         }

@@ -66,8 +66,9 @@ public:
     QList<GedcomError> Errors;
     // The values of the file that the import does not take, in file order
     // (filled by ParsujGedcom). Left out: the header and submitter records,
-    // which describe the file; CHAN structures, the writer's change stamps;
-    // and a person's FAMS and FAMC lines, whose links the FAM records give.
+    // which describe the file; CHAN and _CRE structures, the writers' change
+    // and creation stamps; and a person's FAMS and FAMC lines, whose links
+    // the FAM records give.
     QList<GedcomSkippedValue> Skipped;
 
     // Empties the record lists, MediaCount, Errors and Skipped; Lines, the

@@ -540,11 +540,11 @@ TEST(GedcomExport, TheProgramsOwnRoundTripKeepsEventsAndMultimedia)
     _Gedcom g2;
     ASSERT_TRUE(g2.WczytajPlikGedcom(opt.PlikGedcom));
     g2.ParsujGedcom();
-    // Everything is read back but the records' creation stamps, which an
-    // import always sets anew.
-    EXPECT_EQ(g2.Skipped.size(), ex.Lines.count(u("1 _CRE")));
-    for (const GedcomSkippedValue& v : g2.Skipped)
-        EXPECT_EQ(v.Tag, u("DATE")) << v.Value.toStdString();
+    // Every value is read back (the creation stamps, which an import sets
+    // anew, are not listed, as change stamps are not).
+    EXPECT_GT(ex.Lines.count(u("1 _CRE")), 0);
+    EXPECT_TRUE(g2.Skipped.isEmpty()) << g2.Skipped.value(0).Tag.toStdString() << " "
+                                       << g2.Skipped.value(0).Value.toStdString();
     KVBaza b2;
     importGedcomFamilies(g2, b2, {});
     ASSERT_EQ(b2.GetZdarzenieCount(), b.GetZdarzenieCount());
