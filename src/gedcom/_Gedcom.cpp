@@ -217,12 +217,6 @@ int findXref(const QList<Record>& list, const QString& xref, QHash<QString, int>
 
 } // namespace
 
-const _OBJE* _Gedcom::ZnajdzMultimediaGedcom(const QString& xref) const
-{
-    const int i = findXref(MediaRecords, xref, m_mediaIndex, m_mediaIndexSize);
-    return i < 0 ? nullptr : &MediaRecords[i];
-}
-
 int _Gedcom::IdZrodlaGedcom(const QString& xref) const
 {
     const int i = findXref(Sources, xref, m_sourceIndex, m_sourceIndexSize);

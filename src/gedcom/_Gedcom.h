@@ -81,7 +81,6 @@ public:
     int IdZrodlaGedcom(const QString& xref) const;
     QString TekstNotatkiGedcom(const QString& xref) const;
     const _PICTURE* ZnajdzZdjecieGedcom(const QString& xref) const;
-    const _OBJE* ZnajdzMultimediaGedcom(const QString& xref) const;
 
     // Loads the file into Lines. False, with the system's reason in `error`,
     // when the file cannot be read; Lines are then left empty.
