@@ -80,51 +80,47 @@ bool hasRunOfBlanks(const QString& s)
     return false;
 }
 
-// True when the text is one to `most` digits.
-bool isNumber(QStringView s, qsizetype most)
-{
-    if (s.isEmpty() || s.size() > most)
-        return false;
-    for (const QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 // GEDCOM writes a year with as many digits as it has ("742", "0742"), the
 // plain date text always with four: a year of one to four digits is filled
 // with zeros in each form a date takes once its month is a number (year;
 // month and year; day, month and year), the day to two digits. Anything
-// else stays as it is.
+// else stays as it is. One walk over the text: every date of a file comes
+// this way, twice.
 bool padYear(QString& date)
 {
-    const QStringView s(date);
-    const qsizetype first = s.indexOf(QLatin1Char('-'));
-    if (first < 0) {
-        if (!isNumber(s, 4))
-            return false;
-        if (s.size() < 4)
-            date = s.toString().rightJustified(4, QLatin1Char('0'));
-        return true;
-    }
-    const qsizetype second = s.indexOf(QLatin1Char('-'), first + 1);
-    if (second < 0) {
-        const QStringView month = s.first(first);
-        const QStringView year = s.sliced(first + 1);
-        if (month.size() != 2 || !isNumber(month, 2) || !isNumber(year, 4))
-            return false;
-        if (year.size() < 4)
-            date = month.toString() + QLatin1Char('-') + year.toString().rightJustified(4, QLatin1Char('0'));
-        return true;
-    }
-    const QStringView day = s.first(first);
-    const QStringView month = s.sliced(first + 1, second - first - 1);
-    const QStringView year = s.sliced(second + 1);
-    if (!isNumber(day, 2) || month.size() != 2 || !isNumber(month, 2) || !isNumber(year, 4))
+    const qsizetype n = date.size();
+    if (n == 0 || n > 10)
         return false;
-    if (day.size() < 2 || year.size() < 4)
-        date = day.toString().rightJustified(2, QLatin1Char('0')) + QLatin1Char('-') + month.toString()
-               + QLatin1Char('-') + year.toString().rightJustified(4, QLatin1Char('0'));
+    qsizetype len[3] = {0, 0, 0}; // digits of each part
+    int dashes = 0;
+    for (const QChar c : std::as_const(date)) {
+        if (c == QLatin1Char('-')) {
+            if (++dashes > 2)
+                return false;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            ++len[dashes];
+        } else {
+            return false;
+        }
+    }
+    const qsizetype year = len[dashes];
+    if (year < 1 || year > 4)
+        return false;
+    if (dashes == 1 && len[0] != 2)
+        return false;
+    if (dashes == 2 && (len[0] < 1 || len[0] > 2 || len[1] != 2))
+        return false;
+    const bool shortDay = dashes == 2 && len[0] == 1;
+    if (year == 4 && !shortDay)
+        return true;
+    QString padded;
+    padded.reserve(10);
+    if (shortDay)
+        padded += QLatin1Char('0');
+    padded += QStringView(date).first(n - year);
+    padded += QString(4 - year, QLatin1Char('0'));
+    padded += QStringView(date).last(year);
+    date = padded;
     return true;
 }
 

@@ -271,6 +271,7 @@ void _Gedcom::WczytajDaneGedcom(const QByteArray& bytes)
     AgelongTreeMode = false;
     m_parser.Reset();
     m_parsed.clear();
+    m_mediaRecordStarts.clear();
     GedcomText text = ReadGedcomText(bytes);
     Lines = std::move(text.Lines);
     LineNumbers = std::move(text.LineNumbers);
@@ -295,9 +296,14 @@ void _Gedcom::parseAllLines()
 {
     m_parser.Reset();
     m_parsed.clear();
+    m_mediaRecordStarts.clear();
     m_parsed.reserve(Lines.size());
-    for (const QString& line : std::as_const(Lines))
+    for (const QString& line : std::as_const(Lines)) {
         m_parsed.append(RozbierzLinieGedcom(line));
+        const GedcomLine& p = m_parsed.last();
+        if (p.Value == QLatin1String("OBJE") && p.Level == QLatin1String("0"))
+            m_mediaRecordStarts.append(int(m_parsed.size()) - 1);
+    }
 }
 
 int _Gedcom::fileLine(int index) const
@@ -491,7 +497,7 @@ void _Gedcom::collectSkipped()
         }
         // The writer's change stamp, and the creation stamp of the program's
         // own export: the program keeps its own dates of change and creation.
-        if (is(p, QLatin1String("CHAN")) || is(p, QLatin1String("_CRE"))) {
+        if (is(p, QLatin1String("CHAN")) || (p.Tag.startsWith(QLatin1Char('_')) && is(p, QLatin1String("_CRE")))) {
             stampLevel = p.LevelNumber;
             continue;
         }
@@ -553,6 +559,7 @@ void _Gedcom::ReleaseLines()
     Lines = QStringList();
     LineNumbers = QList<int>();
     m_parsed = QList<GedcomLine>();
+    m_mediaRecordStarts = QList<int>();
     m_taken = QList<int>();
     m_parser.Reset();
 }
@@ -593,17 +600,19 @@ void _Gedcom::CzytajNotatkiGedcom()
 
 void _Gedcom::CzytajMultimediaGedcom()
 {
+    EnsureParsed();
     MediaRecords.clear();
     m_mediaLines.clear();
-    QList<int> lines;
-    int form = -1, title = -1;
-    readRecords(
-        *this, 6, MediaRecords, [](const GedcomLine& p) { return p.Value == QLatin1String("OBJE"); },
-        [&](int, _OBJE&) {
-            lines.clear();
-            form = title = -1;
-        },
-        [&](int i, _OBJE& rec) {
+    // Most files have no multimedia records: only the bodies of the records
+    // the line split found are walked, not every line once more.
+    for (const int head : std::as_const(m_mediaRecordStarts)) {
+        _OBJE rec;
+        rec.Xref = m_parsed[head].Tag;
+        rec.FirstLine = head + 1;
+        QList<int> lines;
+        int form = -1, title = -1;
+        int i = head + 1;
+        for (; i < count() && m_parsed[i].Level != QLatin1String("0"); ++i) {
             const GedcomLine& p = m_parsed[i];
             const bool l1 = p.IsLevel(1);
             // GEDCOM 5.5 puts FORM and TITL beside FILE, later writers under it;
@@ -622,15 +631,16 @@ void _Gedcom::CzytajMultimediaGedcom()
                 rec.Note = joinCrLf(rec.Note, recordNote(i, note));
                 lines.append(note);
             }
-            return true;
-        },
-        [&](_OBJE&) {
-            for (const int line : {form, title})
-                if (line >= 0)
-                    lines.append(line);
-            m_mediaLines.append(lines);
-        },
-        [](const _OBJE&, int) { return QString(); }, [this](int i) { return fileLine(i); });
+        }
+        rec.LastLine = i - 1;
+        for (const int line : {form, title})
+            if (line >= 0)
+                lines.append(line);
+        MediaRecords.append(std::move(rec));
+        m_mediaLines.append(lines);
+        PostepGedcom(6, head + 1);
+    }
+    PostepGedcom(6, -10);
 }
 
 void _Gedcom::CzytajZrodlaGedcom()

@@ -112,7 +112,7 @@ public:
 
     void CzytajNotatkiGedcom();
     // Multimedia records, read before the persons and families whose links
-    // point to them.
+    // point to them; progress is reported for each record's level-0 line.
     void CzytajMultimediaGedcom();
     void CzytajOsobyGedcom();
     void CzytajRodzinyGedcom();
@@ -168,6 +168,8 @@ private:
     // For each of MediaRecords, the lines that gave its values: taken once a
     // link points to the record.
     QList<QList<int>> m_mediaLines;
+    // The level-0 lines that open a multimedia record, found by the split.
+    QList<int> m_mediaRecordStarts;
 
     int count() const { return int(m_parsed.size()); }
     int fileLine(int index) const;
