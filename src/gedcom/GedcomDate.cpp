@@ -124,8 +124,69 @@ bool padYear(QString& date)
     return true;
 }
 
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The common forms, "D MON Y" and "MON Y" (a day of one or two digits, a
+// month word, a year of one to four digits), as the replacements and the
+// filling below make them, without their copies: nearly every date of a
+// file has one of these forms.
+bool commonDate(const QString& date, QString& out)
+{
+    const qsizetype n = date.size();
+    if (n < 5 || n > 11)
+        return false;
+    qsizetype i = 0;
+    while (i < n && isDigit(date.at(i)))
+        ++i;
+    const qsizetype day = i;
+    if (day > 2)
+        return false;
+    if (day > 0) {
+        if (date.at(i) != QLatin1Char(' '))
+            return false;
+        ++i;
+    }
+    if (i + 4 > n || date.at(i + 3) != QLatin1Char(' '))
+        return false;
+    int month = -1;
+    for (int m = 0; m < 12 && month < 0; ++m)
+        if (date.at(i) == QLatin1Char(kMonths[m][0]) && date.at(i + 1) == QLatin1Char(kMonths[m][1])
+            && date.at(i + 2) == QLatin1Char(kMonths[m][2]))
+            month = m + 1;
+    if (month < 0)
+        return false;
+    i += 4;
+    const qsizetype year = n - i;
+    if (year < 1 || year > 4)
+        return false;
+    for (qsizetype k = i; k < n; ++k)
+        if (!isDigit(date.at(k)))
+            return false;
+    out.clear();
+    out.reserve(10);
+    if (day > 0) {
+        if (day == 1)
+            out += QLatin1Char('0');
+        out += QStringView(date).first(day);
+        out += QLatin1Char('-');
+    }
+    out += QLatin1Char(char('0' + month / 10));
+    out += QLatin1Char(char('0' + month % 10));
+    out += QLatin1Char('-');
+    for (qsizetype k = year; k < 4; ++k)
+        out += QLatin1Char('0');
+    out += QStringView(date).sliced(i);
+    return true;
+}
+
 QString monthsToNumbers(QString date)
 {
+    QString common;
+    if (commonDate(date, common))
+        return common;
     // A replacement puts digits and "-" for letters and never makes a month
     // word, so only the months the text holds to begin with need looking
     // for: the import reads every date twice (is it whole, and its value),
