@@ -64,8 +64,129 @@ bool holdsMonth(const QString& text, const char* month)
     return false;
 }
 
+// True when the text has white space other than single blanks between words.
+bool hasRunOfBlanks(const QString& s)
+{
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char(' ')) {
+            if (i == 0 || i + 1 == n || s.at(i + 1) == QLatin1Char(' '))
+                return true;
+        } else if (c.isSpace()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// GEDCOM writes a year with as many digits as it has ("742", "0742"), the
+// plain date text always with four: a year of one to four digits is filled
+// with zeros in each form a date takes once its month is a number (year;
+// month and year; day, month and year), the day to two digits. Anything
+// else stays as it is. One walk over the text: every date of a file comes
+// this way, twice.
+bool padYear(QString& date)
+{
+    const qsizetype n = date.size();
+    if (n == 0 || n > 10)
+        return false;
+    qsizetype len[3] = {0, 0, 0}; // digits of each part
+    int dashes = 0;
+    for (const QChar c : std::as_const(date)) {
+        if (c == QLatin1Char('-')) {
+            if (++dashes > 2)
+                return false;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            ++len[dashes];
+        } else {
+            return false;
+        }
+    }
+    const qsizetype year = len[dashes];
+    if (year < 1 || year > 4)
+        return false;
+    if (dashes == 1 && len[0] != 2)
+        return false;
+    if (dashes == 2 && (len[0] < 1 || len[0] > 2 || len[1] != 2))
+        return false;
+    const bool shortDay = dashes == 2 && len[0] == 1;
+    if (year == 4 && !shortDay)
+        return true;
+    QString padded;
+    padded.reserve(10);
+    if (shortDay)
+        padded += QLatin1Char('0');
+    padded += QStringView(date).first(n - year);
+    padded += QString(4 - year, QLatin1Char('0'));
+    padded += QStringView(date).last(year);
+    date = padded;
+    return true;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The common forms, "D MON Y" and "MON Y" (a day of one or two digits, a
+// month word, a year of one to four digits), as the replacements and the
+// filling below make them, without their copies: nearly every date of a
+// file has one of these forms.
+bool commonDate(const QString& date, QString& out)
+{
+    const qsizetype n = date.size();
+    if (n < 5 || n > 11)
+        return false;
+    qsizetype i = 0;
+    while (i < n && isDigit(date.at(i)))
+        ++i;
+    const qsizetype day = i;
+    if (day > 2)
+        return false;
+    if (day > 0) {
+        if (date.at(i) != QLatin1Char(' '))
+            return false;
+        ++i;
+    }
+    if (i + 4 > n || date.at(i + 3) != QLatin1Char(' '))
+        return false;
+    int month = -1;
+    for (int m = 0; m < 12 && month < 0; ++m)
+        if (date.at(i) == QLatin1Char(kMonths[m][0]) && date.at(i + 1) == QLatin1Char(kMonths[m][1])
+            && date.at(i + 2) == QLatin1Char(kMonths[m][2]))
+            month = m + 1;
+    if (month < 0)
+        return false;
+    i += 4;
+    const qsizetype year = n - i;
+    if (year < 1 || year > 4)
+        return false;
+    for (qsizetype k = i; k < n; ++k)
+        if (!isDigit(date.at(k)))
+            return false;
+    out.clear();
+    out.reserve(10);
+    if (day > 0) {
+        if (day == 1)
+            out += QLatin1Char('0');
+        out += QStringView(date).first(day);
+        out += QLatin1Char('-');
+    }
+    out += QLatin1Char(char('0' + month / 10));
+    out += QLatin1Char(char('0' + month % 10));
+    out += QLatin1Char('-');
+    for (qsizetype k = year; k < 4; ++k)
+        out += QLatin1Char('0');
+    out += QStringView(date).sliced(i);
+    return true;
+}
+
 QString monthsToNumbers(QString date)
 {
+    QString common;
+    if (commonDate(date, common))
+        return common;
     // A replacement puts digits and "-" for letters and never makes a month
     // word, so only the months the text holds to begin with need looking
     // for: the import reads every date twice (is it whole, and its value),
@@ -85,8 +206,8 @@ QString monthsToNumbers(QString date)
             if (months[i])
                 date.replace(m.leading[i], m.leadingNumber[i]);
     }
-    // A one-digit day.
-    if (date.size() == 9)
+    // A one-digit day, in a text that is no date of the forms above.
+    if (!padYear(date) && date.size() == 9)
         date.prepend(QLatin1Char('0'));
     return date;
 }
@@ -104,7 +225,11 @@ struct Phrase
 Phrase splitPhrase(const QString& phrase)
 {
     Phrase p;
-    const QString s = phrase.toUpper();
+    // Runs of blanks between the parts of a date count as one (most dates
+    // have none: they are not copied again).
+    QString s = phrase.toUpper();
+    if (hasRunOfBlanks(s))
+        s = s.simplified();
     if (s.isEmpty())
         return p;
     if (s.size() == 4) {

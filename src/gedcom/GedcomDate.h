@@ -8,7 +8,8 @@
 // KVData::FromPlainText reads: an optional qualifier word ("około", "przed",
 // "po", "od", "do"), then "dd-MM-yyyy", "MM-yyyy" or "yyyy", or two such
 // dates joined by " - " for FROM ... TO and BET ... AND. Letter case plays no
-// part. A phrase that is not understood (a dual year, INT, a calendar
+// part, runs of blanks count as one, and a year may have one to four digits
+// ("742", "0742"; the plain text fills it to four). A phrase that is not understood (a dual year, INT, a calendar
 // escape, a date with dots, a Polish month name) passes through and later
 // gives no date; four characters that are no number give an empty text.
 QString KonwertujDateGedcom(const QString& phrase);

@@ -11,8 +11,10 @@
 #include "datafile/MediaFiles.h"
 #include "foundation/Clock.h"
 #include "foundation/DayNumber.h"
+#include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
 #include "foundation/PictureHelpers.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/PersonTexts.h"
@@ -21,10 +23,41 @@
 #include "model/TRodzina.h"
 #include "model/TZdarzenie.h"
 #include "model/TZdjecie.h"
+#include "model/TZrodloOdwolanie.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 
 namespace {
+
+// "Nieznany" ("Unknown"): the submitter's name when neither the user nor the
+// settings give one.
+constexpr int TekstNieznany = 96300;
+// The closing message: "Eksport danych został wykonany pomyślnie." and what
+// the file does not hold.
+constexpr int TekstWykonano = 44;
+constexpr int TekstNieZapisano = 96301;
+constexpr int TekstZrodla = 96302;
+constexpr int TekstOdwolania = 96303;
+constexpr int TekstMultimedia = 96304;
+
+// Tags of the event table that GEDCOM 5.5 gives an individual's or a
+// family's record; an event of any other kind is written as EVEN.
+const QSet<QString>& individualEventTags()
+{
+    static const QSet<QString> tags = {
+        QStringLiteral("ADOP"), QStringLiteral("BARM"), QStringLiteral("BASM"), QStringLiteral("BLES"),
+        QStringLiteral("CENS"), QStringLiteral("CONF"), QStringLiteral("EMIG"), QStringLiteral("GRAD"),
+        QStringLiteral("IMMI"), QStringLiteral("NATU"), QStringLiteral("ORDN"), QStringLiteral("RETI"),
+        QStringLiteral("PROB"), QStringLiteral("WILL")};
+    return tags;
+}
+
+const QSet<QString>& familyEventTags()
+{
+    static const QSet<QString> tags = {QStringLiteral("CENS"), QStringLiteral("MARB"), QStringLiteral("MARC"),
+                                       QStringLiteral("MARL"), QStringLiteral("MARS")};
+    return tags;
+}
 
 QString id(char kind, int n)
 {
@@ -125,6 +158,10 @@ bool GedcomExport::inScope(int id) const
 void GedcomExport::WriteAll()
 {
     Lines.clear();
+    Pominiete = {};
+    m_zapisane.clear();
+    m_multimediaRekordow.clear();
+    m_multimediaZapisane.clear();
     m_adopcje.clear();
     m_indeksy = false;
     m_indeksyRekordow = false;
@@ -146,6 +183,45 @@ void GedcomExport::WriteAll()
             writeGedcomFam(*z);
     }
     add(QStringLiteral("0 TRLR"));
+    countLeftOut();
+}
+
+void GedcomExport::noteMultimedia(const RefIdList& ids, int idDomyslnego)
+{
+    for (int id : ids)
+        if (findZdjecie(id))
+            m_multimediaRekordow.insert(id);
+    if (findZdjecie(idDomyslnego))
+        m_multimediaRekordow.insert(idDomyslnego);
+}
+
+void GedcomExport::countLeftOut()
+{
+    QSet<int> zrodla;
+    for (int i = 0; i < m_baza.GetOdwolanieCount(); ++i) {
+        const TZrodloOdwolanie* o = m_baza.GetOdwolanieItem(i);
+        if ((o->TypObiektu == TZrodloOdwolanie::TypOsoba || o->TypObiektu == TZrodloOdwolanie::TypZwiazek)
+            && m_zapisane.contains(o->IdObiektu)) {
+            ++Pominiete.Odwolania;
+            zrodla.insert(o->IdZrodla);
+        }
+    }
+    Pominiete.Zrodla = m_opt.Zakres ? int(zrodla.size()) : m_baza.GetZrodloCount(false);
+    Pominiete.Multimedia = int((m_multimediaRekordow - m_multimediaZapisane).size());
+}
+
+QString gedcomExportClosingMessage(const GedcomExportLeftOut& p)
+{
+    QString text = GetTekst(TekstWykonano);
+    if (p.IsEmpty())
+        return text;
+    text += QStringLiteral("\n\n") + GetTekst(TekstNieZapisano);
+    const std::pair<int, int> counts[] = {
+        {TekstZrodla, p.Zrodla}, {TekstOdwolania, p.Odwolania}, {TekstMultimedia, p.Multimedia}};
+    for (const auto& [tekst, n] : counts)
+        if (n > 0)
+            text += QLatin1Char('\n') + GetTekstFormat1(tekst, QString::number(n));
+    return text;
 }
 
 void GedcomExport::writeGedcomHeader()
@@ -156,14 +232,14 @@ void GedcomExport::writeGedcomHeader()
     add(QStringLiteral("0 HEAD"));
     add(QStringLiteral("1 SOUR KV"));
     add(QStringLiteral("2 NAME Ormadel"));
-    add(QStringLiteral("2 VERS ") + m_opt.WersjaProgramu);
+    addValue("2 VERS ", m_opt.WersjaProgramu);
     add(QStringLiteral("2 CORP KV"));
-    add(QStringLiteral("3 ADDR ") + cleanGedcomText(m_opt.AdresProducenta1));
-    add(QStringLiteral("4 CONT ") + cleanGedcomText(m_opt.AdresProducenta2));
+    addValue("3 ADDR ", m_opt.AdresProducenta1);
+    addValue("4 CONT ", m_opt.AdresProducenta2);
     add(QStringLiteral("1 DEST KV"));
     add(QStringLiteral("1 DATE ") + gedDate(dzis));
     add(QStringLiteral("2 TIME ") + now.time().toString(QStringLiteral("HH:mm:ss")));
-    add(QStringLiteral("1 FILE ") + cleanGedcomText(QFileInfo(m_opt.PlikGedcom).fileName()));
+    addValue("1 FILE ", QFileInfo(m_opt.PlikGedcom).fileName());
     add(QStringLiteral("1 GEDC"));
     add(QStringLiteral("2 VERS 5.5"));
     add(QStringLiteral("2 FORM LINEAGE-LINKED"));
@@ -183,6 +259,12 @@ void GedcomExport::writeGedcomHeader()
             line = QStringLiteral("2 CONT ");
         }
     };
+    // GEDCOM requires the submitter's name: the program's author setting, or
+    // "unknown" when the user gave none.
+    if (cleanGedcomText(m_opt.Nadawca.value(0)).trimmed().isEmpty()) {
+        const QString autor = cleanGedcomText(UstawieniaGlobalne::Autor).trimmed();
+        add(QStringLiteral("1 NAME ") + (autor.isEmpty() ? GetTekst(TekstNieznany) : autor));
+    }
     rows(0, 0, "NAME");
     rows(1, 3, "ADDR");
     rows(4, 4, "CTRY");
@@ -234,17 +316,41 @@ void GedcomExport::writeGedcomLongText(int level, const QString& tag, const QStr
     }
 }
 
-void GedcomExport::writeGedcomEven(const QString& nazwa, const QString& typ, const QString& data,
-                                   const QString& miejsce, const QString& opis)
+void GedcomExport::writeGedcomEven(const QString& tag, const QString& nazwa, const QString& grupa,
+                                   const QString& data, const QString& miejsce, const QString& opis)
 {
-    add(nazwa.isEmpty() ? QStringLiteral("1 EVEN") : QStringLiteral("1 EVEN ") + cleanGedcomText(nazwa));
-    if (!typ.isEmpty())
-        add(QStringLiteral("2 TYPE ") + cleanGedcomText(typ));
-    if (!data.isEmpty())
-        add(QStringLiteral("2 DATE ") + data);
-    if (!miejsce.isEmpty())
-        add(QStringLiteral("2 PLAC ") + cleanGedcomText(miejsce));
+    add(QStringLiteral("1 ") + tag);
+    addValue("2 TYPE ", nazwa);
+    // A kind GEDCOM has no tag for goes in a line of the program's own, so
+    // that the import gives it back.
+    if (grupa != tag)
+        addValue("2 _GRUPA ", grupa);
+    addValue("2 DATE ", data);
+    addValue("2 PLAC ", miejsce);
     writeGedcomLongText(2, QStringLiteral("NOTE"), opis);
+}
+
+void GedcomExport::writeGedcomEvent(const TZdarzenie& e, bool zwiazek)
+{
+    const QSet<QString>& tags = zwiazek ? familyEventTags() : individualEventTags();
+    const QString tag = tags.contains(e.Grupa) ? e.Grupa : QStringLiteral("EVEN");
+    writeGedcomEven(tag, e.Nazwa, e.Grupa, gedDate(e.Data), e.Miejsce, e.Opis);
+}
+
+void GedcomExport::add(const QString& line)
+{
+    // A delimiter stands only before a value.
+    qsizetype n = line.size();
+    while (n > 0 && line.at(n - 1) == QLatin1Char(' '))
+        --n;
+    Lines.append(n == line.size() ? line : line.first(n));
+}
+
+void GedcomExport::addValue(const char* prefix, const QString& value)
+{
+    const QString v = cleanGedcomText(value);
+    if (!v.trimmed().isEmpty())
+        add(QLatin1String(prefix) + v);
 }
 
 void GedcomExport::writeGedcomFact(const QString& etykieta, const QString& wartosc)
@@ -255,35 +361,36 @@ void GedcomExport::writeGedcomFact(const QString& etykieta, const QString& warto
     add(QStringLiteral("2 TYPE ") + cleanGedcomText(etykieta));
 }
 
-void GedcomExport::writeGedcomObje(int idMultimediow, int idDomyslnego, int rodzajAvatara)
+bool GedcomExport::writeGedcomObje(int idMultimediow, int idDomyslnego, int rodzajAvatara)
 {
     if (idMultimediow == -100) {
         static const char* const avatary[] = {"z2.png", "k2.png", "m2.png", "n2.png"}; // kinds -1 to 2
         if (!m_opt.Avatary || m_opt.KopiowaniePlikow != 1 || rodzajAvatara < -1 || rodzajAvatara > 2)
-            return;
+            return false;
         const QString plik = IncludeTrailingSlash(ProgramFolder()) + QStringLiteral("RaportySzablony/")
                              + QLatin1String(avatary[rodzajAvatara + 1]);
         if (!QFileInfo(plik).isFile())
-            return;
+            return false;
         const QString c = AddPlikMultimedialny(plik, true, -1, 0, m_opt.FolderMultimediow, QString(), false);
         if (c.isEmpty())
-            return;
+            return false;
         add(QStringLiteral("1 OBJE"));
         add(QStringLiteral("2 FORM PNG"));
         add(QStringLiteral("2 FILE ") + cleanGedcomText(c));
-        return;
+        return true;
     }
     const TZdjecie* z = findZdjecie(idMultimediow);
     if (!z || z->Typ == TZdjecie::TypStronaWWW)
-        return;
+        return false;
     if ((m_opt.FiltrMultimediow == 1 && z->Prywatne != 10)
         || (m_opt.FiltrMultimediow == 2 && z->ID != idDomyslnego))
-        return;
+        return false;
+    m_multimediaZapisane.insert(z->ID);
     add(QStringLiteral("1 OBJE"));
     if (!z->Nazwa.isEmpty())
         add(QStringLiteral("2 TITL ") + cleanGedcomText(z->Nazwa));
     const QString f = z->GetFilePath(false);
-    add(QStringLiteral("2 FORM ") + QFileInfo(f).suffix().toUpper());
+    addValue("2 FORM ", QFileInfo(f).suffix().toUpper());
     QString plik = f;
     if (m_opt.KopiowaniePlikow == 1 && !CzyAdresUrl(f) && QFileInfo(f).isFile()) {
         const QString c = AddPlikMultimedialny(f, true, -1, 0, m_opt.FolderMultimediow, QString(), false);
@@ -292,8 +399,9 @@ void GedcomExport::writeGedcomObje(int idMultimediow, int idDomyslnego, int rodz
                        ? QStringLiteral("./") + QFileInfo(m_opt.PlikGedcom).absoluteDir().relativeFilePath(c)
                        : c;
     }
-    add(QStringLiteral("2 FILE ") + cleanGedcomText(plik));
+    addValue("2 FILE ", plik);
     writeGedcomLongText(2, QStringLiteral("NOTE"), z->Opis);
+    return true;
 }
 
 void GedcomExport::writeStamp(const char* tag, double dayNumber)
@@ -309,6 +417,8 @@ void GedcomExport::writeStamp(const char* tag, double dayNumber)
 void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
 {
     add(QStringLiteral("0 ") + id('I', o.Id) + QStringLiteral(" INDI"));
+    m_zapisane.insert(o.Id);
+    noteMultimedia(o.Zdjecia, o.IdZdjecieDomyslne);
     const bool anon = m_opt.Anonimizacja;
     QString g = o.GetImiona().trimmed();
     QString s = o.Nazwisko.trimmed();
@@ -335,7 +445,7 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         + QLatin1Char('/') + cleanGedcomText(slashName) + QLatin1Char('/'));
     if (!g.isEmpty())
         add(QStringLiteral("2 GIVN ") + cleanGedcomText(g));
-    add(QStringLiteral("2 SURN ") + cleanGedcomText(slashName));
+    addValue("2 SURN ", slashName);
     if (!sufiks.isEmpty())
         add(QStringLiteral("2 NSFX ") + cleanGedcomText(sufiks));
     if (!o.Tytul().isEmpty())
@@ -368,7 +478,7 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         writeGedcomLongText(2, QStringLiteral("NOTE"), o.Opiszgonu());
         const auto buri = [this](const QString& miejsce, const KVData& data) {
             add(QStringLiteral("1 BURI"));
-            add(QStringLiteral("2 PLAC ") + cleanGedcomText(miejsce));
+            addValue("2 PLAC ", miejsce);
             if (!data.IsEmpty())
                 add(QStringLiteral("2 DATE ") + gedDate(data));
         };
@@ -408,7 +518,7 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
     }
     for (int ev : o.Zdarzenia)
         if (const TZdarzenie* e = findZdarzenie(ev))
-            writeGedcomEven(e->Nazwa, e->Grupa, gedDate(e->Data), e->Miejsce, e->Opis);
+            writeGedcomEvent(*e, false);
     const std::pair<const char*, const QString*> facts[] = {
         {"1 OCCU ", &o.Zawodwykonywany}, {"1 _FAMILY ", &o.Grupa()}, {"1 NATI ", &o.Nar()},
         {"1 RELI ", &o.Rel()},           {"1 EDUC ", &o.Wyksztalcenie()}, {"1 NICK ", &o.Nick()},
@@ -479,8 +589,11 @@ void GedcomExport::writeLinks(const TDaneOsoby& o)
             add(QStringLiteral("1 FAMS ") + id('F', z));
     if (!m_indeksy)
         buildLinkIndexes();
-    if (const auto r = m_rodzinaDziecka.constFind(o.Id); r != m_rodzinaDziecka.constEnd() && inScope(*r))
-        add(QStringLiteral("1 FAMC ") + id('F', *r));
+    // Every union that lists the person as a born child, so that each CHIL
+    // line has its FAMC line back.
+    for (int zwiazek : m_rodzinyDziecka.value(o.Id))
+        if (inScope(zwiazek))
+            add(QStringLiteral("1 FAMC ") + id('F', zwiazek));
     for (int zwiazek : m_adopcjeOsoby.value(o.Id))
         if (inScope(zwiazek)) {
             add(QStringLiteral("1 ADOPT"));
@@ -521,13 +634,17 @@ const TZdjecie* GedcomExport::findZdjecie(int id)
 
 void GedcomExport::buildLinkIndexes()
 {
-    m_rodzinaDziecka.clear();
+    m_rodzinyDziecka.clear();
     m_adopcjeOsoby.clear();
     for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
         const TRodzina* z = m_baza.GetZwiazekItem(i, false);
-        for (const auto& d : z->Dzieci)
-            if (d->Adopcja == 0 && d->IdOsoby != -1 && !m_rodzinaDziecka.contains(d->IdOsoby))
-                m_rodzinaDziecka.insert(d->IdOsoby, z->ID);
+        for (const auto& d : z->Dzieci) {
+            if (d->Adopcja != 0 || d->IdOsoby == -1)
+                continue;
+            QList<int>& rodziny = m_rodzinyDziecka[d->IdOsoby];
+            if (!rodziny.contains(z->ID))
+                rodziny.append(z->ID);
+        }
     }
     for (const auto& [dziecko, zwiazek] : m_adopcje)
         m_adopcjeOsoby[dziecko].append(zwiazek);
@@ -537,6 +654,8 @@ void GedcomExport::buildLinkIndexes()
 void GedcomExport::writeGedcomFam(TRodzina& z)
 {
     add(QStringLiteral("0 ") + id('F', z.ID) + QStringLiteral(" FAM"));
+    m_zapisane.insert(z.ID);
+    noteMultimedia(z.Zdjecia, z.IdZdjecieDom);
     if (z.Maz != -1 && inScope(z.Maz))
         add(QStringLiteral("1 HUSB ") + id('I', z.Maz));
     if (z.Zona != -1 && inScope(z.Zona))
@@ -562,7 +681,8 @@ void GedcomExport::writeGedcomFam(TRodzina& z)
             }
             if (c == &z.Ceremonia1 && z.Ceremonia2.HasData()) {
                 const QString n = z.Ceremonia2.GetName(false);
-                writeGedcomEven(n, n, gedDate(z.Ceremonia2.DataCeremonii), z.Ceremonia2.MiejsceCeremonii, QString());
+                writeGedcomEven(QStringLiteral("EVEN"), n, QString(), gedDate(z.Ceremonia2.DataCeremonii),
+                                z.Ceremonia2.MiejsceCeremonii, QString());
             }
         }
     }
@@ -582,7 +702,7 @@ void GedcomExport::writeGedcomFam(TRodzina& z)
     }
     for (int ev : z.Zdarzenia)
         if (const TZdarzenie* e = findZdarzenie(ev))
-            writeGedcomEven(e->Nazwa, e->Grupa, gedDate(e->Data), e->Miejsce, e->Opis);
+            writeGedcomEvent(*e, true);
     if (m_opt.Multimedia) {
         if (z.IdZdjecieDom != -1)
             writeGedcomObje(z.IdZdjecieDom, z.IdZdjecieDom, -100);

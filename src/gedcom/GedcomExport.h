@@ -10,6 +10,7 @@
 #include "foundation/KVData.h"
 
 class KVBaza;
+class RefIdList;
 class TDaneOsoby;
 class TRodzina;
 class TZdarzenie;
@@ -53,6 +54,24 @@ struct GedcomSubmitterRow
 // continuations.
 const QList<GedcomSubmitterRow>& GedcomSubmitterRows();
 
+// What one export did not write of the records it wrote: the sources and
+// their citations, which the file never carries, and the multimedia items of
+// the written persons and unions that the multimedia choices left out
+// (private, not the default picture, web pages, multimedia not chosen or
+// anonymised records).
+struct GedcomExportLeftOut
+{
+    int Zrodla = 0;     // all sources; for one tree view, those its records cite
+    int Odwolania = 0;  // citations of the persons and unions written
+    int Multimedia = 0;
+
+    bool IsEmpty() const { return Zrodla == 0 && Odwolania == 0 && Multimedia == 0; }
+};
+
+// The message that closes a successful export: "Eksport danych został
+// wykonany pomyślnie." (text 44), then the counts of what was not written.
+QString gedcomExportClosingMessage(const GedcomExportLeftOut& pominiete);
+
 // Builds a GEDCOM 5.5 lineage-linked file (UTF-8) from the persons and unions
 // of a database as a list of lines; Save writes them in one go.
 class GedcomExport
@@ -66,12 +85,18 @@ public:
     void writeGedcomHeader();
     void writeGedcomIndi(TDaneOsoby& osoba);
     void writeGedcomFam(TRodzina& zwiazek);
-    void writeGedcomEven(const QString& nazwa, const QString& typ, const QString& data, const QString& miejsce,
-                         const QString& opis);
+    // One event block at level 1: the tag, the event's name as TYPE, and its
+    // kind in the program's own _GRUPA line when the tag does not say it.
+    void writeGedcomEven(const QString& tag, const QString& nazwa, const QString& grupa, const QString& data,
+                         const QString& miejsce, const QString& opis);
+    // An event of a person or a union: a kind that is a GEDCOM tag of such a
+    // record keeps its tag, any other kind is written as EVEN.
+    void writeGedcomEvent(const TZdarzenie& zdarzenie, bool zwiazek);
     void writeGedcomFact(const QString& etykieta, const QString& wartosc);
     // One OBJE block for a multimedia item; for -100 (no default picture) the
     // avatar of the kind (0 woman, 1 man, 2 undetermined, -1 union) when asked for.
-    void writeGedcomObje(int idMultimediow, int idDomyslnego, int rodzajAvatara = -100);
+    // True when the item's block was written.
+    bool writeGedcomObje(int idMultimediow, int idDomyslnego, int rodzajAvatara = -100);
     // A multi-line text as one line of the level and tag followed by CONT
     // lines for its further lines and CONC lines for pieces beyond 200
     // characters; a piece never ends or starts with a blank (readers trim
@@ -83,15 +108,17 @@ public:
     bool Save(const QString& path, QString* error = nullptr) const;
 
     QStringList Lines;
+    // Filled by WriteAll.
+    GedcomExportLeftOut Pominiete;
 
 private:
     KVBaza& m_baza;
     GedcomExportOptions m_opt;
     QList<QPair<int, int>> m_adopcje; // (child, union)
     // Looked up once per run instead of walking every union for every person:
-    // the first union (list order) naming the person as a born child, and the
+    // the unions (list order) naming the person as a born child, and the
     // unions that adopted the person, in the order of m_adopcje.
-    QHash<int, int> m_rodzinaDziecka;
+    QHash<int, QList<int>> m_rodzinyDziecka;
     QHash<int, QList<int>> m_adopcjeOsoby;
     bool m_indeksy = false;
     void buildLinkIndexes();
@@ -105,8 +132,19 @@ private:
     const TZdarzenie* findZdarzenie(int id);
     const TZdjecie* findZdjecie(int id);
 
+    // The records written and the multimedia items they refer to and that
+    // were written, for the counts of Pominiete.
+    QSet<int> m_zapisane;
+    QSet<int> m_multimediaRekordow;
+    QSet<int> m_multimediaZapisane;
+    void noteMultimedia(const RefIdList& ids, int idDomyslnego);
+    void countLeftOut();
+
     bool inScope(int id) const;
-    void add(const QString& line) { Lines.append(line); }
+    // Appends a line without trailing blanks.
+    void add(const QString& line);
+    // The prefix and the clean value; nothing for a value that is blank.
+    void addValue(const char* prefix, const QString& value);
     void writeStamp(const char* tag, double dayNumber);
     // A random place name of the place dictionary; empty when it holds 10 entries or fewer.
     QString randomPlace() const;

@@ -88,6 +88,29 @@ bool equalsAsciiNoCase(const QString& a, const QString& b)
     return true;
 }
 
+// Given names as the database keeps them: GEDCOM separates them by commas,
+// and a comma with the blanks around it is one separator, a blank.
+QString gedcomGivenNames(const QString& names)
+{
+    if (!names.contains(QLatin1Char(',')))
+        return names.trimmed();
+    QString out;
+    out.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QChar c = names.at(i);
+        if (c != QLatin1Char(',')) {
+            out += c;
+            continue;
+        }
+        while (!out.isEmpty() && out.back() == QLatin1Char(' '))
+            out.chop(1);
+        out += QLatin1Char(' ');
+        while (i + 1 < names.size() && names.at(i + 1) == QLatin1Char(' '))
+            ++i;
+    }
+    return out.trimmed();
+}
+
 class Converter
 {
 public:
@@ -164,7 +187,7 @@ private:
             z->ID = db.NextId();
             z->Nazwa = e.Name;
             z->Opis = e.Note;
-            z->Grupa = e.Tag;
+            z->Grupa = e.Kind.isEmpty() ? e.Tag : e.Kind;
             z->Miejsce = e.Place;
             z->Data = GedcomDateToKVData(e.Date);
             z->Dotyczy = dotyczy;
@@ -242,7 +265,7 @@ private:
 
         o->Nazwisko = r.Surname;
         o->Rodowe = r.MaidenName;
-        const QString imiona = r.GivenNames.trimmed();
+        const QString imiona = gedcomGivenNames(r.GivenNames);
         o->ImiePierwsze = imiona;
         const int blank = int(imiona.indexOf(QLatin1Char(' ')));
         if (blank >= 0) {
@@ -508,17 +531,20 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
     // The records are in the database now; the reader's copies would stay
     // until the next import.
     gedcom.WyczyscGedcom();
-    if (!run.Skipped.isEmpty()) {
-        run.SkippedListPath = gedcomSkippedListPath(plik);
+    run.SkippedListPath = run.Skipped.isEmpty() ? QString() : gedcomSkippedListPath(opcje.FolderRoboczy, plik);
+    if (!run.SkippedListPath.isEmpty()) {
+        QDir().mkpath(QFileInfo(run.SkippedListPath).absolutePath());
         run.SkippedListWritten = WriteTextFile(gedcomSkippedListText(run.Skipped), run.SkippedListPath, false);
     }
     return run;
 }
 
-QString gedcomSkippedListPath(const QString& plik)
+QString gedcomSkippedListPath(const QString& folderRoboczy, const QString& plik)
 {
-    const QFileInfo fi(plik);
-    return IncludeTrailingSlash(fi.absolutePath()) + fi.completeBaseName() + QStringLiteral("_pominiete.txt");
+    if (folderRoboczy.trimmed().isEmpty())
+        return {};
+    return IncludeTrailingSlash(NormalizePath(folderRoboczy)) + QStringLiteral("Gedcom/")
+           + QFileInfo(plik).completeBaseName() + QStringLiteral("_pominiete.txt");
 }
 
 QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values)
@@ -543,6 +569,8 @@ QString gedcomImportClosingMessage(const GedcomImportRun& run)
     text += QStringLiteral("\n\n")
             + QCoreApplication::translate("GedcomImport", "Wartości pominięte przy imporcie: %1")
                   .arg(run.Skipped.size());
+    if (run.SkippedListPath.isEmpty())
+        return text;
     text += QLatin1Char('\n');
     if (run.SkippedListWritten)
         text += QCoreApplication::translate(

@@ -17,6 +17,9 @@ struct GedcomImportOptions
     bool Oznacz = false;           // mark the new persons and unions
     int KolorOznaczenia = 0;       // the mark colour
     bool ZmienNazwiskaKobiet = false; // give wives the feminine form of the husband's surname
+    // The program's work folder: the list of the values an import did not
+    // take goes to its "Gedcom" folder (gedcomSkippedListPath). Empty: no list.
+    QString FolderRoboczy;
 };
 
 // What one conversion added, for the window and the multimedia phase.
@@ -51,8 +54,8 @@ struct GedcomImportRun
     GedcomImportResult Wynik;
     QList<GedcomError> BledyCzytnika; // records the reader could not read
     // Values of the file that the import did not take (see _Gedcom::Skipped),
-    // and their list beside the file: its path (empty when there was nothing
-    // to list) and whether it was written.
+    // and their list in the work folder: its path (empty when there was
+    // nothing to list or no work folder) and whether it was written.
     QList<GedcomSkippedValue> Skipped;
     QString SkippedListPath;
     bool SkippedListWritten = false;
@@ -61,8 +64,9 @@ struct GedcomImportRun
 // One import of a GEDCOM file into the open database: loads and parses the
 // file with the reader, converts it, and only then (when asked) empties the
 // database before the converted records are added. The values the import did
-// not take are then listed beside the file (gedcomSkippedListPath); a list
-// that cannot be written does not undo the import. A file that cannot be
+// not take are then listed in the work folder (gedcomSkippedListPath), never
+// beside the file, whose folder may not be the user's; a list that cannot be
+// written does not undo the import. A file that cannot be
 // read, holds no GEDCOM, ends inside a record (without its trailer) or has
 // records the reader could not read leaves the database exactly as it was;
 // a file that ends inside a record is reported as that record could not be
@@ -75,9 +79,10 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
                                  const GedcomImportOptions& opcje,
                                  const std::function<bool()>& potwierdzUsuniecie = {});
 
-// Where the values an import of the file did not take are listed: beside
-// the file, "<its name without the extension>_pominiete.txt".
-QString gedcomSkippedListPath(const QString& plik);
+// Where the values an import of the file did not take are listed: the work
+// folder's "Gedcom" folder, "<the file's name without the extension>_pominiete.txt";
+// empty without a work folder.
+QString gedcomSkippedListPath(const QString& folderRoboczy, const QString& plik);
 
 // The list: one line per value, its file line, tag and value separated by
 // tabs, in file order.
@@ -85,7 +90,7 @@ QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values);
 
 // The message that closes a successful run: "Dane z pliku zostały wczytane"
 // (text 43); when values were not taken, then their count and where their
-// list was written, or could not be written.
+// list was written, or could not be written (nothing more without a list).
 QString gedcomImportClosingMessage(const GedcomImportRun& run);
 
 // Decides what to do with a multimedia file the import would copy but that

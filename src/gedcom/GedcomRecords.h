@@ -36,13 +36,16 @@ struct _event
 {
     QString Tag;  // the GEDCOM tag
     QString Type; // TYPE
-    QString Name; // the table's name for the tag; for EVEN, a non-empty TYPE
+    QString Name; // a non-empty TYPE, else the table's name for the tag
+    // The program's own _GRUPA line: the event's kind when the tag does not
+    // give it (empty: the tag is the kind).
+    QString Kind;
     QString Date; // DATE as written
     QString Place;
     QString Note;
 };
 
-// One OBJE link.
+// One OBJE link: its own lines, or those of the multimedia record it points to.
 struct _Multimedia
 {
     QString Form;
@@ -167,6 +170,19 @@ struct _PICTURE
     QString Path;
     QString Name;
     QString Description;
+    int FirstLine = 0;
+    int LastLine = 0;
+};
+
+// One multimedia record (a level-0 OBJE), which OBJE links of persons and
+// families point to. FORM and TITL stand under FILE or beside it.
+struct _OBJE
+{
+    QString Xref;
+    QString File; // resolved against the GEDCOM file's folder
+    QString Form;
+    QString Title;
+    QString Note;
     int FirstLine = 0;
     int LastLine = 0;
 };

@@ -168,6 +168,8 @@ void _Gedcom::WyczyscGedcom()
     Sources.clear();
     Pictures.clear();
     Notes.clear();
+    MediaRecords.clear();
+    m_mediaLines.clear();
     MediaCount = 0;
     Errors.clear();
     Skipped.clear();
@@ -269,6 +271,7 @@ void _Gedcom::WczytajDaneGedcom(const QByteArray& bytes)
     AgelongTreeMode = false;
     m_parser.Reset();
     m_parsed.clear();
+    m_mediaRecordStarts.clear();
     GedcomText text = ReadGedcomText(bytes);
     Lines = std::move(text.Lines);
     LineNumbers = std::move(text.LineNumbers);
@@ -293,9 +296,14 @@ void _Gedcom::parseAllLines()
 {
     m_parser.Reset();
     m_parsed.clear();
+    m_mediaRecordStarts.clear();
     m_parsed.reserve(Lines.size());
-    for (const QString& line : std::as_const(Lines))
+    for (const QString& line : std::as_const(Lines)) {
         m_parsed.append(RozbierzLinieGedcom(line));
+        const GedcomLine& p = m_parsed.last();
+        if (p.Value == QLatin1String("OBJE") && p.Level == QLatin1String("0"))
+            m_mediaRecordStarts.append(int(m_parsed.size()) - 1);
+    }
 }
 
 int _Gedcom::fileLine(int index) const
@@ -472,7 +480,7 @@ void _Gedcom::collectSkipped()
 {
     Skipped.clear();
     bool fileRecord = false; // the header, the submitter: about the file, not the family
-    int stampLevel = -1;     // inside a CHAN structure of this level
+    int stampLevel = -1;     // inside a CHAN or _CRE structure of this level
     for (int i = 0; i < count(); ++i) {
         const GedcomLine& p = m_parsed[i];
         if (p.Level == QLatin1String("0")) {
@@ -487,8 +495,9 @@ void _Gedcom::collectSkipped()
                 continue;
             stampLevel = -1;
         }
-        // The writer's change stamp: the program keeps its own dates of change.
-        if (is(p, QLatin1String("CHAN"))) {
+        // The writer's change stamp, and the creation stamp of the program's
+        // own export: the program keeps its own dates of change and creation.
+        if (is(p, QLatin1String("CHAN")) || (p.Tag.startsWith(QLatin1Char('_')) && is(p, QLatin1String("_CRE")))) {
             stampLevel = p.LevelNumber;
             continue;
         }
@@ -537,6 +546,7 @@ void _Gedcom::ParsujGedcom()
     PostepGedcom(2, 0);
     PostepGedcom(3, 0);
     CzytajNotatkiGedcom();
+    CzytajMultimediaGedcom();
     CzytajOsobyGedcom();
     CzytajRodzinyGedcom();
     CzytajZrodlaGedcom();
@@ -549,6 +559,7 @@ void _Gedcom::ReleaseLines()
     Lines = QStringList();
     LineNumbers = QList<int>();
     m_parsed = QList<GedcomLine>();
+    m_mediaRecordStarts = QList<int>();
     m_taken = QList<int>();
     m_parser.Reset();
 }
@@ -585,6 +596,51 @@ void _Gedcom::CzytajNotatkiGedcom()
         },
         [&](_NOTE& rec) { rec.Text = text; }, [](const _NOTE&, int) { return QString(); },
         [this](int i) { return fileLine(i); });
+}
+
+void _Gedcom::CzytajMultimediaGedcom()
+{
+    EnsureParsed();
+    MediaRecords.clear();
+    m_mediaLines.clear();
+    // Most files have no multimedia records: only the bodies of the records
+    // the line split found are walked, not every line once more.
+    for (const int head : std::as_const(m_mediaRecordStarts)) {
+        _OBJE rec;
+        rec.Xref = m_parsed[head].Tag;
+        rec.FirstLine = head + 1;
+        QList<int> lines;
+        int form = -1, title = -1;
+        int i = head + 1;
+        for (; i < count() && m_parsed[i].Level != QLatin1String("0"); ++i) {
+            const GedcomLine& p = m_parsed[i];
+            const bool l1 = p.IsLevel(1);
+            // GEDCOM 5.5 puts FORM and TITL beside FILE, later writers under it;
+            // the first of each kind counts.
+            if (l1 && is(p, QLatin1String("FILE")) && rec.File.isEmpty() && !p.Value.isEmpty()) {
+                rec.File = ZnajdzPlikGedcom(p.Value);
+                lines.append(i);
+            } else if ((l1 || p.IsLevel(2)) && is(p, QLatin1String("FORM")) && form < 0) {
+                form = i;
+                rec.Form = p.Value;
+            } else if ((l1 || p.IsLevel(2)) && is(p, QLatin1String("TITL")) && title < 0) {
+                title = i;
+                rec.Title = p.Value;
+            } else if (l1 && is(p, QLatin1String("NOTE"))) {
+                QList<int> note;
+                rec.Note = joinCrLf(rec.Note, recordNote(i, note));
+                lines.append(note);
+            }
+        }
+        rec.LastLine = i - 1;
+        for (const int line : {form, title})
+            if (line >= 0)
+                lines.append(line);
+        MediaRecords.append(std::move(rec));
+        m_mediaLines.append(lines);
+        PostepGedcom(6, head + 1);
+    }
+    PostepGedcom(6, -10);
 }
 
 void _Gedcom::CzytajZrodlaGedcom()
@@ -655,9 +711,32 @@ void _Gedcom::CzytajZdjeciaGedcom()
         [this](int i) { return fileLine(i); });
 }
 
-_Multimedia _Gedcom::readMultimedia(int i)
+void _Gedcom::appendMultimedia(int i, QList<_Multimedia>& media)
 {
     _Multimedia m;
+    if (readMultimedia(i, m))
+        media.append(std::move(m));
+}
+
+bool _Gedcom::readMultimedia(int i, _Multimedia& m)
+{
+    const QString& value = m_parsed[i].Value;
+    if (IsGedcomXref(value)) {
+        // A link to a multimedia record gives the record's file and title; a
+        // record the file lacks gives no item, and the link stays not taken.
+        const int r = findXref(MediaRecords, value, m_mediaIndex, m_mediaIndexSize);
+        if (r < 0)
+            return false;
+        const _OBJE& rec = MediaRecords[r];
+        m.Form = rec.Form;
+        m.Title = rec.Title;
+        m.File = rec.File;
+        m.Note = rec.Note;
+        take(i);
+        takeAll(m_mediaLines.value(r));
+        ++MediaCount;
+        return true;
+    }
     const int form = findValueLine(i + 1, QStringLiteral("FORM"), 1);
     const int title = findValueLine(i + 1, QStringLiteral("TITL"), 1);
     const int file = findValueLine(i + 1, QStringLiteral("FILE"), 1);
@@ -671,7 +750,7 @@ _Multimedia _Gedcom::readMultimedia(int i)
     take(file);
     takeAll(note);
     ++MediaCount;
-    return m;
+    return true;
 }
 
 _event _Gedcom::readEvent(int i)
@@ -684,11 +763,16 @@ _event _Gedcom::readEvent(int i)
     const int type = findValueLine(i + 1, QStringLiteral("TYPE"), 1);
     e.Type = valueAt(type);
     e.Name = NazwaZdarzeniaGedcom(p.Tag);
-    // The type names an EVEN event; the events of the table keep their names.
-    if (p.Tag == QLatin1String("EVEN") && !e.Type.isEmpty()) {
+    // TYPE further describes the event: it names it, an EVEN event and one
+    // of a tag of the table alike (the program's own export writes the
+    // event's name there). Without it the table names the event.
+    if (!e.Type.isEmpty()) {
         e.Name = e.Type;
         take(type);
     }
+    const int kind = findValueLine(i + 1, QStringLiteral("_GRUPA"), 1);
+    e.Kind = valueAt(kind);
+    take(kind);
     return e;
 }
 
@@ -740,6 +824,10 @@ void _Gedcom::CzytajOsobyGedcom()
 {
     QString context;
     QString nameType;
+    bool inName = false; // inside a level-1 NAME structure
+    // A NICK under the main NAME, GEDCOM 5.5's place for a nickname; a
+    // level-1 NICK wins over it.
+    QString nameNick;
     FieldLines fields;
     // ZW(T): the line of the first T inside the structure of the line at i.
     const auto zw = [this](int i, const char* tag) { return findValueLine(i + 1, QString::fromLatin1(tag), 1); };
@@ -750,14 +838,18 @@ void _Gedcom::CzytajOsobyGedcom()
         [&](int, _Osoba&) {
             context.clear();
             nameType.clear();
+            inName = false;
+            nameNick.clear();
             fields.clear();
         },
         [&](int i, _Osoba& rec) {
             const GedcomLine& p = m_parsed[i];
             const bool l1 = p.IsLevel(1);
             const bool l2 = p.IsLevel(2);
-            if (l1)
+            if (l1) {
                 context.clear();
+                inName = is(p, QLatin1String("NAME"));
+            }
 
             if (l1 && is(p, QLatin1String("NAME"))) {
                 const int type = zw(i, "TYPE");
@@ -787,6 +879,8 @@ void _Gedcom::CzytajOsobyGedcom()
                 } else if (is(p, QLatin1String("_MARNM")) || is(p, QLatin1String("_MAR"))) {
                     setField(fields, rec.MarriedName, i);
                     rec.HasMarriedName = true;
+                } else if (inName && is(p, QLatin1String("NICK"))) {
+                    setField(fields, nameNick, i);
                 }
             }
             if (l2 && is(p, QLatin1String("SURN"))) {
@@ -867,7 +961,7 @@ void _Gedcom::CzytajOsobyGedcom()
                 takeAll(note);
             }
             if (is(p, QLatin1String("OBJE")))
-                rec.Media.append(readMultimedia(i));
+                appendMultimedia(i, rec.Media);
             if (is(p, QLatin1String("PICTURES"))) {
                 rec.PictureList = p.Value;
                 take(i);
@@ -889,7 +983,13 @@ void _Gedcom::CzytajOsobyGedcom()
                 return readCitation(i, QString(), rec.Citations);
             return true;
         },
-        [this](_Osoba& rec) { UzupelnijNazwiskoGedcom(rec); },
+        [&](_Osoba& rec) {
+            if (rec.Nickname.isEmpty())
+                rec.Nickname = nameNick;
+            else if (nameNick != rec.Nickname)
+                releaseField(fields, &nameNick); // the level-1 NICK won
+            UzupelnijNazwiskoGedcom(rec);
+        },
         [](const _Osoba& rec, int line) {
             return recordErrorText(rec.FullName, line);
         },
@@ -959,7 +1059,7 @@ void _Gedcom::CzytajRodzinyGedcom()
                 takeAll(note);
             }
             if (is(p, QLatin1String("OBJE")))
-                rec.Media.append(readMultimedia(i));
+                appendMultimedia(i, rec.Media);
             if (is(p, QLatin1String("SOUR")))
                 return readCitation(i, QString(), rec.Citations);
             return true;

@@ -32,7 +32,7 @@ class _Gedcom
 {
 public:
     // Progress of parsing: stage (1 persons, 2 families, 3 pictures,
-    // 4 sources, 5 notes), current line, line count.
+    // 4 sources, 5 notes, 6 multimedia records), current line, line count.
     using ProgressCallback = std::function<void(int stage, int current, int count)>;
 
     _Gedcom();
@@ -51,7 +51,8 @@ public:
     QList<_SOURCE> Sources;
     QList<_PICTURE> Pictures;
     QList<_NOTE> Notes;
-    int MediaCount = 0; // OBJE links read in INDI and FAM records
+    QList<_OBJE> MediaRecords;
+    int MediaCount = 0; // OBJE links read in INDI and FAM records (links to a missing record not counted)
     QStringList Lines;  // the cleaned lines of the file
     // On while the file being read names AgelongTree as its source program,
     // whose NAME lines carry the maiden name in parentheses.
@@ -65,8 +66,9 @@ public:
     QList<GedcomError> Errors;
     // The values of the file that the import does not take, in file order
     // (filled by ParsujGedcom). Left out: the header and submitter records,
-    // which describe the file; CHAN structures, the writer's change stamps;
-    // and a person's FAMS and FAMC lines, whose links the FAM records give.
+    // which describe the file; CHAN and _CRE structures, the writers' change
+    // and creation stamps; and a person's FAMS and FAMC lines, whose links
+    // the FAM records give.
     QList<GedcomSkippedValue> Skipped;
 
     // Empties the record lists, MediaCount, Errors and Skipped; Lines, the
@@ -99,7 +101,7 @@ public:
     // ends the search.
     QString CzytajNotatkeGedcom(int start, int bound, int noteLevel) const;
 
-    // Fills the record lists from Lines: the NOTE, INDI, FAM, SOUR and
+    // Fills the record lists from Lines: the NOTE, OBJE, INDI, FAM, SOUR and
     // Picture passes, with progress reports; then lists what no record took.
     void ParsujGedcom();
     // Lets the file's lines and their parse go once the records are read
@@ -109,6 +111,9 @@ public:
     void PostepGedcom(int stage, int current);
 
     void CzytajNotatkiGedcom();
+    // Multimedia records, read before the persons and families whose links
+    // point to them; progress is reported for each record's level-0 line.
+    void CzytajMultimediaGedcom();
     void CzytajOsobyGedcom();
     void CzytajRodzinyGedcom();
     void CzytajZrodlaGedcom();
@@ -155,9 +160,16 @@ private:
     mutable QHash<QString, int> m_sourceIndex;
     mutable QHash<QString, int> m_noteIndex;
     mutable QHash<QString, int> m_pictureIndex;
+    mutable QHash<QString, int> m_mediaIndex;
     mutable qsizetype m_sourceIndexSize = -1;
     mutable qsizetype m_noteIndexSize = -1;
     mutable qsizetype m_pictureIndexSize = -1;
+    mutable qsizetype m_mediaIndexSize = -1;
+    // For each of MediaRecords, the lines that gave its values: taken once a
+    // link points to the record.
+    QList<QList<int>> m_mediaLines;
+    // The level-0 lines that open a multimedia record, found by the split.
+    QList<int> m_mediaRecordStarts;
 
     int count() const { return int(m_parsed.size()); }
     int fileLine(int index) const;
@@ -173,7 +185,10 @@ private:
     // Text of a level-1 NOTE line: its own text and continuations, or the
     // NOTE record it points to.
     QString recordNote(int i, QList<int>& lines) const;
-    _Multimedia readMultimedia(int i);
+    // The link of the OBJE line at i; false for a link to a multimedia
+    // record the file does not have, which gives no item.
+    bool readMultimedia(int i, _Multimedia& m);
+    void appendMultimedia(int i, QList<_Multimedia>& media);
     // An event of the event table, of the line at i.
     _event readEvent(int i);
     bool readCitation(int i, const QString& context, QList<_ODWOLANIE>& citations);

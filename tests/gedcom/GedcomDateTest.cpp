@@ -49,9 +49,28 @@ const DateCase kCases[] = {
     {"INT 1900 (census)", "INT 1900 (CENSUS)", '1', 0, 0, 0, 0, false},
     {"@#DJULIAN@ 1 JAN 1700", "@#DJULIAN@ 1-01-1700", '1', 0, 0, 0, 0, false},
     {"ABCD", "", '1', 0, 0, 0, 0, false}, // four characters and no number
-    // Forms of an old family file: a three-digit year, a dual year and a day
-    // without its year.
-    {"944", "944", '1', 0, 0, 0, 0, false},
+    // Years of one to four digits, with or without leading zeros, in every
+    // form; runs of blanks between the parts count as one.
+    {"944", "0944", '1', 0, 0, 944, 0, true},
+    {"7", "0007", '1', 0, 0, 7, 0, true},
+    {"2 APR  742", "02-04-0742", '1', 2, 4, 742, 0, true},
+    {"02 apr 0742", "02-04-0742", '1', 2, 4, 742, 0, true},
+    {"MAR 99", "03-0099", '1', 0, 3, 99, 0, true},
+    {"ABT 794", "około 0794", '7', 0, 0, 794, 0, true},
+    {"CAL 15 JUN 33", "około 15-06-0033", '7', 15, 6, 33, 0, true},
+    {"BEF    APR 1533", "przed 04-1533", '2', 0, 4, 1533, 0, true},
+    {"BEF 965", "przed 0965", '2', 0, 0, 965, 0, true},
+    {"AFT  1 OCT 1361", "po 01-10-1361", '3', 1, 10, 1361, 0, true},
+    {"TO 965", "do 0965", '5', 0, 0, 965, 0, true},
+    {"FROM 5 JUN 800", "od 05-06-0800", '4', 5, 6, 800, 0, true},
+    {"FROM 800 TO 814", "0800 - 0814", '4', 0, 0, 800, 814, true},
+    {"BET  1 JAN 800  AND  814", "01-01-0800 - 0814", '4', 1, 1, 800, 814, true},
+    // Still no dates: year 0, five digits, an era, a day the month lacks.
+    {"0", "0000", '1', 0, 0, 0, 0, false},
+    {"12345", "12345", '1', 0, 0, 0, 0, false},
+    {"814 B.C.", "814 B.C.", '1', 0, 0, 0, 0, false},
+    {"30 FEB 742", "30-02-0742", '1', 0, 0, 0, 0, false},
+    // Forms of an old family file: a dual year and a day without its year.
     {"1637/1638", "01637/1638", '1', 0, 0, 0, 0, false},
     {"10 JAN", "10 JAN", '1', 0, 0, 0, 0, false},
     {"ABT 10 JAN", "około 10 JAN", '1', 0, 0, 0, 0, false}, // no date: no qualifier either

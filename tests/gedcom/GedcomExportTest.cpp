@@ -1,16 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "GedcomTestSupport.h"
 #include "TestSupport.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "gedcom/GedcomExport.h"
 #include "gedcom/GedcomImport.h"
 #include "gedcom/_Gedcom.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
+#include "model/TZdarzenie.h"
+#include "model/TZdjecie.h"
+#include "model/TZrodlo.h"
+#include "model/TZrodloOdwolanie.h"
 
 using gedtest::u;
 
@@ -88,6 +98,30 @@ TEST(GedcomExport, RealFilesRoundTrip)
             EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
         }
 
+        // What other programs check: the submitter has a name, every CHIL
+        // line has its FAMC line back, and no line ends with a delimiter.
+        QHash<QString, QSet<QString>> famc; // person -> the families it names as a child
+        QList<std::pair<QString, QString>> chil; // (family, child)
+        QString record;
+        bool submitterName = false;
+        for (const QString& l : ex.Lines) {
+            EXPECT_FALSE(l.endsWith(QLatin1Char(' '))) << l.toStdString();
+            const QStringList w = l.split(QLatin1Char(' '));
+            if (w[0] == u("0"))
+                record = w.value(1);
+            else if (w.value(1) == u("FAMC"))
+                famc[record].insert(w.value(2));
+            else if (w.value(1) == u("CHIL"))
+                chil.append({record, w.value(2)});
+            else if (record == u("@SUB1@") && w.value(0) == u("1") && w.value(1) == u("NAME") && w.size() > 2)
+                submitterName = true;
+        }
+        EXPECT_TRUE(submitterName);
+        int withoutFamc = 0;
+        for (const auto& [fam, child] : chil)
+            withoutFamc += famc.value(child).contains(fam) ? 0 : 1;
+        EXPECT_EQ(withoutFamc, 0);
+
         _Gedcom g2;
         ASSERT_TRUE(g2.WczytajPlikGedcom(opt.PlikGedcom));
         EXPECT_EQ(g2.Charset, GedcomCharset::Utf8);
@@ -97,7 +131,14 @@ TEST(GedcomExport, RealFilesRoundTrip)
         importGedcomFamilies(g2, b2, {});
         ASSERT_EQ(b2.GetOsobaCount(false), b.GetOsobaCount(false));
         ASSERT_EQ(b2.GetZwiazekCount(false), b.GetZwiazekCount(false));
-        EXPECT_EQ(b2.GetZdarzenieCount(), b.GetZdarzenieCount());
+        ASSERT_EQ(b2.GetZdarzenieCount(), b.GetZdarzenieCount());
+        for (int i = 0; i < b.GetZdarzenieCount(); ++i) {
+            const TZdarzenie* a = b.GetZdarzenieItem(i);
+            const TZdarzenie* c = b2.GetZdarzenieItem(i);
+            EXPECT_EQ(c->Nazwa, a->Nazwa);
+            EXPECT_EQ(c->Grupa, a->Grupa);
+            EXPECT_EQ(c->Data, a->Data);
+        }
         int mismatches = 0;
         for (int i = 0; i < b.GetOsobaCount(false) && mismatches < 5; ++i) {
             const TDaneOsoby* a = b.GetOsobaItem(i, false);
@@ -145,7 +186,10 @@ TEST(GedcomExport, LongTextSplitting)
     const Case cases[] = {
         {a200 + b200 + c50, {u("1 NOTE ") + a200, u("2 CONC ") + b200, u("2 CONC ") + c50}},
         {a200, {u("1 NOTE ") + a200}},
-        {u("one\r\n\r\ntwo\n"), {u("1 NOTE one"), u("2 CONT "), u("2 CONT two")}},
+        // An empty line is a CONT line without a value and without a delimiter.
+        {u("one\r\n\r\ntwo\n"), {u("1 NOTE one"), u("2 CONT"), u("2 CONT two")}},
+        {u("\r\ntwo"), {u("1 NOTE"), u("2 CONT two")}},
+        {u("one  \r\ntwo"), {u("1 NOTE one"), u("2 CONT two")}},
         {u("  \r\n \n"), {}},
         {u("mail a@b"), {u("1 NOTE mail a@@b")}},
     };
@@ -205,12 +249,13 @@ TEST(GedcomExport, NameLines)
         QStringList expected; // lines of the record after the INDI line, up to SEX
     };
     const Case cases[] = {
-        {married, true, {u("1 NAME Anna //"), u("2 GIVN Anna"), u("2 SURN "), u("2 _MARNM Kowalska")}},
+        // An empty surname carries nothing: no SURN line.
+        {married, true, {u("1 NAME Anna //"), u("2 GIVN Anna"), u("2 _MARNM Kowalska")}},
         {single, true, {u("1 NAME Ewa /Nowak/"), u("2 GIVN Ewa"), u("2 SURN Nowak")}},
         {maiden, false,
          {u("1 NAME Ola /Kowalska/"), u("2 GIVN Ola"), u("2 SURN Kowalska"), u("1 NAME Zielińska"),
           u("2 TYPE MAIDEN")}},
-        {nameless, true, {u("1 NAME //"), u("2 SURN ")}},
+        {nameless, true, {u("1 NAME //")}},
     };
     for (const Case& c : cases) {
         GedcomExportOptions opt;
@@ -259,12 +304,14 @@ TEST(GedcomExport, BurialDeathAndCeremonies)
     const QStringList d = rec('I', dead->Id);
     const int at = int(d.indexOf(u("1 BURI")));
     ASSERT_GE(at, 0);
-    EXPECT_EQ(d.mid(at, 3), (QStringList{u("1 BURI"), u("2 PLAC "), u("2 DATE 3 APR 1950")}));
+    // A burial without a place writes no PLAC line.
+    EXPECT_EQ(d.mid(at, 2), (QStringList{u("1 BURI"), u("2 DATE 3 APR 1950")}));
+    EXPECT_FALSE(d.join(u("|")).contains(u("PLAC")));
     const QStringList f = rec('I', funeral->Id);
     EXPECT_TRUE(f.contains(u("2 PLAC Kościół")));
     const QStringList fam = rec('F', z->ID);
     EXPECT_TRUE(fam.contains(u("1 MARR Y")));
-    EXPECT_TRUE(fam.contains(u("1 EVEN Ceremonia #2")));
+    EXPECT_TRUE(fam.contains(u("1 EVEN")));
     EXPECT_TRUE(fam.contains(u("2 TYPE Ceremonia #2")));
     EXPECT_TRUE(fam.contains(u("2 DATE 1920")));
     EXPECT_TRUE(fam.contains(u("1 DIV")));
@@ -390,29 +437,36 @@ TEST(GedcomExport, MultimediaCopiedWithRelativePaths)
     EXPECT_TRUE(ex.Lines.contains(u("2 FORM JPG")));
 }
 
-TEST(GedcomExport, SubmitterFieldsLeftEmptyWriteNoLines)
+TEST(GedcomExport, SubmitterFieldsLeftEmptyWriteNoLinesButTheNameIsAlwaysThere)
 {
     struct Case {
         const char* name;
         QStringList nadawca; // rows 1 to 10
+        const char* autor;   // the program's author setting
         QStringList submitter; // the lines after "0 @SUB1@ SUBM"
     };
     const QString e;
+    const QString unknown = GetTekst(96300);
     const Case cases[] = {
-        {"all empty", {e, e, e, e, e, e, e, e, e, e}, {}},
-        {"nothing given", {}, {}},
-        {"blanks only", {u("  "), e, e, e, e, u(" "), e, e, e, e}, {}},
-        {"name and phone", {u("Jan Kowalski"), e, e, e, e, u("123 456"), e, e, e, e},
+        // GEDCOM requires a name: the author setting, else "Nieznany".
+        {"all empty", {e, e, e, e, e, e, e, e, e, e}, "", {u("1 NAME ") + unknown}},
+        {"nothing given", {}, "", {u("1 NAME ") + unknown}},
+        {"author setting", {}, " Jan Autor ", {u("1 NAME Jan Autor")}},
+        {"blanks only", {u("  "), e, e, e, e, u(" "), e, e, e, e}, "", {u("1 NAME ") + unknown}},
+        {"name and phone", {u("Jan Kowalski"), e, e, e, e, u("123 456"), e, e, e, e}, "Jan Autor",
          {u("1 NAME Jan Kowalski"), u("1 PHON 123 456")}},
         {"whole address", {e, u("Długa 5"), u("00-001"), u("Warszawa"), u("Polska"), e, u("jan@example.org"), e, e, e},
-         {u("1 ADDR Długa 5"), u("2 CONT 00-001"), u("2 CONT Warszawa"), u("1 CTRY Polska"),
-          u("1 _EMAIL jan@@example.org")}},
+         "", {u("1 NAME ") + unknown, u("1 ADDR Długa 5"), u("2 CONT 00-001"), u("2 CONT Warszawa"),
+              u("1 CTRY Polska"), u("1 _EMAIL jan@@example.org")}},
         // A continuation without the row before it moves up to the tag's line.
-        {"continuations alone", {e, e, u("Warszawa"), e, e, e, e, e, e, u("do 18:00")},
-         {u("1 ADDR Warszawa"), u("1 NOTE do 18:00")}},
+        {"continuations alone", {e, e, u("Warszawa"), e, e, e, e, e, e, u("do 18:00")}, "",
+         {u("1 NAME ") + unknown, u("1 ADDR Warszawa"), u("1 NOTE do 18:00")}},
     };
+    EXPECT_EQ(unknown, u("Nieznany"));
+    const QString autor = UstawieniaGlobalne::Autor;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        UstawieniaGlobalne::Autor = u(c.autor);
         KVBaza b;
         GedcomExportOptions opt;
         opt.Nadawca = c.nadawca;
@@ -426,4 +480,189 @@ TEST(GedcomExport, SubmitterFieldsLeftEmptyWriteNoLines)
             for (const QString& line : ex.Lines)
                 EXPECT_FALSE(line.contains(row.Prompt)) << line.toStdString();
     }
+    UstawieniaGlobalne::Autor = autor;
+}
+
+TEST(GedcomExport, TheProgramsOwnRoundTripKeepsEventsAndMultimedia)
+{
+    // Events of a tag of the table, with and without a name of their own,
+    // EVEN events, multimedia links and links to multimedia records.
+    _Gedcom g;
+    gedtest::parse(g, gedtest::crlf({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Jan /Nowak/", "1 SEX M",
+                                     "1 IMMI", "2 DATE 2 APR 742", "2 PLAC Gdynia", "1 EMIG", "2 TYPE Wyjazd za chlebem",
+                                     "1 EVEN", "2 TYPE Powołanie do wojska", "2 DATE ABT 1920", "1 OBJE @M1@",
+                                     "1 OBJE", "2 FILE dokumenty/akt.pdf", "2 TITL Akt", "0 @I2@ INDI",
+                                     "1 NAME Ewa /Nowak/", "1 SEX F", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@",
+                                     "1 MARB", "2 DATE 1 MAY 1925", "1 OBJE @M2@", "0 @M1@ OBJE", "1 FILE jan.jpg",
+                                     "2 FORM jpg", "2 TITL Portret Jana", "0 @M2@ OBJE", "1 FORM jpg",
+                                     "1 TITL Ślub", "1 FILE slub.jpg", "0 TRLR"}));
+    KVBaza b;
+    importGedcomFamilies(g, b, {});
+    // Events made in the program: a kind that is no GEDCOM tag, a tag of a
+    // family's event on a person, and a person's tag on a union.
+    TDaneOsoby* jan = b.GetOsobaItem(0, false);
+    TRodzina* z = b.GetZwiazekItem(0, false);
+    const auto event = [&b](const char* nazwa, const char* grupa, int dotyczy, int id, RefIdList& lista) {
+        auto* e = new TZdarzenie;
+        e->ID = b.NextId();
+        e->Nazwa = u(nazwa);
+        e->Grupa = u(grupa);
+        e->Dotyczy = dotyczy;
+        e->IDDotyczy = id;
+        e->Data.FromPlainText(u("1930"));
+        b.AddZdarzenie(e);
+        lista.append(e->ID);
+    };
+    event("Służba", "Wojsko", TZdarzenie::DotyczyOsoba, jan->Id, jan->Zdarzenia);
+    event("Zapowiedzi brata", "MARB", TZdarzenie::DotyczyOsoba, jan->Id, jan->Zdarzenia);
+    event("Wspólny spis", "CENS", TZdarzenie::DotyczyZwiazek, z->ID, z->Zdarzenia);
+    event("Przeprowadzka", "IMMI", TZdarzenie::DotyczyZwiazek, z->ID, z->Zdarzenia);
+    event("", "", TZdarzenie::DotyczyOsoba, jan->Id, jan->Zdarzenia);
+
+    QTemporaryDir dir;
+    GedcomExportOptions opt;
+    opt.KopiowaniePlikow = 0;
+    opt.FiltrMultimediow = 0;
+    opt.PlikGedcom = dir.filePath(u("own.ged"));
+    GedcomExport ex(b, opt);
+    ex.WriteAll();
+    ASSERT_TRUE(ex.Save(opt.PlikGedcom));
+    // The lines other programs read: a standard tag keeps its tag with the
+    // name as TYPE, any other event is EVEN with its name as TYPE.
+    const QString all = ex.Lines.join(u("\n"));
+    for (const char* block : {"1 IMMI\n2 TYPE Imigracja\n2 DATE 2 APR 0742\n2 PLAC Gdynia",
+                              "1 EMIG\n2 TYPE Wyjazd za chlebem", "1 EVEN\n2 TYPE Powołanie do wojska\n2 DATE ABT 1920",
+                              "1 EVEN\n2 TYPE Służba\n2 _GRUPA Wojsko", "1 EVEN\n2 TYPE Zapowiedzi brata\n2 _GRUPA MARB",
+                              "1 MARB\n2 TYPE Zapowiedzi\n2 DATE 1 MAY 1925", "1 CENS\n2 TYPE Wspólny spis",
+                              "1 EVEN\n2 TYPE Przeprowadzka\n2 _GRUPA IMMI", "1 EVEN\n2 DATE 1930"})
+        EXPECT_TRUE(all.contains(u(block))) << block;
+
+    _Gedcom g2;
+    ASSERT_TRUE(g2.WczytajPlikGedcom(opt.PlikGedcom));
+    g2.ParsujGedcom();
+    // Every value is read back (the creation stamps, which an import sets
+    // anew, are not listed, as change stamps are not).
+    EXPECT_GT(ex.Lines.count(u("1 _CRE")), 0);
+    EXPECT_TRUE(g2.Skipped.isEmpty()) << g2.Skipped.value(0).Tag.toStdString() << " "
+                                       << g2.Skipped.value(0).Value.toStdString();
+    KVBaza b2;
+    importGedcomFamilies(g2, b2, {});
+    ASSERT_EQ(b2.GetZdarzenieCount(), b.GetZdarzenieCount());
+    // The events of each person and union, in their order.
+    const auto events = [](const KVBaza& baza) {
+        QList<const TZdarzenie*> list;
+        for (int i = 0; i < baza.GetOsobaCount(false); ++i)
+            for (int id : baza.GetOsobaItem(i, false)->Zdarzenia)
+                list.append(baza.FindZdarzenie(id));
+        for (int i = 0; i < baza.GetZwiazekCount(false); ++i)
+            for (int id : baza.GetZwiazekItem(i, false)->Zdarzenia)
+                list.append(baza.FindZdarzenie(id));
+        return list;
+    };
+    const QList<const TZdarzenie*> before = events(b);
+    const QList<const TZdarzenie*> after = events(b2);
+    ASSERT_EQ(before.size(), 9);
+    ASSERT_EQ(after.size(), 9);
+    for (int i = 0; i < before.size(); ++i) {
+        const TZdarzenie* a = before[i];
+        const TZdarzenie* c = after[i];
+        ASSERT_TRUE(a && c);
+        SCOPED_TRACE(a->Nazwa.toStdString());
+        // An event without a name or a kind comes back as the EVEN it was written as.
+        EXPECT_EQ(c->Nazwa, a->Nazwa.isEmpty() ? u("Zadarzenie") : a->Nazwa);
+        EXPECT_EQ(c->Grupa, a->Grupa.isEmpty() ? u("EVEN") : a->Grupa);
+        EXPECT_EQ(c->Data, a->Data);
+        EXPECT_EQ(c->Miejsce, a->Miejsce);
+        EXPECT_EQ(c->Dotyczy, a->Dotyczy);
+    }
+    ASSERT_EQ(b.GetZdjecieCount(false), 3);
+    ASSERT_EQ(b2.GetZdjecieCount(false), 3);
+    for (int i = 0; i < 3; ++i) {
+        const TZdjecie* a = b.GetZdjecieItem(i, false);
+        const TZdjecie* c = b2.GetZdjecieItem(i, false);
+        EXPECT_FALSE(a->GetFilePath(false).isEmpty());
+        EXPECT_FALSE(a->Nazwa.isEmpty());
+        EXPECT_EQ(c->GetFilePath(false), a->GetFilePath(false));
+        EXPECT_EQ(c->Nazwa, a->Nazwa);
+    }
+    EXPECT_EQ(b2.GetOsobaItem(0, false)->IdZdjecieDomyslne, b2.GetOsobaItem(0, false)->Zdjecia.value(0));
+}
+
+TEST(GedcomExport, CountsWhatTheFileDoesNotHold)
+{
+    // Sources and citations are never written; multimedia items of the
+    // written records only as the multimedia choices allow.
+    KVBaza b;
+    TDaneOsoby* jan = newPerson(b, 1, "Jan", "A", "");
+    TDaneOsoby* ewa = newPerson(b, 0, "Ewa", "B", "B");
+    auto* z = new TRodzina;
+    z->ID = b.NextId();
+    z->Maz = jan->Id;
+    z->Zona = ewa->Id;
+    b.AddZwiazek(z);
+    QList<int> zrodla;
+    for (int i = 0; i < 3; ++i) {
+        auto* s = new TZrodlo;
+        s->ID = b.NextId();
+        b.AddZrodlo(s);
+        zrodla << s->ID;
+    }
+    const auto cite = [&b](int owner, int kind, int source) {
+        auto* o = new TZrodloOdwolanie;
+        o->ID = b.NextId();
+        o->IdObiektu = owner;
+        o->TypObiektu = kind;
+        o->IdZrodla = source;
+        b.AddOdwolanie(o);
+    };
+    cite(jan->Id, TZrodloOdwolanie::TypOsoba, zrodla[0]);
+    cite(ewa->Id, TZrodloOdwolanie::TypOsoba, zrodla[1]);
+    cite(z->ID, TZrodloOdwolanie::TypZwiazek, zrodla[0]);
+    const auto item = [&b](TDaneOsoby* o, int prywatne, int typ) {
+        auto* m = new TZdjecie;
+        m->ID = b.NextId();
+        m->SetPlik(u("/zdjecia/%1.jpg").arg(m->ID));
+        m->Prywatne = prywatne;
+        m->Typ = typ;
+        b.AddZdjecie(m);
+        o->Zdjecia.append(m->ID);
+    };
+    item(jan, 10, TZdjecie::TypZdjecie);
+    item(jan, 0, TZdjecie::TypZdjecie); // private
+    item(jan, 10, TZdjecie::TypStronaWWW);
+    item(ewa, 10, TZdjecie::TypZdjecie);
+
+    struct Case {
+        const char* name;
+        bool multimedia;
+        bool anonim;
+        std::optional<QSet<int>> zakres;
+        GedcomExportLeftOut expected;
+    };
+    const Case cases[] = {
+        {"everything", true, false, std::nullopt, {3, 3, 2}},
+        // One person: the sources its citations name.
+        {"one person", true, false, QSet<int>{jan->Id}, {1, 1, 2}},
+        {"no multimedia", false, false, std::nullopt, {3, 3, 4}},
+        {"anonymised", true, true, std::nullopt, {3, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GedcomExportOptions opt;
+        opt.KopiowaniePlikow = 0;
+        opt.Multimedia = c.multimedia;
+        opt.Anonimizacja = c.anonim;
+        opt.Zakres = c.zakres;
+        GedcomExport ex(b, opt);
+        ex.WriteAll();
+        EXPECT_EQ(ex.Pominiete.Zrodla, c.expected.Zrodla);
+        EXPECT_EQ(ex.Pominiete.Odwolania, c.expected.Odwolania);
+        EXPECT_EQ(ex.Pominiete.Multimedia, c.expected.Multimedia);
+    }
+    EXPECT_EQ(gedcomExportClosingMessage({3, 3, 2}),
+              GetTekst(44) + u("\n\nNie zapisano w pliku GEDCOM:\nźródła: 3\nodwołania do źródeł: 3\n"
+                               "multimedia (prywatne, strony WWW lub niewybrane): 2"));
+    EXPECT_EQ(gedcomExportClosingMessage({0, 1, 0}),
+              GetTekst(44) + u("\n\nNie zapisano w pliku GEDCOM:\nodwołania do źródeł: 1"));
+    EXPECT_EQ(gedcomExportClosingMessage({}), GetTekst(44));
 }

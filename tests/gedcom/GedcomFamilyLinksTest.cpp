@@ -66,7 +66,7 @@ TEST(GedcomFamilyLinks, WivesTakeTheSurnameOfTheirFirstHusbandInTheFile)
     }
 }
 
-TEST(GedcomFamilyLinks, ChildOfSeveralUnionsPointsToTheFirstAndToItsAdoptions)
+TEST(GedcomFamilyLinks, ChildOfSeveralUnionsPointsToEachAndToItsAdoptions)
 {
     KVBaza b;
     _Gedcom g;
@@ -83,6 +83,7 @@ TEST(GedcomFamilyLinks, ChildOfSeveralUnionsPointsToTheFirstAndToItsAdoptions)
     const TDaneOsoby* ola = byIdentifier(b, u("I3"), r);
     ASSERT_TRUE(ola);
     TRodzina* f1 = b.GetZwiazekItem(0, false);
+    TRodzina* f2 = b.GetZwiazekItem(1, false);
     TRodzina* f3 = b.GetZwiazekItem(2, false);
     auto* adopted = new TDziecko;
     adopted->IdOsoby = ola->Id;
@@ -98,5 +99,8 @@ TEST(GedcomFamilyLinks, ChildOfSeveralUnionsPointsToTheFirstAndToItsAdoptions)
         if (ex.Lines[i].contains(u("FAMC")) || ex.Lines[i].contains(u("ADOPT")))
             links << ex.Lines[i];
     const QString famc = u("FAMC @F%1@");
-    EXPECT_EQ(links, QStringList({u("1 ") + famc.arg(f1->ID), u("1 ADOPT"), u("2 ") + famc.arg(f3->ID)}));
+    // Every union that lists her as a born child has its FAMC line, so that
+    // each CHIL line has its link back.
+    EXPECT_EQ(links, QStringList({u("1 ") + famc.arg(f1->ID), u("1 ") + famc.arg(f2->ID), u("1 ADOPT"),
+                                  u("2 ") + famc.arg(f3->ID)}));
 }

@@ -138,6 +138,92 @@ TEST(GedcomImport, Royal92Samples)
     EXPECT_EQ(z->Ceremonia1.MiejsceCeremonii, u("Chapel Royal,St. James Palace,England"));
 }
 
+TEST(GedcomImport, Royal92DatesOfShortYearsAndRunsOfBlanks)
+{
+    // "2 DATE  2 APR  742", "2 DATE         814", "2 DATE BEF    APR 1533".
+    _Gedcom g;
+    ASSERT_TRUE(readShared(g, QStringLiteral("royal92.ged")));
+    KVBaza b;
+    importGedcomFamilies(g, b, {});
+    TDaneOsoby* karol = byName(b, "Charlemagne", "");
+    ASSERT_TRUE(karol);
+    EXPECT_EQ(karol->Dataur.ToGedcomText(), u("2 APR 0742"));
+    EXPECT_EQ(karol->Dataur.Part1.Year, 742);
+    EXPECT_EQ(karol->Datazg.ToGedcomText(), u("0814"));
+    EXPECT_TRUE(karol->Dataur.IsFullDate());
+    int before = 0;
+    for (int i = 0; i < b.GetOsobaCount(false); ++i) {
+        const TDaneOsoby* o = b.GetOsobaItem(i, false);
+        for (const KVData* d : {&o->Dataur, &o->Datazg, &o->Datapoc, &o->DataChrztu})
+            before += d->ToGedcomText() == u("BEF APR 1533") ? 1 : 0;
+    }
+    EXPECT_EQ(before, 1);
+}
+
+TEST(GedcomImport, GivenNamesSplitAtGedcomCommas)
+{
+    struct Case {
+        const char* givn;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"Caroline, Bouvier", "Caroline", "Bouvier"},
+        {"Caroline,Bouvier", "Caroline", "Bouvier"},
+        {"Caroline ,  Bouvier", "Caroline", "Bouvier"},
+        {"Jan, Maria, Józef", "Jan", "Maria Józef"},
+        {"Jan Maria, Józef", "Jan", "Maria Józef"},
+        {"Jan,", "Jan", ""},
+        {", Jan", "Jan", ""},
+        {"Jan Maria", "Jan", "Maria"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.givn);
+        KVBaza b;
+        const QByteArray givn = QByteArray("2 GIVN ") + c.givn;
+        importLines(b, {"0 HEAD", "0 @I1@ INDI", "1 NAME x /Nowak/", givn.constData(), "0 TRLR"});
+        ASSERT_EQ(b.GetOsobaCount(false), 1);
+        EXPECT_EQ(b.GetOsobaItem(0, false)->ImiePierwsze, u(c.first));
+        EXPECT_EQ(b.GetOsobaItem(0, false)->ImieDrugie, u(c.second));
+    }
+
+    // Kennedy's file writes "Joseph, Patrick" and the like for 357 persons.
+    _Gedcom g;
+    ASSERT_TRUE(readShared(g, QStringLiteral("kennedy/kennedy.ged")));
+    KVBaza b;
+    importGedcomFamilies(g, b, {});
+    ASSERT_EQ(b.GetOsobaCount(false), 208);
+    for (int i = 0; i < b.GetOsobaCount(false); ++i) {
+        const TDaneOsoby* o = b.GetOsobaItem(i, false);
+        EXPECT_FALSE(o->ImiePierwsze.contains(QLatin1Char(','))) << o->ImiePierwsze.toStdString();
+        EXPECT_FALSE(o->ImieDrugie.contains(QLatin1Char(','))) << o->ImieDrugie.toStdString();
+    }
+    const TDaneOsoby* joseph = byName(b, "Joseph", "KENNEDY");
+    ASSERT_TRUE(joseph);
+    EXPECT_EQ(joseph->ImieDrugie, u("Patrick"));
+}
+
+TEST(GedcomImport, EventNamesKindsAndNicknames)
+{
+    KVBaza b;
+    importLines(b, {"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Nowak/", "2 NICK Janek", "1 IMMI", "2 TYPE Przyjazd",
+                    "1 EVEN", "2 TYPE Służba", "2 _GRUPA Wojsko", "1 EMIG", "0 TRLR"});
+    ASSERT_EQ(b.GetOsobaCount(false), 1);
+    const TDaneOsoby* o = b.GetOsobaItem(0, false);
+    EXPECT_EQ(o->Nick(), u("Janek"));
+    ASSERT_EQ(o->Zdarzenia.size(), 3);
+    const struct {
+        const char* nazwa;
+        const char* grupa;
+    } expected[] = {{"Przyjazd", "IMMI"}, {"Służba", "Wojsko"}, {"Emigracja", "EMIG"}};
+    for (int i = 0; i < 3; ++i) {
+        const TZdarzenie* e = b.FindZdarzenie(o->Zdarzenia[i]);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->Nazwa, u(expected[i].nazwa));
+        EXPECT_EQ(e->Grupa, u(expected[i].grupa));
+    }
+}
+
 TEST(GedcomImport, Pres2020Samples)
 {
     _Gedcom g;
@@ -442,34 +528,43 @@ TEST(GedcomImport, DefaultPictureIsTheFirstPicture)
     }
 }
 
-TEST(GedcomImport, Royal92ListsTheValuesItDidNotTakeBesideTheFile)
+TEST(GedcomImport, Royal92ListsTheValuesItDidNotTakeInTheWorkFolder)
 {
     QTemporaryDir dir;
-    const QString ged = dir.filePath(u("royal92.ged"));
+    const QString ged = dir.filePath(u("dane/royal92.ged"));
+    QDir().mkpath(dir.filePath(u("dane")));
     ASSERT_TRUE(QFile::copy(orma::test::sharedDataPath(u("gedcom/royal92.ged")), ged));
     KVBaza b;
     _Gedcom g;
-    const GedcomImportRun run = importGedcomFile(g, b, ged, false, {});
+    GedcomImportOptions opt;
+    opt.FolderRoboczy = dir.filePath(u("praca"));
+    const GedcomImportRun run = importGedcomFile(g, b, ged, false, opt);
     ASSERT_TRUE(run.Ok) << run.Blad.toStdString();
     EXPECT_EQ(b.GetOsobaCount(false), 3010);
     EXPECT_EQ(b.GetZwiazekCount(false), 1422);
 
     // Every title of a person, the dates that give no date and the
-    // reference numbers: 1,398 + 171 + 12.
-    EXPECT_EQ(run.Skipped.size(), 1581);
-    const QString list = dir.filePath(u("royal92_pominiete.txt"));
+    // reference numbers: 1,398 + 18 + 12. Short years and runs of blanks
+    // give dates now ("944", "2 APR  742").
+    EXPECT_EQ(run.Skipped.size(), 1428);
+    const QString list = dir.filePath(u("praca/Gedcom/royal92_pominiete.txt"));
     EXPECT_EQ(run.SkippedListPath, list);
     EXPECT_TRUE(run.SkippedListWritten);
     const QStringList lines = readTextLines(list);
-    EXPECT_EQ(lines.size(), 1581);
+    EXPECT_EQ(lines.size(), 1428);
     for (const char* line : {"43\tTITL\tQueen of England", "53\tREFN\t1", "6335\tDATE\t12 MAR 1637/1638",
-                             "6436\tDATE\t10 JAN", "15214\tDATE\t944"})
+                             "6436\tDATE\t10 JAN"})
         EXPECT_TRUE(lines.contains(u(line))) << line;
+    for (const char* line : {"15214\tDATE\t944", "4039\tDATE\t2 APR  742", "4042\tDATE\t814"})
+        EXPECT_FALSE(lines.contains(u(line))) << line;
     EXPECT_EQ(lines.value(0), u("43\tTITL\tQueen of England")); // in file order
     EXPECT_EQ(gedcomImportClosingMessage(run),
-              GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 1581\nLista pominiętych wartości (numer "
+              GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 1428\nLista pominiętych wartości (numer "
                                "wiersza, znacznik, wartość) została zapisana w pliku: ")
                   + list);
+    // Nothing is written beside the GEDCOM file.
+    EXPECT_EQ(QDir(dir.filePath(u("dane"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{u("royal92.ged")});
 }
 
 TEST(GedcomImport, TheListOfValuesNotTakenIsWrittenWhenThereAreAny)
@@ -481,52 +576,62 @@ TEST(GedcomImport, TheListOfValuesNotTakenIsWrittenWhenThereAreAny)
     struct Case {
         const char* name;
         QByteArray file;
+        bool workFolder;     // the program's work folder is known
         bool folderInTheWay; // a folder has the list's name: the list cannot be written
         int skipped;
     };
     const Case cases[] = {
-        {"nothing left out", clean, false, 0},
-        {"title and date", titled, false, 2},
-        {"list cannot be written", titled, true, 2},
+        {"nothing left out", clean, true, false, 0},
+        {"title and date", titled, true, false, 2},
+        {"list cannot be written", titled, true, true, 2},
+        {"no work folder", titled, false, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        const QString ged = dir.filePath(u("drzewo.rodu.ged"));
-        const QString list = dir.filePath(u("drzewo.rodu_pominiete.txt"));
+        QDir(dir.path()).mkpath(u("ged"));
+        const QString ged = dir.filePath(u("ged/drzewo.rodu.ged"));
+        const QString list = dir.filePath(u("praca/Gedcom/drzewo.rodu_pominiete.txt"));
         {
             QFile f(ged);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.file);
         }
         if (c.folderInTheWay) {
-            ASSERT_TRUE(QDir(dir.path()).mkdir(u("drzewo.rodu_pominiete.txt")));
+            ASSERT_TRUE(QDir().mkpath(list));
         }
+        GedcomImportOptions opt;
+        if (c.workFolder)
+            opt.FolderRoboczy = dir.filePath(u("praca/"));
         KVBaza b;
         _Gedcom g;
-        const GedcomImportRun run = importGedcomFile(g, b, ged, false, {});
+        const GedcomImportRun run = importGedcomFile(g, b, ged, false, opt);
         // The import stands whatever became of the list.
         ASSERT_TRUE(run.Ok) << run.Blad.toStdString();
         EXPECT_EQ(b.GetOsobaCount(false), 1);
         EXPECT_EQ(run.Skipped.size(), c.skipped);
         const QString message = gedcomImportClosingMessage(run);
+        const QString counted = GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 2");
         if (c.skipped == 0) {
             EXPECT_FALSE(QFileInfo::exists(list));
             EXPECT_EQ(message, GetTekst(43));
+        } else if (!c.workFolder) {
+            EXPECT_TRUE(run.SkippedListPath.isEmpty());
+            EXPECT_FALSE(run.SkippedListWritten);
+            EXPECT_EQ(message, counted);
         } else if (c.folderInTheWay) {
             EXPECT_FALSE(run.SkippedListWritten);
             EXPECT_TRUE(QFileInfo(list).isDir());
-            EXPECT_EQ(message, GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 2\nNie można zapisać listy "
-                                                "pominiętych wartości w pliku: ")
-                                   + list);
+            EXPECT_EQ(message, counted + u("\nNie można zapisać listy pominiętych wartości w pliku: ") + list);
         } else {
             EXPECT_TRUE(run.SkippedListWritten);
+            EXPECT_EQ(run.SkippedListPath, list);
             EXPECT_EQ(readTextLines(list), (QStringList{u("4\tTITL\thrabia"), u("6\tDATE\tok. 1900")}));
             EXPECT_TRUE(message.endsWith(u("została zapisana w pliku: ") + list));
         }
-        // Only the file and what the import wrote lie in the folder.
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(),
-                  c.skipped == 0 ? 1 : 2);
+        // The GEDCOM file's folder gets nothing.
+        EXPECT_EQ(QDir(dir.filePath(u("ged"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList{u("drzewo.rodu.ged")});
     }
 }
 

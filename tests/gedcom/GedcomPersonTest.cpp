@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,37 @@ TEST(GedcomPerson, Names)
     EXPECT_TRUE(married.HasMarriedName);
     EXPECT_EQ(married.MarriedName, u("Kowalska"));
     EXPECT_EQ(married.Xref, u("@I1@"));
+}
+
+TEST(GedcomPerson, Nicknames)
+{
+    // GEDCOM 5.5 keeps a nickname under NAME; a level-1 NICK wins over it,
+    // and the one not used is listed as not taken.
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> body;
+        const char* nickname;
+        const char* notTaken; // the NICK value listed as not taken, if any
+    };
+    const Case cases[] = {
+        {"under NAME", {"1 NAME Jan /Nowak/", "2 NICK Janek"}, "Janek", nullptr},
+        {"level 1 alone", {"1 NAME Jan /Nowak/", "1 NICK Jasiu"}, "Jasiu", nullptr},
+        {"level 1 wins before", {"1 NICK Jasiu", "1 NAME Jan /Nowak/", "2 NICK Janek"}, "Jasiu", "Janek"},
+        {"level 1 wins after", {"1 NAME Jan /Nowak/", "2 NICK Janek", "1 NICK Jasiu"}, "Jasiu", "Janek"},
+        {"both the same", {"1 NAME Jan /Nowak/", "2 NICK Janek", "1 NICK Janek"}, "Janek", nullptr},
+        {"under an aka NAME", {"1 NAME Jan /Nowak/", "1 NAME Johnny /N/", "2 TYPE aka", "2 NICK John"}, "", "John"},
+        {"under another structure", {"1 NAME Jan /Nowak/", "1 BIRT", "2 NICK Janek"}, "", "Janek"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _Gedcom g;
+        EXPECT_EQ(readPerson(c.body, &g).Nickname, u(c.nickname));
+        QStringList notTaken;
+        for (const GedcomSkippedValue& v : g.Skipped)
+            if (v.Tag == u("NICK"))
+                notTaken << v.Value;
+        EXPECT_EQ(notTaken, c.notTaken ? QStringList{u(c.notTaken)} : QStringList{});
+    }
 }
 
 TEST(GedcomPerson, AgelongTreeNames)
@@ -202,6 +234,59 @@ TEST(GedcomPerson, EventsOfTheTable)
     EXPECT_EQ(o.Events[2].Name, u("Zadarzenie"));
     EXPECT_EQ(o.Events[2].Date, QString());
     EXPECT_EQ(o.Events[3].Name, u("MARR LICENSE"));
+    for (const _event& e : o.Events)
+        EXPECT_EQ(e.Kind, QString());
+}
+
+TEST(GedcomPerson, EventTypesNameEveryEventAndTheProgramsLineGivesTheKind)
+{
+    _Gedcom g;
+    const _Osoba o = readPerson({"1 IMMI", "2 TYPE Przyjazd do Gdyni", "2 DATE 1921", "1 EVEN", "2 TYPE Wojsko",
+                                 "2 _GRUPA Służba", "1 CENS", "2 TYPE Spis powszechny"},
+                                &g);
+    ASSERT_EQ(o.Events.size(), 3);
+    EXPECT_EQ(o.Events[0].Tag, u("IMMI"));
+    EXPECT_EQ(o.Events[0].Name, u("Przyjazd do Gdyni"));
+    EXPECT_EQ(o.Events[0].Kind, QString());
+    EXPECT_EQ(o.Events[1].Tag, u("EVEN"));
+    EXPECT_EQ(o.Events[1].Name, u("Wojsko"));
+    EXPECT_EQ(o.Events[1].Kind, u("Służba"));
+    EXPECT_EQ(o.Events[2].Name, u("Spis powszechny"));
+    EXPECT_TRUE(g.Skipped.isEmpty());
+}
+
+TEST(GedcomPerson, LinksToMultimediaRecords)
+{
+    // A record in the GEDCOM 5.5 form (FORM and TITL beside FILE) and one in
+    // the later form (under FILE), each pointed to twice, and one record no
+    // link points to.
+    _Gedcom g;
+    gedtest::parse(g, crlf({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Jan /Nowak/", "1 OBJE @M1@",
+                            "1 OBJE @M2@", "1 OBJE @M404@", "0 @F1@ FAM", "1 HUSB @I1@", "1 OBJE @M1@",
+                            "1 OBJE @M2@", "0 @M1@ OBJE", "1 FORM jpg", "1 TITL Portret", "1 FILE zdjecia/jan.jpg",
+                            "1 NOTE Zdjęcie z", "2 CONT 1920 r.", "1 CHAN", "2 DATE 1 JAN 2000", "0 @M2@ OBJE",
+                            "1 FILE C:\\Media\\akt.pdf", "2 FORM pdf", "2 TITL Akt urodzenia", "2 _DATE 2017",
+                            "0 @M3@ OBJE", "1 FILE nikt.jpg", "0 TRLR"}));
+    ASSERT_EQ(g.MediaRecords.size(), 3);
+    ASSERT_EQ(g.Persons.size(), 1);
+    const QList<_Multimedia>& m = g.Persons[0].Media;
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_EQ(m[0].File, u("zdjecia/jan.jpg"));
+    EXPECT_EQ(m[0].Form, u("jpg"));
+    EXPECT_EQ(m[0].Title, u("Portret"));
+    EXPECT_EQ(m[0].Note, u("Zdjęcie z\r\n1920 r."));
+    EXPECT_EQ(m[1].File, u("C:\\Media\\akt.pdf"));
+    EXPECT_EQ(m[1].Form, u("pdf"));
+    EXPECT_EQ(m[1].Title, u("Akt urodzenia"));
+    ASSERT_EQ(g.Families.value(0).Media.size(), 2);
+    EXPECT_EQ(g.Families[0].Media[1].Title, u("Akt urodzenia"));
+    EXPECT_EQ(g.MediaCount, 4);
+    // Not taken: the link to no record, what the records carry beyond their
+    // file, form, title and note, and the record nobody points to.
+    QStringList notTaken;
+    for (const GedcomSkippedValue& v : g.Skipped)
+        notTaken << v.Tag + u(" ") + v.Value;
+    EXPECT_EQ(notTaken, (QStringList{u("OBJE @M404@"), u("_DATE 2017"), u("FILE nikt.jpg")}));
 }
 
 TEST(GedcomPerson, AddressAdoptionAndNotes)
@@ -330,7 +415,7 @@ TEST(GedcomPerson, MultimediaLinks)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "1 OBJE", "2 FORM jpg", "2 TITL Jan",
                          "2 FILE photos\\jan.jpg", "2 NOTE zdjęcie", "1 OBJE", "2 FILE photos/jan.jpg", "1 OBJE",
-                         "2 FILE missing/x.jpg", "1 OBJE @M1@", "1 OBJE"}));
+                         "2 FILE missing/x.jpg", "1 OBJE @M9@", "1 OBJE"}));
         file.write("2 FILE " + absolute.toUtf8() + "\r\n");
         file.write(crlf({"0 @F1@ FAM", "1 OBJE", "2 FILE C:\\Zdjecia\\slub.jpg", "0 TRLR"}));
     }
@@ -340,18 +425,20 @@ TEST(GedcomPerson, MultimediaLinks)
     g.ParsujGedcom();
     ASSERT_EQ(g.Persons.size(), 1);
     const QList<_Multimedia>& m = g.Persons[0].Media;
-    ASSERT_EQ(m.size(), 5);
+    ASSERT_EQ(m.size(), 4); // the link to a record the file lacks gives no item
     EXPECT_EQ(m[0].Form, u("jpg"));
     EXPECT_EQ(m[0].Title, u("Jan"));
     EXPECT_EQ(m[0].File, photo); // relative to the GEDCOM file's folder
     EXPECT_EQ(m[0].Note, u("zdjęcie"));
     EXPECT_EQ(m[1].File, photo);
     EXPECT_EQ(m[2].File, u("missing/x.jpg")); // not found: as written
-    EXPECT_EQ(m[3].File, QString());          // a link to a multimedia record
-    EXPECT_EQ(m[4].File, absolute);
+    EXPECT_EQ(m[3].File, absolute);
     ASSERT_EQ(g.Families.value(0).Media.size(), 1);
     EXPECT_EQ(g.Families[0].Media[0].File, u("C:\\Zdjecia\\slub.jpg"));
-    EXPECT_EQ(g.MediaCount, 6);
+    EXPECT_EQ(g.MediaCount, 5);
+    EXPECT_TRUE(std::any_of(g.Skipped.cbegin(), g.Skipped.cend(), [](const GedcomSkippedValue& v) {
+        return v.Tag == u("OBJE") && v.Value == u("@M9@");
+    }));
 }
 
 TEST(GedcomPerson, PictureRecordsAndLists)

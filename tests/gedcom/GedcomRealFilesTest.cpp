@@ -56,8 +56,8 @@ TEST(GedcomRealFiles, Counts)
         int skipped; // values no record takes
     };
     const Case cases[] = {
-        {"royal92.ged", 3010, 1422, 0, 0, GedcomCharset::Ansel, 1581},
-        {"pres2020.ged", 2322, 1115, 91, 141, GedcomCharset::Utf8, 13216},
+        {"royal92.ged", 3010, 1422, 0, 0, GedcomCharset::Ansel, 1428},
+        {"pres2020.ged", 2322, 1115, 91, 141, GedcomCharset::Utf8, 12802},
         {"bach.ged", 33, 14, 0, 0, GedcomCharset::Utf8, 47},
         {"kennedy/kennedy.ged", 208, 75, 78, 0, GedcomCharset::Utf8, 846},
     };
@@ -121,6 +121,28 @@ TEST(GedcomRealFiles, Pres2020)
                           "election over then president George Bush (votes not currently available).\r\n"
                           "He was inaugurated as the 42nd President of the United States\r\n"
                           "on 20 January 1993."));
+
+    // Links to multimedia records take the record's file and title; every
+    // link of the file finds its record, and none gives an empty item.
+    ASSERT_EQ(c->Media.size(), 1);
+    EXPECT_EQ(c->Media[0].File, u("C:\\FTM\\US_Presidents_2020 Media\\Photo_Bill_Clinton.jpg"));
+    EXPECT_EQ(c->Media[0].Title, u("William J Clinton"));
+    EXPECT_EQ(c->Media[0].Form, u("jpg"));
+    EXPECT_EQ(g.MediaRecords.size(), 171);
+    EXPECT_EQ(g.MediaCount, 108);
+    int items = 0;
+    const auto check = [&items](const QList<_Multimedia>& media) {
+        for (const _Multimedia& m : media) {
+            ++items;
+            EXPECT_FALSE(m.File.isEmpty());
+            EXPECT_FALSE(m.Title.isEmpty());
+        }
+    };
+    for (const _Osoba& o : g.Persons)
+        check(o.Media);
+    for (const _Fam& f : g.Families)
+        check(f.Media);
+    EXPECT_EQ(items, 108);
 
     // Letters of two and three bytes in UTF-8.
     EXPECT_EQ(person(g, "@I2186@")->Surname, u("Zelníčková"));

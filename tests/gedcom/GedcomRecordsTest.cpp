@@ -148,16 +148,24 @@ TEST(GedcomRecords, ProgressAndRepeatedImports)
     g.Progress = [&](int stage, int current, int count) { reports.append({stage, current, count}); };
     const QByteArray file = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "0 @F1@ FAM", "0 TRLR"});
     gedtest::parse(g, file);
-    ASSERT_EQ(reports.size(), 3 + 5 * 6);
+    ASSERT_EQ(reports.size(), 3 + 5 * 6 + 1);
     EXPECT_EQ(reports[0], (std::array<int, 3>{1, 0, 5}));
     EXPECT_EQ(reports[2], (std::array<int, 3>{3, 0, 5}));
-    // Passes in the order notes, persons, families, sources, pictures, each
-    // reporting every line and then its end.
+    // Passes in the order notes, multimedia records, persons, families,
+    // sources, pictures, each reporting every line and then its end; the
+    // multimedia records' pass reports each record and its end, so a file
+    // without any reports the end alone.
     const int stages[] = {5, 1, 2, 4, 3};
+    int at = 3;
     for (int k = 0; k < 5; ++k) {
         for (int line = 1; line <= 5; ++line)
-            EXPECT_EQ(reports[3 + k * 6 + line - 1], (std::array<int, 3>{stages[k], line, 5}));
-        EXPECT_EQ(reports[3 + k * 6 + 5], (std::array<int, 3>{stages[k], 5, 5}));
+            EXPECT_EQ(reports[at + line - 1], (std::array<int, 3>{stages[k], line, 5}));
+        EXPECT_EQ(reports[at + 5], (std::array<int, 3>{stages[k], 5, 5}));
+        at += 6;
+        if (k == 0) {
+            EXPECT_EQ(reports[at], (std::array<int, 3>{6, 5, 5}));
+            ++at;
+        }
     }
     EXPECT_EQ(g.Stage, 3);
     EXPECT_EQ(g.CurrentLine, 5);
@@ -285,7 +293,7 @@ TEST(GedcomRecords, ValuesNotTakenAreListed)
                           "1 RESI",                          // 24
                           "2 PLAC Lwów",                     // 25 inside a structure that is not read
                           "1 CENS",                          // 26
-                          "2 TYPE spis",                     // 27 only EVEN takes its type
+                          "2 TYPE spis",                     // 27 names the census
                           "2 DATE 1921",                     // 28
                           "1 EVEN Wyjazd do Ameryki",        // 29 EVEN's own value is not read
                           "2 TYPE Emigracja",                // 30
@@ -322,7 +330,6 @@ TEST(GedcomRecords, ValuesNotTakenAreListed)
         {21, u("DATE"), u("BET 1900 AND 1637/1638")},
         {22, u("OCCU"), u("kowal")},
         {25, u("PLAC"), u("Lwów")},
-        {27, u("TYPE"), u("spis")},
         {29, u("EVEN"), u("Wyjazd do Ameryki")},
         {36, u("NOTE"), u("uwaga")},
         {43, u("CHIL"), u("@I9@")},

@@ -37,7 +37,6 @@ TFormGedcomEksport* FormGedcomEksport = nullptr;
 namespace {
 
 constexpr int TekstWybierzPlik = 42;
-constexpr int TekstWykonano = 44;
 constexpr int TekstNieMoznaUtworzycDrzewa = 207;
 constexpr int TekstNieMoznaUtworzycFolderu = 599;
 
@@ -340,6 +339,8 @@ bool TFormGedcomEksport::BitBtn1Click()
                         (blad.isEmpty() ? QString() : QStringLiteral("\n\n") + blad));
         return false;
     }
-    orma::showMessage(GetTekst(TekstWykonano));
+    // Success, with what the file does not hold, so that nothing is left
+    // out without a word.
+    orma::showMessage(gedcomExportClosingMessage(eksport.Pominiete));
     return true;
 }

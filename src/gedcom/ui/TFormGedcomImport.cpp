@@ -295,6 +295,7 @@ bool TFormGedcomImport::importGedcomFile(const QString& plikWe, bool usunPrzed, 
     opcje.Oznacz = CheckBoxOznacz->isChecked();
     opcje.KolorOznaczenia = ColorValue(m_kolor);
     opcje.ZmienNazwiskaKobiet = CheckBoxChangeNameForWomen->isChecked();
+    opcje.FolderRoboczy = WorkFolder ? WorkFolder() : QString();
 
     // Reading a large file takes a while: let the window repaint meanwhile,
     // but take no input (the run is not to be started twice or the window closed).

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <functional>
+
 #include "gedcom/GedcomImport.h"
 #include "gedcom/_Gedcom.h"
 #include "foundation/ui/ProgramWindow.h"
@@ -55,6 +57,9 @@ public:
     bool Zaimportowano = false;
     // The database the window imports into; null: the database in use (gBaza).
     KVBaza* Baza = nullptr;
+    // The program's work folder, set by the main window: the list of values
+    // an import did not take goes to its "Gedcom" folder.
+    std::function<QString()> WorkFolder;
 
     void FormShow() override;
     void FormActivate() override;

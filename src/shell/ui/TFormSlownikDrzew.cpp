@@ -438,6 +438,7 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
 
     // The GEDCOM windows live for the whole run.
     m_formGedcomImport = new TFormGedcomImport(this);
+    m_formGedcomImport->WorkFolder = [] { return Foldery().WorkFolder; };
     m_formGedcomEksport = new TFormGedcomEksport(this);
     m_formGedcomEksport->WorkFolder = [] { return Foldery().WorkFolder; };
     m_formGedcomEksport->WersjaProgramu = QLatin1String(WersjaProgramu);

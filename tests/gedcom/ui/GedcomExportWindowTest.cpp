@@ -17,6 +17,8 @@
 #include "gedcom/GedcomExport.h"
 #include "gedcom/ui/TFormGedcomEksport.h"
 #include "model/TWidok.h"
+#include "model/TZrodlo.h"
+#include "model/TZrodloOdwolanie.h"
 
 using orma::MessageKind;
 using orma::MessageScript;
@@ -188,11 +190,12 @@ TEST_F(ExportWindowTest, AllDataAndTheMultimediaFolder)
     EXPECT_EQ(lines.last(), u("0 TRLR"));
     EXPECT_FALSE(baza.ZakresAktywny);
 
-    // The submitter fields were left empty: no submitter line, and no prompt
-    // anywhere in the file.
+    // The submitter fields were left empty: only the name GEDCOM requires,
+    // "Nieznany" without an author setting, and no prompt anywhere in the file.
     const qsizetype subm = lines.indexOf(u("0 @SUB1@ SUBM"));
     ASSERT_GE(subm, 0);
-    EXPECT_TRUE(lines.value(subm + 1).startsWith(u("0 "))) << lines.value(subm + 1).toStdString();
+    EXPECT_EQ(lines.value(subm + 1), u("1 NAME Nieznany"));
+    EXPECT_TRUE(lines.value(subm + 2).startsWith(u("0 "))) << lines.value(subm + 2).toStdString();
     for (const GedcomSubmitterRow& row : GedcomSubmitterRows())
         EXPECT_FALSE(lines.join(u("\n")).contains(row.Prompt)) << row.Prompt.toStdString();
 
@@ -205,6 +208,26 @@ TEST_F(ExportWindowTest, AllDataAndTheMultimediaFolder)
     EXPECT_EQ(filled.value(at + 1), u("1 NAME Jan Kowalski"));
     EXPECT_EQ(filled.value(at + 2), u("1 PHON 123 456"));
     EXPECT_TRUE(filled.value(at + 3).startsWith(u("0 ")));
+}
+
+TEST_F(ExportWindowTest, TheClosingMessageCountsWhatTheFileDoesNotHold)
+{
+    // Two sources, one cited by a person: the file holds neither.
+    for (int i = 0; i < 2; ++i) {
+        auto* zrodlo = new TZrodlo;
+        zrodlo->ID = baza.NextId();
+        baza.AddZrodlo(zrodlo);
+    }
+    auto* odwolanie = new TZrodloOdwolanie;
+    odwolanie->ID = baza.NextId();
+    odwolanie->IdObiektu = 103;
+    odwolanie->TypObiektu = TZrodloOdwolanie::TypOsoba;
+    odwolanie->IdZrodla = baza.GetZrodloItem(0, false)->ID;
+    baza.AddOdwolanie(odwolanie);
+    exportView(-1, m_dir.filePath(u("out/Rodzina.ged")));
+    ASSERT_EQ(MessageScript::texts().size(), 1);
+    EXPECT_EQ(MessageScript::texts()[0], GetTekst(44) + u("\n\nNie zapisano w pliku GEDCOM:\nźródła: 2\n"
+                                                             "odwołania do źródeł: 1"));
 }
 
 TEST_F(ExportWindowTest, OneViewWritesItsPersonsAndLinksOnlyWithinTheFile)

@@ -47,6 +47,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 //   <tmp>/ged/photos/jan.jpg    (named by a relative FILE line)
 //   <tmp>/outside.jpg           (named as "../outside.jpg": outside the GEDCOM folder)
 //   <tmp>/media/                (the multimedia folder)
+//   <tmp>/praca/                (the program's work folder)
 class ImportWindowTest : public ::testing::Test
 {
 protected:
@@ -70,6 +71,7 @@ protected:
         media = m_dir.filePath(u("media/"));
 
         okno.Baza = &baza;
+        okno.WorkFolder = [this] { return m_dir.filePath(u("praca/")); };
         okno.ResetOnActivate = true;
         okno.show();
     }
@@ -283,11 +285,12 @@ TEST_F(ImportWindowTest, KennedyWithItsPhotos)
         EXPECT_TRUE(inMedia(photo)) << photo;
     EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join(u("\n")).toStdString();
     // The closing message counts the values that were not taken and says
-    // where their list is.
-    const QString list = kennedy + u("kennedy_pominiete.txt");
+    // where their list is: in the work folder, never beside the file.
+    const QString list = m_dir.filePath(u("praca/Gedcom/kennedy_pominiete.txt"));
     EXPECT_EQ(MessageScript::texts().last(),
               GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 846\nLista pominiętych wartości (numer "
                                "wiersza, znacznik, wartość) została zapisana w pliku: ")
                   + list);
     EXPECT_TRUE(QFileInfo(list).isFile());
+    EXPECT_FALSE(QFileInfo::exists(kennedy + u("kennedy_pominiete.txt")));
 }
