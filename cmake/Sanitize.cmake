@@ -4,9 +4,11 @@
 # hand or inside a debugger reports the same way: leak checking on, the first
 # report ends the process with a failure (a report fails its test).
 #
-# With clang the libraries also carry libFuzzer's coverage hooks, so the one
-# build serves the fuzzers (fuzz/) as well; outside a fuzzer the sanitizers'
-# runtime answers those hooks with nothing.
+# With clang the logic libraries (and the fuzzers) also carry libFuzzer's
+# coverage hooks, so the one build serves the fuzzers (fuzz/) as well;
+# outside a fuzzer the sanitizers' runtime answers those hooks with nothing.
+# The windows, tests, benchmarks and programs, which no fuzzer links, go
+# without them: they would only cost compile and test time.
 #
 # Set up here once: programs added anywhere later get it without a line of
 # their own (orma_sanitize_executables() walks every target at the end).
@@ -18,7 +20,7 @@ endif()
 set(_orma_sanitizers address,undefined)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(ORMA_FUZZERS ON)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  set(ORMA_FUZZ_COVERAGE -fsanitize=fuzzer-no-link) # see orma_add_library and fuzz/
 else()
   set(ORMA_FUZZERS OFF)
 endif()
