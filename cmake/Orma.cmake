@@ -60,6 +60,10 @@ function(orma_add_library folder)
   target_include_directories(orma_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(orma_${folder} PUBLIC ${ARG_DEPS})
   target_precompile_headers(orma_${folder} PRIVATE ${ORMA_PCH_LOGIC})
+  if(ORMA_FUZZ_COVERAGE)
+    # The fuzzers link the logic libraries: their code carries the coverage hooks.
+    target_compile_options(orma_${folder} PRIVATE ${ORMA_FUZZ_COVERAGE})
+  endif()
 endfunction()
 
 # orma_add_ui_library(<folder> [DEPS targets...])

@@ -4,9 +4,11 @@
 # hand or inside a debugger reports the same way: leak checking on, the first
 # report ends the process with a failure (a report fails its test).
 #
-# With clang the libraries also carry libFuzzer's coverage hooks, so the one
-# build serves the fuzzers (fuzz/) as well; outside a fuzzer the sanitizers'
-# runtime answers those hooks with nothing.
+# With clang the logic libraries (and the fuzzers) also carry libFuzzer's
+# coverage hooks, so the one build serves the fuzzers (fuzz/) as well;
+# outside a fuzzer the sanitizers' runtime answers those hooks with nothing.
+# The windows, tests, benchmarks and programs, which no fuzzer links, go
+# without them: they would only cost compile and test time.
 #
 # Set up here once: programs added anywhere later get it without a line of
 # their own (orma_sanitize_executables() walks every target at the end).
@@ -18,7 +20,7 @@ endif()
 set(_orma_sanitizers address,undefined)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(ORMA_FUZZERS ON)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  set(ORMA_FUZZ_COVERAGE -fsanitize=fuzzer-no-link) # see orma_add_library and fuzz/
 else()
   set(ORMA_FUZZERS OFF)
 endif()
@@ -28,11 +30,16 @@ endif()
 add_compile_options(-fsanitize=${_orma_sanitizers} -fno-omit-frame-pointer)
 add_link_options(-fsanitize=${_orma_sanitizers})
 
-add_library(orma_sanitizer_options OBJECT ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
-set_target_properties(orma_sanitizer_options PROPERTIES AUTOMOC OFF)
-target_compile_definitions(orma_sanitizer_options PRIVATE
-    ORMA_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/cmake/lsan-suppressions.txt"
-    ORMA_UBSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/cmake/ubsan-suppressions.txt")
+# The options object, and its variant for the fuzzers (fuzz_*), whose long
+# runs must not let the sanitizer's own bookkeeping grow (see the options).
+foreach(_variant orma_sanitizer_options orma_sanitizer_options_fuzz)
+  add_library(${_variant} OBJECT ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
+  set_target_properties(${_variant} PROPERTIES AUTOMOC OFF)
+  target_compile_definitions(${_variant} PRIVATE
+      ORMA_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/cmake/lsan-suppressions.txt"
+      ORMA_UBSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/cmake/ubsan-suppressions.txt")
+endforeach()
+target_compile_definitions(orma_sanitizer_options_fuzz PRIVATE ORMA_SANITIZER_FUZZER=1)
 
 function(_orma_collect_targets dir out)
   get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -50,7 +57,9 @@ function(orma_sanitize_executables)
   _orma_collect_targets(${PROJECT_SOURCE_DIR} _all)
   foreach(_t ${_all})
     get_target_property(_type ${_t} TYPE)
-    if(_type STREQUAL "EXECUTABLE")
+    if(_type STREQUAL "EXECUTABLE" AND _t MATCHES "^fuzz_")
+      target_sources(${_t} PRIVATE $<TARGET_OBJECTS:orma_sanitizer_options_fuzz>)
+    elseif(_type STREQUAL "EXECUTABLE")
       target_sources(${_t} PRIVATE $<TARGET_OBJECTS:orma_sanitizer_options>)
     endif()
   endforeach()

@@ -8,8 +8,10 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSet>
 #include <QString>
 
 #include <cstddef>
@@ -50,6 +52,17 @@ inline QByteArray readFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file below the folder (hidden ones too), as paths relative to it:
+// what a reader wrote where it should not shows as a new entry.
+inline QSet<QString> filesUnder(const QString& folder)
+{
+    QSet<QString> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.insert(QDir(folder).relativeFilePath(it.next()));
+    return files;
 }
 
 // The fuzzer's process: made at the first input, gone at the end (the home

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include <QDirIterator>
 #include <QSet>
 
 #include "FuzzFamily.h"
@@ -27,15 +26,6 @@
 namespace {
 
 using orma::fuzz::check;
-
-QSet<QString> filesUnder(const QString& folder)
-{
-    QSet<QString> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.insert(QDir(folder).relativeFilePath(it.next()));
-    return files;
-}
 
 // The conversion and the multimedia phase on the parsed records.
 void convert(_Gedcom& g)
@@ -71,9 +61,9 @@ void convert(_Gedcom& g)
         check(id <= 4 || id >= r.PierwszeNoweId);
     }
 
-    const QSet<QString> before = filesUnder(process.home());
+    const QSet<QString> before = orma::fuzz::filesUnder(process.home());
     (void)copyGedcomMediaFiles(baza, r.PierwszeNoweId, gedcomFolder, dest);
-    for (const QString& f : filesUnder(process.home()))
+    for (const QString& f : orma::fuzz::filesUnder(process.home()))
         check(before.contains(f) || f.startsWith(QLatin1String("multimedia/")));
 }
 

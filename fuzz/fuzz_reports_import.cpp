@@ -8,7 +8,6 @@
 #include "FuzzFamily.h"
 #include "FuzzSupport.h"
 
-#include <QDirIterator>
 #include <QSet>
 
 #include "datafile/TDM.h"
@@ -16,20 +15,6 @@
 #include "reports/ImportDanych.h"
 
 using orma::fuzz::check;
-
-namespace {
-
-// Every file below the folder, as paths relative to it.
-QSet<QString> filesUnder(const QString& folder)
-{
-    QSet<QString> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.insert(QDir(folder).relativeFilePath(it.next()));
-    return files;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -50,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString plik = zrodla + QStringLiteral("dane.kv");
     check(orma::fuzz::writeFile(plik, orma::fuzz::bytesOf(data, size)));
     QDir(process.path(QStringLiteral("otwarta"))).removeRecursively();
-    const QSet<QString> before = filesUnder(process.home());
+    const QSet<QString> before = orma::fuzz::filesUnder(process.home());
 
     KVBaza zrodlo;
     TDM dm;
@@ -93,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     check(after.contains(ids) && withOldIds == osoby);
     // Copies went into the open database's folders only.
-    for (const QString& f : filesUnder(process.home())) {
+    for (const QString& f : orma::fuzz::filesUnder(process.home())) {
         if (!before.contains(f))
             check(f.startsWith(QLatin1String("otwarta/multimedia/")) || f.startsWith(QLatin1String("otwarta/monografie/")));
     }

@@ -93,12 +93,22 @@ QStringList tokeny(const QString& line)
 
 QString token(const QStringList& t, int i) { return i - 1 < t.size() ? t[i - 1] : QString(); }
 
+// The largest coordinate or size (inches) a layout of dot's may hold: far
+// beyond any chart, and small enough that every step after the reading
+// (rows counted in tenths, points for the drawing) stays within an int.
+constexpr double NajwiekszaMiara = 1e6;
+
 // A number with a point; 0 when empty or not a number.
 double liczba(const QString& s)
 {
     bool ok = false;
     const double v = s.trimmed().toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0.0;
+}
+
+bool pozaZakresem(double v)
+{
+    return std::abs(v) > NajwiekszaMiara;
 }
 
 int calkowita(const QString& s)
@@ -237,9 +247,11 @@ bool CzytajPlainGraphviz(KVDrzewo& graf, const QString& plik, bool ponownie)
     f.close();
     const QStringList linie = tekst.split(QLatin1Char('\n'));
     // dot ends every plain layout with "stop": a file without it, or
-    // without its "graph" line, was cut short or is not dot's.
+    // without its "graph" line, was cut short or is not dot's; nor is one
+    // with a coordinate or size beyond any chart.
     bool maGraph = false;
     bool maStop = false;
+    bool pozaSkala = false; // a number no layout of dot's holds
     for (QString l : linie) {
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
@@ -253,6 +265,7 @@ bool CzytajPlainGraphviz(KVDrzewo& graf, const QString& plik, bool ponownie)
             maGraph = true;
             graf.Szerokosc = liczba(token(t, 3));
             graf.Wysokosc = liczba(token(t, 4));
+            pozaSkala = pozaSkala || pozaZakresem(graf.Szerokosc) || pozaZakresem(graf.Wysokosc);
         } else if (rodzaj == QLatin1String("node")) {
             const QString nazwa = token(t, 2);
             KVDrzewoItem* n = nullptr;
@@ -274,6 +287,8 @@ bool CzytajPlainGraphviz(KVDrzewo& graf, const QString& plik, bool ponownie)
             n->x = liczba(token(t, 3)) - n->width / 2;
             n->y = liczba(token(t, 4)) - n->height / 2;
             n->y0 = n->y;
+            pozaSkala = pozaSkala || pozaZakresem(n->width) || pozaZakresem(n->height) || pozaZakresem(n->x)
+                        || pozaZakresem(n->y);
             etykieta(*n);
         } else if (rodzaj == QLatin1String("edge")) {
             graf.DodajRelacje(token(t, 2), token(t, 3));
@@ -281,7 +296,7 @@ bool CzytajPlainGraphviz(KVDrzewo& graf, const QString& plik, bool ponownie)
             maStop = true;
         }
     }
-    if (!maGraph || !maStop) {
+    if (!maGraph || !maStop || pozaSkala) {
         graf.Wyczysc();
         s.Blad = QCoreApplication::translate("KVDrzewo", "Wynik programu Graphviz dot jest uszkodzony: %1").arg(plik);
         return false;

@@ -377,6 +377,35 @@ TEST_F(KVDrzewoTest, PlainCentresBecomeCornersAndTheTrimShrinksTheGraph)
     EXPECT_TRUE(t.JestWykluczony(QStringLiteral("f_501 -> 103")));
 }
 
+// A layout file is outside input too: a number beyond any chart (which the
+// trim and the drawing would turn into rows and points past an int) makes it
+// damaged, as a cut-short one is, with the ancestor limit's trim or without.
+TEST_F(KVDrzewoTest, APlainLayoutWithNumbersBeyondAnyChartIsDamaged)
+{
+    const QString plain = m_dir.filePath(QStringLiteral("kv.dot.plain"));
+    const char* const nodes[] = {
+        "node 101 2.5 -1.7e110 1.0 0.4 101 solid box black lightgrey\n",
+        "node 101 2.5 0.5 1e7 0.4 101 solid box black lightgrey\n",
+        "node 101 3e9 0.5 1.0 0.4 101 solid box black lightgrey\n",
+    };
+    for (const char* node : nodes) {
+        for (const int limit : {-1, 1}) {
+            SCOPED_TRACE(std::string(node) + (limit < 0 ? "" : " (trimmed)"));
+            writeFile(plain, QByteArray("graph 1 9 4\n") + node
+                                 + "node 103 2.5 2.0 1.0 0.4 103 solid box black lightgrey\nstop\n");
+            KVDrzewo g = graph(Jan, 1);
+            g.Ustawienia.LimitPrzodkow = limit;
+            EXPECT_FALSE(CzytajPlainGraphviz(g, plain, false));
+            EXPECT_EQ(g.GetOsobaCount(), 0);
+            EXPECT_TRUE(g.Ustawienia.Blad.startsWith(QStringLiteral("Wynik programu Graphviz dot jest uszkodzony: ")));
+        }
+    }
+    // The largest charts dot lays out stay far inside.
+    writeFile(plain, "graph 1 9000 4000\nnode 101 8000.5 3999.5 1.0 0.4 101 solid box black lightgrey\nstop\n");
+    KVDrzewo g = graph(Jan, 1);
+    EXPECT_TRUE(CzytajPlainGraphviz(g, plain, false));
+}
+
 TEST_F(KVDrzewoTest, RealDotLaysOutTheFixture)
 {
     TWidokChart& w = allInOne();
