@@ -36,6 +36,8 @@ protected:
         m_publiczne = UstawieniaGlobalne::ZdjeciaPubliczne;
         m_struktura = UstawieniaGlobalne::WersjaMobilnaZachowajStruktureFolderow;
         m_dziel = UstawieniaGlobalne::WersjaMobilnaDzielPliki;
+        m_kategorie = UstawieniaGlobalne::DolaczKategorie;
+        m_czerwone = UstawieniaGlobalne::ShowMissingFilesInRed;
         m_work = Foldery().WorkFolder;
         m_mobilna = gWersjaMobilna;
         m_thumbs = MiniaturyUnit::Instance().Folder();
@@ -60,6 +62,8 @@ protected:
         UstawieniaGlobalne::ZdjeciaPubliczne = m_publiczne;
         UstawieniaGlobalne::WersjaMobilnaZachowajStruktureFolderow = m_struktura;
         UstawieniaGlobalne::WersjaMobilnaDzielPliki = m_dziel;
+        UstawieniaGlobalne::DolaczKategorie = m_kategorie;
+        UstawieniaGlobalne::ShowMissingFilesInRed = m_czerwone;
         Foldery().WorkFolder = m_work;
         gWersjaMobilna = m_mobilna;
         MiniaturyUnit::Instance().SetFolder(m_thumbs);
@@ -119,7 +123,7 @@ private:
     KVBaza* m_previous = nullptr;
     QString m_pictureFolder, m_work, m_thumbs;
     int m_pictureType = 0;
-    bool m_publiczne = false, m_struktura = true, m_dziel = true, m_mobilna = false;
+    bool m_publiczne = false, m_struktura = true, m_dziel = true, m_mobilna = false, m_kategorie = true, m_czerwone = true;
 };
 
 } // namespace orma::test
