@@ -2,7 +2,13 @@
 
 #include "foundation/MediaPaths.h"
 #include "foundation/MiniaturyUnit.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "platform/Folders.h"
+#include "shell/ProgramFolders.h"
 #include "model/KVBaza.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace orma::media {
 
@@ -17,6 +23,25 @@ QString PrefiksRodzaju(int rodzaj)
     case Wlasciciel::Zrodlo: return QStringLiteral("zr");
     default: return QString();
     }
+}
+
+QString PlikSchowka()
+{
+    return Foldery().WorkFolder + QStringLiteral("Temp/crop_tempfile.jpg");
+}
+
+QString FolderTymczasowy()
+{
+    const QString folder = Foldery().WorkFolder + QStringLiteral("Temp/");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+bool WFolderzeMultimediow(const QString& plik)
+{
+    const QString folder = QFileInfo(NormalizePath(UstawieniaGlobalne::PictureFolder)).canonicalFilePath();
+    const QString sciezka = QFileInfo(NormalizePath(plik)).canonicalFilePath();
+    return !folder.isEmpty() && !sciezka.isEmpty() && sciezka.startsWith(folder + QLatin1Char('/'));
 }
 
 bool WlascicielIstnieje(const KVBaza& baza, int rodzaj, int id)

@@ -37,6 +37,17 @@ constexpr int StatusPrywatny = 0;
 // for kinds 1 to 6; empty for any other.
 QString PrefiksRodzaju(int rodzaj);
 
+// The program's own picture clipboard: the documents folder's
+// "Temp/crop_tempfile.jpg", written by the viewer's cut and taken by the
+// attachments window's "Dodaj ze schowka".
+QString PlikSchowka();
+// The documents folder's "Temp/" (made when missing).
+QString FolderTymczasowy();
+
+// True when the file lies inside the multimedia folder (links resolved): the
+// only place where the program rewrites a user's picture.
+bool WFolderzeMultimediow(const QString& plik);
+
 // True when a record of the kind and id is in the database.
 bool WlascicielIstnieje(const KVBaza& baza, int rodzaj, int id);
 

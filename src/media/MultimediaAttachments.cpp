@@ -122,7 +122,7 @@ void MultimediaAttachments::FillLista(int zakladka, int idDomyslne, int wybierz,
                                       bool pozwolDomyslne, bool pokazZdjeciaGrupowe)
 {
     KVBaza& b = Baza();
-    PlikWycinka = Foldery().WorkFolder + QStringLiteral("Temp/crop_tempfile.jpg");
+    PlikWycinka = PlikSchowka();
     if (przebuduj) {
         PokazZdjeciaGrupowe = pokazZdjeciaGrupowe;
         for (IdList* l : {&ListaZdjec, &ListaZdjecGrupowych, &ListaAudioWideo, &ListaStronWWW, &ListaDokumentow,
