@@ -22,11 +22,6 @@ namespace orma::media {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TFormZdjeciaAktualizujLacza", text);
-}
-
 QString folderOf(const QString& path)
 {
     const QString p = NormalizePath(path);
@@ -177,7 +172,7 @@ void MediaRelink::OdswiezListe()
 
 QString MediaRelink::Podsumowanie() const
 {
-    return tr("Liczba pozycji: ") + QString::number(m_wiersze.size());
+    return QCoreApplication::translate("TFormZdjeciaAktualizujLacza", "Liczba pozycji: ") + QString::number(m_wiersze.size());
 }
 
 bool MediaRelink::krok(const QString& linia)
@@ -199,7 +194,7 @@ bool MediaRelink::Szukaj(const QString& folder)
         return false;
     }
     if (m_wiersze.isEmpty()) {
-        orma::showMessage(tr("Brak plików do wyszukiwania. Lista brakujących plików jest pusta!"));
+        orma::showMessage(QCoreApplication::translate("TFormZdjeciaAktualizujLacza", "Brak plików do wyszukiwania. Lista brakujących plików jest pusta!"));
         return false;
     }
     m_stop = false;
@@ -350,7 +345,7 @@ void MediaRelink::zastosujImport()
         }
     }
     Zmieniono = true;
-    orma::showMessage(tr("Dane zostały skopiowane do wersji mobilnej programu KV"));
+    orma::showMessage(QCoreApplication::translate("TFormZdjeciaAktualizujLacza", "Dane zostały skopiowane do wersji mobilnej programu KV"));
 }
 
 QString OstatniPlikWersjiStacjonarnej(const QString& folderKonfiguracji)

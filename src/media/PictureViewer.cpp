@@ -19,11 +19,6 @@ namespace orma::media {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TFormPwiekszenie", text);
-}
-
 // The format a file of the extension is written in; empty for one the
 // program does not write.
 const char* formatOf(const QString& path)
@@ -42,7 +37,7 @@ bool mayRewrite(const QString& path)
 {
     if (WFolderzeMultimediow(path))
         return true;
-    orma::showMessage(tr("Zmieniać można tylko pliki w folderze multimediów. Ten plik leży poza nim:\n%1")
+    orma::showMessage(QCoreApplication::translate("TFormPwiekszenie", "Zmieniać można tylko pliki w folderze multimediów. Ten plik leży poza nim:\n%1")
                           .arg(QDir::toNativeSeparators(path)));
     return false;
 }
@@ -134,7 +129,7 @@ bool TurnViewerFile(const QString& path, int code)
     const char* format = formatOf(file);
     if (!format) {
         // Turning a GIF would lose its frames and its palette.
-        orma::showMessage(tr("Tego pliku nie można obrócić: %1").arg(QDir::toNativeSeparators(file)));
+        orma::showMessage(QCoreApplication::translate("TFormPwiekszenie", "Tego pliku nie można obrócić: %1").arg(QDir::toNativeSeparators(file)));
         return false;
     }
     const QImage picture = LoadPicture(file);
@@ -152,13 +147,13 @@ bool ReplaceViewerFile(const QString& shown, const QString& dropped)
         return false;
     const QString a = QFileInfo(target).canonicalFilePath();
     if (!a.isEmpty() && a == QFileInfo(source).canonicalFilePath()) {
-        orma::showMessage(tr("Upuszczony plik jest tym samym plikiem, który jest pokazany: %1")
+        orma::showMessage(QCoreApplication::translate("TFormPwiekszenie", "Upuszczony plik jest tym samym plikiem, który jest pokazany: %1")
                               .arg(QDir::toNativeSeparators(source)));
         return false;
     }
     if (!mayRewrite(target))
         return false;
-    if (orma::askYesNoCancel(tr("Czy zamienić obecne zdjęcie? [Operacji nie będzie można cofnąć!]"),
+    if (orma::askYesNoCancel(QCoreApplication::translate("TFormPwiekszenie", "Czy zamienić obecne zdjęcie? [Operacji nie będzie można cofnąć!]"),
                              orma::questionCaption()) != orma::Button::Yes)
         return false;
     // The dropped file is the user's: it is copied, never moved.

@@ -16,11 +16,6 @@ namespace orma::media {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TFormSkanuj", text);
-}
-
 // The temporary pictures of a scan: "{GUID}.jpeg" in the temporary folder.
 bool tymczasowy(const QString& plik)
 {
@@ -75,13 +70,13 @@ ScanResult::Kind ScanSession::Skanuj(const QString& device, const QList<ScanOpti
                                      const std::function<bool(int)>& progress)
 {
     if (!m_backend) {
-        orma::showMessage(tr("Błąd podczas skanowania: [SANE]"));
+        orma::showMessage(QCoreApplication::translate("TFormSkanuj", "Błąd podczas skanowania: [SANE]"));
         return ScanResult::Failed;
     }
     const ScanResult r = m_backend->Scan(device, options, progress);
     switch (r.kind) {
     case ScanResult::Failed:
-        orma::showMessage(tr("Nie można połączyć się ze skanerem!") +
+        orma::showMessage(QCoreApplication::translate("TFormSkanuj", "Nie można połączyć się ze skanerem!") +
                           (r.status.isEmpty() ? QString() : QStringLiteral("\n\n") + r.status));
         return r.kind;
     case ScanResult::Cancelled:
@@ -92,7 +87,7 @@ ScanResult::Kind ScanSession::Skanuj(const QString& device, const QList<ScanOpti
     }
     const QString plik = nowyPlik();
     if (r.image.isNull() || !SavePicture(r.image, plik, "JPEG")) {
-        orma::showMessage(tr("Błąd podczas skanowania: Zamiana pliku"));
+        orma::showMessage(QCoreApplication::translate("TFormSkanuj", "Błąd podczas skanowania: Zamiana pliku"));
     } else {
         usunTymczasowy(PlikSkanu);
         PlikSkanu = plik;
@@ -122,7 +117,7 @@ bool ScanSession::Obroc(int kod)
 bool ScanSession::Wstaw(const QString& nazwa)
 {
     if (nazwa.trimmed().isEmpty()) {
-        orma::showMessage(tr("Podaj nazwę pliku!"));
+        orma::showMessage(QCoreApplication::translate("TFormSkanuj", "Podaj nazwę pliku!"));
         return false;
     }
     if (PlikSkanu.isEmpty() || !QFileInfo(PlikSkanu).isFile())
@@ -135,7 +130,7 @@ bool ScanSession::Wstaw(const QString& nazwa)
     const QString cel = FolderTymczasowy() + plik;
     const bool tenSam = QFileInfo(PlikSkanu).absoluteFilePath() == QFileInfo(cel).absoluteFilePath();
     if (!IsPlainFileName(plik) || (!tenSam && !CopyFileTo(PlikSkanu, cel, false))) {
-        orma::showMessage(tr("Nie można zapisać zeskanowanego zdjęcia do pliku:\n%1").arg(QDir::toNativeSeparators(cel)));
+        orma::showMessage(QCoreApplication::translate("TFormSkanuj", "Nie można zapisać zeskanowanego zdjęcia do pliku:\n%1").arg(QDir::toNativeSeparators(cel)));
         return false;
     }
     NazwaDokumentu = nazwa;
