@@ -7487,6 +7487,34 @@ Insert the drive again before you close this message. Otherwise the program will
         <source>Dotyczy: </source>
         <translation>Concerns: </translation>
     </message>
+    <message>
+        <source>Pobieranie plików</source>
+        <translation>Downloading files</translation>
+    </message>
+    <message>
+        <source>Wszystkie pliki (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Lista [CSV] ...</source>
+        <translation>List [CSV] ...</translation>
+    </message>
+    <message>
+        <source>Raporty i zestawienia</source>
+        <translation>Reports and summaries</translation>
+    </message>
+    <message>
+        <source>Lista [PDF] ...</source>
+        <translation>List [PDF] ...</translation>
+    </message>
+    <message>
+        <source>Aktualizuj atrybuty (Dotyczy i Dotyczy opis)</source>
+        <translation>Update the attributes (Concerns and Concerns description)</translation>
+    </message>
+    <message>
+        <source>Usuń status Prywatne dla zdjęć domyślnych dot. [osób, związków, kart grobów, miejsc]</source>
+        <translation>Remove the Private status of the default photos of [persons, unions, grave cards, places]</translation>
+    </message>
 </context>
 <context>
     <name>TFormSortujOsoby</name>

@@ -349,11 +349,23 @@ int N23Click(KVBaza& baza, CommandHost& host, const DownloadOptions& opcje)
     if (!orma::media::MultimediaAttachments::FolderMultimediow(true))
         return 0;
     const QString folder = orma::media::FolderTymczasowy();
+    auto postep = orma::beginProgress(QCoreApplication::translate("TFormSlownikDrzew", "Pobieranie plików"),
+                                      static_cast<int>(ids.size()));
+    DownloadOptions opcjePostepu = opcje;
+    opcjePostepu.progress = [&postep, &opcje](qint64 pobrano, qint64 calosc) {
+        if (opcje.progress && !opcje.progress(pobrano, calosc))
+            return false;
+        return !postep->stopRequested();
+    };
     int pobrane = 0;
+    int krok = 0;
     const auto blad = [](const TZdjecie& z) {
         orma::showMessage(GetTekst(567) + QStringLiteral("\n[") + z.GetFilePath(false) + QLatin1Char(']'));
     };
     for (int id : ids) {
+        postep->setValue(krok++);
+        if (postep->stopRequested())
+            break;
         TZdjecie* z = baza.FindZdjecie(id);
         if (!z)
             continue;
@@ -367,8 +379,11 @@ int N23Click(KVBaza& baza, CommandHost& host, const DownloadOptions& opcje)
             orma::showMessage(GetTekst(1230) + QStringLiteral(" [") + adres + QLatin1Char(']'));
         } else {
             ++pobrane;
+            postep->setText(adres);
             const QString cel = folder + nazwa;
-            const DownloadResult r = pobierz ? pobierz(adres, cel) : DownloadFile(adres, cel, opcje);
+            const DownloadResult r = pobierz ? pobierz(adres, cel) : DownloadFile(adres, cel, opcjePostepu);
+            if (r.stopped)
+                break;
             if (!r.ok) {
                 blad(*z);
             } else {

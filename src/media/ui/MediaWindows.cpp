@@ -21,6 +21,8 @@
 #include "media/ui/TFormZdjeciaAktualizujLacza.h"
 #include "model/KVBaza.h"
 #include "model/TKartaGrobu.h"
+#include "platform/Folders.h"
+#include "shell/ProgramFolders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 #include <QApplication>
@@ -278,4 +280,42 @@ void InstallMediaWindows(QWidget* owner)
     };
     TFormSlownikDrzew::multimediaViewer = [owner](int idZdjecia) { PokazMultimedium(owner, idZdjecia); };
     TFormSlownikDrzew::pictureViewer = [owner](const QString& plik) { return PokazPlikZdjecia(owner, plik); };
+}
+
+bool EdytujMultimediumZListy(int idZdjecia, int wiersz, const std::function<void(int lista, int id)>& refresh)
+{
+    TFormMultimediaEdycja* okno = TFormMultimediaEdycja::instance();
+    TZdjecie* z = gBaza ? gBaza->FindZdjecie(idZdjecia) : nullptr;
+    if (!okno || !z)
+        return false;
+    okno->ShowZdjecie(z, true, false, wiersz, static_cast<bool>(refresh), true);
+    okno->Editor().OnZmianaPozycji = refresh;
+    okno->exec();
+    okno->Editor().OnZmianaPozycji = nullptr;
+    return okno->Zapisano();
+}
+
+bool AktualizujLaczaOkno()
+{
+    TFormZdjeciaAktualizujLacza* okno = TFormZdjeciaAktualizujLacza::instance();
+    if (!okno)
+        return false;
+    okno->SetTryb(QString(), 0);
+    okno->exec();
+    return okno->Zmieniono();
+}
+
+bool ImportWersjiStacjonarnejOkno()
+{
+    TFormZdjeciaAktualizujLacza* okno = TFormZdjeciaAktualizujLacza::instance();
+    if (!okno)
+        return false;
+    MediaRelink& r = okno->Logika();
+    // The desktop edition keeps its settings in the application data folder.
+    r.FolderKonfiguracjiStacjonarnej = AppDataFolder() + QStringLiteral("korvex/kv/");
+    r.FolderKonfiguracji = Foldery().ConfigFolder;
+    r.PlikDocelowy = gDataFilePath;
+    okno->SetTryb(OstatniPlikWersjiStacjonarnej(r.FolderKonfiguracjiStacjonarnej), 1);
+    okno->exec();
+    return okno->Zmieniono();
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "media/MediaOwners.h"
 #include "media/ui/TFormZdjecia.h"
 
@@ -36,3 +38,13 @@ int OczekujaceZmiany();
 bool PokazMultimedium(QWidget* parent, int idZdjecia);
 // The viewer on a plain file (no record); the system for what it cannot show.
 bool PokazPlikZdjecia(QWidget* parent, const QString& plik);
+
+// The main window's multimedia list: the item editor on the item of the
+// row, walking with `refresh` (the list's refresh) unless it is empty; true
+// when it saved.
+bool EdytujMultimediumZListy(int idZdjecia, int wiersz, const std::function<void(int lista, int id)>& refresh);
+// The relink window in its relink mode; true when it changed records.
+bool AktualizujLaczaOkno();
+// The portable edition's import from the desktop edition's data file last
+// used; true when it changed the data.
+bool ImportWersjiStacjonarnejOkno();
