@@ -139,7 +139,8 @@ TFormSkanuj::TFormSkanuj(QWidget* parent)
     auto* nazwa = new QHBoxLayout;
     AdvEditNazwaDookumentu = new QLineEdit(this);
     AdvEditNazwaDookumentu->setObjectName(QStringLiteral("AdvEditNazwaDookumentu"));
-    nazwa->addWidget(new QLabel(tr("Nazwa"), this));
+    LabelNazwa = new QLabel(tr("Nazwa"), this);
+    nazwa->addWidget(LabelNazwa);
     nazwa->addWidget(AdvEditNazwaDookumentu, 1);
     prawy->addLayout(nazwa);
     DokumentJakoZdjecie = new QRadioButton(tr("Zdjęcie"), this);
@@ -200,7 +201,8 @@ void TFormSkanuj::Resetuj()
 {
     m_sesja.Resetuj();
     for (QWidget* w : {static_cast<QWidget*>(AdvGroupBoxObrot), static_cast<QWidget*>(SpeedButtonZatwierdz),
-                       static_cast<QWidget*>(AdvEditNazwaDookumentu), static_cast<QWidget*>(DokumentJakoZdjecie),
+                       static_cast<QWidget*>(AdvEditNazwaDookumentu), static_cast<QWidget*>(LabelNazwa),
+                       static_cast<QWidget*>(DokumentJakoZdjecie),
                        static_cast<QWidget*>(DokumentJakoA4Pionowo)})
         w->hide();
     AdvEditNazwaDookumentu->clear();
@@ -268,7 +270,8 @@ void TFormSkanuj::PokazWynik()
 {
     const bool jest = m_sesja.Zeskanowano();
     for (QWidget* w : {static_cast<QWidget*>(AdvGroupBoxObrot), static_cast<QWidget*>(SpeedButtonZatwierdz),
-                       static_cast<QWidget*>(AdvEditNazwaDookumentu), static_cast<QWidget*>(DokumentJakoZdjecie),
+                       static_cast<QWidget*>(AdvEditNazwaDookumentu), static_cast<QWidget*>(LabelNazwa),
+                       static_cast<QWidget*>(DokumentJakoZdjecie),
                        static_cast<QWidget*>(DokumentJakoA4Pionowo)})
         w->setVisible(jest);
     PaintBoxGlowneZdjecie->update();

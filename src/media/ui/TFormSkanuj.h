@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -63,6 +64,7 @@ public:
     QToolButton* SpeedButton4 = nullptr;
     QToolButton* SpeedButton5 = nullptr;
     QLineEdit* AdvEditNazwaDookumentu = nullptr;
+    QLabel* LabelNazwa = nullptr;
     QRadioButton* DokumentJakoZdjecie = nullptr;
     QRadioButton* DokumentJakoA4Pionowo = nullptr;
     QPushButton* SpeedButtonZatwierdz = nullptr;

@@ -40,7 +40,8 @@ TFormZdjeciaAktualizujLacza::TFormZdjeciaAktualizujLacza(QWidget* parent)
     AdvDirectoryEditFolderMultimedia->setObjectName(QStringLiteral("AdvDirectoryEditFolderMultimedia"));
     BrowseFolder = new QToolButton(this);
     BrowseFolder->setText(QStringLiteral("..."));
-    folder->addWidget(new QLabel(tr("Szukaj plików multimedialnych w folderze"), this));
+    LabelFolder = new QLabel(tr("Szukaj plików multimedialnych w folderze"), this);
+    folder->addWidget(LabelFolder);
     folder->addWidget(AdvDirectoryEditFolderMultimedia, 1);
     folder->addWidget(BrowseFolder);
     v->addLayout(folder);
@@ -49,8 +50,8 @@ TFormZdjeciaAktualizujLacza::TFormZdjeciaAktualizujLacza(QWidget* parent)
     AdvFileNameEditKVFile->setObjectName(QStringLiteral("AdvFileNameEditKVFile"));
     BrowseFile = new QToolButton(this);
     BrowseFile->setText(QStringLiteral("..."));
-    auto* plikLabel = new QLabel(tr("Plik z danymi KV"), this);
-    plik->addWidget(plikLabel);
+    LabelPlikKV = new QLabel(tr("Plik z danymi KV"), this);
+    plik->addWidget(LabelPlikKV);
     plik->addWidget(AdvFileNameEditKVFile, 1);
     plik->addWidget(BrowseFile);
     v->addLayout(plik);
@@ -142,10 +143,12 @@ void TFormZdjeciaAktualizujLacza::SetTryb(const QString& plik, int tryb)
     const bool import = tryb == 1;
     AdvFileNameEditKVFile->setText(m_logika.PlikDanych());
     for (QWidget* w : {static_cast<QWidget*>(AdvFileNameEditKVFile), static_cast<QWidget*>(BrowseFile),
+                       static_cast<QWidget*>(LabelPlikKV),
                        static_cast<QWidget*>(LabelPlikDoMobilnej), static_cast<QWidget*>(BitBtnWczytaj),
                        static_cast<QWidget*>(GroupBoxWersjaMobilna)})
         w->setVisible(import);
     for (QWidget* w : {static_cast<QWidget*>(AdvDirectoryEditFolderMultimedia), static_cast<QWidget*>(BrowseFolder),
+                       static_cast<QWidget*>(LabelFolder),
                        static_cast<QWidget*>(LabelListaBrakPliku), static_cast<QWidget*>(BitBtnSzukaj)})
         w->setVisible(!import);
     CheckBoxDzielPliki->setChecked(m_logika.DzielPliki);

@@ -39,8 +39,10 @@ public:
     static inline std::function<QString(QWidget* parent, const QString& plik)> wybierzPlik;
 
     QLineEdit* AdvDirectoryEditFolderMultimedia = nullptr;
+    QLabel* LabelFolder = nullptr;
     QToolButton* BrowseFolder = nullptr;
     QLineEdit* AdvFileNameEditKVFile = nullptr;
+    QLabel* LabelPlikKV = nullptr;
     QToolButton* BrowseFile = nullptr;
     QLabel* LabelListaBrakPliku = nullptr;
     QLabel* LabelPlikDoMobilnej = nullptr;

@@ -308,7 +308,16 @@ bool FileExists(const QString& path)
 }
 
 // F8 anywhere in the program (also in modal editors) opens the symbol
-// picker for the focused control; never in the viewer edition.
+// picker for the focused control; never in the viewer edition. On the main
+// window's multimedia and group-photo tabs F8 shows the selected picture.
+bool F8PokazujeZdjecie()
+{
+    if (!FormSlownikDrzew || QApplication::activeModalWidget() || QApplication::activeWindow() != FormSlownikDrzew)
+        return false;
+    const int lista = FormSlownikDrzew->IndeksAktywnejListy();
+    return lista == 1 || lista == 5;
+}
+
 class SymbolPickerKey : public QObject
 {
 public:
@@ -319,7 +328,8 @@ protected:
     {
         if (event->type() == QEvent::KeyPress && TFormSlownikDrzew::symbolPicker && !WersjaPrzegladarki()) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_F8 && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
+            if (key->key() == Qt::Key_F8 && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat() &&
+                !F8PokazujeZdjecie()) {
                 TFormSlownikDrzew::symbolPicker(QApplication::focusWidget());
                 return true;
             }
