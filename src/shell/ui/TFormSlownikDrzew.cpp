@@ -308,16 +308,7 @@ bool FileExists(const QString& path)
 }
 
 // F8 anywhere in the program (also in modal editors) opens the symbol
-// picker for the focused control; never in the viewer edition. On the main
-// window's multimedia and group-photo tabs F8 shows the selected picture.
-bool F8PokazujeZdjecie()
-{
-    if (!FormSlownikDrzew || QApplication::activeModalWidget() || QApplication::activeWindow() != FormSlownikDrzew)
-        return false;
-    const int lista = FormSlownikDrzew->IndeksAktywnejListy();
-    return lista == 1 || lista == 5;
-}
-
+// picker for the focused control; never in the viewer edition.
 class SymbolPickerKey : public QObject
 {
 public:
@@ -328,8 +319,7 @@ protected:
     {
         if (event->type() == QEvent::KeyPress && TFormSlownikDrzew::symbolPicker && !WersjaPrzegladarki()) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_F8 && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat() &&
-                !F8PokazujeZdjecie()) {
+            if (key->key() == Qt::Key_F8 && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
                 TFormSlownikDrzew::symbolPicker(QApplication::focusWidget());
                 return true;
             }

@@ -29,6 +29,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -92,9 +93,14 @@ protected:
     }
     void TearDown() override
     {
+        // Deleting a viewer deletes its own top-level menu too: the viewers
+        // are gathered first.
+        QList<QPointer<TFormPwiekszenie>> widoki;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<TFormPwiekszenie*>(w))
-                delete w;
+            if (auto* v = qobject_cast<TFormPwiekszenie*>(w))
+                widoki << v;
+        for (const QPointer<TFormPwiekszenie>& v : widoki)
+            delete v.data();
         orma::media::otworzAdres = nullptr;
         edytor.reset();
         zdjecia.reset();
