@@ -33,6 +33,9 @@ struct MediaHost : CommandHost
     QList<int> repaints;
     bool grouped = false;
     int editedGroupPhoto = -1;
+    QList<int> rows;           // the ids of the group-photo list's rows
+    QList<QPair<int, int>> editedUnions; // id, variant
+    bool OdswiezPowiazaniaCalled = false;
 
     QList<int> ZaznaczoneId(int lista) const override { return selected.value(lista); }
     int ZapamietaneId(int lista) const override { return selected.value(lista).value(0, -1); }
@@ -48,6 +51,14 @@ struct MediaHost : CommandHost
     }
     bool ListaZgrupowana(int) const override { return grouped; }
     void EdytujZdjecieGrupowe(int id) override { editedGroupPhoto = id; }
+    int WierszListy(int, int id) const override { return static_cast<int>(rows.indexOf(id)); }
+    int IdWiersza(int, int wiersz) const override { return rows.value(wiersz, -1); }
+    bool EdytujZwiazek(int id, int wariant) override
+    {
+        editedUnions.append({id, wariant});
+        return true;
+    }
+    void OdswiezPowiazania() override { OdswiezPowiazaniaCalled = true; }
 };
 
 class MultimediaCommandsTest : public orma::test::MediaFixture
@@ -299,4 +310,39 @@ TEST_F(MultimediaCommandsTest, DownloadsStopAtTwentyAndOnlyPicturesAndPdfFilesAr
     ASSERT_EQ(MessageScript::texts().size(), 2);
     EXPECT_TRUE(MessageScript::texts()[0].startsWith(GetTekst(1230)));
     EXPECT_TRUE(MessageScript::texts()[1].startsWith(GetTekst(567)));
+}
+
+TEST_F(MultimediaCommandsTest, GroupPhotosMoveByTheirListRowsAndAnOwnerRowOpensItsRecord)
+{
+    for (int id : {1, 2, 3}) {
+        auto* zg = new ZG_Zdjecie;
+        zg->ID = id;
+        baza.AddZdjecieGrupowe(zg);
+    }
+    host.rows = {1, 2, 3};
+    host.selected[5] = {2};
+    SpeedButtonGoraClick(baza, host);
+    EXPECT_EQ(baza.ZdjeciaGrupowe.At(0)->ID, 2);
+    EXPECT_EQ(baza.ZdjeciaGrupowe.At(1)->ID, 1);
+    EXPECT_EQ(host.refreshes.last(), (QPair<int, int>{5, 2}));
+    // The last row has nothing below it.
+    host.rows = {2, 1, 3};
+    host.selected[5] = {3};
+    host.refreshes.clear();
+    SpeedButtonDolClick(baza, host);
+    EXPECT_TRUE(host.refreshes.isEmpty());
+
+    // An item of a union's event: the union editor on that union.
+    auto* z = new TRodzina;
+    z->ID = 20;
+    baza.AddZwiazek(z);
+    auto* e = new TZdarzenie;
+    e->ID = 30;
+    e->Dotyczy = 2;
+    e->IDDotyczy = 20;
+    baza.AddZdarzenie(e);
+    baza.ZmianyMultimediow = false;
+    ListViewPowiazaniaDblClick(baza, host, 3, 30);
+    EXPECT_EQ(host.editedUnions, (QList<QPair<int, int>>{{20, 1}}));
+    EXPECT_TRUE(host.OdswiezPowiazaniaCalled);
 }
