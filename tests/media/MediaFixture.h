@@ -23,6 +23,23 @@
 
 namespace orma::test {
 
+// SANE reads its configuration folder once, when it starts: one folder for
+// the whole test program, whose dll.conf names sane-backends' "test" device
+// alone (Debian ships it commented out).
+inline void useTestScanner()
+{
+    static QTemporaryDir dir;
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QFile f(dir.filePath(QStringLiteral("dll.conf")));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("test\n");
+    f.close();
+    qputenv("SANE_CONFIG_DIR", QFile::encodeName(dir.path()));
+}
+
 class MediaFixture : public ::testing::Test
 {
 protected:

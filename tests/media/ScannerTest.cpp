@@ -14,22 +14,6 @@ using namespace orma::media;
 
 namespace {
 
-// SANE reads its configuration folder once, when it starts: one folder for
-// the whole test program, whose dll.conf names the test back-end alone
-// (Debian ships it commented out).
-void useTestDevice()
-{
-    static QTemporaryDir dir;
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    QFile f(dir.filePath(QStringLiteral("dll.conf")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("test\n");
-    f.close();
-    qputenv("SANE_CONFIG_DIR", QFile::encodeName(dir.path()));
-}
 
 class ScannerTest : public orma::test::MediaFixture
 {
@@ -37,7 +21,7 @@ protected:
     void SetUp() override
     {
         MediaFixture::SetUp();
-        useTestDevice();
+        orma::test::useTestScanner();
         backend = MakeSaneBackend();
         session.SetBackend(backend.get());
         session.SetCallback([this](int n) { calls << n; }, 1);

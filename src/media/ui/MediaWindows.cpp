@@ -72,6 +72,17 @@ bool pokazZdjecieWlasciciela(QWidget* parent, int rodzaj, int idObiektu, const T
     return TFormPwiekszenie::Pokaz(parent, z.ID, false, sciezka, z.Nazwa, z.Opis, idObiektu, rodzaj);
 }
 
+// The window on an owner; its new list and default picture when it changed them.
+bool przejmij(QWidget* parent, const TFormZdjecia::Otwarcie& o, IdList& ids, int& domyslne)
+{
+    TFormZdjecia::Wynik w;
+    if (!EdytujMultimediaWlasciciela(parent, o, w))
+        return false;
+    ids = w.ids;
+    domyslne = w.idDomyslne;
+    return true;
+}
+
 // The hook of an editor whose record keeps one id list and a default picture.
 bool edytujListe(QWidget* parent, const QString& tytul, int rodzaj, int idObiektu, IdList& ids, int& domyslne)
 {
@@ -81,12 +92,7 @@ bool edytujListe(QWidget* parent, const QString& tytul, int rodzaj, int idObiekt
     o.idObiektu = idObiektu;
     o.rodzaj = rodzaj;
     o.idDomyslne = domyslne;
-    TFormZdjecia::Wynik w;
-    if (!EdytujMultimediaWlasciciela(parent, o, w))
-        return false;
-    ids = w.ids;
-    domyslne = w.idDomyslne;
-    return true;
+    return przejmij(parent, o, ids, domyslne);
 }
 
 } // namespace
@@ -185,12 +191,7 @@ void InstallMediaWindows(QWidget* owner)
             o.idDomyslne = m.IdDomyslne;
             o.idOsoby1 = m.IdOsoby;
             o.kartaGrobu = m.ZdjeciaKarty;
-            TFormZdjecia::Wynik w;
-            if (!EdytujMultimediaWlasciciela(okno, o, w))
-                return false;
-            m.Zdjecia = w.ids;
-            m.IdDomyslne = w.idDomyslne;
-            return true;
+            return przejmij(okno, o, m.Zdjecia, m.IdDomyslne);
         };
         h.wybierzZdjecie = [okno] { return wybierzPlikZdjecia(okno); };
         h.przegladarkaZdjec = [okno](int idOsoby, const TZdjecie& z) {
@@ -211,12 +212,7 @@ void InstallMediaWindows(QWidget* owner)
             o.idDomyslne = m.IdDomyslne;
             o.idOsoby1 = m.IdMeza;
             o.idOsoby2 = m.IdZony;
-            TFormZdjecia::Wynik w;
-            if (!EdytujMultimediaWlasciciela(okno, o, w))
-                return false;
-            m.Zdjecia = w.ids;
-            m.IdDomyslne = w.idDomyslne;
-            return true;
+            return przejmij(okno, o, m.Zdjecia, m.IdDomyslne);
         };
         h.wybierzZdjecie = [okno] { return wybierzPlikZdjecia(okno); };
         h.przegladarkaZdjec = [okno](int rodzaj, int idObiektu, const TZdjecie& z) {

@@ -67,19 +67,6 @@ void drop(QWidget* target, const QStringList& files)
     delete mime;
 }
 
-void useTestDevice()
-{
-    static QTemporaryDir dir;
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    QFile f(dir.filePath(QStringLiteral("dll.conf")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("test\n");
-    f.close();
-    qputenv("SANE_CONFIG_DIR", QFile::encodeName(dir.path()));
-}
 
 class MediaWindowsTest : public orma::test::MediaFixture
 {
@@ -288,7 +275,7 @@ TEST_F(MediaWindowsTest, TheRelinkWindowFindsAndRelinksTheMissingFiles)
 
 TEST_F(MediaWindowsTest, TheCitationEditorsSkanujStoresTheScanInItsRow)
 {
-    useTestDevice();
+    orma::test::useTestScanner();
     TFormSkanuj skaner;
     InstallMediaWindows(nullptr);
     auto* z = new TZrodlo;
