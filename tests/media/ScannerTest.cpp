@@ -14,7 +14,6 @@ using namespace orma::media;
 
 namespace {
 
-
 class ScannerTest : public orma::test::MediaFixture
 {
 protected:
