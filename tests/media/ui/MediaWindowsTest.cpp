@@ -67,7 +67,6 @@ void drop(QWidget* target, const QStringList& files)
     delete mime;
 }
 
-
 class MediaWindowsTest : public orma::test::MediaFixture
 {
 protected:
