@@ -9,8 +9,12 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <dlfcn.h>
+#include <sane/sane.h>
 
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
@@ -38,6 +42,17 @@ inline void useTestScanner()
         f.write("test\n");
     f.close();
     qputenv("SANE_CONFIG_DIR", QFile::encodeName(dir.path()));
+
+    // The library unloads its back-ends at sane_exit, and the test back-end
+    // keeps a read buffer to the end (a system library's leak): loaded here
+    // once more and never unloaded, its frames are named in the leak report
+    // and the sanitized build's suppression of sane's libraries applies.
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&sane_init), &info) && info.dli_fname) {
+        const QString backend = QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() +
+                                QStringLiteral("/sane/libsane-test.so.1");
+        dlopen(QFile::encodeName(backend).constData(), RTLD_NOW | RTLD_NODELETE);
+    }
 }
 
 class MediaFixture : public ::testing::Test
