@@ -6991,22 +6991,6 @@ Insert the drive again before you close this message. Otherwise the program will
         <translation>Move the photo to the group photos</translation>
     </message>
     <message>
-        <source>Pokaż osoby z włączonym przypominaniem o rocznicach</source>
-        <translation>Show persons with anniversary reminders on</translation>
-    </message>
-    <message>
-        <source>Pokaż osoby z wyłączonym przypominaniem o rocznicach</source>
-        <translation>Show persons with anniversary reminders off</translation>
-    </message>
-    <message>
-        <source>Włącz przypominanie o rocznicach dla zaznaczonych osób</source>
-        <translation>Turn anniversary reminders on for the selected persons</translation>
-    </message>
-    <message>
-        <source>Wyłącz przypominanie o rocznicach dla zaznaczonych osób</source>
-        <translation>Turn anniversary reminders off for the selected persons</translation>
-    </message>
-    <message>
         <source>Zmień status na</source>
         <translation>Change status to</translation>
     </message>
@@ -7201,6 +7185,22 @@ Insert the drive again before you close this message. Otherwise the program will
     <message>
         <source>Pusty formularz</source>
         <translation>Empty form</translation>
+    </message>
+    <message>
+        <source>Pokaż osoby z włączonym przypominaniem o rocznicach</source>
+        <translation>Show persons with anniversary reminders on</translation>
+    </message>
+    <message>
+        <source>Pokaż osoby z wyłączonym przypominaniem o rocznicach</source>
+        <translation>Show persons with anniversary reminders off</translation>
+    </message>
+    <message>
+        <source>Włącz przypominanie o rocznicach dla zaznaczonych osób</source>
+        <translation>Turn anniversary reminders on for the selected persons</translation>
+    </message>
+    <message>
+        <source>Wyłącz przypominanie o rocznicach dla zaznaczonych osób</source>
+        <translation>Turn anniversary reminders off for the selected persons</translation>
     </message>
 </context>
 <context>
@@ -9895,6 +9895,113 @@ To make the file, click the [Generate printout] button.</translation>
     <message>
         <source>Utwórz domyślny folder do przechowywania danych [%1]</source>
         <translation>Create the default folder for the data [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>TabKalendarz</name>
+    <message>
+        <source>Kalendarz najbliższych rocznic</source>
+        <translation>Calendar of the coming anniversaries</translation>
+    </message>
+</context>
+<context>
+    <name>TekstyPrzypomnien</name>
+    <message>
+        <source>Rocznice urodzin (%1)</source>
+        <translation>Birthdays (%1)</translation>
+    </message>
+    <message>
+        <source>Rocznice zgonów (%1)</source>
+        <translation>Death anniversaries (%1)</translation>
+    </message>
+    <message>
+        <source>Imieniny (%1)</source>
+        <translation>Name days (%1)</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać szablonu strony rocznic: %1</source>
+        <translation>Cannot read the template of the anniversaries page: %1</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku: %1</source>
+        <translation>Cannot write the file: %1</translation>
+    </message>
+    <message>
+        <source>przypomnienie o rocznicach</source>
+        <translation>anniversary reminder</translation>
+    </message>
+    <message>
+        <source>Sprawdza przy logowaniu, czy w najbliższych dniach przypadają rocznice</source>
+        <translation>Checks at login whether anniversaries fall in the coming days</translation>
+    </message>
+    <message>
+        <source>plik o tej nazwie należy do innego programu</source>
+        <translation>a file of that name belongs to another program</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć folderu %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Nie można usunąć pliku: %1</source>
+        <translation>Cannot delete the file: %1</translation>
+    </message>
+    <message>
+        <source>Przy każdym logowaniu do systemu program sprawdzi, czy w najbliższych dniach przypadają rocznice, i powiadomi o nich.</source>
+        <translation>At every login the program will check whether anniversaries fall in the coming days, and tell you of them.</translation>
+    </message>
+    <message>
+        <source>Wpis uruchamiający przypomnienie zapisano w pliku:
+%1</source>
+        <translation>The entry that starts the reminder was written to the file:
+%1</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać wpisu uruchamiającego przypomnienie (%1): %2.</source>
+        <translation>Cannot write the entry that starts the reminder (%1): %2.</translation>
+    </message>
+    <message>
+        <source>Ustawienia zostały zapisane, ale przypomnienie nie uruchomi się samo.</source>
+        <translation>The settings have been saved, but the reminder will not start by itself.</translation>
+    </message>
+</context>
+<context>
+    <name>TekstyPulpitu</name>
+    <message>
+        <source>Data dodania: </source>
+        <translation>Added: </translation>
+    </message>
+    <message>
+        <source>Data edycji: </source>
+        <translation>Edited: </translation>
+    </message>
+    <message>
+        <source> dodane </source>
+        <translation> added </translation>
+    </message>
+    <message>
+        <source>dodane</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source> edytowane </source>
+        <translation> edited </translation>
+    </message>
+    <message>
+        <source>edytowane</source>
+        <translation>edited</translation>
+    </message>
+    <message>
+        <source>Ostatnio </source>
+        <translation>Recently </translation>
+    </message>
+    <message>
+        <source> osoby</source>
+        <translation> persons</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku: %1</source>
+        <translation>Cannot read the file: %1</translation>
     </message>
 </context>
 <context>
