@@ -623,7 +623,7 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
     const Language languages[] = {
         {"Polish",
          false,
-         {"&Plik", "&Edycja", "Karta", "&Narzędzia", "Historia rodziny", "Kalendarz rocznic", "Portal", "Ustawienia",
+         {"&Plik", "&Edycja", "Karta", "&Narzędzia", "Historia rodziny", "Portal", "Ustawienia",
           "Pomo&c"},
          {"Pulpit", "Osoby", "Związki", "Multimedia", "Drzewa", "Zdjęcia grupowe", "Źródła / Odwołania",
           "Kalendarz", "Monografie", "Karty grobów", "Miejsca"},
@@ -639,7 +639,7 @@ TEST_F(ShellTest, WindowTextsFollowTheInterfaceLanguage)
           "Wybierz z listy ostatnio używanych plików z danymi genealogicznymi", "OK", "Zakończ program"}},
         {"English",
          true,
-         {"&File", "&Edit", "Tab", "&Tools", "Family history", "Anniversary calendar", "Portal", "Settings",
+         {"&File", "&Edit", "Tab", "&Tools", "Family history", "Portal", "Settings",
           "&Help"},
          {"Desktop", "Persons", "Unions", "Multimedia", "Trees", "Group photos", "Sources / Citations", "Calendar",
           "Monographs", "Grave cards", "Places"},
