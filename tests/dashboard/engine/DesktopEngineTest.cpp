@@ -34,27 +34,42 @@ namespace {
 pid_t g_xvfb = -1;
 bool g_display = false;
 
-// Starts Xvfb on a free display; the display number, or -1.
+// Starts Xvfb on the first free display of our own numbers (:670-:679, so
+// it never takes one another program counts on); the number, or -1.
 int StartXvfb(const std::string& binary)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return -1;
-    g_xvfb = fork();
-    if (g_xvfb == 0) {
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execl(binary.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-              static_cast<char*>(nullptr));
-        _exit(127);
+    for (int n = 670; n <= 679; ++n) {
+        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        std::error_code ec;
+        if (std::filesystem::exists(lock, ec) || std::filesystem::exists(socket, ec))
+            continue;
+        const std::string display = ":" + std::to_string(n);
+        g_xvfb = fork();
+        if (g_xvfb == 0) {
+            execl(binary.c_str(), "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (g_xvfb < 0)
+            return -1;
+        // Ready once its socket is there; gone when another took the number.
+        for (int i = 0; i < 200; ++i) {
+            if (waitpid(g_xvfb, nullptr, WNOHANG) == g_xvfb) {
+                g_xvfb = -1;
+                break;
+            }
+            if (std::filesystem::exists(socket, ec))
+                return n;
+            usleep(50000);
+        }
+        if (g_xvfb > 0) {
+            kill(g_xvfb, SIGTERM);
+            waitpid(g_xvfb, nullptr, 0);
+            g_xvfb = -1;
+        }
     }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    return number.empty() ? -1 : std::stoi(number);
+    return -1;
 }
 
 bool WaitFor(const std::function<bool()>& done, int ms)
