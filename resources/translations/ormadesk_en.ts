@@ -4145,6 +4145,77 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormMonitorKV</name>
+    <message>
+        <source>Kalendarz rocznic  - Konfiguracja</source>
+        <translation>Anniversary calendar  - Configuration</translation>
+    </message>
+    <message>
+        <source>Włącz przypominanie o rocznicach</source>
+        <translation>Turn on the anniversary reminder</translation>
+    </message>
+    <message>
+        <source>Jeżeli opcja będzie włączona, to program po każdym uruchomieniu systemu operacyjnego sprawdzi, czy w ciągu najbliższych dni jakakolwiek osoba  </source>
+        <translation>When this option is on, after every start of the operating system the program checks whether within the coming days anybody  </translation>
+    </message>
+    <message>
+        <source>będzie obchodziła dowolną z poniżej zaznaczonych rocznic.&lt;BR&gt;Jeżeli tak, to zostanie wyświetlony odpowiedni komunikat i użytkownik będzie mógł </source>
+        <translation>celebrates any of the anniversaries ticked below.&lt;BR&gt;If so, a message is shown and the user can </translation>
+    </message>
+    <message>
+        <source>obejrzeć szczegółowe zestawienie rocznic. </source>
+        <translation>look at the detailed list of anniversaries. </translation>
+    </message>
+    <message>
+        <source>  Zakres     </source>
+        <translation>  Scope     </translation>
+    </message>
+    <message>
+        <source>Rocznica urodzin</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Imieniny</source>
+        <translation>Name days</translation>
+    </message>
+    <message>
+        <source>Rocznica zawarcia związku</source>
+        <translation>Union anniversary</translation>
+    </message>
+    <message>
+        <source>Rocznica zgonu</source>
+        <translation>Death anniversary</translation>
+    </message>
+    <message>
+        <source>Tylko dla żyjących</source>
+        <translation>Only for the living</translation>
+    </message>
+    <message>
+        <source>Tylko osoby z ustawioną opcją Przypomnij o rocznicach</source>
+        <translation>Only persons with the option Remind of anniversaries set</translation>
+    </message>
+    <message>
+        <source>Liczba najbliższych dni do sprawdzenia</source>
+        <translation>Number of coming days to check</translation>
+    </message>
+    <message>
+        <source>Pokaż także minione rocznice (z ostatnich 5 dni)</source>
+        <translation>Also show past anniversaries (of the last 5 days)</translation>
+    </message>
+    <message>
+        <source>Tylko okrągłe rocznice (podzielne przez 5 oraz 1 i 18 dla urodzin)</source>
+        <translation>Only round anniversaries (divisible by 5, and 1 and 18 for birthdays)</translation>
+    </message>
+    <message>
+        <source>Zastosuj</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TFormMultimediaEdycja</name>
     <message>
         <source>Multimedia</source>
@@ -7308,22 +7379,6 @@ Insert the drive again before you close this message. Otherwise the program will
         <translation>Move the photo to the group photos</translation>
     </message>
     <message>
-        <source>Pokaż osoby z włączonym przypominaniem o rocznicach</source>
-        <translation>Show persons with anniversary reminders on</translation>
-    </message>
-    <message>
-        <source>Pokaż osoby z wyłączonym przypominaniem o rocznicach</source>
-        <translation>Show persons with anniversary reminders off</translation>
-    </message>
-    <message>
-        <source>Włącz przypominanie o rocznicach dla zaznaczonych osób</source>
-        <translation>Turn anniversary reminders on for the selected persons</translation>
-    </message>
-    <message>
-        <source>Wyłącz przypominanie o rocznicach dla zaznaczonych osób</source>
-        <translation>Turn anniversary reminders off for the selected persons</translation>
-    </message>
-    <message>
         <source>Zmień status na</source>
         <translation>Change status to</translation>
     </message>
@@ -7586,6 +7641,22 @@ Start the program again now?</translation>
     <message>
         <source>Usuń status Prywatne dla zdjęć domyślnych dot. [osób, związków, kart grobów, miejsc]</source>
         <translation>Remove the Private status of the default photos of [persons, unions, grave cards, places]</translation>
+    </message>
+    <message>
+        <source>Pokaż na liście osób, osoby z włączoną opcją Przypominaj o  rocznicach</source>
+        <translation>Show in the person list the persons with the option Remind of  anniversaries on</translation>
+    </message>
+    <message>
+        <source>Pokaż na liście osób, osoby z wyłączoną opcją Przypominaj o  rocznicach</source>
+        <translation>Show in the person list the persons with the option Remind of  anniversaries off</translation>
+    </message>
+    <message>
+        <source>Nazwy rocznic ślubnych</source>
+        <translation>Names of wedding anniversaries</translation>
+    </message>
+    <message>
+        <source>Kartka z kalendarza</source>
+        <translation>Page of the calendar</translation>
     </message>
 </context>
 <context>
@@ -10450,6 +10521,280 @@ To make the file, click the [Generate printout] button.</translation>
     <message>
         <source>Utwórz domyślny folder do przechowywania danych [%1]</source>
         <translation>Create the default folder for the data [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>TabKalendarz</name>
+    <message>
+        <source>Kalendarz najbliższych rocznic</source>
+        <translation>Calendar of the coming anniversaries</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Opcje wyświetlania ...</source>
+        <translation>Display options ...</translation>
+    </message>
+    <message>
+        <source>Wydrukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Liczba dni</source>
+        <translation>Number of days</translation>
+    </message>
+    <message>
+        <source>Formularz rodzinny</source>
+        <translation>Family form</translation>
+    </message>
+    <message>
+        <source>Formularz z danymi</source>
+        <translation>Form with the data</translation>
+    </message>
+    <message>
+        <source>Rocznice urodzin</source>
+        <translation>Birthday anniversaries</translation>
+    </message>
+    <message>
+        <source>Rocznice zgonu</source>
+        <translation>Death anniversaries</translation>
+    </message>
+    <message>
+        <source>Rocznice związku</source>
+        <translation>Union anniversaries</translation>
+    </message>
+    <message>
+        <source>Imieniny</source>
+        <translation>Name days</translation>
+    </message>
+    <message>
+        <source>Urodziny tylko dla żyjących</source>
+        <translation>Birthdays of the living only</translation>
+    </message>
+    <message>
+        <source>Imieniny tylko dla żyjących</source>
+        <translation>Name days of the living only</translation>
+    </message>
+    <message>
+        <source>Rocznice ślubów tylko dla żyjących</source>
+        <translation>Wedding anniversaries of the living only</translation>
+    </message>
+    <message>
+        <source>Osoby z ustawioną opcją Przypominaj o rocznicach</source>
+        <translation>Persons with the option Remind of anniversaries set</translation>
+    </message>
+    <message>
+        <source>Okrągłe rocznice</source>
+        <translation>Round anniversaries</translation>
+    </message>
+    <message>
+        <source>Przerwano wyświetlanie danych do kalendarza!</source>
+        <translation>Showing the data in the calendar was stopped!</translation>
+    </message>
+    <message>
+        <source>Rocznice ślubu</source>
+        <translation>Wedding anniversaries</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TabPulpit</name>
+    <message>
+        <source>&lt;h3&gt;Stopień wypełnienia danych (GQI)&lt;/h3&gt;&lt;p&gt;Stopień wypełnienia bazy danych to suma stopni wypełnienia wszystkich osób podzielona przez liczbę osób i pomnożona przez 100.&lt;/p&gt;&lt;p&gt;Stopień wypełnienia danych osoby to liczba zdobytych punktów podzielona przez liczbę punktów, które osoba może zdobyć:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;imię &amp;ndash; 1 punkt,&lt;/li&gt;&lt;li&gt;nazwisko &amp;ndash; 1 punkt,&lt;/li&gt;&lt;li&gt;nazwisko rodowe &amp;ndash; 1 punkt (tylko kobiety, które mają co najmniej jeden związek),&lt;/li&gt;&lt;li&gt;domyślne zdjęcie &amp;ndash; 1 punkt,&lt;/li&gt;&lt;li&gt;data urodzenia &amp;ndash; 2 punkty za pełną datę, 1 punkt za niepełną,&lt;/li&gt;&lt;li&gt;miejsce urodzenia &amp;ndash; 1 punkt,&lt;/li&gt;&lt;li&gt;dla osób zmarłych także data zgonu (2 lub 1 punkt) i miejsce zgonu (1 punkt).&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Data completeness (GQI)&lt;/h3&gt;&lt;p&gt;The completeness of the database is the sum of the completeness of all persons divided by the number of persons and multiplied by 100.&lt;/p&gt;&lt;p&gt;The completeness of a person&apos;s data is the points earned divided by the points the person can earn:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;first name &amp;ndash; 1 point,&lt;/li&gt;&lt;li&gt;surname &amp;ndash; 1 point,&lt;/li&gt;&lt;li&gt;maiden name &amp;ndash; 1 point (only women with at least one union),&lt;/li&gt;&lt;li&gt;default picture &amp;ndash; 1 point,&lt;/li&gt;&lt;li&gt;birth date &amp;ndash; 2 points for a full date, 1 point for a partial one,&lt;/li&gt;&lt;li&gt;birth place &amp;ndash; 1 point,&lt;/li&gt;&lt;li&gt;for deceased persons also the death date (2 or 1 point) and the death place (1 point).&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Odśwież listę (F5)</source>
+        <translation>Refresh list (F5)</translation>
+    </message>
+    <message>
+        <source>Pokaż panel startowy</source>
+        <translation>Show the start panel</translation>
+    </message>
+    <message>
+        <source>Stopień wypełnienia danych</source>
+        <translation>Data completeness</translation>
+    </message>
+    <message>
+        <source>Edytuj...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Formularz rodzinny</source>
+        <translation>Family form</translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Wydruk PDF: Widok dziecka</source>
+        <translation>PDF printout: Child view</translation>
+    </message>
+    <message>
+        <source>Wydruk PDF: Widok dziecka - mąż</source>
+        <translation>PDF printout: Child view - husband</translation>
+    </message>
+    <message>
+        <source>Wydruk PDF: Widok dziecka - żona</source>
+        <translation>PDF printout: Child view - wife</translation>
+    </message>
+    <message>
+        <source>Wydruk PDF: Widok związku</source>
+        <translation>PDF printout: Union view</translation>
+    </message>
+    <message>
+        <source>Ustawienia wydruku...</source>
+        <translation>Printout settings...</translation>
+    </message>
+    <message>
+        <source>Pusty formularz</source>
+        <translation>Empty form</translation>
+    </message>
+    <message>
+        <source>Otwórz w</source>
+        <translation>Open in</translation>
+    </message>
+    <message>
+        <source>Pokaż drzewo</source>
+        <translation>Show tree</translation>
+    </message>
+    <message>
+        <source>Przodków</source>
+        <translation>Ancestors</translation>
+    </message>
+    <message>
+        <source>Przodków [układ wachlarza]</source>
+        <translation>Ancestors [fan layout]</translation>
+    </message>
+    <message>
+        <source>Przodków + rodzeństwo probanta</source>
+        <translation>Ancestors + siblings of the proband</translation>
+    </message>
+    <message>
+        <source>Potomków</source>
+        <translation>Descendants</translation>
+    </message>
+    <message>
+        <source>Przodków i Potomków</source>
+        <translation>Ancestors and Descendants</translation>
+    </message>
+    <message>
+        <source>Raport: Dane szczegółowe</source>
+        <translation>Report: Detailed data</translation>
+    </message>
+    <message>
+        <source>Usuń osobę</source>
+        <translation>Delete person</translation>
+    </message>
+    <message>
+        <source>Widok dziecka dla: </source>
+        <translation>Child view for: </translation>
+    </message>
+</context>
+<context>
+    <name>TekstyPrzypomnien</name>
+    <message>
+        <source>Rocznice urodzin (%1)</source>
+        <translation>Birthdays (%1)</translation>
+    </message>
+    <message>
+        <source>Rocznice zgonów (%1)</source>
+        <translation>Death anniversaries (%1)</translation>
+    </message>
+    <message>
+        <source>Imieniny (%1)</source>
+        <translation>Name days (%1)</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać szablonu strony rocznic: %1</source>
+        <translation>Cannot read the template of the anniversaries page: %1</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku: %1</source>
+        <translation>Cannot write the file: %1</translation>
+    </message>
+    <message>
+        <source>przypomnienie o rocznicach</source>
+        <translation>anniversary reminder</translation>
+    </message>
+    <message>
+        <source>Sprawdza przy logowaniu, czy w najbliższych dniach przypadają rocznice</source>
+        <translation>Checks at login whether anniversaries fall in the coming days</translation>
+    </message>
+    <message>
+        <source>plik o tej nazwie należy do innego programu</source>
+        <translation>a file of that name belongs to another program</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć folderu %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Nie można usunąć pliku: %1</source>
+        <translation>Cannot delete the file: %1</translation>
+    </message>
+    <message>
+        <source>Przy każdym logowaniu do systemu program sprawdzi, czy w najbliższych dniach przypadają rocznice, i powiadomi o nich.</source>
+        <translation>At every login the program will check whether anniversaries fall in the coming days, and tell you of them.</translation>
+    </message>
+    <message>
+        <source>Wpis uruchamiający przypomnienie zapisano w pliku:
+%1</source>
+        <translation>The entry that starts the reminder was written to the file:
+%1</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać wpisu uruchamiającego przypomnienie (%1): %2.</source>
+        <translation>Cannot write the entry that starts the reminder (%1): %2.</translation>
+    </message>
+    <message>
+        <source>Ustawienia zostały zapisane, ale przypomnienie nie uruchomi się samo.</source>
+        <translation>The settings have been saved, but the reminder will not start by itself.</translation>
+    </message>
+</context>
+<context>
+    <name>TekstyPulpitu</name>
+    <message>
+        <source>Data dodania: </source>
+        <translation>Added: </translation>
+    </message>
+    <message>
+        <source>Data edycji: </source>
+        <translation>Edited: </translation>
+    </message>
+    <message>
+        <source> dodane </source>
+        <translation> added </translation>
+    </message>
+    <message>
+        <source>dodane</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source> edytowane </source>
+        <translation> edited </translation>
+    </message>
+    <message>
+        <source>edytowane</source>
+        <translation>edited</translation>
+    </message>
+    <message>
+        <source>Ostatnio </source>
+        <translation>Recently </translation>
+    </message>
+    <message>
+        <source> osoby</source>
+        <translation> persons</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku: %1</source>
+        <translation>Cannot read the file: %1</translation>
     </message>
 </context>
 <context>

@@ -85,10 +85,10 @@ void BitBtnEdytujDaneOsobyClick(KVBaza& baza, CommandHost& host, std::optional<i
     if (id == -1 || !baza.FindOsoba(id))
         return;
     host.EdytujOsobe(id, osobaPulpitu.has_value(), true);
-    if (osobaPulpitu)
-        host.GenerujPulpit();
-    else
+    if (!osobaPulpitu)
         OdswiezPoEdycjiOsoby(baza, host);
+    // The editor's changes marked the desktop page out of date.
+    host.GenerujPulpit();
     host.OtworzFormularzRodzinny();
 }
 

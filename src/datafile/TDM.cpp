@@ -159,7 +159,8 @@ QString withoutExtension(const QString& path)
 // close and free.
 orma::LoadProgress* openProgressWindow()
 {
-    if (UstawieniaGlobalne::UkryjOknoWczytywania)
+    // The login reminder shows no window but its alert.
+    if (UstawieniaGlobalne::UkryjOknoWczytywania || gTrybPrzypomnien)
         return nullptr;
     return orma::openLoadProgress();
 }

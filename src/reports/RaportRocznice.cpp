@@ -12,6 +12,7 @@
 
 #include "datafile/RaportWydruk.h"
 #include "foundation/Clock.h"
+#include "foundation/DateHelpers.h"
 #include "foundation/DateNames.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/GenTeksty.h"
@@ -417,8 +418,9 @@ void KalendarzRocznic(ReportCanvas& canvas, const QString& title, const PlanerRo
     QDate data = planner.first;
     for (int r = 1; r <= dni; ++r, data = data.addDays(1)) {
         ReportCell& cell = t.cell(r, 0);
-        body::add(cell, QLocale().toString(data, QStringLiteral("dddd")), 0);
-        body::addNL(cell, QLocale().toString(data, QStringLiteral("d MMMM yyyy")), 0, 1);
+        // The interface language's names, whatever the system's locale.
+        body::add(cell, DayName(data.dayOfWeek()), 0);
+        body::addNL(cell, FormatDateWith(data, QStringLiteral("d mmmm yyyy")), 0, 1);
         body::setParaStyle(cell, 1);
         const int dow = data.dayOfWeek();
         int kolor = dow == 6 ? 0xD6D6D6 : (dow == 7 ? 0xFFAEAE : 0xFEFEFE);
@@ -432,7 +434,7 @@ void KalendarzRocznic(ReportCanvas& canvas, const QString& title, const PlanerRo
         if (r < 1 || r > dni || e.position < 0 || e.position >= poz)
             continue;
         QString tekst = e.caption;
-        if (e.position == 2 && gBaza)
+        if (e.isUnion && gBaza)
             if (TRodzina* z = gBaza->FindZwiazek(e.tag))
                 tekst = z->GetMazName(&OpisOsobyRaportu) + QLatin1Char('\n') + z->GetZonaName(&OpisOsobyRaportu);
         tekst.replace(QLatin1Char('('), QStringLiteral("\n("));

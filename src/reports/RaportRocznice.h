@@ -67,8 +67,14 @@ struct PlanerRocznic {
         int position = 0;  // the column (kind)
         QString caption;
         QStringList lines;
-        int tag = -1;      // the union of the union column
+        int tag = -1;      // the record: the person, or the union of a union entry
         int conflict = 0;  // 0 for the first of the items sharing a cell
+        // What the calendar tab and the reminder read of an entry.
+        int kind = 0;          // 0 birthday, 1 death, 2 union, 3 name day
+        int years = 0;         // not set for name days
+        bool isUnion = false;  // tag names a union
+        bool reminder = false; // the person (a spouse) has the reminder flag on
+        QString address;       // "mailto:" and an address, or empty
     };
     QDate first;
     QDate last;

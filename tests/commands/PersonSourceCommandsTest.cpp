@@ -278,6 +278,7 @@ TEST_F(Commands, AfterEditingThePersonsListIsResortedOnlyForChangedMarkerNumbers
     EXPECT_EQ(host.przerysowane, QList<int>{ListaRodzaj::Osoby});
     EXPECT_TRUE(host.odswiezone.isEmpty());
     EXPECT_EQ(host.formularze, 1);
+    EXPECT_EQ(host.pulpity, 1) << "the desktop page follows an edit from the list too";
 
     host.numery = true;
     b.SortSettingsOsoby.Set(480, 0, -1, 0, -1, 0);
@@ -288,7 +289,7 @@ TEST_F(Commands, AfterEditingThePersonsListIsResortedOnlyForChangedMarkerNumbers
     // From the desktop: that person alone, the desktop rebuilt.
     BitBtnEdytujDaneOsobyClick(b, host, 5);
     EXPECT_EQ(host.edytowaneOsoby.last(), 5);
-    EXPECT_EQ(host.pulpity, 1);
+    EXPECT_EQ(host.pulpity, 3);
 }
 
 TEST_F(Commands, ParentsOpenTheUnionOfTheChildAndUnionsRefreshTheSpouses)

@@ -432,8 +432,15 @@ TEST_F(Bodies, AnniversaryCalendarDropsPastRowsAndColumns)
     p.last = QDate(2024, 6, 25);
     p.captions = {QString(), QStringLiteral("Urodziny"), QStringLiteral("Zgony"), QStringLiteral("Związki"),
                   QStringLiteral("Imieniny")};
-    p.items = {{6, 0, QStringLiteral("Jan (50)"), {QStringLiteral("linia")}, -1, 0},
-               {6, 0, QStringLiteral("Ewa"), {}, -1, 1}};
+    PlanerRocznic::Element jan;
+    jan.begin = 6;
+    jan.caption = QStringLiteral("Jan (50)");
+    jan.lines = {QStringLiteral("linia")};
+    PlanerRocznic::Element ewa;
+    ewa.begin = 6;
+    ewa.caption = QStringLiteral("Ewa");
+    ewa.conflict = 1;
+    p.items = {jan, ewa};
     KalendarzRocznic(canvas, QStringLiteral("Kalendarz"), p, true, true, 10, true, true, true, true);
     const ReportTable& full = canvas.RVR->blocks.back().asTable();
     EXPECT_EQ(full.rows.size(), 16u);

@@ -6,6 +6,7 @@
 
 #include "chart/TrybWyjscia.h"
 #include "commands/ui/MainWindowCommands.h"
+#include "dashboard/ui/DashboardWindows.h"
 #include "datafile/TDM.h"
 #include "editors/Geocoding.h"
 #include "editors/UnionEditor.h"
@@ -288,8 +289,17 @@ int main(int argc, char* argv[])
         MainWindowCommandHost::multimedia.aktualizujLacza = AktualizujLaczaOkno;
         MainWindowCommandHost::multimedia.importWersjiStacjonarnej = ImportWersjiStacjonarnejOkno;
         // The tabs' commands, once every window they open exists.
-        InstallMainWindowCommands(mainWindow);
+        MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow);
+        // The desktop page, the calendar and the reminders; the shell's and
+        // the commands' rebuilds of the desktop page reach it here.
+        InstallDashboard(*polecenia);
+        TFormSlownikDrzew::desktopPage = [](int rodzaj, bool animA, bool animB) {
+            GenerujPulpitOkna(rodzaj, animA, animB);
+        };
         if (mainWindow.Konczenie())
+            return 0;
+        // Started at login as the reminder: no window but its alert, then the end.
+        if (MonitorRocznic(mainWindow))
             return 0;
         // The chart library lies above the shell, so the program hands it the
         // settings the shell has just located.

@@ -422,7 +422,7 @@ int MainWindowCommandHost::ListaAktywnejZakladki() const
 
 void MainWindowCommandHost::OdswiezListyZakladek() { m_okno.Odwie1Click(false); }
 
-void MainWindowCommandHost::GenerujPulpit() {}
+void MainWindowCommandHost::GenerujPulpit() { m_okno.GenerujPulpit(0, false, false); }
 
 // ---- bulk edits, find and replace, corrections ---------------------------------------
 

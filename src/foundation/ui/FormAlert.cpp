@@ -61,6 +61,9 @@ TFormAlert::TFormAlert(QWidget* parent)
     HTMLStaticText1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     HTMLStaticText1->setOpenExternalLinks(false);
     HTMLStaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The link goes to a line of its own rather than being cut off when the
+    // interface's font is wider than the window.
+    HTMLStaticText1->setWordWrap(true);
     HTMLStaticText1->setText(alertHtml());
 
     const int closeSize = 19;

@@ -1055,6 +1055,7 @@ void TFormSlownikDrzew::OdswiezWszystkieListy()
     OdswiezListeKartGrobow(-1, true);
     OdswiezListeMiejsc(-1, true);
     ProgramDatabase().SetPulpitDirty(true);
+    GenerujPulpit(0, true, true);
 }
 
 void TFormSlownikDrzew::Odwie1Click(bool byUser)
@@ -1101,6 +1102,11 @@ void TFormSlownikDrzew::PageControl1Change()
         OdswiezListeMiejsc(ZapamietaneId(ListaRodzaj::Miejsca), true);
     if (QTableView* v = ListaWgIndeksu(lista); v && v->isVisible())
         v->setFocus();
+    const QString zakladka = m_pageControl->currentWidget() ? m_pageControl->currentWidget()->objectName() : QString();
+    if (zakladka == QLatin1String("TabSheetPulpit"))
+        GenerujPulpit(0, true, true);
+    else if (zakladka == QLatin1String("TabSheetKalendarz"))
+        OdswiezKalendarz();
 }
 
 void TFormSlownikDrzew::UzupelnijRozmiaryZdjecGrupowych()

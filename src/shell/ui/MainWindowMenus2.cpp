@@ -312,7 +312,7 @@ void TFormSlownikDrzew::Ustawieniaprogramu1Click()
         OdswiezListeOsob(-1, aktywna == QLatin1String("TabSheetOsoby"));
         OdswiezListeZwiazkow(-1, aktywna == QLatin1String("TabSheetrodziny"));
     }
-    // The desktop page is rebuilt by its own library when it is shown next.
+    GenerujPulpit(0, false, false);
 }
 
 // ---- update check and the new-version window ------------------------------------
@@ -362,8 +362,13 @@ void TFormSlownikDrzew::Widoki1Click(int tag)
 {
     if (tag < 0 || tag >= m_pageControl->count())
         return;
-    m_pageControl->setCurrentIndex(tag);
-    // The calendar refreshes itself when its tab is shown.
+    // Changing the tab fills the calendar; asked for while it is shown, it
+    // is filled again.
+    if (m_pageControl->currentIndex() == tag && m_pageControl->widget(tag)->objectName() ==
+                                                     QLatin1String("TabSheetKalendarz"))
+        OdswiezKalendarz();
+    else
+        m_pageControl->setCurrentIndex(tag);
 }
 
 // ---- date formats -----------------------------------------------------------------
@@ -515,6 +520,11 @@ bool TFormSlownikDrzew::FormShortCut(QKeyEvent* key)
         }
         return false;
     }
+    if (k == Qt::Key_Escape && mods == Qt::NoModifier && calendarStop) {
+        // A calendar fill that is running stops at its next record.
+        calendarStop();
+        return false;
+    }
     if (k == Qt::Key_F10 && mods == Qt::NoModifier) {
         switch (lista) {
         case 2: WyczyscFiltrOsob(); return true;
@@ -633,12 +643,19 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
     item(menu, QT_TR_NOOP("Dodaj do rodziny"), !wybrane.isEmpty() && QList<int>{2, 3, 4, 5, 7}.contains(lista),
          true);
     item(menu, QT_TR_NOOP("Przenieś zdjęcie do zdjęć grupowych"), true, multimedia && !viewer);
-    QMenu* kalendarz = submenu(QT_TR_NOOP("Kalendarz rocznic"), true, true);
-    for (const char* c : {QT_TR_NOOP("Pokaż osoby z włączonym przypominaniem o rocznicach"),
-                          QT_TR_NOOP("Pokaż osoby z wyłączonym przypominaniem o rocznicach"),
-                          QT_TR_NOOP("Włącz przypominanie o rocznicach dla zaznaczonych osób"),
-                          QT_TR_NOOP("Wyłącz przypominanie o rocznicach dla zaznaczonych osób")})
-        item(kalendarz, c, true, osoby);
+    // The reminder flag of the persons the list shows, and the reminder's settings.
+    QMenu* kalendarz = submenu(QT_TR_NOOP("Kalendarz rocznic"), osoby, osoby);
+    const std::pair<const char*, int> przypomnienia[] = {
+        {QT_TR_NOOP("Pokaż na liście osób, osoby z włączoną opcją Przypominaj o  rocznicach"), 1},
+        {QT_TR_NOOP("Pokaż na liście osób, osoby z wyłączoną opcją Przypominaj o  rocznicach"), 4},
+        {QT_TR_NOOP("Ustaw opcję Przypominaj o rocznicach dla wszystkich osób z  listy"), 2},
+        {QT_TR_NOOP("Usuń opcję Przypominaj o rocznicach dla wszystkich osób z  listy"), 3},
+    };
+    for (const auto& [caption, tag] : przypomnienia)
+        item(kalendarz, caption, !viewer || tag == 1 || tag == 4, true);
+    kalendarz->addSeparator();
+    item(kalendarz, QT_TR_NOOP("Konfiguruj kalendarz ..."), gTeksty->KodJezyka == QLatin1String("PL") && !viewer,
+         true);
 
     const bool kategorie = (multimedia || lista == 5) && !viewer;
     const bool zaznaczony = !wybrane.isEmpty();

@@ -24,7 +24,7 @@ public:
     {
         const bool map = kind == BrowserKind::Map;
         QWebEngineSettings* s = settings();
-        s->setAttribute(QWebEngineSettings::JavascriptEnabled, map);
+        s->setAttribute(QWebEngineSettings::JavascriptEnabled, map || kind == BrowserKind::Desktop);
         s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
         s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, map);
         s->setAttribute(QWebEngineSettings::PluginsEnabled, false);

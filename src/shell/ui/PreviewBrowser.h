@@ -36,9 +36,11 @@ private:
 };
 
 // What a browser shows: the preview panes' pages (JavaScript off, local
-// pages may not reach remote addresses), or the places map page, whose
-// embedded map script runs and loads its map tiles from the web.
-enum class BrowserKind { Preview, Map };
+// pages may not reach remote addresses), the places map page, whose
+// embedded map script runs and loads its map tiles from the web, or the
+// desktop page, whose own local script runs and which reaches nothing
+// remote.
+enum class BrowserKind { Preview, Map, Desktop };
 // The embedded web engine. Navigations the page makes within itself (a
 // link to an anchor) reach the handler as well.
 PreviewBrowser* CreateWebEngineBrowser(QWidget* parent, BrowserKind kind = BrowserKind::Preview);

@@ -194,6 +194,13 @@ constexpr MenuEntry kMenu[] = {
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"), QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kalkulator dat ..."),
      0},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kalendarz rocznic - konfiguracja ..."),
+     HideViewer | HidePortable | HideEnglish},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Nazwy rocznic ślubnych"), 0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kartka z kalendarza"), 0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Arkusze genealogiczne"), Enabled | Submenu},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Narzędzia"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "(PDF)  Karta osoby"), 0, "Arkusze genealogiczne"},
@@ -237,11 +244,6 @@ constexpr MenuEntry kMenu[] = {
      0},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Historia rodziny"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Generuj raport ..."), 0},
-    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kalendarz rocznic"),
-     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kalendarz rocznic - konfiguracja ..."),
-     HideViewer | HidePortable | HideEnglish},
-    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Kalendarz rocznic"),
-     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Konfiguruj kalendarz ..."), HideEnglish},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Portal"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Załóż konto w portalu ..."), HideViewer},
     // The languages are named in their own language, whatever the interface's.
@@ -270,7 +272,6 @@ struct MenuVisibility {
 };
 constexpr MenuVisibility kMenuVisibility[] = {
     {"&Edycja", HideViewer},
-    {"Kalendarz rocznic", HideViewer},
     {"Portal", HideEnglish},
 };
 
@@ -409,6 +410,11 @@ TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
         gFolderKolumn = f.ColumnSetFolder;
         gFolderFiltrow = f.FilterFolder;
     }
+
+    // "checkCalendar", exactly so, runs the program as the login reminder;
+    // the viewer edition never does.
+    gTrybPrzypomnien = !WersjaPrzegladarki() && !m_options.arguments.isEmpty() &&
+                       m_options.arguments.first() == QLatin1String("checkCalendar");
 
     WczytajUstawienia();
 
@@ -927,6 +933,13 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
             m_pageControl->setVisible(true);
             baza.SetModified(dm.IdsAssigned);
             UstawTytulOkna();
+            const QString aktywna = m_pageControl->currentWidget()->objectName();
+            if (aktywna == QLatin1String("TabSheetPulpit")) {
+                baza.SetPulpitDirty(true);
+                GenerujPulpit(0, true, true);
+            } else if (aktywna == QLatin1String("TabSheetKalendarz")) {
+                OdswiezKalendarz();
+            }
         }
         return true;
     } catch (const std::exception& e) {
@@ -1126,6 +1139,10 @@ void TFormSlownikDrzew::FormActivate()
             idx = 1;
         if (idx >= 0 && idx < m_pageControl->count())
             m_pageControl->setCurrentIndex(idx);
+        if (PulpitShow != 2) {
+            m_pageControl->setCurrentIndex(0);
+            GenerujPulpit(2, false, false);
+        }
     }
     m_pierwszaAktywacja = false;
 }
@@ -1143,6 +1160,7 @@ void TFormSlownikDrzew::TimerActivateTimer()
     if (m_aktywnyModul >= 0 && m_aktywnyModul < m_pageControl->count() &&
         m_pageControl->isTabVisible(m_aktywnyModul))
         m_pageControl->setCurrentIndex(m_aktywnyModul);
+    GenerujPulpit(0, true, true);
 }
 
 void TFormSlownikDrzew::Zakoncz()
@@ -1189,6 +1207,14 @@ void TFormSlownikDrzew::WybierzPlikStartowy(QString& plik)
             else
                 orma::showMessage(GetTekst(236));
         }
+    }
+    // The reminder opens the data only when it has something to look for;
+    // the portable edition's reminder never has.
+    if (gTrybPrzypomnien) {
+        if (gWersjaMobilna || !MonitorWlaczony ||
+            !(MonitorDataUR || MonitorDataIM || MonitorDataZW || MonitorDataZGON))
+            plik.clear();
+        return;
     }
     if (gWersjaMobilna) {
         plik = f.PortableBase + QStringLiteral("KV-DANE/genealogia.kv");
@@ -1329,6 +1355,8 @@ void TFormSlownikDrzew::closeEvent(QCloseEvent* event)
     ZapiszUstawienia();
     if (gZapamietajPolozenieOkien)
         gPolozenieOkien.SaveAll(QApplication::topLevelWidgets(), this);
+    if (desktopBanners)
+        desktopBanners();
     event->accept();
 }
 

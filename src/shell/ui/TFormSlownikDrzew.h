@@ -286,6 +286,27 @@ public:
     // recorder on the offscreen platform).
     static inline std::function<PreviewBrowser*(QWidget* parent)> previewBrowserFactory;
 
+    // ---- the desktop page and the anniversary calendar -------------------------
+    // Set by the dashboard at program start; unset, nothing is built or filled.
+    // The desktop page: kind 0 the full page, 1 the empty panel, 2 the start
+    // page; animA and animB animate the statistics bars.
+    static inline std::function<void(int rodzaj, bool animA, bool animB)> desktopPage;
+    void GenerujPulpit(int rodzaj, bool animA, bool animB)
+    {
+        if (desktopPage)
+            desktopPage(rodzaj, animA, animB);
+    }
+    // The calendar tab filled again; Escape asks a running fill to stop.
+    static inline std::function<void()> calendarRefresh;
+    static inline std::function<void()> calendarStop;
+    void OdswiezKalendarz()
+    {
+        if (calendarRefresh)
+            calendarRefresh();
+    }
+    // The start page's banners made from the open data, when the window closes.
+    static inline std::function<void()> desktopBanners;
+
     // ---- tiles and the multimedia filter menu ----------------------------------
     // "Lista" (odd tags) and "Kafelki" (even tags) of the tabs: 1/2 multimedia,
     // 3/4 group photos, 5/6 grave cards, 7/8 places, 9/10 persons, 11/12 unions.

@@ -1,0 +1,227 @@
+// The desktop page in the real web engine: its own script runs (the bars
+// widen and take their colours), its links reach the handler and run their
+// commands, and a web address goes out while the page stays. The engine
+// needs a display: the program starts its own Xvfb and runs on it.
+
+#include "DashboardFixtures.h"
+#include "TemporaryHome.h"
+#include "dashboard/LinkiPulpitu.h"
+#include "dashboard/StronaPulpitu.h"
+#include "platform/ProcessSetup.h"
+#include "shell/ui/PreviewBrowser.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace dashboard_fixtures;
+using namespace orma::pulpit;
+
+namespace {
+
+pid_t g_xvfb = -1;
+bool g_display = false;
+
+// Starts Xvfb on the first free display of our own numbers (:670-:679, so
+// it never takes one another program counts on); the number, or -1.
+int StartXvfb(const std::string& binary)
+{
+    for (int n = 670; n <= 679; ++n) {
+        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        std::error_code ec;
+        if (std::filesystem::exists(lock, ec) || std::filesystem::exists(socket, ec))
+            continue;
+        const std::string display = ":" + std::to_string(n);
+        g_xvfb = fork();
+        if (g_xvfb == 0) {
+            execl(binary.c_str(), "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (g_xvfb < 0)
+            return -1;
+        // Ready once its socket is there; gone when another took the number.
+        for (int i = 0; i < 200; ++i) {
+            if (waitpid(g_xvfb, nullptr, WNOHANG) == g_xvfb) {
+                g_xvfb = -1;
+                break;
+            }
+            if (std::filesystem::exists(socket, ec))
+                return n;
+            usleep(50000);
+        }
+        if (g_xvfb > 0) {
+            kill(g_xvfb, SIGTERM);
+            waitpid(g_xvfb, nullptr, 0);
+            g_xvfb = -1;
+        }
+    }
+    return -1;
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// The value of a script in the page, waited for.
+QVariant Evaluate(QWebEnginePage* page, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    WaitFor([&] { return done; }, 10000);
+    return result;
+}
+
+class DesktopEngine : public DashboardTest
+{
+};
+
+} // namespace
+
+TEST_F(DesktopEngine, ThePagesScriptRunsAndItsLinksRunTheirCommands)
+{
+    if (!g_display)
+        GTEST_SKIP() << "no Xvfb binary: the embedded web engine needs a display";
+    TDaneOsoby* o = Osoba(7, "Kowalski");
+    o->Dataur = Data(1950, 6, 15);
+    o->Datawstawienia = DateToDayNumber(Dzis());
+    Osoba(8, "Nowak", "Anna", 0)->Datawstawienia = DateToDayNumber(Dzis());
+
+    NagrywajacyHost host;
+    StanPulpitu stan;
+    OknaPulpitu okna;
+    QList<QUrl> external;
+    std::unique_ptr<PreviewBrowser> browser(CreateWebEngineBrowser(nullptr, BrowserKind::Desktop));
+    okna.otworzZewnetrznie = [&](const QUrl& u) { external << u; };
+    okna.generuj = [&](int rodzaj, bool a, bool b) {
+        const WynikPulpitu w = GenerujPulpit(baza(), rodzaj, a, b, stan.NumerPanelaStatystyk);
+        if (w.zbudowano)
+            browser->Navigate(QUrl::fromLocalFile(w.plik));
+    };
+    browser->SetHandler(
+        [&](const QUrl& u) { return ObsluzLinkPulpitu(u, PlikStronyPulpitu(), baza(), host, stan, okna); });
+    int loads = 0;
+    QObject::connect(browser.get(), &PreviewBrowser::loadFinished, [&](bool ok) { loads += ok ? 1 : 0; });
+    browser->resize(900, 700);
+    browser->show();
+
+    auto* view = browser->findChild<QWebEngineView*>();
+    ASSERT_NE(view, nullptr);
+    QWebEngineSettings* settings = view->page()->settings();
+    EXPECT_TRUE(settings->testAttribute(QWebEngineSettings::JavascriptEnabled)) << "the page's own script";
+    EXPECT_FALSE(settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+    EXPECT_FALSE(settings->testAttribute(QWebEngineSettings::JavascriptCanOpenWindows));
+
+    baza().SetPulpitDirty(true);
+    okna.generuj(StronaPelna, true, true);
+    ASSERT_TRUE(WaitFor([&] { return loads >= 1; }, 60000));
+    ASSERT_EQ(browser->Loaded().size(), 1);
+    EXPECT_EQ(QFileInfo(browser->Loaded().last().toLocalFile()).fileName(), QStringLiteral("index.html"));
+
+    // The general statistics' bars start at no width in red and the script
+    // widens them and gives them their colours.
+    QString bar;
+    EXPECT_TRUE(WaitFor([&] {
+        bar = Evaluate(view->page(), QStringLiteral("(function(){var p=document.querySelector('.stat_bar');"
+                                                    "return p ? p.style.width + ' ' + getComputedStyle(p)"
+                                                    ".backgroundColor : 'none';})()"))
+                  .toString();
+        return !bar.isEmpty() && bar != QLatin1String("none") && !bar.startsWith(QLatin1String("0%")) &&
+               !bar.contains(QLatin1String("rgb(255, 0, 0)"));
+    }, 15000)) << bar.toStdString();
+
+    // A person's link opens the editor and the page follows.
+    view->page()->runJavaScript(QStringLiteral("document.querySelector('a[href=\"person_edit_7\"]').click();"),
+                                QWebEngineScript::ApplicationWorld);
+    ASSERT_TRUE(WaitFor([&] { return !host.edytowaneOsoby.isEmpty(); }, 10000));
+    EXPECT_EQ(host.edytowaneOsoby, QList<int>{7});
+    EXPECT_EQ(host.pulpity, 1);
+
+    // A panel of the statistics menu rebuilds the page with that panel, its
+    // menu entry now disabled.
+    view->page()->runJavaScript(QStringLiteral("document.querySelector('a[href=\"stat_surname\"]').click();"),
+                                QWebEngineScript::ApplicationWorld);
+    ASSERT_TRUE(WaitFor([&] { return loads >= 2; }, 30000));
+    EXPECT_EQ(stan.NumerPanelaStatystyk, 1);
+    QString disabled;
+    EXPECT_TRUE(WaitFor([&] {
+        disabled = Evaluate(view->page(), QStringLiteral("(function(){var a=document.querySelector("
+                                                         "'a.dropdown-item.disabled');"
+                                                         "return a ? a.getAttribute('href') : '';})()"))
+                       .toString();
+        return disabled == QLatin1String("stat_surname");
+    }, 10000)) << disabled.toStdString();
+    EXPECT_TRUE(external.isEmpty());
+
+    // A web address goes out and the page stays.
+    view->page()->runJavaScript(QStringLiteral("location.href = 'https://example.org/x';"),
+                                QWebEngineScript::ApplicationWorld);
+    ASSERT_TRUE(WaitFor([&] { return !external.isEmpty(); }, 10000));
+    EXPECT_EQ(external.first(), QUrl(QStringLiteral("https://example.org/x")));
+    EXPECT_EQ(QFileInfo(browser->Loaded().last().toLocalFile()).fileName(), QStringLiteral("index.html"));
+    EXPECT_EQ(QFileInfo(view->url().toLocalFile()).fileName(), QStringLiteral("index.html"));
+    browser.reset();
+}
+
+int main(int argc, char** argv)
+{
+    InitProcessEnvironment();
+    const std::string home = orma::test::makeTemporaryHome();
+    orma::test::setTestHome(QString::fromStdString(home));
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        listing = listing || std::string(argv[i]).rfind("--gtest_list_tests", 0) == 0;
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    int display = -1;
+    if (!listing && !xvfb.isEmpty())
+        display = StartXvfb(xvfb.toStdString());
+    if (display >= 0) {
+        g_display = true;
+        setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // Chromium refuses to start as root inside its sandbox.
+        if (geteuid() == 0) {
+            const char* old = getenv("QTWEBENGINE_CHROMIUM_FLAGS");
+            setenv("QTWEBENGINE_CHROMIUM_FLAGS", (std::string(old ? old : "") + " --no-sandbox").c_str(), 1);
+        }
+    } else {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    int rc = 0;
+    {
+        QApplication app(argc, argv);
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        ::testing::InitGoogleTest(&argc, argv);
+        rc = RUN_ALL_TESTS();
+    }
+    if (g_xvfb > 0) {
+        kill(g_xvfb, SIGTERM);
+        waitpid(g_xvfb, nullptr, 0);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    return rc;
+}
