@@ -21,6 +21,7 @@
 #include <QWebEngineView>
 
 #include <csignal>
+#include <dlfcn.h>
 #include <filesystem>
 #include <memory>
 #include <sys/wait.h>
@@ -209,6 +210,10 @@ int main(int argc, char** argv)
     } else {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
+    // The software GL driver is unloaded before the sanitized build's leak
+    // check at exit, which could then not name the driver's own leaks; kept
+    // loaded, they are suppressed by its name.
+    (void)dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     int rc = 0;
     {
