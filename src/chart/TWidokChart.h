@@ -163,7 +163,6 @@ public:
     int WysokoscBitmapy = 0;
     QImage Bitmapa;                      // off-screen picture the tree window paints from
     QImage Tekstura;                     // cached background texture; null when not loaded
-    ChartScene Scena;                    // what the last drawing produced
     KVDrzewo Graf;                       // the All-In-One graph of view type 5
 
 private:

@@ -4,7 +4,6 @@
 #include "chart/DrawingPrimitives.h"
 #include "chart/HotPdf.h"
 #include "chart/TWidokChart.h"
-#include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
 #include "model/TDaneOsoby.h"
 #include "model/TUstawiniaWidoku.h"
@@ -174,8 +173,7 @@ void RysujWachlarz(ChartScene& scene, TWidokChart& w, int x0, int y0)
                     double sweep, const Found& found) {
                     QStringList l = segmentLines(found);
                     int fill = -1;
-                    int outline = 0x808080;
-                    double grubosc = 1;
+                    int wyroznienie = -1;
                     if (found.element) {
                         TElement& e = *found.element;
                         ObiektGraficzny& czesc = found.second ? e.Para.Obiekt : e.Osoba;
@@ -190,16 +188,17 @@ void RysujWachlarz(ChartScene& scene, TWidokChart& w, int x0, int y0)
                         czesc.SetX(px);
                         czesc.SetY(py);
                         fill = czesc.Styl.OpisKolor;
-                        if (e.Zaznaczony && czesc.Styl.OpisKolorCien != -1 && !IsExportMode()) {
-                            outline = 255;
-                            grubosc = 2;
-                        }
+                        // A selected segment is outlined in red on screen.
+                        if (e.Zaznaczony && czesc.Styl.OpisKolorCien != -1)
+                            wyroznienie = 255;
                     }
                     SceneShape s;
                     s.path = path;
                     s.fill = fill;
-                    s.outline = outline;
-                    s.lineWidth = grubosc;
+                    s.outline = 0x808080;
+                    s.lineWidth = 1;
+                    s.highlightOutline = wyroznienie;
+                    s.highlightWidth = 2;
                     scene.add(std::move(s));
                     Q_UNUSED(numer);
                     if (g == 2 || g >= 6) {

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "chart/TrybWyjscia.h"
+#include "chart/KVDrzewo.h"
 #include "commands/ui/MainWindowCommands.h"
 #include "datafile/TDM.h"
 #include "editors/Geocoding.h"
