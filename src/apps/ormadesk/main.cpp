@@ -259,6 +259,7 @@ int main(int argc, char* argv[])
         // The tree settings dialog and the parameter-set dialog live for the
         // whole run; the users' texture copies lie in the folder of zestawy.xml.
         TFormGenWidok formGenWidok(&mainWindow);
+        formWidokDrzewa.OknoUstawien = &formGenWidok;
         TFormZestawyParametrow formZestawyParametrow(&mainWindow);
         UstawFolderTekstur(Foldery().ParameterSetFolder);
         TFormKonfiguratorNarzedzi konfiguratorNarzedzi(&mainWindow);
