@@ -206,6 +206,10 @@ int main(int argc, char* argv[])
             }
         };
         InstallRecordEditorWindows();
+        // The main window's task list and file properties.
+        TFormSlownikDrzew::taskList = [](QWidget*) { PokazZadania(0, -1); };
+        TFormSlownikDrzew::fileProperties = [](QWidget* parent) { PokazWlasciwosciPliku(parent, QString()); };
+        mainWindow.PolaczEdytoryRekordow();
         // The tree window and its settings dialog reach the person editor and
         // the picker of the run.
         TFormWidokDrzewa::pokazOsobe = [](int idOsoby, int kod, QWidget*) {
