@@ -82,14 +82,13 @@ void BM_OdswiezEkran(benchmark::State& state)
     w.SetBitmapSize(1920, 1080);
     w.ScrollX = w.SzerokoscWykresu / 2;
     w.ScrollY = state.range(0) == 0 ? 0 : std::max(0, w.WysokoscWykresu - 1080);
-    ChartScene s;
     for (auto _ : state) {
-        s = OdswiezBitmape(w);
+        const ChartScene& s = OdswiezBitmape(w);
         benchmark::DoNotOptimize(s.items.size());
     }
     state.counters["chart_boxes"] = countBoxes(w.Korzen);
-    state.counters["scene_items"] = static_cast<double>(s.items.size());
-    state.counters["scene_bytes"] = static_cast<double>(sceneBytes(s));
+    state.counters["scene_items"] = static_cast<double>(w.ScenaEkranu.items.size());
+    state.counters["scene_bytes"] = static_cast<double>(sceneBytes(w.ScenaEkranu));
 }
 BENCHMARK(BM_OdswiezEkran)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

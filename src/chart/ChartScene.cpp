@@ -76,6 +76,16 @@ void ChartScene::clear()
     m_pictures = std::make_shared<Pictures>();
 }
 
+void ChartScene::restartSharingPictures(const ChartScene& other)
+{
+    items.clear();
+    m_pictures = other.m_pictures;
+    m_targets = SceneTarget::All;
+    PunktStartuLacznika = QPointF();
+    PunktZalamaniaLacznika = QPointF();
+    ZdjeciaBezOzdob = false;
+}
+
 ChartScene ChartScene::sharingPictures() const
 {
     ChartScene scene;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -71,9 +72,26 @@ struct SceneFrame {
     SceneTargets targets = SceneTarget::All;
 };
 
+// A painter path that moves without touching its reference count.
+// QPainterPath has no move constructor of its own: without one a scene's
+// item list would copy every item each time it grows.
+struct MovablePath : QPainterPath {
+    MovablePath() = default;
+    MovablePath(const QPainterPath& path) : QPainterPath(path) {}
+    MovablePath(const MovablePath&) = default;
+    MovablePath(MovablePath&& other) noexcept { swap(other); }
+    MovablePath& operator=(const MovablePath&) = default;
+    MovablePath& operator=(MovablePath&& other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+    ~MovablePath() = default;
+};
+
 // A closed or open path filled and/or stroked (dots, arrow heads, shapes).
 struct SceneShape {
-    QPainterPath path;
+    MovablePath path;
     int fill = -1;
     int outline = -1;
     double lineWidth = 1;
@@ -168,6 +186,7 @@ struct SceneHtmlBlock {
 };
 
 using SceneItem = std::variant<SceneLine, SceneFrame, SceneShape, SceneText, ScenePicture, SceneHtmlBlock>;
+static_assert(std::is_nothrow_move_constructible_v<SceneItem>, "a growing scene moves its items");
 
 // The outputs of an item.
 SceneTargets TargetsOf(const SceneItem& item);
@@ -178,8 +197,19 @@ public:
     std::vector<SceneItem> items;
 
     // Appends an item; while a TargetScope is open the item is for its
-    // outputs only.
+    // outputs only (one left for no output is not added).
     void add(SceneItem item);
+    // The same for one kind of item, built in place in the list.
+    template <class Item, class = std::enable_if_t<!std::is_same_v<Item, SceneItem>>>
+    void add(Item item)
+    {
+        if (m_targets != SceneTarget::All) {
+            item.targets &= m_targets;
+            if (item.targets == 0)
+                return;
+        }
+        items.emplace_back(std::in_place_type<Item>, std::move(item));
+    }
     bool isEmpty() const { return items.empty(); }
     // The items and the pictures (a file read again afterwards is loaded anew).
     void clear();
@@ -189,6 +219,10 @@ public:
     // An empty scene whose pictures are those of this one (the further pages
     // of one document); clearing either gives it pictures of its own again.
     ChartScene sharingPictures() const;
+    // Empties the scene for a new drawing (the items, the state of the
+    // drawing and the item outputs), keeping the storage of its item list,
+    // and gives it the pictures of `other`.
+    void restartSharingPictures(const ChartScene& other);
 
     // One shared picture per file: loaded once, null when it cannot be read.
     std::shared_ptr<const QImage> picture(const QString& path);

@@ -194,13 +194,21 @@ void RysujObrazTla(ChartScene& scene, TWidokChart& w, int ox, int oy)
 
 ChartScene RysujWidok(TWidokChart& w, ChartOutput& out, int offsetX, int offsetY, double wspolczynnik, bool eksport)
 {
+    ChartScene scene;
+    RysujWidokDo(scene, w, out, offsetX, offsetY, wspolczynnik, eksport);
+    return scene;
+}
+
+void RysujWidokDo(ChartScene& scene, TWidokChart& w, ChartOutput& out, int offsetX, int offsetY, double wspolczynnik,
+                  bool eksport)
+{
     const TUstawiniaWidoku& u = w.Widok.Ustawienia;
     // The pages of one printout show the same pictures: read once, and put
     // into the document once.
-    ChartScene scene = out.Obrazy.sharingPictures();
+    scene.restartSharingPictures(out.Obrazy);
     const bool ekran = !eksport && out.Cel() == SceneTarget::Screen;
     if (ekran && w.Bitmapa.isNull())
-        return scene;
+        return;
 
     const double skala = u.Skala / 100.0;
     if (ekran) {
@@ -232,13 +240,13 @@ ChartScene RysujWidok(TWidokChart& w, ChartOutput& out, int offsetX, int offsetY
 
     if (ekran && u.RysujGraniceStron)
         pageGrid(scene, w);
-    return scene;
 }
 
-ChartScene OdswiezBitmape(TWidokChart& w)
+const ChartScene& OdswiezBitmape(TWidokChart& w)
 {
     ChartOutput ekran;
-    ChartScene scene = RysujWidok(w, ekran);
+    ChartScene& scene = w.ScenaEkranu;
+    RysujWidokDo(scene, w, ekran);
     if (w.Bitmapa.isNull())
         return scene;
     QPainter p(&w.Bitmapa);

@@ -24,9 +24,15 @@ class TWidokChart;
 // Draws the view at (offset + scroll origin) and returns the scene.
 ChartScene RysujWidok(TWidokChart& widok, ChartOutput& out, int offsetX = 0, int offsetY = 0,
                       double wspolczynnik = 1.0, bool eksport = false);
-// The screen: draws the view for its window and paints the scene on the
-// view's bitmap at the zoom (nothing without a bitmap); gives the scene.
-ChartScene OdswiezBitmape(TWidokChart& widok);
+// The same into a scene the caller keeps, emptied first but keeping its
+// storage (for a caller that draws again and again); the scene shares the
+// output's pictures.
+void RysujWidokDo(ChartScene& scene, TWidokChart& widok, ChartOutput& out, int offsetX = 0, int offsetY = 0,
+                  double wspolczynnik = 1.0, bool eksport = false);
+// The screen: draws the view for its window into its screen scene
+// (ScenaEkranu) and paints that on the view's bitmap at the zoom (nothing
+// without a bitmap); gives the scene.
+const ChartScene& OdswiezBitmape(TWidokChart& widok);
 // Copies the bitmap to a painter at (x, y) with the grey outline of the
 // visible area.
 void DrawBitmap(const TWidokChart& widok, QPainter& painter, int x, int y);
