@@ -874,6 +874,33 @@ TEST_F(RysujWidokTest, FanRingsAndTexts)
     }
 }
 
+// A paternal line of 30 generations: the rings past the fourth hold the
+// father and his unknown wife, and drawing them walks those, not the 2^29
+// numbers of the thirtieth generation (which held the window for minutes).
+TEST_F(RysujWidokTest, FanOfADeepAncestryDrawsOnlyItsAncestorsSegments)
+{
+    constexpr int Pokolenia = 32; // the root and 31 ancestors; the fan shows 30 rings
+    for (int i = 0; i < Pokolenia; ++i)
+        person(1000 + i, 1, QString::number(i).toUtf8().constData(), "Przodek", "", 2000 - 25 * i);
+    for (int i = 0; i + 1 < Pokolenia; ++i)
+        family(2000 + i, 1000 + i + 1, -1, {1000 + i});
+    TWidokChart& w = laidOut(4, 5, false, {}, 1000);
+    ASSERT_GE(w.NajglebszePokolenieP, 29);
+
+    const ChartScene& s = drawAll(w);
+    const int segmenty = countOf<SceneShape>(s);
+    // Rings 1 to 4 in full (1 + 2 + 4 + 8), then two segments in each of rings 5 to 30.
+    EXPECT_EQ(segmenty, 15 + 2 * 26);
+    EXPECT_TRUE(texts(s).join(QLatin1Char(' ')).contains(QStringLiteral("29 Przodek")));
+    EXPECT_FALSE(texts(s).join(QLatin1Char(' ')).contains(QStringLiteral("30 Przodek")));
+
+    // The fan's own PDF page takes the same segments.
+    PagedScene doc;
+    doc.pageSize = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
+    RysujWachlarzHotPdf(doc, w, 0, 0, 1.0);
+    EXPECT_TRUE(texts(doc.current()).join(QLatin1Char(' ')).contains(QStringLiteral("29 Przodek")));
+}
+
 TEST_F(StrukturaLiniowaTest, RefreshDrawsTheRowsInTheWindow)
 {
     for (const int tryb : {1, 2}) {
