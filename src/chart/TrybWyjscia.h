@@ -18,6 +18,7 @@ namespace orma { class Progress; }
 //     ChartOutput out;                  // made by the caller, one per output
 //     out.SetPdfMode();                 // or SetHtmlMode, SetSvgMode; the screen: none
 //     ChartScene scene = RysujWidok(widok, out, x, y);   // chart/RysujWidok.h
+//                                       // (RysujWidokDo: into a scene kept for the next drawing)
 //     PainterSink(painter, out).paint(scene);   // PDF, printer, pictures, screen
 //     HtmlSink(out).write(scene);       // into out.ListaHTML and out.ListaRysowania
 //     SvgSink(out).write(scene);        // into out.ListaRysowania
