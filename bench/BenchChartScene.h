@@ -24,6 +24,12 @@ inline std::size_t sceneBytes(const ChartScene& scene)
             return bytes;
         }
         std::size_t operator()(const ScenePicture& p) const { return p.file.capacity() * sizeof(QChar); }
+        std::size_t operator()(const SceneHtmlBlock& b) const
+        {
+            return (b.title.capacity() + b.titleFont.capacity() + b.description.capacity()
+                    + b.descriptionFont.capacity())
+                   * sizeof(QChar);
+        }
     };
     std::size_t bytes = scene.items.capacity() * sizeof(SceneItem);
     for (const SceneItem& item : scene.items)

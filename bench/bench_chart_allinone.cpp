@@ -121,13 +121,15 @@ void BM_AllInOnePdfJednejStrony(benchmark::State& state)
     QTemporaryDir dir;
     const QString plik = dir.filePath(QStringLiteral("graf.pdf"));
     w.Widok.Ustawienia.RysujWszystko = true;
+    ChartScene s;
     for (auto _ : state) {
-        OutputModeScope pdf(OutputModeScope::Mode::Pdf);
-        StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
-        const ChartScene& s = RysujWidok(w, 0, 0, 1.0, true);
-        benchmark::DoNotOptimize(SaveScenePdf(s, StronaEksportu, plik));
+        ChartOutput pdf;
+        pdf.SetPdfMode();
+        pdf.StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
+        s = RysujWidok(w, pdf, 0, 0, 1.0, true);
+        benchmark::DoNotOptimize(SaveScenePdf(s, pdf.StronaEksportu, plik, pdf));
     }
-    state.counters["scene_items"] = static_cast<double>(w.Scena.items.size());
+    state.counters["scene_items"] = static_cast<double>(s.items.size());
     state.counters["pdf_bytes"] = static_cast<double>(QFile(plik).size());
 }
 BENCHMARK(BM_AllInOnePdfJednejStrony)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -95,13 +95,14 @@ Pictures& pictures()
 // 100 columns of 50 boxes of 180 x 60, 20 apart.
 void drawChart(ChartScene& scene)
 {
+    int frames = 0;
     const QString font = QStringLiteral("Tahoma");
     for (int i = 0; i < kBoxes; ++i) {
         const int x = (i % 100) * 200;
         const int y = (i / 100) * 90;
         if (i >= 100)
             RysujLacznik(scene, false, true, nullptr, x + 90, y - 30, x + 90, y, 0x404040, 1, 13, false, false);
-        RysujRamke(scene, x, y, x + 180, y + 60, 1, 0x000080, 0xFFE0C0, 1, nullptr, true, LicznikRamek++, 0xFFFFFF, 1, true);
+        RysujRamke(scene, x, y, x + 180, y + 60, 1, 0x000080, 0xFFE0C0, 1, nullptr, true, frames++, 0xFFFFFF, 1, true);
         int left = x;
         if (i % 10 == 0) {
             RysujObraz(scene, pictures().photo, x + 2, y + 2, x + 42, y + 58, 1, 1, 1, 1, true, 0, 0xFFFFFF, false, true);
@@ -118,12 +119,12 @@ void BM_SceneToPdf(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("chart.pdf"));
     for (auto _ : state) {
-        SetPdfMode();
-        SkalaPDF = 0.1;
+        ChartOutput pdf;
+        pdf.SetPdfMode();
+        pdf.SkalaPDF = 0.1;
         ChartScene scene;
         drawChart(scene);
-        ClearOutputMode();
-        SaveScenePdf(scene, QSizeF(2000, 460), path);
+        SaveScenePdf(scene, QSizeF(2000, 460), path, pdf);
     }
 }
 BENCHMARK(BM_SceneToPdf)->Unit(benchmark::kMillisecond);
@@ -145,12 +146,12 @@ BENCHMARK(BM_SceneToPicture)->Unit(benchmark::kMillisecond);
 void BM_SceneToHtml(benchmark::State& state)
 {
     for (auto _ : state) {
-        SetHtmlMode();
+        ChartOutput html;
+        html.SetHtmlMode();
         ChartScene scene;
         drawChart(scene);
-        HtmlSink().write(scene);
-        ClearOutputMode();
-        benchmark::DoNotOptimize(ListaHTML.size());
+        HtmlSink(html).write(scene);
+        benchmark::DoNotOptimize(html.ListaHTML.size());
     }
 }
 BENCHMARK(BM_SceneToHtml)->Unit(benchmark::kMillisecond);
@@ -158,12 +159,12 @@ BENCHMARK(BM_SceneToHtml)->Unit(benchmark::kMillisecond);
 void BM_SceneToSvg(benchmark::State& state)
 {
     for (auto _ : state) {
-        SetSvgMode();
+        ChartOutput svg;
+        svg.SetSvgMode();
         ChartScene scene;
         drawChart(scene);
-        SvgSink().write(scene);
-        ClearOutputMode();
-        benchmark::DoNotOptimize(ListaRysowania.size());
+        SvgSink(svg).write(scene);
+        benchmark::DoNotOptimize(svg.ListaRysowania.size());
     }
 }
 BENCHMARK(BM_SceneToSvg)->Unit(benchmark::kMillisecond);

@@ -83,12 +83,12 @@ void BM_OdswiezEkran(benchmark::State& state)
     w.ScrollX = w.SzerokoscWykresu / 2;
     w.ScrollY = state.range(0) == 0 ? 0 : std::max(0, w.WysokoscWykresu - 1080);
     for (auto _ : state) {
-        const ChartScene& s = RysujWidok(w);
+        const ChartScene& s = OdswiezBitmape(w);
         benchmark::DoNotOptimize(s.items.size());
     }
     state.counters["chart_boxes"] = countBoxes(w.Korzen);
-    state.counters["scene_items"] = static_cast<double>(w.Scena.items.size());
-    state.counters["scene_bytes"] = static_cast<double>(sceneBytes(w.Scena));
+    state.counters["scene_items"] = static_cast<double>(w.ScenaEkranu.items.size());
+    state.counters["scene_bytes"] = static_cast<double>(sceneBytes(w.ScenaEkranu));
 }
 BENCHMARK(BM_OdswiezEkran)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -98,16 +98,18 @@ void BM_PdfJednejStrony9Pokolen(benchmark::State& state)
     QTemporaryDir dir;
     const QString plik = dir.filePath(QStringLiteral("widok.pdf"));
     w.Widok.Ustawienia.RysujWszystko = true;
+    ChartScene s;
     for (auto _ : state) {
-        OutputModeScope pdf(OutputModeScope::Mode::Pdf);
-        StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
-        const ChartScene& s = RysujWidok(w, 0, 0, 1.0, true);
-        benchmark::DoNotOptimize(SaveScenePdf(s, StronaEksportu, plik));
+        ChartOutput pdf;
+        pdf.SetPdfMode();
+        pdf.StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
+        s = RysujWidok(w, pdf, 0, 0, 1.0, true);
+        benchmark::DoNotOptimize(SaveScenePdf(s, pdf.StronaEksportu, plik, pdf));
     }
     state.counters["elements"] = countElements(w.Korzen);
     state.counters["boxes"] = countBoxes(w.Korzen);
-    state.counters["scene_items"] = static_cast<double>(w.Scena.items.size());
-    state.counters["scene_bytes"] = static_cast<double>(sceneBytes(w.Scena));
+    state.counters["scene_items"] = static_cast<double>(s.items.size());
+    state.counters["scene_bytes"] = static_cast<double>(sceneBytes(s));
 }
 BENCHMARK(BM_PdfJednejStrony9Pokolen)->Unit(benchmark::kMillisecond);
 

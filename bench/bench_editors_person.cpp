@@ -86,7 +86,7 @@ void BM_ZapiszDane(benchmark::State& state)
         editor.ZmianaPola();
         editor.ZapiszDane();
     }
-    if (editor.Zmiana)
+    if (editor.Szkielet.Zmieniono)
         state.SkipWithError("the save did not pass");
 }
 BENCHMARK(BM_ZapiszDane)->Unit(benchmark::kMillisecond);

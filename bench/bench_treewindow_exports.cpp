@@ -112,11 +112,10 @@ void BM_ArkuszeA4Przerywalne(benchmark::State& state)
     QTemporaryDir dir;
     const QString plik = dir.filePath(QStringLiteral("arkusze.pdf"));
     const double skala = skalaDlaArkuszy(w, static_cast<int>(state.range(0)));
-    ChartPrintCancellable = true;
-    ChartPrintStopRequested = false;
+    ChartPrintRun druk;
+    druk.Cancellable = true;
     for (auto _ : state)
-        benchmark::DoNotOptimize(DrzewoDoPdf(w, nullptr, plik, skala, QStringLiteral("A4"), true, true, true));
-    ChartPrintCancellable = false;
+        benchmark::DoNotOptimize(DrzewoDoPdf(w, nullptr, plik, skala, QStringLiteral("A4"), true, true, true, &druk));
     state.counters["sheets"] = PdfLib::PageCount(plik);
 }
 BENCHMARK(BM_ArkuszeA4Przerywalne)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(2);

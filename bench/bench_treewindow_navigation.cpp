@@ -103,7 +103,7 @@ void BM_PaintBoxPaint(benchmark::State& state)
     w.SetBitmapSize(Szerokosc, Wysokosc);
     w.Widok.Ustawienia.SzerokoscOkna = Szerokosc;
     w.Widok.Ustawienia.WysokoscOkna = Wysokosc;
-    RysujWidok(w);
+    OdswiezBitmape(w);
     QImage ekran(Szerokosc, Wysokosc, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter p(&ekran);

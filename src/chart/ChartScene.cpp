@@ -1,4 +1,5 @@
 #include "chart/ChartScene.h"
+#include "chart/ScenePainting.h"
 
 #include "foundation/PictureHelpers.h"
 
@@ -45,10 +46,44 @@ QString pathText(const QPainterPath& path)
 
 } // namespace
 
+SceneTargets TargetsOf(const SceneItem& item)
+{
+    return std::visit([](const auto& i) -> SceneTargets { return i.targets; }, item);
+}
+
+void ChartScene::add(SceneItem item)
+{
+    if (m_targets != SceneTarget::All) {
+        std::visit([this](auto& i) { i.targets &= m_targets; }, item);
+        // An item no output writes (a form narrowed twice) is left out.
+        if (TargetsOf(item) == 0)
+            return;
+    }
+    items.push_back(std::move(item));
+}
+
+ChartScene::TargetScope::TargetScope(ChartScene& scene, SceneTargets targets)
+    : m_scene(scene), m_before(scene.m_targets)
+{
+    m_scene.m_targets &= targets;
+}
+
+ChartScene::TargetScope::~TargetScope() { m_scene.m_targets = m_before; }
+
 void ChartScene::clear()
 {
     items.clear();
     m_pictures = std::make_shared<Pictures>();
+}
+
+void ChartScene::restartSharingPictures(const ChartScene& other)
+{
+    items.clear();
+    m_pictures = other.m_pictures;
+    m_targets = SceneTarget::All;
+    PunktStartuLacznika = QPointF();
+    PunktZalamaniaLacznika = QPointF();
+    ZdjeciaBezOzdob = false;
 }
 
 ChartScene ChartScene::sharingPictures() const
@@ -76,90 +111,108 @@ std::shared_ptr<const QImage> ChartScene::picture(const QString& key, const std:
     return image;
 }
 
-QString ChartScene::dumpItem(const SceneItem& item)
-{
-    struct Dump {
-        QString operator()(const SceneLine& l) const
-        {
-            QString s = l.curve ? QStringLiteral("curve") : QStringLiteral("line");
-            for (const QPointF& p : l.points)
-                s += QLatin1Char(' ') + pt(p);
-            s += QStringLiteral(" colour=%1 width=%2").arg(colour(l.colour), num(l.width));
-            if (l.dashed)
-                s += QStringLiteral(" dashed");
-            return s;
-        }
-        QString operator()(const SceneFrame& f) const
-        {
-            QString s = QStringLiteral("frame %1 outline=%2 fill=%3 width=%4 radius=%5")
-                            .arg(rc(f.rect), colour(f.outline), colour(f.fill), num(f.lineWidth), num(f.radius));
-            if (f.gradient)
-                s += QStringLiteral(" gradient %1%2-%3%4").arg(colour(f.secondColour), pt(f.gradientFrom),
-                                                             colour(f.fill), pt(f.gradientTo));
-            return s;
-        }
-        QString operator()(const SceneShape& sh) const
-        {
-            return QStringLiteral("shape %1 fill=%2 outline=%3 width=%4")
-                .arg(pathText(sh.path), colour(sh.fill), colour(sh.outline), num(sh.lineWidth));
-        }
-        QString operator()(const SceneText& t) const
-        {
-            QString s = QStringLiteral("text font=\"%1\" style=%2 size=%3 colour=%4")
-                            .arg(t.font).arg(t.style).arg(num(t.size), colour(t.colour));
-            if (t.angle != 0)
-                s += QStringLiteral(" angle=%1 around %2").arg(num(t.angle), pt(t.pivot));
-            for (const SceneTextLine& line : t.lines)
-                s += QStringLiteral(" | %1 \"%2\" w=%3").arg(pt(line.origin), line.text, num(line.width));
-            return s;
-        }
-        QString operator()(const ScenePicture& p) const
-        {
-            QString s = QStringLiteral("picture %1 %2x%3 clip=%4")
-                            .arg(rc(p.rect))
-                            .arg(p.image ? p.image->width() : 0)
-                            .arg(p.image ? p.image->height() : 0)
-                            .arg(p.clipShape);
-            if (p.frame)
-                s += QStringLiteral(" frame");
-            return s;
-        }
-    };
-    return std::visit(Dump{}, item);
-}
+namespace {
 
-QString ChartScene::dump() const
-{
-    QString out;
-    for (const SceneItem& item : items) {
-        out += dumpItem(item);
+// The lines of the dump of what a painted output draws for one item.
+struct Dump {
+    QString& out;
+
+    void line(const SceneLine& l)
+    {
+        out += l.curve ? QStringLiteral("curve") : QStringLiteral("line");
+        for (const QPointF& p : l.points)
+            out += QLatin1Char(' ') + pt(p);
+        out += QStringLiteral(" colour=%1 width=%2").arg(colour(l.colour), num(l.width));
+        if (l.dashed)
+            out += QStringLiteral(" dashed");
         out += QLatin1Char('\n');
     }
+    void frame(const PaintedFrame& p)
+    {
+        const SceneFrame& f = p.frame;
+        out += QStringLiteral("frame %1 outline=%2 fill=%3 width=%4 radius=%5")
+                   .arg(rc(f.rect), colour(p.outline), colour(f.fill), num(f.lineWidth), num(f.radius));
+        if (f.gradient)
+            out += QStringLiteral(" gradient %1%2-%3%4").arg(colour(f.secondColour), pt(p.gradientFrom),
+                                                           colour(f.fill), pt(p.gradientTo));
+        out += QLatin1Char('\n');
+    }
+    void shape(const PaintedShape& sh)
+    {
+        out += QStringLiteral("shape %1 fill=%2 outline=%3 width=%4\n")
+                   .arg(pathText(sh.path), colour(sh.fill), colour(sh.outline), num(sh.lineWidth));
+    }
+    void text(const PaintedText& p)
+    {
+        const SceneText& t = p.text;
+        out += QStringLiteral("text font=\"%1\" style=%2 size=%3 colour=%4")
+                   .arg(t.font).arg(t.style).arg(num(p.size), colour(p.colour));
+        if (t.angle != 0)
+            out += QStringLiteral(" angle=%1 around %2").arg(num(t.angle), pt(t.pivot));
+        for (const SceneTextLine& line : p.lines)
+            out += QStringLiteral(" | %1 \"%2\" w=%3").arg(pt(line.origin), line.text, num(line.width));
+        out += QLatin1Char('\n');
+    }
+    void picture(const PaintedPicture& p)
+    {
+        const ScenePicture& pic = p.picture;
+        out += QStringLiteral("picture %1 %2x%3 clip=%4")
+                   .arg(rc(p.rect))
+                   .arg(pic.image ? pic.image->width() : 0)
+                   .arg(pic.image ? pic.image->height() : 0)
+                   .arg(p.clipShape);
+        out += QLatin1Char('\n');
+    }
+};
+
+// The rectangle of what a painted output draws for the items.
+struct Bounds {
+    QRectF all;
+
+    void unite(const QRectF& r) { all = all.isNull() ? r : all.united(r); }
+    void line(const SceneLine& l)
+    {
+        for (const QPointF& p : l.points)
+            unite(QRectF(p, QSizeF(0.01, 0.01)));
+    }
+    void frame(const PaintedFrame& p) { unite(p.frame.rect); }
+    void shape(const PaintedShape& s) { unite(s.path.boundingRect()); }
+    void text(const PaintedText& p)
+    {
+        if (p.text.inRect)
+            unite(p.text.rect);
+        for (const SceneTextLine& line : p.lines)
+            unite(QRectF(line.origin.x(), line.origin.y() - p.size, line.width, p.size * 1.3));
+    }
+    void picture(const PaintedPicture& p) { unite(p.rect); }
+};
+
+} // namespace
+
+QString ChartScene::dumpItem(const SceneItem& item)
+{
+    QString out;
+    Dump d{out};
+    PaintItem(item, SceneTarget::Screen, d);
+    out.chop(1);
     return out;
 }
 
-QRectF ChartScene::bounds() const
+QString ChartScene::dump(SceneTargets target) const
 {
-    QRectF all;
-    auto unite = [&all](const QRectF& r) { all = all.isNull() ? r : all.united(r); };
-    for (const SceneItem& item : items) {
-        if (const auto* l = std::get_if<SceneLine>(&item)) {
-            for (const QPointF& p : l->points)
-                unite(QRectF(p, QSizeF(0.01, 0.01)));
-        } else if (const auto* f = std::get_if<SceneFrame>(&item)) {
-            unite(f->rect);
-        } else if (const auto* s = std::get_if<SceneShape>(&item)) {
-            unite(s->path.boundingRect());
-        } else if (const auto* t = std::get_if<SceneText>(&item)) {
-            if (t->inRect)
-                unite(t->rect);
-            for (const SceneTextLine& line : t->lines)
-                unite(QRectF(line.origin.x(), line.origin.y() - t->size, line.width, t->size * 1.3));
-        } else if (const auto* p = std::get_if<ScenePicture>(&item)) {
-            unite(p->rect);
-        }
-    }
-    return all;
+    QString out;
+    Dump d{out};
+    for (const SceneItem& item : items)
+        PaintItem(item, target, d);
+    return out;
+}
+
+QRectF ChartScene::bounds(SceneTargets target) const
+{
+    Bounds b;
+    for (const SceneItem& item : items)
+        PaintItem(item, target, b);
+    return b.all;
 }
 
 QPainterPath OctagonPath(const QRectF& r)

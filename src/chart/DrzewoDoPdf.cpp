@@ -3,7 +3,6 @@
 #include "chart/ChartScene.h"
 #include "chart/HotPdf.h"
 #include "chart/PainterSink.h"
-#include "chart/RysujElementy.h"
 #include "chart/RysujWidok.h"
 #include "chart/TWidokChart.h"
 #include "chart/TrybWyjscia.h"
@@ -27,10 +26,6 @@
 #include <memory>
 #include <vector>
 
-PdfPageGrid gPdfPageGrid;
-int gNumerStronyWydruku = 0;
-int gLiczbaStronWydruku = 0;
-
 namespace {
 
 int toInt(double v)
@@ -46,19 +41,19 @@ struct Arkusz {
 constexpr Arkusz Arkusze[] = {{"A4", 595, 842}, {"A3", 842, 1190}, {"A2", 1190, 1684}, {"A1", 1684, 2380},
                               {"A0", 2380, 3368}};
 
-bool stopped()
+bool stopped(const ChartPrintRun* druk)
 {
-    return ChartPrintCancellable && ChartPrintStopRequested;
+    return druk && druk->Stopped();
 }
 
-// Everything a chart output changes in the view and the drawing state, put
-// back on every path out.
+// Everything a chart output changes in the view and the printout, put back
+// on every path out.
 class StanWydruku
 {
 public:
-    explicit StanWydruku(TWidokChart& w)
-        : m_w(w), m_scrollX(w.ScrollX), m_scrollY(w.ScrollY), m_wszystko(w.Widok.Ustawienia.RysujWszystko),
-          m_polaczenia(w.Widok.Ustawienia.TylkoPolaczenia), m_skala(SkalaPDF), m_strona(StronaEksportu)
+    StanWydruku(TWidokChart& w, ChartPrintRun* druk)
+        : m_w(w), m_druk(druk), m_scrollX(w.ScrollX), m_scrollY(w.ScrollY),
+          m_wszystko(w.Widok.Ustawienia.RysujWszystko)
     {
         w.ScrollX = 0;
         w.ScrollY = 0;
@@ -68,23 +63,20 @@ public:
         m_w.ScrollX = m_scrollX;
         m_w.ScrollY = m_scrollY;
         m_w.Widok.Ustawienia.RysujWszystko = m_wszystko;
-        m_w.Widok.Ustawienia.TylkoPolaczenia = m_polaczenia;
-        SkalaPDF = m_skala;
-        StronaEksportu = m_strona;
-        gNumerStronyWydruku = 0;
-        gLiczbaStronWydruku = 0;
+        if (m_druk) {
+            m_druk->NumerStrony = 0;
+            m_druk->LiczbaStron = 0;
+        }
     }
     StanWydruku(const StanWydruku&) = delete;
     StanWydruku& operator=(const StanWydruku&) = delete;
 
 private:
     TWidokChart& m_w;
+    ChartPrintRun* m_druk;
     int m_scrollX;
     int m_scrollY;
     bool m_wszystko;
-    bool m_polaczenia;
-    double m_skala;
-    QSizeF m_strona;
 };
 
 bool failed(const QString& path)
@@ -110,7 +102,7 @@ void setupWriter(QPdfWriter& writer, QSizeF pdfUnits)
 }
 
 // The glue strips of one sheet, in chart units.
-void rysujZakladki(QPainter& p, const UkladStronPdf& u, int r, int c)
+void rysujZakladki(QPainter& p, const ChartOutput& out, const UkladStronPdf& u, int r, int c)
 {
     const double pw = u.siatka.pageWidth;
     const double ph = u.siatka.pageHeight;
@@ -118,7 +110,7 @@ void rysujZakladki(QPainter& p, const UkladStronPdf& u, int r, int c)
     const double eh = ph - u.zakladkaY;
     const double ew = pw - ox;
     QFont font(QStringLiteral("Helvetica"));
-    font.setPixelSize(std::max(1, toInt(ScaleToPdf(16))));
+    font.setPixelSize(std::max(1, toInt(out.ScaleToPdf(16))));
     p.setFont(font);
     const double h = QFontMetricsF(font).height();
     const QPen szara(QColor::fromRgbF(0.9, 0.9, 0.9), 1);
@@ -272,24 +264,21 @@ UkladStronPdf ObliczUkladStron(double W, double H, double skala, const QString& 
 // ---- the chart on pages --------------------------------------------------------------------------
 
 WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& plik, double skala,
-                         const QString& rozmiar, bool pionowo, bool tlo, bool rolkaWzdluzSzerokosci)
+                         const QString& rozmiar, bool pionowo, bool tlo, bool rolkaWzdluzSzerokosci,
+                         ChartPrintRun* druk)
 {
-    orma::Progress* const panel = PanelPostepu;
-    PanelPostepu = postep;
-    struct PanelBack {
-        orma::Progress* p;
-        ~PanelBack() { PanelPostepu = p; }
-    } panelBack{panel};
-
     const UkladStronPdf u =
         ObliczUkladStron(w.SzerokoscWykresu, w.WysokoscWykresu, skala, rozmiar, pionowo, rolkaWzdluzSzerokosci);
-    gPdfPageGrid = u.siatka;
-    StanWydruku stan(w);
-    OutputModeScope tryb(OutputModeScope::Mode::Pdf);
-    SkalaPDF = u.siatka.exportScale;
-    StronaEksportu = QSizeF(u.siatka.pageWidth, u.siatka.pageHeight);
-    LicznikRamek = 0;
-    RejestrCzcionekPDF.clear();
+    if (druk)
+        druk->Siatka = u.siatka;
+    StanWydruku stan(w, druk);
+    ChartOutput out;
+    out.SetPdfMode();
+    out.SkalaPDF = u.siatka.exportScale;
+    out.StronaEksportu = QSizeF(u.siatka.pageWidth, u.siatka.pageHeight);
+    out.LicznikRamek = 0;
+    out.PanelPostepu = postep;
+    out.Druk = druk;
 
     // With a page unit the painted document is made beside the target first;
     // the target gets the finished one.
@@ -310,12 +299,15 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
     const double eh = ph - u.zakladkaY;
     const int x0 = toInt(-u.siatka.offsetX);
     const int y0 = toInt(-u.siatka.offsetY);
-    gLiczbaStronWydruku = u.kolumny * u.wiersze;
-    gNumerStronyWydruku = 0;
-    w.Widok.Ustawienia.RysujWszystko = gLiczbaStronWydruku == 1;
-    w.Widok.Ustawienia.TylkoPolaczenia = false;
+    const int liczbaStron = u.kolumny * u.wiersze;
+    int numerStrony = 0;
+    if (druk) {
+        druk->LiczbaStron = liczbaStron;
+        druk->NumerStrony = 0;
+    }
+    w.Widok.Ustawienia.RysujWszystko = liczbaStron == 1;
     if (postep)
-        postep->setMaximum(gLiczbaStronWydruku);
+        postep->setMaximum(liczbaStron);
 
     bool przerwano = false;
     {
@@ -333,44 +325,44 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
         for (int r = 0; r < u.wiersze && !przerwano; ++r) {
             const int y = toInt(y0 + r * eh);
             for (int c = 0; c < u.kolumny; ++c) {
-                if (ChartPrintCancellable) {
+                if (druk && druk->Cancellable) {
                     // Between pages always; within a page as the drawing goes.
                     QCoreApplication::processEvents();
-                    ZdarzeniaWydrukuPrzetworzone();
+                    druk->ZdarzeniaWydrukuPrzetworzone();
                 }
-                if (stopped()) {
+                if (stopped(druk)) {
                     przerwano = true;
                     break;
                 }
                 const int x = toInt(x0 + c * ew);
-                ++gNumerStronyWydruku;
+                ++numerStrony;
+                if (druk)
+                    druk->NumerStrony = numerStrony;
                 if (postep)
-                    postep->setValue(gNumerStronyWydruku);
-                if (gNumerStronyWydruku > 1)
+                    postep->setValue(numerStrony);
+                if (numerStrony > 1)
                     writer.newPage();
                 painter.save();
                 painter.scale(u.skalaBiblioteki, u.skalaBiblioteki);
                 if (tlo) {
                     ramka.clearItems();
-                    DrawPdfPageFrame(ramka, w, pw, ph, u.jednaStrona, r == 0, c == 0, c == u.kolumny - 1,
+                    DrawPdfPageFrame(ramka, w, out, pw, ph, u.jednaStrona, r == 0, c == 0, c == u.kolumny - 1,
                                      r == u.wiersze - 1);
-                    PainterSink(painter).paint(ramka);
+                    PainterSink(painter, out).paint(ramka);
                 }
-                const ChartScene& scena = RysujWidok(w, x, y, 1.0, true);
-                if (stopped() || !PaintSceneStoppable(painter, scena)) {
+                const ChartScene scena = RysujWidok(w, out, x, y, 1.0, true);
+                if (stopped(druk) || !PaintSceneStoppable(painter, scena, out)) {
                     painter.restore();
                     przerwano = true;
                     break;
                 }
                 if (u.zakladkaX > 0)
-                    rysujZakladki(painter, u, r, c);
+                    rysujZakladki(painter, out, u, r, c);
                 painter.restore();
             }
         }
         painter.end();
     }
-    // The drawing holds no pictures or texts of this output any longer.
-    w.Scena.clear();
     if (przerwano) {
         if (!jednostka)
             docelowy.cancelWriting();
@@ -391,7 +383,7 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
 
 bool ZapiszWachlarzPdf(TWidokChart& w, const QString& plik)
 {
-    StanWydruku stan(w);
+    StanWydruku stan(w, nullptr);
     PagedScene doc;
     doc.pageSize = QSizeF(std::max(1, w.SzerokoscWykresu), std::max(1, w.WysokoscWykresu));
     RysujWachlarzHotPdf(doc, w, 0, 0, 1.0);
@@ -399,7 +391,7 @@ bool ZapiszWachlarzPdf(TWidokChart& w, const QString& plik)
 }
 
 bool DrukujNaPloterze(TWidokChart& w, const QString& wachlarzPdf, const QString& plik, bool tlo, double skala,
-                      const QString& rozmiar, bool pionowo)
+                      const QString& rozmiar, bool pionowo, ChartPrintRun* druk)
 {
     if (skala <= 0)
         skala = 1.0;
@@ -421,18 +413,20 @@ bool DrukujNaPloterze(TWidokChart& w, const QString& wachlarzPdf, const QString&
             rolka = UTILfunRolkiPloter::GetDomyslnaRolka();
         (pionowo ? pw : ph) = UTILfunRolkiPloter::MmToPoints(rolka) / skala;
     }
-    gPdfPageGrid = PdfPageGrid{pw, ph, pw, ph, 0, 0, skala};
+    if (druk)
+        druk->Siatka = PdfPageGrid{pw, ph, pw, ph, 0, 0, skala};
 
     const QString folder = QFileInfo(plik).absolutePath();
     QTemporaryFile strona(folder + QStringLiteral("/.orma-XXXXXX.pdf"));
     if (!strona.open())
         return failed(plik);
     {
-        StanWydruku stan(w);
-        OutputModeScope tryb(OutputModeScope::Mode::Pdf);
-        SkalaPDF = skala;
-        StronaEksportu = QSizeF(pw, ph);
-        LicznikRamek = 0;
+        StanWydruku stan(w, nullptr);
+        ChartOutput out;
+        out.SetPdfMode();
+        out.SkalaPDF = skala;
+        out.StronaEksportu = QSizeF(pw, ph);
+        out.LicznikRamek = 0;
         QPdfWriter writer(&strona);
         setupWriter(writer, QSizeF(pw * skala, ph * skala));
         QPainter painter;
@@ -442,13 +436,13 @@ bool DrukujNaPloterze(TWidokChart& w, const QString& wachlarzPdf, const QString&
         painter.scale(skala, skala);
         ChartScene scena;
         if (tlo)
-            DrawPdfPageFrame(scena, w, pw, ph, true, true, true, true, true);
+            DrawPdfPageFrame(scena, w, out, pw, ph, true, true, true, true, true);
         // The fan itself comes from its own page; here only what stands round it.
         RysujObrazTla(scena, w, 0, 0);
-        RysujMetryke(scena, w, true, 0, 0);
-        RysujNaglowek(scena, w, 0, 0);
-        RysujStopke(scena, w, 0, 0);
-        PainterSink(painter).paint(scena);
+        RysujMetryke(scena, w, out, true, 0, 0);
+        RysujNaglowek(scena, w, out, 0, 0);
+        RysujStopke(scena, w, out, 0, 0);
+        PainterSink(painter, out).paint(scena);
         painter.end();
     }
     strona.close();
@@ -474,7 +468,8 @@ QString NazwaPlikuStrony(const QString& wyjscie, int strona, int liczba)
     return liczba >= 2 ? NumberedFileName(wyjscie, strona) : wyjscie;
 }
 
-WynikWydruku StronyPdfDoPlikow(const QString& pdf, const QString& wyjscie, int format, int dpi, int& liczba)
+WynikWydruku StronyPdfDoPlikow(const QString& pdf, const QString& wyjscie, int format, int dpi, int& liczba,
+                               ChartPrintRun* druk)
 {
     liczba = 0;
     // Every page is written beside its target and all replace their targets
@@ -483,14 +478,16 @@ WynikWydruku StronyPdfDoPlikow(const QString& pdf, const QString& wyjscie, int f
     bool przerwano = false;
     QString zla;
     const bool ok = PdfLib::RenderPages(pdf, format, dpi, [&](int p, int n, const QByteArray& bajty) {
-        if (ChartPrintCancellable)
+        if (druk && druk->Cancellable)
             QCoreApplication::processEvents();
-        if (stopped()) {
+        if (stopped(druk)) {
             przerwano = true;
             return false;
         }
-        gNumerStronyWydruku = p;
-        gLiczbaStronWydruku = n;
+        if (druk) {
+            druk->NumerStrony = p;
+            druk->LiczbaStron = n;
+        }
         const QString nazwa = NazwaPlikuStrony(wyjscie, p, n);
         auto plik = std::make_unique<QSaveFile>(nazwa);
         if (bajty.isEmpty() || !plik->open(QIODevice::WriteOnly) || plik->write(bajty) != bajty.size()) {
@@ -500,8 +497,10 @@ WynikWydruku StronyPdfDoPlikow(const QString& pdf, const QString& wyjscie, int f
         pliki.push_back(std::move(plik));
         return true;
     });
-    gNumerStronyWydruku = 0;
-    gLiczbaStronWydruku = 0;
+    if (druk) {
+        druk->NumerStrony = 0;
+        druk->LiczbaStron = 0;
+    }
     if (przerwano)
         return WynikWydruku::Przerwano;
     if (!ok)

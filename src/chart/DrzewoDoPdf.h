@@ -4,6 +4,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include "chart/TrybWyjscia.h"
+
 class TWidokChart;
 namespace orma { class Progress; }
 
@@ -12,8 +14,7 @@ namespace orma { class Progress; }
 // fan chart's own page laid on a page of a chosen size; and the pages of a
 // finished PDF as pictures or HTML pages.
 
-// The page geometry of the running PDF output (chart units; read by the
-// print dialog after an output).
+// The page geometry of a PDF output (chart units).
 struct PdfPageGrid {
     double pageWidth = 595;
     double pageHeight = 842;
@@ -23,12 +24,15 @@ struct PdfPageGrid {
     double offsetY = 0;       // and down
     double exportScale = 1.0; // points per chart unit
 };
-extern PdfPageGrid gPdfPageGrid;
 
-// The page of a running printout and the number of pages (0 between
-// printouts); the print dialog shows them as its progress.
-extern int gNumerStronyWydruku;
-extern int gLiczbaStronWydruku;
+// A printout of chart pages the print window follows: its stop flags, the
+// page being drawn and the number of pages (both 0 between printouts), and
+// the geometry of the pages the last output wrote.
+struct ChartPrintRun : ChartPrintStop {
+    int NumerStrony = 0;
+    int LiczbaStron = 0;
+    PdfPageGrid Siatka;
+};
 
 // The plotter rolls the program knows, with their captions.
 class UTILfunRolkiPloter
@@ -83,26 +87,30 @@ UkladStronPdf ObliczUkladStron(double W, double H, double skala, const QString& 
 enum class WynikWydruku { Zapisano, Przerwano, Blad };
 
 // The chart of the laid-out view to a PDF file. The file is replaced only
-// after the whole document was written: a stop (ChartPrintCancellable with
-// ChartPrintStopRequested) or a failure leaves the old file and no part of
-// the new one. The view's scroll origin and draw-everything flag and the
-// output mode are restored on every path. `postep`, when given, shows the
-// pages.
+// after the whole document was written: a stop of the printout `druk` or a
+// failure leaves the old file and no part of the new one. The view's scroll
+// origin and draw-everything flag are restored on every path. `postep`,
+// when given, shows the pages; `druk`, when given, can stop the output,
+// counts its pages and receives their geometry.
 WynikWydruku DrzewoDoPdf(TWidokChart& widok, orma::Progress* postep, const QString& plik, double skala,
-                         const QString& rozmiar, bool pionowo, bool tlo, bool rolkaWzdluzSzerokosci);
+                         const QString& rozmiar, bool pionowo, bool tlo, bool rolkaWzdluzSzerokosci,
+                         ChartPrintRun* druk = nullptr);
 
 // The fan chart alone as one page of the chart's size.
 bool ZapiszWachlarzPdf(TWidokChart& widok, const QString& plik);
 // The fan chart's page `wachlarzPdf` laid centred on a page of the chosen
-// size, with the page frame, title block, header and footer of the view.
+// size, with the page frame, title block, header and footer of the view;
+// `druk`, when given, receives the page geometry.
 bool DrukujNaPloterze(TWidokChart& widok, const QString& wachlarzPdf, const QString& plik, bool tlo, double skala,
-                      const QString& rozmiar, bool pionowo);
+                      const QString& rozmiar, bool pionowo, ChartPrintRun* druk = nullptr);
 
 // The pages of a PDF as files of the render format (1 JPEG, 5 PNG, 9 HTML)
 // at `dpi`: one page keeps the output name, more pages are named
 // "name (1).ext", "name (2).ext", …; `liczba` receives the number of files.
 // Nothing is replaced unless every page was rendered (a stop or failure
 // writes none; `liczba` is then 0).
-WynikWydruku StronyPdfDoPlikow(const QString& pdf, const QString& wyjscie, int format, int dpi, int& liczba);
+// `druk`, when given, can stop it and counts its pages.
+WynikWydruku StronyPdfDoPlikow(const QString& pdf, const QString& wyjscie, int format, int dpi, int& liczba,
+                               ChartPrintRun* druk = nullptr);
 // The name of page `strona` of `liczba` pages.
 QString NazwaPlikuStrony(const QString& wyjscie, int strona, int liczba);

@@ -9,6 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+class ChartOutput;
+namespace orma { class Progress; }
+class IniFile;
 class KVBaza;
 class TDaneOsoby;
 class TRodzina;
@@ -237,7 +240,7 @@ public:
     // have a node, ordered by x; both untouched below two unions.
     void PozycjaZwiazku(const TDaneOsoby* osoba, int idZwiazku, int& count, int& place);
     // Registers the drawn texts for the PDF font subsets.
-    void ZbierzZnaki() const;
+    void ZbierzZnaki(ChartOutput& out) const;
     // Rebuilds the name lookups after nodes were removed.
     void Przeindeksuj();
     bool JestWykluczony(const QString& name) const { return WykluczoneZbior.contains(name); }
@@ -245,6 +248,9 @@ public:
 
     double Szerokosc = 0, Wysokosc = 0; // inches
     KVBaza* Baza = nullptr;
+    // The progress of the build and layout, where they can also be stopped
+    // (none: nothing is shown).
+    orma::Progress* Postep = nullptr;
     KVDrzewoSettings Ustawienia;
     std::vector<int> Kolejka;
     int MaxGeneration = 9999999;
@@ -283,6 +289,11 @@ bool ZapiszDot(KVDrzewo& graf, bool otwarcie);
 
 // The longest a dot run may take, in seconds ([Ustawienia] GraphvizLimitCzasu).
 extern int LimitCzasuGraphviz;
+// The Graphviz dot program: [Ustawienia] SciezkaGraphviz of the settings
+// file, /usr/bin/dot by default. Both are read when the program starts.
+extern QString SciezkaGraphviz;
+QString DefaultGraphvizPath();
+void WczytajSciezkeGraphviz(const IniFile& ini);
 
 // The measuring pass and the final pass: the graph file at the settings'
 // path with every person node as tall as the tallest.
@@ -302,4 +313,4 @@ void UlozWszystkoWJednym(TWidokChart& widok);
 
 // ---- drawing
 
-void RysujWszystkoWJednymPDF(TWidokChart& widok, ChartScene& scene, int ox, int oy);
+void RysujWszystkoWJednymPDF(TWidokChart& widok, ChartScene& scene, ChartOutput& out, int ox, int oy);

@@ -20,9 +20,9 @@
 namespace {
 
 
-bool zatrzymano()
+bool zatrzymano(const KVDrzewo& graf)
 {
-    return PanelPostepu && PanelPostepu->stopRequested();
+    return graf.Postep && graf.Postep->stopRequested();
 }
 
 QString nazwaRodziny(int id) { return QStringLiteral("f_") + QString::number(id); }
@@ -135,17 +135,17 @@ void KVDrzewo::PozycjaZwiazku(const TDaneOsoby* osoba, int idZwiazku, int& count
     }
 }
 
-void KVDrzewo::ZbierzZnaki() const
+void KVDrzewo::ZbierzZnaki(ChartOutput& out) const
 {
     for (const KVDrzewoItem& n : Osoby)
-        AddPdfUsedChars(n.label);
+        out.AddPdfUsedChars(n.label);
     for (const KVDrzewoItem& n : Rodziny)
-        AddPdfUsedChars(n.label);
+        out.AddPdfUsedChars(n.label);
     for (int k : {1, 2, 4, 10, 11})
-        AddPdfUsedChars(Ustawienia.GetTekst(k));
+        out.AddPdfUsedChars(Ustawienia.GetTekst(k));
     for (const QString* t : {&Ustawienia.TekstMetryki, &Ustawienia.TekstNaglowka, &Ustawienia.TekstPodnaglowka,
                              &Ustawienia.TekstNaglowkaStrony, &Ustawienia.TekstStopkiStrony})
-        AddPdfUsedChars(*t);
+        out.AddPdfUsedChars(*t);
 }
 
 // ---- the walk
@@ -153,7 +153,7 @@ void KVDrzewo::ZbierzZnaki() const
 bool BudujGrafRodzin(KVDrzewo& graf)
 {
     KVDrzewoSettings& s = graf.Ustawienia;
-    PokazPostep(QCoreApplication::translate("KVDrzewo", "Tworzenie drzewa"), 0, 0);
+    PokazPostep(graf.Postep, QCoreApplication::translate("KVDrzewo", "Tworzenie drzewa"), 0, 0);
     graf.MaxGeneration = s.LimitPrzodkow == -1 ? 9999999 : s.LimitPrzodkow;
     graf.MinGeneration = s.LimitPotomkow == -1 ? -9999999 : -s.LimitPotomkow;
     // Each pass starts from its own state of the unions, so nothing of an
@@ -210,7 +210,7 @@ bool BudujGrafOdOsoby(KVDrzewo& graf)
             ZakolejkujRodzine(graf, z, 3, id, -1);
     }
     while (!graf.Kolejka.empty()) {
-        if (zatrzymano()) {
+        if (zatrzymano(graf)) {
             s.Blad.clear();
             return false;
         }
@@ -241,7 +241,7 @@ bool DodajRodzineDoGrafu(KVDrzewo& graf, int idZwiazku, TRodzina* zwiazek)
     const int g = stan.generation;
     if (g < graf.MinGeneration || g >= graf.MaxGeneration)
         return true;
-    PokazPostep(QCoreApplication::translate("KVDrzewo", "Dodawanie do drzewa rodziny o ID: ") + QString::number(zwiazek->ID), 0, 0);
+    PokazPostep(graf.Postep, QCoreApplication::translate("KVDrzewo", "Dodawanie do drzewa rodziny o ID: ") + QString::number(zwiazek->ID), 0, 0);
     ZapiszWezelRodziny(graf, *zwiazek);
 
     const auto malzonek = [&](TDaneOsoby* o) {

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-const TUstawiniaWidoku* BiezaceUstawieniaWidoku = nullptr;
+thread_local const TUstawiniaWidoku* BiezaceUstawieniaWidoku = nullptr;
 
 namespace {
 

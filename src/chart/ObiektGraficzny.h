@@ -30,12 +30,12 @@ struct ChartRect
 // Multiplies each of the four edges by the factor, dropping the fraction.
 void SkalujProstokat(ChartRect& prostokat, double wspolczynnik);
 
-// The settings of the view being laid out or drawn. Set by
+// The settings of the view being laid out or sized on this thread. Set by
 // ObiektGraficzny::UstawRozmiar and by the layout at its start, and left set
 // afterwards; the geometry of a box part reads it when no settings are
-// passed. Only one view is laid out or drawn at a time (user-interface
-// thread), so it always names the view in work.
-extern const TUstawiniaWidoku* BiezaceUstawieniaWidoku;
+// passed. One view at a time is laid out on a thread, so it names the view
+// in work there; the drawing passes its settings and never relies on it.
+extern thread_local const TUstawiniaWidoku* BiezaceUstawieniaWidoku;
 
 // One drawable part of a chart box: the person half of an element, the
 // second half of a couple box, or the partner box of a union entry. It

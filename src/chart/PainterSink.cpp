@@ -1,14 +1,15 @@
 #include "chart/PainterSink.h"
 
 #include "chart/ChartScene.h"
+#include "chart/ScenePainting.h"
 #include "chart/TextMeasurer.h"
+#include "chart/TrybWyjscia.h"
 
 #include "foundation/PictureHelpers.h"
 
 #include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPainter>
-
 
 namespace {
 
@@ -19,12 +20,22 @@ QColor opaque(int colour)
     return ColorFromValue(colour);
 }
 
+QString pdfFontKey(const QString& font, int style)
+{
+    switch (style) {
+    case 1: return font + QLatin1String(" [Bold]");
+    case 2: return font + QLatin1String(" [Italic]");
+    case 3: return font + QLatin1String(" [BoldItalic]");
+    default: return font;
+    }
+}
+
 class Painter
 {
 public:
-    explicit Painter(QPainter& p) : p(p) {}
+    Painter(QPainter& p, QStringList* fonts) : p(p), m_fonts(fonts) {}
 
-    void operator()(const SceneLine& l)
+    void line(const SceneLine& l)
     {
         if (l.points.size() < 2)
             return;
@@ -43,12 +54,13 @@ public:
         }
     }
 
-    void operator()(const SceneFrame& f)
+    void frame(const PaintedFrame& pf)
     {
+        const SceneFrame& f = pf.frame;
         QBrush brush = Qt::NoBrush;
         if (f.fill != -1) {
             if (f.gradient) {
-                QLinearGradient g(f.gradientFrom, f.gradientTo);
+                QLinearGradient g(pf.gradientFrom, pf.gradientTo);
                 g.setColorAt(0, opaque(f.secondColour));
                 g.setColorAt(1, opaque(f.fill));
                 brush = QBrush(g);
@@ -57,14 +69,14 @@ public:
             }
         }
         p.setBrush(brush);
-        p.setPen(f.outline == -1 ? QPen(Qt::NoPen) : QPen(opaque(f.outline), f.lineWidth));
+        p.setPen(pf.outline == -1 ? QPen(Qt::NoPen) : QPen(opaque(pf.outline), f.lineWidth));
         if (f.radius > 0)
             p.drawRoundedRect(f.rect, f.radius, f.radius);
         else
             p.drawRect(f.rect);
     }
 
-    void operator()(const SceneShape& s)
+    void shape(const PaintedShape& s)
     {
         QColor fill = opaque(s.fill);
         fill.setAlpha(s.alpha);
@@ -73,52 +85,60 @@ public:
         p.drawPath(s.path);
     }
 
-    void operator()(const SceneText& t)
+    void text(const PaintedText& pt)
     {
-        if (t.font != m_family || t.style != m_style || t.size != m_size) {
+        const SceneText& t = pt.text;
+        if (m_fonts) {
+            const QString key = pdfFontKey(t.font, t.style);
+            if (!m_fonts->contains(key))
+                m_fonts->append(key);
+        }
+        if (t.font != m_family || t.style != m_style || pt.size != m_size) {
             const double dpi = p.device() ? p.device()->logicalDpiY() : 72;
             m_family = t.font;
             m_style = t.style;
-            m_size = t.size;
-            m_font = TextMeasurer::paintFont(t.font, t.style, t.size, dpi);
+            m_size = pt.size;
+            m_font = TextMeasurer::paintFont(t.font, t.style, pt.size, dpi);
         }
         p.setFont(m_font);
-        p.setPen(opaque(t.colour));
+        p.setPen(opaque(pt.colour));
         if (t.angle != 0) {
             p.save();
             p.translate(t.pivot);
             p.rotate(-t.angle);
             p.translate(-t.pivot);
         }
-        for (const SceneTextLine& line : t.lines)
+        for (const SceneTextLine& line : pt.lines)
             p.drawText(line.origin, line.text);
         if (t.angle != 0)
             p.restore();
     }
 
-    void operator()(const ScenePicture& pic)
+    void picture(const PaintedPicture& pp)
     {
+        const ScenePicture& pic = pp.picture;
         if (!pic.image)
             return;
-        if (pic.clipShape == 0) {
-            p.drawImage(pic.rect, *pic.image);
+        if (pp.clipShape == 0) {
+            p.drawImage(pp.rect, *pic.image);
             return;
         }
         QPainterPath clip;
-        if (pic.clipShape == 2)
-            clip.addEllipse(pic.rect);
-        else if (pic.clipShape == 3)
-            clip = OctagonPath(pic.rect);
+        if (pp.clipShape == 2)
+            clip.addEllipse(pp.rect);
+        else if (pp.clipShape == 3)
+            clip = OctagonPath(pp.rect);
         else
-            clip.addRect(pic.rect);
+            clip.addRect(pp.rect);
         p.save();
         p.setClipPath(clip, Qt::IntersectClip);
-        p.drawImage(pic.rect, *pic.image);
+        p.drawImage(pp.rect, *pic.image);
         p.restore();
     }
 
 private:
     QPainter& p;
+    QStringList* m_fonts;
     // Charts draw runs of texts in one font: it is resolved once per run.
     QString m_family;
     int m_style = -1;
@@ -128,14 +148,28 @@ private:
 
 } // namespace
 
+PainterSink::PainterSink(QPainter& painter, ChartOutput& output)
+    : m_painter(painter), m_output(&output),
+      m_target(output.IsPdfMode() ? SceneTarget::Pdf : SceneTarget::Screen)
+{
+}
+
 void PainterSink::paint(const ChartScene& scene)
 {
+    if (m_output && m_target == SceneTarget::Pdf && m_output->IsPdfCollectPass()) {
+        for (const SceneItem& item : scene.items) {
+            const auto* t = std::get_if<SceneText>(&item);
+            if (t && (t->targets & SceneTarget::Pdf))
+                m_output->AddPdfUsedChars(t->text);
+        }
+        return;
+    }
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
-    Painter painter(m_painter);
+    Painter painter(m_painter, m_output && m_target == SceneTarget::Pdf ? &m_output->RejestrCzcionekPDF : nullptr);
     for (const SceneItem& item : scene.items)
-        std::visit(painter, item);
+        PaintItem(item, m_target, painter);
     m_painter.restore();
 }

@@ -87,11 +87,10 @@ WynikRaportuRamek RaportDoPdfJpeg(KVBaza& baza, const RaportWydruk& raport, cons
     const double rozmiar = o.czcionka.Size > 0 ? o.czcionka.Size : 10;
     const int styl = o.czcionka.GetStyle();
 
-    OutputModeScope tryb(OutputModeScope::Mode::Pdf);
-    const double skala = SkalaPDF;
-    SkalaPDF = 1.0;
-    LicznikRamek = 0;
-    RejestrCzcionekPDF.clear();
+    ChartOutput out;
+    out.SetPdfMode();
+    out.SkalaPDF = 1.0;
+    out.LicznikRamek = 0;
     QList<ChartScene> strony{ChartScene()};
 
     const bool tytul = raport.DrukujTytul && !raport.Tytul.isEmpty();
@@ -167,7 +166,6 @@ WynikRaportuRamek RaportDoPdfJpeg(KVBaza& baza, const RaportWydruk& raport, cons
                        false, false, false);
         }
     }
-    SkalaPDF = skala;
     wynik.strony = n;
 
     QList<const ChartScene*> wskazniki;
@@ -175,14 +173,14 @@ WynikRaportuRamek RaportDoPdfJpeg(KVBaza& baza, const RaportWydruk& raport, cons
         wskazniki.append(&s);
     const QSizeF strona(g.szerokoscStrony, g.wysokoscStrony);
     if (pdf) {
-        if (!SaveScenePagesPdf(wskazniki, strona, 1.0, plik))
+        if (!SaveScenePagesPdf(wskazniki, strona, 1.0, plik, &out))
             return wynik;
         wynik.pliki = {plik};
     } else {
         // Every page as its own picture (the conversion names them).
         QTemporaryDir tymczasowy;
         const QString posredni = tymczasowy.filePath(QStringLiteral("raport.pdf"));
-        if (!tymczasowy.isValid() || !SaveScenePagesPdf(wskazniki, strona, 1.0, posredni))
+        if (!tymczasowy.isValid() || !SaveScenePagesPdf(wskazniki, strona, 1.0, posredni, &out))
             return wynik;
         int liczba = 0;
         if (StronyPdfDoPlikow(posredni, plik, 1, 96, liczba) != WynikWydruku::Zapisano)

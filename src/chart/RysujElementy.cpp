@@ -6,7 +6,6 @@
 #include "chart/TWidokChart.h"
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
-#include "foundation/Globals.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/PersonTexts.h"
@@ -15,36 +14,8 @@
 #include "platform/Folders.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <algorithm>
-
-bool ChartPrintCancellable = false;
-bool ChartPrintStopRequested = false;
-
-namespace {
-
-QElapsedTimer& zegarZdarzen()
-{
-    static QElapsedTimer zegar;
-    return zegar;
-}
-
-} // namespace
-
-void ZdarzeniaWydruku()
-{
-    QElapsedTimer& zegar = zegarZdarzen();
-    if (zegar.isValid() && zegar.elapsed() < 50)
-        return;
-    QCoreApplication::processEvents();
-    zegar.start();
-}
-
-void ZdarzeniaWydrukuPrzetworzone()
-{
-    zegarZdarzen().start();
-}
 
 namespace {
 
@@ -98,15 +69,21 @@ bool partHighlighted(const TElement& e, const void* wezel)
     return wezel && e.WezelTrafiony == wezel;
 }
 
-// The person's name in a website page's anchor and link; the name escaped,
-// the program's own markup kept.
-QString websiteTitle(const ObiektGraficzny& czesc, const QString& escapedTitle)
+// Items for the outputs that draw curves, and the straight form for HTML and
+// SVG, which draw none.
+template <class Draw>
+void byForm(ChartScene& scene, bool curves, Draw draw)
 {
-    if (!gGenerowanieSerwisu || !czesc.Osoba)
-        return escapedTitle;
-    const QString id = QString::number(czesc.Osoba->Id);
-    return QStringLiteral("<a name=\"") + id + QStringLiteral("\"></a><a href=\"../osoby/os") + id
-           + QStringLiteral(".html\">") + escapedTitle + QStringLiteral("</a>");
+    if (!curves) {
+        draw(false);
+        return;
+    }
+    {
+        const ChartScene::TargetScope painted(scene, SceneTarget::Painted);
+        draw(true);
+    }
+    const ChartScene::TargetScope flat(scene, SceneTarget::Flat);
+    draw(false);
 }
 
 void drawLabelText(ChartScene& scene, const TUstawiniaWidoku& u, const TUstawieniaElementu& s, int x, int y, int w,
@@ -116,12 +93,10 @@ void drawLabelText(ChartScene& scene, const TUstawiniaWidoku& u, const TUstawien
                s.ElementCzcionka, true, w, u.WysWierszRob);
 }
 
-void drawPart(ChartScene& scene, TWidokChart& widok, TElement& e, ObiektGraficzny& czesc, Part rodzaj,
-              bool wyrozniony, ChartRect r, int textLeft, int wciecie, int wysokosc)
+void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement& e, ObiektGraficzny& czesc,
+              Part rodzaj, bool wyrozniony, ChartRect r, int textLeft, int wciecie, int wysokosc)
 {
     TUstawiniaWidoku& u = widok.Widok.Ustawienia;
-    if (u.TylkoPolaczenia)
-        return;
     const ZestawParametrow& z = u.Zestaw;
     const bool wiersze = rowLayout(u);
     const bool para = e.IsZwiazek();
@@ -130,8 +105,6 @@ void drawPart(ChartScene& scene, TWidokChart& widok, TElement& e, ObiektGraficzn
     const int E = entryHeight(u);
     const int hOpis = u.WysWierszRob;
     const int hTytul = u.WysNagRob;
-    const bool zbieranie = IsPdfCollectPass();
-    const bool htmlSvg = IsHtmlMode() || IsSvgMode();
 
     // 1. Labels.
     QString etykieta;
@@ -157,9 +130,9 @@ void drawPart(ChartScene& scene, TWidokChart& widok, TElement& e, ObiektGraficzn
         if (kind >= 0 && kind < static_cast<int>(z.Ustawienia.size()))
             styl = &z.GetUstawieniaElementu(kind);
     }
-    PartColours k = coloursOf(*styl);
-    if (wyrozniony && !IsExportMode())
-        k.frame = 255;
+    const PartColours k = coloursOf(*styl);
+    // A selected box is outlined in red on screen.
+    const int wyroznienie = wyrozniony ? 255 : -1;
 
     // 3. The box.
     ChartRect b{r.left, r.top, r.right, r.top + wysokosc};
@@ -183,7 +156,7 @@ void drawPart(ChartScene& scene, TWidokChart& widok, TElement& e, ObiektGraficzn
     // 4. The union description band.
     ChartRect pasek;
     bool maPasek = false;
-    if (!uproszczony && !zbieranie && u.OpisZwLiczbaLinii > 0) {
+    if (!uproszczony && u.OpisZwLiczbaLinii > 0) {
         pasek = {b.left + 1, 0, b.right, 0};
         if (para && wiersze && rodzaj == Part::Second) {
             pasek.top = r.top + wysokosc - J + 1;
@@ -210,13 +183,12 @@ void drawPart(ChartScene& scene, TWidokChart& widok, TElement& e, ObiektGraficzn
     if (maPasek) {
         const PartColours s5 = coloursOf(z.GetUstawieniaElementu(StylOpisuZwiazku));
         RysujRamke(scene, pasek.left, pasek.top, pasek.right, pasek.bottom, 1, s5.frame, s5.fill, s5.shape, &u, true,
-                   ++LicznikRamek, s5.fillEnd, s5.gradient, true);
+                   ++out.LicznikRamek, s5.fillEnd, s5.gradient, true);
     }
 
     // 5. The frame.
-    if (!zbieranie)
-        RysujRamke(scene, b.left, b.top, b.right, b.bottom, 1, k.frame, k.fill, k.shape, &u, true, ++LicznikRamek,
-                   k.fillEnd, k.gradient, true);
+    RysujRamke(scene, b.left, b.top, b.right, b.bottom, 1, k.frame, k.fill, k.shape, &u, true, ++out.LicznikRamek,
+               k.fillEnd, k.gradient, true, wyroznienie);
 
     // 6. Small zoom: the short name only.
     if (uproszczony) {
@@ -244,22 +216,25 @@ void drawPart(ChartScene& scene, TWidokChart& widok, TElement& e, ObiektGraficzn
         const TUstawieniaElementu& s5 = z.GetUstawieniaElementu(StylOpisuZwiazku);
         const int h = pasek.bottom - pasek.top;
         const int w = pasek.right - pasek.left;
+        // The painted outputs size the text by the band; HTML and SVG write
+        // it at 12, the HTML paragraph as high as its line.
+        const auto bandText = [&](const QString& t, int top, int lineHeight, double size) {
+            {
+                const ChartScene::TargetScope painted(scene, SceneTarget::Painted);
+                RysujTekst(scene, pasek.left, top, u.SkalaRysowania, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor,
+                           size, t, s5.TytulCzcionka, true, w, lineHeight);
+            }
+            const ChartScene::TargetScope flat(scene, SceneTarget::Flat);
+            RysujTekst(scene, pasek.left, top, u.SkalaRysowania, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor, 12,
+                       t, s5.TytulCzcionka, true, w, lineHeight, false, true, false, false, lineHeight);
+        };
         if (u.OpisZwLiczbaLinii == 1) {
-            const double size = htmlSvg ? 12 : (para && !wiersze ? (h + 3) * 0.8 : h * 0.8);
-            WysokoscLiniiHTML = h;
-            RysujTekst(scene, pasek.left, pasek.top, u.SkalaRysowania, 1, 1, s5.TytulCzcionkaStyl,
-                       s5.TytulCzcionkaKolor, size, l1, s5.TytulCzcionka, true, w, h);
-            WysokoscLiniiHTML = -1;
+            bandText(l1, pasek.top, h, para && !wiersze ? (h + 3) * 0.8 : h * 0.8);
         } else if (u.OpisZwLiczbaLinii == 2 && !(para && !wiersze && rodzaj == Part::Second)
                    && !(para && wiersze && rodzaj == Part::Person)) {
-            const double size = htmlSvg ? 12 : (!para ? (h - 3) * 0.5 * 0.8 : h * 0.5 * 0.8);
+            const double size = !para ? (h - 3) * 0.5 * 0.8 : h * 0.5 * 0.8;
             const int half = toInt(h * 0.5);
-            const auto line = [&](const QString& t, int top) {
-                WysokoscLiniiHTML = half;
-                RysujTekst(scene, pasek.left, top, u.SkalaRysowania, 1, 1, s5.TytulCzcionkaStyl,
-                           s5.TytulCzcionkaKolor, size, t, s5.TytulCzcionka, true, w, half);
-                WysokoscLiniiHTML = -1;
-            };
+            const auto line = [&](const QString& t, int top) { bandText(t, top, half, size); };
             if (l1.isEmpty() || l2.isEmpty()) {
                 const int top = pasek.top + toInt(h * 0.25);
                 line(l1, top);
@@ -277,33 +252,52 @@ void drawPart(ChartScene& scene, TWidokChart& widok, TElement& e, ObiektGraficzn
         textLeft = r.left + wciecie;
     const int szerokoscCzesci = rodzaj == Part::Person ? e.Osoba.GetWidth(&u) : r.Width();
     const int textWidth = szerokoscCzesci - (textLeft - r.left) - wciecie;
-    int top = nadDanymi ? r.top + u.SzerokoscPicture : r.top + 2;
-    if (IsPdfMode())
-        top += 4;
+    const int top = nadDanymi ? r.top + u.SzerokoscPicture : r.top + 2;
     const bool centruj = nadDanymi && u.CentrujOpisy;
     const int hAlign = centruj ? 1 : 0;
 
-    if (IsHtmlMode()) {
-        // 10. One positioned block: the record texts escaped, the program's markup kept.
-        QString tytul = websiteTitle(czesc, ChartHtmlText(czesc.Tytul).replace(QStringLiteral("\r\n"),
-                                                                                    QStringLiteral("<br>")));
-        const QString blokId = (gGenerowanieSerwisu && czesc.Osoba)
-                                   ? QStringLiteral("divos_") + QString::number(czesc.Osoba->Id)
-                                   : QString();
-        const QString pierwszy = AkapitHTMLMarkup(tytul, czesc.Styl.TytulCzcionka, toInt(hTytul * 0.95),
-                                                  czesc.Styl.TytulCzcionkaStyl, czesc.Styl.TytulCzcionkaKolor);
-        const QString drugi = AkapitHTML(czesc.Opis.trimmed(), czesc.Styl.ElementCzcionka, toInt(hOpis * 0.95),
-                                         czesc.Styl.ElementCzcionkaStyl, czesc.Styl.ElementCzcionkaKolor);
-        BlokTekstuHTML(blokId, textLeft, centruj ? top : top - 2, hAlign, 0, pierwszy, drugi, true, textWidth,
-                       wysokosc);
-    } else {
-        // 11. Title, then the description under it.
+    // 10. HTML: one positioned block; its record texts are escaped and, on a
+    // website, the title links the person's page.
+    {
+        SceneHtmlBlock blok;
+        blok.rect = QRect(textLeft, centruj ? top : top - 2, textWidth, wysokosc);
+        blok.hAlign = hAlign;
+        blok.title = czesc.Tytul;
+        blok.titleFont = czesc.Styl.TytulCzcionka;
+        blok.titleSize = toInt(hTytul * 0.95);
+        blok.titleStyle = czesc.Styl.TytulCzcionkaStyl;
+        blok.titleColour = czesc.Styl.TytulCzcionkaKolor;
+        blok.description = czesc.Opis.trimmed();
+        blok.descriptionFont = czesc.Styl.ElementCzcionka;
+        blok.descriptionSize = toInt(hOpis * 0.95);
+        blok.descriptionStyle = czesc.Styl.ElementCzcionkaStyl;
+        blok.descriptionColour = czesc.Styl.ElementCzcionkaKolor;
+        blok.personId = czesc.Osoba ? czesc.Osoba->Id : -1;
+        scene.add(std::move(blok));
+    }
+    // 11. The other outputs: the title, then the description under it. A PDF
+    // page stands both 4 lower; SVG places the description by the title's
+    // size rather than its lines.
+    {
+        const ChartScene::TargetScope bezHtml(scene, SceneTarget::Painted | SceneTarget::Svg);
+        const double rozmiarTytulu = hTytul * 0.95;
+        const size_t przed = scene.items.size();
         const double th = RysujTekst(scene, textLeft, top, u.SkalaRysowania, hAlign, 0, czesc.Styl.TytulCzcionkaStyl,
-                                     czesc.Styl.TytulCzcionkaKolor, hTytul * 0.95, czesc.Tytul,
+                                     czesc.Styl.TytulCzcionkaKolor, rozmiarTytulu, czesc.Tytul,
                                      czesc.Styl.TytulCzcionka, true, textWidth, r.Height(), false, true, true);
-        RysujTekst(scene, textLeft, toInt(top + th + 2), u.SkalaRysowania, hAlign, 0, czesc.Styl.ElementCzcionkaStyl,
+        const bool tytul = scene.items.size() > przed; // a blank title takes no room
+        if (tytul)
+            std::get<SceneText>(scene.items.back()).pdfDy = 4;
+        const int y = toInt(top + th + 2);
+        const size_t przedOpisem = scene.items.size();
+        RysujTekst(scene, textLeft, y, u.SkalaRysowania, hAlign, 0, czesc.Styl.ElementCzcionkaStyl,
                    czesc.Styl.ElementCzcionkaKolor, hOpis * 0.95, czesc.Opis.trimmed(), czesc.Styl.ElementCzcionka,
                    true, textWidth, r.Height(), false, true, true);
+        if (scene.items.size() > przedOpisem) {
+            SceneText& opis = std::get<SceneText>(scene.items.back());
+            opis.pdfDy = toInt(top + 4 + th + 2) - y;
+            opis.svgDy = toInt(top + (tytul ? rozmiarTytulu : 0) + 2) - y;
+        }
     }
 
     // 12. Labels round the box.
@@ -316,7 +310,7 @@ void drawPart(ChartScene& scene, TWidokChart& widok, TElement& e, ObiektGraficzn
         const int lx = wiersze ? x0 - 5 : x0 - (g + lw);
         const int ly = wiersze ? r.top - (g + hOpis + 2) : r.top + 4;
         RysujRamke(scene, lx, ly, lx + lw, ly + hOpis, 1, k.frame, k.fill, 1, &u, false, 0, k.fillEnd, k.gradient,
-                   true);
+                   true, wyroznienie);
         RysujTekst(scene, lx, ly, u.SkalaRysowania, 1, 1, czesc.Styl.ElementCzcionkaStyl,
                    czesc.Styl.ElementCzcionkaKolor, hOpis * 0.8, etykietaWspolmalzonka, czesc.Styl.ElementCzcionka,
                    true, lw, hOpis);
@@ -365,23 +359,27 @@ void RysujZnakZgonu(ChartScene& scene, const TWidokChart& widok, const ObiektGra
     if (z.TypWZ >= 3 && z.TypWZ <= 5) {
         // The two crosses are the Latin cross and its shadowed form, drawn
         // from a font that has them (the symbol font of the letters "U" and
-        // "V" is not at hand); HTML and SVG write the shadowed cross as
-        // "&#10014;" (the output escaping turns the character into it).
-        QString znak;
-        QString font = QStringLiteral("DejaVu Sans");
+        // "V" is not at hand); HTML and SVG write the shadowed cross for
+        // both, as "&#10014;" (the output escaping turns the character into it).
+        const auto znak = [&](char16_t c, const QString& font) {
+            RysujTekst(scene, x, b.top, u.SkalaRysowania, 1, 1, 0, z.KolorZ, 2 * h * 0.7, QString(QChar(c)), font,
+                       true, toInt(1.5 * h), 2 * h);
+        };
         if (z.TypWZ == 5) {
-            znak = QString(QChar(0x2020));
-            font = QStringLiteral("Tahoma");
-        } else if (IsHtmlMode() || IsSvgMode()) {
-            znak = QString(QChar(0x271E));
+            znak(0x2020, QStringLiteral("Tahoma"));
+        } else if (z.TypWZ == 4) {
+            znak(0x271E, QStringLiteral("DejaVu Sans"));
         } else {
-            znak = QString(QChar(z.TypWZ == 3 ? 0x271D : 0x271E));
+            {
+                const ChartScene::TargetScope painted(scene, SceneTarget::Painted);
+                znak(0x271D, QStringLiteral("DejaVu Sans"));
+            }
+            const ChartScene::TargetScope flat(scene, SceneTarget::Flat);
+            znak(0x271E, QStringLiteral("DejaVu Sans"));
         }
-        RysujTekst(scene, x, b.top, u.SkalaRysowania, 1, 1, 0, z.KolorZ, 2 * h * 0.7, znak, font, true,
-                   toInt(1.5 * h), 2 * h);
         return;
     }
-    if ((z.TypWZ == 1 || z.TypWZ == 2) && !IsPdfCollectPass())
+    if (z.TypWZ == 1 || z.TypWZ == 2)
         RysujLinie(scene, &u, x, b.top, b.right, b.top + 2 * h, z.KolorZ, 2, 11, false, false, false);
 }
 
@@ -389,7 +387,7 @@ double RysujZdjecieElementu(ChartScene& scene, const TWidokChart& widok, const O
                             const ChartRect& p)
 {
     const TUstawiniaWidoku& u = widok.Widok.Ustawienia;
-    if (IsPdfCollectPass() || simplified(u))
+    if (simplified(u))
         return 0;
     QString sciezka = czesc.SciezkaZdjecia;
     bool awatar = false;
@@ -422,7 +420,7 @@ QString OznaczenieZwiazku(TElement& e, int idZwiazku, int tryb)
     return JoinTextTrim(numer, QStringLiteral("."), QString::number(dzieci));
 }
 
-void RysujElement(ChartScene& scene, TWidokChart& widok, TElement& e, int ox, int oy)
+void RysujElement(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement& e, int ox, int oy)
 {
     TUstawiniaWidoku& u = widok.Widok.Ustawienia;
     const bool wiersze = rowLayout(u);
@@ -453,10 +451,9 @@ void RysujElement(ChartScene& scene, TWidokChart& widok, TElement& e, int ox, in
         textLeft = zdj.right + wciecie;
     if (u.WidokZdjec || u.ZdjeciaType == 3)
         textLeft = P.left + wciecie;
-    drawPart(scene, widok, e, e.Osoba, Part::Person, partHighlighted(e, e.Wezel), P, textLeft, wciecie,
+    drawPart(scene, widok, out, e, e.Osoba, Part::Person, partHighlighted(e, e.Wezel), P, textLeft, wciecie,
              e.Osoba.GetHeight());
-    if (!u.TylkoPolaczenia)
-        RysujZdjecieElementu(scene, widok, e.Osoba, zdj);
+    RysujZdjecieElementu(scene, widok, e.Osoba, zdj);
 
     if (!e.IsZwiazek()) {
         int i = 0;
@@ -485,9 +482,8 @@ void RysujElement(ChartScene& scene, TWidokChart& widok, TElement& e, int ox, in
             if (!(z.Obiekt.IdZdjecia != -1 || u.ZdjeciaType == 1 || u.ZdjeciaType == 2) || u.WidokZdjec
                 || u.ZdjeciaType == 3)
                 tl = R.left + wciecie;
-            drawPart(scene, widok, e, z.Obiekt, Part::Entry, partHighlighted(e, z.Wezel), R, tl, wciecie, E);
-            if (!u.TylkoPolaczenia)
-                RysujZdjecieElementu(scene, widok, z.Obiekt, zp);
+            drawPart(scene, widok, out, e, z.Obiekt, Part::Entry, partHighlighted(e, z.Wezel), R, tl, wciecie, E);
+            RysujZdjecieElementu(scene, widok, z.Obiekt, zp);
             ++i;
         }
         return;
@@ -508,10 +504,9 @@ void RysujElement(ChartScene& scene, TWidokChart& widok, TElement& e, int ox, in
     if (!(e.Para.Obiekt.IdZdjecia != -1 || u.ZdjeciaType == 1 || u.ZdjeciaType == 2) || u.WidokZdjec
         || u.ZdjeciaType == 3)
         tl = R.left + wciecie;
-    drawPart(scene, widok, e, e.Para.Obiekt, Part::Second, partHighlighted(e, e.Para.Wezel), R, tl, wciecie,
+    drawPart(scene, widok, out, e, e.Para.Obiekt, Part::Second, partHighlighted(e, e.Para.Wezel), R, tl, wciecie,
              e.Para.Obiekt.GetHeight());
-    if (!u.TylkoPolaczenia)
-        RysujZdjecieElementu(scene, widok, e.Para.Obiekt, zp);
+    RysujZdjecieElementu(scene, widok, e.Para.Obiekt, zp);
 }
 
 // ---- connectors ----------------------------------------------------------------------------
@@ -531,11 +526,6 @@ void line(Frame& f, double x1, double y1, double x2, double y2, int colour, int 
     RysujLinie(f.scene, &f.u, x1, y1, x2, y2, colour, width, type, false, dashed, false);
 }
 
-bool curvesAllowed(bool option)
-{
-    return option && !IsHtmlMode() && !IsSvgMode();
-}
-
 // The children's buses of a person's unions run side by side between the
 // generations: their pitch shrinks when the gap cannot hold them all, and the
 // group is centred in the gap.
@@ -553,7 +543,7 @@ BusSpacing childBusSpacing(int unions, int gap, int pitch)
     return {pitch, offset};
 }
 
-void childrenRows(Frame& f, TElement& e)
+void childrenRows(Frame& f, TElement& e, bool curved)
 {
     const TUstawiniaWidoku& u = f.u;
     const ZestawParametrow& z = u.Zestaw;
@@ -566,7 +556,6 @@ void childrenRows(Frame& f, TElement& e)
     const int c = u.PrzesuniecieLinii;
     const int gap = u.OdstepPokolenia;
     const int w = z.GruboscDzieci;
-    const bool curved = curvesAllowed(z.Linie == 1);
     const auto [s, a] = childBusSpacing(l, gap, w + z.Z_GruboscDzieciOdstep);
     const int y0 = lustro ? Y - c : Y + H + c;
 
@@ -600,8 +589,8 @@ void childrenRows(Frame& f, TElement& e)
                 lo = std::min(lo, xp);
                 hi = std::max(hi, xp);
             } else if (curved) {
-                PunktStartuLacznika = QPointF(startX, y0);
-                PunktZalamaniaLacznika = QPointF(startX, busY);
+                f.scene.PunktStartuLacznika = QPointF(startX, y0);
+                f.scene.PunktZalamaniaLacznika = QPointF(startX, busY);
                 RysujLinie(f.scene, &u, endX, busY, endX, endY, kol, w, 23, true, d.Adopcja, false);
             } else {
                 line(f, endX, busY, endX, endY, kol, w, 13, d.Adopcja);
@@ -622,7 +611,7 @@ void childrenRows(Frame& f, TElement& e)
     }
 }
 
-void childrenColumns(Frame& f, TElement& e)
+void childrenColumns(Frame& f, TElement& e, bool curved)
 {
     const TUstawiniaWidoku& u = f.u;
     const ZestawParametrow& z = u.Zestaw;
@@ -637,7 +626,6 @@ void childrenColumns(Frame& f, TElement& e)
     const int w = z.GruboscDzieci;
     const int E = entryHeight(u);
     const int unionHeight = u.WysWierszOpisZ * u.OpisZwLiczbaLinii;
-    const bool curved = curvesAllowed(z.Linie == 1);
     const auto [s, a] = childBusSpacing(l, gap, w + z.Z_GruboscDzieciOdstep);
     const int startX = lustro ? X - c : X + W + c;
 
@@ -662,8 +650,8 @@ void childrenColumns(Frame& f, TElement& e)
             const int endX = lustro ? dx + d.Osoba.GetWidth(&u) + c : dx - c;
             const int endY = dy + d.Osoba.GetHeight() / 2;
             if (curved) {
-                PunktStartuLacznika = QPointF(startX, startY);
-                PunktZalamaniaLacznika = QPointF(busX, startY);
+                f.scene.PunktStartuLacznika = QPointF(startX, startY);
+                f.scene.PunktZalamaniaLacznika = QPointF(busX, startY);
                 RysujLinie(f.scene, &u, busX, endY, endX, endY, kol, w, 23, true, d.Adopcja, false);
             } else {
                 line(f, busX, endY, endX, endY, kol, w, 13, d.Adopcja);
@@ -761,7 +749,7 @@ void rootsParents(Frame& f, TElement& e)
     }
 }
 
-void couplesParents(Frame& f, TElement& e)
+void couplesParents(Frame& f, TElement& e, bool krzywa)
 {
     const TUstawiniaWidoku& u = f.u;
     const ZestawParametrow& z = u.Zestaw;
@@ -775,7 +763,6 @@ void couplesParents(Frame& f, TElement& e)
     const int c = u.PrzesuniecieLinii;
     const int gap = u.OdstepPokolenia;
     const bool prosta = z.PrzodkiStylLinii == 1;
-    const bool krzywa = curvesAllowed(z.PrzodkiStylLinii == 2);
 
     // Where a half's connector leaves it: the top (bottom) centre in rows,
     // the left (right) middle in columns.
@@ -832,11 +819,6 @@ ChartRect connectorReach(const TWidokChart& w, const TElement& e, bool wDol)
     return {r.left - m, r.top - m, r.right + m, r.bottom + m};
 }
 
-QSizeF visibleSize(const TWidokChart& w)
-{
-    return ChartVisibleSize(w);
-}
-
 bool onScreen(const ChartRect& r, int ox, int oy, QSizeF widoczne)
 {
     return r.right + 10 > ox && ox + widoczne.width() > r.left - 10 && r.bottom + 10 > oy
@@ -844,14 +826,6 @@ bool onScreen(const ChartRect& r, int ox, int oy, QSizeF widoczne)
 }
 
 } // namespace
-
-QSizeF ChartVisibleSize(const TWidokChart& w)
-{
-    if (IsExportMode())
-        return StronaEksportu;
-    const double s = w.Widok.Ustawienia.Skala / 100.0;
-    return {w.SzerokoscBitmapy / s, w.WysokoscBitmapy / s};
-}
 
 int GetKolorLiniiDzieci(const TWidokChart& widok, int indeks)
 {
@@ -874,27 +848,28 @@ void ClearShown(TElement& e)
         ClearShown(p);
 }
 
-void RysujPolaczenia(ChartScene& scene, TWidokChart& widok, TElement& e, int ox, int oy, bool wDol)
+void RysujPolaczenia(ChartScene& scene, TWidokChart& widok, const ChartOutput& out, TElement& e, int ox, int oy,
+                     bool wDol)
 {
     const TUstawiniaWidoku& u = widok.Widok.Ustawienia;
-    if (!u.TylkoPolaczenia)
-        return;
-    if (!u.RysujWszystko && !onScreen(connectorReach(widok, e, wDol), ox, oy, visibleSize(widok)))
+    if (!u.RysujWszystko && !onScreen(connectorReach(widok, e, wDol), ox, oy, out.WidocznyObszar(widok)))
         return;
     Frame f{scene, widok, u, ox, oy};
     if (wDol) {
         if (e.IsZwiazek() || e.Dzieci.empty())
             return;
-        if (rowLayout(u))
-            childrenRows(f, e);
-        else
-            childrenColumns(f, e);
+        byForm(scene, u.Zestaw.Linie == 1, [&](bool curved) {
+            if (rowLayout(u))
+                childrenRows(f, e, curved);
+            else
+                childrenColumns(f, e, curved);
+        });
         return;
     }
     if (e.Rola == TElement::RolaKorzen && u.Tryb != TrybObu && !e.Rodzice.empty() && !e.IsZwiazek())
         rootsParents(f, e);
     else if (e.IsZwiazek())
-        couplesParents(f, e);
+        byForm(scene, u.Zestaw.PrzodkiStylLinii == 2, [&](bool curved) { couplesParents(f, e, curved); });
 }
 
 namespace {
@@ -915,18 +890,20 @@ void markShown(TElement& e)
 
 } // namespace
 
-bool DrawElementSubtree(ChartScene& scene, TWidokChart& widok, TElement& e, int ox, int oy)
+bool DrawElementSubtree(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement& e, int ox, int oy,
+                        bool polaczenia)
 {
-    TUstawiniaWidoku& u = widok.Widok.Ustawienia;
-    if (ChartPrintCancellable) {
-        if (ChartPrintStopRequested)
+    const TUstawiniaWidoku& u = widok.Widok.Ustawienia;
+    if (out.ZatrzymanieMozliwe()) {
+        if (out.Druk->StopRequested)
             return false;
-        ZdarzeniaWydruku();
+        out.Druk->ZdarzeniaWydruku();
     }
+    const QSizeF widoczne = out.WidocznyObszar(widok);
     // A branch wholly away from the window draws nothing: a refresh costs
     // what it shows.
-    if (widok.ZasiegiAktualne && !u.RysujWszystko && !onScreen(e.ZasiegGalezi, ox, oy, visibleSize(widok))) {
-        if (!u.TylkoPolaczenia)
+    if (widok.ZasiegiAktualne && !u.RysujWszystko && !onScreen(e.ZasiegGalezi, ox, oy, widoczne)) {
+        if (!polaczenia)
             markShown(e);
         return true;
     }
@@ -935,31 +912,29 @@ bool DrawElementSubtree(ChartScene& scene, TWidokChart& widok, TElement& e, int 
         ClearShown(e);
         return true;
     }
-    RysujPolaczenia(scene, widok, e, ox, oy, true);
+    if (polaczenia)
+        RysujPolaczenia(scene, widok, out, e, ox, oy, true);
     for (TElement& c : e.Dzieci) {
-        if (!DrawElementSubtree(scene, widok, c, ox, oy))
+        if (!DrawElementSubtree(scene, widok, out, c, ox, oy, polaczenia))
             return false;
     }
-    RysujPolaczenia(scene, widok, e, ox, oy, false);
+    if (polaczenia)
+        RysujPolaczenia(scene, widok, out, e, ox, oy, false);
     for (TElement& p : e.Rodzice) {
-        if (!DrawElementSubtree(scene, widok, p, ox, oy))
+        if (!DrawElementSubtree(scene, widok, out, p, ox, oy, polaczenia))
             return false;
     }
-    if (u.TylkoPolaczenia)
+    if (polaczenia)
         return true;
-    if (u.RysujWszystko || onScreen(e.GetBoxRect(u), ox, oy, visibleSize(widok)))
-        RysujElement(scene, widok, e, ox, oy);
+    if (u.RysujWszystko || onScreen(e.GetBoxRect(u), ox, oy, widoczne))
+        RysujElement(scene, widok, out, e, ox, oy);
     return true;
 }
 
-void RysujElementyWidoku(ChartScene& scene, TWidokChart& widok, TElement& korzen, int ox, int oy)
+void RysujElementyWidoku(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement& korzen, int ox, int oy)
 {
-    TUstawiniaWidoku& u = widok.Widok.Ustawienia;
-    u.TylkoPolaczenia = true;
-    const bool dalej = DrawElementSubtree(scene, widok, korzen, ox, oy);
-    u.TylkoPolaczenia = false;
-    if (dalej)
-        DrawElementSubtree(scene, widok, korzen, ox, oy);
+    if (DrawElementSubtree(scene, widok, out, korzen, ox, oy, true))
+        DrawElementSubtree(scene, widok, out, korzen, ox, oy, false);
 }
 
 // ---- the two-sided chart's buses ------------------------------------------------------------
@@ -982,9 +957,9 @@ int busColour(const ZestawParametrow& z, int k)
 
 } // namespace
 
-void RysujLinieDoRodzicowPionowo(ChartScene& scene, TWidokChart& widok, int ox, int oy)
+void RysujLinieDoRodzicowPionowo(ChartScene& scene, TWidokChart& widok, ChartOutput& out, int ox, int oy)
 {
-    TUstawiniaWidoku& u = widok.Widok.Ustawienia;
+    const TUstawiniaWidoku& u = widok.Widok.Ustawienia;
     const ZestawParametrow& z = u.Zestaw;
     const bool lustro = u.WidokLustrzany != 0;
     TElement& k = widok.Korzen;
@@ -1017,7 +992,7 @@ void RysujLinieDoRodzicowPionowo(ChartScene& scene, TWidokChart& widok, int ox, 
     for (TElement& r : widok.Rodzenstwo) {
         if (!r.Widoczny)
             continue;
-        RysujElementyWidoku(scene, widok, r, ox, oy);
+        RysujElementyWidoku(scene, widok, out, r, ox, oy);
         DodajPunktGrupy(grupy, r.Osoba.GetTop() - oy + r.Osoba.GetHeight() / 2, r.IdZwiazkuRodzicow, false, false);
     }
     const int n = visibleGroups(grupy);
@@ -1049,9 +1024,9 @@ void RysujLinieDoRodzicowPionowo(ChartScene& scene, TWidokChart& widok, int ox, 
     }
 }
 
-void RysujLinieDoRodzicowPoziomo(ChartScene& scene, TWidokChart& widok, int ox, int oy)
+void RysujLinieDoRodzicowPoziomo(ChartScene& scene, TWidokChart& widok, ChartOutput& out, int ox, int oy)
 {
-    TUstawiniaWidoku& u = widok.Widok.Ustawienia;
+    const TUstawiniaWidoku& u = widok.Widok.Ustawienia;
     const ZestawParametrow& z = u.Zestaw;
     const bool lustro = u.WidokLustrzany != 0;
     TElement& k = widok.Korzen;
@@ -1085,7 +1060,7 @@ void RysujLinieDoRodzicowPoziomo(ChartScene& scene, TWidokChart& widok, int ox, 
     for (TElement& r : widok.Rodzenstwo) {
         if (!r.Widoczny)
             continue;
-        RysujElementyWidoku(scene, widok, r, ox, oy);
+        RysujElementyWidoku(scene, widok, out, r, ox, oy);
         DodajPunktGrupy(grupy, r.Osoba.GetLeft() - ox + r.Osoba.GetWidth(&u) / 2, r.IdZwiazkuRodzicow, false, false);
     }
     const int n = visibleGroups(grupy);

@@ -1,6 +1,5 @@
 #include "chart/ChartScene.h"
 #include "chart/DrawingPrimitives.h"
-#include "chart/TrybWyjscia.h"
 
 #include "model/TUstawiniaWidoku.h"
 
@@ -23,10 +22,9 @@ int endDecoration(int type) { return (type >= 11 && type <= 33 && type % 10 >= 1
 bool horizontalView(const TUstawiniaWidoku* view) { return !view || view->OrientacjaGrafuDrzewa > 3; }
 
 // The straight stubs by which a curve with arrow heads leaves and reaches its boxes.
-void curveOffsets(const TUstawiniaWidoku* view, int type, double x2, double y2, QPointF& startOffset,
-                  QPointF& endOffset)
+void curveOffsets(const QPointF& p0, const TUstawiniaWidoku* view, int type, double x2, double y2,
+                  QPointF& startOffset, QPointF& endOffset)
 {
-    const QPointF p0 = PunktStartuLacznika;
     const bool horizontal = horizontalView(view);
     const bool greater = horizontal ? y2 > p0.y() : x2 > p0.x();
     double so = 0;
@@ -49,17 +47,19 @@ void addDot(ChartScene& scene, const QPointF& centre, int colour, double width)
     scene.add(std::move(dot));
 }
 
-// The line as the paged outputs draw it; painted outputs (screen, pictures,
-// printer) draw it alike, without its ends when a view is zoomed out to 40 %
-// or less.
-void linePaged(ChartScene& scene, const TUstawiniaWidoku* view, double x1, double y1, double x2, double y2,
-               int colour, int width, int type, bool curve, bool dashed, bool polyline, bool ends)
+void addEnds(ChartScene& scene, const TUstawiniaWidoku* view, QPointF p0, QPointF so, QPointF eo, double x1,
+             double y1, double x2, double y2, int colour, int width, int type, bool curve, bool polyline);
+
+// A broken line or curve as the painted outputs draw it, with its ends; the screen leaves
+// the ends out when a view is zoomed out to 40 % or less.
+void linePainted(ChartScene& scene, const TUstawiniaWidoku* view, double x1, double y1, double x2, double y2,
+                 int colour, int width, int type, bool curve, bool dashed, bool polyline)
 {
-    const QPointF p0 = PunktStartuLacznika;
-    const QPointF p1 = PunktZalamaniaLacznika;
+    const QPointF p0 = scene.PunktStartuLacznika;
+    const QPointF p1 = scene.PunktZalamaniaLacznika;
     QPointF so, eo;
     if (curve)
-        curveOffsets(view, type, x2, y2, so, eo);
+        curveOffsets(p0, view, type, x2, y2, so, eo);
     SceneLine base;
     base.colour = colour;
     base.width = width;
@@ -85,13 +85,16 @@ void linePaged(ChartScene& scene, const TUstawiniaWidoku* view, double x1, doubl
         SceneLine l = base;
         l.points = {p0, p1, QPointF(x1, y1), QPointF(x2, y2 - width)};
         scene.add(std::move(l));
-    } else {
-        SceneLine l = base;
-        l.points = {QPointF(x1, y1), QPointF(x2, y2)};
-        scene.add(std::move(l));
     }
-    if (!ends)
-        return;
+    addEnds(scene, view, p0, so, eo, x1, y1, x2, y2, colour, width, type, curve, polyline);
+}
+
+// The dot or arrow head at each end, for the painted outputs.
+void addEnds(ChartScene& scene, const TUstawiniaWidoku* view, QPointF p0, QPointF so, QPointF eo, double x1,
+             double y1, double x2, double y2, int colour, int width, int type, bool curve, bool polyline)
+{
+    const bool ends = !view || view->Skala > 40;
+    const ChartScene::TargetScope decorations(scene, ends ? SceneTarget::Painted : SceneTarget::Pdf);
     const bool path = curve || polyline;
     const int sd = startDecoration(type);
     const int ed = endDecoration(type);
@@ -147,24 +150,31 @@ void StrzalkaPDF(ChartScene& scene, double xa, double ya, double xb, double yb, 
 void RysujLinie(ChartScene& scene, const TUstawiniaWidoku* view, double x1, double y1, double x2, double y2,
                 int colour, int width, int lineType, bool curve, bool dashed, bool polyline)
 {
-    if (IsPdfMode()) {
-        linePaged(scene, view, x1, y1, x2, y2, colour, width, lineType, curve, dashed, polyline, true);
-        return;
-    }
-    if (IsHtmlMode() || IsSvgMode()) {
-        // Straight segments only; a broken line or a curve keeps every run of
-        // its path (the curve by its control polygon).
+    if (!curve && !polyline) {
+        // One straight line serves every output; HTML and SVG leave out its
+        // dashes and ends.
         SceneLine l;
         l.colour = colour;
         l.width = width;
-        if (curve || polyline)
-            l.points = {PunktStartuLacznika, PunktZalamaniaLacznika, QPointF(x1, y1), QPointF(x2, y2)};
-        else
-            l.points = {QPointF(x1, y1), QPointF(x2, y2)};
+        l.dashed = dashed;
+        l.dashOn = l.dashOff = 6.0 / std::max(width, 1);
+        l.points = {QPointF(x1, y1), QPointF(x2, y2)};
         scene.add(std::move(l));
+        addEnds(scene, view, {}, {}, {}, x1, y1, x2, y2, colour, width, lineType, false, false);
         return;
     }
-    linePaged(scene, view, x1, y1, x2, y2, colour, width, lineType, curve, dashed, polyline, !view || view->Skala > 40);
+    {
+        const ChartScene::TargetScope painted(scene, SceneTarget::Painted);
+        linePainted(scene, view, x1, y1, x2, y2, colour, width, lineType, curve, dashed, polyline);
+    }
+    // HTML and SVG draw straight segments only: every run of the path (the
+    // curve by its control polygon).
+    const ChartScene::TargetScope flat(scene, SceneTarget::Flat);
+    SceneLine l;
+    l.colour = colour;
+    l.width = width;
+    l.points = {scene.PunktStartuLacznika, scene.PunktZalamaniaLacznika, QPointF(x1, y1), QPointF(x2, y2)};
+    scene.add(std::move(l));
 }
 
 void RysujLacznik(ChartScene& scene, bool straight, bool verticalFirst, const TUstawiniaWidoku* view, double x1,
@@ -176,8 +186,8 @@ void RysujLacznik(ChartScene& scene, bool straight, bool verticalFirst, const TU
     }
     const double hx = (x2 - x1) / 2;
     const double hy = (y2 - y1) / 2;
-    PunktStartuLacznika = QPointF(x1, y1);
-    PunktZalamaniaLacznika = verticalFirst ? QPointF(x1, y1 + hy) : QPointF(x1 + hx, y1);
+    scene.PunktStartuLacznika = QPointF(x1, y1);
+    scene.PunktZalamaniaLacznika = verticalFirst ? QPointF(x1, y1 + hy) : QPointF(x1 + hx, y1);
     if (curve) {
         const QPointF c2 = verticalFirst ? QPointF(x2, y1 + hy) : QPointF(x1 + hx, y2);
         RysujLinie(scene, view, c2.x(), c2.y(), x2, y2, colour, width, lineType == -1 ? 1 : 32, true, false, false);

@@ -3,7 +3,6 @@
 #include "chart/ChartScene.h"
 #include "chart/DrawingPrimitives.h"
 #include "chart/PainterSink.h"
-#include "chart/TrybWyjscia.h"
 
 #include "foundation/GenTeksty.h"
 #include "foundation/PictureHelpers.h"
@@ -30,12 +29,9 @@ QString PlaceholderPicture(int kind)
 
 namespace {
 
-// Labels of the placeholder are painted as chart texts: the screen keeps
-// the mode it is in (exports never draw thumbnails).
+// Labels of the placeholder are painted as chart texts, by the screen's rules.
 void paintLabels(QPainter& p, const QPoint& centre, int kind, const QString& storedFileName)
 {
-    const TrybWyjscia saved = gTrybWyjscia;
-    ClearOutputMode();
     ChartScene scene;
     auto label = [&](int dy, const QString& text, int colour) {
         RysujTekst(scene, centre.x(), centre.y() + dy, 1.0, 1, 1, 0, colour, 10, text, QStringLiteral("Tahoma"));
@@ -54,7 +50,6 @@ void paintLabels(QPainter& p, const QPoint& centre, int kind, const QString& sto
         label(21, QStringLiteral("brak pliku"), 0);
     }
     PainterSink(p).paint(scene);
-    gTrybWyjscia = saved;
 }
 
 } // namespace

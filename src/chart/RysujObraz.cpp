@@ -1,8 +1,10 @@
 #include "chart/ChartScene.h"
 #include "chart/DrawingPrimitives.h"
-#include "chart/TrybWyjscia.h"
+#include "chart/ScenePainting.h"
 
 #include <QImageReader>
+
+#include <algorithm>
 
 QPainterPath SciezkaKsztaltuPDF(double cx, double cy, double w, double h, int shape)
 {
@@ -37,63 +39,10 @@ bool GetImageSizeDpi(const QString& path, double& width, double& height, double&
 
 namespace {
 
-QPainterPath shapePath(const QRectF& r, int shape)
+// The picture fitted into the box R of an image iw × ih (never enlarged),
+// placed by the two placements.
+QRectF fitted(QRectF R, int width, int height, double iw, double ih, int hPlace, int vPlace)
 {
-    return SciezkaKsztaltuPDF(r.center().x(), r.center().y(), r.width(), r.height(), shape);
-}
-
-void addShape(ChartScene& scene, const QPainterPath& path, int fill, int outline, double width)
-{
-    SceneShape s;
-    s.path = path;
-    s.fill = fill;
-    s.outline = outline;
-    s.lineWidth = width;
-    scene.add(std::move(s));
-}
-
-} // namespace
-
-double RysujObraz(ChartScene& scene, const QString& file, int left, int top, int right, int bottom, double scale,
-                  int hPlace, int vPlace, int shape, bool frame, int outline, int fill, bool plainWhenRequested,
-                  bool draw)
-{
-    OstatniaWysokoscObrazu = 0;
-    const int width = right - left;
-    const int height = bottom - top;
-    if (width == 0 || height == 0)
-        return 0;
-    const bool given100 = shape == 100;
-    if (given100) {
-        shape = 0;
-        frame = false;
-    }
-    bool withOutline = true;
-    const bool plain = plainWhenRequested && ZdjeciaBezOzdob;
-    if (plain) {
-        withOutline = false;
-        frame = false;
-        shape = 0;
-    }
-    QRectF R(left * scale, top * scale, width * scale, height * scale);
-
-    const bool pdf = IsPdfMode();
-    std::shared_ptr<const QImage> image;
-    double iw = 0;
-    double ih = 0;
-    if (!pdf && shape == 200) {
-        iw = int(0.8 * R.width());
-        ih = int(0.9 * R.height());
-    } else {
-        image = scene.picture(file);
-        if (!image)
-            return 0;
-        iw = image->width();
-        ih = image->height();
-    }
-    if (iw == 0 || ih == 0)
-        return 0;
-
     const double r = std::min({double(width) / iw, double(height) / ih, 1.0});
     double dx = (width - iw * r) / 2;
     double dy = (height - ih * r) / 2;
@@ -104,81 +53,87 @@ double RysujObraz(ChartScene& scene, const QString& file, int left, int top, int
     R.translate(hPlace == 1 ? dx : hPlace == 2 ? 2 * dx : 0, vPlace == 1 ? dy : vPlace == 2 ? 2 * dy : 0);
     R.setWidth(R.width() - 2 * dx);
     R.setHeight(R.height() - 2 * dy);
-    OstatniaWysokoscObrazu = R.height();
+    return R;
+}
+
+} // namespace
+
+double RysujObraz(ChartScene& scene, const QString& file, int left, int top, int right, int bottom, double scale,
+                  int hPlace, int vPlace, int shape, bool frame, int outline, int fill, bool plainWhenRequested,
+                  bool draw, double* fittedHeight)
+{
+    if (fittedHeight)
+        *fittedHeight = 0;
+    const int width = right - left;
+    const int height = bottom - top;
+    if (width == 0 || height == 0)
+        return 0;
+    const bool given100 = shape == 100;
+    if (given100) {
+        shape = 0;
+        frame = false;
+    }
+    const bool plain = plainWhenRequested && scene.ZdjeciaBezOzdob;
+    if (plain) {
+        frame = false;
+        shape = 0;
+    }
+    const QRectF box(left * scale, top * scale, width * scale, height * scale);
+
+    if (shape == 200) {
+        // An outline where the picture would stand on screen, the picture
+        // itself on paper; HTML and SVG leave it out.
+        const int iw = int(0.8 * box.width());
+        const int ih = int(0.9 * box.height());
+        if (iw == 0 || ih == 0)
+            return 0;
+        const QRectF screen = fitted(box, width, height, iw, ih, hPlace, vPlace);
+        if (fittedHeight)
+            *fittedHeight = screen.height();
+        if (!draw)
+            return width;
+        {
+            const ChartScene::TargetScope only(scene, SceneTarget::Screen);
+            SceneShape s;
+            s.path.addRect(screen);
+            s.outline = outline;
+            scene.add(std::move(s));
+        }
+        const std::shared_ptr<const QImage> image = scene.picture(file);
+        if (image && image->width() > 0 && image->height() > 0) {
+            const ChartScene::TargetScope only(scene, SceneTarget::Pdf);
+            ScenePicture p;
+            p.image = image;
+            p.file = file;
+            p.rect = fitted(box, width, height, image->width(), image->height(), hPlace, vPlace);
+            scene.add(std::move(p));
+        }
+        return width;
+    }
+
+    const std::shared_ptr<const QImage> image = scene.picture(file);
+    if (!image || image->width() == 0 || image->height() == 0)
+        return 0;
+    const QRectF R = fitted(box, width, height, image->width(), image->height(), hPlace, vPlace);
+    if (fittedHeight)
+        *fittedHeight = R.height();
     if (!draw)
         return width;
-
-    if (pdf) {
-        const bool known = shape >= 1 && shape <= 3;
-        if (frame && known) {
-            addShape(scene, shapePath(R, shape == 3 ? 1 : shape), fill, outline, 0.5);
-            R.adjust(2, 2, -2, -2);
-        }
-        ScenePicture p;
-        p.image = image;
-        p.file = file;
-        p.rect = R;
-        p.clipShape = known ? shape : 0;
-        scene.add(std::move(p));
-        if (known && withOutline)
-            addShape(scene, shapePath(R, shape), -1, outline, 1.0);
-        return width;
-    }
-
-    if (IsHtmlMode() || IsSvgMode()) {
-        if (shape == 200)
-            return width;
-        ScenePicture p;
-        p.image = image;
-        p.file = file;
-        p.rect = R;
-        p.clipShape = shape;
-        p.frame = frame;
-        p.belowAll = given100;
-        p.plain = plain;
-        scene.add(std::move(p));
-        return width;
-    }
-
-    // Plain painting.
-    if (shape == 200) {
-        addShape(scene, [&] { QPainterPath q; q.addRect(R); return q; }(), -1, outline, 1);
-        return width;
-    }
-    if (shape == 1 || shape == 2 || shape == 3) {
-        auto outlineOf = [shape](const QRectF& rr) {
-            QPainterPath q;
-            if (shape == 2)
-                q.addEllipse(rr);
-            else if (shape == 3)
-                q = OctagonPath(rr);
-            else
-                q.addRect(rr);
-            return q;
-        };
-        if (frame) {
-            QPainterPath backing;
-            if (shape == 2)
-                backing.addEllipse(R);
-            else
-                backing.addRect(R);
-            addShape(scene, backing, fill, outline, 1);
-            R.adjust(2, 2, -2, -2);
-        }
-        ScenePicture p;
-        p.image = image;
-        p.file = file;
-        p.rect = R;
-        p.clipShape = shape;
-        scene.add(std::move(p));
-        if (withOutline)
-            addShape(scene, outlineOf(R), -1, outline, 1);
-        return width;
-    }
     ScenePicture p;
     p.image = image;
     p.file = file;
     p.rect = R;
+    p.clipShape = shape;
+    p.frame = frame;
+    p.belowAll = given100;
+    p.plain = plain;
+    p.outline = outline;
+    p.fill = fill;
     scene.add(std::move(p));
     return width;
+}
+
+QPainterPath PagedShapePath(const QRectF& r, int shape)
+{
+    return SciezkaKsztaltuPDF(r.center().x(), r.center().y(), r.width(), r.height(), shape);
 }

@@ -3,7 +3,6 @@
 
 #include "chart/ChartScene.h"
 #include "chart/DrawingPrimitives.h"
-#include "chart/HtmlSink.h"
 #include "chart/PainterSink.h"
 #include "chart/RysujElementy.h"
 #include "chart/StatystykaWidoku.h"
@@ -25,8 +24,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
-
-QSizeF StronaEksportu{595, 842};
 
 namespace {
 
@@ -94,19 +91,19 @@ void pageGrid(ChartScene& scene, const TWidokChart& w)
         dashed(0, j * ph, u.LiczbaStronPoziomo * pw, j * ph);
 }
 
-void drawBody(ChartScene& scene, TWidokChart& w, int ox, int oy)
+void drawBody(ChartScene& scene, TWidokChart& w, ChartOutput& out, int ox, int oy)
 {
     TUstawiniaWidoku& u = w.Widok.Ustawienia;
     if (w.Widok.cIdOsoby == -1)
         return;
     if (u.Tryb == TrybGraf) {
-        RysujWszystkoWJednymPDF(w, scene, ox, oy);
+        RysujWszystkoWJednymPDF(w, scene, out, ox, oy);
         return;
     }
     if (w.Widok.TypZob != TypZobRamki) {
         w.UstalZakresLatLiniiZycia();
         int wiersz = -1;
-        RysujStruktureLiniowa(scene, w, w.Korzen, ox, oy, 0, wiersz, 0);
+        RysujStruktureLiniowa(scene, w, out, w.Korzen, ox, oy, 0, wiersz, 0);
         return;
     }
     if (u.Tryb == TrybWachlarz) {
@@ -114,14 +111,14 @@ void drawBody(ChartScene& scene, TWidokChart& w, int ox, int oy)
         return;
     }
     w.LinieDoRodzicow.clear();
-    RysujElementyWidoku(scene, w, w.Korzen, ox, oy);
-    if (ChartPrintCancellable && ChartPrintStopRequested)
+    RysujElementyWidoku(scene, w, out, w.Korzen, ox, oy);
+    if (out.Zatrzymano())
         return;
     if (u.Tryb == TrybObu) {
         if (u.OrientacjaGrafuDrzewa > 3)
-            RysujLinieDoRodzicowPoziomo(scene, w, ox, oy);
+            RysujLinieDoRodzicowPoziomo(scene, w, out, ox, oy);
         else
-            RysujLinieDoRodzicowPionowo(scene, w, ox, oy);
+            RysujLinieDoRodzicowPionowo(scene, w, out, ox, oy);
     }
 }
 
@@ -195,21 +192,23 @@ void RysujObrazTla(ChartScene& scene, TWidokChart& w, int ox, int oy)
                false, true);
 }
 
-const ChartScene& RysujWidok(TWidokChart& w, int offsetX, int offsetY, double wspolczynnik, bool eksport)
+ChartScene RysujWidok(TWidokChart& w, ChartOutput& out, int offsetX, int offsetY, double wspolczynnik, bool eksport)
 {
-    TUstawiniaWidoku& u = w.Widok.Ustawienia;
-    BiezaceUstawieniaWidoku = &u;
-    u.SkalaRysowania = wspolczynnik;
-    ChartScene& scene = w.Scena;
+    ChartScene scene;
+    RysujWidokDo(scene, w, out, offsetX, offsetY, wspolczynnik, eksport);
+    return scene;
+}
+
+void RysujWidokDo(ChartScene& scene, TWidokChart& w, ChartOutput& out, int offsetX, int offsetY, double wspolczynnik,
+                  bool eksport)
+{
+    const TUstawiniaWidoku& u = w.Widok.Ustawienia;
     // The pages of one printout show the same pictures: read once, and put
-    // into the document once. The exports clear the scene when done.
-    if (eksport)
-        scene.clearItems();
-    else
-        scene.clear();
-    const bool ekran = !eksport && !IsExportMode();
+    // into the document once.
+    scene.restartSharingPictures(out.Obrazy);
+    const bool ekran = !eksport && out.Cel() == SceneTarget::Screen;
     if (ekran && w.Bitmapa.isNull())
-        return scene;
+        return;
 
     const double skala = u.Skala / 100.0;
     if (ekran) {
@@ -232,25 +231,28 @@ const ChartScene& RysujWidok(TWidokChart& w, int offsetX, int offsetY, double ws
     const int oy = offsetY + w.ScrollY;
     if (u.Tryb != TrybGraf)
         RysujObrazTla(scene, w, ox, oy);
-    drawBody(scene, w, ox, oy);
+    drawBody(scene, w, out, ox, oy);
     if (u.Tryb != TrybGraf) {
-        RysujMetryke(scene, w, true, ox, oy);
-        RysujNaglowek(scene, w, ox, oy);
-        RysujStopke(scene, w, ox, oy);
+        RysujMetryke(scene, w, out, true, ox, oy);
+        RysujNaglowek(scene, w, out, ox, oy);
+        RysujStopke(scene, w, out, ox, oy);
     }
 
     if (ekran && u.RysujGraniceStron)
         pageGrid(scene, w);
+}
 
-    if (ekran) {
-        QPainter p(&w.Bitmapa);
-        p.scale(skala, skala);
-        PainterSink(p).paint(scene);
-    } else if (IsHtmlMode()) {
-        HtmlSink().write(scene);
-    } else if (IsSvgMode()) {
-        SvgSink().write(scene);
-    }
+const ChartScene& OdswiezBitmape(TWidokChart& w)
+{
+    ChartOutput ekran;
+    ChartScene& scene = w.ScenaEkranu;
+    RysujWidokDo(scene, w, ekran);
+    if (w.Bitmapa.isNull())
+        return scene;
+    QPainter p(&w.Bitmapa);
+    const double skala = w.Widok.Ustawienia.Skala / 100.0;
+    p.scale(skala, skala);
+    PainterSink(p).paint(scene);
     return scene;
 }
 
@@ -265,23 +267,23 @@ void DrawBitmap(const TWidokChart& w, QPainter& painter, int x, int y)
     painter.restore();
 }
 
-bool PaintSceneStoppable(QPainter& painter, const ChartScene& scene)
+bool PaintSceneStoppable(QPainter& painter, const ChartScene& scene, ChartOutput& out)
 {
-    if (!ChartPrintCancellable) {
-        PainterSink(painter).paint(scene);
+    if (!out.ZatrzymanieMozliwe()) {
+        PainterSink(painter, out).paint(scene);
         return true;
     }
     // A printout paints in slices, so the stop button is heard between them.
     constexpr size_t Kawalek = 256;
     for (size_t i = 0; i < scene.items.size(); i += Kawalek) {
-        ZdarzeniaWydruku();
-        if (ChartPrintStopRequested)
+        out.Druk->ZdarzeniaWydruku();
+        if (out.Druk->StopRequested)
             return false;
         ChartScene czesc;
         const size_t koniec = std::min(scene.items.size(), i + Kawalek);
         czesc.items.assign(scene.items.begin() + static_cast<std::ptrdiff_t>(i),
                            scene.items.begin() + static_cast<std::ptrdiff_t>(koniec));
-        PainterSink(painter).paint(czesc);
+        PainterSink(painter, out).paint(czesc);
     }
     return true;
 }
@@ -333,13 +335,13 @@ int lineX(const TUstawiniaWidoku& u, int wyrownanie, double W)
 
 } // namespace
 
-double RysujMetryke(ChartScene& scene, TWidokChart& w, bool rysuj, int x0, int y0)
+double RysujMetryke(ChartScene& scene, TWidokChart& w, const ChartOutput& out, bool rysuj, int x0, int y0)
 {
     const TUstawiniaWidoku& u = w.Widok.Ustawienia;
     if (!u.MetrykaPokaz)
         return 0;
     const TMetrykaSettings& m = u.Metryka;
-    const double skalaPdf = IsPdfMode() && SkalaPDF > 0 ? SkalaPDF : 1.0;
+    const double skalaPdf = out.SkalaWydruku();
     const int blok = toInt(CmToPoints(m.PW));
     const int left = u.MarginesDrzewaXOrg - x0;
     const int top = u.MarginesDrzewaYTop - y0;
@@ -361,9 +363,10 @@ double RysujMetryke(ChartScene& scene, TWidokChart& w, bool rysuj, int x0, int y
     tekst(u.MetrykaTytulSub, m.ParamTS);
     if (!u.MetrykaZdjecie.isEmpty() && QFileInfo(u.MetrykaZdjecie).isFile()) {
         y += CmToPoints(m.ParamP.offset);
+        double wysokosc = 0;
         RysujObraz(scene, u.MetrykaZdjecie, left, toInt(y), right, toInt(y + CmToPoints(m.ParamP.size)), 1.0,
-                   m.ParamP.alignment, 0, 0, true, 0x808080, 0xFFFFFF, false, rysuj);
-        y += OstatniaWysokoscObrazu;
+                   m.ParamP.alignment, 0, 0, true, 0x808080, 0xFFFFFF, false, rysuj, &wysokosc);
+        y += wysokosc;
         cokolwiek = true;
     }
     tekst(u.MetrykaSentencja, m.ParamS);
@@ -380,13 +383,13 @@ QString GetStopkaText(const TWidokChart& w)
     return u.StopkaT + QLatin1Char(' ') + Clock::Now().toString(QStringLiteral("dd-MM-yyyy hh:mm"));
 }
 
-void RysujNaglowek(ChartScene& scene, TWidokChart& w, int ox, int oy)
+void RysujNaglowek(ChartScene& scene, TWidokChart& w, const ChartOutput& out, int ox, int oy)
 {
     const TUstawiniaWidoku& u = w.Widok.Ustawienia;
     if (!u.NaglowekR || u.NaglowekT.isEmpty())
         return;
-    const bool pdf = IsPdfMode();
-    const double W = pdf ? StronaEksportu.width() : w.SzerokoscWykresu;
+    const bool pdf = out.NaglowekNaStronie();
+    const double W = pdf ? out.StronaEksportu.width() : w.SzerokoscWykresu;
     const int x = lineX(u, u.NaglowekWY, W);
     const int y = u.NagSize / 2 + u.MarginesDrzewaYTop;
     // On a PDF page the line stands on the page itself.
@@ -396,14 +399,14 @@ void RysujNaglowek(ChartScene& scene, TWidokChart& w, int ox, int oy)
                u.NagSize, u.NaglowekT, u.NaglowekFN);
 }
 
-void RysujStopke(ChartScene& scene, TWidokChart& w, int ox, int oy)
+void RysujStopke(ChartScene& scene, TWidokChart& w, const ChartOutput& out, int ox, int oy)
 {
     const TUstawiniaWidoku& u = w.Widok.Ustawienia;
     if (!u.StopkaR || (u.StopkaT.isEmpty() && !u.StopkaDa))
         return;
-    const bool pdf = IsPdfMode();
-    const double W = pdf ? StronaEksportu.width() : w.SzerokoscWykresu;
-    const double H = pdf ? StronaEksportu.height() : w.WysokoscWykresu;
+    const bool pdf = out.NaglowekNaStronie();
+    const double W = pdf ? out.StronaEksportu.width() : w.SzerokoscWykresu;
+    const double H = pdf ? out.StronaEksportu.height() : w.WysokoscWykresu;
     const int x = lineX(u, u.StopkaWY, W);
     const int y = toInt(H - u.MarginesDrzewaYBot * 0.6);
     const int px = pdf ? w.ScrollX : ox;
@@ -412,8 +415,8 @@ void RysujStopke(ChartScene& scene, TWidokChart& w, int ox, int oy)
                GetStopkaText(w), u.StopkaFN);
 }
 
-void DrawPdfPageFrame(ChartScene& scene, TWidokChart& w, double szer, double wys, bool jednaStrona, bool gora,
-                      bool lewa, bool prawa, bool dol)
+void DrawPdfPageFrame(ChartScene& scene, TWidokChart& w, ChartOutput& out, double szer, double wys,
+                      bool jednaStrona, bool gora, bool lewa, bool prawa, bool dol)
 {
     const TUstawiniaWidoku& u = w.Widok.Ustawienia;
     const ZestawParametrow& z = u.Zestaw;
@@ -439,7 +442,7 @@ void DrawPdfPageFrame(ChartScene& scene, TWidokChart& w, double szer, double wys
     }
     if (!obraz)
         RysujRamke(scene, 0, 0, toInt(szer), toInt(wys), 1, -1, z.KolorTla, 0, &u, jednaStrona,
-                   jednaStrona ? ++LicznikRamek : 0, 0xFFFFFF, 1, false);
+                   jednaStrona ? ++out.LicznikRamek : 0, 0xFFFFFF, 1, false);
     const int f = z.ObwodkaGr;
     if (f == 0)
         return;

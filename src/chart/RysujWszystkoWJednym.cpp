@@ -32,12 +32,16 @@ int tr_(double v) { return static_cast<int>(std::trunc(v)); }
 class BezOzdob
 {
 public:
-    BezOzdob() : m_bylo(ZdjeciaBezOzdob) { ZdjeciaBezOzdob = true; }
-    ~BezOzdob() { ZdjeciaBezOzdob = m_bylo; }
+    explicit BezOzdob(ChartScene& scene) : m_scene(scene), m_bylo(scene.ZdjeciaBezOzdob)
+    {
+        scene.ZdjeciaBezOzdob = true;
+    }
+    ~BezOzdob() { m_scene.ZdjeciaBezOzdob = m_bylo; }
     BezOzdob(const BezOzdob&) = delete;
     BezOzdob& operator=(const BezOzdob&) = delete;
 
 private:
+    ChartScene& m_scene;
     bool m_bylo;
 };
 
@@ -130,7 +134,7 @@ void pasekTytulowy(ChartScene& scene, TWidokChart& w, int ox, int oy)
     }
 
     if (a.GetBool(QStringLiteral("StartPageShowLineSeparation"), true)) {
-        PunktStartuLacznika = QPointF(S - ox, mTB - oy);
+        scene.PunktStartuLacznika = QPointF(S - ox, mTB - oy);
         RysujLinie(scene, nullptr, S - ox, mTB - oy, S - ox, H - mTB - oy, 0, tr_(MmToPoints(0.5)), 11, false,
                    false, false);
     }
@@ -193,8 +197,8 @@ void lacznik(ChartScene& scene, KVDrzewo& graf, KVDrzewoRelation& r, int ox, int
     if (!graf.ZnajdzWezel(r.from) || !graf.ZnajdzWezel(r.to))
         return;
     const int kolor = graf.Ustawienia.KolorToru(r.track);
-    PunktStartuLacznika = QPointF(tr_(r.x1 - ox), tr_(r.y1 - oy));
-    PunktZalamaniaLacznika = QPointF(tr_(r.x1 - ox), tr_(r.yMid - oy));
+    scene.PunktStartuLacznika = QPointF(tr_(r.x1 - ox), tr_(r.y1 - oy));
+    scene.PunktZalamaniaLacznika = QPointF(tr_(r.x1 - ox), tr_(r.yMid - oy));
     if (r.direct) {
         RysujLinie(scene, nullptr, tr_(r.x1 - ox), tr_(r.y1 - oy), tr_(r.x2 - ox), tr_(r.y2 - oy), kolor, grubosc,
                    23, false, false, false);
@@ -211,21 +215,18 @@ bool widoczny(double x, double y, double right, double bottom, int ox, int oy, d
 
 } // namespace
 
-void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, int ox, int oy)
+void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, ChartOutput& out, int ox, int oy)
 {
     KVDrzewo& graf = w.Graf;
     KVDrzewoSettings& s = graf.Ustawienia;
     const PP_ATR_List& a = s.Atrybuty;
     const TUstawiniaWidoku& u = w.Widok.Ustawienia;
-    PokazPostep(QCoreApplication::translate("KVDrzewo", "Tworzenie pliku PDF"), 0, 0);
-    BezOzdob bezOzdob;
+    out.PokazPostep(QCoreApplication::translate("KVDrzewo", "Tworzenie pliku PDF"), 0, 0);
+    BezOzdob bezOzdob(scene);
     const double z = std::max(u.Skala, 1) / 100.0;
-    double Wv = u.SzerokoscOkna / z;
-    double Hv = u.WysokoscOkna / z;
-    if (IsExportMode()) {
-        Wv = StronaEksportu.width();
-        Hv = StronaEksportu.height();
-    }
+    const QSizeF widoczne = out.WidocznyObszarGrafu(w);
+    const double Wv = widoczne.width();
+    const double Hv = widoczne.height();
     const bool wszystko = u.RysujWszystko;
     s.WczytajRamki();
     if (s.GetStartPageShow())
@@ -236,7 +237,7 @@ void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, int ox, int oy)
     const int grubosc = tr_(MmToPoints(a.GetDouble(QStringLiteral("LiniaGrubosc"), 1.0, 100)));
     const int liczbaRelacji = graf.GetRelacjaCount();
     for (int i = 0; i < liczbaRelacji; ++i) {
-        PokazPostep(QCoreApplication::translate("KVDrzewo", "Wstawianie do pliku PDF [Relacje]:"), i + 1, liczbaRelacji);
+        out.PokazPostep(QCoreApplication::translate("KVDrzewo", "Wstawianie do pliku PDF [Relacje]:"), i + 1, liczbaRelacji);
         lacznik(scene, graf, graf.Relacje[static_cast<size_t>(i)], ox, oy, proste, grubosc);
     }
 
@@ -266,7 +267,7 @@ void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, int ox, int oy)
 
     const int liczbaOsob = graf.GetOsobaCount();
     for (int i = 0; i < liczbaOsob; ++i) {
-        PokazPostep(QCoreApplication::translate("KVDrzewo", "Wstawianie do pliku PDF [Osoby]"), i + 1, liczbaOsob);
+        out.PokazPostep(QCoreApplication::translate("KVDrzewo", "Wstawianie do pliku PDF [Osoby]"), i + 1, liczbaOsob);
         const KVDrzewoItem& n = graf.Osoby[static_cast<size_t>(i)];
         const double x = n.GetPdfX(s), y = n.GetPdfY(s), wd = n.GetPdfWidth(), h = n.GetPdfHeight();
         const double right = x + wd, bottom = y + h;
@@ -294,7 +295,7 @@ void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, int ox, int oy)
             th = h - 2 * m;
         }
         RysujRamke(scene, tr_(x - ox), tr_(y - oy), tr_(right - ox), tr_(bottom - oy), ramka, k.outline, k.fill1, 0,
-                   nullptr, k.fillStyle == 1, ++LicznikRamek, k.fill2, 0, true);
+                   nullptr, k.fillStyle == 1, ++out.LicznikRamek, k.fill2, 0, true);
         if (f.Bold && pierwszaPogrubiona) {
             const UTILfunStringParts c = PodzielPierwszaLinia(n.label);
             FontInfo zwykla = f;
@@ -336,13 +337,13 @@ void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, int ox, int oy)
     fz.Size = 10;
     const int liczbaRodzin = graf.GetRodzinaCount();
     for (int i = 0; i < liczbaRodzin; ++i) {
-        PokazPostep(QCoreApplication::translate("KVDrzewo", "Wstawianie do pliku PDF [Rodziny]"), i + 1, liczbaRodzin);
+        out.PokazPostep(QCoreApplication::translate("KVDrzewo", "Wstawianie do pliku PDF [Rodziny]"), i + 1, liczbaRodzin);
         const KVDrzewoItem& n = graf.Rodziny[static_cast<size_t>(i)];
         const double x = n.GetPdfX(s), y = n.GetPdfY(s), wd = n.GetPdfWidth(), h = n.GetPdfHeight();
         if (!wszystko && !widoczny(x, y, x + wd, y + h, ox, oy, Wv, Hv))
             continue;
         RysujRamke(scene, tr_(x - ox), tr_(y - oy), tr_(x + wd - ox), tr_(y + h - oy), ramka, s.RamkaZ.outline,
-                   s.RamkaZ.fill1, 0, nullptr, s.RamkaZ.fillStyle == 1, ++LicznikRamek, s.RamkaZ.fill2, 0, true);
+                   s.RamkaZ.fill1, 0, nullptr, s.RamkaZ.fillStyle == 1, ++out.LicznikRamek, s.RamkaZ.fill2, 0, true);
         tekst(scene, fz, n.label, x - ox, y - oy, wd, h, 1, 1);
     }
 }

@@ -26,8 +26,12 @@ bool failed(const QString& path)
 
 } // namespace
 
-bool SaveScenePagesPdf(const QList<const ChartScene*>& pages, QSizeF pageSize, double scale, const QString& path)
+bool SaveScenePagesPdf(const QList<const ChartScene*>& pages, QSizeF pageSize, double scale, const QString& path,
+                       ChartOutput* output)
 {
+    ChartOutput own;
+    own.SetPdfMode();
+    ChartOutput& out = output && output->IsPdfMode() ? *output : own;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(path);
@@ -47,7 +51,7 @@ bool SaveScenePagesPdf(const QList<const ChartScene*>& pages, QSizeF pageSize, d
         for (qsizetype i = 0; i < pages.size(); ++i) {
             if (i > 0)
                 writer.newPage();
-            PainterSink(painter).paint(*pages[i]);
+            PainterSink(painter, out).paint(*pages[i]);
         }
         painter.end();
     }
@@ -56,9 +60,14 @@ bool SaveScenePagesPdf(const QList<const ChartScene*>& pages, QSizeF pageSize, d
     return true;
 }
 
+bool SaveScenePdf(const ChartScene& scene, QSizeF pageSize, const QString& path, ChartOutput& output)
+{
+    return SaveScenePagesPdf({&scene}, pageSize, output.SkalaPDF > 0 ? output.SkalaPDF : 1.0, path, &output);
+}
+
 bool SaveScenePdf(const ChartScene& scene, QSizeF pageSize, const QString& path)
 {
-    return SaveScenePagesPdf({&scene}, pageSize, SkalaPDF > 0 ? SkalaPDF : 1.0, path);
+    return SaveScenePagesPdf({&scene}, pageSize, 1.0, path);
 }
 
 QImage SceneToImage(const ChartScene& scene, QSize size, double scale)
@@ -82,9 +91,9 @@ bool SaveScenePicture(const ChartScene& scene, QSize size, const QString& path, 
     return true;
 }
 
-bool SaveSceneWmf(const ChartScene& scene, const QString& path)
+bool SaveSceneWmf(const ChartScene& scene, const QString& path, SceneTargets target)
 {
-    const QByteArray bytes = WmfSink().toWmf(scene);
+    const QByteArray bytes = WmfSink(target).toWmf(scene);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return failed(path);

@@ -325,7 +325,7 @@ void RysujStroneRodziny(ChartScene& s, TParamDrawPDFWidokRodziny& p)
         if (p.RodzajTla == 1 && QFileInfo(tlo).isFile())
             RysujObraz(s, tlo, 0, 0, W, H, 1.0, -1, -1, 0, false, -1, -1, false, true);
         else
-            RysujRamke(s, 0, 0, W, H, 0, -1, p.KolorTlaDo, 0, nullptr, true, ++LicznikRamek, p.KolorTlaOd,
+            RysujRamke(s, 0, 0, W, H, 0, -1, p.KolorTlaDo, 0, nullptr, true, 0, p.KolorTlaOd,
                        p.TypGradientu, false);
     }
     const int b = p.SzerokoscRamki;
@@ -466,22 +466,17 @@ bool StronaRodzinyDoPdf(const QString& plik, TParamDrawPDFWidokRodziny& p, bool 
 {
     p.UlozWiersze();
     const QSizeF strona(std::max(1, p.SzerokoscStrony), std::max(1, p.WysokoscStrony()));
-    gPdfPageGrid = PdfPageGrid{strona.width(), strona.height(), strona.width(), strona.height(), 0, 0, 1.0};
+    ChartOutput out;
+    out.SetPdfMode();
+    out.SkalaPDF = 1.0;
+    out.LicznikRamek = 0;
     ChartScene scena;
-    {
-        OutputModeScope tryb(OutputModeScope::Mode::Pdf);
-        const double skala = SkalaPDF;
-        SkalaPDF = 1.0;
-        LicznikRamek = 0;
-        RejestrCzcionekPDF.clear();
-        RysujStroneRodziny(scena, p);
-        SkalaPDF = skala;
-    }
+    RysujStroneRodziny(scena, p);
     if (!jpeg)
-        return SaveScenePagesPdf({&scena}, strona, 1.0, plik);
+        return SaveScenePagesPdf({&scena}, strona, 1.0, plik, &out);
     QTemporaryDir tymczasowy;
     const QString pdf = tymczasowy.filePath(QStringLiteral("strona.pdf"));
-    if (!tymczasowy.isValid() || !SaveScenePagesPdf({&scena}, strona, 1.0, pdf))
+    if (!tymczasowy.isValid() || !SaveScenePagesPdf({&scena}, strona, 1.0, pdf, &out))
         return false;
     return PdfLib::RenderPage(pdf, 1, PdfLib::Jpeg, 96, plik);
 }

@@ -7,7 +7,6 @@
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
 #include "chart/WidokOperacje.h"
-#include "foundation/Globals.h"
 #include "model/PersonTexts.h"
 #include "model/TDaneOsoby.h"
 #include "model/TUstawiniaWidoku.h"
@@ -23,6 +22,7 @@ const QString kFont = QStringLiteral("Tahoma");
 struct Linear {
     ChartScene& scene;
     TWidokChart& widok;
+    ChartOutput& out;
     const TUstawiniaWidoku& u;
     int left = 0;        // left edge of the rows, origin subtracted
     int top = 0;         // top of row 0, origin subtracted
@@ -52,12 +52,26 @@ void line(Linear& l, double x1, double y1, double x2, double y2, int colour, int
     RysujLinie(l.scene, &l.u, x1, y1, x2, y2, colour, width, 11, false, dashed, false);
 }
 
-// RysujTekstWiersza: left aligned, vertically centred on the point, unwrapped.
-void rowText(Linear& l, int colour, double size, int x, int y, const QString& text, bool italic, bool bold)
+// The colours of a row: black, and red on screen for a selected element.
+struct RowColour {
+    int colour = 0;
+    int highlight = -1;
+};
+
+// RysujTekstWiersza: left aligned, vertically centred on the point, unwrapped;
+// the text added, none when blank.
+SceneText* rowText(Linear& l, RowColour colour, double size, int x, int y, const QString& text, bool italic,
+                   bool bold)
 {
     const int style = (bold ? 1 : 0) | (italic ? 2 : 0);
-    RysujTekst(l.scene, x, y, l.u.SkalaRysowania, 0, 1, style, colour, size, text, kFont, false, 0, 0, false, true,
-               false, true);
+    const size_t before = l.scene.items.size();
+    RysujTekst(l.scene, x, y, l.u.SkalaRysowania, 0, 1, style, colour.colour, size, text, kFont, false, 0, 0, false,
+               true, false, true);
+    if (l.scene.items.size() == before)
+        return nullptr;
+    SceneText& t = std::get<SceneText>(l.scene.items.back());
+    t.highlightColour = colour.highlight;
+    return &t;
 }
 
 QString oneLine(const QString& s)
@@ -68,27 +82,21 @@ QString oneLine(const QString& s)
     return t;
 }
 
-// A row's name. While the website is generated, HTML output links the
-// person's page; the name itself is a record text and is escaped there.
-// Other outputs show the plain text, whatever the website flag.
+// A row's name. On a website page the HTML output links the person's page
+// from the name (a record text, escaped there); the other outputs show the
+// plain text.
 void nameText(Linear& l, const ObiektGraficzny& czesc, const QString& przed, const QString& tytul,
-              const QString& po, int colour, double size, int x, int y, bool italic)
+              const QString& po, RowColour colour, double size, int x, int y, bool italic)
 {
-    if (IsHtmlMode() && gGenerowanieSerwisu && czesc.Osoba) {
-        const QString id = QString::number(czesc.Osoba->Id);
-        const QString markup = ChartHtmlText(przed) + QStringLiteral("<a name=\"") + id
-                               + QStringLiteral("\"></a><a id = \"divos_") + id
-                               + QStringLiteral("\" href=\"../osoby/os") + id + QStringLiteral(".html\">")
-                               + ChartHtmlText(tytul) + QStringLiteral("</a>") + ChartHtmlText(po);
-        const int style = italic ? 2 : 0;
-        BlokTekstuHTML({}, x, y, 0, 1, AkapitHTMLMarkup(markup, kFont, static_cast<int>(size), style, colour), {},
-                       false, 0, static_cast<int>(size));
-        return;
+    SceneText* t = rowText(l, colour, size, x, y, przed + tytul + po, italic, false);
+    if (t && czesc.Osoba) {
+        t->linkPersonId = czesc.Osoba->Id;
+        t->linkFrom = static_cast<int>(przed.size());
+        t->linkLength = static_cast<int>(tytul.size());
     }
-    rowText(l, colour, size, x, y, przed + tytul + po, italic, false);
 }
 
-void columns(Linear& l, int x, int y, const ObiektGraficzny& czesc, int colour)
+void columns(Linear& l, int x, int y, const ObiektGraficzny& czesc, RowColour colour)
 {
     const TUstawiniaWidoku& u = l.u;
     const auto column = [&](int szer, const QString& t) {
@@ -108,7 +116,7 @@ void captions(Linear& l, int x, int y)
     const TUstawiniaWidoku& u = l.u;
     const auto caption = [&](int szer, int k) {
         x -= szer;
-        rowText(l, 0, 12, x, y, GetLinearColumnCaption(l.widok, k), false, true);
+        rowText(l, {}, 12, x, y, GetLinearColumnCaption(l.widok, k), false, true);
     };
     if (u.OpisZwLiczbaLinii == 2)
         caption(u.MaxSzerokoscOpisuZwiazku[1], 6);
@@ -141,9 +149,9 @@ void setRowRect(Linear& l, ObiektGraficzny& czesc, int r)
     czesc.ProstokatWiersza = {l.leftMargin, y, l.leftMargin + GetSzerokoscKolumnyTytulu(l.widok), y + Wiersz};
 }
 
-int rowColour(const TElement& e)
+RowColour rowColour(const TElement& e)
 {
-    return e.Zaznaczony && !IsExportMode() ? 255 : 0;
+    return {0, e.Zaznaczony ? 255 : -1};
 }
 
 void header(Linear& l)
@@ -152,7 +160,7 @@ void header(Linear& l)
     if (u.RokPoczatkowy != -1) {
         for (int rok = u.RokPoczatkowy; rok < u.RokBiezacy; rok += 10) {
             line(l, l.yearX(rok), l.top, l.yearX(rok), l.top + 20, 0, 1);
-            rowText(l, 0, 12, l.yearX(rok) + 2, l.top + 9, QString::number(rok), false, false);
+            rowText(l, {}, 12, l.yearX(rok) + 2, l.top + 9, QString::number(rok), false, false);
         }
         for (int rok = u.RokPoczatkowy; rok <= u.RokBiezacy; ++rok)
             line(l, l.yearX(rok), l.top + 15, l.yearX(rok), l.top + 20, 0, 1);
@@ -161,10 +169,10 @@ void header(Linear& l)
     captions(l, l.left + l.textWidth, l.top + 10);
 }
 
-Linear frame(ChartScene& scene, TWidokChart& w, int ox, int oy)
+Linear frame(ChartScene& scene, TWidokChart& w, ChartOutput& out, int ox, int oy)
 {
     const TUstawiniaWidoku& u = w.Widok.Ustawienia;
-    Linear l{scene, w, u};
+    Linear l{scene, w, out, u};
     l.leftMargin = u.MarginesDrzewaXOrg + (u.MetrykaPokaz ? static_cast<int>(CmToPoints(u.Metryka.PW)) : 0);
     l.topOffset = u.GetGornyOdstep();
     l.left = l.leftMargin - ox;
@@ -175,7 +183,7 @@ Linear frame(ChartScene& scene, TWidokChart& w, int ox, int oy)
     l.oy = oy;
     // A refresh draws the rows in the window; every row keeps its rectangle.
     l.cull = !u.RysujWszystko;
-    l.visBottom = ChartVisibleSize(w).height();
+    l.visBottom = out.WidocznyObszar(w).height();
     return l;
 }
 
@@ -229,7 +237,7 @@ void descendants(Linear& l, TElement& e, int glebokosc, int& r, int dolRodzica, 
 {
     const TUstawiniaWidoku& u = l.u;
     const int x = l.left + glebokosc * u.WciecieStruktury;
-    const int kolor = rowColour(e);
+    const RowColour kolor = rowColour(e);
     QString przed;
     if (e.Osoba.Osoba) {
         QString m;
@@ -277,7 +285,7 @@ void descendants(Linear& l, TElement& e, int glebokosc, int& r, int dolRodzica, 
 
     if (u.Tryb == TrybPotomkow || u.Tryb == TrybObu) {
         for (TElement& c : e.Dzieci)
-            RysujStruktureLiniowa(l.scene, l.widok, c, l.ox, l.oy, glebokosc + 1, r, l.rowBottom(r0) + l.oy);
+            RysujStruktureLiniowa(l.scene, l.widok, l.out, c, l.ox, l.oy, glebokosc + 1, r, l.rowBottom(r0) + l.oy);
     }
 }
 
@@ -324,11 +332,11 @@ void CollectLinearRows(TElement& d, std::vector<LinearRow>& lista, ObiektGraficz
     }
 }
 
-void RysujStruktureLiniowa(ChartScene& scene, TWidokChart& w, TElement& e, int ox, int oy, int glebokosc,
-                           int& wiersz, int dolWierszaRodzica)
+void RysujStruktureLiniowa(ChartScene& scene, TWidokChart& w, ChartOutput& out, TElement& e, int ox, int oy,
+                           int glebokosc, int& wiersz, int dolWierszaRodzica)
 {
     const TUstawiniaWidoku& u = w.Widok.Ustawienia;
-    if (ChartPrintCancellable && ChartPrintStopRequested)
+    if (out.Zatrzymano())
         return;
     const bool pierwszy = wiersz == -1;
     if (pierwszy)
@@ -339,7 +347,7 @@ void RysujStruktureLiniowa(ChartScene& scene, TWidokChart& w, TElement& e, int o
         ClearShown(e);
         return;
     }
-    Linear l = frame(scene, w, ox, oy);
+    Linear l = frame(scene, w, out, ox, oy);
     if (pierwszy && l.shows(l.top, l.top + 20))
         header(l);
     if (u.Tryb == TrybPrzodkow)

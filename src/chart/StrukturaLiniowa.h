@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class ChartOutput;
 class ChartScene;
 class ObiektGraficzny;
 class TElement;
@@ -17,8 +18,8 @@ class TWidokChart;
 // Draws the element's rows; the first call passes row -1 (the counter then
 // starts at 1) and parent row bottom 0 (none); a child gets its parent's row
 // bottom in chart units.
-void RysujStruktureLiniowa(ChartScene& scene, TWidokChart& widok, TElement& element, int originX, int originY,
-                           int glebokosc, int& wiersz, int dolWierszaRodzica);
+void RysujStruktureLiniowa(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement& element, int originX,
+                           int originY, int glebokosc, int& wiersz, int dolWierszaRodzica);
 
 // One row of the ancestor order: the part's number, its element and depth.
 struct LinearRow {

@@ -162,8 +162,10 @@ public:
     int SzerokoscBitmapy = 0;
     int WysokoscBitmapy = 0;
     QImage Bitmapa;                      // off-screen picture the tree window paints from
+    // The scene of the last screen refresh (OdswiezBitmape): the next one
+    // draws into it again and so keeps its storage.
+    ChartScene ScenaEkranu;
     QImage Tekstura;                     // cached background texture; null when not loaded
-    ChartScene Scena;                    // what the last drawing produced
     KVDrzewo Graf;                       // the All-In-One graph of view type 5
 
 private:

@@ -105,7 +105,9 @@ TextMeasurer::~TextMeasurer() = default;
 
 TextMeasurer& TextMeasurer::instance()
 {
-    static TextMeasurer measurer;
+    // One per thread: its tables fill as texts are measured, and the same
+    // fonts give the same widths on every thread.
+    static thread_local TextMeasurer measurer;
     return measurer;
 }
 

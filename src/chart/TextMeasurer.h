@@ -10,7 +10,7 @@
 // widths and line breaks, so a chart shows the same lines on screen, on paper,
 // in PDF, in pictures and in WMF. Sizes are in chart units (72 per inch: one
 // unit is one point); fonts are measured unhinted with kerning off, so widths
-// grow exactly with the size. User-interface thread only.
+// grow exactly with the size. Each thread has its own (instance()).
 class TextMeasurer
 {
 public:

@@ -1,105 +1,139 @@
 #include "chart/TrybWyjscia.h"
 
-#include "chart/KVDrzewo.h"
+#include "chart/DrawingPrimitives.h"
+#include "chart/TWidokChart.h"
 
 #include "foundation/Messages.h"
 #include "foundation/PictureHelpers.h"
-#include "platform/IniFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-#include <algorithm>
-
-TrybWyjscia gTrybWyjscia;
-
-QStringList ListaHTML;
-QStringList ListaRysowania;
-QStringList RejestrCzcionekPDF;
-double SkalaPDF = 0.0;
-int LicznikRamek = 1;
-bool MierzSzerokosci = false;
-bool PelnyZestawZnakow = false;
-double OstatniaSzerokoscTekstu = 0.0;
-double OstatniaWysokoscTekstu = 0.0;
-double OstatniaWysokoscObrazu = 0.0;
-int WysokoscLiniiHTML = -1;
-bool ZdjeciaBezOzdob = false;
-QPointF PunktStartuLacznika;
-QPointF PunktZalamaniaLacznika;
-double OutputPageWidth = 0.0;
-orma::Progress* PanelPostepu = nullptr;
-QString SciezkaGraphviz = DefaultGraphvizPath();
-
-namespace {
-
-struct Collector {
-    bool subset = false;
-    bool collectPass = false;
-    QString chars;
-};
-Collector gCollector;
-
-QString gLastProgressText;
-
-} // namespace
-
-bool IsExportMode() { return gTrybWyjscia.eksport; }
-bool IsPdfMode() { return gTrybWyjscia.eksport && gTrybWyjscia.pdf; }
-bool IsHtmlMode() { return gTrybWyjscia.eksport && gTrybWyjscia.html; }
-bool IsSvgMode() { return gTrybWyjscia.eksport && gTrybWyjscia.svg; }
-
-void ClearOutputMode() { gTrybWyjscia = TrybWyjscia{}; }
-
-void SetPdfMode()
+void ChartPrintStop::ZdarzeniaWydruku()
 {
-    ClearOutputMode();
-    gTrybWyjscia.eksport = true;
-    gTrybWyjscia.pdf = true;
+    if (m_zdarzenia.isValid() && m_zdarzenia.elapsed() < 50)
+        return;
+    QCoreApplication::processEvents();
+    m_zdarzenia.start();
 }
 
-void SetHtmlMode()
+void ChartOutput::SetPdfMode()
 {
     ClearOutputMode();
-    gTrybWyjscia.eksport = true;
-    gTrybWyjscia.html = true;
+    Tryb.eksport = true;
+    Tryb.pdf = true;
+}
+
+void ChartOutput::SetHtmlMode()
+{
+    ClearOutputMode();
+    Tryb.eksport = true;
+    Tryb.html = true;
     ListaHTML.clear();
     ListaRysowania.clear();
 }
 
-void SetSvgMode()
+void ChartOutput::SetSvgMode()
 {
     ClearOutputMode();
-    gTrybWyjscia.eksport = true;
-    gTrybWyjscia.svg = true;
+    Tryb.eksport = true;
+    Tryb.svg = true;
     ListaHTML.clear();
     ListaRysowania.clear();
 }
 
-OutputModeScope::OutputModeScope(Mode mode)
+SceneTargets ChartOutput::Cel() const
 {
-    switch (mode) {
-    case Mode::Pdf: SetPdfMode(); break;
-    case Mode::Html: SetHtmlMode(); break;
-    case Mode::Svg: SetSvgMode(); break;
+    // In the order the modes were always tested in: the first one on wins.
+    if (IsPdfMode())
+        return SceneTarget::Pdf;
+    if (IsHtmlMode())
+        return SceneTarget::Html;
+    if (IsSvgMode())
+        return SceneTarget::Svg;
+    return SceneTarget::Screen;
+}
+
+void ChartOutput::ResetPdfFontSubset()
+{
+    m_subset = false;
+    m_collectPass = false;
+    m_chars.clear();
+}
+
+void ChartOutput::AddPdfUsedChars(const QString& text)
+{
+    if (m_subset && m_collectPass)
+        m_chars += text;
+}
+
+void ChartOutput::OtworzSesjePDF()
+{
+    SkalaPDF = 2.5;
+    LicznikRamek = 1;
+    RejestrCzcionekPDF.clear();
+    SetPdfMode();
+    MierzSzerokosci = true;
+}
+
+void ChartOutput::MeasureTextInches(int style, double size, const QString& text, const QString& fontName,
+                                    double& width, double& height)
+{
+    OstatniaSzerokoscTekstu = 0;
+    OstatniaWysokoscTekstu = 0;
+    if (IsPdfMode()) {
+        const TextExtent e = MeasureText(style, size, text, fontName, 10000, 10000, false);
+        if (MierzSzerokosci)
+            OstatniaSzerokoscTekstu = e.width;
+        OstatniaWysokoscTekstu = e.height;
     }
+    width = OstatniaSzerokoscTekstu / 72.0;
+    height = OstatniaWysokoscTekstu / 72.0;
 }
 
-OutputModeScope::~OutputModeScope() { ClearOutputMode(); }
-
-double ScaleToPdf(double value) { return value * SkalaPDF; }
-
-void SetPdfFontSubset(bool on) { gCollector.subset = on; }
-void SetPdfCollectPass(bool on) { gCollector.collectPass = on; }
-void ResetPdfFontSubset() { gCollector = Collector{}; }
-bool IsPdfFontSubset() { return gCollector.subset; }
-bool IsPdfCollectPass() { return gCollector.collectPass; }
-QString GetPdfUsedChars() { return gCollector.chars; }
-
-void AddPdfUsedChars(const QString& text)
+void PokazPostep(orma::Progress* panel, const QString& text, int position, int maximum)
 {
-    if (gCollector.subset && gCollector.collectPass)
-        gCollector.chars += text;
+    if (!panel)
+        return;
+    panel->setText(text);
+    if (position > 0) {
+        panel->setMaximum(maximum);
+        panel->setValue(position);
+    }
+    QCoreApplication::processEvents();
+}
+
+void ChartOutput::PokazPostep(const QString& text, int position, int maximum)
+{
+    if (!PanelPostepu)
+        return;
+    // The label is set only when its text changes.
+    if (text != m_lastProgressText) {
+        m_lastProgressText = text;
+        PanelPostepu->setText(text);
+    }
+    if (position > 0) {
+        PanelPostepu->setMaximum(maximum);
+        PanelPostepu->setValue(position);
+    }
+    QCoreApplication::processEvents();
+}
+
+QSizeF ChartOutput::WidocznyObszar(const TWidokChart& w) const
+{
+    if (IsExportMode())
+        return StronaEksportu;
+    const double s = w.Widok.Ustawienia.Skala / 100.0;
+    return {w.SzerokoscBitmapy / s, w.WysokoscBitmapy / s};
+}
+
+QSizeF ChartOutput::WidocznyObszarGrafu(const TWidokChart& w) const
+{
+    if (IsExportMode())
+        return StronaEksportu;
+    const TUstawiniaWidoku& u = w.Widok.Ustawienia;
+    const double z = std::max(u.Skala, 1) / 100.0;
+    return {u.SzerokoscOkna / z, u.WysokoscOkna / z};
 }
 
 Rgb TColorToRgb(int colour)
@@ -124,21 +158,6 @@ std::uint32_t MakeGpColor(int colour, int alpha)
     return MakeArgb(std::uint8_t(alpha), std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b));
 }
 
-void PokazPostep(const QString& text, int position, int maximum)
-{
-    if (!PanelPostepu)
-        return;
-    if (text != gLastProgressText) {
-        gLastProgressText = text;
-        PanelPostepu->setText(text);
-    }
-    if (position > 0) {
-        PanelPostepu->setMaximum(maximum);
-        PanelPostepu->setValue(position);
-    }
-    QCoreApplication::processEvents();
-}
-
 QString FileToBase64(const QString& path)
 {
     QFile file(path);
@@ -148,29 +167,4 @@ QString FileToBase64(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return {};
     return QString::fromLatin1(bytes.toBase64());
-}
-
-void OtworzSesjePDF()
-{
-    SkalaPDF = 2.5;
-    LicznikRamek = 1;
-    RejestrCzcionekPDF.clear();
-    SetPdfMode();
-    MierzSzerokosci = true;
-}
-
-void ZamknijSesjePDF() { ClearOutputMode(); }
-
-QString DefaultGraphvizPath() { return QStringLiteral("/usr/bin/dot"); }
-
-void WczytajSciezkeGraphviz(const IniFile& ini)
-{
-    // The program is run from this path as it stands (never through a
-    // shell); an empty value would name no program at all.
-    const QString value = ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("SciezkaGraphviz"),
-                                         DefaultGraphvizPath()).trimmed();
-    SciezkaGraphviz = value.isEmpty() ? DefaultGraphvizPath() : value;
-    // The longest one layout may take before dot is stopped; at least a second.
-    LimitCzasuGraphviz =
-        std::max(1, ini.ReadInteger(QStringLiteral("Ustawienia"), QStringLiteral("GraphvizLimitCzasu"), 120));
 }

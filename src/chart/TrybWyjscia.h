@@ -1,81 +1,162 @@
 #pragma once
 
+#include "chart/ChartScene.h"
+
+#include <QElapsedTimer>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 
-class IniFile;
+class TWidokChart;
 namespace orma { class Progress; }
 
-// Where the drawing primitives send their output. Off (plain painting on a
-// screen, picture or printer) unless an export switched a mode on; only one
-// mode is on at a time. Program-wide, user-interface thread only.
+// Drawing a chart, and where it goes:
+//
+//     ChartOutput out;                  // made by the caller, one per output
+//     out.SetPdfMode();                 // or SetHtmlMode, SetSvgMode; the screen: none
+//     ChartScene scene = RysujWidok(widok, out, x, y);   // chart/RysujWidok.h
+//                                       // (RysujWidokDo: into a scene kept for the next drawing)
+//     PainterSink(painter, out).paint(scene);   // PDF, printer, pictures, screen
+//     HtmlSink(out).write(scene);       // into out.ListaHTML and out.ListaRysowania
+//     SvgSink(out).write(scene);        // into out.ListaRysowania
+//
+// The drawing builds the same scene for every output; the output value holds
+// what one output needs while it is drawn and written (its lists, its PDF
+// state, its page, its progress and stop flags) and the options its sink
+// reads. Nothing of it is program-wide: two charts can be drawn at once, each
+// with its own value, on threads of their own (the view, its database records
+// and the value are then that thread's alone).
+
+// The output mode: off (painting on a screen, a picture or a printer) unless
+// one of the exports is on; only one export mode is on at a time.
 struct TrybWyjscia {
     bool eksport = false;
     bool pdf = false;
     bool html = false;
     bool svg = false;
 };
-extern TrybWyjscia gTrybWyjscia;
 
-bool IsExportMode();
-bool IsPdfMode();
-bool IsHtmlMode();
-bool IsSvgMode();
-// Each setter clears every mode first. PDF keeps the output lists; HTML and
-// SVG empty them.
-void SetPdfMode();
-void SetHtmlMode();
-void SetSvgMode();
-// Back to plain painting; the lists keep what the last export wrote.
-void ClearOutputMode();
+// A printout the user follows and can stop (the print window's): while it may
+// be stopped, long drawing hears the window's events between elements and
+// ends at the next element once a stop was asked for.
+struct ChartPrintStop {
+    bool Cancellable = false;
+    bool StopRequested = false;
 
-// Switches a mode on for its lifetime and always clears it at the end, so an
-// export that fails or is stopped never leaves the next screen paint
-// writing into the lists.
-class OutputModeScope
-{
-public:
-    enum class Mode { Pdf, Html, Svg };
-    explicit OutputModeScope(Mode mode);
-    ~OutputModeScope();
-    OutputModeScope(const OutputModeScope&) = delete;
-    OutputModeScope& operator=(const OutputModeScope&) = delete;
+    bool Stopped() const { return Cancellable && StopRequested; }
+    // While drawing the items of a stoppable printout: the window's pending
+    // events (the stop button among them) at most every 50 ms, so a page of
+    // thousands of items is not slowed by one round of events per item. The
+    // events processed by the caller itself (between pages) count as a round.
+    void ZdarzeniaWydruku();
+    void ZdarzeniaWydrukuPrzetworzone() { m_zdarzenia.start(); }
+
+private:
+    QElapsedTimer m_zdarzenia;
 };
 
-// ---- Output lists and the state of a running PDF output
+class ChartOutput
+{
+public:
+    // ---- the output mode
 
-extern QStringList ListaHTML;          // positioned text blocks and pictures
-extern QStringList ListaRysowania;     // HTML drawing calls or SVG elements
-extern QStringList RejestrCzcionekPDF; // font keys registered in the running PDF
-extern double SkalaPDF;                // chart units to PDF page units
-extern int LicznikRamek;               // makes gradient names unique in one PDF
-extern bool MierzSzerokosci;           // the PDF text primitive measures widths
-extern bool PelnyZestawZnakow;         // PDF fonts embed every character they have
-extern double OstatniaSzerokoscTekstu;
-extern double OstatniaWysokoscTekstu;
-extern double OstatniaWysokoscObrazu;
-extern int WysokoscLiniiHTML;          // one-shot line height of the next HTML paragraph, -1 none
-extern bool ZdjeciaBezOzdob;           // pictures drawn plain on request
-extern QPointF PunktStartuLacznika;    // connector start point P0
-extern QPointF PunktZalamaniaLacznika; // elbow corner or first control point P1
-// The width of the chart page of the running output (HTML blocks without a
-// rectangle are sized from it).
-extern double OutputPageWidth;
+    TrybWyjscia Tryb;
+    bool IsExportMode() const { return Tryb.eksport; }
+    bool IsPdfMode() const { return Tryb.eksport && Tryb.pdf; }
+    bool IsHtmlMode() const { return Tryb.eksport && Tryb.html; }
+    bool IsSvgMode() const { return Tryb.eksport && Tryb.svg; }
+    // Each setter clears every mode first. PDF keeps the output lists; HTML
+    // and SVG empty them.
+    void SetPdfMode();
+    void SetHtmlMode();
+    void SetSvgMode();
+    // Back to plain painting; the lists keep what was written.
+    void ClearOutputMode() { Tryb = TrybWyjscia{}; }
+    // The output of the sinks: SceneTarget::Pdf, Html, Svg, or Screen.
+    SceneTargets Cel() const;
 
-double ScaleToPdf(double value);
+    // ---- HTML and SVG output, written by HtmlSink and SvgSink
 
-// ---- Collector of the characters drawn, for PDF font subsets
+    QStringList ListaHTML;      // positioned text blocks and pictures
+    QStringList ListaRysowania; // HTML drawing calls or SVG elements
+    // The width of the chart page (HTML blocks without a rectangle are sized
+    // from it).
+    double OutputPageWidth = 0.0;
+    // The one-shot line height of the next paragraph of AkapitHTML, -1 none.
+    int WysokoscLiniiHTML = -1;
+    // The pages of the website: HTML names link their persons' pages and
+    // the boxes carry the persons' anchors.
+    bool Serwis = false;
 
-void SetPdfFontSubset(bool on);
-void SetPdfCollectPass(bool on);
-void ResetPdfFontSubset();
-void AddPdfUsedChars(const QString& text);
-bool IsPdfFontSubset();
-bool IsPdfCollectPass();
-QString GetPdfUsedChars();
+    // ---- a PDF output
+
+    QStringList RejestrCzcionekPDF; // font keys of the PDF, as the painter meets them
+    double SkalaPDF = 0.0;          // chart units to PDF page units
+    int LicznikRamek = 1;           // makes gradient names unique in one PDF
+    bool MierzSzerokosci = false;   // MeasureTextInches measures widths
+    bool PelnyZestawZnakow = false; // PDF fonts embed every character they have
+    double OstatniaSzerokoscTekstu = 0.0; // of the last MeasureTextInches
+    double OstatniaWysokoscTekstu = 0.0;
+    double ScaleToPdf(double value) const { return value * SkalaPDF; }
+
+    // The characters drawn, for PDF font subsets: a collecting pass of the
+    // painter only gathers the texts of the scene.
+    void SetPdfFontSubset(bool on) { m_subset = on; }
+    void SetPdfCollectPass(bool on) { m_collectPass = on; }
+    void ResetPdfFontSubset();
+    void AddPdfUsedChars(const QString& text);
+    bool IsPdfFontSubset() const { return m_subset; }
+    bool IsPdfCollectPass() const { return m_collectPass; }
+    QString GetPdfUsedChars() const { return m_chars; }
+
+    // The measuring session of the All-In-One graph: PDF mode at scale 2.5.
+    void OtworzSesjePDF();
+    void ZamknijSesjePDF() { ClearOutputMode(); }
+    // Width and height in inches of a text, measured inside the session;
+    // both 0 outside the PDF mode.
+    void MeasureTextInches(int style, double size, const QString& text, const QString& fontName, double& width,
+                           double& height);
+
+    // ---- what the drawing reads of its output
+
+    // The page of an export: what a box must touch to be drawn, where the
+    // paged outputs put the header and footer.
+    QSizeF StronaEksportu{595, 842};
+    // The printout this output belongs to, none when it cannot be stopped.
+    ChartPrintStop* Druk = nullptr;
+    bool Zatrzymano() const { return Druk && Druk->Stopped(); }
+    bool ZatrzymanieMozliwe() const { return Druk && Druk->Cancellable; }
+    // The progress of a long output (none: nothing is shown).
+    orma::Progress* PanelPostepu = nullptr;
+    void PokazPostep(const QString& text, int position, int maximum);
+    // One picture per file for every scene drawn for this output: the pages
+    // of one document show the same pictures, read once and put into the
+    // document once.
+    ChartScene Obrazy;
+
+    // The part of the chart a drawing must show, from its origin: the
+    // window at the zoom on screen, the page in an export.
+    QSizeF WidocznyObszar(const TWidokChart& widok) const;
+    // The same for the All-In-One graph, whose window is the view's own.
+    QSizeF WidocznyObszarGrafu(const TWidokChart& widok) const;
+    // A paged output puts the header and footer on each page.
+    bool NaglowekNaStronie() const { return IsPdfMode(); }
+    // The scale the title block tells of: the PDF's, else 1.
+    double SkalaWydruku() const { return IsPdfMode() && SkalaPDF > 0 ? SkalaPDF : 1.0; }
+
+private:
+    bool m_subset = false;
+    bool m_collectPass = false;
+    QString m_chars;
+    QString m_lastProgressText;
+};
+
+// The progress of long work on a panel: the text when it changed, the bar
+// from a position above 0; pending window events are processed.
+void PokazPostep(orma::Progress* panel, const QString& text, int position, int maximum);
 
 // ---- Colours (values with red in the lowest byte, -1 none)
 
@@ -91,19 +172,5 @@ std::uint32_t MakeGpColor(int colour, int alpha);
 
 // ---- Small services of the drawing layer
 
-// The progress of a long chart output (none: nothing is shown).
-extern orma::Progress* PanelPostepu;
-void PokazPostep(const QString& text, int position, int maximum);
-
 // The file's bytes in base64; empty when it cannot be read.
 QString FileToBase64(const QString& path);
-
-// The measuring session of the All-In-One graph: PDF mode at scale 2.5.
-void OtworzSesjePDF();
-void ZamknijSesjePDF();
-
-// The Graphviz dot program: [Ustawienia] SciezkaGraphviz of the settings
-// file, /usr/bin/dot by default.
-extern QString SciezkaGraphviz;
-QString DefaultGraphvizPath();
-void WczytajSciezkeGraphviz(const IniFile& ini);

@@ -1,4 +1,5 @@
 #include "chart/UkladWidoku.h"
+#include "chart/TrybWyjscia.h"
 
 #include "chart/RysujWidok.h"
 #include "chart/TextMeasurer.h"
@@ -848,7 +849,7 @@ void UstalRozmiar(TWidokChart& w)
         w.PrzesuniecieY = 0;
         PrzesunGalaz(w, nullptr);
         ChartScene pomiar;
-        w.WysokoscWykresu = std::max(w.WysokoscWykresu, toInt(RysujMetryke(pomiar, w, false, 0, 0)));
+        w.WysokoscWykresu = std::max(w.WysokoscWykresu, toInt(RysujMetryke(pomiar, w, ChartOutput(), false, 0, 0)));
     }
     branchExtent(w, w.Korzen);
     for (TElement& r : w.Rodzenstwo)

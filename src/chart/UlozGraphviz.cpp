@@ -5,6 +5,7 @@
 
 #include "chart/TWidokChart.h"
 #include "chart/TrybWyjscia.h"
+#include "platform/IniFile.h"
 #include "chart/UkladWidoku.h"
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
@@ -26,43 +27,24 @@
 #include <memory>
 
 int LimitCzasuGraphviz = 120;
+QString SciezkaGraphviz = DefaultGraphvizPath();
+
+QString DefaultGraphvizPath() { return QStringLiteral("/usr/bin/dot"); }
+
+void WczytajSciezkeGraphviz(const IniFile& ini)
+{
+    // The program is run from this path as it stands (never through a
+    // shell); an empty value would name no program at all.
+    const QString value = ini.ReadString(QStringLiteral("Ustawienia"), QStringLiteral("SciezkaGraphviz"),
+                                         DefaultGraphvizPath()).trimmed();
+    SciezkaGraphviz = value.isEmpty() ? DefaultGraphvizPath() : value;
+    // The longest one layout may take before dot is stopped; at least a second.
+    LimitCzasuGraphviz =
+        std::max(1, ini.ReadInteger(QStringLiteral("Ustawienia"), QStringLiteral("GraphvizLimitCzasu"), 120));
+}
 
 namespace {
 
-
-// The text measuring of the node sizes runs in the PDF mode; whatever output
-// mode was on before (an export lays views out too) is back afterwards.
-class SesjaPomiaru
-{
-public:
-    SesjaPomiaru()
-        : m_tryb(gTrybWyjscia), m_skala(SkalaPDF), m_licznik(LicznikRamek), m_rejestr(RejestrCzcionekPDF),
-          m_mierz(MierzSzerokosci), m_zbieranie(IsPdfCollectPass())
-    {
-        SetPdfCollectPass(false);
-        OtworzSesjePDF();
-    }
-    ~SesjaPomiaru()
-    {
-        ZamknijSesjePDF();
-        gTrybWyjscia = m_tryb;
-        SkalaPDF = m_skala;
-        LicznikRamek = m_licznik;
-        RejestrCzcionekPDF = m_rejestr;
-        MierzSzerokosci = m_mierz;
-        SetPdfCollectPass(m_zbieranie);
-    }
-    SesjaPomiaru(const SesjaPomiaru&) = delete;
-    SesjaPomiaru& operator=(const SesjaPomiaru&) = delete;
-
-private:
-    TrybWyjscia m_tryb;
-    double m_skala;
-    int m_licznik;
-    QStringList m_rejestr;
-    bool m_mierz;
-    bool m_zbieranie;
-};
 
 // The tokens of a plain line: separated by single blanks, a double-quoted
 // token may hold blanks.
@@ -204,7 +186,7 @@ bool UruchomDot(KVDrzewo& graf, const QString& plikGrafu, const QString& program
         s.Blad = QCoreApplication::translate("KVDrzewo", "Nie można uruchomić programu Graphviz dot: %1\n%2").arg(program, p.errorString());
         return false;
     }
-    PokazPostep(QCoreApplication::translate("KVDrzewo", "Układanie drzewa programem Graphviz dot"), 0, 0);
+    PokazPostep(graf.Postep, QCoreApplication::translate("KVDrzewo", "Układanie drzewa programem Graphviz dot"), 0, 0);
     QElapsedTimer czas;
     czas.start();
     const qint64 limit = qint64(std::max(1, LimitCzasuGraphviz)) * 1000;
@@ -212,7 +194,7 @@ bool UruchomDot(KVDrzewo& graf, const QString& plikGrafu, const QString& program
         if (p.state() == QProcess::NotRunning)
             break;
         QCoreApplication::processEvents();
-        const bool stop = PanelPostepu && PanelPostepu->stopRequested();
+        const bool stop = graf.Postep && graf.Postep->stopRequested();
         if (stop || czas.elapsed() > limit) {
             p.kill();
             p.waitForFinished(5000);
@@ -314,7 +296,6 @@ bool WriteGraphFile(KVDrzewo& graf)
         s.Pomiar = pomiar;
         if (pomiar)
             s.MaksWysokoscOsoby = 0;
-        SesjaPomiaru sesja;
         return BudujGrafRodzin(graf);
     };
     return przebieg(true) && przebieg(false);
@@ -406,13 +387,13 @@ void UlozWszystkoWJednym(TWidokChart& w)
     // The layout can take a while (dot on a large family): it shows its
     // progress and can be stopped, in the caller's panel or in its own.
     std::unique_ptr<orma::Progress> wlasny;
-    orma::Progress* const panel = PanelPostepu;
+    orma::Progress* const panel = graf.Postep;
     if (!panel) {
         wlasny = orma::beginProgress(QCoreApplication::translate("KVDrzewo", "Układanie drzewa"), 0);
-        PanelPostepu = wlasny.get();
+        graf.Postep = wlasny.get();
     }
     const bool ok = UlozGraphviz(graf);
-    PanelPostepu = panel;
+    graf.Postep = panel;
     wlasny.reset();
     if (ok) {
         graf.Wysokosc += UlozLinieRodzin(graf);

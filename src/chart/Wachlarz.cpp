@@ -4,7 +4,6 @@
 #include "chart/DrawingPrimitives.h"
 #include "chart/HotPdf.h"
 #include "chart/TWidokChart.h"
-#include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
 #include "model/TDaneOsoby.h"
 #include "model/TUstawiniaWidoku.h"
@@ -12,7 +11,9 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -67,6 +68,29 @@ QPainterPath segmentPath(QPointF c, double inner, double outer, double start, do
     return p;
 }
 
+// The segment numbers of the ancestors in the chart by generation (number n
+// stands in generation bit_width(n)), each list ascending. Past the fourth
+// generation only these segments are drawn: walking every number of a
+// generation instead would take 2^29 steps in the thirtieth and hold the
+// window for minutes on a deep ancestry.
+std::vector<std::vector<qint64>> numbersByGeneration(const QHash<QString, Found>& numery, int pokolenia)
+{
+    std::vector<std::vector<qint64>> out(static_cast<size_t>(pokolenia) + 1);
+    for (auto it = numery.cbegin(); it != numery.cend(); ++it) {
+        bool ok = false;
+        const qint64 n = it.key().toLongLong(&ok);
+        // Only a number's own text names a segment.
+        if (!ok || n < 1 || QString::number(n) != it.key())
+            continue;
+        const int g = static_cast<int>(std::bit_width(static_cast<quint64>(n)));
+        if (g <= pokolenia)
+            out[static_cast<size_t>(g)].push_back(n);
+    }
+    for (auto& numbers : out)
+        std::sort(numbers.begin(), numbers.end());
+    return out;
+}
+
 // Walks every segment that is drawn: generation, index, number, its path
 // and what carries its number.
 template <class F>
@@ -76,19 +100,25 @@ void forSegments(TWidokChart& w, QPointF c, double f, F fn)
     QHash<QString, Found> numery;
     indexNumbers(w.Korzen, numery);
     const int pokolenia = std::min(w.NajglebszePokolenieP + 1, MaxPierscieni);
+    const std::vector<std::vector<qint64>> obecne = numbersByGeneration(numery, pokolenia);
     double sweep = KatWachlarza + 360;
     double inner = 0;
     for (int g = 1; g <= pokolenia; ++g) {
         sweep /= 2;
         const double outer = inner + toInt(ringWidth(u, g) * f);
         const qint64 count = qint64(1) << (g - 1);
-        for (qint64 k = 0; k < count; ++k) {
+        const auto segment = [&](qint64 k) {
             const QString numer = QString::number(count + k);
             const Found found = numery.value(numer);
-            if (!found.element && g > 4)
-                continue;
             const double start = KatPoczatkowy + k * sweep;
             fn(g, k, count, numer, segmentPath(c, inner, outer, start, sweep), start, sweep, found);
+        };
+        if (g <= 4) {
+            for (qint64 k = 0; k < count; ++k)
+                segment(k);
+        } else {
+            for (const qint64 n : obecne[static_cast<size_t>(g)])
+                segment(n - count);
         }
         inner = outer;
     }
@@ -174,8 +204,7 @@ void RysujWachlarz(ChartScene& scene, TWidokChart& w, int x0, int y0)
                     double sweep, const Found& found) {
                     QStringList l = segmentLines(found);
                     int fill = -1;
-                    int outline = 0x808080;
-                    double grubosc = 1;
+                    int wyroznienie = -1;
                     if (found.element) {
                         TElement& e = *found.element;
                         ObiektGraficzny& czesc = found.second ? e.Para.Obiekt : e.Osoba;
@@ -190,16 +219,17 @@ void RysujWachlarz(ChartScene& scene, TWidokChart& w, int x0, int y0)
                         czesc.SetX(px);
                         czesc.SetY(py);
                         fill = czesc.Styl.OpisKolor;
-                        if (e.Zaznaczony && czesc.Styl.OpisKolorCien != -1 && !IsExportMode()) {
-                            outline = 255;
-                            grubosc = 2;
-                        }
+                        // A selected segment is outlined in red on screen.
+                        if (e.Zaznaczony && czesc.Styl.OpisKolorCien != -1)
+                            wyroznienie = 255;
                     }
                     SceneShape s;
                     s.path = path;
                     s.fill = fill;
-                    s.outline = outline;
-                    s.lineWidth = grubosc;
+                    s.outline = 0x808080;
+                    s.lineWidth = 1;
+                    s.highlightOutline = wyroznienie;
+                    s.highlightWidth = 2;
                     scene.add(std::move(s));
                     Q_UNUSED(numer);
                     if (g == 2 || g >= 6) {
@@ -260,6 +290,7 @@ void RysujWachlarzHotPdf(PagedScene& doc, TWidokChart& w, int x0, int y0, double
     static const QHash<int, double> stale{{2, 75},      {4, 112.5},   {5, 37.5},   {8, 131.25}, {9, 93.75},
                                           {10, 56.25},  {11, 18.75},  {3, -75},    {6, -37.5},  {7, -112.5},
                                           {12, -18.75}, {13, -56.25}, {14, -93.75}, {15, -131.25}};
+    const std::vector<std::vector<qint64>> obecne = numbersByGeneration(numery, pokolenia);
     for (int g = pokolenia; g >= 1; --g) {
         int promien = 0;
         if (g <= 4)
@@ -271,11 +302,18 @@ void RysujWachlarzHotPdf(PagedScene& doc, TWidokChart& w, int x0, int y0, double
         const int szer = toInt(ringWidth(u, g) * f);
         const qint64 count = qint64(1) << (g - 1);
         const double krok = 300.0 / count;
-        for (qint64 k = 0; k < count; ++k) {
-            const qint64 nr = 2 * count - k - 1;
+        // The segments run from the highest number down; past the fourth
+        // generation only those of the ancestors in the chart.
+        std::vector<qint64> numeryPokolenia;
+        if (g <= 4) {
+            for (qint64 k = 0; k < count; ++k)
+                numeryPokolenia.push_back(2 * count - k - 1);
+        } else {
+            numeryPokolenia.assign(obecne[static_cast<size_t>(g)].rbegin(), obecne[static_cast<size_t>(g)].rend());
+        }
+        for (const qint64 nr : numeryPokolenia) {
+            const qint64 k = 2 * count - nr - 1;
             const Found found = numery.value(QString::number(nr));
-            if (!found.element && g > 4)
-                continue;
             QStringList l = segmentLines(found);
             if (g == 2 || g >= 6) {
                 l[0] = QString(l[0] + QLatin1Char(' ') + l[1]).trimmed();

@@ -1,6 +1,7 @@
 #include "chart/WmfSink.h"
 
 #include "chart/ChartScene.h"
+#include "chart/ScenePainting.h"
 #include "chart/WmfWriter.h"
 
 #include "foundation/PictureHelpers.h"
@@ -47,7 +48,7 @@ struct Writer {
         return out;
     }
 
-    void operator()(const SceneLine& l)
+    void line(const SceneLine& l)
     {
         if (l.points.size() < 2)
             return;
@@ -65,9 +66,10 @@ struct Writer {
         wmf.polyline(pts);
     }
 
-    void operator()(const SceneFrame& f)
+    void frame(const PaintedFrame& pf)
     {
-        wmf.setPen(plainColour(f.outline), std::max(1, len(f.lineWidth)));
+        const SceneFrame& f = pf.frame;
+        wmf.setPen(plainColour(pf.outline), std::max(1, len(f.lineWidth)));
         wmf.setBrush(f.fill == -1 ? -1 : f.gradient ? meanColour(f.fill, f.secondColour) : plainColour(f.fill));
         const QRect r = map(f.rect);
         if (f.radius > 0)
@@ -76,27 +78,29 @@ struct Writer {
             wmf.rectangle(r);
     }
 
-    void operator()(const SceneShape& s)
+    void shape(const PaintedShape& s)
     {
         wmf.setPen(plainColour(s.outline), std::max(1, len(s.lineWidth)));
         wmf.setBrush(plainColour(s.fill));
         wmf.polygon(polygonOf(s.path));
     }
 
-    void operator()(const SceneText& t)
+    void text(const PaintedText& pt)
     {
-        wmf.setFont(t.font, std::max(1, len(t.size)), t.style == 1 || t.style == 3, t.style == 2 || t.style == 3);
-        wmf.setTextColour(plainColour(t.colour));
-        for (const SceneTextLine& line : t.lines)
+        const SceneText& t = pt.text;
+        wmf.setFont(t.font, std::max(1, len(pt.size)), t.style == 1 || t.style == 3, t.style == 2 || t.style == 3);
+        wmf.setTextColour(plainColour(pt.colour));
+        for (const SceneTextLine& line : pt.lines)
             wmf.text(map(line.origin), line.text);
     }
 
-    void operator()(const ScenePicture& p)
+    void picture(const PaintedPicture& pp)
     {
+        const ScenePicture& p = pp.picture;
         if (!p.image)
             return;
-        const QRect target = map(p.rect);
-        if (p.clipShape == 2 || p.clipShape == 3) {
+        const QRect target = map(pp.rect);
+        if (pp.clipShape == 2 || pp.clipShape == 3) {
             // A metafile has no clip paths: the corners outside the shape are
             // painted white into the picture itself.
             QImage cut(p.image->size(), QImage::Format_RGB888);
@@ -105,7 +109,7 @@ struct Writer {
             painter.setRenderHint(QPainter::Antialiasing);
             QPainterPath clip;
             const QRectF all(QPointF(0, 0), QSizeF(p.image->size()));
-            if (p.clipShape == 2)
+            if (pp.clipShape == 2)
                 clip.addEllipse(all);
             else
                 clip = OctagonPath(all);
@@ -123,7 +127,7 @@ struct Writer {
 
 QByteArray WmfSink::toWmf(const ChartScene& scene)
 {
-    QRectF bounds = scene.bounds();
+    QRectF bounds = scene.bounds(m_target);
     if (bounds.isNull())
         bounds = QRectF(0, 0, 1, 1);
     // Sixteen-bit coordinates: large charts are written in coarser units.
@@ -136,6 +140,6 @@ QByteArray WmfSink::toWmf(const ChartScene& scene)
     WmfWriter wmf(logical, std::max(1, int(std::lround(72 * k))));
     Writer writer{wmf, bounds.topLeft(), k};
     for (const SceneItem& item : scene.items)
-        std::visit(writer, item);
+        PaintItem(item, m_target, writer);
     return wmf.finish();
 }

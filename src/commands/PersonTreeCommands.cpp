@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "chart/TWidokChart.h"
-#include "chart/TrybWyjscia.h"
+#include "chart/KVDrzewo.h"
 #include "commands/CommandHost.h"
 #include "commands/TreeViewCommands.h"
 #include "datafile/FamilyLinks.h"

@@ -19,6 +19,7 @@
 
 #include "datafile/DataFileIo.h"
 #include "datafile/IdTable.h"
+#include "datafile/UserFieldNames.h"
 #include "model/KV_OpisOsoby.h"
 
 class KVBaza;
@@ -187,11 +188,6 @@ void AssignPlaceIds(ReadContext& ctx);
 // The root's header, comments and the legacy list of private monographs into
 // the fresh database. The names of the user fields are handed back rather
 // than set, so that a load that fails later leaves the program's names alone.
-struct UserFieldNames
-{
-    bool present = false; // the root has "UserAtr"
-    QString names[4];
-};
 UserFieldNames ReadRoot(ReadContext& ctx, const pugi::xml_node& root);
 void WriteRoot(WriteContext& ctx, pugi::xml_node& root);
 

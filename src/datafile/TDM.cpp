@@ -11,7 +11,6 @@
 #include "datafile/ZdjeciaOwners.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
-#include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
@@ -152,17 +151,6 @@ QString notXml(const QString& plik)
 QString withoutExtension(const QString& path)
 {
     return path.left(path.size() - datafile::PathExtension(path).size());
-}
-
-// The loading-progress window of a load that shows one (none without a
-// window to show it in); it stays after the load for the open command to
-// close and free.
-orma::LoadProgress* openProgressWindow()
-{
-    // The login reminder shows no window but its alert.
-    if (UstawieniaGlobalne::UkryjOknoWczytywania || gTrybPrzypomnien)
-        return nullptr;
-    return orma::openLoadProgress();
 }
 
 // Lets go of the records of the large lists of a discarded database on the
@@ -336,6 +324,7 @@ bool TDM::WczytajBaze(KVBaza& baza, const QString& plik, bool przebuduj, QString
     if (blad)
         blad->clear();
     IdsAssigned = false;
+    NazwyPol = {};
     try {
         return Load(baza, plik, przebuduj, blad);
     } catch (const std::exception&) {
@@ -364,7 +353,8 @@ bool TDM::Load(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad)
 bool TDM::LoadOnce(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad, bool wCzesciach, bool& caly)
 {
     if (!ParseFile(plik, wCzesciach)) {
-        orma::showError(LastError);
+        if (blad)
+            *blad = LastError;
         return false;
     }
 
@@ -385,8 +375,7 @@ bool TDM::LoadOnce(KVBaza& baza, const QString& plik, bool przebuduj, QString* b
     if (!root) {
         if (partsFault())
             return false;
-        // Well-formed, but not a family database: the caller reports it as
-        // it reports a file that could not be converted.
+        // Well-formed, but not a family database.
         LastError = notXml(plik);
         if (blad)
             *blad = LastError;
@@ -451,12 +440,7 @@ bool TDM::LoadOnce(KVBaza& baza, const QString& plik, bool przebuduj, QString* b
         wczytana->ID = ctx.largestId;
     TakeLoadedContent(baza, *wczytana);
     freeLargeListsLater(*wczytana);
-    if (names.present) {
-        UstawieniaGlobalne::Pole1 = names.names[0];
-        UstawieniaGlobalne::Pole2 = names.names[1];
-        UstawieniaGlobalne::Pole3 = names.names[2];
-        UstawieniaGlobalne::Pole4 = names.names[3];
-    }
+    NazwyPol = names;
     IdsAssigned = ctx.idsAssigned;
     WczesciachOstatnio = wCzesciachCzytany;
     if (przebuduj)
@@ -484,7 +468,7 @@ void TDM::WczytajWersja2(ReadContext& ctx, const pugi::xml_node& root, const QSt
     if (const pugi::xml_node historia = root.child("Historia"))
         datafile::ReadHistoria(ctx, historia);
 
-    ctx.progress = openProgressWindow();
+    ctx.progress = OtworzPostep ? OtworzPostep() : nullptr;
 
     for (const char* name : datafile::ReadOrder) {
         const datafile::CollectionIo* collection = datafile::FindCollection(name);
@@ -621,7 +605,6 @@ bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przel
     if (!LastError.isEmpty()) {
         if (blad)
             *blad = LastError;
-        orma::showError(LastError);
         return false;
     }
     if (!przelinkowanie)

@@ -5,15 +5,21 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <memory>
+
+#include "datafile/UserFieldNames.h"
 
 class KVBaza;
 class KVCommentList;
 
 namespace datafile {
 struct ReadContext;
-struct UserFieldNames;
 } // namespace datafile
+
+namespace orma {
+class LoadProgress;
+}
 
 // The data module: loads the family database file (*.kv, one XML document)
 // into a database object and writes a database object back to it. The
@@ -39,18 +45,16 @@ public:
     // Loads the file into the database; true on success. przebuduj asks for
     // the rebuild of the derived data after reading (every caller asks).
     //
-    // On failure the database keeps its previous content and false is
-    // returned:
-    //  - a file that is missing, cannot be read or is not well-formed XML:
-    //    the message is shown here (for bad XML with its place in the file);
-    //  - a document without a database root, a value that cannot be converted
-    //    (a non-numeric id, a missing entry of a counted list) or a file
-    //    version this program does not know: nothing is shown here; *blad
-    //    receives the text for the caller to report after its own "cannot
-    //    load" message.
-    // LastError describes every failure, shown or not, in the interface
-    // language (the program's text table). A large file read in parts is
-    // taken or refused as it would be read whole, with the same message.
+    // The loader shows no failure: on failure the database keeps its previous
+    // content, false is returned and the failure's text (a file that is
+    // missing or cannot be read, XML that is not well-formed with its place
+    // in the file, a document without a database root, a value that cannot
+    // be converted, a file version this program does not know) is in
+    // LastError and *blad, in the interface language, for the caller to
+    // show. A large file read in parts is taken or refused as it would be
+    // read whole, with the same message. What the file says of the
+    // program's settings (the user fields' names, NazwyPol) is handed back
+    // too, not applied.
     //
     // A well-formed file of the first version (a root without "Wersja")
     // holds nothing this program reads: it opens as an empty database, and
@@ -63,8 +67,8 @@ public:
     // relink (the media relink tool's new paths; the unsaved-changes flag is
     // kept) and grave-card id ("KG_ID" on the persons of grave cards). On
     // success the database's unsaved-changes flag is cleared (not in relink
-    // mode). A failure is shown here, left in *blad and LastError, and the old
-    // file stays as it was.
+    // mode). A failure is left in *blad and LastError for the caller to
+    // show, and the old file stays as it was.
     bool ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przelinkowanie, bool idKartGrobow,
                     QString* blad = nullptr);
 
@@ -91,6 +95,14 @@ public:
     // Set by a load that had to give a record a fresh id because the file
     // gave it none; the open command turns it into the unsaved-changes state.
     bool IdsAssigned = false;
+    // The user fields' names the last successful load read from its file
+    // (present false: the file gives none, or the load failed); the open
+    // command makes them the program's.
+    datafile::UserFieldNames NazwyPol;
+    // Opens the loading-progress window of a load, once its file proved to
+    // be a database (the caller's window: it stays after the load for the
+    // caller to close); none, or null from it: the load shows no progress.
+    std::function<orma::LoadProgress*()> OtworzPostep;
     // What went wrong in the last load or save; empty after a success.
     QString LastError;
 

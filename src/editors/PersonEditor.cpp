@@ -221,21 +221,22 @@ void PersonEditor::PokazOsobe(TDaneOsoby& osoba, int tryb, bool pojedyncza, bool
             lista.Add(t);
         Tytuly = Posortowane(lista);
     }
+    Szkielet.Przegladarka = WersjaPrzegladarki();
     Pojedyncza = pojedyncza;
     Powiazania = powiazania;
     if (Pojedyncza) {
-        NastepnaId = PoprzedniaId = -1;
+        Szkielet.IdNastepny = Szkielet.IdPoprzedni = -1;
     } else {
-        NastepnaId = Baza().GetNextOsobaId(&osoba);
-        PoprzedniaId = Baza().GetPrevOsobaId(&osoba);
+        Szkielet.IdNastepny = Baza().GetNextOsobaId(&osoba);
+        Szkielet.IdPoprzedni = Baza().GetPrevOsobaId(&osoba);
     }
-    PoprzedniaEnabled = PoprzedniaId != -1;
-    NastepnaEnabled = NastepnaId != -1;
+    PoprzedniaEnabled = Szkielet.IdPoprzedni != -1;
+    NastepnaEnabled = Szkielet.IdNastepny != -1;
     FormularzEnabled = Powiazania && gHost && gHost->MaFormularzRodzinny();
     DrzewoEnabled = Powiazania && gHost && gHost->MaDrzewoOsoby();
     UstawPrzyciski();
     FillPodpowiedzi();
-    Zmiana = false;
+    Szkielet.Zmieniono = false;
     Ladowanie = false;
     ZapiszEnabled = false;
     KalkulatorEnabled = !BrakNazwy && static_cast<bool>(Hooks.kalkulator);
@@ -328,8 +329,8 @@ void PersonEditor::ZmianaNazwiska()
 {
     Naglowek = TekstNaglowka();
     if (!Ladowanie)
-        Zmiana = true;
-    ZapiszEnabled = Zmiana;
+        Szkielet.Zmieniono = true;
+    ZapiszEnabled = Szkielet.Zmieniono;
     Odswiez();
 }
 
@@ -595,7 +596,7 @@ void PersonEditor::ZapiszDane()
             }
         }
     }
-    Zmiana = false;
+    Szkielet.Zmieniono = false;
 
     KVBaza& b = Baza();
     TDaneOsoby& o = *EdytowanaOsoba;
@@ -681,33 +682,24 @@ void PersonEditor::ZmianaPola()
         return;
     }
     if (!Ladowanie)
-        Zmiana = true;
-    ZapiszEnabled = Zmiana;
+        Szkielet.Zmieniono = true;
+    ZapiszEnabled = Szkielet.Zmieniono;
     Odswiez();
 }
 
 bool PersonEditor::ZapiszJesliZmiana()
 {
-    if (Zmiana)
+    if (Szkielet.Zmieniono)
         ZapiszDane();
-    return !Zmiana;
+    return !Szkielet.Zmieniono;
 }
 
 bool PersonEditor::FormClose()
 {
-    if (WersjaPrzegladarki())
-        return true;
-    if (Zmiana) {
-        switch (orma::askYesNoCancel(GetTekst(47), GetTekst(49))) {
-        case orma::Button::Yes:
-            // A single-mode save closes the window itself; either way it may close now.
-            ZapiszDane();
-            return !Zmiana;
-        case orma::Button::No: return true;
-        default: return false;
-        }
-    }
-    return true;
+    // A single-mode save the question asks for closes the window itself;
+    // either way it may close then.
+    Szkielet.Przegladarka = WersjaPrzegladarki();
+    return Szkielet.MoznaZamknac([this] { ZapiszDane(); });
 }
 
 void PersonEditor::PoZamknieciu()
@@ -718,19 +710,16 @@ void PersonEditor::PoZamknieciu()
     UpdateZdjeciaOwner(Baza(), 1, o.Id, o.GetDisplayName(FormatOpisu()), o.Zdjecia, o.IdZdjecieDomyslne);
 }
 
-void PersonEditor::Przejdz(int id)
+void PersonEditor::Przejdz(bool wstecz)
 {
-    if (!WersjaPrzegladarki() && Zmiana) {
-        switch (orma::askYesNoCancel(GetTekst(47), GetTekst(49))) {
-        case orma::Button::Yes:
-            ZapiszDane();
-            if (Zmiana)
-                return;
-            break;
-        case orma::Button::No: break;
-        default: return;
-        }
-    }
+    Szkielet.Przegladarka = WersjaPrzegladarki();
+    const int id = Szkielet.CelPrzejscia(wstecz, [this] { ZapiszDane(); });
+    if (id != -1)
+        PrzejdzDo(id);
+}
+
+void PersonEditor::PrzejdzDo(int id)
+{
     PoZamknieciu();
     TDaneOsoby* osoba = Baza().FindOsoba(id);
     if (!osoba)
@@ -776,10 +765,10 @@ bool PersonEditor::SchowekZawieraOsobe() const
 
 void PersonEditor::BitBtnKopiujDaneClick()
 {
-    if (Zmiana) {
+    if (Szkielet.Zmieniono) {
         if (orma::askYesNoCancel(GetTekst(1870), GetTekst(49)) == orma::Button::Yes)
             ZapiszDane();
-        if (Zmiana)
+        if (Szkielet.Zmieniono)
             return;
     }
     if (ZapiszSchowek)
@@ -808,7 +797,7 @@ void PersonEditor::BitBtnWklejDaneClick()
     PokazDane();
     ZmianaNazwiska();
     Ladowanie = false;
-    Zmiana = true;
+    Szkielet.Zmieniono = true;
     PokazWiek();
     ZapiszEnabled = true;
     if (ZapiszSchowek)
@@ -857,18 +846,18 @@ void PersonEditor::ComboBoxPleclChange(int plec)
 {
     if (WersjaPrzegladarki()) {
         Pola.Plec = KopiaOsoby.Plec;
-        Zmiana = false;
+        Szkielet.Zmieniono = false;
         OdswiezPola();
         Odswiez();
         return;
     }
     Pola.Plec = plec;
     if (!Ladowanie)
-        Zmiana = true;
+        Szkielet.Zmieniono = true;
     FillPodpowiedzi();
     OdswiezPodpowiedziWidoku();
     PokazWiek();
-    ZapiszEnabled = Zmiana;
+    ZapiszEnabled = Szkielet.Zmieniono;
     if (m_view)
         m_view->PrzerysujZdjecie();
     Odswiez();
@@ -884,8 +873,8 @@ void PersonEditor::CBZmarlyClick(bool zmarly)
     Pola.Zmarly = zmarly;
     KartaGrobu.enabled = static_cast<bool>(Hooks.kartaGrobu) && zmarly;
     if (!Ladowanie)
-        Zmiana = true;
-    ZapiszEnabled = Zmiana;
+        Szkielet.Zmieniono = true;
+    ZapiszEnabled = Szkielet.Zmieniono;
     PokazWiek();
     Odswiez();
 }
@@ -939,7 +928,7 @@ void PersonEditor::DataZDialogu(DatePole pole)
     if (EdytujDate && EdytujDate(data)) {
         PokazaneDaty[static_cast<int>(pole)] = data;
         TekstDaty(pole) = data.ToDisplayText();
-        Zmiana = true;
+        Szkielet.Zmieniono = true;
         ZapiszEnabled = true;
         OdswiezPola();
     }
@@ -985,7 +974,7 @@ void PersonEditor::PanelOznaczenieClick()
     if (!WybierzKolor(kolor, uzyte))
         return;
     Pola.Kolor = kolor;
-    Zmiana = true;
+    Szkielet.Zmieniono = true;
     ZapiszEnabled = true;
     OdswiezPola();
     Odswiez();
@@ -1162,7 +1151,7 @@ void PersonEditor::SpeedButtonKomentOldClick()
     KVCommentList kopia = KopiaOsoby.Komentarze;
     if (Hooks.komentarze(kopia, TytulOsoby()) && !WersjaPrzegladarki()) {
         KopiaOsoby.Komentarze = kopia;
-        Zmiana = true;
+        Szkielet.Zmieniono = true;
         ZapiszEnabled = true;
     }
     UstawPrzyciski();
@@ -1248,7 +1237,7 @@ void PersonEditor::EdycjaCeremonialChrzest()
     k.SetRareText(TDaneOsoby::PoleMiejsceChrztu, c.Miejsce);
     k.DataChrztu = c.Data;
     PokazaneDaty[4] = c.Data;
-    Zmiana = true;
+    Szkielet.Zmieniono = true;
     ZapiszEnabled = true;
     PokazDaneChrztu();
     Odswiez();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "editors/PersonEditorHooks.h"
+#include "editors/RecordEditorSkeleton.h"
 #include "foundation/KVData.h"
 #include "model/TDaneOsoby.h"
 
@@ -86,13 +87,13 @@ public:
     int Tryb = 10;
     bool Pojedyncza = true;
     bool Powiazania = false;
-    bool Zmiana = false;
+    // The modified marker, the neighbours in the person list, the viewer
+    // edition and the close and move question: what every record editor has.
+    RecordEditorSkeleton Szkielet;
     bool Ladowanie = false;
     bool BrakNazwy = false;
     std::array<KVData, 5> PokazaneDaty; // birth, death, funeral, burial, baptism
     QString MiejscowoscPoczatkowa;
-    int NastepnaId = -1;
-    int PoprzedniaId = -1;
     int Polecenie = -1; // -1 none, 0 family form, 1 tree
     PersonFields Pola;
 
@@ -151,7 +152,7 @@ public:
     QString TytulOsoby();
 
     // ---- saving -------------------------------------------------------------
-    // Success is Zmiana cleared afterwards.
+    // Success is the modified marker cleared afterwards.
     void ZapiszDane();
     static bool DataWczesniejsza(const KVData& pierwsza, const KVData& druga);
 
@@ -162,8 +163,11 @@ public:
     bool FormClose();
     // After the window really closed.
     void PoZamknieciu();
-    void SpeedButtonPrevClick() { Przejdz(PoprzedniaId); }
-    void SpeedButtonNextClick() { Przejdz(NastepnaId); }
+    // The previous or next person, after the question about unsaved changes.
+    void SpeedButtonPrevClick() { Przejdz(true); }
+    void SpeedButtonNextClick() { Przejdz(false); }
+    // Moving to the person, the question already answered.
+    void PrzejdzDo(int id);
     void PokazFormularzRodzinny();
     // With a sender: the tree-kind menu at the position; without: closes
     // for the tree request when a kind was chosen.
@@ -221,7 +225,7 @@ public:
 
 private:
     KVBaza& Baza() const;
-    void Przejdz(int id);
+    void Przejdz(bool wstecz);
     bool ZapiszJesliZmiana();
     void UstawDateTekst(DatePole pole);
     QString& TekstDaty(DatePole pole);

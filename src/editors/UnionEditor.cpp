@@ -125,7 +125,7 @@ void UnionEditor::ShowZwiazek(int id, bool pojedyncza)
 {
     KVBaza& b = Baza();
     Wynik = -1;
-    Zmiana = false;
+    Szkielet.Zmieniono = false;
     Ladowanie = true;
     Zwiazek = b.FindZwiazek(id);
     LabelID = QStringLiteral("ID: ") + QString::number(id);
@@ -142,19 +142,20 @@ void UnionEditor::ShowZwiazek(int id, bool pojedyncza)
     DaneMezaEnabled = z.Maz != -1;
     DaneZonyEnabled = z.Zona != -1;
     FillMiejsca();
+    Szkielet.Przegladarka = WersjaPrzegladarki();
     Pojedyncza = pojedyncza;
     if (Pojedyncza) {
-        NastepnaId = PoprzedniaId = -1;
+        Szkielet.IdNastepny = Szkielet.IdPoprzedni = -1;
     } else {
-        NastepnaId = b.GetNextZwiazekId(&z);
-        PoprzedniaId = b.GetPrevZwiazekId(&z);
+        Szkielet.IdNastepny = b.GetNextZwiazekId(&z);
+        Szkielet.IdPoprzedni = b.GetPrevZwiazekId(&z);
     }
-    PoprzedniaEnabled = PoprzedniaId != -1;
-    NastepnaEnabled = NastepnaId != -1;
+    PoprzedniaEnabled = Szkielet.IdPoprzedni != -1;
+    NastepnaEnabled = Szkielet.IdNastepny != -1;
     FillDane();
     UstawLiczniki();
     Ladowanie = false;
-    Zmiana = false;
+    Szkielet.Zmieniono = false;
     ZapiszEnabled = false;
     PokazInformacje();
     OdswiezPodpowiedziWidoku();
@@ -327,7 +328,7 @@ void UnionEditor::ZmianaPola()
         OdswiezPola();
         return;
     }
-    Zmiana = true;
+    Szkielet.Zmieniono = true;
     ZapiszEnabled = true;
     Odswiez();
 }
@@ -337,7 +338,7 @@ bool UnionEditor::PrzywrocWPrzegladarce()
     if (!WersjaPrzegladarki())
         return false;
     // The viewer edition shows the stored values again.
-    Zmiana = false;
+    Szkielet.Zmieniono = false;
     if (Zwiazek)
         PolaZeZwiazku();
     OdswiezPola();
@@ -426,7 +427,7 @@ void UnionEditor::DataZDialogu(UnionDate ktora)
     data.Parse(TekstDaty(ktora));
     if (EdytujDate && EdytujDate(data)) {
         TekstDaty(ktora) = data.ToDisplayText();
-        Zmiana = true;
+        Szkielet.Zmieniono = true;
         ZapiszEnabled = true;
         OdswiezPola();
         Odswiez();
@@ -453,7 +454,7 @@ void UnionEditor::MiejsceDblClick(UnionDate ktora)
         OdswiezPodpowiedziWidoku();
     }
     if (wynik.inny) {
-        Zmiana = true;
+        Szkielet.Zmieniono = true;
         ZapiszEnabled = true;
     }
     OdswiezPola();
@@ -470,7 +471,7 @@ void UnionEditor::PanelOznaczenieClick()
     if (!WybierzKolor(kolor, uzyte))
         return;
     Pola.Kolor = kolor;
-    Zmiana = true;
+    Szkielet.Zmieniono = true;
     ZapiszEnabled = true;
     OdswiezPola();
     Odswiez();
@@ -485,8 +486,8 @@ void UnionEditor::BitBtnWybierzClick()
         return;
     Pola.Grupa = wybor;
     if (!Ladowanie)
-        Zmiana = true;
-    ZapiszEnabled = Zmiana;
+        Szkielet.Zmieniono = true;
+    ZapiszEnabled = Szkielet.Zmieniono;
     OdswiezPola();
     Odswiez();
 }
@@ -496,7 +497,7 @@ void UnionEditor::BitBtnWybierzClick()
 void UnionEditor::ZapiszDane()
 {
     if (!Zwiazek) {
-        Zmiana = false;
+        Szkielet.Zmieniono = false;
         ZapiszEnabled = false;
         Odswiez();
         if (Pojedyncza)
@@ -587,7 +588,7 @@ void UnionEditor::ZapiszDane()
     ResetZwiazekCache(b, &z, true, true);
     b.MarkModified();
     PokazInformacje();
-    Zmiana = false;
+    Szkielet.Zmieniono = false;
     ZapiszEnabled = false;
     LabelDataModyfikacji = GetTekst(603) + QStringLiteral(": ") +
                            FormatDateTimeOrEmpty(z.DataAktualizacji, QStringLiteral("dd-MMM-yyyy"));
@@ -601,19 +602,8 @@ void UnionEditor::ZapiszDane()
 
 bool UnionEditor::FormClose()
 {
-    if (WersjaPrzegladarki()) {
-        Zmiana = false;
-        return true;
-    }
-    if (!Zmiana)
-        return true;
-    switch (orma::askYesNoCancel(GetTekst(47), GetTekst(49))) {
-    case orma::Button::Yes:
-        ZapiszDane();
-        return !Zmiana;
-    case orma::Button::No: return true;
-    default: return false;
-    }
+    Szkielet.Przegladarka = WersjaPrzegladarki();
+    return Szkielet.MoznaZamknac([this] { ZapiszDane(); });
 }
 
 QString UnionEditor::TytulPary(const QString& separator) const
@@ -636,19 +626,16 @@ void UnionEditor::PoZamknieciu()
     UpdateZdjeciaOwner(b, 2, z.ID, nazwa(z.Maz) + QLatin1Char(' ') + nazwa(z.Zona), z.Zdjecia, z.IdZdjecieDom);
 }
 
-void UnionEditor::Przejdz(int id)
+void UnionEditor::Przejdz(bool wstecz)
 {
-    if (!WersjaPrzegladarki() && Zmiana) {
-        switch (orma::askYesNoCancel(GetTekst(47), GetTekst(49))) {
-        case orma::Button::Yes:
-            ZapiszDane();
-            if (Zmiana)
-                return;
-            break;
-        case orma::Button::No: break;
-        default: return;
-        }
-    }
+    Szkielet.Przegladarka = WersjaPrzegladarki();
+    const int id = Szkielet.CelPrzejscia(wstecz, [this] { ZapiszDane(); });
+    if (id != -1)
+        PrzejdzDo(id);
+}
+
+void UnionEditor::PrzejdzDo(int id)
+{
     PoZamknieciu();
     if (!Baza().FindZwiazek(id))
         return;
@@ -982,7 +969,7 @@ void UnionEditor::SpeedButtonKomentClick()
     KVCommentList kopia = Zwiazek->Komentarze;
     if (Hooks.komentarze(kopia, TytulPary(GetTekst(539))) && !WersjaPrzegladarki()) {
         Zwiazek->Komentarze = kopia;
-        Zmiana = true;
+        Szkielet.Zmieniono = true;
         ZapiszEnabled = true;
     }
     UstawLiczniki();
@@ -1012,9 +999,9 @@ void UnionEditor::SpeedButtonWydrukClick(int co)
 {
     if (!Zwiazek)
         return;
-    if (Zmiana) {
+    if (Szkielet.Zmieniono) {
         ZapiszDane();
-        if (Zmiana)
+        if (Szkielet.Zmieniono)
             return;
     }
     if (co == 1) {

@@ -70,10 +70,10 @@ public:
     // ---- state -------------------------------------------------------------
     TRodzina* Zwiazek = nullptr;
     bool Pojedyncza = true;
-    bool Zmiana = false;
+    // The modified marker, the neighbours in the unions list, the viewer
+    // edition and the close and move question: what every record editor has.
+    RecordEditorSkeleton Szkielet;
     bool Ladowanie = false;
-    int NastepnaId = -1;
-    int PoprzedniaId = -1;
     int SwiadekMazId = -1;
     int SwiadekZonaId = -1;
     std::array<bool, 3> PoczatkoweFlagi{}; // complete, restricted, childless as shown
@@ -149,14 +149,17 @@ public:
     void MiejsceDblClick(UnionDate ktora);
     void PanelOznaczenieClick();
     void BitBtnWybierzClick();
-    // Success is Zmiana cleared afterwards.
+    // Success is the modified marker cleared afterwards.
     void ZapiszDane();
     // The window wants to close: true when it may.
     bool FormClose();
     // After the window really closed (and before moving on).
     void PoZamknieciu();
-    void SpeedButtonPrevClick() { Przejdz(PoprzedniaId); }
-    void SpeedButtonNextClick() { Przejdz(NastepnaId); }
+    // The previous or next union, after the question about unsaved changes.
+    void SpeedButtonPrevClick() { Przejdz(true); }
+    void SpeedButtonNextClick() { Przejdz(false); }
+    // Moving to the union, the question already answered.
+    void PrzejdzDo(int id);
     QString& TekstDaty(UnionDate ktora);
     QString& TekstMiejsca(UnionDate ktora);
 
@@ -201,7 +204,7 @@ public:
 
 private:
     KVBaza& Baza() const;
-    void Przejdz(int id);
+    void Przejdz(bool wstecz);
     void Odswiez();
     void OdswiezPola();
     void OdswiezPodpowiedziWidoku();

@@ -94,9 +94,14 @@ bool MediaRelink::Wczytaj(const QString& plik)
     m_plik = plik;
     auto kopia = std::make_unique<KVBaza>();
     TDM modul;
-    const bool ok = !plik.isEmpty() && modul.WczytajBaze(*kopia, NormalizePath(plik), true);
+    QString blad;
+    const bool ok = !plik.isEmpty() && modul.WczytajBaze(*kopia, NormalizePath(plik), true, &blad);
     // The loading window the read leaves open belongs to this load alone.
     orma::closeLoadProgress();
+    // The loader shows nothing: a file that cannot be read is named here, as
+    // the main window names the file it cannot open.
+    if (!ok && !plik.isEmpty())
+        orma::showError(GetTekst(7) + plik + QStringLiteral("\n\n") + blad);
     if (ok)
         m_kopia = std::move(kopia);
     OdswiezListe();

@@ -73,7 +73,6 @@ public:
     int Szerokosc = 250;                     // working box width; negative: follows the text
     int WciecieStruktury = 25;               // indent per generation of the linear structure
     std::vector<int> PowtorzoneZwiazki;      // unions already placed by the build
-    bool TylkoPolaczenia = false;            // the drawing pass draws connectors only
     int MaxWysokoscOpisu = 0;
     int MaxSzerokoscTytulu = 0;
     std::array<int, 4> MaxSzerokoscLinii{};

@@ -2,6 +2,7 @@
 
 #include "chart/ChartScene.h"
 #include "chart/DrawingPrimitives.h"
+#include "chart/HtmlSink.h"
 #include "chart/RysujWidok.h"
 #include "chart/SceneOutputs.h"
 #include "chart/TWidokChart.h"
@@ -63,15 +64,15 @@ QString liczba(double v)
     return LiczbaJS(v);
 }
 
-// Everything an HTML or SVG drawing changes in the view, put back afterwards.
+// The whole chart on one page of its size: the view drawn from its origin
+// with nothing culled, and put back afterwards.
 class WszystkoNaRaz
 {
 public:
-    explicit WszystkoNaRaz(TWidokChart& w)
-        : m_w(w), m_x(w.ScrollX), m_y(w.ScrollY), m_strona(StronaEksportu), m_szer(OutputPageWidth)
+    WszystkoNaRaz(TWidokChart& w, ChartOutput& out) : m_w(w), m_x(w.ScrollX), m_y(w.ScrollY)
     {
-        StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
-        OutputPageWidth = w.SzerokoscWykresu;
+        out.StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
+        out.OutputPageWidth = w.SzerokoscWykresu;
         w.ScrollX = 0;
         w.ScrollY = 0;
         w.Widok.Ustawienia.RysujWszystko = true;
@@ -81,17 +82,14 @@ public:
         m_w.ScrollX = m_x;
         m_w.ScrollY = m_y;
         m_w.Widok.Ustawienia.RysujWszystko = false;
-        StronaEksportu = m_strona;
-        OutputPageWidth = m_szer;
-        m_w.Scena.clear();
     }
+    WszystkoNaRaz(const WszystkoNaRaz&) = delete;
+    WszystkoNaRaz& operator=(const WszystkoNaRaz&) = delete;
 
 private:
     TWidokChart& m_w;
     int m_x;
     int m_y;
-    QSizeF m_strona;
-    double m_szer;
 };
 
 } // namespace
@@ -112,7 +110,7 @@ QString TeksturaWidokuPng(TWidokChart& w)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-void HtmlCanvasDiv(TWidokChart& w, double szer, double wys, bool tlo, const QString& teksturaPng)
+void HtmlCanvasDiv(ChartOutput& out, TWidokChart& w, double szer, double wys, bool tlo, const QString& teksturaPng)
 {
     const ZestawParametrow& z = w.Widok.Ustawienia.Zestaw;
     QString styl = QStringLiteral("overflow:hidden;height:") + liczba(wys) + QStringLiteral("px;width:")
@@ -126,51 +124,56 @@ void HtmlCanvasDiv(TWidokChart& w, double szer, double wys, bool tlo, const QStr
             styl += QStringLiteral("background: ") + KolorHtml(z.KolorTla)
                     + QStringLiteral(" url(data:image/png;base64,") + teksturaPng + QStringLiteral(");");
     }
-    ListaHTML.prepend(QStringLiteral("<div id=\"canvas_view\" style=\"") + styl + QStringLiteral("\">"));
-    ListaHTML.append(QStringLiteral("</div>"));
+    out.ListaHTML.prepend(QStringLiteral("<div id=\"canvas_view\" style=\"") + styl + QStringLiteral("\">"));
+    out.ListaHTML.append(QStringLiteral("</div>"));
 }
 
-void EksportHtmlGraficzny(TWidokChart& w, bool tlo)
+void EksportHtmlGraficzny(ChartOutput& out, TWidokChart& w, bool tlo)
 {
-    OutputModeScope tryb(OutputModeScope::Mode::Html);
-    WszystkoNaRaz stan(w);
+    out.SetHtmlMode();
+    WszystkoNaRaz stan(w, out);
     const QString tekstura = tlo ? TeksturaWidokuPng(w) : QString();
-    ListaRysowania.append(QStringLiteral("<script type=\"text/javascript\">"));
-    RysujWidok(w, 0, 0, 1.0, true);
-    ListaRysowania.append(QStringLiteral("</script>"));
-    HtmlCanvasDiv(w, w.SzerokoscWykresu, w.WysokoscWykresu, tlo, tekstura);
+    out.ListaRysowania.append(QStringLiteral("<script type=\"text/javascript\">"));
+    const ChartScene scena = RysujWidok(w, out, 0, 0, 1.0, true);
+    HtmlSink(out).write(scena);
+    out.ListaRysowania.append(QStringLiteral("</script>"));
+    HtmlCanvasDiv(out, w, w.SzerokoscWykresu, w.WysokoscWykresu, tlo, tekstura);
 }
 
-bool ZapiszHtmlWidoku(TWidokChart& w, const QString& plik, bool tlo)
+bool ZapiszHtmlWidoku(TWidokChart& w, const QString& plik, bool tlo, ChartPrintStop* druk)
 {
     QString strona;
     if (!szablon(QStringLiteral("r_widok_html.htm"), strona))
         return false;
-    EksportHtmlGraficzny(w, tlo);
+    ChartOutput out;
+    out.Druk = druk;
+    EksportHtmlGraficzny(out, w, tlo);
     strona.replace(QStringLiteral("<#TITLE_TREE>"), HtmlEscape(w.Widok.Nazwa));
-    const QString tekst = strona + QStringLiteral("\r\n") + ListaHTML.join(QStringLiteral("\r\n"))
-                          + QStringLiteral("\r\n") + ListaRysowania.join(QStringLiteral("\r\n"))
+    const QString tekst = strona + QStringLiteral("\r\n") + out.ListaHTML.join(QStringLiteral("\r\n"))
+                          + QStringLiteral("\r\n") + out.ListaRysowania.join(QStringLiteral("\r\n"))
                           + QStringLiteral("\r\n</BODY></HTML>");
     return WriteTextFile(tekst, plik, false) || failed(plik);
 }
 
-void EksportSvg(TWidokChart& w)
+void EksportSvg(ChartOutput& out, TWidokChart& w)
 {
-    OutputModeScope tryb(OutputModeScope::Mode::Svg);
-    WszystkoNaRaz stan(w);
-    RysujWidok(w, 0, 0, 1.0, true);
+    out.SetSvgMode();
+    WszystkoNaRaz stan(w, out);
+    const ChartScene scena = RysujWidok(w, out, 0, 0, 1.0, true);
+    SvgSink(out).write(scena);
 }
 
 bool ZapiszSvgWidoku(TWidokChart& w, const QString& plik)
 {
-    EksportSvg(w);
+    ChartOutput out;
+    EksportSvg(out, w);
     QStringList linie;
     linie << QStringLiteral("<?xml version=\"1.0\"?>")
           << QStringLiteral("<svg width=\"") + liczba(w.SzerokoscWykresu) + QStringLiteral("\" height=\"")
                  + liczba(w.WysokoscWykresu)
                  + QStringLiteral("\" version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\">");
-    linie += ListaHTML;
-    linie += ListaRysowania;
+    linie += out.ListaHTML;
+    linie += out.ListaRysowania;
     linie << QStringLiteral("</svg>");
     return WriteTextFile(linie.join(QStringLiteral("\r\n")), plik, false) || failed(plik);
 }
@@ -178,14 +181,15 @@ bool ZapiszSvgWidoku(TWidokChart& w, const QString& plik)
 bool ZapiszWidokWMF(TWidokChart& w, const QString& plik)
 {
     // The whole chart as one picture: drawn like an export page of the chart's size.
-    OutputModeScope tryb(OutputModeScope::Mode::Pdf);
-    WszystkoNaRaz stan(w);
+    ChartOutput out;
+    out.SetPdfMode();
+    WszystkoNaRaz stan(w, out);
     ChartScene scena;
-    DrawPdfPageFrame(scena, w, w.SzerokoscWykresu, w.WysokoscWykresu, false, true, true, true, true);
-    const ChartScene& rysunek = RysujWidok(w, 0, 0, 1.0, true);
+    DrawPdfPageFrame(scena, w, out, w.SzerokoscWykresu, w.WysokoscWykresu, false, true, true, true, true);
+    const ChartScene rysunek = RysujWidok(w, out, 0, 0, 1.0, true);
     for (const SceneItem& item : rysunek.items)
         scena.add(item);
-    return SaveSceneWmf(scena, plik);
+    return SaveSceneWmf(scena, plik, SceneTarget::Pdf);
 }
 
 QString StrukturaDrzewaHtml(TWidokChart& w, int tag)

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class ChartOutput;
 class TWidokChart;
+struct ChartPrintStop;
 
 // The tree window's file writers of a chart: the graphic HTML page (the
 // chart drawn by script calls inside a sized block), the SVG file, the WMF
@@ -12,19 +14,21 @@ class TWidokChart;
 // the file and gives false. Record texts (names, header, footer, boxes) are
 // escaped; only the markup made here and in the templates stays markup.
 
-// The chart as page elements (ListaHTML) and drawing calls (ListaRysowania)
-// inside the canvas block; the output mode and the view are back as they
-// were afterwards.
-void EksportHtmlGraficzny(TWidokChart& widok, bool tlo);
-// The canvas block's first line and its closing line around ListaHTML.
+// The chart as page elements (the output's ListaHTML) and drawing calls (its
+// ListaRysowania) inside the canvas block, the output set to HTML; the view
+// is back as it was afterwards.
+void EksportHtmlGraficzny(ChartOutput& out, TWidokChart& widok, bool tlo);
+// The canvas block's first line and its closing line around the output's ListaHTML.
 // `teksturaPng` is the background picture as base64 PNG (empty: none).
-void HtmlCanvasDiv(TWidokChart& widok, double szerokosc, double wysokosc, bool tlo, const QString& teksturaPng);
+void HtmlCanvasDiv(ChartOutput& out, TWidokChart& widok, double szerokosc, double wysokosc, bool tlo,
+                   const QString& teksturaPng);
 // The texture of the view's parameter set as base64 PNG, empty without one.
 QString TeksturaWidokuPng(TWidokChart& widok);
-bool ZapiszHtmlWidoku(TWidokChart& widok, const QString& plik, bool tlo);
+// The page; a printout `druk`, when given, can stop the drawing.
+bool ZapiszHtmlWidoku(TWidokChart& widok, const QString& plik, bool tlo, ChartPrintStop* druk = nullptr);
 
-// The chart as SVG elements in ListaHTML and ListaRysowania.
-void EksportSvg(TWidokChart& widok);
+// The chart as SVG elements in the output's ListaRysowania, the output set to SVG.
+void EksportSvg(ChartOutput& out, TWidokChart& widok);
 bool ZapiszSvgWidoku(TWidokChart& widok, const QString& plik);
 // The chart as a placeable Windows Metafile.
 bool ZapiszWidokWMF(TWidokChart& widok, const QString& plik);

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
+#include <vector>
 
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/TDaneOsoby.h"
+#include "model/TUstawiniaWidoku.h"
 #include "model/TWidok.h"
 
 using namespace UstawieniaGlobalne;
@@ -21,6 +24,126 @@ bool liczba(const QString& t, int& wartosc)
     bool ok = false;
     wartosc = t.trimmed().toInt(&ok);
     return ok;
+}
+
+// A value of the dialog and the setting of the view it stands for, stored as
+// it stands.
+template <class D, class V>
+struct Jak {
+    D GenWidokDane::*dane;
+    V TUstawiniaWidoku::*widok;
+};
+// A number typed into an edit.
+struct Liczba {
+    QString GenWidokDane::*dane;
+    int TUstawiniaWidoku::*widok;
+};
+// The same, stored into the setting's working copy too.
+struct LiczbaZKopia {
+    QString GenWidokDane::*dane;
+    int TUstawiniaWidoku::*widok;
+    int TUstawiniaWidoku::*kopia;
+};
+// A check box stored as 1 or 0, shown on when the setting is 1.
+struct FlagaJeden {
+    bool GenWidokDane::*dane;
+    int TUstawiniaWidoku::*widok;
+};
+// The same, shown on when the setting is not 0.
+struct FlagaNieZero {
+    bool GenWidokDane::*dane;
+    int TUstawiniaWidoku::*widok;
+};
+// A check box stored as 1 or 0 that is never taken from the view.
+struct TylkoZapis {
+    bool GenWidokDane::*dane;
+    int TUstawiniaWidoku::*widok;
+};
+using UstawienieWidoku = std::variant<Jak<QString, QString>, Jak<int, int>, Jak<bool, bool>, Liczba, LiczbaZKopia,
+                                      FlagaJeden, FlagaNieZero, TylkoZapis>;
+
+// The view's settings the dialog shows, one row each: filling the values
+// from a view and storing them back both walk it. The name, person, type,
+// box width, orientation and title page have code of their own.
+const std::vector<UstawienieWidoku>& UstawieniaWidoku()
+{
+    using D = GenWidokDane;
+    using U = TUstawiniaWidoku;
+    static const std::vector<UstawienieWidoku> tabela{
+        Jak<int, int>{&D::IdZestawu, &U::IDZestaw},
+        LiczbaZKopia{&D::OdstepOsoby, &U::OdstepOsobyOrg, &U::OdstepOsoby},
+        LiczbaZKopia{&D::OdstepPokolenia, &U::OdstepPokoleniaOrg, &U::OdstepPokolenia},
+        LiczbaZKopia{&D::MarginesX, &U::MarginesDrzewaXOrg, &U::MarginesDrzewaX},
+        LiczbaZKopia{&D::MarginesGora, &U::MarginesDrzewaYOrgTop, &U::MarginesDrzewaYTop},
+        LiczbaZKopia{&D::MarginesDol, &U::MarginesDrzewaYOrgBot, &U::MarginesDrzewaYBot},
+        Liczba{&D::SzerokoscZdjecia, &U::SzerokoscOrgPicture},
+        Liczba{&D::WysNag, &U::WysNag},
+        Liczba{&D::WysWiersz, &U::WysWiersz},
+        Liczba{&D::WysWierszZw, &U::WysWierszOpisZ},
+        Jak<int, int>{&D::ZdjeciaType, &U::ZdjeciaType},
+        Jak<bool, bool>{&D::WidokZdjec, &U::WidokZdjec},
+        Jak<bool, bool>{&D::CentrujOpisy, &U::CentrujOpisy},
+        FlagaNieZero{&D::ZdjecieZwiazku, &U::ZdjeciaZwiazkuJakoOsoby},
+        Jak<int, int>{&D::OpisZwLiczbaLinii, &U::OpisZwLiczbaLinii},
+        FlagaJeden{&D::TrybDolaczWspl, &U::TrybDolaczWspl},
+        FlagaNieZero{&D::PokazRodzenstwo, &U::PokazRodzenstwo},
+        FlagaNieZero{&D::RodzOsoby, &U::RodzOsoby},
+        FlagaNieZero{&D::PokazPotomkow, &U::PokazPotomkiNaWidoku},
+        FlagaNieZero{&D::PokazWsp, &U::PokazWspOsoby},
+        FlagaJeden{&D::RodzWsp, &U::RodzWsp},
+        FlagaJeden{&D::RozwijajAdopcje, &U::RozwijajAdopcje},
+        FlagaJeden{&D::UkryjNN, &U::UkryjNN},
+        FlagaJeden{&D::PowielajZw, &U::PowielajZw},
+        FlagaJeden{&D::LinieZycia, &U::PokazLinieZycia},
+        FlagaNieZero{&D::Lustro, &U::WidokLustrzany},
+        TylkoZapis{&D::UkladPionowoPoziomy, &U::UkladPionowoPoziomy},
+        TylkoZapis{&D::UkladPionowoPoziomySingle, &U::UkladPionowoPoziomySingle},
+        Jak<bool, bool>{&D::NaglowekR, &U::NaglowekR},
+        Jak<QString, QString>{&D::NaglowekT, &U::NaglowekT},
+        Jak<int, int>{&D::NaglowekWY, &U::NaglowekWY},
+        Jak<QString, QString>{&D::NaglowekFN, &U::NaglowekFN},
+        Jak<int, int>{&D::NaglowekFS, &U::NaglowekFS},
+        Jak<int, int>{&D::NaglowekFK, &U::NaglowekFK},
+        Jak<int, int>{&D::NagSize, &U::NagSize},
+        Jak<bool, bool>{&D::StopkaR, &U::StopkaR},
+        Jak<QString, QString>{&D::StopkaT, &U::StopkaT},
+        Jak<bool, bool>{&D::StopkaDa, &U::StopkaDa},
+        Jak<int, int>{&D::StopkaWY, &U::StopkaWY},
+        Jak<QString, QString>{&D::StopkaFN, &U::StopkaFN},
+        Jak<int, int>{&D::StopkaFS, &U::StopkaFS},
+        Jak<int, int>{&D::StopkaFK, &U::StopkaFK},
+        Jak<int, int>{&D::StopkaSize, &U::StopkaSize},
+    };
+    return tabela;
+}
+
+template <class... F>
+struct Kazdy : F... {
+    using F::operator()...;
+};
+template <class... F>
+Kazdy(F...) -> Kazdy<F...>;
+
+void zWidoku(const UstawienieWidoku& w, GenWidokDane& d, const TUstawiniaWidoku& u)
+{
+    std::visit(Kazdy{[&](const auto& j) { d.*j.dane = u.*j.widok; },
+                     [&](const Liczba& l) { d.*l.dane = QString::number(u.*l.widok); },
+                     [&](const LiczbaZKopia& l) { d.*l.dane = QString::number(u.*l.widok); },
+                     [&](const FlagaJeden& f) { d.*f.dane = u.*f.widok == 1; },
+                     [&](const FlagaNieZero& f) { d.*f.dane = u.*f.widok != 0; },
+                     [](const TylkoZapis&) {}},
+               w);
+}
+
+void doWidoku(const UstawienieWidoku& w, const GenWidokDane& d, TUstawiniaWidoku& u)
+{
+    std::visit(Kazdy{[&](const auto& j) { u.*j.widok = d.*j.dane; },
+                     [&](const Liczba& l) { u.*l.widok = (d.*l.dane).trimmed().toInt(); },
+                     [&](const LiczbaZKopia& l) { u.*l.widok = u.*l.kopia = (d.*l.dane).trimmed().toInt(); },
+                     [&](const FlagaJeden& f) { u.*f.widok = d.*f.dane ? 1 : 0; },
+                     [&](const FlagaNieZero& f) { u.*f.widok = d.*f.dane ? 1 : 0; },
+                     [&](const TylkoZapis& f) { u.*f.widok = d.*f.dane ? 1 : 0; }},
+               w);
 }
 
 } // namespace
@@ -124,55 +247,16 @@ GenWidokDane GenWidokDane::ZWidoku(TWidok& widok)
     u.MarginesDrzewaYOrgTop = std::max(u.MarginesDrzewaYOrgTop, 30);
     u.MarginesDrzewaYOrgBot = std::max(u.MarginesDrzewaYOrgBot, 30);
     GenWidokDane d;
+    for (const UstawienieWidoku& w : UstawieniaWidoku())
+        zWidoku(w, d, u);
     d.Nazwa = widok.Nazwa;
     d.Rodzina = widok.Rodzina;
     d.Oznaczenie = widok.Oznaczenie;
     d.IdOsoby = widok.cIdOsoby;
     d.Typ = IndeksTypu(u.Tryb, widok.TypZob);
-    d.IdZestawu = u.IDZestaw;
-    d.OdstepOsoby = QString::number(u.OdstepOsobyOrg);
-    d.OdstepPokolenia = QString::number(u.OdstepPokoleniaOrg);
-    d.MarginesX = QString::number(u.MarginesDrzewaXOrg);
-    d.MarginesGora = QString::number(u.MarginesDrzewaYOrgTop);
-    d.MarginesDol = QString::number(u.MarginesDrzewaYOrgBot);
     d.MaksSzerokosc = u.SzerokoscOrg > 0;
     d.Szerokosc = QString::number(std::abs(u.SzerokoscOrg));
-    d.SzerokoscZdjecia = QString::number(u.SzerokoscOrgPicture);
-    d.WysNag = QString::number(u.WysNag);
-    d.WysWiersz = QString::number(u.WysWiersz);
-    d.WysWierszZw = QString::number(u.WysWierszOpisZ);
-    d.ZdjeciaType = u.ZdjeciaType;
-    d.WidokZdjec = u.WidokZdjec;
-    d.CentrujOpisy = u.CentrujOpisy;
-    d.ZdjecieZwiazku = u.ZdjeciaZwiazkuJakoOsoby != 0;
-    d.OpisZwLiczbaLinii = u.OpisZwLiczbaLinii;
-    d.TrybDolaczWspl = u.TrybDolaczWspl == 1;
-    d.PokazRodzenstwo = u.PokazRodzenstwo != 0;
-    d.RodzOsoby = u.RodzOsoby != 0;
-    d.PokazPotomkow = u.PokazPotomkiNaWidoku != 0;
-    d.PokazWsp = u.PokazWspOsoby != 0;
-    d.RodzWsp = u.RodzWsp == 1;
-    d.RozwijajAdopcje = u.RozwijajAdopcje == 1;
-    d.UkryjNN = u.UkryjNN == 1;
-    d.PowielajZw = u.PowielajZw == 1;
-    d.LinieZycia = u.PokazLinieZycia == 1;
-    d.Lustro = u.WidokLustrzany != 0;
     d.Orientacja = u.OrientacjaGrafuDrzewa == 1 ? 1 : u.OrientacjaGrafuDrzewa <= 3 ? 2 : 5;
-    d.NaglowekR = u.NaglowekR;
-    d.NaglowekT = u.NaglowekT;
-    d.NaglowekWY = u.NaglowekWY;
-    d.NaglowekFN = u.NaglowekFN;
-    d.NaglowekFS = u.NaglowekFS;
-    d.NaglowekFK = u.NaglowekFK;
-    d.NagSize = u.NagSize;
-    d.StopkaR = u.StopkaR;
-    d.StopkaT = u.StopkaT;
-    d.StopkaDa = u.StopkaDa;
-    d.StopkaWY = u.StopkaWY;
-    d.StopkaFN = u.StopkaFN;
-    d.StopkaFS = u.StopkaFS;
-    d.StopkaFK = u.StopkaFK;
-    d.StopkaSize = u.StopkaSize;
     d.UstawTekstyMetryki(widok);
     return d;
 }
@@ -280,52 +364,11 @@ void GenWidokDane::Zapisz(TWidok& w) const
         u.Tryb = Typ - 4;
         w.TypZob = 2;
     }
-    u.IDZestaw = IdZestawu;
-    u.OdstepOsobyOrg = u.OdstepOsoby = OdstepOsoby.trimmed().toInt();
-    u.OdstepPokoleniaOrg = u.OdstepPokolenia = OdstepPokolenia.trimmed().toInt();
-    u.MarginesDrzewaXOrg = u.MarginesDrzewaX = MarginesX.trimmed().toInt();
-    u.MarginesDrzewaYOrgTop = u.MarginesDrzewaYTop = MarginesGora.trimmed().toInt();
-    u.MarginesDrzewaYOrgBot = u.MarginesDrzewaYBot = MarginesDol.trimmed().toInt();
+    for (const UstawienieWidoku& z : UstawieniaWidoku())
+        doWidoku(z, *this, u);
     const int s = Szerokosc.trimmed().toInt();
     u.SzerokoscOrg = MaksSzerokosc ? s : -s;
-    u.SzerokoscOrgPicture = SzerokoscZdjecia.trimmed().toInt();
-    u.WysNag = WysNag.trimmed().toInt();
-    u.WysWiersz = WysWiersz.trimmed().toInt();
-    u.WysWierszOpisZ = WysWierszZw.trimmed().toInt();
-    u.ZdjeciaType = ZdjeciaType;
-    u.WidokZdjec = WidokZdjec;
-    u.CentrujOpisy = CentrujOpisy;
-    u.ZdjeciaZwiazkuJakoOsoby = ZdjecieZwiazku ? 1 : 0;
-    u.OpisZwLiczbaLinii = OpisZwLiczbaLinii;
-    u.TrybDolaczWspl = TrybDolaczWspl ? 1 : 0;
-    u.PokazRodzenstwo = PokazRodzenstwo ? 1 : 0;
-    u.RodzOsoby = RodzOsoby ? 1 : 0;
-    u.PokazPotomkiNaWidoku = PokazPotomkow ? 1 : 0;
-    u.PokazWspOsoby = PokazWsp ? 1 : 0;
-    u.RodzWsp = RodzWsp ? 1 : 0;
-    u.RozwijajAdopcje = RozwijajAdopcje ? 1 : 0;
-    u.UkryjNN = UkryjNN ? 1 : 0;
-    u.PowielajZw = PowielajZw ? 1 : 0;
-    u.PokazLinieZycia = LinieZycia ? 1 : 0;
-    u.WidokLustrzany = Lustro ? 1 : 0;
-    u.UkladPionowoPoziomy = UkladPionowoPoziomy ? 1 : 0;
-    u.UkladPionowoPoziomySingle = UkladPionowoPoziomySingle ? 1 : 0;
     u.OrientacjaGrafuDrzewa = Orientacja == 1 ? 1 : Orientacja == 2 ? 2 : Orientacja == 3 ? 3 : 5;
-    u.NaglowekR = NaglowekR;
-    u.NaglowekT = NaglowekT;
-    u.NaglowekWY = NaglowekWY;
-    u.NaglowekFN = NaglowekFN;
-    u.NaglowekFS = NaglowekFS;
-    u.NaglowekFK = NaglowekFK;
-    u.NagSize = NagSize;
-    u.StopkaR = StopkaR;
-    u.StopkaT = StopkaT;
-    u.StopkaDa = StopkaDa;
-    u.StopkaWY = StopkaWY;
-    u.StopkaFN = StopkaFN;
-    u.StopkaFS = StopkaFS;
-    u.StopkaFK = StopkaFK;
-    u.StopkaSize = StopkaSize;
     ZapiszTekstyMetryki(w);
     u.Metryka = Metryka(u.Metryka);
 }

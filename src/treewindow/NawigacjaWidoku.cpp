@@ -327,7 +327,7 @@ void NawigacjaWidoku::OdswiezWidok(const QString& etykieta, bool zmianaRozmiaru)
         zestaw = FindZestawParametrow(ListaZestawowParametrow, -1);
     if (zestaw)
         u.Zestaw = *zestaw;
-    RysujWidok(*m_widok);
+    OdswiezBitmape(*m_widok);
     if (naOdswiezenie)
         naOdswiezenie();
 }

@@ -49,14 +49,19 @@ QString zmienRozszerzenie(const QString& plik, const QString& rozszerzenie)
     return plik + rozszerzenie;
 }
 
-// Restores the program-wide printing flags whatever way a generation ends.
+// The printout can be stopped while it runs, whatever way it ends.
 struct FlagiDruku {
-    FlagiDruku()
+    explicit FlagiDruku(ChartPrintStop& druk) : m_druk(druk)
     {
-        ChartPrintCancellable = true;
-        ChartPrintStopRequested = false;
+        druk.Cancellable = true;
+        druk.StopRequested = false;
     }
-    ~FlagiDruku() { ChartPrintCancellable = false; }
+    ~FlagiDruku() { m_druk.Cancellable = false; }
+    FlagiDruku(const FlagiDruku&) = delete;
+    FlagiDruku& operator=(const FlagiDruku&) = delete;
+
+private:
+    ChartPrintStop& m_druk;
 };
 
 } // namespace
@@ -353,33 +358,34 @@ bool WydrukZakres::Generuj(bool zPrzycisku)
         Generowanie = true;
         ZatrzymanieZadane = false;
         Postep.clear();
-        FlagiDruku flagi;
+        FlagiDruku flagi(Druk);
         zmiana();
         if (!tymczasowy.isValid()) {
             orma::showError(tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres", "Nie można utworzyć folderu plików tymczasowych.")));
             wynik = WynikWydruku::Blad;
         } else if (fan) {
             const QString wachlarz = tymczasowy.filePath(QStringLiteral("wachlarz.pdf"));
-            if (!ZapiszWachlarzPdf(w, wachlarz) || !DrukujNaPloterze(w, wachlarz, pdf, tlo, wspolczynnik, rozmiar, pionowo))
+            if (!ZapiszWachlarzPdf(w, wachlarz)
+                || !DrukujNaPloterze(w, wachlarz, pdf, tlo, wspolczynnik, rozmiar, pionowo, &Druk))
                 wynik = WynikWydruku::Blad;
         } else if (Typ != 3) {
-            wynik = DrzewoDoPdf(w, nullptr, pdf, wspolczynnik, rozmiar, pionowo, tlo, pionowo);
+            wynik = DrzewoDoPdf(w, nullptr, pdf, wspolczynnik, rozmiar, pionowo, tlo, pionowo, &Druk);
         }
         if (Typ != 3 || fan) {
             // The length of the printout from the page the PDF writer left.
-            const double strona = pionowo ? gPdfPageGrid.pageHeight : gPdfPageGrid.pageWidth;
+            const double strona = pionowo ? Druk.Siatka.pageHeight : Druk.Siatka.pageWidth;
             DlugoscWydruku = toInt(strona * wspolczynnik * 2.54 / 72.0);
         }
-        if (Typ == 3 && !fan && !ZapiszHtmlWidoku(w, cel, tlo))
+        if (Typ == 3 && !fan && !ZapiszHtmlWidoku(w, cel, tlo, &Druk))
             wynik = WynikWydruku::Blad;
-        if (ChartPrintStopRequested || ZatrzymanieZadane)
+        if (Druk.StopRequested || ZatrzymanieZadane)
             wynik = WynikWydruku::Przerwano;
         // Pictures of the pages, under the same stop button.
         LiczbaPlikow = 0;
         if (wynik == WynikWydruku::Zapisano && (Typ == 1 || Typ == 2 || (Typ == 3 && fan))) {
             const int format = Typ == 1 ? PdfLib::Jpeg : Typ == 2 ? PdfLib::Png : PdfLib::Html;
             int liczba = 0;
-            wynik = StronyPdfDoPlikow(posredni, cel, format, PodajDPI(), liczba);
+            wynik = StronyPdfDoPlikow(posredni, cel, format, PodajDPI(), liczba, &Druk);
             LiczbaPlikow = liczba;
         }
         Generowanie = false;
@@ -408,13 +414,13 @@ bool WydrukZakres::Generuj(bool zPrzycisku)
 void WydrukZakres::Zatrzymaj()
 {
     ZatrzymanieZadane = true;
-    ChartPrintStopRequested = true;
+    Druk.StopRequested = true;
 }
 
 void WydrukZakres::OdswiezPostep()
 {
-    Postep = tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres", "Postęp: ")) + QString::number(gNumerStronyWydruku) + QLatin1Char('/')
-             + QString::number(gLiczbaStronWydruku);
+    Postep = tekst(QT_TRANSLATE_NOOP("TFormWydrukZakres", "Postęp: ")) + QString::number(Druk.NumerStrony) + QLatin1Char('/')
+             + QString::number(Druk.LiczbaStron);
 }
 
 void WydrukZakres::PokazPlik()

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "chart/DrzewoDoPdf.h"
+
 class TWidokChart;
 
 // The print and export dialog without its widgets: the values of its
@@ -85,6 +87,8 @@ public:
     // ---- state --------------------------------------------------------------------------
     bool Generowanie = false;
     bool ZatrzymanieZadane = false;
+    // The running printout: its stop flags, pages and page geometry.
+    ChartPrintRun Druk;
     int LiczbaPlikow = 0;
     QString OstatniPlik;
     int DlugoscWydruku = 0;                 // whole centimetres, for the print order

@@ -1,9 +1,12 @@
-// The drawing layer: the output-mode switch and its shared state, the exact
-// HTML and SVG strings of the primitives, and the scenes they build.
+// The drawing layer: the output value and its state, the exact HTML and SVG
+// strings of the primitives' items, and the scenes they build.
 
 #include "chart/ChartScene.h"
 #include "chart/DrawingPrimitives.h"
 #include "chart/HtmlSink.h"
+#include "chart/KVDrzewo.h"
+#include "chart/PainterSink.h"
+#include "chart/ScenePainting.h"
 #include "chart/TextMeasurer.h"
 #include "chart/TrybWyjscia.h"
 
@@ -13,32 +16,47 @@
 #include <QFile>
 #include <QImage>
 #include <QLocale>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
+
+// A number as the dump writes it: two decimals at most, no trailing zeros.
+QString num(double v)
+{
+    QString t = QString::number(std::round(v * 100.0) / 100.0, 'f', 2);
+    t.remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return t;
+}
 
 class DrawingTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ClearOutputMode();
-        ListaHTML.clear();
-        ListaRysowania.clear();
-        RejestrCzcionekPDF.clear();
-        WysokoscLiniiHTML = -1;
-        OutputPageWidth = 1000;
-        SkalaPDF = 1.0;
-        ZdjeciaBezOzdob = false;
-        MierzSzerokosci = false;
+        out.OutputPageWidth = 1000;
+        out.SkalaPDF = 1.0;
         ASSERT_TRUE(dir.isValid());
     }
-    void TearDown() override { ClearOutputMode(); }
+
+    // The scene written by the HTML or SVG sink of the output.
+    void html(const ChartScene& scene)
+    {
+        out.SetHtmlMode();
+        HtmlSink(out).write(scene);
+    }
+    void svg(const ChartScene& scene)
+    {
+        out.SetSvgMode();
+        SvgSink(out).write(scene);
+    }
 
     QString picture(const QString& name, int w, int h)
     {
@@ -49,46 +67,48 @@ protected:
         return path;
     }
 
+    ChartOutput out;
     QTemporaryDir dir;
 };
 
 TEST_F(DrawingTest, EverySetterClearsTheOtherModesAndOnlyHtmlAndSvgEmptyTheLists)
 {
-    SetPdfMode();
-    EXPECT_TRUE(IsPdfMode());
-    SetHtmlMode();
-    EXPECT_FALSE(IsPdfMode());
-    EXPECT_TRUE(IsHtmlMode());
-    EXPECT_TRUE(IsExportMode());
+    out.SetPdfMode();
+    EXPECT_TRUE(out.IsPdfMode());
+    EXPECT_EQ(out.Cel(), SceneTarget::Pdf);
+    out.SetHtmlMode();
+    EXPECT_FALSE(out.IsPdfMode());
+    EXPECT_TRUE(out.IsHtmlMode());
+    EXPECT_TRUE(out.IsExportMode());
+    EXPECT_EQ(out.Cel(), SceneTarget::Html);
 
-    ListaHTML << QStringLiteral("a");
-    ListaRysowania << QStringLiteral("b");
-    SetPdfMode();
-    EXPECT_EQ(ListaHTML.size(), 1);
-    EXPECT_EQ(ListaRysowania.size(), 1);
-    ClearOutputMode();
-    EXPECT_FALSE(IsExportMode());
-    EXPECT_EQ(ListaHTML.size(), 1);
-    SetSvgMode();
-    EXPECT_TRUE(IsSvgMode());
-    EXPECT_TRUE(ListaHTML.isEmpty());
-    EXPECT_TRUE(ListaRysowania.isEmpty());
+    out.ListaHTML << QStringLiteral("a");
+    out.ListaRysowania << QStringLiteral("b");
+    out.SetPdfMode();
+    EXPECT_EQ(out.ListaHTML.size(), 1);
+    EXPECT_EQ(out.ListaRysowania.size(), 1);
+    out.ClearOutputMode();
+    EXPECT_FALSE(out.IsExportMode());
+    EXPECT_EQ(out.Cel(), SceneTarget::Screen);
+    EXPECT_EQ(out.ListaHTML.size(), 1);
+    out.SetSvgMode();
+    EXPECT_TRUE(out.IsSvgMode());
+    EXPECT_TRUE(out.ListaHTML.isEmpty());
+    EXPECT_TRUE(out.ListaRysowania.isEmpty());
 }
 
-TEST_F(DrawingTest, TheScopeGuardClearsTheModeAlsoWhenTheExportFails)
+TEST_F(DrawingTest, TwoOutputsKeepTheirOwnState)
 {
-    try {
-        OutputModeScope scope(OutputModeScope::Mode::Html);
-        EXPECT_TRUE(IsHtmlMode());
-        throw std::runtime_error("disk full");
-    } catch (const std::runtime_error&) {
-    }
-    EXPECT_FALSE(IsExportMode());
-    {
-        OutputModeScope scope(OutputModeScope::Mode::Pdf);
-        EXPECT_TRUE(IsPdfMode());
-    }
-    EXPECT_FALSE(IsPdfMode());
+    ChartOutput pdf;
+    pdf.SetPdfMode();
+    pdf.SkalaPDF = 0.5;
+    ChartOutput html;
+    html.SetHtmlMode();
+    html.ListaHTML << QStringLiteral("x");
+    EXPECT_TRUE(pdf.IsPdfMode());
+    EXPECT_TRUE(pdf.ListaHTML.isEmpty());
+    EXPECT_DOUBLE_EQ(html.SkalaPDF, 0.0);
+    EXPECT_DOUBLE_EQ(pdf.ScaleToPdf(4), 2);
 }
 
 TEST_F(DrawingTest, ColourHelpers)
@@ -108,49 +128,63 @@ TEST_F(DrawingTest, ColourHelpers)
 
 TEST_F(DrawingTest, TheCollectorKeepsTextsOnlyWithBothFlagsOn)
 {
-    ResetPdfFontSubset();
-    SetPdfFontSubset(true);
-    AddPdfUsedChars(QStringLiteral("ab"));
-    SetPdfFontSubset(false);
-    SetPdfCollectPass(true);
-    AddPdfUsedChars(QStringLiteral("cd"));
-    EXPECT_TRUE(GetPdfUsedChars().isEmpty());
-    SetPdfFontSubset(true);
-    AddPdfUsedChars(QStringLiteral("ąę"));
-    AddPdfUsedChars(QStringLiteral("ąę"));
-    EXPECT_EQ(GetPdfUsedChars(), QStringLiteral("ąęąę"));
+    out.ResetPdfFontSubset();
+    out.SetPdfFontSubset(true);
+    out.AddPdfUsedChars(QStringLiteral("ab"));
+    out.SetPdfFontSubset(false);
+    out.SetPdfCollectPass(true);
+    out.AddPdfUsedChars(QStringLiteral("cd"));
+    EXPECT_TRUE(out.GetPdfUsedChars().isEmpty());
+    out.SetPdfFontSubset(true);
+    out.AddPdfUsedChars(QStringLiteral("ąę"));
+    out.AddPdfUsedChars(QStringLiteral("ąę"));
+    EXPECT_EQ(out.GetPdfUsedChars(), QStringLiteral("ąęąę"));
 
-    // The collecting pass of a PDF draws nothing and only collects.
-    SetPdfMode();
+    // The collecting pass of a PDF paints nothing and only collects.
+    out.SetPdfMode();
     ChartScene scene;
-    EXPECT_DOUBLE_EQ(RysujTekst(scene, 0, 0, 1, 0, 0, 0, 0, 10, QStringLiteral("Łódź"), QStringLiteral("Tahoma")), 1.0);
-    EXPECT_TRUE(scene.isEmpty());
-    EXPECT_TRUE(GetPdfUsedChars().endsWith(QStringLiteral("Łódź")));
+    RysujTekst(scene, 0, 0, 1, 0, 0, 0, 0, 10, QStringLiteral("Łódź"), QStringLiteral("Tahoma"));
+    RysujRamke(scene, 0, 0, 10, 10, 1, 0, 0x808080, 0, nullptr, false, 0, 0, 1, true);
+    QImage page(20, 20, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        PainterSink(painter, out).paint(scene);
+    }
+    EXPECT_EQ(page.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_TRUE(out.GetPdfUsedChars().endsWith(QStringLiteral("Łódź")));
+    EXPECT_TRUE(out.RejestrCzcionekPDF.isEmpty());
 
-    ResetPdfFontSubset();
-    EXPECT_FALSE(IsPdfFontSubset());
-    EXPECT_FALSE(IsPdfCollectPass());
-    EXPECT_TRUE(GetPdfUsedChars().isEmpty());
+    out.ResetPdfFontSubset();
+    EXPECT_FALSE(out.IsPdfFontSubset());
+    EXPECT_FALSE(out.IsPdfCollectPass());
+    EXPECT_TRUE(out.GetPdfUsedChars().isEmpty());
 }
 
 TEST_F(DrawingTest, TheMeasuringSessionStartsAfreshEachTime)
 {
-    RejestrCzcionekPDF << QStringLiteral("Tahoma");
-    LicznikRamek = 7;
-    OtworzSesjePDF();
-    EXPECT_TRUE(IsPdfMode());
-    EXPECT_DOUBLE_EQ(SkalaPDF, 2.5);
-    EXPECT_DOUBLE_EQ(ScaleToPdf(4), 10);
+    out.RejestrCzcionekPDF << QStringLiteral("Tahoma");
+    out.LicznikRamek = 7;
+    out.OtworzSesjePDF();
+    EXPECT_TRUE(out.IsPdfMode());
+    EXPECT_DOUBLE_EQ(out.SkalaPDF, 2.5);
+    EXPECT_DOUBLE_EQ(out.ScaleToPdf(4), 10);
+    // A PDF page registers each font it meets once.
     ChartScene scene;
     RysujTekst(scene, 0, 0, 1, 0, 0, 1, 0, 10, QStringLiteral("Jan"), QStringLiteral("Tahoma"));
     RysujTekst(scene, 0, 0, 1, 0, 0, 1, 0, 10, QStringLiteral("Anna"), QStringLiteral("Tahoma"));
-    EXPECT_EQ(RejestrCzcionekPDF, QStringList{QStringLiteral("Tahoma [Bold]")});
-    OtworzSesjePDF();
-    EXPECT_TRUE(RejestrCzcionekPDF.isEmpty());
-    EXPECT_EQ(LicznikRamek, 1);
-    EXPECT_TRUE(MierzSzerokosci);
-    ZamknijSesjePDF();
-    EXPECT_FALSE(IsExportMode());
+    QImage page(20, 20, QImage::Format_ARGB32);
+    {
+        QPainter painter(&page);
+        PainterSink(painter, out).paint(scene);
+    }
+    EXPECT_EQ(out.RejestrCzcionekPDF, QStringList{QStringLiteral("Tahoma [Bold]")});
+    out.OtworzSesjePDF();
+    EXPECT_TRUE(out.RejestrCzcionekPDF.isEmpty());
+    EXPECT_EQ(out.LicznikRamek, 1);
+    EXPECT_TRUE(out.MierzSzerokosci);
+    out.ZamknijSesjePDF();
+    EXPECT_FALSE(out.IsExportMode());
 }
 
 TEST_F(DrawingTest, FileToBase64GivesTheBytesOrNothing)
@@ -187,22 +221,22 @@ TEST_F(DrawingTest, TheGraphvizPathComesFromTheSettingsOrTheDefault)
 
 TEST_F(DrawingTest, ParagraphsCarryTheirDeclarationsInOrder)
 {
-    EXPECT_EQ(AkapitHTML(QStringLiteral("Jan"), QStringLiteral("Tahoma"), 12, 0, 0),
+    EXPECT_EQ(AkapitHTML(out, QStringLiteral("Jan"), QStringLiteral("Tahoma"), 12, 0, 0),
               QStringLiteral("<p style=\"font-size: 12px;font-family:Tahoma;margin:0px;color:#000000\">Jan</p>"));
-    EXPECT_EQ(AkapitHTML(QStringLiteral("a\r\nb\rc\nd"), QStringLiteral("Arial"), 9, 3, 0x0000FF),
+    EXPECT_EQ(AkapitHTML(out, QStringLiteral("a\r\nb\rc\nd"), QStringLiteral("Arial"), 9, 3, 0x0000FF),
               QStringLiteral("<p style=\"font-size: 9px;font-family:Arial;font-weight: Bold;font-style: italic;"
                              "margin:0px;color:#FF0000\">a<br>b<br>c<br>d</p>"));
-    WysokoscLiniiHTML = 18;
-    EXPECT_EQ(AkapitHTML(QStringLiteral("x"), QStringLiteral("Tahoma"), 10, 2, 0),
+    out.WysokoscLiniiHTML = 18;
+    EXPECT_EQ(AkapitHTML(out, QStringLiteral("x"), QStringLiteral("Tahoma"), 10, 2, 0),
               QStringLiteral("<p style=\"font-size: 10px;font-family:Tahoma;font-style: italic;line-height: 18px;"
                              "margin:0px;color:#000000\">x</p>"));
-    EXPECT_EQ(WysokoscLiniiHTML, -1);
-    EXPECT_FALSE(AkapitHTML(QStringLiteral("y"), QStringLiteral("Tahoma"), 10, 0, 0).contains(QStringLiteral("line-height")));
+    EXPECT_EQ(out.WysokoscLiniiHTML, -1);
+    EXPECT_FALSE(AkapitHTML(out, QStringLiteral("y"), QStringLiteral("Tahoma"), 10, 0, 0).contains(QStringLiteral("line-height")));
 }
 
 TEST_F(DrawingTest, RecordTextsAreEscapedWhileTheProgramsMarkupStays)
 {
-    const QString p = AkapitHTML(QStringLiteral("<script>&\"O'Hara\"\r\n\u271E 1950"), QStringLiteral("Tahoma"), 10, 0, 0);
+    const QString p = AkapitHTML(out, QStringLiteral("<script>&\"O'Hara\"\r\n\u271E 1950"), QStringLiteral("Tahoma"), 10, 0, 0);
     EXPECT_TRUE(p.endsWith(QStringLiteral("\">&lt;script&gt;&amp;&quot;O&#39;Hara&quot;<br>&#10014; 1950</p>"))) << p.toStdString();
 }
 
@@ -222,26 +256,26 @@ TEST_F(DrawingTest, BlocksArePlacedByTheirAlignment)
         {10, 20, 2, 0, true, 80, 30, "position:absolute;z-index:900;;width:80px;height:30px;left:10px;top:20px;text-align:right"},
     };
     for (const Case& c : cases) {
-        ListaHTML.clear();
-        BlokTekstuHTML({}, c.x, c.y, c.hAlign, c.vAlign, QStringLiteral("A"), QStringLiteral("B"), c.inRect, c.w, c.h);
-        ASSERT_EQ(ListaHTML.size(), 1);
-        EXPECT_EQ(ListaHTML[0], QStringLiteral("<div  style=\"%1\">AB</div>").arg(QLatin1String(c.style)));
+        out.ListaHTML.clear();
+        BlokTekstuHTML(out, {}, c.x, c.y, c.hAlign, c.vAlign, QStringLiteral("A"), QStringLiteral("B"), c.inRect, c.w,
+                       c.h);
+        ASSERT_EQ(out.ListaHTML.size(), 1);
+        EXPECT_EQ(out.ListaHTML[0], QStringLiteral("<div  style=\"%1\">AB</div>").arg(QLatin1String(c.style)));
     }
-    ListaHTML.clear();
-    BlokTekstuHTML(QStringLiteral("b\"1"), 0, 0, 0, 0, {}, {}, true, 1, 1);
-    EXPECT_TRUE(ListaHTML[0].startsWith(QStringLiteral("<div  id=\"b&quot;1\" style=")));
+    out.ListaHTML.clear();
+    BlokTekstuHTML(out, QStringLiteral("b\"1"), 0, 0, 0, 0, {}, {}, true, 1, 1);
+    EXPECT_TRUE(out.ListaHTML[0].startsWith(QStringLiteral("<div  id=\"b&quot;1\" style=")));
 }
 
-TEST_F(DrawingTest, HtmlTextsBecomeBlocksWithTheirOneShotLineHeight)
+TEST_F(DrawingTest, HtmlTextsBecomeBlocksWithTheirLineHeight)
 {
-    SetHtmlMode();
     ChartScene scene;
-    WysokoscLiniiHTML = 16;
-    EXPECT_DOUBLE_EQ(RysujTekst(scene, 10, 20, 1, 0, 0, 1, 0, 9.9, QStringLiteral("Jan <Kowal>"), QStringLiteral("Tahoma"),
-                                true, 100, 40), 9.9);
+    RysujTekst(scene, 10, 20, 1, 0, 0, 1, 0, 9.9, QStringLiteral("Jan <Kowal>"), QStringLiteral("Tahoma"), true, 100,
+               40, false, true, false, false, 16);
     RysujTekst(scene, 10, 60, 1, 1, 0, 0, 0, 9.9, QStringLiteral("Anna"), QStringLiteral("Tahoma"));
     EXPECT_EQ(RysujTekst(scene, 10, 60, 1, 1, 0, 0, 0, 9.9, QStringLiteral(" \t "), QStringLiteral("Tahoma")), 0);
-    HtmlSink().write(scene);
+    html(scene);
+    const QStringList& ListaHTML = out.ListaHTML;
     ASSERT_EQ(ListaHTML.size(), 2);
     EXPECT_EQ(ListaHTML[0], QStringLiteral("<div  style=\"position:absolute;z-index:900;;width:100px;height:40px;left:10px;"
                                            "top:20px;text-align:left\"><p style=\"font-size: 9px;font-family:Tahoma;"
@@ -254,50 +288,47 @@ TEST_F(DrawingTest, HtmlTextsBecomeBlocksWithTheirOneShotLineHeight)
 
 TEST_F(DrawingTest, HtmlAndSvgLinesHaveTheirExactText)
 {
-    SetHtmlMode();
     ChartScene scene;
     RysujLinie(scene, nullptr, 10, 20.5, 30, 40, 0, 2, 33, false, true, false);
-    HtmlSink().write(scene);
-    EXPECT_EQ(ListaRysowania, QStringList{QStringLiteral("DrawLineView(10,20.5,30,40,\"#000000\",2);")});
+    html(scene);
+    EXPECT_EQ(out.ListaRysowania, QStringList{QStringLiteral("DrawLineView(10,20.5,30,40,\"#000000\",2);")});
 
     // Two decimals with a point whatever the locale says.
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     std::setlocale(LC_NUMERIC, "pl_PL.UTF-8");
-    SetSvgMode();
     scene.clear();
     RysujLinie(scene, nullptr, 10, 20.5, 30.125, 1234.5, 0x00FF00, 1, 11, false, false, false);
-    SvgSink().write(scene);
+    svg(scene);
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(before);
-    EXPECT_EQ(ListaRysowania, QStringList{QStringLiteral(
+    EXPECT_EQ(out.ListaRysowania, QStringList{QStringLiteral(
                                   "<line x1=\"10.00\" y1=\"20.50\" x2=\"30.13\" y2=\"1234.50\" stroke=\"#00FF00\" stroke-width=\"1\" />")});
 }
 
 TEST_F(DrawingTest, HtmlAndSvgKeepEverySegmentOfABrokenLine)
 {
     for (const bool curve : {false, true}) {
-        SetHtmlMode();
         ChartScene scene;
-        PunktStartuLacznika = QPointF(0, 0);
-        PunktZalamaniaLacznika = QPointF(0, 10);
+        scene.PunktStartuLacznika = QPointF(0, 0);
+        scene.PunktZalamaniaLacznika = QPointF(0, 10);
         RysujLinie(scene, nullptr, 50, 10, 50, 20, 0, 1, 23, curve, false, !curve);
-        HtmlSink().write(scene);
-        EXPECT_EQ(ListaRysowania, (QStringList{QStringLiteral("DrawLineView(0,0,0,10,\"#000000\",1);"),
-                                               QStringLiteral("DrawLineView(0,10,50,10,\"#000000\",1);"),
-                                               QStringLiteral("DrawLineView(50,10,50,20,\"#000000\",1);")}));
-        SetSvgMode();
-        SvgSink().write(scene);
-        EXPECT_EQ(ListaRysowania.size(), 3);
+        html(scene);
+        EXPECT_EQ(out.ListaRysowania, (QStringList{QStringLiteral("DrawLineView(0,0,0,10,\"#000000\",1);"),
+                                                   QStringLiteral("DrawLineView(0,10,50,10,\"#000000\",1);"),
+                                                   QStringLiteral("DrawLineView(50,10,50,20,\"#000000\",1);")}));
+        svg(scene);
+        EXPECT_EQ(out.ListaRysowania.size(), 3);
+        // The painted outputs draw the path itself, with its ends.
+        EXPECT_FALSE(scene.dump().contains(QStringLiteral("line (50,10) (50,20)"))) << curve;
     }
 }
 
 TEST_F(DrawingTest, AnElbowIsThreeSegmentsWithCornersClosed)
 {
-    SetPdfMode();
     ChartScene scene;
     RysujLacznik(scene, false, true, nullptr, 0, 0, 100, 50, 0, 2, 22, false, false);
-    EXPECT_EQ(scene.dump(),
+    EXPECT_EQ(scene.dump(SceneTarget::Pdf),
               QStringLiteral("line (0,0) (0,25) colour=000000 width=2\n"
                              "shape M(0,0) L(2,5) L(-2,5) L(0,0) fill=000000 outline=000000 width=2\n"
                              "line (-1,25) (101,25) colour=000000 width=2\n"
@@ -310,21 +341,19 @@ TEST_F(DrawingTest, ScreenLineEndsAreThoseOfPaperButVanishWhenZoomedOut)
 {
     TUstawiniaWidoku view;
     view.OrientacjaGrafuDrzewa = 1;
-    ChartScene paper;
-    SetPdfMode();
-    RysujLinie(paper, &view, 0, 0, 50, 0, 0, 2, 23, false, true, false);
-    ClearOutputMode();
-    ChartScene screen;
     view.Skala = 41;
-    RysujLinie(screen, &view, 0, 0, 50, 0, 0, 2, 23, false, true, false);
-    EXPECT_EQ(screen.dump(), paper.dump());
-    EXPECT_EQ(screen.items.size(), 3u); // the line, its dot and its arrow head
-    EXPECT_DOUBLE_EQ(std::get<SceneLine>(screen.items[0]).dashOn, 3); // 6 units at width 2
+    ChartScene scene;
+    RysujLinie(scene, &view, 0, 0, 50, 0, 0, 2, 23, false, true, false);
+    EXPECT_EQ(scene.dump(SceneTarget::Screen), scene.dump(SceneTarget::Pdf));
+    EXPECT_EQ(scene.items.size(), 3u); // the line, its dot and its arrow head
+    EXPECT_DOUBLE_EQ(std::get<SceneLine>(scene.items[0]).dashOn, 3); // 6 units at width 2
 
-    screen.clear();
+    // Zoomed out the screen shows the line alone; paper keeps its ends.
+    scene.clear();
     view.Skala = 40;
-    RysujLinie(screen, &view, 0, 0, 50, 0, 0, 2, 22, false, false, false);
-    EXPECT_EQ(screen.dump(), QStringLiteral("line (0,0) (50,0) colour=000000 width=2\n"));
+    RysujLinie(scene, &view, 0, 0, 50, 0, 0, 2, 22, false, false, false);
+    EXPECT_EQ(scene.dump(), QStringLiteral("line (0,0) (50,0) colour=000000 width=2\n"));
+    EXPECT_TRUE(scene.dump(SceneTarget::Pdf).contains(QStringLiteral("shape ")));
 }
 
 TEST_F(DrawingTest, ArrowHeadsOfStraightSegmentsAreSymmetric)
@@ -341,32 +370,43 @@ TEST_F(DrawingTest, ArrowHeadsOfStraightSegmentsAreSymmetric)
 TEST_F(DrawingTest, FramesInEveryOutput)
 {
     // Nothing at all without outline and fill.
-    for (auto set : {&SetPdfMode, &SetHtmlMode, &SetSvgMode, &ClearOutputMode}) {
-        set();
-        ChartScene scene;
-        RysujRamke(scene, 0, 0, 10, 10, 1, -1, -1, 1, nullptr, true, 1, 0, 1, true);
-        EXPECT_TRUE(scene.isEmpty());
-    }
-    SetPdfMode();
+    ChartScene none;
+    RysujRamke(none, 0, 0, 10, 10, 1, -1, -1, 1, nullptr, true, 1, 0, 1, true);
+    EXPECT_TRUE(none.isEmpty());
+
     ChartScene scene;
     RysujRamke(scene, 0, 0, 50, 12, 1, 0, 0xFFFFFF, 1, nullptr, false, 1, 0, 1, false);
     RysujRamke(scene, 0, 0, 50, 18, 3, 0, -1, 1, nullptr, false, 1, 0, 1, true);
     RysujRamke(scene, 0, 0, 50, 18, 3, -1, 0x808080, 0, nullptr, true, 1, 0xFFFFFF, 2, true);
-    EXPECT_EQ(scene.dump(),
+    EXPECT_EQ(scene.dump(SceneTarget::Pdf),
               QStringLiteral("frame [0,0 50x12] outline=000000 fill=ffffff width=1 radius=4\n"
                              "frame [0,0 50x18] outline=000000 fill=none width=3 radius=6\n"
                              "frame [0,0 50x18] outline=none fill=808080 width=3 radius=0 gradient ffffff(0,9)-808080(50,9)\n"));
+    // The screen runs a gradient across the frame a little beyond its edges.
+    EXPECT_TRUE(scene.dump().endsWith(QStringLiteral("gradient ffffff(-2,9)-808080(52,9)\n")));
 
-    SetHtmlMode();
     scene.clear();
     RysujRamke(scene, 5, 6, 105, 56, 1, -1, 0x0000FF, 1, nullptr, false, 1, 0, 1, false);
     RysujRamke(scene, 5, 6, 105, 56, 1, 0xFF0000, -1, 0, nullptr, false, 1, 0, 1, false);
-    HtmlSink().write(scene);
-    EXPECT_EQ(ListaRysowania, (QStringList{QStringLiteral("DrawRectangleView(5,6,100,50,\"5\",\"#FF0000\",\"#000000\",1);"),
-                                           QStringLiteral("DrawRectangleView(5,6,100,50,\"0\",\"#FFFFFF\",\"#0000FF\",1);")}));
-    SetSvgMode();
-    SvgSink().write(scene);
-    EXPECT_EQ(ListaRysowania[0], QStringLiteral("<rect x=\"5\" y=\"6\" width=\"100\" height=\"50\" fill=\"#FF0000\" stroke=\"#000000\"/>"));
+    html(scene);
+    EXPECT_EQ(out.ListaRysowania, (QStringList{QStringLiteral("DrawRectangleView(5,6,100,50,\"5\",\"#FF0000\",\"#000000\",1);"),
+                                               QStringLiteral("DrawRectangleView(5,6,100,50,\"0\",\"#FFFFFF\",\"#0000FF\",1);")}));
+    svg(scene);
+    EXPECT_EQ(out.ListaRysowania[0], QStringLiteral("<rect x=\"5\" y=\"6\" width=\"100\" height=\"50\" fill=\"#FF0000\" stroke=\"#000000\"/>"));
+}
+
+TEST_F(DrawingTest, ASelectionIsOutlinedOnTheScreenOnly)
+{
+    ChartScene scene;
+    RysujRamke(scene, 0, 0, 50, 20, 1, -1, -1, 0, nullptr, false, 0, 0, 1, true, 255);
+    RysujRamke(scene, 0, 30, 50, 50, 1, 0x808080, 0xFFFFFF, 0, nullptr, false, 0, 0, 1, true, 255);
+    EXPECT_EQ(scene.dump(), QStringLiteral("frame [0,0 50x20] outline=0000ff fill=none width=1 radius=0\n"
+                                           "frame [0,30 50x20] outline=0000ff fill=ffffff width=1 radius=0\n"));
+    EXPECT_EQ(scene.dump(SceneTarget::Pdf),
+              QStringLiteral("frame [0,30 50x20] outline=808080 fill=ffffff width=1 radius=0\n"));
+    html(scene);
+    EXPECT_EQ(out.ListaRysowania,
+              QStringList{QStringLiteral("DrawRectangleView(0,30,50,20,\"0\",\"#FFFFFF\",\"#808080\",1);")});
 }
 
 // ---- Pictures
@@ -375,10 +415,10 @@ TEST_F(DrawingTest, PicturesAreFittedWithoutEnlarging)
 {
     const QString wide = picture(QStringLiteral("wide.png"), 400, 300);
     const QString small = picture(QStringLiteral("small.png"), 50, 50);
-    SetPdfMode();
     ChartScene scene;
-    EXPECT_DOUBLE_EQ(RysujObraz(scene, wide, 0, 0, 100, 100, 1, 1, 1, 0, false, 0, -1, false, true), 100);
-    EXPECT_DOUBLE_EQ(OstatniaWysokoscObrazu, 75);
+    double wysokosc = 0;
+    EXPECT_DOUBLE_EQ(RysujObraz(scene, wide, 0, 0, 100, 100, 1, 1, 1, 0, false, 0, -1, false, true, &wysokosc), 100);
+    EXPECT_DOUBLE_EQ(wysokosc, 75);
     RysujObraz(scene, small, 0, 0, 100, 100, 1, 1, 1, 0, false, 0, -1, false, true);
     RysujObraz(scene, small, 0, 0, 100, 100, 1, -1, -1, 0, false, 0, -1, false, true);
     EXPECT_EQ(scene.dump(), QStringLiteral("picture [0,12.5 100x75] 400x300 clip=0\n"
@@ -386,8 +426,8 @@ TEST_F(DrawingTest, PicturesAreFittedWithoutEnlarging)
                                            "picture [0,0 100x100] 50x50 clip=0\n"));
     // Only fitted: the width and the fitted height, nothing drawn.
     scene.clear();
-    EXPECT_DOUBLE_EQ(RysujObraz(scene, wide, 0, 0, 200, 100, 1, 1, 1, 2, true, 0, -1, false, false), 200);
-    EXPECT_DOUBLE_EQ(OstatniaWysokoscObrazu, 100);
+    EXPECT_DOUBLE_EQ(RysujObraz(scene, wide, 0, 0, 200, 100, 1, 1, 1, 2, true, 0, -1, false, false, &wysokosc), 200);
+    EXPECT_DOUBLE_EQ(wysokosc, 100);
     EXPECT_TRUE(scene.isEmpty());
 }
 
@@ -397,24 +437,21 @@ TEST_F(DrawingTest, AMissingOrUnreadablePictureDrawsNothing)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
-    for (auto set : {&SetPdfMode, &SetHtmlMode, &SetSvgMode, &ClearOutputMode}) {
-        set();
-        ChartScene scene;
-        EXPECT_EQ(RysujObraz(scene, dir.filePath(QStringLiteral("none.png")), 0, 0, 100, 100, 1, 1, 1, 1, true, 0, -1,
-                             false, true), 0);
-        EXPECT_EQ(RysujObraz(scene, broken.fileName(), 0, 0, 100, 100, 1, 1, 1, 1, true, 0, -1, false, true), 0);
-        EXPECT_TRUE(scene.isEmpty());
-    }
+    ChartScene scene;
+    EXPECT_EQ(RysujObraz(scene, dir.filePath(QStringLiteral("none.png")), 0, 0, 100, 100, 1, 1, 1, 1, true, 0, -1,
+                         false, true), 0);
+    EXPECT_EQ(RysujObraz(scene, broken.fileName(), 0, 0, 100, 100, 1, 1, 1, 1, true, 0, -1, false, true), 0);
+    EXPECT_TRUE(scene.isEmpty());
 }
 
 TEST_F(DrawingTest, HtmlPicturesAreEmbeddedFromMemory)
 {
     const QString wide = picture(QStringLiteral("wide.png"), 400, 300);
-    SetHtmlMode();
     ChartScene scene;
     RysujObraz(scene, wide, 0, 0, 100, 100, 1, 1, 1, 100, true, 0, -1, false, true);
     RysujObraz(scene, wide, 10, 10, 110, 110, 1, 1, 1, 2, true, 0, 0xFFFFFF, false, true);
-    HtmlSink().write(scene);
+    html(scene);
+    const QStringList& ListaHTML = out.ListaHTML;
     ASSERT_EQ(ListaHTML.size(), 2);
     EXPECT_TRUE(ListaHTML[0].startsWith(QStringLiteral(
         "<img border=\"0\" style=\"z-index: 0;position:absolute;width:100px;height:75px;left:0px;top:12px;\" src=\"data:image/png;base64,iVBOR")));
@@ -424,23 +461,31 @@ TEST_F(DrawingTest, HtmlPicturesAreEmbeddedFromMemory)
     const QImage embedded = QImage::fromData(png, "PNG");
     EXPECT_EQ(embedded.size(), QSize(100, 75));
 
-    SetSvgMode();
-    SvgSink().write(scene);
-    ASSERT_EQ(ListaRysowania.size(), 2);
-    EXPECT_TRUE(ListaRysowania[1].contains(QStringLiteral("x=\"10.00\" y=\"22.50\" width=\"100.00\" height=\"75.00\" />")));
+    svg(scene);
+    ASSERT_EQ(out.ListaRysowania.size(), 2);
+    EXPECT_TRUE(out.ListaRysowania[1].contains(QStringLiteral("x=\"10.00\" y=\"22.50\" width=\"100.00\" height=\"75.00\" />")));
 }
 
 TEST_F(DrawingTest, PicturesDrawnPlainOnRequest)
 {
     const QString wide = picture(QStringLiteral("wide.png"), 400, 300);
-    ZdjeciaBezOzdob = true;
     ChartScene scene;
+    scene.ZdjeciaBezOzdob = true;
     RysujObraz(scene, wide, 0, 0, 100, 100, 1, 1, 1, 2, true, 0, 0xFFFFFF, true, true);
     EXPECT_EQ(scene.dump(), QStringLiteral("picture [0,12.5 100x75] 400x300 clip=0\n"));
     scene.clear();
-    ZdjeciaBezOzdob = false;
+    scene.ZdjeciaBezOzdob = false;
     RysujObraz(scene, wide, 0, 0, 100, 100, 1, 1, 1, 2, true, 0, 0xFFFFFF, true, true);
-    EXPECT_EQ(scene.items.size(), 3u); // backing ellipse, the clipped picture, the outline
+    // Backing ellipse, the clipped picture, the outline: on screen and on
+    // paper, each with its own shapes.
+    const QStringList screen = scene.dump().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList paper = scene.dump(SceneTarget::Pdf).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(screen.size(), 3);
+    ASSERT_EQ(paper.size(), 3);
+    EXPECT_TRUE(screen[1].startsWith(QStringLiteral("picture [2,14.5 96x71] 400x300 clip=2")));
+    EXPECT_EQ(screen[1], paper[1]);
+    EXPECT_NE(screen[0], paper[0]); // the paper's backing: a thinner outline
+    EXPECT_TRUE(paper[0].endsWith(QStringLiteral("width=0.5")));
 }
 
 // ---- Texts
@@ -467,8 +512,6 @@ TEST_F(DrawingTest, TheMeasurerScalesLinearlyAndWrapsGreedily)
 
 TEST_F(DrawingTest, TextsInARectangleAreAlignedInsideIt)
 {
-    SetPdfMode();
-    MierzSzerokosci = true;
     const TextMeasurer::LineMetrics lm = TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 0, 10);
     const double a = lm.ascent;
     const double L = lm.lineHeight();
@@ -495,29 +538,38 @@ TEST_F(DrawingTest, TextsInARectangleAreAlignedInsideIt)
         EXPECT_NEAR(t.lines[2].origin.y(), c.firstBaseline + 3 * L, 1e-9);
         EXPECT_NEAR(t.lines[1].origin.x(), 110 - t.lines[1].width / 2, 1e-9);
         EXPECT_LE(t.lines[2].origin.y() - lm.descent, 120.0 + 1e-9);
-        EXPECT_DOUBLE_EQ(OstatniaSzerokoscTekstu, std::max({t.lines[0].width, t.lines[1].width, t.lines[2].width}));
+        const TextExtent e = MeasureText(0, 10, text, QStringLiteral("Tahoma"), 200, 100, false);
+        EXPECT_DOUBLE_EQ(e.width, std::max({t.lines[0].width, t.lines[1].width, t.lines[2].width}));
     }
 }
 
-TEST_F(DrawingTest, NegativeSizesAskForATextHeight)
+TEST_F(DrawingTest, NegativeSizesAskPaperForATextHeight)
 {
-    SetPdfMode();
     ChartScene scene;
     RysujTekst(scene, 0, 0, 1, 0, 0, 0, 0, -12, QStringLiteral("Jan"), QStringLiteral("Tahoma"));
     const SceneText& t = std::get<SceneText>(scene.items[0]);
-    const TextMeasurer::LineMetrics lm = TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 0, t.size);
+    EXPECT_DOUBLE_EQ(t.size, 12); // the screen takes the absolute value
+    double size = 0;
+    const QList<SceneTextLine> lines = PagedTextLines(t, 0, true, size);
+    ASSERT_EQ(lines.size(), 1);
+    const TextMeasurer::LineMetrics lm = TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 0, size);
     EXPECT_NEAR(lm.ascent - lm.descent, 12, 1e-9);
+    EXPECT_TRUE(scene.dump(SceneTarget::Pdf).contains(QStringLiteral("size=%1").arg(num(size))));
 }
 
 TEST_F(DrawingTest, MeasureTextInchesWorksInTheMeasuringSessionOnly)
 {
     double w = -1, h = -1;
-    MeasureTextInches(0, 10, QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), w, h);
+    out.MeasureTextInches(0, 10, QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), w, h);
     EXPECT_EQ(w, 0);
     EXPECT_EQ(h, 0);
-    OtworzSesjePDF();
-    MeasureTextInches(0, 10, QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), w, h);
-    ZamknijSesjePDF();
+    out.OtworzSesjePDF();
+    out.MeasureTextInches(0, 10, QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), w, h);
+    out.ZamknijSesjePDF();
+    double w2 = 0, h2 = 0;
+    MeasureTextInches(0, 10, QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), w2, h2);
+    EXPECT_EQ(w2, w);
+    EXPECT_EQ(h2, h);
     TextMeasurer& m = TextMeasurer::instance();
     EXPECT_NEAR(w * 72, m.width(QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), 0, 10), 1e-9);
     EXPECT_NEAR(h * 72, m.metrics(QStringLiteral("Tahoma"), 0, 10).lineHeight(), 1e-9);
@@ -525,13 +577,12 @@ TEST_F(DrawingTest, MeasureTextInchesWorksInTheMeasuringSessionOnly)
 
 TEST_F(DrawingTest, SvgWritesTextElements)
 {
-    SetSvgMode();
     ChartScene scene;
-    EXPECT_DOUBLE_EQ(RysujTekst(scene, 10, 20, 1, 0, 0, 3, 0x0000FF, 10, QStringLiteral("\u271E 1950 <b>"), QStringLiteral("Tahoma")), 10);
-    SvgSink().write(scene);
-    ASSERT_EQ(ListaRysowania.size(), 1);
+    RysujTekst(scene, 10, 20, 1, 0, 0, 3, 0x0000FF, 10, QStringLiteral("\u271E 1950 <b>"), QStringLiteral("Tahoma"));
+    svg(scene);
+    ASSERT_EQ(out.ListaRysowania.size(), 1);
     const double a = TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 3, 10).ascent;
-    EXPECT_EQ(ListaRysowania[0], QStringLiteral("<text x=\"10.00\" y=\"%1\" font-family=\"Tahoma\" font-size=\"10.00\" font-weight=\"bold\" "
+    EXPECT_EQ(out.ListaRysowania[0], QStringLiteral("<text x=\"10.00\" y=\"%1\" font-family=\"Tahoma\" font-size=\"10.00\" font-weight=\"bold\" "
                                                 "font-style=\"italic\" fill=\"#FF0000\">&#10014; 1950 &lt;b&gt;</text>")
                                      .arg(QString::asprintf("%4.2f", 20 + a)));
 }
@@ -539,17 +590,64 @@ TEST_F(DrawingTest, SvgWritesTextElements)
 TEST_F(DrawingTest, ScreenTextsScaleWithTheCallersFactor)
 {
     ChartScene scene;
-    EXPECT_DOUBLE_EQ(RysujTekst(scene, 10, 20, 2, 0, 0, 0, 0, 10, QStringLiteral("Jan"), QStringLiteral("Tahoma")), 10);
+    const TextMeasurer::LineMetrics lm10 = TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 0, 10);
+    // One line gives the height of one line at the factor.
+    EXPECT_DOUBLE_EQ(RysujTekst(scene, 10, 20, 2, 0, 0, 0, 0, 10, QStringLiteral("Jan"), QStringLiteral("Tahoma")),
+                     TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 0, 20).lineHeight());
     const SceneText& t = std::get<SceneText>(scene.items[0]);
     EXPECT_DOUBLE_EQ(t.size, 20);
     EXPECT_DOUBLE_EQ(t.lines[0].origin.x(), 20);
+    // Paper and SVG keep the size and the place asked for.
+    EXPECT_TRUE(scene.dump(SceneTarget::Pdf).contains(QStringLiteral("size=10 ")));
+    svg(scene);
+    EXPECT_TRUE(out.ListaRysowania[0].startsWith(QStringLiteral("<text x=\"10.00\" y=\"%1\"").arg(QString::asprintf("%4.2f", 20 + lm10.ascent))));
     // Measuring only in a rectangle: the wrapped height, nothing drawn.
     ChartScene none;
     const double h = RysujTekst(none, 0, 0, 1, 0, 0, 0, 0, 10, QStringLiteral("aaaa aaaa aaaa aaaa"), QStringLiteral("Tahoma"),
                                 true, 40, 10, false, false, true);
     EXPECT_TRUE(none.isEmpty());
-    const TextMeasurer::LineMetrics lm = TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 0, 10);
-    EXPECT_GT(h, 1.5 * lm.lineHeight());
+    EXPECT_GT(h, 1.5 * lm10.lineHeight());
+}
+
+// What only one output writes: the box texts of a PDF stand 4 lower, SVG
+// stacks a description by its title's size, HTML writes a box as one block
+// and links a person's page on a website.
+TEST_F(DrawingTest, ItemsCarryWhatOnlyOneOutputWrites)
+{
+    ChartScene scene;
+    RysujTekst(scene, 10, 20, 1, 0, 0, 0, 0, 10, QStringLiteral("Jan"), QStringLiteral("Tahoma"), true, 100, 40);
+    SceneText& t = std::get<SceneText>(scene.items.back());
+    t.pdfDy = 4;
+    t.svgDy = -3;
+    const SceneTextLine line = t.lines[0];
+    {
+        const ChartScene::TargetScope only(scene, SceneTarget::Html);
+        SceneHtmlBlock b;
+        b.rect = QRect(10, 20, 100, 40);
+        b.title = QStringLiteral("Jan & Anna");
+        b.titleFont = QStringLiteral("Tahoma");
+        b.titleSize = 10;
+        b.description = QStringLiteral("ur. 1950");
+        b.descriptionFont = QStringLiteral("Tahoma");
+        b.descriptionSize = 9;
+        b.personId = 7;
+        scene.add(b);
+    }
+    EXPECT_TRUE(scene.dump().contains(QStringLiteral("(10,%1)").arg(num(line.origin.y()))));
+    EXPECT_TRUE(scene.dump(SceneTarget::Pdf).contains(QStringLiteral("(10,%1)").arg(num(line.origin.y() + 4))));
+    svg(scene);
+    EXPECT_TRUE(out.ListaRysowania[0].contains(QStringLiteral("y=\"%1\"").arg(QString::asprintf("%4.2f", line.origin.y() - 3))));
+
+    out.SetHtmlMode();
+    HtmlSink(out).write(scene);
+    ASSERT_EQ(out.ListaHTML.size(), 2);
+    EXPECT_TRUE(out.ListaHTML[0].contains(QStringLiteral(">Jan &amp; Anna</p>"))) << out.ListaHTML[0].toStdString();
+    EXPECT_FALSE(out.ListaHTML[0].contains(QStringLiteral("osoby/os7")));
+    out.SetHtmlMode();
+    out.Serwis = true;
+    HtmlSink(out).write(scene);
+    EXPECT_TRUE(out.ListaHTML[0].startsWith(QStringLiteral("<div  id=\"divos_7\"")));
+    EXPECT_TRUE(out.ListaHTML[0].contains(QStringLiteral("<a name=\"7\"></a><a href=\"../osoby/os7.html\">Jan &amp; Anna</a>")));
 }
 
 } // namespace

@@ -76,18 +76,19 @@ QByteArray readFile(const QString& path)
 class StopOnPage : public orma::Progress
 {
 public:
-    explicit StopOnPage(int page) : m_page(page) {}
+    StopOnPage(ChartPrintRun& druk, int page) : m_druk(druk), m_page(page) {}
     void setText(const QString&) override {}
     void setMaximum(int maximum) override { pages = maximum; }
     void setValue(int value) override
     {
         if (value == m_page)
-            ChartPrintStopRequested = true;
+            m_druk.StopRequested = true;
     }
-    bool stopRequested() const override { return ChartPrintStopRequested; }
+    bool stopRequested() const override { return m_druk.StopRequested; }
     int pages = 0;
 
 private:
+    ChartPrintRun& m_druk;
     int m_page;
 };
 
@@ -98,15 +99,6 @@ protected:
     {
         ChartTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        ChartPrintCancellable = false;
-        ChartPrintStopRequested = false;
-    }
-    void TearDown() override
-    {
-        ChartPrintCancellable = false;
-        ChartPrintStopRequested = false;
-        ClearOutputMode();
-        ChartTest::TearDown();
     }
 
     // The chart of Jan, laid out; its size set to what the case needs.
@@ -207,11 +199,12 @@ TEST_F(DrzewoDoPdfTest, SheetsWithGlueStrips)
     // Kasia alone: one box at the top left, nothing under the strips.
     TWidokChart& w = chart(1, 1000, 700, 109);
     const QString pdf = dir.filePath(QStringLiteral("a4.pdf"));
-    ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("A4"), true, true, true), WynikWydruku::Zapisano);
+    ChartPrintRun druk;
+    ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("A4"), true, true, true, &druk), WynikWydruku::Zapisano);
     EXPECT_TRUE(qpdfCheck(pdf));
     ASSERT_EQ(PdfLib::PageCount(pdf), 2);
     EXPECT_EQ(PdfLib::PageSize(pdf, 1), QSizeF(595, 842));
-    EXPECT_NEAR(gPdfPageGrid.offsetX, 52.48, 0.01);
+    EXPECT_NEAR(druk.Siatka.offsetX, 52.48, 0.01);
     const QString p1 = pageText(pdf, 1);
     const QString p2 = pageText(pdf, 2);
     // The strip of the first sheet carries its row and column.
@@ -298,21 +291,21 @@ TEST_F(DrzewoDoPdfTest, StoppedPrintoutKeepsTheOldFileAndRestoresTheView)
     w.ScrollY = 23;
     const QString pdf = dir.filePath(QStringLiteral("stary.pdf"));
     writeFile(pdf, "stara zawartosc");
-    ChartPrintCancellable = true;
-    StopOnPage stop(3);
-    EXPECT_EQ(DrzewoDoPdf(w, &stop, pdf, 1.0, QStringLiteral("A4"), true, true, true), WynikWydruku::Przerwano);
+    ChartPrintRun druk;
+    druk.Cancellable = true;
+    StopOnPage stop(druk, 3);
+    EXPECT_EQ(DrzewoDoPdf(w, &stop, pdf, 1.0, QStringLiteral("A4"), true, true, true, &druk), WynikWydruku::Przerwano);
     EXPECT_EQ(stop.pages, 6);
     EXPECT_EQ(readFile(pdf), QByteArray("stara zawartosc"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("stary.pdf")});
     EXPECT_EQ(w.ScrollX, 17);
     EXPECT_EQ(w.ScrollY, 23);
     EXPECT_FALSE(w.Widok.Ustawienia.RysujWszystko);
-    EXPECT_FALSE(IsExportMode());
-    EXPECT_EQ(gNumerStronyWydruku, 0);
+    EXPECT_EQ(druk.NumerStrony, 0);
 
     // Not stopped, the same printout replaces the old file.
-    ChartPrintStopRequested = false;
-    ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("A4"), true, true, true), WynikWydruku::Zapisano);
+    druk.StopRequested = false;
+    ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("A4"), true, true, true, &druk), WynikWydruku::Zapisano);
     EXPECT_EQ(PdfLib::PageCount(pdf), 6);
 }
 
@@ -324,7 +317,6 @@ TEST_F(DrzewoDoPdfTest, UnwritableTargetIsReportedAndLeavesNothing)
     EXPECT_FALSE(QFile::exists(pdf));
     ASSERT_EQ(orma::MessageScript::texts().size(), 1);
     EXPECT_TRUE(orma::MessageScript::texts().first().contains(QStringLiteral("x.pdf")));
-    EXPECT_FALSE(IsExportMode());
 }
 
 TEST_F(DrzewoDoPdfTest, PagesToPictures)
@@ -352,9 +344,10 @@ TEST_F(DrzewoDoPdfTest, PagesToPictures)
 
     // A stopped conversion replaces none of the earlier pictures.
     const QByteArray przed = readFile(dir.filePath(QStringLiteral("chart (1).png")));
-    ChartPrintCancellable = true;
-    ChartPrintStopRequested = true;
-    EXPECT_EQ(StronyPdfDoPlikow(pdf, png, PdfLib::Jpeg, 150, liczba), WynikWydruku::Przerwano);
+    ChartPrintRun druk;
+    druk.Cancellable = true;
+    druk.StopRequested = true;
+    EXPECT_EQ(StronyPdfDoPlikow(pdf, png, PdfLib::Jpeg, 150, liczba, &druk), WynikWydruku::Przerwano);
     EXPECT_EQ(liczba, 0);
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("chart (1).png"))), przed);
 }

@@ -151,13 +151,13 @@ public:
 
 TEST(HotPdfTest, ProgressShowsTextsOnceAndTheBarOnlyWithAPosition)
 {
-    PokazPostep(QStringLiteral("nothing to show"), 1, 2); // no panel: nothing happens
+    ChartOutput out;
+    out.PokazPostep(QStringLiteral("nothing to show"), 1, 2); // no panel: nothing happens
     RecordingProgress progress;
-    PanelPostepu = &progress;
-    PokazPostep(QStringLiteral("Rysowanie"), 0, 10);
-    PokazPostep(QStringLiteral("Rysowanie"), 3, 10);
-    PokazPostep(QStringLiteral("Zapis"), 0, 10);
-    PanelPostepu = nullptr;
+    out.PanelPostepu = &progress;
+    out.PokazPostep(QStringLiteral("Rysowanie"), 0, 10);
+    out.PokazPostep(QStringLiteral("Rysowanie"), 3, 10);
+    out.PokazPostep(QStringLiteral("Zapis"), 0, 10);
     EXPECT_EQ(progress.log, (QStringList{QStringLiteral("text Rysowanie"), QStringLiteral("max 10"),
                                          QStringLiteral("value 3"), QStringLiteral("text Zapis")}));
 }

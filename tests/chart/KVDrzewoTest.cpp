@@ -75,6 +75,13 @@ struct DotSettings {
 class KVDrzewoTest : public ChartTest
 {
 protected:
+    // The whole chart drawn as plain painting.
+    static ChartScene draw(TWidokChart& w)
+    {
+        ChartOutput plain;
+        return RysujWidok(w, plain, 0, 0, 1.0, true);
+    }
+
     void SetUp() override
     {
         ChartTest::SetUp();
@@ -324,13 +331,12 @@ TEST_F(KVDrzewoTest, PersonNodesShareTheTallestHeightAndFitTheirLabels)
             // The label's longest line measured as the drawing measures it.
             const double width = l.section(QStringLiteral("width="), 1).section(QLatin1Char(','), 0, 0).toDouble();
             double w = 0, h = 0;
-            const double skala = SkalaPDF;
-            OtworzSesjePDF();
+            ChartOutput sesja;
+            sesja.OtworzSesjePDF();
             FontInfo f;
             ParseFontInfo(f, QStringLiteral("Arial, 10pt"), 0, QStringLiteral("Tahoma"), 12);
-            MeasureTextInches(f.GetStyle(), f.Size, baza.FindOsoba(Jan)->ImiePierwsze, f.Name, w, h);
-            ZamknijSesjePDF();
-            SkalaPDF = skala;
+            sesja.MeasureTextInches(f.GetStyle(), f.Size, baza.FindOsoba(Jan)->ImiePierwsze, f.Name, w, h);
+            sesja.ZamknijSesjePDF();
             EXPECT_GT(width, w + 0.1);
         }
     }
@@ -524,10 +530,9 @@ TEST_F(KVDrzewoTest, DrawingOfTheDefaultPage)
     TWidokChart& w = allInOne();
     ASSERT_GT(w.Graf.GetOsobaCount(), 0);
     const KVDrzewoSettings& s = w.Graf.Ustawienia;
-    ZdjeciaBezOzdob = false;
     w.Widok.Ustawienia.RysujWszystko = true;
-    const ChartScene& scene = RysujWidok(w, 0, 0, 1.0, true);
-    EXPECT_FALSE(ZdjeciaBezOzdob);
+    const ChartScene scene = draw(w);
+    EXPECT_FALSE(scene.ZdjeciaBezOzdob);
     // The 400 mm strip holds the separator line only.
     const double strip = MmToPoints(420);
     const double stripEdge = MmToPoints(400);
@@ -535,6 +540,9 @@ TEST_F(KVDrzewoTest, DrawingOfTheDefaultPage)
     int frames = 0;
     QStringList labels;
     for (const SceneItem& item : scene.items) {
+        // What the screen shows (HTML and SVG draw the same lines straight).
+        if (!(TargetsOf(item) & SceneTarget::Screen))
+            continue;
         const QRectF r = [&] {
             ChartScene one;
             one.add(item);
@@ -575,7 +583,7 @@ TEST_F(KVDrzewoTest, ConnectorColourFollowsItsTrack)
     ASSERT_GT(g.GetRelacjaCount(), 2);
     // Child edges drawn on tracks 1 and 2 after their first drawing.
     w.Widok.Ustawienia.RysujWszystko = true;
-    RysujWidok(w, 0, 0, 1.0, true);
+    draw(w);
     int child = -1;
     for (int i = 0; i < g.GetRelacjaCount(); ++i) {
         if (g.Relacje[static_cast<size_t>(i)].from.startsWith(QLatin1Char('f')) && child < 0)
@@ -587,7 +595,7 @@ TEST_F(KVDrzewoTest, ConnectorColourFollowsItsTrack)
         r.track = track;
         r.direct = false;
         const double x2 = r.x2;
-        const ChartScene& drawn = RysujWidok(w, 0, 0, 1.0, true);
+        const ChartScene drawn = draw(w);
         bool found = false;
         for (const SceneItem& item : drawn.items) {
             const auto* l = std::get_if<SceneLine>(&item);
@@ -610,7 +618,7 @@ TEST_F(KVDrzewoTest, ChildEdgeNearlyBelowItsUnionDropsStraight)
     for (KVDrzewoRelation& r : g.Relacje)
         r.track = -1;
     w.Widok.Ustawienia.RysujWszystko = true;
-    RysujWidok(w, 0, 0, 1.0, true);
+    draw(w);
     const auto it = std::find_if(g.Relacje.begin(), g.Relacje.end(), [](const KVDrzewoRelation& r) {
         return r.from == QLatin1String("f_509") && r.to == QLatin1String("123");
     });
@@ -620,7 +628,7 @@ TEST_F(KVDrzewoTest, ChildEdgeNearlyBelowItsUnionDropsStraight)
     // With 3 mm it keeps its elbow.
     syn->x += MmToInch(2);
     it->track = -1;
-    RysujWidok(w, 0, 0, 1.0, true);
+    draw(w);
     EXPECT_NEAR(it->x2 - it->x1, MmToPoints(3), 0.01);
 }
 
@@ -639,7 +647,7 @@ TEST_F(KVDrzewoTest, OwnPictureInTheBox)
         s.Atrybuty.Set(QStringLiteral("PokazPictureTak"), QStringLiteral("Y"));
     });
     w.Widok.Ustawienia.RysujWszystko = true;
-    const ChartScene& scene = RysujWidok(w, 0, 0, 1.0, true);
+    const ChartScene scene = draw(w);
     const KVDrzewoItem* jan = w.Graf.ZnajdzWezel(QStringLiteral("110"));
     ASSERT_NE(jan, nullptr);
     int own = 0;
@@ -669,7 +677,7 @@ TEST_F(KVDrzewoTest, ScreenBitmapAndOnePagePdf)
     u.WysokoscOkna = w.WysokoscWykresu + 1;
     u.RysujWszystko = false;
     w.SetBitmapSize(u.SzerokoscOkna, u.WysokoscOkna);
-    const ChartScene& screen = RysujWidok(w);
+    const ChartScene screen = OdswiezBitmape(w);
     int frames = 0;
     for (const SceneItem& item : screen.items)
         frames += std::holds_alternative<SceneFrame>(item) ? 1 : 0;
@@ -686,14 +694,12 @@ TEST_F(KVDrzewoTest, ScreenBitmapAndOnePagePdf)
 
     // One PDF page of the whole chart.
     u.RysujWszystko = true;
-    ChartScene strona;
-    {
-        OutputModeScope pdf(OutputModeScope::Mode::Pdf);
-        StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
-        strona = RysujWidok(w, 0, 0, 1.0, true);
-    }
+    ChartOutput pdf;
+    pdf.SetPdfMode();
+    pdf.StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
+    const ChartScene strona = RysujWidok(w, pdf, 0, 0, 1.0, true);
     const QString plik = m_dir.filePath(QStringLiteral("graf.pdf"));
-    ASSERT_TRUE(SaveScenePdf(strona, QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu), plik));
+    ASSERT_TRUE(SaveScenePdf(strona, QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu), plik, pdf));
     const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     ASSERT_FALSE(qpdf.isEmpty()) << "qpdf is missing: run scripts/setup";
@@ -748,11 +754,11 @@ TEST_F(KVDrzewoTest, DotFailuresGiveOneMessageAndAnEmptyView)
         SciezkaGraphviz = script("stopped", "exec sleep 20\n");
         orma::MessageScriptScope messages;
         KVDrzewo g = graph(Jan, 1);
-        PanelPostepu = &stopped;
+        g.Postep = &stopped;
         QElapsedTimer timer;
         timer.start();
         EXPECT_FALSE(UlozGraphviz(g));
-        PanelPostepu = nullptr;
+        g.Postep = nullptr;
         EXPECT_LT(timer.elapsed(), 15000); // dot itself would run 20 s
         EXPECT_GT(stopped.asked, 20);
         EXPECT_TRUE(g.Ustawienia.Blad.isEmpty());
@@ -798,11 +804,11 @@ TEST_F(KVDrzewoTest, TitlePictureWithoutRoomIsReportedOncePerLayout)
     });
     orma::MessageScriptScope messages;
     w.Widok.Ustawienia.RysujWszystko = true;
-    RysujWidok(w, 0, 0, 1.0, true);
-    RysujWidok(w, 0, 0, 1.0, true);
+    draw(w);
+    draw(w);
     EXPECT_EQ(orma::MessageScript::texts().size(), 1);
     EXPECT_TRUE(orma::MessageScript::texts().value(0).startsWith(QStringLiteral("Brak miejsca na wstawienie zdjęcia")));
     UlozWidok(w);
-    RysujWidok(w, 0, 0, 1.0, true);
+    draw(w);
     EXPECT_EQ(orma::MessageScript::texts().size(), 2);
 }

@@ -9,6 +9,7 @@
 #include "chart/RysujWidok.h"
 #include "chart/SceneOutputs.h"
 #include "chart/HotPdf.h"
+#include "chart/HtmlSink.h"
 #include "chart/StrukturaLiniowa.h"
 #include "chart/Wachlarz.h"
 #include "chart/TrybWyjscia.h"
@@ -20,11 +21,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <map>
 #include <set>
+#include <thread>
+#include <vector>
 
 using namespace orma::test;
 
@@ -105,10 +109,6 @@ protected:
         m_zawsze = UstawieniaGlobalne::ZawszeWyswietlajZdjecia;
         UstawieniaGlobalne::ZawszeWyswietlajZdjecia = false;
         gGenerowanieSerwisu = false;
-        ChartPrintCancellable = false;
-        ChartPrintStopRequested = false;
-        LicznikRamek = 0;
-        OutputPageWidth = 0;
         // Basia gets two sisters and Olek a half-brother, so that each of
         // Jan's three unions has children side by side.
         person(128, 0, "Ula", "Kowalska", "", 1985);
@@ -128,7 +128,6 @@ protected:
     {
         UstawieniaGlobalne::ZawszeWyswietlajZdjecia = m_zawsze;
         gGenerowanieSerwisu = false;
-        ClearOutputMode();
         ChartTest::TearDown();
     }
 
@@ -151,21 +150,45 @@ protected:
     }
 
     // The whole chart drawn as plain painting (no page background).
-    static const ChartScene& drawAll(TWidokChart& w)
+    const ChartScene& drawAll(TWidokChart& w, ChartPrintStop* druk = nullptr)
     {
         w.Widok.Ustawienia.RysujWszystko = true;
-        return RysujWidok(w, 0, 0, 1.0, true);
+        ChartOutput plain;
+        plain.Druk = druk;
+        m_scene = RysujWidok(w, plain, 0, 0, 1.0, true);
+        return m_scene;
     }
 
-    // The screen drawing of a window of that size at the scroll origin.
-    static const ChartScene& drawScreen(TWidokChart& w, int szer, int wys, int sx, int sy)
+    // The screen drawing of a window of that size at the scroll origin,
+    // painted on the view's bitmap.
+    const ChartScene& drawScreen(TWidokChart& w, int szer, int wys, int sx, int sy)
     {
         w.SetBitmapSize(szer, wys);
         w.ScrollX = sx;
         w.ScrollY = sy;
         w.Widok.Ustawienia.RysujWszystko = false;
-        return RysujWidok(w);
+        m_scene = OdswiezBitmape(w);
+        return m_scene;
     }
+
+    // The whole chart as the HTML or SVG sink writes it.
+    static ChartOutput written(TWidokChart& w, SceneTargets target, bool serwis = false)
+    {
+        ChartOutput out;
+        if (target == SceneTarget::Html)
+            out.SetHtmlMode();
+        else
+            out.SetSvgMode();
+        out.Serwis = serwis;
+        const ChartScene scene = RysujWidok(w, out, 0, 0, 1.0, true);
+        if (target == SceneTarget::Html)
+            HtmlSink(out).write(scene);
+        else
+            SvgSink(out).write(scene);
+        return out;
+    }
+
+    ChartScene m_scene; // the last drawing
 
     bool m_zawsze = false;
 };
@@ -227,20 +250,20 @@ TEST_F(RysujWidokTest, SmallZoomDrawsShortNamesOrNothing)
     }
     EXPECT_TRUE(t.contains(QStringLiteral("N.N."))); // the unknown wife
     EXPECT_TRUE(t.contains(QStringLiteral("Jan Kowalski")));
-    EXPECT_EQ(countOf<ScenePicture>(w.Scena), 0);
+    EXPECT_EQ(countOf<ScenePicture>(m_scene), 0);
 
-    const int krotkie = countOf<SceneText>(w.Scena);
+    const int krotkie = countOf<SceneText>(m_scene);
 
     w.Widok.Ustawienia.Skala = 9;
     drawAll(w);
-    EXPECT_EQ(countOf<SceneText>(w.Scena), 0);
-    EXPECT_GT(countOf<SceneFrame>(w.Scena), 10);
+    EXPECT_EQ(countOf<SceneText>(m_scene), 0);
+    EXPECT_GT(countOf<SceneFrame>(m_scene), 10);
 
     // At 100 % the names come with their descriptions, labels and avatars.
     w.Widok.Ustawienia.Skala = 100;
     drawAll(w);
-    EXPECT_TRUE(texts(w.Scena).contains(QStringLiteral("Jan Kowalski")));
-    EXPECT_GT(countOf<SceneText>(w.Scena), krotkie + 20);
+    EXPECT_TRUE(texts(m_scene).contains(QStringLiteral("Jan Kowalski")));
+    EXPECT_GT(countOf<SceneText>(m_scene), krotkie + 20);
 }
 
 TEST_F(RysujWidokTest, ThreeUnionsGetThreeBuses)
@@ -307,7 +330,7 @@ TEST_F(RysujWidokTest, BoxesJustOutsideTheWindowAreCulled)
     w.SetBitmapSize(300, 200);
     w.ScrollX = r.right + 500;
     w.Widok.Ustawienia.RysujWszystko = true;
-    EXPECT_TRUE(texts(RysujWidok(w)).contains(tytul));
+    EXPECT_TRUE(texts(OdswiezBitmape(w)).contains(tytul));
 }
 
 TEST_F(RysujWidokTest, ConnectorsOutsideTheWindowAreLeftOut)
@@ -389,8 +412,9 @@ TEST_F(RysujWidokTest, ScreenPageGridAndBackground)
 
     // Exports get no screen background and no grid.
     {
-        OutputModeScope pdf(OutputModeScope::Mode::Pdf);
-        const ChartScene& e = RysujWidok(w, 0, 0, 1.0, true);
+        ChartOutput pdf;
+        pdf.SetPdfMode();
+        const ChartScene e = RysujWidok(w, pdf, 0, 0, 1.0, true);
         for (const QLineF& l : linesOf(e, 185 | (185 << 8) | (185 << 16)))
             ADD_FAILURE() << "grid line in an export at " << l.x1();
     }
@@ -403,24 +427,16 @@ TEST_F(RysujWidokTest, HtmlEscapesRecordTextsAndKeepsTheWebsiteLinks)
 {
     baza.FindOsoba(Jan)->ImiePierwsze = QStringLiteral("Jan <b>&amp;");
     for (const bool serwis : {false, true}) {
-        gGenerowanieSerwisu = serwis;
+        gGenerowanieSerwisu = serwis; // the record texts of a website
         TWidokChart& w = laidOut(1, 5);
         w.Widok.Ustawienia.RysujWszystko = true;
-        {
-            OutputModeScope html(OutputModeScope::Mode::Html);
-            RysujWidok(w, 0, 0, 1.0, true);
-        }
-        const QString lista = ListaHTML.join(QLatin1Char('\n'));
+        const QString lista = written(w, SceneTarget::Html, serwis).ListaHTML.join(QLatin1Char('\n'));
         EXPECT_TRUE(lista.contains(QStringLiteral("Jan &lt;b&gt;&amp;amp;"))) << lista.left(2000).toStdString();
         EXPECT_FALSE(lista.contains(QStringLiteral("<b>")));
         EXPECT_EQ(lista.contains(QStringLiteral("<a href=\"../osoby/os110.html\">")), serwis);
         EXPECT_EQ(lista.contains(QStringLiteral("divos_110")), serwis);
         // Other outputs never carry the anchors as text.
-        {
-            OutputModeScope svg(OutputModeScope::Mode::Svg);
-            RysujWidok(w, 0, 0, 1.0, true);
-        }
-        const QString svg = ListaRysowania.join(QLatin1Char('\n'));
+        const QString svg = written(w, SceneTarget::Svg, serwis).ListaRysowania.join(QLatin1Char('\n'));
         EXPECT_FALSE(svg.contains(QStringLiteral("osoby/os"))) << serwis;
         EXPECT_TRUE(svg.contains(QStringLiteral("Jan &lt;b&gt;&amp;amp;"))) << serwis;
         EXPECT_FALSE(texts(drawAll(w)).join(QString()).contains(QStringLiteral("<a ")));
@@ -431,12 +447,12 @@ TEST_F(RysujWidokTest, StoppedPrintoutDrawsNoMore)
 {
     TWidokChart& w = laidOut(1, 5);
     const size_t wszystkie = drawAll(w).items.size();
-    ChartPrintCancellable = true;
-    ChartPrintStopRequested = true;
-    EXPECT_EQ(drawAll(w).items.size(), 0u);
-    ChartPrintStopRequested = false;
-    EXPECT_EQ(drawAll(w).items.size(), wszystkie);
-    ChartPrintCancellable = false;
+    ChartPrintStop druk;
+    druk.Cancellable = true;
+    druk.StopRequested = true;
+    EXPECT_EQ(drawAll(w, &druk).items.size(), 0u);
+    druk.StopRequested = false;
+    EXPECT_EQ(drawAll(w, &druk).items.size(), wszystkie);
 }
 
 // The fixture views: golden scene dumps, the HTML lists and the SVG elements,
@@ -476,29 +492,94 @@ TEST_F(RysujWidokTest, FixtureViewsGolden)
             }
             UlozWidok(w);
         }
-        LicznikRamek = 0;
         const QString dump = drawAll(w).dump();
         expectGolden(QString::fromLatin1(c.name) + QStringLiteral(".scene.txt"), dump);
         if (!pngDir.isEmpty()) {
             QDir().mkpath(pngDir);
-            SaveScenePicture(w.Scena, QSize(w.SzerokoscWykresu, w.WysokoscWykresu),
+            SaveScenePicture(m_scene, QSize(w.SzerokoscWykresu, w.WysokoscWykresu),
                              pngDir + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".png"));
         }
         {
-            OutputModeScope html(OutputModeScope::Mode::Html);
-            LicznikRamek = 0;
-            RysujWidok(w, 0, 0, 1.0, true);
+            const ChartOutput html = written(w, SceneTarget::Html);
             expectGolden(QString::fromLatin1(c.name) + QStringLiteral(".html.txt"),
-                         ListaHTML.join(QLatin1Char('\n')) + QStringLiteral("\n--\n")
-                             + ListaRysowania.join(QLatin1Char('\n')));
+                         html.ListaHTML.join(QLatin1Char('\n')) + QStringLiteral("\n--\n")
+                             + html.ListaRysowania.join(QLatin1Char('\n')));
         }
         {
-            OutputModeScope svg(OutputModeScope::Mode::Svg);
-            LicznikRamek = 0;
-            RysujWidok(w, 0, 0, 1.0, true);
+            const ChartOutput svg = written(w, SceneTarget::Svg);
             expectGolden(QString::fromLatin1(c.name) + QStringLiteral(".svg.txt"),
-                         ListaRysowania.join(QLatin1Char('\n')));
+                         svg.ListaRysowania.join(QLatin1Char('\n')));
         }
+    }
+}
+
+// Two views drawn at once on two threads, one to a PDF page and one to HTML,
+// each with its own output value: the same bytes as drawn one after the
+// other. Nothing the drawing keeps is shared between the two.
+TEST_F(RysujWidokTest, TwoViewsDrawnAtOnceOnTwoThreads)
+{
+    TWidokChart& potomkowie = laidOut(1, 5);
+    TWidokChart& przodkowie = laidOut(2, 1, true);
+    potomkowie.Widok.Ustawienia.RysujWszystko = true;
+    przodkowie.Widok.Ustawienia.RysujWszystko = true;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    // The PDF without what changes with the clock and the run (its date and
+    // the tags of its font subsets).
+    const auto pdfOf = [&dir](TWidokChart& w, const QString& name) {
+        ChartOutput pdf;
+        pdf.SetPdfMode();
+        pdf.SkalaPDF = 1.0;
+        pdf.StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
+        const ChartScene scene = RysujWidok(w, pdf, 0, 0, 1.0, true);
+        const QString path = dir.filePath(name);
+        if (!SaveScenePdf(scene, pdf.StronaEksportu, path, pdf))
+            return QByteArray();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        QByteArray bytes = f.readAll();
+        static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9]+Z?\\)"));
+        static const QRegularExpression tag(QStringLiteral("/[A-Z]{6}\\+"));
+        QString text = QString::fromLatin1(bytes);
+        text.replace(date, QStringLiteral("/CreationDate ()"));
+        text.replace(tag, QStringLiteral("/TAG+"));
+        return text.toLatin1();
+    };
+    const auto htmlOf = [](TWidokChart& w) -> QString {
+        ChartOutput html;
+        html.SetHtmlMode();
+        html.OutputPageWidth = w.SzerokoscWykresu;
+        html.StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
+        const ChartScene scene = RysujWidok(w, html, 0, 0, 1.0, true);
+        HtmlSink(html).write(scene);
+        return html.ListaHTML.join(QLatin1Char('\n')) + QStringLiteral("\n--\n")
+               + html.ListaRysowania.join(QLatin1Char('\n'));
+    };
+
+    const QByteArray pdf = pdfOf(potomkowie, QStringLiteral("kolejno.pdf"));
+    const QString html = htmlOf(przodkowie);
+    ASSERT_FALSE(pdf.isEmpty());
+    ASSERT_TRUE(html.contains(QStringLiteral("DrawRectangleView(")));
+
+    // Several rounds each, so the two drawings overlap.
+    constexpr int Rundy = 8;
+    std::vector<QByteArray> pdfy(Rundy);
+    std::vector<QString> htmle(Rundy);
+    std::thread a([&] {
+        for (int i = 0; i < Rundy; ++i)
+            pdfy[static_cast<size_t>(i)] = pdfOf(potomkowie, QStringLiteral("watek%1.pdf").arg(i));
+    });
+    std::thread b([&] {
+        for (int i = 0; i < Rundy; ++i)
+            htmle[static_cast<size_t>(i)] = htmlOf(przodkowie);
+    });
+    a.join();
+    b.join();
+    for (int i = 0; i < Rundy; ++i) {
+        EXPECT_EQ(pdfy[static_cast<size_t>(i)], pdf) << "round " << i;
+        EXPECT_EQ(htmle[static_cast<size_t>(i)], html) << "round " << i;
     }
 }
 
@@ -506,15 +587,13 @@ TEST_F(RysujWidokTest, OnePagePdfOfAFixtureView)
 {
     TWidokChart& w = laidOut(3, 5);
     w.Widok.Ustawienia.RysujWszystko = true;
-    ChartScene strona;
-    {
-        OutputModeScope pdf(OutputModeScope::Mode::Pdf);
-        StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
-        strona = RysujWidok(w, 0, 0, 1.0, true);
-    }
+    ChartOutput pdf;
+    pdf.SetPdfMode();
+    pdf.StronaEksportu = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
+    const ChartScene strona = RysujWidok(w, pdf, 0, 0, 1.0, true);
     QTemporaryDir dir;
     const QString plik = dir.filePath(QStringLiteral("widok.pdf"));
-    ASSERT_TRUE(SaveScenePdf(strona, QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu), plik));
+    ASSERT_TRUE(SaveScenePdf(strona, QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu), plik, pdf));
     const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     ASSERT_FALSE(qpdf.isEmpty()) << "qpdf is missing: run scripts/setup";
@@ -535,17 +614,16 @@ TEST_F(RysujWidokTest, DeceasedMarks)
 {
     struct Case {
         int typ;
-        OutputModeScope::Mode mode;
+        SceneTargets target;
         const char* expected;
     };
     // Ancestors: Adam, Zofia, Stefan, Helena and Piotr are deceased.
-    for (const Case& c : {Case{4, OutputModeScope::Mode::Svg, "&#10014;"}, Case{3, OutputModeScope::Mode::Html, "&#10014;"},
-                          Case{5, OutputModeScope::Mode::Svg, "\u2020"}}) {
+    for (const Case& c : {Case{4, SceneTarget::Svg, "&#10014;"}, Case{3, SceneTarget::Html, "&#10014;"},
+                          Case{3, SceneTarget::Svg, "&#10014;"}, Case{5, SceneTarget::Svg, "\u2020"}}) {
         TWidokChart& w = laidOut(2, 5, false, [&c](TWidok& v) { v.Ustawienia.Zestaw.TypWZ = c.typ; });
         w.Widok.Ustawienia.RysujWszystko = true;
-        OutputModeScope mode(c.mode);
-        RysujWidok(w, 0, 0, 1.0, true);
-        const QString all = ListaHTML.join(QLatin1Char('\n')) + ListaRysowania.join(QLatin1Char('\n'));
+        const ChartOutput out = written(w, c.target);
+        const QString all = out.ListaHTML.join(QLatin1Char('\n')) + out.ListaRysowania.join(QLatin1Char('\n'));
         EXPECT_EQ(all.count(QString::fromUtf8(c.expected)), 5) << c.typ;
     }
     // Screen: the Latin cross; corner strokes for 1; nothing for 0.
@@ -596,13 +674,13 @@ TEST_F(RysujWidokTest, HeaderFooterAndTitleBlock)
 
     // An empty title block is as high as the bottom margin; texts add to it.
     ChartScene pomiar;
-    EXPECT_EQ(RysujMetryke(pomiar, w, false, 0, 0), 0.0);
+    EXPECT_EQ(RysujMetryke(pomiar, w, ChartOutput(), false, 0, 0), 0.0);
     u.MetrykaPokaz = true;
     u.Metryka.PW = 5.0;
-    EXPECT_EQ(RysujMetryke(pomiar, w, false, 0, 0), double(u.MarginesDrzewaYOrgBot));
+    EXPECT_EQ(RysujMetryke(pomiar, w, ChartOutput(), false, 0, 0), double(u.MarginesDrzewaYOrgBot));
     EXPECT_TRUE(pomiar.isEmpty());
     u.MetrykaTytul = QStringLiteral("Kowalscy");
-    const double z = RysujMetryke(pomiar, w, false, 0, 0);
+    const double z = RysujMetryke(pomiar, w, ChartOutput(), false, 0, 0);
     EXPECT_GT(z, u.MarginesDrzewaYTop + u.MarginesDrzewaYOrgBot + 36.0);
     EXPECT_TRUE(pomiar.isEmpty());
 
@@ -644,10 +722,9 @@ TEST_F(RysujWidokTest, PdfPageFrame)
     w.Widok.Ustawienia.Zestaw.Tekstura = false;
     w.Widok.Ustawienia.Zestaw.ObwodkaGr = 5;
     ChartScene s;
-    {
-        OutputModeScope pdf(OutputModeScope::Mode::Pdf);
-        DrawPdfPageFrame(s, w, 595, 842, true, true, true, false, false);
-    }
+    ChartOutput pdf;
+    pdf.SetPdfMode();
+    DrawPdfPageFrame(s, w, pdf, 595, 842, true, true, true, false, false);
     // The page with its gradient, two bands, and two lines per framed edge.
     ASSERT_EQ(countOf<SceneFrame>(s), 3);
     const auto& tlo = std::get<SceneFrame>(s.items.front());
@@ -660,7 +737,7 @@ TEST_F(RysujWidokTest, PdfPageFrame)
     EXPECT_EQ(linie[3], QLineF(5, 4.5, 5, 842));
     // More pages: a flat background.
     ChartScene wiele;
-    DrawPdfPageFrame(wiele, w, 595, 842, false, false, false, true, true);
+    DrawPdfPageFrame(wiele, w, pdf, 595, 842, false, false, false, true, true);
     EXPECT_FALSE(std::get<SceneFrame>(wiele.items.front()).gradient);
 }
 
@@ -726,23 +803,15 @@ TEST_F(StrukturaLiniowaTest, AncestorRowsStandRoundTheirChild)
 TEST_F(StrukturaLiniowaTest, WebsiteLinksOnlyInHtmlAndRecordTextsEscaped)
 {
     baza.FindOsoba(Jan)->ImiePierwsze = QStringLiteral("Jan <i>");
-    gGenerowanieSerwisu = true;
+    gGenerowanieSerwisu = true; // the record texts of a website
     TWidokChart& w = laidOut(1, 5, false, [](TWidok& v) { v.TypZob = 2; });
     w.Widok.Ustawienia.RysujWszystko = true;
-    {
-        OutputModeScope html(OutputModeScope::Mode::Html);
-        RysujWidok(w, 0, 0, 1.0, true);
-    }
-    const QString lista = ListaHTML.join(QLatin1Char('\n'));
+    const QString lista = written(w, SceneTarget::Html, true).ListaHTML.join(QLatin1Char('\n'));
     EXPECT_TRUE(lista.contains(QStringLiteral("s. <a name=\"110\"></a><a id = \"divos_110\" href=\"../osoby/os110.html\">"
                                               "Jan &lt;i&gt; Kowalski</a> (8)")))
         << lista.left(3000).toStdString();
     EXPECT_FALSE(lista.contains(QStringLiteral("<i>")));
-    {
-        OutputModeScope svg(OutputModeScope::Mode::Svg);
-        RysujWidok(w, 0, 0, 1.0, true);
-    }
-    const QString svg = ListaRysowania.join(QLatin1Char('\n'));
+    const QString svg = written(w, SceneTarget::Svg, true).ListaRysowania.join(QLatin1Char('\n'));
     EXPECT_FALSE(svg.contains(QStringLiteral("href")));
     EXPECT_TRUE(svg.contains(QStringLiteral("s. Jan &lt;i&gt; Kowalski (8)")));
     EXPECT_TRUE(texts(drawAll(w)).contains(QStringLiteral("s. Jan <i> Kowalski (8)")));
@@ -803,6 +872,33 @@ TEST_F(RysujWidokTest, FanRingsAndTexts)
         SaveScenePicture(s, QSize(w.SzerokoscWykresu, w.WysokoscWykresu), keep + QStringLiteral("/fan.png"));
         QFile::copy(plik, keep + QStringLiteral("/fan.pdf"));
     }
+}
+
+// A paternal line of 30 generations: the rings past the fourth hold the
+// father and his unknown wife, and drawing them walks those, not the 2^29
+// numbers of the thirtieth generation (which held the window for minutes).
+TEST_F(RysujWidokTest, FanOfADeepAncestryDrawsOnlyItsAncestorsSegments)
+{
+    constexpr int Pokolenia = 32; // the root and 31 ancestors; the fan shows 30 rings
+    for (int i = 0; i < Pokolenia; ++i)
+        person(1000 + i, 1, QString::number(i).toUtf8().constData(), "Przodek", "", 2000 - 25 * i);
+    for (int i = 0; i + 1 < Pokolenia; ++i)
+        family(2000 + i, 1000 + i + 1, -1, {1000 + i});
+    TWidokChart& w = laidOut(4, 5, false, {}, 1000);
+    ASSERT_GE(w.NajglebszePokolenieP, 29);
+
+    const ChartScene& s = drawAll(w);
+    const int segmenty = countOf<SceneShape>(s);
+    // Rings 1 to 4 in full (1 + 2 + 4 + 8), then two segments in each of rings 5 to 30.
+    EXPECT_EQ(segmenty, 15 + 2 * 26);
+    EXPECT_TRUE(texts(s).join(QLatin1Char(' ')).contains(QStringLiteral("29 Przodek")));
+    EXPECT_FALSE(texts(s).join(QLatin1Char(' ')).contains(QStringLiteral("30 Przodek")));
+
+    // The fan's own PDF page takes the same segments.
+    PagedScene doc;
+    doc.pageSize = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
+    RysujWachlarzHotPdf(doc, w, 0, 0, 1.0);
+    EXPECT_TRUE(texts(doc.current()).join(QLatin1Char(' ')).contains(QStringLiteral("29 Przodek")));
 }
 
 TEST_F(StrukturaLiniowaTest, RefreshDrawsTheRowsInTheWindow)

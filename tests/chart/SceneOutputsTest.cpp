@@ -39,24 +39,20 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        ClearOutputMode();
-        SkalaPDF = 1.0;
-        OutputPageWidth = 600;
         QImage image(400, 300, QImage::Format_RGB32);
         image.fill(QColor(200, 150, 60));
         QPainter(&image).fillRect(0, 0, 200, 150, QColor(30, 60, 160));
         photo = dir.filePath(QStringLiteral("zdjecie.png"));
         ASSERT_TRUE(image.save(photo));
     }
-    void TearDown() override { ClearOutputMode(); }
 
     // Every kind of item: a gradient rounded frame, a plain frame, an anchored
     // and a wrapped text with Polish letters, a dashed line, an elbow with
     // arrow and dot, a curve, a broken line, and pictures in all shapes.
     void drawFixture(ChartScene& scene)
     {
-        RysujRamke(scene, 20, 20, 220, 110, 2, 0x000080, 0xFFE0C0, 1, nullptr, true, LicznikRamek++, 0xFFFFFF, 1, true);
-        RysujRamke(scene, 300, 20, 500, 110, 1, 0, 0xE0FFE0, 0, nullptr, false, LicznikRamek++, 0, 1, false);
+        RysujRamke(scene, 20, 20, 220, 110, 2, 0x000080, 0xFFE0C0, 1, nullptr, true, 1, 0xFFFFFF, 1, true);
+        RysujRamke(scene, 300, 20, 500, 110, 1, 0, 0xE0FFE0, 0, nullptr, false, 2, 0, 1, false);
         RysujTekst(scene, 120, 28, 1, 1, 0, 1, 0, 12, QStringLiteral("Zażółć gęślą jaźń"), QStringLiteral("Tahoma"));
         RysujTekst(scene, 310, 30, 1, 0, 0, 0, 0x333333, 9,
                    QStringLiteral("Łódź, ur. 12 III 1901 w Żółkwi; zm. 1975 \u271E"),
@@ -64,8 +60,8 @@ protected:
         RysujLinie(scene, nullptr, 20, 150, 220, 150, 0x0000FF, 1, 11, false, true, false);
         RysujLacznik(scene, false, true, nullptr, 120, 110, 400, 200, 0, 2, 22, false, false);
         RysujLacznik(scene, false, true, nullptr, 400, 110, 120, 250, 0x008000, 1, 32, true, false);
-        PunktStartuLacznika = QPointF(500, 120);
-        PunktZalamaniaLacznika = QPointF(540, 120);
+        scene.PunktStartuLacznika = QPointF(500, 120);
+        scene.PunktZalamaniaLacznika = QPointF(540, 120);
         RysujLinie(scene, nullptr, 540, 220, 560, 220, 0x808080, 1, 23, false, false, true);
         int x = 20;
         for (int shape : {0, 1, 2, 3, 100}) {
@@ -80,15 +76,18 @@ protected:
 
 TEST_F(SceneOutputsTest, TheFixtureSceneThroughEveryOutput)
 {
-    // Paged outputs: PDF and the painted picture and metafile.
-    SetPdfMode();
-    LicznikRamek = 1;
-    ChartScene paged;
-    drawFixture(paged);
-    ClearOutputMode();
+    // One scene for every output.
+    ChartScene scene;
+    drawFixture(scene);
+    const ChartScene& paged = scene;
 
+    // Paged outputs: PDF and the painted picture and metafile.
+    ChartOutput out;
+    out.SetPdfMode();
+    out.SkalaPDF = 1.0;
     const QString pdf = dir.filePath(QStringLiteral("fixture.pdf"));
-    ASSERT_TRUE(SaveScenePdf(paged, QSizeF(600, 400), pdf));
+    ASSERT_TRUE(SaveScenePdf(paged, QSizeF(600, 400), pdf, out));
+    EXPECT_EQ(out.RejestrCzcionekPDF, (QStringList{QStringLiteral("Tahoma [Bold]"), QStringLiteral("Arial")}));
     const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     const QString wmf2svg = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
@@ -128,14 +127,11 @@ TEST_F(SceneOutputsTest, TheFixtureSceneThroughEveryOutput)
         QFile::copy(png, keep);
     }
 
-    // SVG: the elements of the SVG mode make a document an XML parser reads.
-    SetSvgMode();
-    ChartScene svgScene;
-    drawFixture(svgScene);
-    SvgSink().write(svgScene);
-    ClearOutputMode();
+    // SVG: the elements of the SVG output make a document an XML parser reads.
+    out.SetSvgMode();
+    SvgSink(out).write(scene);
     const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\">")
-                        + ListaRysowania.join(QLatin1Char('\n')) + QStringLiteral("</svg>");
+                        + out.ListaRysowania.join(QLatin1Char('\n')) + QStringLiteral("</svg>");
     QXmlStreamReader xml(svg);
     QStringList elements;
     while (!xml.atEnd()) {
@@ -148,14 +144,12 @@ TEST_F(SceneOutputsTest, TheFixtureSceneThroughEveryOutput)
     EXPECT_TRUE(svg.contains(QStringLiteral("&#10014;")));
 
     // HTML: texts as blocks, pictures as data addresses, lines as calls.
-    SetHtmlMode();
-    ChartScene htmlScene;
-    drawFixture(htmlScene);
-    HtmlSink().write(htmlScene);
-    ClearOutputMode();
-    EXPECT_EQ(ListaHTML.filter(QStringLiteral("<img ")).size(), 5);
-    EXPECT_EQ(ListaHTML.filter(QStringLiteral("<div ")).size(), 2);
-    EXPECT_FALSE(ListaRysowania.filter(QStringLiteral("DrawRectangleView(")).isEmpty());
+    out.SetHtmlMode();
+    out.OutputPageWidth = 600;
+    HtmlSink(out).write(scene);
+    EXPECT_EQ(out.ListaHTML.filter(QStringLiteral("<img ")).size(), 5);
+    EXPECT_EQ(out.ListaHTML.filter(QStringLiteral("<div ")).size(), 2);
+    EXPECT_FALSE(out.ListaRysowania.filter(QStringLiteral("DrawRectangleView(")).isEmpty());
 }
 
 TEST_F(SceneOutputsTest, AnUnwritableOutputIsOneErrorNamingTheFile)

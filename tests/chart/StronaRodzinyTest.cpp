@@ -29,7 +29,6 @@ protected:
     void TearDown() override
     {
         gBaza = poprzednia;
-        ClearOutputMode();
         ChartTest::TearDown();
     }
 
@@ -106,7 +105,6 @@ TEST_F(StronaRodzinyTest, PageAsPdfAndJpeg)
     ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
     p.Pomiar = false;
     ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
-    EXPECT_FALSE(IsExportMode());
     QProcess check;
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
     check.waitForFinished(60000);

@@ -48,6 +48,7 @@ protected:
         EXPECT_FALSE(baza.IsTreeDataChanged());
         EXPECT_FALSE(baza.Wczytywanie);
         EXPECT_EQ(UstawieniaGlobalne::Pole1, QStringLiteral("program"));
+        EXPECT_FALSE(dm.NazwyPol.present); // a failed load hands back no settings
         ASSERT_NE(baza.FindZwiazek(901), nullptr);
         EXPECT_EQ(baza.FindZwiazek(901)->MazOsoba, baza.FindOsoba(1));
     }
@@ -58,49 +59,43 @@ protected:
 
 TEST_F(DataFileFailure, DamagedFilesLeaveTheOpenDatabase)
 {
-    enum class Report { Shown, ForCaller };
     struct Case
     {
         const char* name;
         QString text;
-        Report report;
         const char* mentions; // in the failure's text
     };
     const Case cases[] = {
-        {"not XML", QStringLiteral("To nie jest plik danych."), Report::Shown, "Błędna struktura pliku XML ["},
-        {"empty file", QString(), Report::Shown, "t.kv"},
-        {"truncated", kv("<Osoby><Osoba ID=\"1\" Nazwisko=\"Kowal").left(60), Report::Shown, "(wiersz 1, kolumna"},
-        {"unclosed elements", QStringLiteral("<BazaKVKorvex Wersja=\"2\">\n<Osoby>\n<Osoba ID=\"1\">"), Report::Shown,
+        {"not XML", QStringLiteral("To nie jest plik danych."), "Błędna struktura pliku XML ["},
+        {"empty file", QString(), "t.kv"},
+        {"truncated", kv("<Osoby><Osoba ID=\"1\" Nazwisko=\"Kowal").left(60), "(wiersz 1, kolumna"},
+        {"unclosed elements", QStringLiteral("<BazaKVKorvex Wersja=\"2\">\n<Osoby>\n<Osoba ID=\"1\">"),
          "(wiersz 3, kolumna"},
-        {"another root", QStringLiteral("<UstawieniaKV8 ID=\"1\"/>"), Report::ForCaller,
+        {"another root", QStringLiteral("<UstawieniaKV8 ID=\"1\"/>"),
          "Błędna struktura pliku XML ["},
-        {"non-numeric person id", kv("<Osoby><Osoba ID=\"1\"/><Osoba ID=\"1a\"/></Osoby>"), Report::ForCaller,
+        {"non-numeric person id", kv("<Osoby><Osoba ID=\"1\"/><Osoba ID=\"1a\"/></Osoby>"),
          "\"Osoby/Osoba\" ID=\"1a\", atrybut \"ID\": \"1a\" nie jest liczbą całkowitą"},
-        {"non-numeric list entry", kv("<Osoby><Osoba ID=\"1\" ZDA_1=\"7a\" ZDA=\"1\"/></Osoby>"), Report::ForCaller,
+        {"non-numeric list entry", kv("<Osoby><Osoba ID=\"1\" ZDA_1=\"7a\" ZDA=\"1\"/></Osoby>"),
          "\"ZDA_1\": \"7a\""},
-        {"count beyond its entries", kv("<Osoby><Osoba ID=\"1\" ZDA_1=\"7\" ZDA_3=\"8\" ZDA=\"3\"/></Osoby>"),
-         Report::ForCaller, "\"ZDA_2\": brak wpisu, choć \"ZDA\" podaje ich 3"},
-        {"non-numeric count", kv("<Osoby><Osoba ID=\"1\" ZDJ=\"dwa\"/></Osoby>"), Report::ForCaller, "\"ZDJ\""},
-        {"comma list entry", kv("<Zrodla><Zrodlo ID=\"6\" Zdjecia=\"1,x,3\"/></Zrodla>"), Report::ForCaller,
+        {"count beyond its entries", kv("<Osoby><Osoba ID=\"1\" ZDA_1=\"7\" ZDA_3=\"8\" ZDA=\"3\"/></Osoby>"), "\"ZDA_2\": brak wpisu, choć \"ZDA\" podaje ich 3"},
+        {"non-numeric count", kv("<Osoby><Osoba ID=\"1\" ZDJ=\"dwa\"/></Osoby>"), "\"ZDJ\""},
+        {"comma list entry", kv("<Zrodla><Zrodlo ID=\"6\" Zdjecia=\"1,x,3\"/></Zrodla>"),
          "\"Zdjecia\": \"x\""},
-        {"missing child", kv("<Rodziny><Rodzina ID=\"9\" DZI_1=\"4\" DZI=\"2\"/></Rodziny>"), Report::ForCaller,
+        {"missing child", kv("<Rodziny><Rodzina ID=\"9\" DZI_1=\"4\" DZI=\"2\"/></Rodziny>"),
          "\"DZI_2\": brak wpisu"},
-        {"citation number empty", kv("<Odwolania><Odwolanie ID=\"8\" IdZrodla=\"\"/></Odwolania>"), Report::ForCaller,
+        {"citation number empty", kv("<Odwolania><Odwolanie ID=\"8\" IdZrodla=\"\"/></Odwolania>"),
          "\"IdZrodla\""},
-        {"history entry missing", kv("<Historia ZDA=\"1\"/>"), Report::ForCaller, "\"ZDA_1\": brak wpisu"},
-        {"monograph number", kv("<Monografie><Monografia ID=\"1\" PRIVATE=\"tak\"/></Monografie>"),
-         Report::ForCaller, "\"PRIVATE\""},
-        {"comment missing", kv("<Rodziny><Rodzina ID=\"9\" CM_N_1=\"a\" CM=\"1\"/></Rodziny>"), Report::ForCaller,
+        {"history entry missing", kv("<Historia ZDA=\"1\"/>"), "\"ZDA_1\": brak wpisu"},
+        {"monograph number", kv("<Monografie><Monografia ID=\"1\" PRIVATE=\"tak\"/></Monografie>"), "\"PRIVATE\""},
+        {"comment missing", kv("<Rodziny><Rodzina ID=\"9\" CM_N_1=\"a\" CM=\"1\"/></Rodziny>"),
          "\"CM_V_1\": brak wpisu"},
-        {"legacy ceremony flag", kv("<Rodziny><Rodzina ID=\"9\" SK=\"tak\"/></Rodziny>", "ID=\"1\" Wersja=\"2\""),
-         Report::ForCaller, "\"SK\""},
-        {"private monographs list", kv("", "ID=\"1\" Wersja=\"2\" MonografiePrywatne=\"1,a\""), Report::ForCaller,
+        {"legacy ceremony flag", kv("<Rodziny><Rodzina ID=\"9\" SK=\"tak\"/></Rodziny>", "ID=\"1\" Wersja=\"2\""), "\"SK\""},
+        {"private monographs list", kv("", "ID=\"1\" Wersja=\"2\" MonografiePrywatne=\"1,a\""),
          "MonografiePrywatne"},
-        {"root counter", kv("", "ID=\"dużo\" Wersja=\"2\""), Report::ForCaller, "\"ID\""},
-        {"unknown version", kv("<Osoby><Osoba ID=\"1\"/></Osoby>", "ID=\"1\" Wersja=\"3\" UserAtr=\"Yes\""),
-         Report::ForCaller, "wersji 3,"},
+        {"root counter", kv("", "ID=\"dużo\" Wersja=\"2\""), "\"ID\""},
+        {"unknown version", kv("<Osoby><Osoba ID=\"1\"/></Osoby>", "ID=\"1\" Wersja=\"3\" UserAtr=\"Yes\""), "wersji 3,"},
         {"a huge count with its entries missing",
-         kv("<Osoby><Osoba ID=\"1\" ROD=\"2000000000\" ZDA=\"2000000000\"/></Osoby>"), Report::ForCaller,
+         kv("<Osoby><Osoba ID=\"1\" ROD=\"2000000000\" ZDA=\"2000000000\"/></Osoby>"),
          "\"ZDA_1\": brak wpisu"},
     };
     for (const Case& c : cases) {
@@ -111,26 +106,18 @@ TEST_F(DataFileFailure, DamagedFilesLeaveTheOpenDatabase)
         expectUntouched();
         const QString mentions = QString::fromUtf8(c.mentions);
         EXPECT_TRUE(dm.LastError.contains(mentions)) << dm.LastError.toStdString();
-        const QStringList shown = orma::MessageScript::texts();
-        switch (c.report) {
-        case Report::Shown:
-            ASSERT_EQ(shown.size(), 1);
-            EXPECT_EQ(shown.first(), dm.LastError);
-            EXPECT_TRUE(blad.isEmpty());
-            break;
-        case Report::ForCaller:
-            EXPECT_TRUE(shown.isEmpty());
-            EXPECT_EQ(blad, dm.LastError);
-            break;
-        }
+        // Handed to the caller, never shown by the loader.
+        EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+        EXPECT_EQ(blad, dm.LastError);
     }
 
     // A file that is not there.
     orma::MessageScript::reset();
-    EXPECT_FALSE(load(path(QStringLiteral("brak.kv"))));
+    QString blad;
+    EXPECT_FALSE(load(path(QStringLiteral("brak.kv")), &blad));
     expectUntouched();
-    EXPECT_EQ(orma::MessageScript::texts(),
-              QStringList{QStringLiteral("Nie można zlokalizować pliku: [") + path(QStringLiteral("brak.kv")) + "]"});
+    EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+    EXPECT_EQ(blad, QStringLiteral("Nie można zlokalizować pliku: [") + path(QStringLiteral("brak.kv")) + "]");
 }
 
 TEST_F(DataFileFailure, FailureTextsFollowTheInterfaceLanguage)
@@ -175,9 +162,9 @@ TEST_F(DataFileFailure, FailureTextsFollowTheInterfaceLanguage)
             EXPECT_FALSE(load(p, &blad));
             const QString expected = QString::fromUtf8(english ? c.english : c.polish).replace(QStringLiteral("%1"), p);
             EXPECT_EQ(dm.LastError, expected);
-            // Shown here or handed to the caller to show, never lost.
-            EXPECT_EQ(orma::MessageScript::texts().size() + (blad.isEmpty() ? 0 : 1), 1);
-            EXPECT_TRUE(orma::MessageScript::texts().contains(expected) || blad == expected);
+            // Handed to the caller to show, never lost.
+            EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+            EXPECT_EQ(blad, expected);
         }
     }
 }
@@ -222,7 +209,8 @@ TEST_F(DataFileFailure, ASaveThatCannotBeWrittenLeavesTheOldFile)
         QString blad;
         EXPECT_FALSE(dm.ZapiszBaze(baza, target, false, false, false, &blad));
         EXPECT_FALSE(blad.isEmpty());
-        EXPECT_EQ(orma::MessageScript::texts(), QStringList{blad});
+        EXPECT_EQ(blad, dm.LastError);
+        EXPECT_TRUE(orma::MessageScript::records().isEmpty()); // the caller shows it
         EXPECT_TRUE(baza.IsModified());
         EXPECT_FALSE(baza.Zapisywanie);
     }

@@ -294,8 +294,8 @@ TEST_F(DataFileRead, HeaderCommentsAndUserFieldNames)
     baza.Data = QStringLiteral("data sprzed");
     ASSERT_TRUE(loadText(kv(QString(), QStringLiteral("ID=\"1\" Wersja=\"2\" Nazwa=\"N\" Rodziny='Kowalscy,\"Nowak Jan\"'"
                                                       " CM=\"0\" GUID=\"  \""))));
-    // Without "UserAtr" the program's names stay.
-    EXPECT_EQ(UstawieniaGlobalne::Pole1, QStringLiteral("stare 1"));
+    // Without "UserAtr" no names come back.
+    EXPECT_FALSE(dm.NazwyPol.present);
     EXPECT_EQ(baza.Komentarze.Count(), 0);
     EXPECT_EQ(baza.Rodziny.Items(), (QStringList{QStringLiteral("Kowalscy"), QStringLiteral("Nowak Jan")}));
     EXPECT_EQ(baza.Data, QStringLiteral("data sprzed"));
@@ -305,8 +305,12 @@ TEST_F(DataFileRead, HeaderCommentsAndUserFieldNames)
 
     ASSERT_TRUE(loadText(kv(QString(), QStringLiteral("ID=\"1\" Wersja=\"2\" UserAtr=\"\" Pole1=\"P1\" Data=\"1.2.2020\""
                                                       " CM_N_1=\"a\" CM_V_1=\"b\" CM=\"1\""))));
-    EXPECT_EQ(UstawieniaGlobalne::Pole1, QStringLiteral("P1"));
-    EXPECT_EQ(UstawieniaGlobalne::Pole3, QString()); // "UserAtr" without "Pole3" empties it
+    EXPECT_TRUE(dm.NazwyPol.present);
+    EXPECT_EQ(dm.NazwyPol.names[0], QStringLiteral("P1"));
+    EXPECT_EQ(dm.NazwyPol.names[2], QString()); // "UserAtr" without "Pole3" empties it
+    // The loader hands them back; the program's names are the opener's to change.
+    EXPECT_EQ(UstawieniaGlobalne::Pole1, QStringLiteral("stare 1"));
+    EXPECT_EQ(UstawieniaGlobalne::Pole3, QStringLiteral("stare 3"));
     EXPECT_EQ(baza.Data, QStringLiteral("1.2.2020"));
     ASSERT_EQ(baza.Komentarze.Count(), 1);
     EXPECT_EQ(baza.Komentarze.GetItem(0).Wartosc, QStringLiteral("b"));
@@ -379,43 +383,33 @@ struct RecordedProgress final : orma::LoadProgress {
     }
 };
 
-struct ProgressInteraction final : orma::UserInteraction {
+} // namespace
+
+TEST_F(DataFileRead, TheLoadingProgressIsTheCallers)
+{
+    const QString text = kv(QStringLiteral("<Osoby><Osoba ID=\"1\"/><Osoba ID=\"2\"/><Inna/></Osoby>"
+                                           "<Zdarzenia Liczba=\"7\"><Zdarzenie ID=\"3\"/></Zdarzenia>"));
     RecordedProgress progress;
     int opened = 0;
-    void message(const orma::MessagePrompt&) override {}
-    orma::Button question(const orma::MessagePrompt& p) override { return p.safeDefault; }
-    bool askTakNie(const QString&) override { return false; }
-    bool askText(const QString&, const QString&, QString&) override { return false; }
-    bool pickFromList(const QString&, const QStringList&, QStringList&) override { return false; }
-    orma::LoadProgress* openLoadProgress() override
-    {
+    // Without the caller's window nothing is opened (and nothing shown).
+    ASSERT_TRUE(loadText(text));
+    EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+
+    dm.OtworzPostep = [&progress, &opened] {
         ++opened;
         progress.ResetPostep();
         return &progress;
-    }
-    void closeLoadProgress() override {}
-    std::unique_ptr<orma::Progress> beginProgress(const QString&, int) override { return nullptr; }
-};
-
-} // namespace
-
-TEST_F(DataFileRead, TheLoadingWindowUnlessTheSettingHidesIt)
-{
-    ProgressInteraction interaction;
-    orma::setUserInteraction(&interaction);
-    const QString text = kv(QStringLiteral("<Osoby><Osoba ID=\"1\"/><Osoba ID=\"2\"/><Inna/></Osoby>"
-                                           "<Zdarzenia Liczba=\"7\"><Zdarzenie ID=\"3\"/></Zdarzenia>"));
+    };
+    // A file that is no database opens no window.
+    EXPECT_FALSE(loadText(QStringLiteral("<Inny/>")));
+    EXPECT_EQ(opened, 0);
     ASSERT_TRUE(loadText(text));
-    EXPECT_EQ(interaction.opened, 0);
-
-    UstawieniaGlobalne::UkryjOknoWczytywania = false;
-    ASSERT_TRUE(loadText(text));
-    orma::setUserInteraction(nullptr);
-    EXPECT_EQ(interaction.opened, 1);
-    EXPECT_EQ(interaction.progress.resets, 1);
+    dm.OtworzPostep = nullptr;
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(progress.resets, 1);
     // Each family's first report gives its count; the phases follow the records.
-    EXPECT_EQ(interaction.progress.firstValueOf(1), 3); // every child of "Osoby"
-    EXPECT_EQ(interaction.progress.firstValueOf(3), 7); // the count the file gives
-    ASSERT_FALSE(interaction.progress.calls.isEmpty());
-    EXPECT_EQ(interaction.progress.calls.last()[0], 30);
+    EXPECT_EQ(progress.firstValueOf(1), 3); // every child of "Osoby"
+    EXPECT_EQ(progress.firstValueOf(3), 7); // the count the file gives
+    ASSERT_FALSE(progress.calls.isEmpty());
+    EXPECT_EQ(progress.calls.last()[0], 30);
 }

@@ -24,17 +24,17 @@ TEST_F(DataFileRoundTrip, EveryAttributeComesBack)
     ASSERT_TRUE(save(p));
     EXPECT_FALSE(baza.IsModified());
 
-    // The names of the user fields come from the file.
-    UstawieniaGlobalne::Pole1 = UstawieniaGlobalne::Pole2 = UstawieniaGlobalne::Pole4 = QStringLiteral("x");
+    // The names of the user fields come back from the file with the result.
     QString blad;
     ASSERT_TRUE(load(p, &blad)) << blad.toStdString();
     EXPECT_EQ(describe(baza), before);
     EXPECT_GE(baza.ID, counter);
     EXPECT_EQ(baza.PlikDanych, p);
-    EXPECT_EQ(UstawieniaGlobalne::Pole1, QStringLiteral("Herb"));
-    EXPECT_EQ(UstawieniaGlobalne::Pole2, QStringLiteral("Parafia"));
-    EXPECT_EQ(UstawieniaGlobalne::Pole3, QString());
-    EXPECT_EQ(UstawieniaGlobalne::Pole4, QStringLiteral("Uwagi \"własne\""));
+    EXPECT_TRUE(dm.NazwyPol.present);
+    EXPECT_EQ(dm.NazwyPol.names[0], QStringLiteral("Herb"));
+    EXPECT_EQ(dm.NazwyPol.names[1], QStringLiteral("Parafia"));
+    EXPECT_EQ(dm.NazwyPol.names[2], QString());
+    EXPECT_EQ(dm.NazwyPol.names[3], QStringLiteral("Uwagi \"własne\""));
     // The partners of the union are linked to the persons read.
     ASSERT_NE(baza.FindZwiazek(901), nullptr);
     EXPECT_EQ(baza.FindZwiazek(901)->MazOsoba, baza.FindOsoba(1));

@@ -147,15 +147,14 @@ QStringList fillCatalogue(Record& r, const QHash<QString, QString>& forms, const
 // carries fields) monographs.
 void buildFixture(KVBaza& baza);
 
-// A data module, a temporary folder and scripted messages around each test;
-// the loading-progress window is not shown.
+// A data module (showing no loading progress), a temporary folder and
+// scripted messages around each test.
 class DataFileTest : public ModelTest
 {
 protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        UstawieniaGlobalne::UkryjOknoWczytywania = true;
         ASSERT_TRUE(folder.isValid());
     }
 

@@ -100,7 +100,7 @@ TEST_F(PersonEditorTest, OpeningShowsHeaderAndNeverMarksAChange)
     o.NazwiskoMatki = QStringLiteral("Nowak");
     ed.PokazOsobe(o, 10, true, true);
     EXPECT_EQ(ed.Naglowek, QStringLiteral(" Dr  Kowalski (rodzice: [?], Maria z d. Nowak)"));
-    EXPECT_FALSE(ed.Zmiana);
+    EXPECT_FALSE(ed.Szkielet.Zmieniono);
     EXPECT_FALSE(ed.ZapiszEnabled);
     EXPECT_TRUE(ed.BrakNazwy);
     EXPECT_EQ(host.idPolecenia, -1);
@@ -169,7 +169,7 @@ TEST_F(PersonEditorTest, SavingChecksTheOrderOfDates)
         ed.Pola.DataZgonu = QString::fromLatin1(p.zg);
         ed.ZmianaPola();
         ed.ZapiszDane();
-        EXPECT_EQ(!ed.Zmiana, p.zapisane) << p.ur << " " << p.zg;
+        EXPECT_EQ(!ed.Szkielet.Zmieniono, p.zapisane) << p.ur << " " << p.zg;
         EXPECT_EQ(jan->Zmarla, p.zapisane) << p.ur;
         if (!p.zapisane) {
             EXPECT_EQ(MessageScript::texts(), QStringList{GetTekst(19)});
@@ -193,7 +193,7 @@ TEST_F(PersonEditorTest, SavingStoresTheFieldsAndEmptiesDeathDataOfTheLiving)
     ed.Pola.Grupa = QStringLiteral("Kowalscy");
     ed.ZmianaPola();
     ed.ZapiszDane();
-    ASSERT_FALSE(ed.Zmiana);
+    ASSERT_FALSE(ed.Szkielet.Zmieniono);
     EXPECT_FALSE(jan->Zmarla);
     EXPECT_TRUE(jan->Datazg.IsEmpty());
     EXPECT_TRUE(jan->Miejscezg.isEmpty());
@@ -213,7 +213,7 @@ TEST_F(PersonEditorTest, SavingStoresTheFieldsAndEmptiesDeathDataOfTheLiving)
     ed.Pola.DataPoch = QStringLiteral("31-02-1990");
     ed.ZmianaPola();
     ed.ZapiszDane();
-    EXPECT_TRUE(ed.Zmiana);
+    EXPECT_TRUE(ed.Szkielet.Zmieniono);
     EXPECT_FALSE(jan->Zmarla);
     EXPECT_EQ(MessageScript::texts(), QStringList{GetTekst(1)});
 }
@@ -253,7 +253,7 @@ TEST_F(PersonEditorTest, ClosingAndMovingSettleTheChanges)
     ed.SpeedButtonPrevClick();
     EXPECT_EQ(ed.EdytowanaOsoba, anna);
     EXPECT_EQ(ed.Pola.Notatki, QStringLiteral("typed"));
-    EXPECT_TRUE(ed.Zmiana);
+    EXPECT_TRUE(ed.Szkielet.Zmieniono);
     MessageScript::push(Button::Cancel);
     EXPECT_FALSE(ed.FormClose());
 
@@ -270,14 +270,14 @@ TEST_F(PersonEditorTest, ClosingAndMovingSettleTheChanges)
     ed.SpeedButtonPrevClick();
     EXPECT_EQ(ed.EdytowanaOsoba, jan);
     EXPECT_TRUE(anna->Notatki.isEmpty());
-    EXPECT_FALSE(ed.Zmiana);
+    EXPECT_FALSE(ed.Szkielet.Zmieniono);
     EXPECT_EQ(host.odswiezone, QList<int>{11});
     EXPECT_TRUE(MessageScript::failures().isEmpty());
 
     // The viewer never asks.
     MessageScript::reset();
     gStanProgramu = StanPrzegladarka;
-    ed.Zmiana = true;
+    ed.Szkielet.Zmieniono = true;
     EXPECT_TRUE(ed.FormClose());
     EXPECT_TRUE(MessageScript::records().isEmpty());
 }
@@ -379,12 +379,12 @@ TEST_F(PersonEditorTest, CopyAndPasteCarryTheSavedFieldsOnly)
     EXPECT_TRUE(ed.WklejEnabled);
     MessageScript::push(Button::Yes);
     ed.BitBtnWklejDaneClick();
-    EXPECT_TRUE(ed.Zmiana);
+    EXPECT_TRUE(ed.Szkielet.Zmieniono);
     EXPECT_TRUE(schowek.isEmpty());
     EXPECT_EQ(ed.Pola.Nazwisko, QStringLiteral("Kowalski"));
     EXPECT_EQ(ed.Pola.Imie, QStringLiteral("Jan"));
     ed.ZapiszDane();
-    ASSERT_FALSE(ed.Zmiana);
+    ASSERT_FALSE(ed.Szkielet.Zmieniono);
     EXPECT_EQ(piotr->Id, 13);
     EXPECT_EQ(piotr->Nazwisko, QStringLiteral("Kowalski"));
     EXPECT_EQ(piotr->Dataur.ToStoredText(), jan->Dataur.ToStoredText());
@@ -404,7 +404,7 @@ TEST_F(PersonEditorTest, CopyAndPasteCarryTheSavedFieldsOnly)
     MessageScript::push(Button::Yes);
     ed.BitBtnWklejDaneClick();
     EXPECT_EQ(ed.KopiaOsoby.Nazwisko, QStringLiteral("Kowalski"));
-    EXPECT_FALSE(ed.Zmiana);
+    EXPECT_FALSE(ed.Szkielet.Zmieniono);
 
     // Declining the save before a copy leaves the clipboard alone.
     schowek = QStringLiteral("other");
@@ -442,7 +442,7 @@ TEST_F(PersonEditorTest, FieldBehaviour)
     // Date texts: an impossible day is not acceptable.
     EXPECT_FALSE(ed.ZmianaDaty(DatePole::Urodzenie, QStringLiteral("31-02-1990")));
     EXPECT_TRUE(ed.ZmianaDaty(DatePole::Urodzenie, QStringLiteral("28-02-1990")));
-    EXPECT_TRUE(ed.Zmiana);
+    EXPECT_TRUE(ed.Szkielet.Zmieniono);
 
     // A new place is added once on leaving; blanks add nothing.
     KVBaza& b = ProgramDatabase();
@@ -492,7 +492,7 @@ TEST_F(PersonEditorTest, LinkedWindowsWriteWhereTheyShould)
     EXPECT_FALSE(ed.Zrodla.enabled); // no hook
     ed.BitBtn2zdaClick();
     ed.SpeedButtonKomentOldClick();
-    EXPECT_TRUE(ed.Zmiana);
+    EXPECT_TRUE(ed.Szkielet.Zmieniono);
     EXPECT_EQ(ed.Zdarzenia.caption, QString(QLatin1Char('&') + GetTekst(66) + QStringLiteral(" (1)")));
     MessageScript::push(Button::No);
     EXPECT_TRUE(ed.FormClose());
@@ -525,7 +525,7 @@ TEST_F(PersonEditorTest, LinkedWindowsWriteWhereTheyShould)
     ed.ZmianaPola();
     ed.SpeedButtonWydrukClick(0);
     EXPECT_EQ(kalkulator, QList<int>{12});
-    EXPECT_FALSE(ed.Zmiana); // saved first
+    EXPECT_FALSE(ed.Szkielet.Zmieniono); // saved first
 }
 
 TEST_F(PersonEditorTest, PictureClickAddsOneDefaultPicture)

@@ -148,7 +148,7 @@ TEST_F(UnionEditorTest, MovingButtonsAndSpouseCheck)
     ed.ShowZwiazek(21, false); // the last one
     EXPECT_TRUE(ed.PoprzedniaEnabled);
     EXPECT_FALSE(ed.NastepnaEnabled);
-    EXPECT_EQ(ed.PoprzedniaId, 20);
+    EXPECT_EQ(ed.Szkielet.IdPoprzedni, 20);
 
     Zwiazek(b(), 22, 13, 13);
     ed.ShowZwiazek(22, true);
@@ -169,14 +169,14 @@ TEST_F(UnionEditorTest, WrongEngagementDateStopsTheSaveOnlyWhileChecked)
     EXPECT_FALSE(ed.ZmianaDaty(UnionDate::Zareczyny, QStringLiteral("31-02-1990")));
     ed.ZapiszDane();
     EXPECT_EQ(MessageScript::texts(), QStringList{GetTekst(1)});
-    EXPECT_TRUE(ed.Zmiana);
+    EXPECT_TRUE(ed.Szkielet.Zmieniono);
     EXPECT_TRUE(zw->Notatki.isEmpty());
     EXPECT_FALSE(b().IsModified());
 
     ed.Pola.Zareczyny = false;
     ed.ZmianaRodzaju();
     ed.ZapiszDane();
-    EXPECT_FALSE(ed.Zmiana);
+    EXPECT_FALSE(ed.Szkielet.Zmieniono);
     EXPECT_EQ(zw->ENGA, 0);
     EXPECT_TRUE(zw->ENGA_P.isEmpty());
     EXPECT_TRUE(zw->ENGA_D.IsEmpty());
@@ -245,7 +245,7 @@ TEST_F(UnionEditorTest, ClosingQuestion)
     EXPECT_FALSE(ed.FormClose());
     MessageScript::push(Button::Yes); // the save fails on the date
     EXPECT_FALSE(ed.FormClose());
-    EXPECT_TRUE(ed.Zmiana);
+    EXPECT_TRUE(ed.Szkielet.Zmieniono);
     MessageScript::push(Button::No);
     EXPECT_TRUE(ed.FormClose());
     EXPECT_TRUE(zw->Ceremonia1.DataCeremonii.IsEmpty());
@@ -393,12 +393,12 @@ TEST_F(UnionEditorTest, Witnesses)
     ed.WybierzSwiadka(1);
     EXPECT_EQ(MessageScript::texts(), QStringList{GetTekst(601)});
     EXPECT_EQ(ed.SwiadekMazId, 13);
-    EXPECT_FALSE(ed.Zmiana);
+    EXPECT_FALSE(ed.Szkielet.Zmieniono);
     wybrane = {14};
     ed.WybierzSwiadka(1);
     EXPECT_EQ(ed.SwiadekMazId, 14);
     EXPECT_EQ(ed.Pola.SwiadekMaz, NazwaOsoby(*ewa));
-    EXPECT_TRUE(ed.Zmiana);
+    EXPECT_TRUE(ed.Szkielet.Zmieniono);
     ed.UsunSwiadka(1);
     ed.ZapiszDane();
     EXPECT_EQ(zw->SwMID, -1);
@@ -628,7 +628,7 @@ TEST_F(UnionEditorTest, ViewerEditionKeepsWhatIsStored)
     ed.Pola.DaneKompletne = true;
     ed.ZmianaPola();
     EXPECT_FALSE(ed.Pola.DaneKompletne);
-    EXPECT_FALSE(ed.Zmiana);
+    EXPECT_FALSE(ed.Szkielet.Zmieniono);
     EXPECT_TRUE(ed.FormClose()); // never asks
     ed.Hooks.wybierzZdjecie = [] { return QStringLiteral("/nie/ma.jpg"); };
     ed.PaintBoxZdjecieClick(); // the empty picture does nothing here

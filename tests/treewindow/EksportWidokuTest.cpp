@@ -41,7 +41,6 @@ protected:
     }
     void TearDown() override
     {
-        ClearOutputMode();
         if (!tekstura.isEmpty())
             QFile::remove(tekstura);
         TreeWindowTest::TearDown();
@@ -68,7 +67,10 @@ protected:
 TEST_F(EksportWidokuTest, CanvasBlockOfTheGraphicHtml)
 {
     TWidokChart& w = chart();
-    EksportHtmlGraficzny(w, true);
+    ChartOutput out;
+    EksportHtmlGraficzny(out, w, true);
+    const QStringList& ListaHTML = out.ListaHTML;
+    const QStringList& ListaRysowania = out.ListaRysowania;
     ASSERT_FALSE(ListaHTML.isEmpty());
     EXPECT_EQ(ListaHTML.first(),
               QStringLiteral("<div id=\"canvas_view\" style=\"overflow:hidden;height:800px;width:1200px;border-style: "
@@ -77,10 +79,9 @@ TEST_F(EksportWidokuTest, CanvasBlockOfTheGraphicHtml)
     EXPECT_EQ(ListaRysowania.first(), QStringLiteral("<script type=\"text/javascript\">"));
     EXPECT_EQ(ListaRysowania.last(), QStringLiteral("</script>"));
     EXPECT_TRUE(ListaRysowania.join(QString()).contains(QStringLiteral("DrawRectangleView(")));
-    EXPECT_FALSE(IsExportMode());
     EXPECT_FALSE(w.Widok.Ustawienia.RysujWszystko);
 
-    EksportHtmlGraficzny(w, false);
+    EksportHtmlGraficzny(out, w, false);
     EXPECT_FALSE(ListaHTML.first().contains(QStringLiteral("background")));
 
     // A texture travels as PNG inside the page, no side file.
@@ -91,7 +92,7 @@ TEST_F(EksportWidokuTest, CanvasBlockOfTheGraphicHtml)
     w.Widok.Ustawienia.Zestaw.Tekstura = true;
     w.Widok.Ustawienia.Zestaw.NazwaTekstury = QStringLiteral("tekstura_testu.png");
     w.Tekstura = QImage();
-    EksportHtmlGraficzny(w, true);
+    EksportHtmlGraficzny(out, w, true);
     EXPECT_TRUE(ListaHTML.first().contains(QStringLiteral("background: #FFFFFF url(data:image/png;base64,")))
         << ListaHTML.first().left(200).toStdString();
     EXPECT_FALSE(ListaHTML.first().contains(QStringLiteral("image/bmp")));

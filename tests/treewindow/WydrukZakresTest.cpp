@@ -34,8 +34,6 @@ protected:
     void TearDown() override
     {
         Clock::UseSystemClock();
-        ChartPrintCancellable = false;
-        ChartPrintStopRequested = false;
         TreeWindowTest::TearDown();
     }
 
@@ -220,7 +218,7 @@ TEST_F(WydrukZakresTest, StoppedGenerationKeepsTheOldFile)
     EXPECT_EQ(f.readAll(), QByteArray("poprzedni wydruk"));
     EXPECT_FALSE(d.Generowanie);
     EXPECT_FALSE(d.ZatrzymanieZadane);
-    EXPECT_FALSE(ChartPrintCancellable);
+    EXPECT_FALSE(d.Druk.Cancellable);
     EXPECT_TRUE(otwarte.isEmpty());
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Drzewa"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "chart/TrybWyjscia.h"
+#include "chart/KVDrzewo.h"
 #include "commands/ui/MainWindowCommands.h"
 #include "dashboard/ui/DashboardWindows.h"
 #include "datafile/TDM.h"
@@ -217,6 +217,10 @@ int main(int argc, char* argv[])
             }
         };
         InstallRecordEditorWindows();
+        // The main window's task list and file properties.
+        TFormSlownikDrzew::taskList = [](QWidget*) { PokazZadania(0, -1); };
+        TFormSlownikDrzew::fileProperties = [](QWidget* parent) { PokazWlasciwosciPliku(parent, QString()); };
+        mainWindow.PolaczEdytoryRekordow();
         // The tree window and its settings dialog reach the person editor and
         // the picker of the run.
         TFormWidokDrzewa::pokazOsobe = [](int idOsoby, int kod, QWidget*) {
@@ -270,6 +274,7 @@ int main(int argc, char* argv[])
         // The tree settings dialog and the parameter-set dialog live for the
         // whole run; the users' texture copies lie in the folder of zestawy.xml.
         TFormGenWidok formGenWidok(&mainWindow);
+        formWidokDrzewa.OknoUstawien = &formGenWidok;
         TFormZestawyParametrow formZestawyParametrow(&mainWindow);
         UstawFolderTekstur(Foldery().ParameterSetFolder);
         // A chart's file shown after it is made says so when the desktop has

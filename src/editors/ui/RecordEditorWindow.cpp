@@ -108,10 +108,17 @@ void RecordEditorDialog::SpeedButtonPrevClick(bool wstecz)
 
 void RecordEditorDialog::reject()
 {
+    m_zamkniete = false;
     const bool zamknij = Szkielet().MoznaZamknac([this] { ZapiszBezZamykania(); });
     PrzyProbieZamkniecia();
-    if (zamknij)
+    if (zamknij && !m_zamkniete)
         ProgramDialog::reject();
+}
+
+void RecordEditorDialog::done(int result)
+{
+    m_zamkniete = true;
+    ProgramDialog::done(result);
 }
 
 void RecordEditorDialog::ObslugaCtrlEnter(QPlainTextEdit* memo)

@@ -22,7 +22,9 @@ void UstawTekstPola(QWidget* pole, const QString& tekst);
 // The window part every record editor of the secondary records shares:
 // Zapisz enabled with the modified marker, Zamknij with the close question,
 // the two arrows through the list (Ctrl+Up, Ctrl+Down), Enter in a one-line
-// field and Ctrl+Enter in a memo saving without closing, Esc as Zamknij.
+// field and Ctrl+Enter in a memo saving without closing, Esc as Zamknij. An
+// editor whose save may close it (the person and union editors opened for
+// one record) ends a close there.
 class RecordEditorDialog : public ProgramDialog
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ public:
 
 public Q_SLOTS:
     void reject() override;
+    void done(int result) override;
 
 protected:
     virtual RecordEditorSkeleton& Szkielet() = 0;
@@ -66,4 +69,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool m_ladowanie = false;
+
+private:
+    // Set when the window closed while the close question ran (a save it
+    // asked for closes a single-record editor with OK).
+    bool m_zamkniete = false;
 };

@@ -16,7 +16,6 @@
 #include "model/TDaneOsoby.h"
 #include "model/TZrodlo.h"
 #include "model/TZrodloOdwolanie.h"
-#include "shell/ui/TFormSlownikDrzew.h"
 
 #include <QApplication>
 
@@ -169,8 +168,4 @@ void InstallRecordEditorWindows()
         return EdytujTekstDlugi(tekst, tytul);
     };
     TFormSelectFamily::editFamilyList = [](QWidget* parent) { PokazWlasciwosciPliku(parent, QStringLiteral("Lista")); };
-    TFormSlownikDrzew::taskList = [](QWidget*) { PokazZadania(0, -1); };
-    TFormSlownikDrzew::fileProperties = [](QWidget* parent) { PokazWlasciwosciPliku(parent, QString()); };
-    if (FormSlownikDrzew)
-        FormSlownikDrzew->PolaczEdytoryRekordow();
 }

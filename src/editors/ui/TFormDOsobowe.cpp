@@ -63,7 +63,7 @@ TFormDOsobowe* TFormDOsobowe::instance()
 }
 
 TFormDOsobowe::TFormDOsobowe(QWidget* parent)
-    : ProgramDialog(parent)
+    : RecordEditorDialog(parent)
 {
     if (!FormDOsobowe)
         FormDOsobowe = this;
@@ -406,6 +406,9 @@ void TFormDOsobowe::Buduj()
     BitBtn6->setDefault(true);
     BitBtn7 = new QPushButton(tr("Zamknij"), this);
     BitBtn7->setObjectName(QStringLiteral("BitBtn7"));
+    // The shared Zapisz and Zamknij of the record editors.
+    ButtonZapisz = BitBtn6;
+    ButtonZamknij = BitBtn7;
     BitBtn7->setAutoDefault(false);
     dol->addWidget(LabelID);
     dol->addWidget(LabelDataModyfikacji);
@@ -577,8 +580,8 @@ void TFormDOsobowe::Polacz()
     connect(SpeedButton4, &QToolButton::clicked, this, [&e] { e.DataZDialogu(DatePole::Pogrzeb); });
     connect(SpeedButton5, &QToolButton::clicked, this, [&e] { e.DataZDialogu(DatePole::Pochowek); });
     connect(SpeedButton6, &QToolButton::clicked, this, [&e] { e.EdycjaCeremonialChrzest(); });
-    connect(SpeedButtonPrev, &QToolButton::clicked, this, [&e] { e.SpeedButtonPrevClick(); });
-    connect(SpeedButtonNext, &QToolButton::clicked, this, [&e] { e.SpeedButtonNextClick(); });
+    connect(SpeedButtonPrev, &QToolButton::clicked, this, [this] { SpeedButtonPrevClick(true); });
+    connect(SpeedButtonNext, &QToolButton::clicked, this, [this] { SpeedButtonPrevClick(false); });
     connect(SpeedButtonFormularz, &QToolButton::clicked, this, [&e] { e.PokazFormularzRodzinny(); });
     connect(SpeedButtonTree, &QToolButton::clicked, this, [this] {
         m_editor.PokazDrzewoOsoby(true, SpeedButtonTree->mapToGlobal(QPoint(0, SpeedButtonTree->height())));
@@ -792,7 +795,7 @@ void TFormDOsobowe::Fokus(PersonFocus pole)
 
 void TFormDOsobowe::Zamknij(bool ok)
 {
-    m_zamykanie.zLogiki();
+    // The logic closes without a question (a single-mode save, a follow-up request).
     done(ok ? QDialog::Accepted : QDialog::Rejected);
 }
 
@@ -803,8 +806,15 @@ void TFormDOsobowe::PrzerysujZdjecie()
 
 void TFormDOsobowe::done(int result)
 {
-    if (m_zamykanie.zamknij(m_editor, result))
-        ProgramDialog::done(result);
+    m_editor.Wynik = result == QDialog::Accepted ? 1 : 0;
+    m_editor.PoZamknieciu();
+    RecordEditorDialog::done(result);
+}
+
+void TFormDOsobowe::ZaladujSasiada(int id, int indeks)
+{
+    Q_UNUSED(indeks); // the editor walks the database's own order
+    m_editor.PrzejdzDo(id);
 }
 
 void TFormDOsobowe::FormActivate()
@@ -829,18 +839,19 @@ bool TFormDOsobowe::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
         const bool ctrl = k->modifiers().testFlag(Qt::ControlModifier);
+        // Seen before the focused control (a combo box would take the arrows).
         if (ctrl && k->key() == Qt::Key_Up) {
             if (SpeedButtonPrev->isEnabled())
-                m_editor.SpeedButtonPrevClick();
+                SpeedButtonPrevClick(true);
             return true;
         }
         if (ctrl && k->key() == Qt::Key_Down) {
             if (SpeedButtonNext->isEnabled())
-                m_editor.SpeedButtonNextClick();
+                SpeedButtonPrevClick(false);
             return true;
         }
         if (k->key() == Qt::Key_Escape) {
-            BitBtn7->click();
+            reject();
             return true;
         }
         if (k->key() == Qt::Key_F10) {
@@ -910,5 +921,5 @@ bool TFormDOsobowe::eventFilter(QObject* watched, QEvent* event)
         break;
     default: break;
     }
-    return ProgramDialog::eventFilter(watched, event);
+    return RecordEditorDialog::eventFilter(watched, event);
 }

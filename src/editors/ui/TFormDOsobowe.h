@@ -2,7 +2,7 @@
 
 #include "editors/PersonEditor.h"
 #include "editors/ui/DialogParts.h"
-#include "foundation/ui/ProgramWindow.h"
+#include "editors/ui/RecordEditorWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +21,7 @@ class EditorPictureBox;
 // "Osoba": the modal editor of one person, made once at start. The window
 // only moves values between its controls and the logic (PersonEditor), which
 // holds the state and every rule; tests drive the logic without it.
-class TFormDOsobowe : public ProgramDialog, public PersonEditorView
+class TFormDOsobowe : public RecordEditorDialog, public PersonEditorView
 {
     Q_OBJECT
 
@@ -107,8 +107,7 @@ public:
     QToolButton* SpeedButtonWydruk = nullptr;
     QMenu* PopupMenuWydruk = nullptr;
     QToolButton* SpeedButtonKalkulator = nullptr;
-    QToolButton* SpeedButtonPrev = nullptr;
-    QToolButton* SpeedButtonNext = nullptr;
+    // SpeedButtonPrev and SpeedButtonNext: the shared arrows of RecordEditorDialog.
     QToolButton* SpeedButtonFormularz = nullptr;
     QToolButton* SpeedButtonTree = nullptr;
     QPushButton* BitBtnKopiujDane = nullptr;
@@ -129,6 +128,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // ---- RecordEditorDialog
+    RecordEditorSkeleton& Szkielet() override { return m_editor.Szkielet; }
+    void ZapiszBezZamykania() override { m_editor.ZapiszDane(); }
+    void ZaladujSasiada(int id, int indeks) override;
 
 private:
     void Buduj();
@@ -140,7 +143,6 @@ private:
     void PoZmianieCombo(QComboBox* combo, QString PersonFields::*pole);
     void PokazMenuWydruk();
     PersonEditor m_editor;
-    EditorWindowClosing m_zamykanie;
 };
 
 // The person editor of the run (null before it is made).

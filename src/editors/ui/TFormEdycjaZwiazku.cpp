@@ -52,7 +52,8 @@ void UstawLinie(QLineEdit* e, const QString& tekst)
         e->setText(tekst);
 }
 
-void UstawMemo(QPlainTextEdit* m, const QString& tekst)
+// Only a changed text is set: setting it moves the caret to the start.
+void UstawMemoGdyInne(QPlainTextEdit* m, const QString& tekst)
 {
     QString t = tekst;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -78,7 +79,7 @@ TFormEdycjaZwiazku* TFormEdycjaZwiazku::instance()
 }
 
 TFormEdycjaZwiazku::TFormEdycjaZwiazku(QWidget* parent)
-    : ProgramDialog(parent)
+    : RecordEditorDialog(parent)
 {
     if (!FormEdycjaZwiazku)
         FormEdycjaZwiazku = this;
@@ -429,6 +430,9 @@ void TFormEdycjaZwiazku::Buduj()
     BitBtn6->setDefault(true);
     BitBtn7 = new QPushButton(tr("Zamknij"), this);
     BitBtn7->setObjectName(QStringLiteral("BitBtn7"));
+    // The shared Zapisz and Zamknij of the record editors.
+    ButtonZapisz = BitBtn6;
+    ButtonZamknij = BitBtn7;
     BitBtn7->setAutoDefault(false);
     dol->addWidget(LabelID);
     dol->addWidget(LabelDataModyfikacji);
@@ -629,8 +633,8 @@ void TFormEdycjaZwiazku::Polacz()
         akcje.value(1)->setEnabled(static_cast<bool>(m_editor.Hooks.arkusze));
         PopupMenuWydruk->popup(SpeedButtonWydruk->mapToGlobal(QPoint(0, SpeedButtonWydruk->height())));
     });
-    connect(SpeedButtonPrev, &QToolButton::clicked, this, [&e] { e.SpeedButtonPrevClick(); });
-    connect(SpeedButtonNext, &QToolButton::clicked, this, [&e] { e.SpeedButtonNextClick(); });
+    connect(SpeedButtonPrev, &QToolButton::clicked, this, [this] { SpeedButtonPrevClick(true); });
+    connect(SpeedButtonNext, &QToolButton::clicked, this, [this] { SpeedButtonPrevClick(false); });
     connect(BitBtn6, &QPushButton::clicked, this, [&e] { e.ZapiszDane(); });
     connect(BitBtn7, &QPushButton::clicked, this, [this] { reject(); });
     (void)p;
@@ -705,8 +709,8 @@ void TFormEdycjaZwiazku::PokazPola()
     UstawLinie(EditAtrValue2, p.Atr2V);
     UstawLinie(EditUserID, p.UserID);
     UstawLinie(EditGrupa, p.Grupa);
-    UstawMemo(MemoOpis, p.Opis);
-    UstawMemo(MemoNotatki, p.Notatki);
+    UstawMemoGdyInne(MemoOpis, p.Opis);
+    UstawMemoGdyInne(MemoNotatki, p.Notatki);
     CheckBoxDanePelne->setChecked(p.DaneKompletne);
     CheckBoxDaneZastrzezone->setChecked(p.DaneZastrzezone);
     CheckBoxBezdzietna->setChecked(p.Bezdzietna);
@@ -823,7 +827,7 @@ void TFormEdycjaZwiazku::Fokus(UnionFocus co, UnionDate ktora)
 
 void TFormEdycjaZwiazku::Zamknij(bool ok)
 {
-    m_zamykanie.zLogiki();
+    // The logic closes without a question (a single-mode save, a follow-up request).
     done(ok ? QDialog::Accepted : QDialog::Rejected);
 }
 
@@ -834,8 +838,15 @@ void TFormEdycjaZwiazku::PrzerysujZdjecie()
 
 void TFormEdycjaZwiazku::done(int result)
 {
-    if (m_zamykanie.zamknij(m_editor, result))
-        ProgramDialog::done(result);
+    m_editor.Wynik = result == QDialog::Accepted ? 1 : 0;
+    m_editor.PoZamknieciu();
+    RecordEditorDialog::done(result);
+}
+
+void TFormEdycjaZwiazku::ZaladujSasiada(int id, int indeks)
+{
+    Q_UNUSED(indeks); // the editor walks the database's own order
+    m_editor.PrzejdzDo(id);
 }
 
 void TFormEdycjaZwiazku::FormActivate()
@@ -850,18 +861,19 @@ bool TFormEdycjaZwiazku::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(event);
         const bool ctrl = k->modifiers().testFlag(Qt::ControlModifier);
+        // Seen before the focused control (a combo box would take the arrows).
         if (ctrl && k->key() == Qt::Key_Up) {
             if (SpeedButtonPrev->isEnabled())
-                m_editor.SpeedButtonPrevClick();
+                SpeedButtonPrevClick(true);
             return true;
         }
         if (ctrl && k->key() == Qt::Key_Down) {
             if (SpeedButtonNext->isEnabled())
-                m_editor.SpeedButtonNextClick();
+                SpeedButtonPrevClick(false);
             return true;
         }
         if (k->key() == Qt::Key_Escape) {
-            BitBtn7->click();
+            reject();
             return true;
         }
         if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && WersjaPrzegladarki() &&
@@ -892,5 +904,5 @@ bool TFormEdycjaZwiazku::eventFilter(QObject* watched, QEvent* event)
         break;
     default: break;
     }
-    return ProgramDialog::eventFilter(watched, event);
+    return RecordEditorDialog::eventFilter(watched, event);
 }

@@ -2,7 +2,7 @@
 
 #include "editors/UnionEditor.h"
 #include "editors/ui/DialogParts.h"
-#include "foundation/ui/ProgramWindow.h"
+#include "editors/ui/RecordEditorWindow.h"
 
 class ChildrenModel;
 class DropDownCombo;
@@ -22,7 +22,7 @@ class QToolButton;
 // "Związek": the modal editor of one union, made once at start. The window
 // moves values between its controls and the logic (UnionEditor), which holds
 // the state and every rule.
-class TFormEdycjaZwiazku : public ProgramDialog, public UnionEditorView
+class TFormEdycjaZwiazku : public RecordEditorDialog, public UnionEditorView
 {
     Q_OBJECT
 
@@ -44,8 +44,7 @@ public:
     QLabel* PanelDane2 = nullptr;
     QPushButton* BitBtnDaneMeza = nullptr;
     QPushButton* BitBtnDaneZony = nullptr;
-    QToolButton* SpeedButtonPrev = nullptr;
-    QToolButton* SpeedButtonNext = nullptr;
+    // SpeedButtonPrev and SpeedButtonNext: the shared arrows of RecordEditorDialog.
     QComboBox* ComboBoxRodzajZwiazku = nullptr;
     QFrame* PanelDaty = nullptr;
     QComboBox* ComboBoxMARRYName = nullptr;
@@ -132,6 +131,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // ---- RecordEditorDialog
+    RecordEditorSkeleton& Szkielet() override { return m_editor.Szkielet; }
+    void ZapiszBezZamykania() override { m_editor.ZapiszDane(); }
+    void ZaladujSasiada(int id, int indeks) override;
 
 private:
     void Buduj();
@@ -145,7 +148,6 @@ private:
     QComboBox*& PoleMiejsca(UnionDate ktora);
     UnionEditor m_editor;
     ChildrenModel* m_dzieci = nullptr;
-    EditorWindowClosing m_zamykanie;
     int m_swiadek = 1;
 };
 

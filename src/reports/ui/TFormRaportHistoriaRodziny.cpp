@@ -883,13 +883,12 @@ bool TFormRaportHistoriaRodziny::BitBtn1Click(bool choose)
     if (!Zrodlo)
         Zrodlo = std::make_unique<KVBaza>();
     if (!ZrodloWczytane) {
-        const bool ukryj = UstawieniaGlobalne::UkryjOknoWczytywania;
-        UstawieniaGlobalne::UkryjOknoWczytywania = true;
+        // A copy read for the report alone: no loading window, and the
+        // program keeps its own user field names.
         TDM dm;
-        const bool ok = dm.WczytajBaze(*Zrodlo, plik, true);
-        UstawieniaGlobalne::UkryjOknoWczytywania = ukryj;
-        if (!ok) {
-            orma::showError(GetTekst(7) + QStringLiteral(" : [") + plik + QLatin1Char(']'));
+        QString blad;
+        if (!dm.WczytajBaze(*Zrodlo, plik, true, &blad)) {
+            orma::showError(GetTekst(7) + QStringLiteral(" : [") + plik + QStringLiteral("]\n\n") + blad);
             return false;
         }
         ZrodloWczytane = true;

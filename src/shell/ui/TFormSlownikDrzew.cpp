@@ -899,13 +899,24 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
         baza.SetPulpitDirty(true);
         QString blad;
         TDM& dm = DataModule();
+        // The loading window unless the user turned it off; the login
+        // reminder shows no window but its alert.
+        if (!UstawieniaGlobalne::UkryjOknoWczytywania && !gTrybPrzypomnien)
+            dm.OtworzPostep = [] { return orma::openLoadProgress(); };
         const bool wczytana = dm.WczytajBaze(baza, plik, true, &blad);
+        dm.OtworzPostep = nullptr;
         // The loading window has done its work once the file is read or refused.
         orma::closeLoadProgress();
         if (!wczytana) {
-            if (!blad.isEmpty())
-                orma::showError(GetTekst(7) + plik + QStringLiteral("\n\n") + blad);
+            orma::showError(GetTekst(7) + plik + QStringLiteral("\n\n") + blad);
             return false;
+        }
+        // The names the file gives the user fields become the program's.
+        if (dm.NazwyPol.present) {
+            UstawieniaGlobalne::Pole1 = dm.NazwyPol.names[0];
+            UstawieniaGlobalne::Pole2 = dm.NazwyPol.names[1];
+            UstawieniaGlobalne::Pole3 = dm.NazwyPol.names[2];
+            UstawieniaGlobalne::Pole4 = dm.NazwyPol.names[3];
         }
 
         if (rejestruj) {
@@ -987,8 +998,11 @@ void TFormSlownikDrzew::Zapisz1Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (KopiaPrzedZapisem)
         Twrzkopizapasowpliku1Click(false);
-    DataModule().ZapiszBaze(ProgramDatabase(), gDataFilePath, false, false, false);
+    QString blad;
+    const bool ok = DataModule().ZapiszBaze(ProgramDatabase(), gDataFilePath, false, false, false, &blad);
     QApplication::restoreOverrideCursor();
+    if (!ok)
+        orma::showError(blad);
     UstawTytulOkna();
 }
 
@@ -1001,8 +1015,11 @@ void TFormSlownikDrzew::Zapiszjako1Click()
     if (plik.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = DataModule().ZapiszBaze(ProgramDatabase(), plik, false, false, false);
+    QString blad;
+    const bool ok = DataModule().ZapiszBaze(ProgramDatabase(), plik, false, false, false, &blad);
     QApplication::restoreOverrideCursor();
+    if (!ok)
+        orma::showError(blad);
     // A failed write leaves the open file the current one.
     if (ok) {
         gDataFilePath = QFileInfo(plik).absoluteFilePath();

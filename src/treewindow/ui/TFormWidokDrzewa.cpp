@@ -1,4 +1,5 @@
 #include "treewindow/ui/TFormWidokDrzewa.h"
+#include "treewindow/ui/TFormGenWidok.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -126,9 +127,8 @@ bool przegladarka()
 
 } // namespace
 
-TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : QDialog(parent)
+TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : ProgramDialog(parent)
 {
-    setObjectName(QStringLiteral("FormWidokDrzewa"));
     setWindowTitle(tr("Widok drzewa"));
     m_tytulOkna = windowTitle();
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -847,32 +847,24 @@ void TFormWidokDrzewa::PaintBoxPaint(QPainter& painter)
     DrawBitmap(*Widok(), painter, 0, 0);
 }
 
-void TFormWidokDrzewa::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (m_pierwszePokazanie) {
-        m_pierwszePokazanie = false;
-        FormActivate();
-    }
-}
-
-void TFormWidokDrzewa::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Widok()) {
-        m_akcje.value(QStringLiteral("Rysujgranicestron1"))->setChecked(Widok()->Widok.Ustawienia.RysujGraniceStron);
-        m_nav.MyszNadWykresem = false;
-        PokazLiczbyPokolen();
-    }
-}
-
 void TFormWidokDrzewa::FormActivate()
 {
+    // The window comes to the front again: what may have changed meanwhile.
+    if (!m_pierwszePokazanie) {
+        if (Widok()) {
+            m_akcje.value(QStringLiteral("Rysujgranicestron1"))->setChecked(Widok()->Widok.Ustawienia.RysujGraniceStron);
+            m_nav.MyszNadWykresem = false;
+            PokazLiczbyPokolen();
+        }
+        return;
+    }
+    // Shown for a view.
+    m_pierwszePokazanie = false;
     QString plik = gDataFilePath;
     setWindowTitle(m_tytulOkna + QStringLiteral(" | KV v. ") + QString::fromLatin1(WersjaProgramu)
                    + QStringLiteral(" [") + plik + QLatin1Char(']'));
     const bool viewer = przegladarka();
-    const bool zUstawieniami = static_cast<bool>(ustawieniaDrzewa);
+    const bool zUstawieniami = OknoUstawien != nullptr;
     for (const char* n : {"Edytujustawienia1"})
         m_akcje.value(QString::fromLatin1(n))->setEnabled(zUstawieniami);
     for (const char* n : {"SpeedButtonEdytujDrzewo", "SpeedButtonNaglowek", "SpeedButtonStopka"})
@@ -937,10 +929,15 @@ void TFormWidokDrzewa::Ustawienia1Click(QObject* sender)
     if (!Widok())
         return;
     if (sender) {
-        if (!ustawieniaDrzewa)
+        if (!OknoUstawien)
             return;
         const int tag = sender->property("tag").toInt();
-        if (!ustawieniaDrzewa(*Widok(), tag == 3 || tag == 4 ? tag : 0, this))
+        // The dialog's "Zastosuj" rebuilds this window's chart.
+        OknoUstawien->EdytujUstawieniaWidoku(&Widok()->Widok, false, [this] { Ustawienia1Click(nullptr); });
+        OknoUstawien->UstawStrone(tag == 3 || tag == 4 ? tag : 0);
+        const bool ok = OknoUstawien->exec() == QDialog::Accepted;
+        OknoUstawien->ZwolnijWidok();
+        if (!ok)
             return;
         if (Widok()->Baza)
             Widok()->Baza->SortWidoki();
@@ -989,7 +986,7 @@ void TFormWidokDrzewa::Zapiszwidokdrzewanalilstdrzew1Click()
     m_nav.ZapiszNaKarcieDrzewa();
     m_akcje.value(QStringLiteral("Zapiszwidokdrzewanalilstdrzew1"))->setEnabled(false);
     // The new tree is named in the settings dialog, then stored again.
-    if (ustawieniaDrzewa && Widok()) {
+    if (OknoUstawien && Widok()) {
         Ustawienia1Click(m_przyciski.value(QStringLiteral("SpeedButtonEdytujDrzewo")));
         m_nav.Zapisz();
     }
@@ -1016,7 +1013,7 @@ void TFormWidokDrzewa::UkryjPokalewypanel1Click()
 void TFormWidokDrzewa::reject()
 {
     if (m_zamykanie) {
-        QDialog::reject();
+        ProgramDialog::reject();
         return;
     }
     close();
@@ -1033,14 +1030,14 @@ void TFormWidokDrzewa::closeEvent(QCloseEvent* event)
     // Nothing reaches the view after this: the opener deletes it.
     m_nav.Release();
     m_zamykanie = true;
-    QDialog::closeEvent(event);
+    ProgramDialog::closeEvent(event);
     m_zamykanie = false;
 }
 
 bool TFormWidokDrzewa::eventFilter(QObject* obiekt, QEvent* event)
 {
     if (!isVisible())
-        return QDialog::eventFilter(obiekt, event);
+        return ProgramDialog::eventFilter(obiekt, event);
     const QEvent::Type t = event->type();
     if (t == QEvent::MouseMove && obiekt->isWidgetType()) {
         if (obiekt == m_tree->viewport() || obiekt == m_listaOsob->viewport() || obiekt == m_podsumowanie->viewport())
@@ -1086,7 +1083,7 @@ bool TFormWidokDrzewa::eventFilter(QObject* obiekt, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(obiekt, event);
+    return ProgramDialog::eventFilter(obiekt, event);
 }
 
 TFormWidokDrzewa* FormWidokDrzewa = nullptr;

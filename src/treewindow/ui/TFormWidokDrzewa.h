@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/ProgramWindow.h"
 #include <QHash>
 
 #include <functional>
@@ -24,6 +24,7 @@ class QTreeView;
 class QWidget;
 class StructureTreeModel;
 class TWidokChart;
+class TFormGenWidok;
 class TFormWidokDrzewa;
 
 // The chart area: paints the view's bitmap and hands mouse input to the window.
@@ -48,7 +49,7 @@ private:
 // The tree window: one chart shown modally by the main window's tree
 // commands. Created once at program start; the opener owns the view, binds
 // it (UstawWidok), shows the window and deletes the view after it closed.
-class TFormWidokDrzewa : public QDialog
+class TFormWidokDrzewa : public ProgramDialog
 {
     Q_OBJECT
 
@@ -104,10 +105,11 @@ public:
     // The edition the window adjusts to (the viewer edition hides the editing commands).
     static inline std::function<bool()> wersjaPrzegladarki;
 
+    // The tree settings dialog the settings commands open on the window's
+    // view, given by the program (none: the commands stay disabled).
+    TFormGenWidok* OknoUstawien = nullptr;
+
     // ---- hooks of windows that other parts of the program bring -------------------
-    // The tree settings dialog with its starting page (0 first, 3 header,
-    // 4 footer); true when confirmed. Unset: its commands stay disabled.
-    static inline std::function<bool(TWidokChart&, int strona, QWidget* parent)> ustawieniaDrzewa;
     // The family form for the person; gives the person chosen there or -1.
     static inline std::function<int(int idOsoby, QWidget* parent)> formularzRodzinny;
     // The print and export dialog (pages, chart width and height).
@@ -193,9 +195,7 @@ public:
     static inline bool CentrujPoKliknieciu = false;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* obiekt, QEvent* event) override;
     void reject() override;
 
@@ -209,7 +209,7 @@ private:
     QWidget* BuildToolBar();
     QWidget* BuildRightBar();
     QAction* akcja(QMenu* menu, const QString& nazwa, const QString& tekst, std::function<void()> fn);
-    void FormActivate();
+    void FormActivate() override;
     void ustawPrzyciski();
     void pokazPodsumowanie();
     void wypelnijMenuPokolen(QMenu* menu, bool przodkow);
@@ -266,8 +266,8 @@ extern TFormWidokDrzewa* FormWidokDrzewa;
 // Sets the main window's tree hooks to the tree window (program start,
 // before the main window is made).
 void InstallTreeWindow();
-// The tree settings dialog and the parameter-set dialog reached from the
-// tree window (called by InstallTreeWindow).
+// The parameter-set dialog's hooks into the tree window (called by
+// InstallTreeWindow).
 void InstallTreeSettingsWindows();
 // Binds "Drukuj drzewo ..." of the tree window to the print and export dialog.
 void InstallTreeWindowExports();

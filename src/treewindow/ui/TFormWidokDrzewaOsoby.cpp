@@ -583,17 +583,4 @@ void InstallTreeSettingsWindows()
         if (FormWidokDrzewa && FormWidokDrzewa->Widok())
             FormWidokDrzewa->Nawigacja().ZastosujZestaw(id);
     };
-    TFormWidokDrzewa::ustawieniaDrzewa = [](TWidokChart& widok, int strona, QWidget*) {
-        if (!FormGenWidok)
-            return false;
-        FormGenWidok->EdytujUstawieniaWidoku(&widok.Widok, false);
-        FormGenWidok->UstawStrone(strona);
-        const bool ok = FormGenWidok->exec() == QDialog::Accepted;
-        FormGenWidok->ZwolnijWidok();
-        return ok;
-    };
-    TFormGenWidok::przebudujDrzewo = [] {
-        if (FormWidokDrzewa)
-            FormWidokDrzewa->Ustawienia1Click(nullptr);
-    };
 }

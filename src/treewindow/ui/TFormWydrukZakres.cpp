@@ -32,9 +32,8 @@ void ustawTekst(QComboBox* box, const QString& tekst)
 
 } // namespace
 
-TFormWydrukZakres::TFormWydrukZakres(QWidget* parent) : QDialog(parent)
+TFormWydrukZakres::TFormWydrukZakres(QWidget* parent) : ProgramDialog(parent)
 {
-    setObjectName(QStringLiteral("FormWydrukZakres"));
     setWindowTitle(tr("Wydruk drzewa"));
     auto* glowny = new QVBoxLayout(this);
 
@@ -289,9 +288,8 @@ void TFormWydrukZakres::UstawWydruk(TWidokChart& widok, int typ, int strony, con
     m_rdzen.UstawWydruk(typ, strony, widok.SzerokoscWykresu, widok.WysokoscWykresu);
 }
 
-void TFormWydrukZakres::showEvent(QShowEvent* event)
+void TFormWydrukZakres::FormShow()
 {
-    QDialog::showEvent(event);
     m_rdzen.Aktywacja();
     Odswiez();
 }
@@ -302,14 +300,14 @@ void TFormWydrukZakres::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QDialog::closeEvent(event);
+    ProgramDialog::closeEvent(event);
 }
 
 void TFormWydrukZakres::reject()
 {
     if (!m_rdzen.MoznaZamknac())
         return;
-    QDialog::reject();
+    ProgramDialog::reject();
 }
 
 void TFormWydrukZakres::czytaj()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/ProgramWindow.h"
 
 #include <functional>
 
@@ -18,7 +18,7 @@ class QWidget;
 // once and kept for the whole run; its check boxes and output file keep what
 // the user left between openings. The logic is WydrukZakres; the window maps
 // its controls to it.
-class TFormWydrukZakres : public QDialog
+class TFormWydrukZakres : public ProgramDialog
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ public:
     static inline std::function<void(const QString& path)> otworzPlik;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 

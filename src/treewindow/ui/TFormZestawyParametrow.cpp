@@ -69,9 +69,8 @@ const char* const FormatyTytulu[] = {"[Imię]",
 
 } // namespace
 
-TFormZestawyParametrow::TFormZestawyParametrow(QWidget* parent) : QDialog(parent)
+TFormZestawyParametrow::TFormZestawyParametrow(QWidget* parent) : ProgramDialog(parent)
 {
-    setObjectName(QStringLiteral("FormZestawyParametrow"));
     setWindowTitle(tr("Zestawy parametrów dla drzew"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(900, 620);

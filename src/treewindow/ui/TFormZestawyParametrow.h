@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/ProgramWindow.h"
 #include <QHash>
 #include <QPixmap>
 
@@ -25,7 +25,7 @@ class ZestawParametrow;
 // deleted; every change is written to zestawy.xml at once. It also holds
 // the built-in background textures (ZnajdzTeksture) and the box-title
 // formats (PodajFormatTytulu).
-class TFormZestawyParametrow : public QDialog
+class TFormZestawyParametrow : public ProgramDialog
 {
     Q_OBJECT
 

@@ -113,3 +113,59 @@ TEST_F(PersonEditorWindow, ControlsFollowTheFields)
     EXPECT_FALSE(o->Zmarla);
     EXPECT_TRUE(MessageScript::failures().isEmpty());
 }
+
+// Esc, the close button and Ctrl+arrows on unsaved edits ask the shared
+// question; a Yes that saves a single-record editor closes it once, accepted.
+TEST_F(PersonEditorWindow, UnsavedEditsAskBeforeClosingOrMoving)
+{
+    struct Case {
+        const char* name;
+        bool pojedyncza;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        Button answer;
+        bool saved;
+        bool open;
+        int loadedId;
+        int result;
+    };
+    const Case cases[] = {
+        {"Esc, Cancel: stays with the edit", true, Qt::Key_Escape, Qt::NoModifier, Button::Cancel, false, true, 11,
+         QDialog::Rejected},
+        {"Esc, No: closes without saving", true, Qt::Key_Escape, Qt::NoModifier, Button::No, false, false, 11,
+         QDialog::Rejected},
+        {"Esc, Yes, single record: saved, closed accepted", true, Qt::Key_Escape, Qt::NoModifier, Button::Yes, true,
+         false, 11, QDialog::Accepted},
+        {"Esc, Yes, list: saved, closed", false, Qt::Key_Escape, Qt::NoModifier, Button::Yes, true, false, 11,
+         QDialog::Rejected},
+        {"Ctrl+Down, Cancel: stays on the person", false, Qt::Key_Down, Qt::ControlModifier, Button::Cancel, false,
+         true, 11, QDialog::Rejected},
+        {"Ctrl+Down, Yes: saved, the next person", false, Qt::Key_Down, Qt::ControlModifier, Button::Yes, true, true,
+         17, QDialog::Rejected},
+        {"Ctrl+Down, No: the next person, unsaved", false, Qt::Key_Down, Qt::ControlModifier, Button::No, false, true,
+         17, QDialog::Rejected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDaneOsoby* o = ProgramDatabase().FindOsoba(11);
+        o->SetRareText(TDaneOsoby::PoleGrupa, QString());
+        TFormDOsobowe& e = *m_editor;
+        e.setResult(QDialog::Rejected);
+        e.show();
+        e.PokazOsobe(*o, 10, c.pojedyncza, false);
+        e.EditGrupa->setText(QStringLiteral("Rodzina"));
+        ASSERT_TRUE(e.BitBtn6->isEnabled());
+
+        MessageScript::push(c.answer);
+        QKeyEvent k(QEvent::KeyPress, c.key, c.mods);
+        QApplication::sendEvent(e.EditGrupa, &k);
+
+        EXPECT_TRUE(MessageScript::failures().isEmpty());
+        EXPECT_EQ(o->Grupa(), c.saved ? QStringLiteral("Rodzina") : QString());
+        EXPECT_EQ(e.isVisible(), c.open);
+        EXPECT_EQ(e.result(), c.result);
+        if (c.open)
+            EXPECT_EQ(e.LabelID->text().contains(QString::number(c.loadedId)), true) << e.LabelID->text().toStdString();
+        e.hide();
+    }
+}

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -222,4 +223,43 @@ TEST_F(UnionWindows, MovingSelectsTheUnionInTheMainWindowList)
     QApplication::sendEvent(e.BitBtn7, &ctrlDol);
     EXPECT_EQ(odswiezone, QList<int>{6});
     UnionEditor::OdswiezListeZwiazkow = zapamietane;
+}
+
+// Esc on unsaved edits asks the shared question; a Yes that saves a union
+// opened alone closes the editor once, accepted.
+TEST_F(UnionWindows, EscapeOnUnsavedEditsAsksTheCloseQuestion)
+{
+    struct Case {
+        const char* name;
+        Button answer;
+        bool saved;
+        bool open;
+        int result;
+    };
+    const Case cases[] = {
+        {"Cancel: stays with the edit", Button::Cancel, false, true, QDialog::Rejected},
+        {"No: closes without saving", Button::No, false, false, QDialog::Rejected},
+        {"Yes: saved, closed accepted", Button::Yes, true, false, QDialog::Accepted},
+    };
+    TFormEdycjaZwiazku& e = *TFormEdycjaZwiazku::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRodzina* z = ProgramDatabase().FindZwiazek(5);
+        z->Notatki.clear();
+        e.setResult(QDialog::Rejected);
+        e.show();
+        e.ShowZwiazek(5, true);
+        e.MemoNotatki->setPlainText(QStringLiteral("Ślub w Krakowie"));
+        ASSERT_TRUE(e.BitBtn6->isEnabled());
+
+        MessageScript::push(c.answer);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(e.MemoNotatki, &esc);
+
+        EXPECT_TRUE(MessageScript::failures().isEmpty()) << MessageScript::failures().join('\n').toStdString();
+        EXPECT_EQ(z->Notatki, c.saved ? QStringLiteral("Ślub w Krakowie") : QString());
+        EXPECT_EQ(e.isVisible(), c.open);
+        EXPECT_EQ(e.result(), c.result);
+        e.hide();
+    }
 }

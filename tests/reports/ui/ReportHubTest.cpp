@@ -16,6 +16,7 @@
 #include "datafile/TDM.h"
 #include "platform/IniFile.h"
 #include "reports/ReportCanvas.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "reports/ui/TFormRaportHistoriaRodziny.h"
 
 namespace {
@@ -218,7 +219,10 @@ TEST_F(Hub, ImportPageMessagesAndNoChangeOnFailure)
         }
         z.ID = 10;
         TDM dm;
+        // The other file names its first user field its own way.
+        UstawieniaGlobalne::Pole1 = QStringLiteral("Herb innego pliku");
         ASSERT_TRUE(dm.ZapiszBaze(z, dir.filePath(QStringLiteral("inny.kv")), false, false, false));
+        UstawieniaGlobalne::Pole1 = QStringLiteral("Herb");
     }
     TFormRaportHistoriaRodziny hub;
     hub.Tryb = 3;
@@ -243,7 +247,10 @@ TEST_F(Hub, ImportPageMessagesAndNoChangeOnFailure)
     hub.RadioButton4->setChecked(true);
     hub.CheckBoxUsun->setChecked(true);
     hub.BitBtn2Click();
+    // One message, with the reason.
+    ASSERT_EQ(orma::MessageScript::texts().size(), 1);
     EXPECT_TRUE(orma::MessageScript::texts().last().contains(QStringLiteral(" : [") + zly + QLatin1Char(']')));
+    EXPECT_TRUE(orma::MessageScript::texts().last().contains(QStringLiteral("Błędna struktura pliku XML")));
     EXPECT_EQ(baza.GetOsobaCount(false), 1);
     EXPECT_FALSE(hub.Zaimportowano);
 
@@ -259,6 +266,9 @@ TEST_F(Hub, ImportPageMessagesAndNoChangeOnFailure)
         << orma::MessageScript::texts()[0].toStdString();
     EXPECT_TRUE(hub.Zaimportowano);
     EXPECT_EQ(gBaza, &baza);
+    // The file read for the import leaves the program's field names alone.
+    EXPECT_EQ(UstawieniaGlobalne::Pole1, QStringLiteral("Herb"));
+    UstawieniaGlobalne::Pole1.clear();
 }
 
 TEST_F(Hub, FamilyFormPage)

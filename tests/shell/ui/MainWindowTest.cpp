@@ -294,6 +294,58 @@ TEST_F(ShellTest, OpenMissingAndKv8Conversion)
               "Nie można zmienić rozszerzenia pliku. Plik z takim rozszerzeniem już został utworzony.");
 }
 
+// The data module hands every failure back; the main window shows each one
+// once, after "cannot load", and makes the file's user field names the
+// program's only when the file opened.
+TEST_F(ShellTest, OpenAndSaveFailuresAreShownOnceAndTheFileGivesItsFieldNames)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = Start();
+    UstawieniaGlobalne::Pole1 = QStringLiteral("program");
+    struct Case {
+        const char* name;
+        QByteArray text;
+        const char* reason; // in the shown text, after the path
+    };
+    const Case cases[] = {
+        {"not XML", "To nie jest plik danych.", "Błędna struktura pliku XML ["},
+        {"another root", "<UstawieniaKV8 ID=\"1\"/>", "Błędna struktura pliku XML ["},
+        {"a value that is no number",
+         "<BazaKVKorvex ID=\"1\" Wersja=\"2\" UserAtr=\"\" Pole1=\"Herb\"><Osoby><Osoba ID=\"x\"/></Osoby>"
+         "</BazaKVKorvex>",
+         "nie jest liczbą całkowitą"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString plik = Path(QStringLiteral("zly.kv"));
+        WriteAll(plik, c.text);
+        orma::MessageScript::reset();
+        EXPECT_FALSE(w.OtworzPlikDanych(plik, 0, true));
+        const QStringList shown = orma::MessageScript::texts();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.first().startsWith(GetTekst(7) + plik + QStringLiteral("\n\n"))) << shown.first().toStdString();
+        EXPECT_TRUE(shown.first().contains(QString::fromUtf8(c.reason))) << shown.first().toStdString();
+        EXPECT_EQ(UstawieniaGlobalne::Pole1, QStringLiteral("program"));
+    }
+
+    const QString plik = Path(QStringLiteral("dobry.kv"));
+    WriteAll(plik, "<BazaKVKorvex ID=\"1\" Wersja=\"2\" UserAtr=\"\" Pole1=\"Herb\"></BazaKVKorvex>");
+    orma::MessageScript::reset();
+    ASSERT_TRUE(w.OtworzPlikDanych(plik, 0, true));
+    EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+    EXPECT_EQ(UstawieniaGlobalne::Pole1, QStringLiteral("Herb"));
+
+    // A save that cannot be written: shown once, the database still unsaved.
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("katalog.kv"))));
+    gDataFilePath = Path(QStringLiteral("katalog.kv"));
+    ProgramDatabase().MarkModified();
+    w.Zapisz1Click();
+    EXPECT_EQ(orma::MessageScript::texts(), QStringList{DataModule().LastError});
+    EXPECT_FALSE(DataModule().LastError.isEmpty());
+    EXPECT_TRUE(ProgramDatabase().IsModified());
+    UstawieniaGlobalne::Pole1.clear();
+}
+
 TEST_F(ShellTest, MissingPortableFileIsNoSuccess)
 {
     TFormSlownikDrzew& w = Start(QStringLiteral("RUDEZIRO"));

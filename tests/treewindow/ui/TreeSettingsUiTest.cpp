@@ -64,7 +64,6 @@ protected:
         TFormGenWidok::wybierzCzcionkeDialog = m_czcionka;
         TFormGenWidok::wybierzKolorDialog = m_kolor;
         TFormGenWidok::wybierzZdjecieDialog = m_zdjecie;
-        TFormGenWidok::przebudujDrzewo = {};
         ClearZestawyParametrow(ListaZestawowParametrow);
         ListaZestawowParametrow = m_lista;
         OstatnieIdZestawu = m_id;
@@ -110,10 +109,10 @@ TEST_F(TreeSettingsUiTest, NewViewHidesApplyAndSavesANewView)
     EXPECT_EQ(control<QComboBox>(gen.get(), "Typ")->currentIndex(), 3);
     EXPECT_TRUE(control<QRadioButton>(gen.get(), "SrodekPion")->isChecked());
     // No name: the message, the tab "Ogólne" and no view.
-    gen->Strony()->setCurrentIndex(2);
+    gen->PageControl1->setCurrentIndex(2);
     EXPECT_FALSE(gen->ZastosujUstawienia(false));
     EXPECT_EQ(MessageScript::texts().last(), QStringLiteral("Podaj nazwę drzewa!"));
-    EXPECT_EQ(gen->Strony()->currentIndex(), 0);
+    EXPECT_EQ(gen->PageControl1->currentIndex(), 0);
     EXPECT_EQ(gen->Widok(), nullptr);
     edit("Nazwa")->setText(QStringLiteral("Nowe drzewo"));
     EXPECT_TRUE(gen->ZastosujUstawienia(false));
@@ -151,10 +150,16 @@ TEST_F(TreeSettingsUiTest, ExistingViewFailsValidationWithoutChangesThenApplies)
     edit("Szerokosc")->setText(QStringLiteral("50"));
     control<QComboBox>(gen.get(), "Typ")->setCurrentIndex(6);
     edit("PrzeM")->setText(QStringLiteral("-3"));
+    // "Zastosuj" rebuilds through the caller's callback given with the view.
     int przebudowy = 0;
-    TFormGenWidok::przebudujDrzewo = [&] { ++przebudowy; };
+    gen->EdytujUstawieniaWidoku(&w, false, [&] { ++przebudowy; });
+    edit("WysNag")->setText(QStringLiteral("40"));
+    edit("Nazwa")->setText(QStringLiteral("Zmieniona"));
+    control<QCheckBox>(gen.get(), "MaksSzerokosc")->setChecked(false);
+    edit("Szerokosc")->setText(QStringLiteral("50"));
+    control<QComboBox>(gen.get(), "Typ")->setCurrentIndex(6);
+    edit("PrzeM")->setText(QStringLiteral("-3"));
     EXPECT_TRUE(gen->ZastosujUstawienia(true));
-    TFormGenWidok::przebudujDrzewo = {};
     EXPECT_EQ(przebudowy, 1);
     EXPECT_EQ(w.Nazwa, QStringLiteral("Zmieniona"));
     EXPECT_EQ(w.Ustawienia.SzerokoscOrg, -50);
@@ -200,11 +205,11 @@ TEST_F(TreeSettingsUiTest, TitlePageDefaultsAndSettingsForAllViews)
     EXPECT_EQ(control<QPlainTextEdit>(gen.get(), "MetrykaText")->toPlainText().split(QLatin1Char('\n')).size(), 18);
     edit("MetrykaTytul")->setText(QStringLiteral("Ród"));
     baza.SetModified(false);
-    gen->Strony()->setCurrentIndex(0);
+    gen->PageControl1->setCurrentIndex(0);
     gen->ZapiszDlaWszystkich();
     EXPECT_FALSE(baza.IsModified());
     EXPECT_TRUE(a->Ustawienia.MetrykaTytul.isEmpty());
-    gen->Strony()->setCurrentIndex(4);
+    gen->PageControl1->setCurrentIndex(4);
     gen->ZapiszDlaWszystkich();
     EXPECT_EQ(a->Ustawienia.MetrykaTytul, QStringLiteral("Ród"));
     EXPECT_TRUE(baza.IsModified());
@@ -287,16 +292,16 @@ TEST_F(TreeSettingsUiTest, ArrowsStepTheTitlePageNumbersWithinTheirRange)
     EXPECT_DOUBLE_EQ(wartosc("PrzeT"), 2.4);
     // Held between 0 and 100, shown with two decimals.
     edit("WysP")->setText(QStringLiteral("0"));
-    gen->KrokLiczby(QStringLiteral("WysP"), false);
+    gen->KrokLiczby(gen->WysP, false);
     EXPECT_DOUBLE_EQ(wartosc("WysP"), 0.0);
     EXPECT_EQ(edit("WysP")->text().size(), 4);
     edit("SzerStrony")->setText(QStringLiteral("100"));
-    gen->KrokLiczby(QStringLiteral("SzerStrony"), true);
+    gen->KrokLiczby(gen->SzerStrony, true);
     EXPECT_DOUBLE_EQ(wartosc("SzerStrony"), 100.0);
     // Each of the seven numbers has its arrows.
     for (const char* n : {"PrzeT", "PrzeTS", "PrzeS", "PrzeM", "PrzesP", "WysP", "SzerStrony"}) {
-        EXPECT_TRUE(gen->Kontrolka(QString::fromLatin1(n) + QStringLiteral("Gora"))) << n;
-        EXPECT_TRUE(gen->Kontrolka(QString::fromLatin1(n) + QStringLiteral("Dol"))) << n;
+        EXPECT_TRUE(gen->findChild<QToolButton*>(QString::fromLatin1(n) + QStringLiteral("Gora"))) << n;
+        EXPECT_TRUE(gen->findChild<QToolButton*>(QString::fromLatin1(n) + QStringLiteral("Dol"))) << n;
     }
 }
 
@@ -310,7 +315,7 @@ TEST_F(TreeSettingsUiTest, HiddenControlsStayHiddenAndAreStoredAsTheyStand)
     for (const char* n : {"BitBtnResetuj", "Dol", "Lewo", "Prawo", "UkladPionowoPoziomy", "UkladPionowoPoziomySingle",
                           "LabelUkladOpis", "DrzewoPrzodkow", "DrzewoPotomkow", "ButtonOblicz", "SzerokoscEtykiety",
                           "LiczbaLiniiOpisu", "GroupBoxWyswietlajZdjecie", "PokazRodzenstwo"})
-        EXPECT_FALSE(gen->Kontrolka(QString::fromLatin1(n))->isVisibleTo(gen.get())) << n;
+        EXPECT_FALSE(gen->findChild<QWidget*>(QString::fromLatin1(n))->isVisibleTo(gen.get())) << n;
     EXPECT_TRUE(control<QPushButton>(gen.get(), "BitBtnZapisz")->isVisibleTo(gen.get()));
     // "Resetuj" does nothing.
     edit("Nazwa")->setText(QStringLiteral("Inna"));
@@ -321,10 +326,10 @@ TEST_F(TreeSettingsUiTest, HiddenControlsStayHiddenAndAreStoredAsTheyStand)
     QComboBox* typ = control<QComboBox>(gen.get(), "Typ");
     typ->setCurrentIndex(4);
     gen->ZmianaTypu(false);
-    EXPECT_FALSE(gen->Kontrolka(QStringLiteral("LiczbaLiniiOpisu"))->isEnabled());
+    EXPECT_FALSE(gen->LiczbaLiniiOpisu->isEnabled());
     typ->setCurrentIndex(3);
     gen->ZmianaTypu(false);
-    EXPECT_TRUE(gen->Kontrolka(QStringLiteral("LiczbaLiniiOpisu"))->isEnabled());
+    EXPECT_TRUE(gen->LiczbaLiniiOpisu->isEnabled());
 
     // Not taken from the view: the layout boxes are stored off.
     EXPECT_TRUE(gen->ZastosujUstawienia(true));
@@ -348,13 +353,12 @@ TEST_F(TreeSettingsUiTest, ApplyRebuildsUnderTheWaitCursor)
 {
     TWidok w;
     w.Nazwa = QStringLiteral("Widok");
-    gen->EdytujUstawieniaWidoku(&w, false);
-    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
     int ksztalt = -1;
-    TFormGenWidok::przebudujDrzewo = [&] {
+    gen->EdytujUstawieniaWidoku(&w, false, [&] {
         if (const QCursor* c = QGuiApplication::overrideCursor())
             ksztalt = c->shape();
-    };
+    });
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(gen->ZastosujUstawienia(true));
     EXPECT_EQ(ksztalt, Qt::WaitCursor);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabWidget>
@@ -17,11 +19,14 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include "chart/RysujWidok.h"
 #include "chart/TWidokChart.h"
+#include "chart/TrybWyjscia.h"
 #include "datafile/EditorLookups.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "treewindow/ui/StructureTreeModel.h"
+#include "treewindow/ui/TFormGenWidok.h"
 #include "treewindow/ui/TFormWidokDrzewa.h"
 
 using namespace orma::test;
@@ -266,4 +271,55 @@ TEST_F(TreeWindowUiTest, StateImageClickTogglesABranch)
     EXPECT_FALSE(node(Ela)->Element->Widoczny);
     EXPECT_TRUE(okno->Nawigacja().Zmieniony);
     okno->Nawigacja().Zmieniony = false;
+}
+
+// The header's size changed in the tree settings as a user changes it (the
+// dialog answered by the script): the window rebuilds its chart, and the
+// header is drawn at the new size.
+TEST_F(TreeWindowUiTest, TreeSettingsChangeTheHeaderOfTheRebuiltChart)
+{
+    TFormGenWidok ustawienia;
+    okno->OknoUstawien = &ustawienia;
+    TWidokChart& w = show(1, Borys, [](TWidok& v) {
+        v.Nazwa = QStringLiteral("Zielińscy");
+        v.Ustawienia.NaglowekR = true;
+        v.Ustawienia.NaglowekT = QStringLiteral("Ród Zielińskich");
+        v.Ustawienia.NagSize = 24;
+    });
+    const auto rozmiarNaglowka = [&w] {
+        ChartOutput ekran;
+        w.Widok.Ustawienia.RysujWszystko = true;
+        const ChartScene scena = RysujWidok(w, ekran, 0, 0, 1.0, true);
+        w.Widok.Ustawienia.RysujWszystko = false;
+        for (const SceneItem& item : scena.items) {
+            const auto* t = std::get_if<SceneText>(&item);
+            if (t && t->text == QStringLiteral("Ród Zielińskich"))
+                return t->size;
+        }
+        return -1.0;
+    };
+    ASSERT_EQ(rozmiarNaglowka(), 24.0);
+
+    QString pokazany;
+    orma::MessageAnswer odpowiedz;
+    odpowiedz.button = orma::Button::Ok;
+    odpowiedz.act = [&pokazany](QDialog& d) {
+        auto& dialog = static_cast<TFormGenWidok&>(d);
+        pokazany = dialog.NaglowekSize->text();
+        dialog.NaglowekSize->setText(QStringLiteral("40"));
+        dialog.BitBtnZapisz->click();
+    };
+    orma::MessageScript::push(odpowiedz);
+    okno->Przycisk(QStringLiteral("SpeedButtonNaglowek"))->click();
+    EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
+    EXPECT_EQ(pokazany, QStringLiteral("24"));
+    EXPECT_EQ(w.Widok.Ustawienia.NagSize, 40);
+    EXPECT_EQ(ustawienia.Widok(), nullptr); // the window's view is its own again
+    EXPECT_EQ(rozmiarNaglowka(), 40.0);
+
+    // Cancelled: nothing changes.
+    orma::MessageScript::push(orma::Button::Cancel);
+    okno->Przycisk(QStringLiteral("SpeedButtonNaglowek"))->click();
+    EXPECT_EQ(w.Widok.Ustawienia.NagSize, 40);
+    okno->hide();
 }
