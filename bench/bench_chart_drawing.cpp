@@ -10,7 +10,9 @@
 #include "chart/SceneOutputs.h"
 #include "chart/TextMeasurer.h"
 #include "chart/TrybWyjscia.h"
+#include "foundation/FileHelpers.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -142,29 +144,52 @@ void BM_SceneToPicture(benchmark::State& state)
 }
 BENCHMARK(BM_SceneToPicture)->Unit(benchmark::kMillisecond);
 
+// The lines the HTML and SVG sinks wrote, in a file as the chart exports
+// write them (one text, lines ended by CR LF, the file replaced whole): the
+// user's wait ends with the file on disk. Its size goes to "bytes".
+void writeLines(benchmark::State& state, const QString& path, const QString& first, const QString& last)
+{
+    QStringList lines;
+    lines << first;
+    lines += ListaHTML;
+    lines += ListaRysowania;
+    lines << last;
+    if (!WriteTextFile(lines.join(QStringLiteral("\r\n")), path, false))
+        state.SkipWithError("the file was not written");
+}
+
 void BM_SceneToHtml(benchmark::State& state)
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.html"));
     for (auto _ : state) {
         SetHtmlMode();
         ChartScene scene;
         drawChart(scene);
         HtmlSink().write(scene);
         ClearOutputMode();
-        benchmark::DoNotOptimize(ListaHTML.size());
+        writeLines(state, path, QStringLiteral("<html><body>"), QStringLiteral("</body></html>"));
     }
+    state.counters["bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK(BM_SceneToHtml)->Unit(benchmark::kMillisecond);
 
 void BM_SceneToSvg(benchmark::State& state)
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.svg"));
     for (auto _ : state) {
         SetSvgMode();
         ChartScene scene;
         drawChart(scene);
         SvgSink().write(scene);
         ClearOutputMode();
-        benchmark::DoNotOptimize(ListaRysowania.size());
+        writeLines(state, path,
+                   QStringLiteral("<?xml version=\"1.0\"?>\r\n<svg width=\"20000\" height=\"4600\" version=\"1.1\" "
+                                  "xmlns=\"http://www.w3.org/2000/svg\">"),
+                   QStringLiteral("</svg>"));
     }
+    state.counters["bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK(BM_SceneToSvg)->Unit(benchmark::kMillisecond);
 
