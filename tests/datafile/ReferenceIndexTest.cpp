@@ -9,6 +9,7 @@
 #include "model/MiejscaIndex.h"
 #include "model/ReferenceIndex.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace orma::test;
@@ -198,6 +199,12 @@ void deletePerson(KVBaza& b, int id)
 }
 
 using Step = std::function<void(KVBaza&)>;
+
+// A use of the place names the record.
+bool usesName(const TMiejsce& m, int id)
+{
+    return std::any_of(m.Odwolania.begin(), m.Odwolania.end(), [id](const TMiejsceOdw& u) { return u.IdObiektu == id; });
+}
 
 } // namespace
 
@@ -482,13 +489,7 @@ TEST_F(ReferenceIndexTest, AfterEditsTheRecordsHeardAreReadAndOnlyPartsWalk)
          [](KVBaza& b) { return !b.FindZwiazek(FirstUnion + 9)->HasDziecko(44, true); }, false, true, false},
         {"a place use added", 45,
          [](KVBaza& b) { b.Miejsca[0]->AddOdw(1, 45, -1); },
-         [](KVBaza& b) {
-             for (const TMiejsceOdw& u : b.Miejsca[0]->Odwolania)
-                 if (u.IdObiektu == 45)
-                     return false;
-             return true;
-         },
-         false, false, false},
+         [](KVBaza& b) { return !usesName(*b.Miejsca[0], 45); }, false, false, false},
         {"a place use copied in", 46,
          [](KVBaza& b) {
              TMiejsceOdw u;
@@ -496,13 +497,7 @@ TEST_F(ReferenceIndexTest, AfterEditsTheRecordsHeardAreReadAndOnlyPartsWalk)
              u.IdObiektu = 46;
              b.Miejsca[0]->Odwolania.append(u);
          },
-         [](KVBaza& b) {
-             for (const TMiejsceOdw& u : b.Miejsca[0]->Odwolania)
-                 if (u.IdObiektu == 46)
-                     return false;
-             return true;
-         },
-         false, false, true},
+         [](KVBaza& b) { return !usesName(*b.Miejsca[0], 46); }, false, false, true},
     };
     for (const Case& c : cases) {
         KVBaza b;
@@ -530,10 +525,7 @@ TEST_F(ReferenceIndexTest, AfterEditsTheRecordsHeardAreReadAndOnlyPartsWalk)
         EXPECT_TRUE(c.cleared(b)) << c.name;
         EXPECT_EQ(probedPerson->IdMatkaCh == -1, c.personsWalked) << c.name;
         EXPECT_EQ(probedUnion->SwMID == -1, c.unionsWalked) << c.name;
-        bool probeLeft = false;
-        for (const TMiejsceOdw& u : unused->Odwolania)
-            probeLeft = probeLeft || u.IdObiektu == c.target;
-        EXPECT_EQ(!probeLeft, c.placesWalked) << c.name;
+        EXPECT_EQ(!usesName(*unused, c.target), c.placesWalked) << c.name;
         EXPECT_NE(b.HeldReferenceIndex(), nullptr) << c.name;
         gBaza = &baza;
     }
