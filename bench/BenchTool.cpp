@@ -11,7 +11,11 @@
 //   orma_bench_tool import-memory FILE
 //     starts Ormadesk offscreen without a file, imports the GEDCOM file FILE
 //     through the import window into the empty database, as a user does, and
-//     prints the same sizes for the import.
+//     prints the same sizes for the import;
+//   orma_bench_tool bare-parse FILE
+//     for bench_datafile_load's BM_BareParse: prints "ready", waits for a
+//     line on its input, has the XML library read and parse FILE once in
+//     this fresh process and free it, and prints "done" (or "failed").
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +26,8 @@
 #include <QTimer>
 
 #include <malloc.h>
+
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -120,6 +126,25 @@ int importMemory(const QString& file)
     return 0;
 }
 
+// One parse in a process whose heap holds nothing else, between the lines
+// its caller times.
+int bareParse(const char* file)
+{
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        return 1;
+    bool parsed = false;
+    {
+        pugi::xml_document doc;
+        parsed = bool(doc.load_file(file));
+    }
+    std::printf(parsed ? "done\n" : "failed\n");
+    std::fflush(stdout);
+    return parsed ? 0 : 1;
+}
+
 bool writeGedcomFile(const QString& file)
 {
     QFile out(file);
@@ -131,15 +156,19 @@ bool writeGedcomFile(const QString& file)
 
 int main(int argc, char** argv)
 {
-    const char* const commands[] = {"write-family-file", "open-memory", "write-gedcom-file", "import-memory"};
+    const char* const commands[] = {"write-family-file", "open-memory", "write-gedcom-file", "import-memory",
+                                    "bare-parse"};
     if (argc != 3 || std::none_of(std::begin(commands), std::end(commands),
                                   [&](const char* c) { return std::strcmp(argv[1], c) == 0; })) {
         std::fprintf(stderr,
                      "usage: %s write-family-file FILE | open-memory FILE | write-gedcom-file FILE"
-                     " | import-memory FILE\n",
+                     " | import-memory FILE | bare-parse FILE\n",
                      argv[0]);
         return 2;
     }
+    if (std::strcmp(argv[1], "bare-parse") == 0)
+        return bareParse(argv[2]); // nothing of the program set up: the library alone
+
     InitProcessEnvironment();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string home = orma::test::makeTemporaryHome();

@@ -10,7 +10,9 @@
 #include "chart/SceneOutputs.h"
 #include "chart/TextMeasurer.h"
 #include "chart/TrybWyjscia.h"
+#include "foundation/FileHelpers.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -143,29 +145,53 @@ void BM_SceneToPicture(benchmark::State& state)
 }
 BENCHMARK(BM_SceneToPicture)->Unit(benchmark::kMillisecond);
 
+// The lines the HTML and SVG sinks wrote, in a file as the chart exports
+// write them (one text, lines ended by CR LF, the file replaced whole): the
+// user's wait ends with the file on disk. Its size goes to "bytes".
+void writeLines(benchmark::State& state, const ChartOutput& out, const QString& path, const QString& first,
+                const QString& last)
+{
+    QStringList lines;
+    lines << first;
+    lines += out.ListaHTML;
+    lines += out.ListaRysowania;
+    lines << last;
+    if (!WriteTextFile(lines.join(QStringLiteral("\r\n")), path, false))
+        state.SkipWithError("the file was not written");
+}
+
 void BM_SceneToHtml(benchmark::State& state)
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.html"));
     for (auto _ : state) {
         ChartOutput html;
         html.SetHtmlMode();
         ChartScene scene;
         drawChart(scene);
         HtmlSink(html).write(scene);
-        benchmark::DoNotOptimize(html.ListaHTML.size());
+        writeLines(state, html, path, QStringLiteral("<html><body>"), QStringLiteral("</body></html>"));
     }
+    state.counters["bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK(BM_SceneToHtml)->Unit(benchmark::kMillisecond);
 
 void BM_SceneToSvg(benchmark::State& state)
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.svg"));
     for (auto _ : state) {
         ChartOutput svg;
         svg.SetSvgMode();
         ChartScene scene;
         drawChart(scene);
         SvgSink(svg).write(scene);
-        benchmark::DoNotOptimize(svg.ListaRysowania.size());
+        writeLines(state, svg, path,
+                   QStringLiteral("<?xml version=\"1.0\"?>\r\n<svg width=\"20000\" height=\"4600\" version=\"1.1\" "
+                                  "xmlns=\"http://www.w3.org/2000/svg\">"),
+                   QStringLiteral("</svg>"));
     }
+    state.counters["bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK(BM_SceneToSvg)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,14 @@
 // The places map page of the generated 100,000-person database: its 1,000
 // places with all their uses (about 340,000) listed in the page, the map
-// library embedded; under 3 s. The page's size is reported.
+// library embedded, and the page written to its file as the map panel writes
+// it before showing it (UTF-8, the file replaced whole); under 3 s. The
+// page's size is reported.
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "BenchDatabase.h"
 #include "commands/PlacesMapPage.h"
@@ -37,12 +41,15 @@ void BM_PlacesMapPage(benchmark::State& state)
     u.typMiejsc = -2;
     u.biblioteka.skrypt = czytaj("/usr/share/javascript/leaflet/leaflet.min.js");
     u.biblioteka.styl = czytaj("/usr/share/javascript/leaflet/leaflet.css");
-    qint64 bajty = 0;
+    QTemporaryDir folder;
+    const QString plik = folder.filePath(QStringLiteral("mapa.html"));
     for (auto _ : state) {
-        const QString strona = orma::commands::GenerujMapeMiejsc(b, u);
-        bajty = strona.toUtf8().size();
-        benchmark::DoNotOptimize(strona.size());
+        if (!orma::commands::ZapiszStroneMapy(orma::commands::GenerujMapeMiejsc(b, u), plik)) {
+            state.SkipWithError("the page was not written");
+            break;
+        }
     }
+    const qint64 bajty = QFileInfo(plik).size();
     long long uzycia = 0;
     for (int i = 0; i < b.GetMiejsceCount(false); ++i)
         uzycia += b.GetMiejsceItem(i, false)->GetOdwCount();

@@ -9,10 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -83,14 +85,35 @@ private:
 };
 
 // The library's own reading of a file: its bytes read into one buffer and
-// parsed in place, as the open does, and the document freed.
+// parsed in place, as the open does, and the document freed; the reference
+// the open is weighed against. Each run is one parse in a fresh process of
+// the benchmarks' helper (orma_bench_tool bare-parse), started outside the
+// clock and timed from the line that sets it going to the line it answers:
+// in this process the figure swung from 107 to 420 ms with what the heap
+// held from the runs before (memory at hand or memory to be mapped anew),
+// which moved the ratio of the same open between 2.2 and 4.6 times.
 void BM_BareParse(benchmark::State& state)
 {
     const Fixture& f = fixture();
-    const std::string path = QFile::encodeName(f.file).toStdString();
+    const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/orma_bench_tool");
     for (auto _ : state) {
-        pugi::xml_document doc;
-        if (!doc.load_file(path.c_str())) {
+        state.PauseTiming();
+        QProcess child;
+        child.start(tool, {QStringLiteral("bare-parse"), f.file});
+        if (!child.waitForStarted(-1) || !child.waitForReadyRead(-1) || !child.readLine().startsWith("ready")) {
+            state.SkipWithError("the helper did not start");
+            return;
+        }
+        state.ResumeTiming();
+        child.write("go\n");
+        child.waitForBytesWritten(-1);
+        while (!child.canReadLine() && child.waitForReadyRead(-1)) {
+        }
+        const QByteArray answer = child.readLine();
+        state.PauseTiming();
+        child.waitForFinished(-1);
+        state.ResumeTiming();
+        if (!answer.startsWith("done")) {
             state.SkipWithError("the file could not be parsed");
             return;
         }

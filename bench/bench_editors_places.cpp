@@ -1,6 +1,7 @@
 // The place editor on the generated 100,000-person database with its 1,000
-// places: renaming a place that hundreds of persons, unions and events name,
-// the place index rebuilt afterwards (under 300 ms); loading the editor with
+// places: renaming a place that thousands of persons, unions and events name
+// (the town of a large parish: "uses"), the place index rebuilt afterwards
+// (under 300 ms); loading the editor with
 // its seven address lists over all places (under 20 ms); reading 100,000
 // clipboard texts in the two coordinate formats (under 100 ms).
 
@@ -15,10 +16,24 @@
 
 namespace {
 
+// The place the rename renames.
+constexpr int RenamedPlace = 7;
+
 KVBaza& database()
 {
     static KVBaza* baza = [] {
         KVBaza& b = orma::bench::GeneratedProgramDatabase();
+        b.RebuildMiejscaIndex();
+        // The renamed place is the birth place of every 25th person, the
+        // ceremony place of every 10th union and the place of every 50th
+        // event, besides its own share.
+        const QString nazwa = b.GetMiejsceItem(RenamedPlace, false)->Nazwa;
+        for (int i = 0; i < b.Osoby.Count(); i += 25)
+            b.Osoby.At(i)->Miejsceur = nazwa;
+        for (int i = 0; i < b.Zwiazki.Count(); i += 10)
+            b.Zwiazki.At(i)->Ceremonia1.MiejsceCeremonii = nazwa;
+        for (int i = 0; i < b.Zdarzenia.Count(); i += 50)
+            b.Zdarzenia.At(i)->Miejsce = nazwa;
         b.RebuildMiejscaIndex();
         return &b;
     }();
@@ -29,7 +44,7 @@ void BM_RenamePlace(benchmark::State& state)
 {
     KVBaza& b = database();
     orma::MessageScriptScope skrypt;
-    TMiejsce* m = b.GetMiejsceItem(7, false);
+    TMiejsce* m = b.GetMiejsceItem(RenamedPlace, false);
     if (!m) {
         state.SkipWithError("no places");
         return;

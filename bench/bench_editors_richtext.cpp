@@ -1,8 +1,8 @@
 // The rich-text documents at their largest: a generated 100-page monograph
-// (600 paragraphs, 10 tables, 20 pictures of about 2 MB each) read, written
-// and exported as the HTML fragment with its JPEG pictures; the memory a read
-// takes against the file's size; and the symbol picker's "All" grid scrolled
-// one page per frame.
+// (600 paragraphs, 10 tables, 20 pictures of about 2 MB each, "picture_MB")
+// read, written and exported as the HTML fragment with its JPEG pictures; the
+// memory a read takes against the file's size; and the symbol picker's "All"
+// grid scrolled one page per frame.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
@@ -19,17 +20,19 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QWindow>
 
 #include "editors/ui/TFormInsertSymbol.h"
 #include "platform/RichTextDocument.h"
 
 namespace {
 
-// A photograph-like picture whose JPEG is about 2 MB.
+// A photograph-like picture whose JPEG is about 2 MB (a scan of a document
+// at its full size: 2,000 by 1,500 pixels of fine grain).
 QByteArray twoMegabytePicture()
 {
     static const QByteArray bytes = [] {
-        QImage image(1600, 1200, QImage::Format_RGB32);
+        QImage image(2000, 1500, QImage::Format_RGB32);
         QRandomGenerator rng(7);
         for (int y = 0; y < image.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -115,6 +118,7 @@ void BM_ReadMonograph(benchmark::State& state)
         peakGrowth = std::max(peakGrowth, heapInUse() - before);
     }
     state.counters["file_MB"] = double(f.size) / (1 << 20);
+    state.counters["picture_MB"] = double(twoMegabytePicture().size()) / (1 << 20);
     state.counters["memory_per_file"] = double(peakGrowth) / double(f.size);
 }
 BENCHMARK(BM_ReadMonograph)->Unit(benchmark::kMillisecond);
@@ -145,20 +149,50 @@ void BM_HtmlFragmentWithPictures(benchmark::State& state)
 }
 BENCHMARK(BM_HtmlFragmentWithPictures)->Unit(benchmark::kMillisecond);
 
-// One frame: the grid moved down a page and painted.
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// One frame, as the user waits for it: the grid moved down a page and the
+// window's events processed, which paints the moved grid (the scroll asks
+// for the paint; the event loop does it). The window is shown and exposed
+// first, as on the screen: a window not yet exposed paints nothing.
+// "paints_per_frame" says the frames were painted.
 void BM_SymbolGridPageScroll(benchmark::State& state)
 {
     TFormInsertSymbol picker;
     picker.ShowFor(nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (!(picker.windowHandle() && picker.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    picker.dg->viewport()->installEventFilter(&counter);
     QScrollBar* bar = picker.dg->verticalScrollBar();
     for (auto _ : state) {
         int next = bar->value() + bar->pageStep();
         if (next > bar->maximum())
             next = 0;
         bar->setValue(next);
-        picker.dg->viewport()->repaint();
+        QCoreApplication::processEvents();
     }
+    picker.dg->viewport()->removeEventFilter(&counter);
+    if (counter.paints < state.iterations())
+        state.SkipWithError("the grid was not painted every frame");
     state.counters["rows"] = picker.model()->rowCount();
+    state.counters["paints_per_frame"] = double(counter.paints) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     picker.hide();
 }
 BENCHMARK(BM_SymbolGridPageScroll)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,14 @@
 // The union editor on the generated 100,000-person database: showing a
 // union with 12 children (target under 30 ms), and adding one child chosen in
-// the picker with every check the choice runs (under 50 ms).
+// the picker, the picker's list of every person built and sorted as its
+// window builds it when it opens, with every check the choice runs (under
+// 50 ms).
 
 #include <benchmark/benchmark.h>
 
 #include "BenchDatabase.h"
 #include "datafile/FamilyLinks.h"
+#include "editors/PersonPicker.h"
 #include "editors/UnionEditor.h"
 #include "foundation/Messages.h"
 #include "model/TRodzina.h"
@@ -59,13 +62,24 @@ int candidate(const TRodzina& z)
     return -1;
 }
 
+// The user's wait from "Wybierz z listy" to the child in the union: the
+// picker opens and builds its list of every person in its order (the window
+// keeps one picker, and with it its order, between uses), the user's choice
+// is taken as the window takes a row, and the choice is checked and added.
 void BM_AddChildFromPicker(benchmark::State& state)
 {
     orma::MessageScriptScope script;
     TRodzina& z = union12();
     const int id = candidate(z);
+    static PersonPicker picker;
     OknaOsob okna;
-    okna.wybierzOsoby = [id](bool, bool, bool) { return QList<int>{id}; };
+    okna.wybierzOsoby = [id](bool kobiety, bool mezczyzni, bool jedna) {
+        picker.SetPlecFilter(kobiety, mezczyzni);
+        picker.SetupMode(PersonPicker::TrybOsoby, jedna);
+        picker.FillOsoby(database());
+        picker.Wybierz({picker.RowOfId(id)});
+        return picker.WybraneId;
+    };
     for (auto _ : state) {
         if (WybierzDzieci(database(), z, okna) != id) {
             state.SkipWithError("the child was not added");
@@ -75,6 +89,7 @@ void BM_AddChildFromPicker(benchmark::State& state)
         z.RemoveDziecko(z.FindDziecko(id));
         state.ResumeTiming();
     }
+    state.counters["rows"] = picker.RowCount();
 }
 BENCHMARK(BM_AddChildFromPicker)->Unit(benchmark::kMillisecond);
 

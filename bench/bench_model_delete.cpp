@@ -15,7 +15,8 @@
 // (the figure is of all 100): the index made as the open makes it, then
 // each time edits that name other persons and add a person, then the delete
 // of a person the edits did not name (named:0) or of one they named
-// (named:1, which walks the lists the edits reached).
+// (named:1: the delete reads what the index names and the records the
+// edits wrote the person into, so both cost what refers to the person).
 
 #include <benchmark/benchmark.h>
 

@@ -19,20 +19,25 @@ namespace {
 
 constexpr int ZadaniaCount = 10000;
 
+// Family names on every third person and every second union.
+void nameFamilies(KVBaza& b)
+{
+    const QStringList rodziny = {QStringLiteral("Kowalscy"), QStringLiteral("Nowakowie"),
+                                 QStringLiteral("Wiśniewscy;Kowalscy"), QStringLiteral("Zielińscy")};
+    for (int i = 0; i < b.Osoby.Count(); i += 3)
+        b.Osoby.At(i)->SetRareText(TDaneOsoby::PoleGrupa, rodziny.at(i % rodziny.size()));
+    for (int i = 0; i < b.Zwiazki.Count(); i += 2)
+        b.Zwiazki.At(i)->GRUPA = rodziny.at(i % rodziny.size());
+}
+
 KVBaza& database()
 {
     static KVBaza* baza = [] {
         KVBaza& b = ProgramDatabase();
         orma::bench::generate(b);
         gBaza = &b;
-        // Family names on every third person and every second union, and
-        // the tasks, some of them tied to persons.
-        const QStringList rodziny = {QStringLiteral("Kowalscy"), QStringLiteral("Nowakowie"),
-                                     QStringLiteral("Wiśniewscy;Kowalscy"), QStringLiteral("Zielińscy")};
-        for (int i = 0; i < b.Osoby.Count(); i += 3)
-            b.Osoby.At(i)->SetRareText(TDaneOsoby::PoleGrupa, rodziny.at(i % rodziny.size()));
-        for (int i = 0; i < b.Zwiazki.Count(); i += 2)
-            b.Zwiazki.At(i)->GRUPA = rodziny.at(i % rodziny.size());
+        // The family names, and the tasks, some of them tied to persons.
+        nameFamilies(b);
         for (int i = 0; i < ZadaniaCount; ++i) {
             KVTodoItem z;
             z.ID = b.NextId();
@@ -64,13 +69,24 @@ void BM_OpenCitationEditor(benchmark::State& state)
 }
 BENCHMARK(BM_OpenCitationEditor)->Unit(benchmark::kMillisecond);
 
+// Removing "Kowalscy" from every family field that names it, as the user
+// waits for it when deleting the family: each run finds the names as the
+// first did (put back outside the clock), so every run removes it from
+// about 17,000 persons and 20,000 unions ("removed"); a run after the first
+// would otherwise find nothing left to remove.
 void BM_RemoveFamilyReferences(benchmark::State& state)
 {
     KVBaza& b = database();
-    // Every field is split and joined again whether or not it names the
-    // family, so removing a name no longer present costs the same walk.
-    for (auto _ : state)
-        benchmark::DoNotOptimize(FamilyNames::UsunOdwolania(b, QStringLiteral("Kowalscy")));
+    int removed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        nameFamilies(b);
+        state.ResumeTiming();
+        removed = FamilyNames::UsunOdwolania(b, QStringLiteral("Kowalscy"));
+    }
+    if (removed == 0)
+        state.SkipWithError("nothing was removed");
+    state.counters["removed"] = removed;
 }
 BENCHMARK(BM_RemoveFamilyReferences)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,9 @@
 // The chart printouts on the 9-generation descendant chart of the chart
 // family: about 100 A4 sheets (the growth of the peak resident size is a
 // counter, to show it does not follow the sheet count), the chart on one
-// page, 10 pages to PNG at 150 dpi, the graphic HTML; and a 1,000-person
-// frames report (2 × 5 frames a page, avatars).
+// page, 10 pages to PNG at 150 dpi (the chart drawn to the pages, then the
+// pages to pictures), the graphic HTML; and a 1,000-person frames report
+// (2 × 5 frames a page, each person's own picture in the frame).
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "chart/TWidokChart.h"
 #include "chart/UkladWidoku.h"
 #include "datafile/RaportWydruk.h"
+#include "model/TZdjecie.h"
 #include "platform/Folders.h"
 #include "platform/PdfLib.h"
 #include "treewindow/EksportWidoku.h"
@@ -137,11 +139,15 @@ void BM_DziesiecStronDoPng150(benchmark::State& state)
     TWidokChart& w = chart9();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("dziesiec.pdf"));
-    DrzewoDoPdf(w, nullptr, pdf, skalaDlaArkuszy(w, 10), QStringLiteral("A4"), true, true, true);
     const QString png = dir.filePath(QStringLiteral("strona.png"));
+    const double skala = skalaDlaArkuszy(w, 10);
     int liczba = 0;
-    for (auto _ : state)
+    // As the export makes them: the chart drawn to its pages in a PDF of
+    // their own, then each page made a picture.
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DrzewoDoPdf(w, nullptr, pdf, skala, QStringLiteral("A4"), true, true, true));
         benchmark::DoNotOptimize(StronyPdfDoPlikow(pdf, png, PdfLib::Png, 150, liczba));
+    }
     state.counters["pages"] = liczba;
 }
 BENCHMARK(BM_DziesiecStronDoPng150)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -164,10 +170,44 @@ void BM_HtmlGraficzny(benchmark::State& state)
 }
 BENCHMARK(BM_HtmlGraficzny)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The persons of the frames report: the last 1,000 of the family's
+// database, outside the chart's tree (so the chart benchmarks draw no
+// pictures), each with a photograph of its own (a 360 by 480 JPEG) as its
+// default multimedia item.
+int osobyZeZdjeciami(ChartFamily& f)
+{
+    static QTemporaryDir folder;
+    static const int pierwsza = [&f] {
+        const int od = ChartPierwszeId + ChartOsobyCount - 1000;
+        QImage zdjecie(360, 480, QImage::Format_RGB32);
+        for (int i = 0; i < 1000; ++i) {
+            TDaneOsoby* o = f.baza.FindOsoba(od + i);
+            if (!o)
+                continue;
+            for (int y = 0; y < zdjecie.height(); ++y) {
+                auto* linia = reinterpret_cast<QRgb*>(zdjecie.scanLine(y));
+                for (int x = 0; x < zdjecie.width(); ++x)
+                    linia[x] = qRgb((x + i) & 255, (y * 3 + i) & 255, ((x ^ y) + 7 * i) & 255);
+            }
+            auto* z = new TZdjecie;
+            z->ID = 900001 + i;
+            z->Plik = folder.filePath(QStringLiteral("osoba_%1.jpg").arg(o->Id));
+            z->Typ = TZdjecie::TypZdjecie;
+            zdjecie.save(z->Plik, "JPEG", 85);
+            f.baza.AddZdjecie(z);
+            o->Zdjecia.append(z->ID);
+            o->IdZdjecieDomyslne = z->ID;
+        }
+        return od;
+    }();
+    return pierwsza;
+}
+
 void BM_RaportRamek1000(benchmark::State& state)
 {
     ChartFamily& f = chartFamily();
     awatary();
+    const int pierwsza = osobyZeZdjeciami(f);
     RaportWydruk raport;
     raport.SetTytul(QStringLiteral("Osoby"));
     RaportItem linia;
@@ -175,10 +215,13 @@ void BM_RaportRamek1000(benchmark::State& state)
     linia.Text = QStringLiteral("Osoba z listy raportu");
     raport.Kolumny << linia;
     RaportWydruk grupa;
+    int zeZdjeciem = 0;
     for (int i = 0; i < 1000; ++i) {
         RaportItem item;
-        item.Id = ChartPierwszeId + i;
+        item.Id = pierwsza + i;
         grupa.Kolumny << item;
+        const TDaneOsoby* o = f.baza.FindOsoba(item.Id);
+        zeZdjeciem += o && o->IdZdjecieDomyslne != -1 ? 1 : 0;
     }
     OpcjeRamekRaportu opcje;
     QTemporaryDir dir;
@@ -189,6 +232,7 @@ void BM_RaportRamek1000(benchmark::State& state)
         benchmark::DoNotOptimize(wynik.strony);
     }
     state.counters["pages"] = wynik.strony;
+    state.counters["pictures"] = zeZdjeciem;
     state.counters["bytes"] = static_cast<double>(QFileInfo(plik).size());
 }
 BENCHMARK(BM_RaportRamek1000)->Unit(benchmark::kMillisecond)->Iterations(2);

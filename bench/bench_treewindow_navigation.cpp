@@ -1,12 +1,18 @@
 // The tree window's costs on the chart family: a refresh (OdswiezWidok) of
 // the 9-generation descendant chart in a 1920 x 1080 paint box at 100, 50
-// and 25 % and at the fit-to-window scale, in the middle of the chart, with the boxes on screen as a
-// counter; the paint of the paint box, which only copies the bitmap; and
-// binding the 12-generation chart (the structure tree filled).
+// and 25 % and at the fit-to-window scale, in the layout a new view has
+// (generations as rows, each couple side by side), scrolled to where the
+// chart fills the window most (the last generations' crowd: the frame the
+// user waits longest for), with the boxes on screen as a counter; the
+// paint of the
+// paint box, which only copies the bitmap; and binding the 12-generation
+// chart (the structure tree filled).
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+
+#include <algorithm>
 #include <QPainter>
 
 #include <map>
@@ -35,7 +41,6 @@ TWidokChart& chart(int pokolenia)
     if (!w) {
         ChartFamily& f = chartFamily();
         w = std::make_unique<TWidokChart>(descendantView(f));
-        w->Widok.Ustawienia.OrientacjaGrafuDrzewa = 5;
         w->Widok.Ustawienia.Skala = 100;
         if (pokolenia > 0)
             w->Widok.MaxPotomkow = pokolenia;
@@ -77,20 +82,36 @@ void BM_OdswiezWidok9Pokolen(benchmark::State& state)
     nav.OdswiezWidok(QStringLiteral("Resize"), true);
     const int skala = static_cast<int>(state.range(0));
     nav.ZmienSkale(skala == 0 ? 1 : skala, false);
-    // The middle of the chart.
+    // Where the window shows the most boxes, looked for in steps of a
+    // quarter of the window over the whole chart.
     TUstawiniaWidoku& u = w.Widok.Ustawienia;
-    w.ScrollX = w.SzerokoscWykresu / 2 - NawigacjaWidoku::PrzeliczSkale(Szerokosc, true, u.Skala) / 2;
-    w.ScrollY = w.WysokoscWykresu / 2 - NawigacjaWidoku::PrzeliczSkale(Wysokosc, true, u.Skala) / 2;
+    const double s = u.Skala / 100.0;
+    const int szerokoscOkna = static_cast<int>(Szerokosc / s);
+    const int wysokoscOkna = static_cast<int>(Wysokosc / s);
+    const auto okno = [&](int x, int y) { return ChartRect{x, y, x + szerokoscOkna, y + wysokoscOkna}; };
+    int najwiecej = -1;
+    int najlepszeX = 0;
+    int najlepszeY = 0;
+    for (int y = 0; y == 0 || y + wysokoscOkna <= w.WysokoscWykresu + wysokoscOkna / 4; y += std::max(1, wysokoscOkna / 4)) {
+        for (int x = 0; x == 0 || x + szerokoscOkna <= w.SzerokoscWykresu + szerokoscOkna / 4;
+             x += std::max(1, szerokoscOkna / 4)) {
+            const int n = boxesOnScreen(w.Korzen, u, okno(x, y));
+            if (n > najwiecej) {
+                najwiecej = n;
+                najlepszeX = x;
+                najlepszeY = y;
+            }
+        }
+    }
+    w.ScrollX = najlepszeX;
+    w.ScrollY = najlepszeY;
     nav.OgraniczPrzesuniecie();
     for (auto _ : state) {
         nav.OdswiezWidok(QStringLiteral("bench"), false);
         benchmark::DoNotOptimize(w.Bitmapa.constBits());
     }
-    const double s = u.Skala / 100.0;
-    const ChartRect okno{w.ScrollX, w.ScrollY, w.ScrollX + static_cast<int>(Szerokosc / s),
-                         w.ScrollY + static_cast<int>(Wysokosc / s)};
     state.counters["scale"] = u.Skala;
-    state.counters["boxes_drawn"] = boxesOnScreen(w.Korzen, u, okno);
+    state.counters["boxes_drawn"] = boxesOnScreen(w.Korzen, u, okno(w.ScrollX, w.ScrollY));
     state.counters["chart_persons"] = w.Widok.LiczbaOsob;
     nav.Release();
 }

@@ -5,6 +5,8 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <vector>
+
 namespace {
 
 // The date type keeps its own copy of the interface language code, set at start.
@@ -74,4 +76,147 @@ int CompareTextOnThisThread(const QString& a, const QString& b)
         own.model = &model;
     }
     return own.collator.compare(a, b);
+}
+
+// ---- the first level's ranks ----------------------------------------------------------
+
+namespace {
+
+// The units ranked, in the order they are placed: plain letters first, so
+// that they stand for their classes, then digits, the other signs of
+// US-ASCII, and Latin-1 and Latin Extended-A (the soft hyphen, which the
+// collation ignores, left out).
+std::vector<char16_t> rankedCandidates()
+{
+    std::vector<char16_t> units;
+    for (char16_t u = u'a'; u <= u'z'; ++u)
+        units.push_back(u);
+    for (char16_t u = u'0'; u <= u'9'; ++u)
+        units.push_back(u);
+    for (char16_t u = 0x20; u <= 0x7E; ++u) {
+        if (!(u >= u'a' && u <= u'z') && !(u >= u'0' && u <= u'9'))
+            units.push_back(u);
+    }
+    for (char16_t u = 0xA0; u < TextPrimaryRanks::Units; ++u) {
+        if (u != 0xAD)
+            units.push_back(u);
+    }
+    return units;
+}
+
+} // namespace
+
+TextPrimaryRanks::TextPrimaryRanks(const QCollator& collator)
+{
+    if (collator.ignorePunctuation() || collator.numericMode())
+        return; // signs, or runs of digits, would not weigh one unit each
+    const auto cmp = [&collator](const QString& a, const QString& b) { return collator.compare(a, b); };
+    const QString low = QStringLiteral("a");
+    const QString high = QStringLiteral("z");
+    // How the first-level weights of two units compare, told by texts whose
+    // second unit decides only when the first ones weigh the same: -1, 0 or
+    // 1, or 2 when the answers disagree (the unit is not one weight).
+    const auto order = [&](char16_t x, char16_t y) {
+        const QString a(QChar{x});
+        const QString b(QChar{y});
+        const bool less = cmp(a + high, b + low) < 0;
+        const bool greater = cmp(b + high, a + low) < 0;
+        return less && greater ? 2 : less ? -1 : greater ? 1 : 0;
+    };
+
+    // Classes of units of one weight, lowest first, each under the unit
+    // that made it.
+    struct Class
+    {
+        char16_t first;
+        std::vector<char16_t> units;
+    };
+    std::vector<Class> classes;
+    for (char16_t u : rankedCandidates()) {
+        size_t from = 0;
+        size_t to = classes.size();
+        bool placed = false;
+        while (from < to && !placed) {
+            const size_t mid = (from + to) / 2;
+            switch (order(u, classes[mid].first)) {
+            case -1:
+                to = mid;
+                break;
+            case 1:
+                from = mid + 1;
+                break;
+            case 0:
+                classes[mid].units.push_back(u);
+                placed = true;
+                break;
+            default:
+                placed = true; // left unranked
+                break;
+            }
+        }
+        if (!placed)
+            classes.insert(classes.begin() + std::ptrdiff_t(from), Class{u, {u}});
+    }
+    if (classes.size() < 2)
+        return;
+
+    // A unit that weighs more than one weight (a ligature standing for two
+    // letters) or none can still fall into a class by the answers above;
+    // such a unit fails one of these, and goes unranked with its class when
+    // it made the class. The rank of a unit must tell the first level of
+    // every text it begins: it weighs less than its class's unit followed by
+    // the lowest unit, and more than the class below followed by the highest.
+    const QString lowest(QChar{classes.front().first});
+    const QString highest(QChar{classes.back().first});
+    const auto single = [&](size_t k, char16_t u) {
+        const QString a(QChar{u});
+        const QString first(QChar{classes[k].first});
+        if (u != classes[k].first && !(cmp(a, first + lowest) < 0 && cmp(first, a + lowest) < 0))
+            return false;
+        if (k + 1 < classes.size() && !(cmp(a + highest, QString(QChar{classes[k + 1].first})) < 0))
+            return false;
+        if (k > 0 && !(cmp(a, QString(QChar{classes[k - 1].first}) + highest) > 0))
+            return false;
+        return true;
+    };
+    quint8 rank = 0;
+    std::vector<char16_t> ranked;
+    for (size_t k = 0; k < classes.size() && rank < 255; ++k) {
+        if (!single(k, classes[k].first))
+            continue;
+        ++rank;
+        for (char16_t u : classes[k].units) {
+            if (single(k, u)) {
+                m_ranks[u] = rank;
+                ranked.push_back(u);
+            }
+        }
+    }
+
+    // Two units the collation weighs together (a contraction, as "l·" is)
+    // weigh otherwise than each alone; a unit the collation ignores wholly
+    // stands between them and keeps them apart, so two units weighed alone
+    // compare equal with and without it. The second unit of a pair that does
+    // not goes unranked.
+    std::vector<char16_t> together;
+    for (char16_t x : ranked) {
+        for (char16_t y : ranked) {
+            const QChar pair[2] = {QChar(x), QChar(y)};
+            const QChar apart[3] = {QChar(x), QChar(0x01), QChar(y)};
+            if (collator.compare(QStringView(pair, 2), QStringView(apart, 3)) != 0)
+                together.push_back(y);
+        }
+    }
+    for (char16_t y : together)
+        m_ranks[y] = 0;
+}
+
+const TextPrimaryRanks& TextPrimaryRanks::ForLists()
+{
+    if (englishInterface()) {
+        static const TextPrimaryRanks en(makeCollator(true, Qt::CaseSensitive));
+        return en;
+    }
+    static const TextPrimaryRanks pl(makeCollator(false, Qt::CaseSensitive));
+    return pl;
 }

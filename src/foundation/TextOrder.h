@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 class QCollator;
 
 // Order of texts in lists and sorts: the interface language's collation
@@ -19,3 +21,32 @@ QCollator OwnTextCollator();
 // compare on several threads at once (a collator is not to be used by
 // several threads at once).
 int CompareTextOnThisThread(const QString& a, const QString& b);
+
+// The first level of the lists' collation for the common Latin units (the
+// letters of Latin-1 and Latin Extended-A, digits, spaces and signs): a small
+// rank for each unit, read from the collation itself, equal for units the
+// collation tells apart only by case or marks. Two texts made of such units
+// whose ranks differ at some place order as their ranks at the first such
+// place; the collation says the same, so a sort can decide most comparisons
+// from the ranks and ask the collator only when the ranks are alike all
+// along. A unit whose weight does not fit one rank (one that stands for two
+// letters, or none, or is weighed together with the unit before it) has
+// rank 0, and texts holding it go to the collator.
+class TextPrimaryRanks
+{
+public:
+    static constexpr char16_t Units = 0x180;
+
+    // Read from the collator's first level; no unit is ranked when the
+    // collator ignores signs or orders digits as numbers.
+    explicit TextPrimaryRanks(const QCollator& collator);
+
+    // The ranks of the lists' collation (TextCollator) in force.
+    static const TextPrimaryRanks& ForLists();
+
+    // 1 to 255, or 0 for a unit left to the collator.
+    quint8 Rank(char16_t unit) const { return unit < Units ? m_ranks[unit] : 0; }
+
+private:
+    std::array<quint8, Units> m_ranks{};
+};

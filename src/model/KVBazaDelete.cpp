@@ -383,33 +383,54 @@ private:
             owned(m_miejsca.at(i)->Zdjecia, none, none);
     }
 
-    // Calls `clear` for each record of the list that may keep an id or link
-    // of what goes: with the index, those it files under the keys `keys`
-    // names (each once); without, or when a value of the keys may have come
-    // into a field since the index was made, every record of the list.
-    template <class T, class Keys, class Clear>
-    void forEachRecord(ReferenceIndex::Kind kind, const OwnedList<T>& list, Keys keys, Clear clear)
+    // The records of one kind that may keep an id or link the keys `keys`
+    // names: those the index files under the keys, and those a value of the
+    // keys was heard in since it was made (each once). False when the list
+    // must be walked instead: no index, or a value heard where the index
+    // cannot tell the record (in a part of one of this kind, unless the
+    // caller asks for no parts, or too much).
+    template <class T, class Keys>
+    bool namedRecords(ReferenceIndex::Kind kind, Keys keys, std::vector<T*>& named, bool withParts = true)
     {
-        if (m_index) {
-            std::vector<quint64> asked;
-            keys([&asked](quint64 key) { asked.push_back(key); });
-            std::vector<quint64> values(asked.size());
-            std::transform(asked.begin(), asked.end(), values.begin(), &ReferenceIndex::HeardAs);
-            if (!m_index->listener.HeardAny(values)) {
-                std::vector<T*> named;
-                QSet<const void*> seen;
-                for (quint64 key : asked) {
-                    m_index->ForEach(key, [&](ReferenceIndex::Kind k, void* record) {
-                        if (k == kind && !seen.contains(record)) {
-                            seen.insert(record);
-                            named.push_back(static_cast<T*>(record));
-                        }
-                    });
-                }
-                for (T* r : named)
-                    clear(*r);
-                return;
+        if (!m_index)
+            return false;
+        std::vector<quint64> asked;
+        keys([&asked](quint64 key) { asked.push_back(key); });
+        std::vector<quint64> values(asked.size());
+        std::transform(asked.begin(), asked.end(), values.begin(), &ReferenceIndex::HeardAs);
+        const ReferenceWrites::Sightings heard = m_index->listener.Where(values);
+        if (heard.everywhere
+            || (withParts && heard.inUnionParts && kind == ReferenceIndex::Kind::Zwiazek)
+            || (withParts && heard.inPlaceParts && kind == ReferenceIndex::Kind::Miejsce))
+            return false;
+        QSet<const void*> seen;
+        const auto take = [&](ReferenceIndex::Kind k, void* record) {
+            if (k == kind && !seen.contains(record)) {
+                seen.insert(record);
+                named.push_back(static_cast<T*>(record));
             }
+        };
+        for (quint64 key : asked)
+            m_index->ForEach(key, take);
+        // A place heard outside every record filed (a copy an editor keeps,
+        // a record not in a list) is no record a delete clears.
+        for (const void* at : heard.records)
+            m_index->ForEachRecordAt(at, take);
+        return true;
+    }
+
+    // Calls `clear` for each record of the list that may keep an id or link
+    // of what goes: the named records when the index names them, else every
+    // record of the list.
+    template <class T, class Keys, class Clear>
+    void forEachRecord(ReferenceIndex::Kind kind, const OwnedList<T>& list, Keys keys, Clear clear,
+                       bool walk = false)
+    {
+        std::vector<T*> named;
+        if (!walk && namedRecords(kind, keys, named)) {
+            for (T* r : named)
+                clear(*r);
+            return;
         }
         for (const auto& r : list)
             clear(*r);
@@ -470,25 +491,21 @@ private:
         };
 
         if (personsGo || unionsGo || mediaGo || eventsGo || citationsGo) {
+            // A person's cached spouse is the other spouse of one of its
+            // unions: those who list the unions of the persons that go (a
+            // child entry makes no spouse, so what was heard in one does not
+            // matter here).
+            std::vector<TRodzina*> spousesUnions;
+            const bool walkPersons =
+                personsGo && m_index && !namedRecords(Kind::Zwiazek, personKeys, spousesUnions, false);
             const auto keys = [&, this](auto&& named) {
                 personKeys(named);
                 unionKeys(named);
                 idKeys(m_zdjecia, Target::Zdjecie, named);
                 idKeys(m_zdarzenia, Target::Zdarzenie, named);
                 idKeys(m_odwolania, Target::Odwolanie, named);
-                // A person's cached spouse is the other spouse of one of its
-                // unions: those who list the unions of the persons that go.
-                if (m_index && personsGo) {
-                    std::vector<int> ids;
-                    personKeys([&](quint64 key) {
-                        m_index->ForEach(key, [&](Kind k, void* record) {
-                            if (k == Kind::Zwiazek)
-                                ids.push_back(static_cast<TRodzina*>(record)->ID);
-                        });
-                    });
-                    for (int id : ids)
-                        named(ReferenceIndex::IdKey(Target::Zwiazek, id));
-                }
+                for (const TRodzina* z : spousesUnions)
+                    named(ReferenceIndex::IdKey(Target::Zwiazek, z->ID));
             };
             forEachRecord<TDaneOsoby>(Kind::Osoba, m_baza.Osoby, keys, [&, this](TDaneOsoby& o) {
                 if (personsGo) {
@@ -510,7 +527,7 @@ private:
                     zdarzenia.scrub(o.Zdarzenia);
                 if (citationsGo)
                     odwolania.scrub(o.Odwolania);
-            });
+            }, walkPersons);
         }
         if (personsGo || mediaGo || eventsGo || citationsGo) {
             const auto keys = [&, this](auto&& named) {
@@ -756,13 +773,15 @@ public:
     using Target = ReferenceIndex::Target;
     using Kind = ReferenceIndex::Kind;
 
-    explicit Filer(std::vector<ReferenceIndex::Entry>& entries)
+    Filer(std::vector<ReferenceIndex::Entry>& entries, std::vector<ReferenceIndex::Span>& spans)
         : m_entries(entries)
+        , m_spans(spans)
     {
     }
 
     void file(TDaneOsoby& o)
     {
+        span(Kind::Osoba, o);
         id(Kind::Osoba, &o, Target::Osoba, o.IdMatkaCh);
         id(Kind::Osoba, &o, Target::Osoba, o.IdOjciecCh);
         link(Kind::Osoba, &o, Target::WskaznikOsoby, o.MatkaChOsoba);
@@ -777,6 +796,7 @@ public:
     }
     void file(TRodzina& z)
     {
+        span(Kind::Zwiazek, z);
         for (int osoba : {z.Maz.value(), z.Zona.value(), z.SwMID.value(), z.SwZID.value()})
             id(Kind::Zwiazek, &z, Target::Osoba, osoba);
         for (const auto& d : z.Dzieci)
@@ -790,11 +810,13 @@ public:
     }
     void file(TZdarzenie& e)
     {
+        span(Kind::Zdarzenie, e);
         ids(Kind::Zdarzenie, &e, Target::Zdjecie, e.Zdjecia);
         id(Kind::Zdarzenie, &e, Target::Zdjecie, e.ZdjDom);
     }
     void file(TMiejsce& m)
     {
+        span(Kind::Miejsce, m);
         ids(Kind::Miejsce, &m, Target::Zdjecie, m.Zdjecia);
         id(Kind::Miejsce, &m, Target::Zdjecie, m.IdZdjecieDom);
         // As the delete asks which uses go.
@@ -814,12 +836,18 @@ public:
     }
     void file(TZrodlo& r)
     {
+        span(Kind::Zrodlo, r);
         ids(Kind::Zrodlo, &r, Target::Zdjecie, r.Zdjecia);
         id(Kind::Zrodlo, &r, Target::Zdjecie, r.IdDomyslne);
         ids(Kind::Zrodlo, &r, Target::Odwolanie, r.Odwolania);
     }
 
 private:
+    template <class T>
+    void span(Kind kind, const T& record)
+    {
+        m_spans.push_back({quint64(reinterpret_cast<quintptr>(&record)), quint32(sizeof(T)), kind});
+    }
     void id(Kind kind, void* record, Target t, int value)
     {
         if (value != -1)
@@ -837,7 +865,12 @@ private:
     }
 
     std::vector<ReferenceIndex::Entry>& m_entries;
+    std::vector<ReferenceIndex::Span>& m_spans;
 };
+
+// The largest record the index spans.
+constexpr quint32 LargestSpan =
+    quint32(std::max({sizeof(TDaneOsoby), sizeof(TRodzina), sizeof(TZdarzenie), sizeof(TMiejsce), sizeof(TZrodlo)}));
 
 // The first record of a list with the id, as the deletes find them; false
 // when another record has the id (the index is then made anew after the
@@ -871,11 +904,13 @@ bool fileIds(QHash<int, T*>& map, const Records& records)
 void buildReferenceIndex(const KVBaza& baza, ReferenceIndex& index)
 {
     using Entries = std::vector<ReferenceIndex::Entry>;
+    using Spans = std::vector<ReferenceIndex::Span>;
     const ListSortRunner* runner = CurrentListSortRunner();
     const size_t slices = runner && baza.Osoby.Count() > 4096 ? 8 : 1;
     std::vector<Entries> filed(slices);
-    const auto fileSlice = [&baza, slices](size_t part, Entries& out) {
-        Filer filer(out);
+    std::vector<Spans> spanned(slices);
+    const auto fileSlice = [&baza, slices](size_t part, Entries& out, Spans& spans) {
+        Filer filer(out, spans);
         const auto slice = [part, slices, &filer](const auto& list) {
             const size_t n = static_cast<size_t>(list.Count());
             for (size_t i = n * part / slices; i < n * (part + 1) / slices; ++i)
@@ -887,6 +922,7 @@ void buildReferenceIndex(const KVBaza& baza, ReferenceIndex& index)
         slice(baza.Miejsca);
         slice(baza.Zrodla);
         std::sort(out.begin(), out.end());
+        std::sort(spans.begin(), spans.end());
     };
     bool unique[3] = {true, true, true};
     const auto byId = [](auto& map, const auto& list, bool& alone) {
@@ -895,7 +931,7 @@ void buildReferenceIndex(const KVBaza& baza, ReferenceIndex& index)
     };
     const auto part = [&](size_t p) {
         if (p < slices)
-            fileSlice(p, filed[p]);
+            fileSlice(p, filed[p], spanned[p]);
         else if (p == slices)
             byId(index.zdjecia, baza.Zdjecia, unique[0]);
         else if (p == slices + 1)
@@ -913,6 +949,8 @@ void buildReferenceIndex(const KVBaza& baza, ReferenceIndex& index)
     };
     runParts(slices + 3, part);
     index.runs = std::move(filed);
+    index.spanRuns = std::move(spanned);
+    index.largestSpan = LargestSpan;
     index.duplicates = !(unique[0] && unique[1] && unique[2]);
 }
 
@@ -944,7 +982,7 @@ void fileAppended(KVBaza& baza, ReferenceIndex& index)
     takeBack(zrodla, Kind::Zrodlo);
     takeBack(zdjecia, Kind::Inny);
     takeBack(odwolania, Kind::Inny);
-    Filer filer(index.recent);
+    Filer filer(index.recent, index.recentSpans);
     const auto fileAll = [&filer](const auto& records) {
         for (auto* r : records)
             filer.file(*r);
@@ -955,10 +993,14 @@ void fileAppended(KVBaza& baza, ReferenceIndex& index)
     fileAll(miejsca);
     fileAll(zrodla);
     std::sort(index.recent.begin(), index.recent.end());
+    std::sort(index.recentSpans.begin(), index.recentSpans.end());
     // Sorting the recent entries again each time costs what they are: once
     // many, they become a run of their own.
     if (index.recent.size() > 4096)
         index.runs.push_back(std::exchange(index.recent, {}));
+    if (index.recentSpans.size() > 4096)
+        index.spanRuns.push_back(std::exchange(index.recentSpans, {}));
+    index.largestSpan = LargestSpan;
     // Each list filed whole, whichever shares an id.
     const bool zdjeciaAlone = fileIds(index.zdjecia, zdjecia);
     const bool zdarzeniaAlone = fileIds(index.zdarzenia, zdarzenia);
@@ -1049,6 +1091,8 @@ void KVBaza::RemakeReferenceIndex()
     ReferenceIndex& index = *m_referenceIndex;
     index.runs.clear();
     index.recent.clear();
+    index.spanRuns.clear();
+    index.recentSpans.clear();
     index.gone.clear();
     index.reborn.clear();
     index.zdjecia.clear();

@@ -1,6 +1,7 @@
 #include "model/ReferenceFields.h"
 
-#include <QSet>
+#include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <mutex>
@@ -14,17 +15,51 @@ namespace {
 
 // Beyond this many values an index is cheaper made anew than asked.
 constexpr qsizetype MostKept = 1 << 16;
+// Beyond this many places of one value a delete walks the lists instead.
+constexpr qsizetype MostPlaces = 32;
+
+// Where one value came in.
+struct Places
+{
+    struct Place
+    {
+        const void* at;
+        Holder holder;
+        bool operator==(const Place& o) const { return at == o.at && holder == o.holder; }
+    };
+    QVarLengthArray<Place, 2> places;
+    bool many = false; // more than MostPlaces: anywhere
+
+    void add(const void* at, Holder holder)
+    {
+        if (many)
+            return;
+        const Place p{at, holder};
+        if (std::find(places.begin(), places.end(), p) != places.end())
+            return;
+        if (places.size() == MostPlaces) {
+            many = true;
+            places.clear();
+            return;
+        }
+        places.append(p);
+    }
+    void remove(const void* at)
+    {
+        places.removeIf([at](const Place& p) { return p.at == at; });
+    }
+};
 
 struct HeardValues
 {
-    QSet<quint64> values;
+    QHash<quint64, Places> values;
     bool tooMuch = false;
 
     // Stands for every value from now on; the listener no longer counts
     // among those a write must reach.
     void giveUp()
     {
-        values = QSet<quint64>();
+        values = QHash<quint64, Places>();
         tooMuch = true;
         Listening.fetch_sub(1, std::memory_order_relaxed);
     }
@@ -55,13 +90,17 @@ Registry& registry()
     return *r;
 }
 
-void hearLocked(Registry& r, quint64 value) noexcept
+// `leaves`, when set, is a place the value is no longer heard at.
+void hearLocked(Registry& r, quint64 value, const void* at, Holder holder, const void* leaves = nullptr) noexcept
 {
     for (auto& [who, heard] : r.listeners) {
         if (heard.tooMuch)
             continue;
         try {
-            heard.values.insert(value);
+            Places& places = heard.values[value];
+            if (leaves)
+                places.remove(leaves);
+            places.add(at, holder);
         } catch (...) {
             heard.giveUp(); // no room to keep it
             continue;
@@ -73,21 +112,28 @@ void hearLocked(Registry& r, quint64 value) noexcept
 
 } // namespace
 
-void Hear(quint64 value)
+void Hear(quint64 value, const void* at, Holder holder)
 {
     Registry& r = registry();
     std::lock_guard guard(r.lock);
-    hearLocked(r, value);
+    hearLocked(r, value, at, holder);
 }
 
-void HearAll(const QList<int>& ids)
+void HearAll(const QList<int>& ids, const void* at)
 {
     Registry& r = registry();
     std::lock_guard guard(r.lock);
     for (int id : ids) {
         if (id != -1)
-            hearLocked(r, IdValue(id));
+            hearLocked(r, IdValue(id), at, Holder::Record);
     }
+}
+
+void HearJoined(int id, const void* part, const void* record)
+{
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    hearLocked(r, IdValue(id), record, Holder::Record, part);
 }
 
 Listener::Listener()
@@ -127,6 +173,42 @@ bool Listener::HeardAny(const std::vector<quint64>& values) const
     return std::any_of(values.begin(), values.end(), [heard](quint64 v) { return heard->values.contains(v); });
 }
 
+Sightings Listener::Where(const std::vector<quint64>& values) const
+{
+    Sightings out;
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    const auto* heard = r.find(this);
+    if (!heard || heard->tooMuch) {
+        out.everywhere = true;
+        return out;
+    }
+    for (quint64 v : values) {
+        const auto it = heard->values.constFind(v);
+        if (it == heard->values.cend())
+            continue;
+        if (it->many) {
+            out.everywhere = true;
+            return out;
+        }
+        for (const Places::Place& p : it->places) {
+            switch (p.holder) {
+            case Holder::Record:
+                if (std::find(out.records.begin(), out.records.end(), p.at) == out.records.end())
+                    out.records.push_back(p.at);
+                break;
+            case Holder::UnionPart:
+                out.inUnionParts = true;
+                break;
+            case Holder::PlacePart:
+                out.inPlaceParts = true;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 bool Listener::HeardTooMuch() const
 {
     Registry& r = registry();
@@ -143,7 +225,7 @@ void Listener::Reset()
         if (heard->tooMuch)
             Listening.fetch_add(1, std::memory_order_relaxed);
         heard->tooMuch = false;
-        heard->values = QSet<quint64>();
+        heard->values = QHash<quint64, Places>();
     }
 }
 

@@ -13,9 +13,22 @@
 // the records that name a record through an index (ReferenceIndex.h) made
 // once and kept across every later change; it stays true because a value
 // can come into these fields only through the types below, and each value
-// that comes in while an index listens is heard. A delete of a record whose
-// id or address was heard walks the lists that may hold it.
+// that comes in while an index listens is heard with the place it came to.
+// A delete of a record whose id or address was heard reads, beside what the
+// index names, the records the places lie in; where a place lies in a part
+// of a record the index cannot tell (a union's child entry, a place's use),
+// or too much was heard, it walks the list that may hold it.
 namespace ReferenceWrites {
+
+// What a field lies in: a record itself (or anything else that is no part
+// of a record: a copy an editor keeps), a union's child entry, or one use
+// of a place's name.
+enum class Holder : quint8
+{
+    Record,
+    UnionPart,
+    PlacePart,
+};
 
 // How many indexes listen and still keep what they hear: with none, a
 // write costs one relaxed load.
@@ -28,24 +41,42 @@ inline quint64 AddressValue(const void* p)
     return (quint64(1) << 63) | quint64(reinterpret_cast<quintptr>(p));
 }
 
-void Hear(quint64 value);
-void HearAll(const QList<int>& ids);
+void Hear(quint64 value, const void* at, Holder holder);
+void HearAll(const QList<int>& ids, const void* at);
+void HearJoined(int id, const void* part, const void* record);
 
-inline void Note(int id)
+// The value came into the field at `at`.
+inline void Note(int id, const void* at, Holder holder = Holder::Record)
 {
     if (id != -1 && Listening.load(std::memory_order_relaxed) != 0)
-        Hear(IdValue(id));
+        Hear(IdValue(id), at, holder);
 }
-inline void Note(const void* p)
+inline void Note(const void* p, const void* at)
 {
     if (p && Listening.load(std::memory_order_relaxed) != 0)
-        Hear(AddressValue(p));
+        Hear(AddressValue(p), at, Holder::Record);
 }
-inline void NoteAll(const QList<int>& ids)
+inline void NoteAll(const QList<int>& ids, const void* at)
 {
     if (!ids.isEmpty() && Listening.load(std::memory_order_relaxed) != 0)
-        HearAll(ids);
+        HearAll(ids, at);
 }
+// A part holding the id became part of the record (a child entry added to
+// its union): the id is heard in the record, no longer in the part.
+inline void NoteJoined(int id, const void* part, const void* record)
+{
+    if (id != -1 && Listening.load(std::memory_order_relaxed) != 0)
+        HearJoined(id, part, record);
+}
+
+// Where the values asked about were heard since the index was made.
+struct Sightings
+{
+    bool everywhere = false; // too much was heard to say
+    bool inUnionParts = false;
+    bool inPlaceParts = false;
+    std::vector<const void*> records; // the places in records (or elsewhere), each once
+};
 
 // What one index has heard since it was made. Every listener hears every
 // value (another database's too): more than needed, never less.
@@ -61,6 +92,7 @@ public:
     // made (or the listener heard too much to keep).
     bool Heard(quint64 value) const;
     bool HeardAny(const std::vector<quint64>& values) const;
+    Sightings Where(const std::vector<quint64>& values) const;
     bool HeardTooMuch() const;
     // Forgets what was heard (the index was made anew).
     void Reset();
@@ -68,45 +100,59 @@ public:
 
 } // namespace ReferenceWrites
 
-// An id field that names another record; -1 is none.
-class RefId
+// An id field that names another record; -1 is none. H says what the
+// field lies in (RefId: a record).
+template <ReferenceWrites::Holder H>
+class BasicRefId
 {
 public:
-    constexpr RefId() = default;
-    explicit RefId(int id)
+    constexpr BasicRefId() = default;
+    explicit BasicRefId(int id)
         : m_id(id)
     {
-        ReferenceWrites::Note(id);
+        ReferenceWrites::Note(id, this, H);
     }
     // Explicit, so a braced list or an auto of ids copies the ints, not the
     // fields (a copy of the field is heard as a new reference).
-    explicit RefId(const RefId& o)
+    explicit BasicRefId(const BasicRefId& o)
         : m_id(o.m_id)
     {
-        ReferenceWrites::Note(m_id);
+        ReferenceWrites::Note(m_id, this, H);
     }
-    RefId(RefId&& o) noexcept
+    BasicRefId(BasicRefId&& o) noexcept
         : m_id(o.m_id)
     {
-        ReferenceWrites::Note(m_id);
+        ReferenceWrites::Note(m_id, this, H);
     }
-    RefId& operator=(const RefId& o) { return *this = o.m_id; }
-    RefId& operator=(int id)
+    BasicRefId& operator=(const BasicRefId& o) { return *this = o.m_id; }
+    BasicRefId& operator=(int id)
     {
         if (id != m_id)
-            ReferenceWrites::Note(id);
+            ReferenceWrites::Note(id, this, H);
         m_id = id;
         return *this;
     }
     operator int() const { return m_id; }
     int value() const { return m_id; }
     // For an element moving to another place in one record's list (a gap
-    // closed): the record is filed under the id already, so it is not heard.
-    void MoveWithinRecord(const RefId& from) { m_id = from.m_id; }
+    // closed, the list grown): the record is filed under the id already, so
+    // it is not heard.
+    void MoveWithinRecord(const BasicRefId& from) { m_id = from.m_id; }
+    // The id written into a part as it becomes part of the record: heard
+    // in the record.
+    void SetInRecord(int id, const void* record)
+    {
+        if (id != m_id)
+            ReferenceWrites::Note(id, record);
+        m_id = id;
+    }
 
 private:
     int m_id = -1;
 };
+using RefId = BasicRefId<ReferenceWrites::Holder::Record>;
+using ChildEntryRefId = BasicRefId<ReferenceWrites::Holder::UnionPart>; // in a union's child entry
+using PlaceUseRefId = BasicRefId<ReferenceWrites::Holder::PlacePart>;   // in a place's use
 
 // A cached link to another record, kept beside its id so a lookup is paid once.
 template <class T>
@@ -117,13 +163,13 @@ public:
     RefLink(const RefLink& o)
         : m_p(o.m_p)
     {
-        ReferenceWrites::Note(m_p);
+        ReferenceWrites::Note(m_p, this);
     }
     RefLink& operator=(const RefLink& o) { return *this = o.m_p; }
     RefLink& operator=(T* p)
     {
         if (p != m_p)
-            ReferenceWrites::Note(p);
+            ReferenceWrites::Note(p, this);
         m_p = p;
         return *this;
     }
@@ -155,17 +201,17 @@ public:
     RefIdList(std::initializer_list<int> ids)
         : m_ids(ids)
     {
-        ReferenceWrites::NoteAll(m_ids);
+        ReferenceWrites::NoteAll(m_ids, this);
     }
     explicit RefIdList(const QList<int>& ids)
         : m_ids(ids)
     {
-        ReferenceWrites::NoteAll(m_ids);
+        ReferenceWrites::NoteAll(m_ids, this);
     }
     RefIdList(const RefIdList& o)
         : m_ids(o.m_ids)
     {
-        ReferenceWrites::NoteAll(m_ids);
+        ReferenceWrites::NoteAll(m_ids, this);
     }
     RefIdList& operator=(const RefIdList& o)
     {
@@ -175,14 +221,14 @@ public:
     }
     RefIdList& operator=(const QList<int>& ids)
     {
-        ReferenceWrites::NoteAll(ids);
+        ReferenceWrites::NoteAll(ids, this);
         m_ids = ids;
         return *this;
     }
     RefIdList& operator=(std::initializer_list<int> ids) { return *this = QList<int>(ids); }
     RefIdList& operator=(QList<int>&& ids)
     {
-        ReferenceWrites::NoteAll(ids);
+        ReferenceWrites::NoteAll(ids, this);
         m_ids = std::move(ids);
         return *this;
     }
@@ -218,28 +264,28 @@ public:
 
     void append(int id)
     {
-        ReferenceWrites::Note(id);
+        ReferenceWrites::Note(id, this);
         m_ids.append(id);
     }
     void append(const QList<int>& ids)
     {
-        ReferenceWrites::NoteAll(ids);
+        ReferenceWrites::NoteAll(ids, this);
         m_ids.append(ids);
     }
     void push_back(int id) { append(id); }
     void prepend(int id)
     {
-        ReferenceWrites::Note(id);
+        ReferenceWrites::Note(id, this);
         m_ids.prepend(id);
     }
     void insert(qsizetype i, int id)
     {
-        ReferenceWrites::Note(id);
+        ReferenceWrites::Note(id, this);
         m_ids.insert(i, id);
     }
     void replace(qsizetype i, int id)
     {
-        ReferenceWrites::Note(id);
+        ReferenceWrites::Note(id, this);
         m_ids.replace(i, id);
     }
     RefIdList& operator<<(int id)
@@ -276,7 +322,7 @@ public:
     void Edit(F f)
     {
         f(m_ids);
-        ReferenceWrites::NoteAll(m_ids);
+        ReferenceWrites::NoteAll(m_ids, this);
     }
 
 private:

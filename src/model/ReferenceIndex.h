@@ -21,8 +21,10 @@ class TZrodloOdwolanie;
 // then on: by the deletes themselves, by the records appended to the lists
 // since (filed at the next delete), and by what its listener heard come into
 // the records' reference fields (ReferenceFields.h) — a delete that would
-// ask it about a heard id or address walks that list instead. A record taken
-// out of a list other than by a delete drops it.
+// ask it about a heard id or address reads the records it was heard in as
+// well, found by where they lie in memory (or walks the list when it was
+// heard in a part of a record). A record taken out of a list other than by
+// a delete drops it.
 //
 // It may name more than really refer (a delete clears ids but leaves their
 // entries): a delete reads each named record's fields as the full walk does,
@@ -97,6 +99,17 @@ struct ReferenceIndex
     // then runs of records filed since.
     std::vector<std::vector<Entry>> runs;
     std::vector<Entry> recent; // by key: of the records filed since the last run
+    // Where the records filed lie, by address, in runs as the entries.
+    struct Span
+    {
+        quint64 begin = 0;
+        quint32 size = 0;
+        Kind kind = Kind::Inny;
+        bool operator<(const Span& o) const { return begin < o.begin; }
+    };
+    std::vector<std::vector<Span>> spanRuns;
+    std::vector<Span> recentSpans;
+    quint32 largestSpan = 0;
     QSet<const void*> gone;
     QHash<const void*, Kind> reborn;
     // By id, the first record of its list with the id, as the deletes find them.
@@ -112,16 +125,43 @@ struct ReferenceIndex
             const std::vector<Entry>& run = r < runs.size() ? runs[r] : recent;
             auto it = std::lower_bound(run.begin(), run.end(), Entry{key});
             for (; it != run.end() && it->key == key; ++it) {
-                const void* record = it->record();
-                if (gone.contains(record))
-                    continue;
-                if (!reborn.isEmpty()) {
-                    const auto again = reborn.constFind(record);
-                    if (again != reborn.cend() && again.value() != it->kind())
-                        continue;
-                }
-                f(it->kind(), it->record());
+                if (isLive(it->record(), it->kind()))
+                    f(it->kind(), it->record());
             }
         }
+    }
+
+    // Calls f(kind, record) for each record filed that lies over the address.
+    template <class F>
+    void ForEachRecordAt(const void* at, F f) const
+    {
+        const quint64 a = quint64(reinterpret_cast<quintptr>(at));
+        for (size_t r = 0; r <= spanRuns.size(); ++r) {
+            const std::vector<Span>& run = r < spanRuns.size() ? spanRuns[r] : recentSpans;
+            auto it = std::upper_bound(run.begin(), run.end(), a,
+                                       [](quint64 v, const Span& s) { return v < s.begin; });
+            while (it != run.begin()) {
+                --it;
+                if (it->begin + largestSpan <= a)
+                    break;
+                void* record = reinterpret_cast<void*>(quintptr(it->begin));
+                if (a < it->begin + it->size && isLive(record, it->kind))
+                    f(it->kind, record);
+            }
+        }
+    }
+
+private:
+    // Not freed since, nor put in the place of another record since.
+    bool isLive(const void* record, Kind kind) const
+    {
+        if (gone.contains(record))
+            return false;
+        if (!reborn.isEmpty()) {
+            const auto again = reborn.constFind(record);
+            if (again != reborn.cend() && again.value() != kind)
+                return false;
+        }
+        return true;
     }
 };

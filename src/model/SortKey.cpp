@@ -33,6 +33,39 @@ int SortKey::compareParts(const Part& a, const Part& b)
         return a.isText ? 1 : -1; // keys of one field have one shape; this only keeps the order total
     if (!a.isText)
         return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
+    if (a.ranked && b.ranked) {
+        // The first place where the ranks differ decides, as it does for the collation.
+        for (int w = 0; w < 2; ++w) {
+            if (a.head[w] != b.head[w])
+                return a.head[w] < b.head[w] ? -1 : 1;
+        }
+        const qsizetype na = a.text.size();
+        const qsizetype nb = b.text.size();
+        if (na == nb && a.text.constData() == b.text.constData())
+            return 0; // one text, kept once by the collation
+        // Texts of different lengths whose heads hold both whole have
+        // different heads: the shorter has 0 where the longer has a rank.
+        if (na > HeadUnits || nb > HeadUnits) {
+            const TextPrimaryRanks& ranks = TextPrimaryRanks::ForLists();
+            const char16_t* ua = reinterpret_cast<const char16_t*>(a.text.constData());
+            const char16_t* ub = reinterpret_cast<const char16_t*>(b.text.constData());
+            for (qsizetype i = HeadUnits;; ++i) {
+                if (i == na || i == nb) {
+                    if (na != nb)
+                        return na < nb ? -1 : 1;
+                    break;
+                }
+                const quint8 ra = ranks.Rank(ua[i]);
+                const quint8 rb = ranks.Rank(ub[i]);
+                if (ra != rb)
+                    return ra < rb ? -1 : 1;
+            }
+        }
+        // Alike at the first level: case and marks decide.
+        if (a.text == b.text)
+            return 0;
+        return CompareTextOnThisThread(a.text, b.text);
+    }
     if (a.collated && b.collated)
         return a.collated->compare(*b.collated);
     return CompareTextOnThisThread(a.text, b.text);
@@ -51,16 +84,34 @@ int SortKey::Compare(const SortKey& a, const SortKey& b)
 
 void SortKey::Collate(SortKeyCollation& collation)
 {
+    const TextPrimaryRanks& ranks = collation.Ranks();
     for (Part& p : m_parts) {
-        if (p.isText && !p.collated) {
-            if (const QCollatorSortKey* key = collation.KeyOf(p.text))
-                p.collated = *key;
+        if (!p.isText || p.ranked || p.collated)
+            continue;
+        const qsizetype n = p.text.size();
+        const char16_t* units = reinterpret_cast<const char16_t*>(p.text.constData());
+        quint64 head[2] = {};
+        bool ranked = true;
+        for (qsizetype i = 0; i < n && ranked; ++i) {
+            const quint8 r = ranks.Rank(units[i]);
+            ranked = r != 0;
+            if (i < HeadUnits)
+                head[i / 8] |= quint64(r) << (56 - 8 * (i % 8));
+        }
+        if (ranked) {
+            p.text = collation.Kept(p.text);
+            p.ranked = true;
+            p.head[0] = head[0];
+            p.head[1] = head[1];
+        } else if (const QCollatorSortKey* key = collation.KeyOf(p.text)) {
+            p.collated = *key;
         }
     }
 }
 
 SortKeyCollation::SortKeyCollation()
-    : m_collator(OwnTextCollator())
+    : m_ranks(&TextPrimaryRanks::ForLists())
+    , m_collator(OwnTextCollator())
 {
 }
 
@@ -80,4 +131,9 @@ const QCollatorSortKey* SortKeyCollation::KeyOf(const QString& text)
     }
     ++m_new;
     return &*m_keys.insert(text, m_collator.sortKey(text));
+}
+
+const QString& SortKeyCollation::Kept(const QString& text)
+{
+    return *m_texts.insert(text);
 }

@@ -3,12 +3,14 @@
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVarLengthArray>
 
 #include <optional>
 
 class SortKeyCollation;
+class TextPrimaryRanks;
 
 // The value of one record by one field as the list sorts order it: a short
 // run of numbers and texts compared part by part, numbers by value and texts
@@ -35,10 +37,18 @@ public:
     void Collate(SortKeyCollation& collation);
 
 private:
+    // The first units' ranks a collated text keeps beside it.
+    static constexpr int HeadUnits = 16;
     struct Part
     {
         bool isText = false;
-        double number = 0;
+        bool ranked = false; // a collated text whose every unit has a first-level rank
+        union {
+            // Of a ranked text: the ranks of its first HeadUnits units, the
+            // first in the top byte; 0 past the end.
+            quint64 head[2] = {};
+            double number; // of a number
+        };
         QString text;
         std::optional<QCollatorSortKey> collated;
     };
@@ -47,28 +57,37 @@ private:
     QVarLengthArray<Part, 1> m_parts; // most keys have one part: a list sort keeps one key per record and field
 };
 
-// The collation keys of one field of a sort: a text that many records share
-// (a surname, a place) is collated once, and its key then compared as bytes
-// by every comparison. A key costs many comparisons' work, so texts that
-// seldom repeat (a person's whole description, a union's spouses) get none
-// and are compared as texts: once the first texts show that fewer than half
-// of them repeat an earlier one, no new keys are made. Each holds a collator
-// of its own with the settings of the lists' one (TextCollator), since a
-// collator may not be used by several threads at once; the parts of a sort
-// on several threads each collate with their own.
+// The collation of one field of a sort. A text of the common Latin units
+// keeps the first-level ranks of its first units (TextPrimaryRanks), which
+// cost a table lookup a unit and decide most comparisons; two such texts
+// whose ranks are alike all along are compared by the collator, and a text
+// met again is kept once, so that repeats compare equal at a glance. A text with
+// another unit that many records share (a surname in Cyrillic) is collated
+// once, and its key then compared as bytes by every comparison. Such a key
+// costs many comparisons' work, so texts that seldom repeat get none and are
+// compared as texts: once the first texts show that fewer than half of them
+// repeat an earlier one, no new keys are made. Each holds a collator of its
+// own with the settings of the lists' one (TextCollator), since a collator
+// may not be used by several threads at once; the parts of a sort on several
+// threads each collate with their own.
 class SortKeyCollation
 {
 public:
     SortKeyCollation();
     // The text's key, or null when texts of this field are not worth one.
     const QCollatorSortKey* KeyOf(const QString& text);
+    const TextPrimaryRanks& Ranks() const { return *m_ranks; }
+    // The text as first met by this collation (the same text shares it).
+    const QString& Kept(const QString& text);
 
 private:
     // The texts looked up before repeats are counted.
     static constexpr int Trial = 256;
 
+    const TextPrimaryRanks* m_ranks;
     QCollator m_collator;
     QHash<QString, QCollatorSortKey> m_keys;
+    QSet<QString> m_texts;
     int m_repeats = 0;
     int m_new = 0;
     bool m_textsOnly = false;

@@ -177,9 +177,9 @@ TMiejsceOdw TMiejsce::GetOdw(int index) const
 
 void TMiejsce::AddOdw(int rodzaj, int idObiektu, int idDrugie)
 {
-    TMiejsceOdw u;
+    // Made in its place in the list, so its ids are heard in this place.
+    TMiejsceOdw& u = Odwolania.emplaceBack();
     u.Rodzaj = rodzaj;
-    u.IdObiektu = idObiektu;
-    u.IdDrugie = idDrugie;
-    Odwolania.append(u);
+    u.IdObiektu.SetInRecord(idObiektu, this);
+    u.IdDrugie.SetInRecord(idDrugie, this);
 }

@@ -27,10 +27,15 @@ public:
 
     TMiejsceOdw() = default;
     TMiejsceOdw(const TMiejsceOdw&) = default;
-    TMiejsceOdw(TMiejsceOdw&&) = default;
     TMiejsceOdw& operator=(const TMiejsceOdw&) = default;
-    // Uses move by assignment only within their place's list (a use taken
-    // out closes the gap): not heard as new references.
+    // Uses move only within their place's list (a use taken out closes the
+    // gap, the list grows into new room): not heard as new references.
+    TMiejsceOdw(TMiejsceOdw&& o) noexcept
+        : Rodzaj(o.Rodzaj)
+    {
+        IdObiektu.MoveWithinRecord(o.IdObiektu);
+        IdDrugie.MoveWithinRecord(o.IdDrugie);
+    }
     TMiejsceOdw& operator=(TMiejsceOdw&& o) noexcept
     {
         Rodzaj = o.Rodzaj;
@@ -40,8 +45,8 @@ public:
     }
 
     int Rodzaj = 0;
-    RefId IdObiektu;    // the record whose field names the place
-    RefId IdDrugie;     // the second id (see above)
+    PlaceUseRefId IdObiektu; // the record whose field names the place
+    PlaceUseRefId IdDrugie;  // the second id (see above)
 
     // True when the code covers this use's kind.
     bool MatchesKind(int kod) const { return MatchesKind(kod, Rodzaj); }

@@ -71,8 +71,9 @@ void TRodzina::AddDziecko(TDziecko* dziecko)
     if (!dziecko)
         return;
     Dzieci.emplace_back(dziecko);
-    // The entry may have been made before the deletes' index listened.
-    ReferenceWrites::Note(dziecko->IdOsoby);
+    // The union holds the id now, however the entry was made (perhaps
+    // before the deletes' index listened).
+    ReferenceWrites::NoteJoined(dziecko->IdOsoby, &dziecko->IdOsoby, this);
     DzieciTekst.clear();
     markTreeDataChanged();
 }

@@ -23,7 +23,7 @@ class UnitBuffer;
 class TDziecko
 {
 public:
-    RefId IdOsoby;
+    ChildEntryRefId IdOsoby;
     int Pozycja = 0;  // 1-based position as last renumbered
     int Adopcja = 0;  // non-zero: adopted
     int Watpliwe = 0; // non-zero: uncertain whether the child belonged to this family

@@ -9,6 +9,7 @@
 #include "model/MiejscaIndex.h"
 #include "model/ReferenceIndex.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace orma::test;
@@ -198,6 +199,12 @@ void deletePerson(KVBaza& b, int id)
 }
 
 using Step = std::function<void(KVBaza&)>;
+
+// A use of the place names the record.
+bool usesName(const TMiejsce& m, int id)
+{
+    return std::any_of(m.Odwolania.begin(), m.Odwolania.end(), [id](const TMiejsceOdw& u) { return u.IdObiektu == id; });
+}
 
 } // namespace
 
@@ -436,4 +443,90 @@ TEST_F(ReferenceIndexTest, FreedAndRebornRecordsAreReadOnlyAsWhatTheyAre)
     EXPECT_EQ(named(), QStringLiteral("1,1"));
     index.reborn.insert(&a, Kind::Inny);
     EXPECT_EQ(named(), QStringLiteral("1"));
+}
+
+// A delete after edits reads the records the edits' values were heard in,
+// and walks a list only where a value was heard in a part of one of its
+// records the index cannot place. Each case writes its own fields, then a
+// probe: the deleted person's id put where nothing hears it (as moves within
+// a record are), in a person, a union and a place, which only a walk of that
+// list would clear.
+TEST_F(ReferenceIndexTest, AfterEditsTheRecordsHeardAreReadAndOnlyPartsWalk)
+{
+    struct Case
+    {
+        const char* name;
+        int target;
+        std::function<void(KVBaza&)> edit;
+        std::function<bool(KVBaza&)> cleared; // the edit's reference gone after the delete
+        bool personsWalked;
+        bool unionsWalked;
+        bool placesWalked;
+    };
+    const Case cases[] = {
+        {"a godparent set", 40,
+         [](KVBaza& b) { b.FindOsoba(10)->IdMatkaCh = 40; },
+         [](KVBaza& b) { return b.FindOsoba(10)->IdMatkaCh == -1; }, false, false, false},
+        {"a godparent set in an editor's copy only", 41,
+         [](KVBaza& b) {
+             TDaneOsoby kopia;
+             kopia.Assign(*b.FindOsoba(12));
+             kopia.IdOjciecCh = 41;
+         },
+         [](KVBaza&) { return true; }, false, false, false},
+        {"a spouse set", 42,
+         [](KVBaza& b) { b.FindZwiazek(FirstUnion + 6)->Zona = 42; },
+         [](KVBaza& b) { return b.FindZwiazek(FirstUnion + 6)->Zona == -1; }, false, false, false},
+        {"a child added to its union", 43,
+         [](KVBaza& b) {
+             auto* d = new TDziecko;
+             d->IdOsoby = 43;
+             b.FindZwiazek(FirstUnion + 8)->AddDziecko(d);
+         },
+         [](KVBaza& b) { return !b.FindZwiazek(FirstUnion + 8)->HasDziecko(43, true); }, false, false, false},
+        {"a child entry changed in its union", 44,
+         [](KVBaza& b) { b.FindZwiazek(FirstUnion + 9)->Dzieci.front()->IdOsoby = 44; },
+         [](KVBaza& b) { return !b.FindZwiazek(FirstUnion + 9)->HasDziecko(44, true); }, false, true, false},
+        {"a place use added", 45,
+         [](KVBaza& b) { b.Miejsca[0]->AddOdw(1, 45, -1); },
+         [](KVBaza& b) { return !usesName(*b.Miejsca[0], 45); }, false, false, false},
+        {"a place use copied in", 46,
+         [](KVBaza& b) {
+             TMiejsceOdw u;
+             u.Rodzaj = 1;
+             u.IdObiektu = 46;
+             b.Miejsca[0]->Odwolania.append(u);
+         },
+         [](KVBaza& b) { return !usesName(*b.Miejsca[0], 46); }, false, false, true},
+    };
+    for (const Case& c : cases) {
+        KVBaza b;
+        gBaza = &b;
+        fill(b);
+        auto* unused = new TMiejsce; // a place no delete of a person reads but a walk
+        unused->ID = 9000;
+        unused->Nazwa = QStringLiteral("Nieużywane");
+        b.Miejsca.Append(unused);
+        const RefId probeInRecord(c.target); // made before the index listens
+        const PlaceUseRefId probeInUse(c.target);
+        deletePerson(b, 2); // the index made
+        ASSERT_NE(b.HeldReferenceIndex(), nullptr) << c.name;
+        c.edit(b);
+        TDaneOsoby* probedPerson = b.FindOsoba(30);
+        probedPerson->IdMatkaCh.MoveWithinRecord(probeInRecord);
+        TRodzina* probedUnion = b.FindZwiazek(FirstUnion + 11);
+        probedUnion->SwMID.MoveWithinRecord(probeInRecord);
+        TMiejsceOdw& probedUse = unused->Odwolania.emplaceBack();
+        probedUse.Rodzaj = 1;
+        probedUse.IdObiektu.MoveWithinRecord(probeInUse);
+
+        deletePerson(b, c.target);
+        EXPECT_EQ(b.FindOsoba(c.target), nullptr) << c.name;
+        EXPECT_TRUE(c.cleared(b)) << c.name;
+        EXPECT_EQ(probedPerson->IdMatkaCh == -1, c.personsWalked) << c.name;
+        EXPECT_EQ(probedUnion->SwMID == -1, c.unionsWalked) << c.name;
+        EXPECT_EQ(!usesName(*unused, c.target), c.placesWalked) << c.name;
+        EXPECT_NE(b.HeldReferenceIndex(), nullptr) << c.name;
+        gBaza = &baza;
+    }
 }

@@ -1,6 +1,6 @@
 // The reference fields tell a listening index of every id that comes into
-// them, and only of those: a value taken out or moved within a place's list
-// of uses is no new reference.
+// them, and where, and only of those: a value taken out or moved within a
+// place's list of uses is no new reference.
 
 #include "model/ReferenceFields.h"
 #include "model/TDaneOsoby.h"
@@ -83,6 +83,58 @@ TEST(ReferenceFieldsTest, LinksAndChildrenAreHeardAndWhatLeavesIsNot)
     ReferenceWrites::Listener later;
     EXPECT_FALSE(later.Heard(IdValue(30)));
     EXPECT_FALSE(later.HeardTooMuch());
+}
+
+// Each value is heard where it came in: the field in a record, or a part of
+// a record the index cannot place (a child entry not yet in its union, a copy
+// of a place's use); a child entry added to its union and a use made in its
+// place are heard in the union and the place.
+TEST(ReferenceFieldsTest, EachValueIsHeardWhereItCameIn)
+{
+    using ReferenceWrites::Sightings;
+    TDaneOsoby matka;
+    TDaneOsoby o;
+    TRodzina z;
+    TMiejsce m;
+    ReferenceWrites::Listener listener;
+    const auto where = [&listener](std::vector<quint64> values) { return listener.Where(values); };
+    const auto at = [](std::initializer_list<const void*> places) { return std::vector<const void*>(places); };
+
+    o.IdMatkaCh = 7;
+    o.Zwiazki.append(8);
+    o.WspOsoba = &matka;
+    EXPECT_EQ(where({IdValue(7)}).records, at({&o.IdMatkaCh}));
+    EXPECT_EQ(where({IdValue(8), IdValue(7), IdValue(8)}).records, at({&o.Zwiazki, &o.IdMatkaCh}));
+    EXPECT_EQ(where({AddressValue(&matka)}).records, at({&o.WspOsoba}));
+    EXPECT_TRUE(where({IdValue(99)}).records.empty());
+
+    auto* d = new TDziecko;
+    d->IdOsoby = 9;
+    Sightings s = where({IdValue(9)});
+    EXPECT_TRUE(s.inUnionParts);
+    EXPECT_TRUE(s.records.empty());
+    z.AddDziecko(d);
+    s = where({IdValue(9)});
+    EXPECT_FALSE(s.inUnionParts);
+    EXPECT_EQ(s.records, at({&z}));
+
+    m.AddOdw(1, 10, 11);
+    for (int k = 0; k < 40; ++k)
+        m.AddOdw(1, 500 + k, -1); // the list grows into new room
+    s = where({IdValue(10), IdValue(11)});
+    EXPECT_FALSE(s.inPlaceParts);
+    EXPECT_EQ(s.records, at({&m}));
+    const TMiejsceOdw copied = m.Odwolania.at(0);
+    EXPECT_TRUE(where({IdValue(10)}).inPlaceParts);
+    EXPECT_EQ(copied.IdObiektu, 10);
+
+    std::vector<std::unique_ptr<TDaneOsoby>> many;
+    for (int k = 0; k < 40; ++k) {
+        many.push_back(std::make_unique<TDaneOsoby>());
+        many.back()->IdOjciecCh = 12;
+    }
+    EXPECT_TRUE(where({IdValue(12)}).everywhere);
+    EXPECT_FALSE(where({IdValue(7)}).everywhere);
 }
 
 TEST(ReferenceFieldsTest, TooMuchHeardStandsForEverythingUntilReset)

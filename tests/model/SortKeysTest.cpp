@@ -17,8 +17,16 @@ using namespace orma::test;
 
 TEST(SortKeys, TextsOrderAsTheLists)
 {
+    // Beside the letters: texts alike in their first 16 units and apart
+    // after them (by a letter, at once or later, by case alone, by length), texts the ranks
+    // leave to the collator (Cyrillic, "l·" weighed as one) and a repeat.
     const QStringList texts = {"Łódź",  "Lodz",  "lódź", "Żak",   "Zak",  "ŻAK",  "Ćma",   "Cma",
-                               "Nowak", "nowak", "",     "Nowak ", "Ąb",  "Ab",   "10",    "9"};
+                               "Nowak", "nowak", "",     "Nowak ", "Ąb",  "Ab",   "10",    "9",
+                               "Kowalski Stanisław Andrzej", "Kowalski Stanisław andrzej",
+                               "Kowalski Stanisław Andrzejewski", "Kowalski Stanisław Ą",
+                               "Kowalski Stanisła", "Kowalski Stanisław Andrzej",
+                               "Kowalski Stanisłaz", "Kowalski Stanisłba",
+                               "Новак", "Nowak Новак", "Col·lecció", "Collecció", "Colzecció"};
     SortKeyCollation collation;
     for (const QString& a : texts) {
         for (const QString& b : texts) {
