@@ -13,7 +13,7 @@
 #include <QLocale>
 #include <QSaveFile>
 
-bool WriteTextFile(const QString& text, const QString& path, bool ansi)
+QByteArray TextFileBytes(const QString& text, bool ansi)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -43,7 +43,12 @@ bool WriteTextFile(const QString& text, const QString& path, bool ansi)
         bytes = QByteArray("\xEF\xBB\xBF");
         bytes += body.toUtf8();
     }
-    return WriteFileAtomically(NormalizePath(path), bytes);
+    return bytes;
+}
+
+bool WriteTextFile(const QString& text, const QString& path, bool ansi)
+{
+    return WriteFileAtomically(NormalizePath(path), TextFileBytes(text, ansi));
 }
 
 bool IsViewableDocument(const QString& path)
