@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -54,12 +55,9 @@ const std::vector<int>& polaKartyHtml()
     return v;
 }
 
-// The documentation entry n (1 to 7): name, public mark, text.
-struct Dokument {
-    QString nazwa, status, tekst;
-};
+} // namespace
 
-Dokument dokument(const TDaneOsoby& o, int n)
+body::Dokument body::dokument(const TDaneOsoby& o, int n)
 {
     switch (n) {
     case 1: return {o.O1(), o.O1P(), o.O1Tekst()};
@@ -72,8 +70,6 @@ Dokument dokument(const TDaneOsoby& o, int n)
     }
 }
 
-} // namespace
-
 struct ReportCanvas::FamilyIndex {
     const KVBaza* baza = nullptr;
     std::unordered_map<int, TRodzina*> rodzice; // child -> the first union listing it
@@ -82,14 +78,19 @@ struct ReportCanvas::FamilyIndex {
     // the multimedia items and events by id (the database finds them by a walk)
     std::unordered_map<int, TZdjecie*> zdjecia;
     std::unordered_map<int, TZdarzenie*> zdarzenia;
+    std::unordered_map<int, TZrodloOdwolanie*> odwolania;
 
     explicit FamilyIndex(const KVBaza& b)
         : baza(&b)
     {
+        // The first record of an id wins, as the database's own walks find it.
         for (const auto& z : b.Zdjecia)
             zdjecia.emplace(z->ID, z.get());
         for (const auto& z : b.Zdarzenia)
             zdarzenia.emplace(z->ID, z.get());
+        for (const auto& o : b.Odwolania)
+            if (o)
+                odwolania.emplace(o->ID, o.get());
         for (int i = 0; i < b.Zwiazki.Count(); ++i) {
             TRodzina* z = b.Zwiazki.At(i);
             for (const auto& d : z->Dzieci)
@@ -102,14 +103,34 @@ struct ReportCanvas::FamilyIndex {
     }
 };
 
+bool ReportCanvas::indeksRodzin()
+{
+    if (!gBaza || (!m_wRaporcie && !m_indeksRodzin))
+        return false;
+    if (!m_rodziny || m_rodziny->baza != gBaza)
+        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
+    return true;
+}
+
+ReportCanvas::IndeksRodzin::IndeksRodzin(ReportCanvas& canvas)
+    : m_canvas(canvas)
+    , m_poprzedni(std::exchange(canvas.m_indeksRodzin, true))
+{
+    m_canvas.m_rodziny.reset();
+}
+
+ReportCanvas::IndeksRodzin::~IndeksRodzin()
+{
+    m_canvas.m_indeksRodzin = m_poprzedni;
+    m_canvas.m_rodziny.reset();
+}
+
 TRodzina* ReportCanvas::RodzinaDziecka(int idOsoby)
 {
     if (!gBaza)
         return nullptr;
-    if (!m_wRaporcie)
+    if (!indeksRodzin())
         return gBaza->FindRodzinaByDziecko(idOsoby, true);
-    if (!m_rodziny || m_rodziny->baza != gBaza)
-        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
     const auto it = m_rodziny->rodzice.find(idOsoby);
     return it == m_rodziny->rodzice.end() ? nullptr : it->second;
 }
@@ -118,22 +139,28 @@ TZdjecie* ReportCanvas::Zdjecie(int id)
 {
     if (!gBaza)
         return nullptr;
-    if (!m_wRaporcie)
+    if (!indeksRodzin())
         return gBaza->FindZdjecie(id);
-    if (!m_rodziny || m_rodziny->baza != gBaza)
-        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
     const auto it = m_rodziny->zdjecia.find(id);
     return it == m_rodziny->zdjecia.end() ? nullptr : it->second;
+}
+
+TZrodloOdwolanie* ReportCanvas::Odwolanie(int id)
+{
+    if (!gBaza)
+        return nullptr;
+    if (!indeksRodzin())
+        return gBaza->FindOdwolanie(id);
+    const auto it = m_rodziny->odwolania.find(id);
+    return it == m_rodziny->odwolania.end() ? nullptr : it->second;
 }
 
 TZdarzenie* ReportCanvas::Zdarzenie(int id)
 {
     if (!gBaza)
         return nullptr;
-    if (!m_wRaporcie)
+    if (!indeksRodzin())
         return gBaza->FindZdarzenie(id);
-    if (!m_rodziny || m_rodziny->baza != gBaza)
-        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
     const auto it = m_rodziny->zdarzenia.find(id);
     return it == m_rodziny->zdarzenia.end() ? nullptr : it->second;
 }
@@ -143,14 +170,12 @@ QList<TRodzina*> ReportCanvas::InneZwiazkiRodzicow(const TRodzina* rodzice)
     QList<TRodzina*> out;
     if (!gBaza || !rodzice)
         return out;
-    if (!m_wRaporcie) {
+    if (!indeksRodzin()) {
         int pozycja = 0;
         while (TRodzina* inny = FindNextZwiazekRodzica(*gBaza, pozycja, rodzice))
             out << inny;
         return out;
     }
-    if (!m_rodziny || m_rodziny->baza != gBaza)
-        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
     // The husband's and the wife's unions merged in list order, each once.
     std::vector<std::pair<int, TRodzina*>> all;
     auto take = [&](const auto& map, int spouse) {
@@ -372,7 +397,7 @@ void ReportCanvas::OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage)
 
     if (p.Dokumentacja == 1 || p.Dokumentacja == 2) {
         for (int n = 1; n <= 7; ++n) {
-            const Dokument dok = dokument(*osoba, n);
+            const body::Dokument dok = body::dokument(*osoba, n);
             if (dok.nazwa.isEmpty() || dok.tekst.isEmpty())
                 continue;
             if (p.Dokumentacja == 2 && dok.status != QLatin1String("1"))
@@ -486,7 +511,7 @@ QString ReportCanvas::KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB,
                                "<td  style=\"border:0px solid black\" align=\"left\" valign=\"top\">") +
                 htmlValue(value) + QStringLiteral("</td></tr>\r\n");
     }
-    const QString zdjecia = ZdjeciaHtml(karta->Zdjecia, -1, opcjaA, opcjaB, opcjaC);
+    const QString zdjecia = ZdjeciaHtml(-1, karta->Zdjecia, -1, opcjaA != 0, opcjaB != 0, opcjaC != 0, 4);
     if (!zdjecia.isEmpty()) {
         wiersze = true;
         html += QStringLiteral("<tr><td  style=\"border:0px solid black\" align=\"right\" width=\"150\" valign=\"top\">"
@@ -503,22 +528,3 @@ QString ReportCanvas::KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB,
     return html + QStringLiteral("</table>");
 }
 
-QString ReportCanvas::ZdjeciaHtml(const IdList& ids, int idDomyslne, int, int, int)
-{
-    if (!gBaza)
-        return {};
-    QString rows;
-    for (int id : ids) {
-        if (id == idDomyslne && idDomyslne != -1)
-            continue;
-        TZdjecie* z = gBaza->FindZdjecie(id);
-        if (!z || z->Typ != TZdjecie::TypZdjecie || !CzyMultimediaWZakresie(*z))
-            continue;
-        const QString src = QUrl::fromLocalFile(z->GetFilePath(false)).toString(QUrl::FullyEncoded);
-        rows += QStringLiteral("<tr><td><img src=\"") + EscapeHtml(src) + QStringLiteral("\" alt=\"") +
-                EscapeHtml(z->Nazwa) + QStringLiteral("\" width=\"150\"></td></tr>");
-    }
-    if (rows.isEmpty())
-        return {};
-    return QStringLiteral("<table border=\"0\">") + rows + QStringLiteral("</table>");
-}
