@@ -252,7 +252,8 @@ TEST(TextTableFiles, ShippedTablesAreCleanAndMatch)
         for (int i = 1; i < t->ids.size(); ++i)
             EXPECT_LT(t->ids[i - 1], t->ids[i]) << "ids not ascending at " << t->ids[i];
         EXPECT_GE(t->ids.first(), 1);
-        EXPECT_LE(t->ids.last(), 43411);
+        // The design's ids end at 43411; the program's own texts lie from 90000 on.
+        EXPECT_LE(t->ids.last(), 99999);
     }
 
     EXPECT_EQ(pl.ids, en.ids);
