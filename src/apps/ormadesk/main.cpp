@@ -53,6 +53,7 @@
 #include "chart/TeksturyWbudowane.h"
 #include "treewindow/ui/TFormGenWidok.h"
 #include "treewindow/ui/TFormZestawyParametrow.h"
+#include "website/ui/TFormSerwisWWW.h"
 
 int main(int argc, char* argv[])
 {
@@ -264,7 +265,9 @@ int main(int argc, char* argv[])
         TFormKonfiguratorNarzedzi konfiguratorNarzedzi(&mainWindow);
         TSelectFunkcja selectFunkcja(&mainWindow);
         // The tabs' commands, once every window they open exists.
-        InstallMainWindowCommands(mainWindow);
+        MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow);
+        // "Serwis WWW ..." and its form.
+        InstallWebsiteWindow(*polecenia);
         if (mainWindow.Konczenie())
             return 0;
         // The chart library lies above the shell, so the program hands it the
