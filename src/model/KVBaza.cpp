@@ -574,6 +574,16 @@ bool KVBaza::AddNazwaPliku(const QString& sciezka)
     return true;
 }
 
+void KVBaza::AddNazwyPlikow(const QStringList& sciezki)
+{
+    QStringList male;
+    male.reserve(sciezki.size());
+    for (const QString& s : sciezki)
+        if (!s.isEmpty())
+            male << s.toLower();
+    NazwyPlikow.AddAll(male);
+}
+
 QString KVBaza::GetNazwaPlikuWWW(int numer, const QString& sufiks, const QString& sciezka) const
 {
     if (gSerwisNazwyPlikowZId)

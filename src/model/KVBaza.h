@@ -273,6 +273,8 @@ public:
     void BuildSelectColorList(bool osoby, bool zwiazki, QStringList* koloryWlasne = nullptr);
     void ClearNazwyPlikow() { NazwyPlikow.Clear(); }
     bool AddNazwaPliku(const QString& sciezka);
+    // AddNazwaPliku of every path, sorted once.
+    void AddNazwyPlikow(const QStringList& sciezki);
     QString GetNazwaPlikuWWW(int numer, const QString& sufiks, const QString& sciezka) const;
 
     // ---- id scope -------------------------------------------------------------

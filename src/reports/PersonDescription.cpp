@@ -79,6 +79,7 @@ struct ReportCanvas::FamilyIndex {
     std::unordered_map<int, TZdjecie*> zdjecia;
     std::unordered_map<int, TZdarzenie*> zdarzenia;
     std::unordered_map<int, TZrodloOdwolanie*> odwolania;
+    std::unordered_map<int, TKartaGrobu*> karty; // person -> the first grave card listing it
 
     explicit FamilyIndex(const KVBaza& b)
         : baza(&b)
@@ -91,6 +92,10 @@ struct ReportCanvas::FamilyIndex {
         for (const auto& o : b.Odwolania)
             if (o)
                 odwolania.emplace(o->ID, o.get());
+        for (const auto& k : b.KartyGrobow)
+            if (k)
+                for (int id : k->Osoby)
+                    karty.emplace(id, k.get());
         for (int i = 0; i < b.Zwiazki.Count(); ++i) {
             TRodzina* z = b.Zwiazki.At(i);
             for (const auto& d : z->Dzieci)
@@ -143,6 +148,16 @@ TZdjecie* ReportCanvas::Zdjecie(int id)
         return gBaza->FindZdjecie(id);
     const auto it = m_rodziny->zdjecia.find(id);
     return it == m_rodziny->zdjecia.end() ? nullptr : it->second;
+}
+
+TKartaGrobu* ReportCanvas::KartaGrobuOsoby(int idOsoby)
+{
+    if (!gBaza)
+        return nullptr;
+    if (!indeksRodzin())
+        return gBaza->FindKartaGrobuForOsoba(idOsoby);
+    const auto it = m_rodziny->karty.find(idOsoby);
+    return it == m_rodziny->karty.end() ? nullptr : it->second;
 }
 
 TZrodloOdwolanie* ReportCanvas::Odwolanie(int id)

@@ -223,6 +223,7 @@ public:
     TZdjecie* Zdjecie(int id);
     TZdarzenie* Zdarzenie(int id);
     TZrodloOdwolanie* Odwolanie(int id);
+    TKartaGrobu* KartaGrobuOsoby(int idOsoby);
     QList<TRodzina*> InneZwiazkiRodzicow(const TRodzina* rodzice);
     // The same index for work that writes many descriptions outside a
     // report (the website's pages), for the guard's life; the database must

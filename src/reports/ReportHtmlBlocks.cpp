@@ -236,7 +236,7 @@ QString ReportCanvas::OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool 
     }
 
     if (p.OsobaKartaGrobu > 0 && osoba->Zmarla) {
-        const QString karta = KartaGrobuHtml(gBaza->FindKartaGrobuForOsoba(osoba->Id), kopiujMedia, linki, raport,
+        const QString karta = KartaGrobuHtml(KartaGrobuOsoby(osoba->Id), kopiujMedia, linki, raport,
                                              false);
         if (!karta.isEmpty())
             h += naglowek(tekst(292)) + karta;

@@ -257,7 +257,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     }
 
     if (p.OsobaKartaGrobu > 0 && osoba->Zmarla) {
-        const QString karta = KartaGrobuHtml(gBaza->FindKartaGrobuForOsoba(osoba->Id), kopiujMedia, linki, raport,
+        const QString karta = KartaGrobuHtml(KartaGrobuOsoby(osoba->Id), kopiujMedia, linki, raport,
                                              false);
         if (!karta.isEmpty())
             h += QStringLiteral("<tr><td>") + tekst(292) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +

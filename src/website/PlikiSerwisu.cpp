@@ -110,6 +110,7 @@ bool PlikiSerwisu::Rozpocznij()
     m_lista.clear();
     m_zapisane.clear();
     m_foldery.clear();
+    m_wewnatrz.clear();
     return true;
 }
 
@@ -129,10 +130,16 @@ bool PlikiSerwisu::wewnatrzFolderu(const QString& sciezka) const
 {
     // The folder that holds the file, its links followed, lies in the
     // website's folder: a folder of the site replaced by a link to another
-    // place takes no file.
+    // place takes no file. Asked once per folder.
+    const QString rodzic = QFileInfo(sciezka).absolutePath();
+    const auto it = m_wewnatrz.constFind(rodzic);
+    if (it != m_wewnatrz.cend())
+        return *it;
     const QString folder = kanoniczna(m_folder);
-    const QString rodzic = kanoniczna(QFileInfo(sciezka).absolutePath());
-    return !folder.isEmpty() && !rodzic.isEmpty() && rodzic.startsWith(folder);
+    const QString kanonicznyRodzic = kanoniczna(rodzic);
+    const bool wewnatrz = !folder.isEmpty() && !kanonicznyRodzic.isEmpty() && kanonicznyRodzic.startsWith(folder);
+    m_wewnatrz.insert(rodzic, wewnatrz);
+    return wewnatrz;
 }
 
 bool PlikiSerwisu::zapiszWsadem(const QString& nazwa, const std::function<bool(QIODevice&, QString*)>& pisz)

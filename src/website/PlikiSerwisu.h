@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -85,5 +86,6 @@ private:
     QStringList m_lista;
     QSet<QString> m_zapisane;
     QSet<QString> m_foldery; // staging folders made so far
+    mutable QHash<QString, bool> m_wewnatrz; // folders of the website asked whether they lie inside it
     QString m_blad;
 };

@@ -411,9 +411,13 @@ QString SerwisWWW::PageProducerSerwisHTMLTag(const QString& tag, const QMap<QStr
         return HtmlEscape(m_u.LabeledEditTytul);
     if (tag == QLatin1String("KODOWANIE"))
         return QStringLiteral("UTF-8");
-    if (tag == QLatin1String("FILE_CLOSE_BUTTON"))
-        return QStringLiteral("data:image/png;base64,") +
-               FileToBase64(m_sr.folderProgramu + szablonySerwisu() + QStringLiteral("close_button.png"));
+    if (tag == QLatin1String("FILE_CLOSE_BUTTON")) {
+        // The same picture on every page: read once a run.
+        if (m_przyciskZamknij.isNull())
+            m_przyciskZamknij = QStringLiteral("data:image/png;base64,") +
+                                FileToBase64(m_sr.folderProgramu + szablonySerwisu() + QStringLiteral("close_button.png"));
+        return m_przyciskZamknij;
+    }
     if (tag == QLatin1String("STYLE_STRONY"))
         return QStringLiteral("li {padding-top:3px;padding-bottom:3px}  a, td {font-size: 11pt !important;"
                               "padding-top: 2px; padding-bottom: 2px;} .WierszNieParzysty, .WierszParzysty{ "
@@ -421,10 +425,19 @@ QString SerwisWWW::PageProducerSerwisHTMLTag(const QString& tag, const QMap<QStr
                (m_u.CheckBoxPrzezroczysteTabele ? QStringLiteral(" .TabelaListaOsob {opacity:0.7;}") : QString());
     if (tag == QLatin1String("BODY_ONUNLOAD"))
         return RodzajStrony == 21 ? QStringLiteral(" onload=\"showHash()\" ") : QString();
-    if (tag == QLatin1String("TLO"))
-        return tlo();
-    if (tag == QLatin1String("MENU"))
-        return menu();
+    // The background and the menu differ only by the way to the root.
+    if (tag == QLatin1String("TLO")) {
+        QString& t = m_tlo[Top];
+        if (t.isNull())
+            t = tlo();
+        return t;
+    }
+    if (tag == QLatin1String("MENU")) {
+        QString& m = m_menu[Top];
+        if (m.isNull())
+            m = menu();
+        return m;
+    }
     if (tag == QLatin1String("ZAWARTOSC_POLE"))
         return zawartosc();
     return {};
@@ -549,14 +562,15 @@ bool SerwisWWW::kopiujStale()
 void SerwisWWW::listaPlikowMediow()
 {
     m_baza.ClearNazwyPlikow();
+    QStringList sciezki;
     for (int i = 0; i < m_baza.Zdjecia.Count(); ++i)
-        m_baza.AddNazwaPliku(m_baza.Zdjecia.At(i)->GetFilePath(false));
+        sciezki << m_baza.Zdjecia.At(i)->GetFilePath(false);
     for (const auto& o : m_baza.Odwolania) {
         if (!o)
             continue;
-        m_baza.AddNazwaPliku(o->GetPlik(1, false));
-        m_baza.AddNazwaPliku(o->GetPlik(2, false));
+        sciezki << o->GetPlik(1, false) << o->GetPlik(2, false);
     }
+    m_baza.AddNazwyPlikow(sciezki);
 }
 
 void SerwisWWW::zakres()
@@ -649,6 +663,9 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     m_plikiListy.clear();
     m_przerwij = przerwij;
     m_ustawPostep = ustawPostep;
+    m_przyciskZamknij.clear();
+    m_tlo.clear();
+    m_menu.clear();
     const auto postep = [&ustawPostep](int pozycja) {
         if (ustawPostep)
             ustawPostep(pozycja);

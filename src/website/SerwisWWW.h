@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -137,4 +138,9 @@ private:
     QSet<int> m_monografieOdmowione;
     std::function<bool()> m_przerwij;
     std::function<void(int)> m_ustawPostep;
+    // What every page of a run shares: the close button, and the background
+    // and the menu by the way to the root.
+    QString m_przyciskZamknij;
+    QHash<QString, QString> m_tlo;
+    QHash<QString, QString> m_menu;
 };

@@ -398,6 +398,20 @@ TEST_F(KVBazaTest, WebsiteFileNamesAreAddresses)
     EXPECT_EQ(baza.GetNazwaPlikuWWW(1, QString(), sciezka), QStringLiteral("zdjecie__1__50_____1"));
 }
 
+TEST_F(KVBazaTest, FileNamesAddedTogetherAsOneByOne)
+{
+    const QStringList sciezki = {QStringLiteral("/b/Z.jpg"), QString(), QStringLiteral("/a/x.JPG"),
+                                 QStringLiteral("/A/X.jpg"), QStringLiteral("/b/z.jpg"), QStringLiteral("/c/ą.png")};
+    KVBaza razem;
+    razem.AddNazwaPliku(QStringLiteral("/a/stary.jpg"));
+    razem.AddNazwyPlikow(sciezki);
+    baza.AddNazwaPliku(QStringLiteral("/a/stary.jpg"));
+    for (const QString& s : sciezki)
+        baza.AddNazwaPliku(s);
+    EXPECT_EQ(razem.NazwyPlikow.Items(), baza.NazwyPlikow.Items());
+    EXPECT_EQ(razem.NazwyPlikow.Count(), 4);
+}
+
 TEST_F(KVBazaTest, ProgramDatabaseIsOneObject)
 {
     EXPECT_EQ(&ProgramDatabase(), &ProgramDatabase());
