@@ -32,6 +32,11 @@ void setParaStyle(ReportCell& cell, int paraStyle);
 // The text split at its line breaks (CR LF, LF or CR).
 QStringList lines(const QString& text);
 
+// A text of the text table made safe in HTML.
+QString tekstHtml(int id);
+// A field's display text, "" for the lists' "-" of an empty value.
+QString bezKreski(const QString& value);
+
 // The documentation entry n (1 to 7) of a person: name, public mark ("1"
 // public), text.
 struct Dokument {

@@ -86,24 +86,10 @@ QString ReportCanvas::LinkEdycji(int rodzaj, int id, const QString& tekst)
 QString ReportCanvas::KomorkaZdjeciaOsoby(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport, int rozmiar,
                                           int szerokosc, bool ukryjZastrzezone)
 {
-    QString tekst;
-    bool jest = false;
-    if (osoba && osoba->IdZdjecieDomyslne != -1) {
-        if (ukryjZastrzezone && IsOsobaHidden(*osoba) && ProfilWyswietlania.UsunDaneZastrzezone)
-            return QStringLiteral("&nbsp;");
-        const TZdjecie* z = Zdjecie(osoba->IdZdjecieDomyslne);
-        if (z && IsZdjecieIncluded(*z, ProfilWyswietlania.Multimedia, ProfilWyswietlania.LimitMultimediowMB)) {
-            tekst = raport ? z->GetHtmlThumbnail(linki, rozmiar) : z->GetWebHtml(linki, rozmiar, kopiujMedia);
-            jest = true;
-        }
-    }
-    if (tekst.isEmpty())
-        tekst = QStringLiteral("&nbsp;");
-    if (szerokosc != -1)
-        tekst = QStringLiteral("<td valign=\"top\" align=\"center\" width=\"") +
-                (jest ? QString::number(szerokosc) : QStringLiteral("5")) + QStringLiteral("\">") + tekst +
-                QStringLiteral("</td>");
-    return tekst;
+    const int id = osoba ? int(osoba->IdZdjecieDomyslne) : -1;
+    if (id != -1 && ukryjZastrzezone && IsOsobaHidden(*osoba) && ProfilWyswietlania.UsunDaneZastrzezone)
+        return QStringLiteral("&nbsp;");
+    return KomorkaZdjecia(id, kopiujMedia, linki, raport, rozmiar, szerokosc);
 }
 
 QString ReportCanvas::KomorkaZdjecia(int idZdjecia, bool kopiujMedia, bool linki, bool raport, int rozmiar,
@@ -188,6 +174,42 @@ QString ReportCanvas::TabelaOsoby(TDaneOsoby* osoba, bool kopiujMedia, bool link
                           QStringLiteral(":"));
     }
     return h + QStringLiteral("</table></td></tr></table>");
+}
+
+void ReportCanvas::Rodzenstwo(const TDaneOsoby& osoba, const TRodzina& rodzice,
+                              const std::function<void(const QString&, int, TDaneOsoby&, const TDziecko&)>& wiersz)
+{
+    QString strzalka = QStringLiteral("&uarr; ");
+    int numer = 1;
+    for (const auto& d : rodzice.Dzieci) {
+        if (d->IdOsoby == osoba.Id) {
+            strzalka = QStringLiteral("&darr; ");
+            continue;
+        }
+        if (TDaneOsoby* o = gBaza ? gBaza->FindOsoba(d->IdOsoby) : nullptr)
+            wiersz(strzalka, numer++, *o, *d);
+    }
+}
+
+void ReportCanvas::RodzenstwoPrzyrodnie(const TRodzina& rodzice,
+                                        const std::function<void(int, TDaneOsoby&, const TDziecko&)>& wiersz)
+{
+    int numer = 1;
+    for (TRodzina* inny : InneZwiazkiRodzicow(&rodzice))
+        for (const auto& d : inny->Dzieci)
+            if (TDaneOsoby* o = gBaza ? gBaza->FindOsoba(d->IdOsoby) : nullptr)
+                wiersz(numer++, *o, *d);
+}
+
+QString ReportCanvas::OdwolaniaHtml(const IdList& ids, bool linki, bool raport, bool kopiujMedia)
+{
+    QStringList odwolania;
+    for (int id : ids) {
+        const TZrodloOdwolanie* o = Odwolanie(id);
+        if (o && CzyOdwolanieWZakresie(o))
+            odwolania << o->GetWebHtml(linki, raport, kopiujMedia);
+    }
+    return odwolania.join(QStringLiteral("<BR>"));
 }
 
 bool ReportCanvas::CzyMonografiaWZakresie(int idObiektu) const

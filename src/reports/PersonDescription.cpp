@@ -28,11 +28,6 @@ QString naglowek(int tekst)
     return GetTekst(tekst) + QLatin1Char(':');
 }
 
-QString bezKreski(QString value)
-{
-    return value == QLatin1String("-") ? QString() : value;
-}
-
 QString nazwaOsoby(TDaneOsoby* osoba)
 {
     return osoba ? osoba->GetDisplayName(OpisOsobyRaportu) : QStringLiteral("N.N.");
@@ -56,6 +51,16 @@ const std::vector<int>& polaKartyHtml()
 }
 
 } // namespace
+
+QString body::tekstHtml(int id)
+{
+    return HtmlEscape(GetTekst(id));
+}
+
+QString body::bezKreski(const QString& value)
+{
+    return value == QLatin1String("-") ? QString() : value;
+}
 
 body::Dokument body::dokument(const TDaneOsoby& o, int n)
 {
@@ -386,7 +391,7 @@ void ReportCanvas::OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage)
         for (int pole : p.KodAtrybutow) {
             if (pole == 80)
                 continue;
-            const QString value = bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+            const QString value = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
             if (value.isEmpty() && !p.KodAtrybutowAll)
                 continue;
             const int r = rows == 0 ? 0 : body::appendRow(t);
@@ -451,7 +456,7 @@ void ReportCanvas::SekcjaKartyGrobu(TKartaGrobu* karta, bool kronika)
     for (int pole : polaKartyRaport()) {
         if (pole == 1 && kronika)
             continue;
-        const QString value = bezKreski(karta->GetFieldText(pole));
+        const QString value = body::bezKreski(karta->GetFieldText(pole));
         if (value.isEmpty())
             continue;
         const int r = rows == 0 ? 0 : body::appendRow(t);
@@ -514,7 +519,7 @@ QString ReportCanvas::KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB,
     for (int pole : polaKartyHtml()) {
         if (pole == 1 && bezNazwy)
             continue;
-        const QString value = bezKreski(karta->GetFieldText(pole));
+        const QString value = body::bezKreski(karta->GetFieldText(pole));
         if (value.isEmpty() && !ProfilWyswietlania.KodAtrybutowAll)
             continue;
         wiersze = true;

@@ -163,6 +163,18 @@ public:
     // The numbered table of the events that pass the profile ("" when none);
     // their multimedia ids enter the id scope.
     QString TabelaZdarzenHtml(const IdList& ids, bool kopiujMedia, bool linki, bool raport);
+    // The person's siblings, the other children of its parents' union, in
+    // the union's order: each with its number and the arrow "&uarr; " before
+    // the person's own entry, "&darr; " after it (children whose person is
+    // gone are passed over).
+    void Rodzenstwo(const TDaneOsoby& osoba, const TRodzina& rodzice,
+                    const std::function<void(const QString& strzalka, int numer, TDaneOsoby& dziecko,
+                                             const TDziecko& wpis)>& wiersz);
+    // The children of the parents' other unions, numbered from 1.
+    void RodzenstwoPrzyrodnie(const TRodzina& rodzice,
+                              const std::function<void(int numer, TDaneOsoby& dziecko, const TDziecko& wpis)>& wiersz);
+    // The citations of the list that pass the profile, in order, joined by "<BR>".
+    QString OdwolaniaHtml(const IdList& ids, bool linki, bool raport, bool kopiujMedia);
     bool CzyMonografiaWZakresie(int idObiektu) const;
     bool CzyZdarzenieWZakresie(const TZdarzenie* zdarzenie) const;
     bool CzyZdjecieGrupoweWZakresie(const ZG_Zdjecie* zdjecie) const;

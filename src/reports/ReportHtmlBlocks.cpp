@@ -20,16 +20,6 @@
 
 namespace {
 
-QString tekst(int id)
-{
-    return HtmlEscape(GetTekst(id));
-}
-
-QString bezKreski(QString value)
-{
-    return value == QLatin1String("-") ? QString() : value;
-}
-
 QString akapit(const QString& tresc)
 {
     return QStringLiteral("<P style=\"margin-top:5px;margin-bottom:5px;margin-left:10px\">") + tresc +
@@ -46,8 +36,8 @@ QString pasekPolecen(const QString& szerokosc, int rodzajEdycji, int id)
            QStringLiteral(" style=\"height:30px;min-width:456px;text-align: left;margin-bottom:10px;padding-top: 10px;"
                           "padding-left: 18px; padding-right: 18px;border-bottom: 1px solid #d7d7d7;"
                           "background-color: #fff7d7\">") +
-           ReportCanvas::LinkEdycji(rodzajEdycji == 1 ? 3 : 4, 1, tekst(498)) + QStringLiteral(" | ") +
-           ReportCanvas::LinkEdycji(rodzajEdycji, id, tekst(303) + QStringLiteral(" ...")) + QStringLiteral("</div>");
+           ReportCanvas::LinkEdycji(rodzajEdycji == 1 ? 3 : 4, 1, body::tekstHtml(498)) + QStringLiteral(" | ") +
+           ReportCanvas::LinkEdycji(rodzajEdycji, id, body::tekstHtml(303) + QStringLiteral(" ...")) + QStringLiteral("</div>");
 }
 
 } // namespace
@@ -93,10 +83,10 @@ QString ReportCanvas::OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool 
         TDaneOsoby* ojciec = gBaza->FindOsoba(rodzice->Maz);
         TDaneOsoby* matka = gBaza->FindOsoba(rodzice->Zona);
         h += tabela(QStringLiteral("margin-top:20px"));
-        h += WierszTabeli(tekst(133), zdjecie(ojciec),
+        h += WierszTabeli(body::tekstHtml(133), zdjecie(ojciec),
                           LinkDoStrony(HtmlEscape(rodzice->GetMazName(&opis)), rodzice->Maz, 1, linki, raport), 2,
                           QStringLiteral("90"), false, QStringLiteral(":"));
-        h += WierszTabeli(tekst(134), zdjecie(matka),
+        h += WierszTabeli(body::tekstHtml(134), zdjecie(matka),
                           LinkDoStrony(HtmlEscape(rodzice->GetZonaName(&opis)), rodzice->Zona, 1, linki, raport), 3,
                           QStringLiteral("90"), false, QStringLiteral(":"));
         h += linieZwiazku(*rodzice) + QStringLiteral("</table>");
@@ -110,7 +100,7 @@ QString ReportCanvas::OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool 
                 continue;
             TDaneOsoby* partner = z->GetPartner(osoba->Id);
             h += tabela(QStringLiteral("margin-top:20px"));
-            h += WierszTabeli(tekst(190) + QStringLiteral(" #") + QString::number(licznik), zdjecie(partner),
+            h += WierszTabeli(body::tekstHtml(190) + QStringLiteral(" #") + QString::number(licznik), zdjecie(partner),
                               partner ? linkOsoby(*partner) : QStringLiteral("N.N."), 4, QStringLiteral("90"), false,
                               QStringLiteral(":"));
             h += linieZwiazku(*z);
@@ -147,35 +137,20 @@ QString ReportCanvas::OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool 
     };
     if (p.Rodzenstwo && rodzice && rodzice->Dzieci.size() > 1) {
         QString t = tabela(QStringLiteral("margin-top:5px"));
-        QString strzalka = QStringLiteral("&uarr; ");
-        int licznik = 1;
-        for (const auto& d : rodzice->Dzieci) {
-            if (d->IdOsoby == osoba->Id) {
-                strzalka = QStringLiteral("&darr; ");
-                continue;
-            }
-            TDaneOsoby* o = gBaza->FindOsoba(d->IdOsoby);
-            if (!o)
-                continue;
-            t += wierszRodzenstwa(strzalka + QString::number(licznik), licznik, *o, *d);
-            ++licznik;
-        }
-        h += naglowek(tekst(137)) + t + QStringLiteral("</table>");
+        Rodzenstwo(*osoba, *rodzice, [&](const QString& strzalka, int numer, TDaneOsoby& o, const TDziecko& d) {
+            t += wierszRodzenstwa(strzalka + QString::number(numer), numer, o, d);
+        });
+        h += naglowek(body::tekstHtml(137)) + t + QStringLiteral("</table>");
     }
 
     if (p.RodzenstwoPrzyrodnie && rodzice) {
         QString wiersze;
-        int licznik = 1;
-        for (TRodzina* inny : InneZwiazkiRodzicow(rodzice)) {
-            for (const auto& d : inny->Dzieci) {
-                if (TDaneOsoby* o = gBaza->FindOsoba(d->IdOsoby)) {
-                    wiersze += wierszRodzenstwa(QString::number(licznik), licznik, *o, *d);
-                    ++licznik;
-                }
-            }
-        }
+        RodzenstwoPrzyrodnie(*rodzice, [&](int numer, TDaneOsoby& o, const TDziecko& d) {
+            wiersze += wierszRodzenstwa(QString::number(numer), numer, o, d);
+        });
         if (!wiersze.isEmpty())
-            h += naglowek(tekst(179)) + tabela(QStringLiteral("margin-top:5px")) + wiersze + QStringLiteral("</table>");
+            h += naglowek(body::tekstHtml(179)) + tabela(QStringLiteral("margin-top:5px")) + wiersze +
+                 QStringLiteral("</table>");
     }
 
     if (!p.KodAtrybutow.isEmpty()) {
@@ -183,7 +158,7 @@ QString ReportCanvas::OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool 
         for (int pole : p.KodAtrybutow) {
             if (pole == 80)
                 continue;
-            const QString wartosc = bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+            const QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
             if (wartosc.isEmpty() && !p.KodAtrybutowAll)
                 continue;
             // Every value escaped, the godparents' too: the pane answers its
@@ -192,14 +167,14 @@ QString ReportCanvas::OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool 
                                     TextToHtml(wartosc), 0, QStringLiteral("120"), true, QStringLiteral(":"));
         }
         if (!wiersze.isEmpty())
-            h += naglowek(tekst(331)) + QStringLiteral("<table style=\"margin-top:5px\" width=\"100%\" border=\"0\">") +
+            h += naglowek(body::tekstHtml(331)) + QStringLiteral("<table style=\"margin-top:5px\" width=\"100%\" border=\"0\">") +
                  wiersze + QStringLiteral("</table>");
     }
 
     if (p.Zdarzenia > 0) {
         const QString t = TabelaZdarzenHtml(osoba->Zdarzenia, kopiujMedia, linki, raport);
         if (!t.isEmpty())
-            h += naglowek(tekst(66)) + t;
+            h += naglowek(body::tekstHtml(66)) + t;
     }
 
     if (p.Dokumentacja > 0) {
@@ -221,25 +196,19 @@ QString ReportCanvas::OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool 
     }
 
     if (p.OsobaNotatki && !osoba->Notatki.isEmpty())
-        h += naglowek(tekst(257)) + akapit(TextToHtml(osoba->Notatki));
+        h += naglowek(body::tekstHtml(257)) + akapit(TextToHtml(osoba->Notatki));
 
     if (p.OdwolaniaZrodla > 0) {
-        QStringList odwolania;
-        for (int id : osoba->Odwolania) {
-            const TZrodloOdwolanie* o = Odwolanie(id);
-            if (o && CzyOdwolanieWZakresie(o))
-                odwolania << o->GetWebHtml(linki, raport, kopiujMedia);
-        }
-        const QString zrodla = odwolania.join(QStringLiteral("<BR>"));
+        const QString zrodla = OdwolaniaHtml(osoba->Odwolania, linki, raport, kopiujMedia);
         if (!zrodla.isEmpty())
-            h += naglowek(tekst(286)) + akapit(zrodla);
+            h += naglowek(body::tekstHtml(286)) + akapit(zrodla);
     }
 
     if (p.OsobaKartaGrobu > 0 && osoba->Zmarla) {
         const QString karta = KartaGrobuHtml(KartaGrobuOsoby(osoba->Id), kopiujMedia, linki, raport,
                                              false);
         if (!karta.isEmpty())
-            h += naglowek(tekst(292)) + karta;
+            h += naglowek(body::tekstHtml(292)) + karta;
     }
     return h;
 }
@@ -260,7 +229,7 @@ QString ReportCanvas::OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, boo
     QString h = pasekPolecen(SzerokoscBlokuHtml, 2, zwiazek->ID);
     for (const auto& [idOsoby, naglowek] : {std::pair<int, int>{zwiazek->Maz, 5001}, {zwiazek->Zona, 5002}}) {
         TDaneOsoby* o = gBaza->FindOsoba(idOsoby);
-        const QString t = tekst(naglowek) + QStringLiteral(": ");
+        const QString t = body::tekstHtml(naglowek) + QStringLiteral(": ");
         h += NaglowekSekcji(o ? LinkDoStrony(t, o->Id, 1, linki, raport) : t);
         h += TabelaOsoby(o, kopiujMedia, linki, raport);
     }
@@ -286,7 +255,7 @@ QString ReportCanvas::OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, boo
         dane += wiersz(etykieta(40), pole(40));
         dane += wiersz(etykieta(41), pole(41) + QStringLiteral(" ") + pole(42));
     } else if (zwiazek->IsAnySpouseDeceased()) {
-        dane += wiersz(tekst(295), HtmlEscape(zwiazek->GetStatusText(2)));
+        dane += wiersz(body::tekstHtml(295), HtmlEscape(zwiazek->GetStatusText(2)));
     }
     dane += wiersz(etykieta(160), pole(160));
     dane += wiersz(etykieta(161), pole(161));
@@ -310,7 +279,7 @@ QString ReportCanvas::OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, boo
         dane += wiersz(etykieta(nr), id == -1 ? n : LinkDoStrony(n, id, 3, linki, raport));
     }
     dane += QStringLiteral("</table></td></tr></table>");
-    h += NaglowekSekcji(tekst(307) + QStringLiteral(": ")) + dane;
+    h += NaglowekSekcji(body::tekstHtml(307) + QStringLiteral(": ")) + dane;
 
     if (p.Dzieci != 0 && !zwiazek->Dzieci.empty()) {
         QString t = QStringLiteral("<table style=\"margin-top:5px;min-width:500px\" width=") + SzerokoscBlokuHtml +
@@ -328,16 +297,16 @@ QString ReportCanvas::OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, boo
                                   HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}"))),
                               n % 2 == 1 ? 2 : 3, QStringLiteral("30"), false, QStringLiteral("."));
         }
-        h += NaglowekSekcji(tekst(67) + QStringLiteral(":")) + t + QStringLiteral("</table>");
+        h += NaglowekSekcji(body::tekstHtml(67) + QStringLiteral(":")) + t + QStringLiteral("</table>");
     }
 
     if (p.ZwiazkiOpis != 0 && !zwiazek->Opis.isEmpty())
-        h += NaglowekSekcji(tekst(68) + QStringLiteral(":")) + akapit(TextToHtml(zwiazek->Opis));
+        h += NaglowekSekcji(body::tekstHtml(68) + QStringLiteral(":")) + akapit(TextToHtml(zwiazek->Opis));
 
     if (p.Zdarzenia > 0) {
         const QString t = TabelaZdarzenHtml(zwiazek->Zdarzenia, kopiujMedia, linki, raport);
         if (!t.isEmpty())
-            h += NaglowekSekcji(tekst(66) + QStringLiteral(":")) + t;
+            h += NaglowekSekcji(body::tekstHtml(66) + QStringLiteral(":")) + t;
     }
 
     if (p.Multimedia > 0) {
@@ -349,18 +318,12 @@ QString ReportCanvas::OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, boo
     }
 
     if (p.ZwiazkiNotatki != 0 && !zwiazek->Notatki.isEmpty())
-        h += NaglowekSekcji(tekst(257) + QStringLiteral(":")) + akapit(TextToHtml(zwiazek->Notatki));
+        h += NaglowekSekcji(body::tekstHtml(257) + QStringLiteral(":")) + akapit(TextToHtml(zwiazek->Notatki));
 
     if (p.OdwolaniaZrodla > 0) {
-        QStringList odwolania;
-        for (int id : zwiazek->Odwolania) {
-            const TZrodloOdwolanie* o = Odwolanie(id);
-            if (o && CzyOdwolanieWZakresie(o))
-                odwolania << o->GetWebHtml(linki, raport, kopiujMedia);
-        }
-        const QString zrodla = odwolania.join(QStringLiteral("<BR>"));
+        const QString zrodla = OdwolaniaHtml(zwiazek->Odwolania, linki, raport, kopiujMedia);
         if (!zrodla.isEmpty())
-            h += NaglowekSekcji(tekst(286) + QStringLiteral(":")) + akapit(zrodla);
+            h += NaglowekSekcji(body::tekstHtml(286) + QStringLiteral(":")) + akapit(zrodla);
     }
     return h;
 }

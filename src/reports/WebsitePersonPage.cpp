@@ -12,16 +12,6 @@
 
 namespace {
 
-QString tekst(int id)
-{
-    return HtmlEscape(GetTekst(id));
-}
-
-QString bezKreski(QString value)
-{
-    return value == QLatin1String("-") ? QString() : value;
-}
-
 // A godparent field (302, 303): the model links a published godparent by
 // itself, its name escaped; any other text is a plain name.
 QString rodzicChrzestny(TDaneOsoby& osoba, int pole, const QString& wartosc)
@@ -58,7 +48,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
 
     const bool ukryta = IsOsobaHidden(*osoba) && p.UsunDaneZastrzezone;
     if (ukryta && !p.DlaZastrzezonychPokazImieiNazwisko)
-        return h + QStringLiteral("<H1>{") + tekst(329) + QStringLiteral("}") + QStringLiteral(" ") + ikony +
+        return h + QStringLiteral("<H1>{") + body::tekstHtml(329) + QStringLiteral("}") + QStringLiteral(" ") + ikony +
                QStringLiteral(" ") + QStringLiteral("</H1>") + QStringLiteral("</td></tr></table></center>");
 
     QString n = p.NaglowekOsobyPokazTytul ? osoba->Tytul() : QString();
@@ -70,7 +60,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     h += QStringLiteral("<H1>") + HtmlEscape(n) + QStringLiteral(" ") + ikony + QStringLiteral(" ") + monografia +
          QStringLiteral("</H1>");
     if (ukryta)
-        return h + QStringLiteral("{") + tekst(329) + QStringLiteral("}</td></tr></table></center>");
+        return h + QStringLiteral("{") + body::tekstHtml(329) + QStringLiteral("}</td></tr></table></center>");
     h += QStringLiteral("</td></tr>");
 
     // The picture, birth and death, parents and unions.
@@ -82,7 +72,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     h += QStringLiteral("<td valign=\"top\">");
     const auto podpis = [](int id) -> QString {
         return QStringLiteral("<tr><td class=\"podpis\" style=\"color:#AEB991;border-top:solid 1px  #AEB991\">(") +
-               tekst(id) + QStringLiteral(")</td></tr> ");
+               body::tekstHtml(id) + QStringLiteral(")</td></tr> ");
     };
     QString t = QStringLiteral("<table border=\"0\" width=\"100%\">");
     t += QStringLiteral("<tr><td >") +
@@ -107,7 +97,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
 
     TRodzina* rodzice = RodzinaDziecka(osoba->Id);
     if (rodzice && p.Rodzice) {
-        t += QStringLiteral("<tr><td style=\"padding-top:10\">") + tekst(132) +
+        t += QStringLiteral("<tr><td style=\"padding-top:10\">") + body::tekstHtml(132) +
              QStringLiteral(":<div class=\"opisTekstowy\"><table border=\"0\" width=\"100%\"><tr><td>") +
              LinkDoStrony(HtmlEscape(rodzice->GetMazName(&opis)), rodzice->Maz, 1, linki, raport) +
              QStringLiteral("<br>") +
@@ -118,7 +108,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     }
 
     if (!osoba->Zwiazki.isEmpty() && p.Zwiazki) {
-        t += QStringLiteral("<tr><td style=\"padding-top:10px\">") + tekst(358) +
+        t += QStringLiteral("<tr><td style=\"padding-top:10px\">") + body::tekstHtml(358) +
              QStringLiteral(":<div class=\"opisTekstowy\"><table width=\"100%\"  border=\"0\">");
         for (int idZwiazku : osoba->Zwiazki) {
             TRodzina* z = gBaza->FindZwiazek(idZwiazku);
@@ -128,7 +118,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
             t += QStringLiteral("<tr><td align=\"left\" valign=\"top\" style=\"padding-top:10px\">") +
                  (partner ? linkOsoby(*partner) : QStringLiteral("N.N.")) + linieZwiazku(*z);
             if (!z->Dzieci.empty() && p.Dzieci) {
-                t += QStringLiteral("<BR><BR>&nbsp;&nbsp;&nbsp;&nbsp;") + tekst(67) +
+                t += QStringLiteral("<BR><BR>&nbsp;&nbsp;&nbsp;&nbsp;") + body::tekstHtml(67) +
                      QStringLiteral(":<OL style=\"padding-left:50px\">");
                 for (const auto& d : z->Dzieci) {
                     TDaneOsoby* dziecko = gBaza->FindOsoba(d->IdOsoby);
@@ -155,34 +145,21 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     };
     if (p.Rodzenstwo && rodzice && rodzice->Dzieci.size() > 1) {
         QString s = QStringLiteral("<table width=\"100%\">");
-        QString strzalka = QStringLiteral("&uarr; ");
-        int numer = 1;
-        for (const auto& d : rodzice->Dzieci) {
-            if (d->IdOsoby == osoba->Id) {
-                strzalka = QStringLiteral("&darr; ");
-                continue;
-            }
-            TDaneOsoby* o = gBaza->FindOsoba(d->IdOsoby);
-            if (!o)
-                continue;
-            s += wierszRodzenstwa(strzalka + QString::number(numer++), *o, *d);
-        }
-        h += QStringLiteral("<tr><td>") + tekst(137) + QStringLiteral(":") +
+        Rodzenstwo(*osoba, *rodzice, [&](const QString& strzalka, int numer, TDaneOsoby& o, const TDziecko& d) {
+            s += wierszRodzenstwa(strzalka + QString::number(numer), o, d);
+        });
+        h += QStringLiteral("<tr><td>") + body::tekstHtml(137) + QStringLiteral(":") +
              QStringLiteral("<div  class=\"opisTekstowyTabela\" >") + s + QStringLiteral("</table>") +
              QStringLiteral("</div>") + QStringLiteral("</td></tr>");
     }
 
     if (p.RodzenstwoPrzyrodnie && rodzice) {
         QString wiersze;
-        int numer = 1;
-        for (TRodzina* inny : InneZwiazkiRodzicow(rodzice)) {
-            for (const auto& d : inny->Dzieci) {
-                if (TDaneOsoby* o = gBaza->FindOsoba(d->IdOsoby))
-                    wiersze += wierszRodzenstwa(QString::number(numer++), *o, *d);
-            }
-        }
+        RodzenstwoPrzyrodnie(*rodzice, [&](int numer, TDaneOsoby& o, const TDziecko& d) {
+            wiersze += wierszRodzenstwa(QString::number(numer), o, d);
+        });
         if (!wiersze.isEmpty())
-            h += QStringLiteral("<tr><td>") + tekst(179) + QStringLiteral(":") +
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(179) + QStringLiteral(":") +
                  QStringLiteral("<div  class=\"opisTekstowyTabela\" >") + QStringLiteral("<table width=\"100%\">") +
                  wiersze + QStringLiteral("</table>") + QStringLiteral("</div>") + QStringLiteral("</td></tr>");
     }
@@ -192,7 +169,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
         for (int pole : p.KodAtrybutow) {
             if (pole == 80) // the notes have a section of their own
                 continue;
-            const QString wartosc = bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+            const QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
             if (wartosc.isEmpty() && !p.KodAtrybutowAll)
                 continue;
             wiersze += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") +
@@ -203,7 +180,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
                        QStringLiteral("</td></tr>\r\n");
         }
         if (!wiersze.isEmpty())
-            h += QStringLiteral("<tr><td>") + tekst(331) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(331) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
                  QStringLiteral("<table width=\"100%\" border=\"0\">") + wiersze + QStringLiteral("</table>") +
                  QStringLiteral("</div></td></tr>");
     }
@@ -211,7 +188,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     if (p.Zdarzenia > 0) {
         const QString zdarzenia = TabelaZdarzenHtml(osoba->Zdarzenia, kopiujMedia, linki, raport);
         if (!zdarzenia.isEmpty())
-            h += QStringLiteral("<tr><td>") + tekst(66) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(66) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
                  zdarzenia + QStringLiteral("</div></td></tr>");
     }
 
@@ -238,20 +215,14 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     }
 
     if (p.OsobaNotatki && !osoba->Notatki.isEmpty())
-        h += QStringLiteral("<tr><td>") + tekst(257) + QStringLiteral(":") +
+        h += QStringLiteral("<tr><td>") + body::tekstHtml(257) + QStringLiteral(":") +
              QStringLiteral("<div  class=\"opisTekstowy\" >") + TextToHtml(osoba->Notatki) + QStringLiteral("</div>") +
              QStringLiteral("</td></tr>");
 
     if (p.OdwolaniaZrodla > 0) {
-        QStringList odwolania;
-        for (int id : osoba->Odwolania) {
-            const TZrodloOdwolanie* o = Odwolanie(id);
-            if (o && CzyOdwolanieWZakresie(o))
-                odwolania << o->GetWebHtml(linki, raport, kopiujMedia);
-        }
-        const QString zrodla = odwolania.join(QStringLiteral("<BR>"));
+        const QString zrodla = OdwolaniaHtml(osoba->Odwolania, linki, raport, kopiujMedia);
         if (!zrodla.isEmpty())
-            h += QStringLiteral("<tr><td>") + tekst(286) + QStringLiteral(":") +
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(286) + QStringLiteral(":") +
                  QStringLiteral("<div  class=\"opisTekstowy\" >") + zrodla + QStringLiteral("</div>") +
                  QStringLiteral("</td></tr>");
     }
@@ -260,7 +231,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
         const QString karta = KartaGrobuHtml(KartaGrobuOsoby(osoba->Id), kopiujMedia, linki, raport,
                                              false);
         if (!karta.isEmpty())
-            h += QStringLiteral("<tr><td>") + tekst(292) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(292) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
                  karta + QStringLiteral("</div></td></tr>");
     }
 

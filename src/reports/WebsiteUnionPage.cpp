@@ -1,5 +1,6 @@
 // The body of a union's page of the website (zwiazki/zw<ID>.html).
 
+#include "reports/BodyHelpers.h"
 #include "reports/ReportCanvas.h"
 
 #include "foundation/GenTeksty.h"
@@ -10,11 +11,6 @@
 #include "model/PersonTexts.h"
 
 namespace {
-
-QString tekst(int id)
-{
-    return HtmlEscape(GetTekst(id));
-}
 
 // A spouse may be shown: present and not hidden by the privacy rules.
 bool pokazany(const TDaneOsoby* osoba)
@@ -44,7 +40,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
 
     QString h = QStringLiteral("<center><table width=\"") + SzerokoscDanychWWW +
                 QStringLiteral("\" border=\"0\"><tr><td>");
-    const QString tytul = nazwaMeza + tekst(539) + nazwaZony;
+    const QString tytul = nazwaMeza + body::tekstHtml(539) + nazwaZony;
     QString monografia;
     if (gGenerowanieSerwisu && p.MonografieZwiazki != 0 && Serwis.linkMonografii)
         monografia = Serwis.linkMonografii(zwiazek->ID, zwiazek->GetMazName(&opisMalzonkow) + GetTekst(539) +
@@ -100,8 +96,8 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
         h += QStringLiteral("&nbsp;") + QStringLiteral("</td></tr>");
 
     if (ukryty)
-        return h + QStringLiteral("<tr><td style=\"padding-top:10px\">") + tekst(64) + QStringLiteral(":") +
-               QStringLiteral("<div  class=\"opisTekstowy\" >") + QStringLiteral("{") + tekst(329) +
+        return h + QStringLiteral("<tr><td style=\"padding-top:10px\">") + body::tekstHtml(64) + QStringLiteral(":") +
+               QStringLiteral("<div  class=\"opisTekstowy\" >") + QStringLiteral("{") + body::tekstHtml(329) +
                QStringLiteral("}") + QStringLiteral("</div>") + QStringLiteral("</td></tr>") +
                QStringLiteral("</table></center>");
 
@@ -123,7 +119,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
             sekcja(numer);
     }
     if (!dane.isEmpty())
-        h += QStringLiteral("<tr><td style=\"padding-top:10px\">") + tekst(64) + QStringLiteral(":") +
+        h += QStringLiteral("<tr><td style=\"padding-top:10px\">") + body::tekstHtml(64) + QStringLiteral(":") +
              QStringLiteral("<div  class=\"opisTekstowy\" >") + QStringLiteral("<table width=\"100%\">") + dane +
              QStringLiteral("</table>") + QStringLiteral("</div>") + QStringLiteral("</td></tr>");
 
@@ -133,7 +129,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
             if (nazwa.isEmpty())
                 return;
             const QString n = HtmlEscape(nazwa);
-            s += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") + tekst(etykieta) +
+            s += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") + body::tekstHtml(etykieta) +
                  QStringLiteral(":") +
                  QStringLiteral("</td><td width=\"5\" valign=\"top\">&nbsp;</td><td align=\"left\" valign=\"top\">") +
                  (id == -1 ? n : LinkDoStrony(n, id, 3, linki, raport)) + QStringLiteral("</td></tr>\r\n");
@@ -141,7 +137,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
         swiadek(5142, zwiazek->SwMTXT, zwiazek->SwMID);
         swiadek(5143, zwiazek->SwZTXT, zwiazek->SwZID);
         s += QStringLiteral("</table>");
-        h += QStringLiteral("<tr><td>") + tekst(602) + QStringLiteral(":") +
+        h += QStringLiteral("<tr><td>") + body::tekstHtml(602) + QStringLiteral(":") +
              QStringLiteral("<div  class=\"opisTekstowy\" >") + s + QStringLiteral("</div>") +
              QStringLiteral("</td></tr>");
     }
@@ -161,13 +157,13 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
                  QStringLiteral("</td></tr>");
         }
         s += QStringLiteral("</table>");
-        h += QStringLiteral("<tr><td>") + tekst(67) + QStringLiteral(":") +
+        h += QStringLiteral("<tr><td>") + body::tekstHtml(67) + QStringLiteral(":") +
              QStringLiteral("<div  class=\"opisTekstowyTabela\" >") + s + QStringLiteral("</div>") +
              QStringLiteral("</td></tr>");
     }
 
     const auto opisowy = [&h](int etykieta, const QString& wartosc) {
-        h += QStringLiteral("<tr><td>") + tekst(etykieta) + QStringLiteral(":") +
+        h += QStringLiteral("<tr><td>") + body::tekstHtml(etykieta) + QStringLiteral(":") +
              QStringLiteral("<div  class=\"opisTekstowy\" >") + wartosc + QStringLiteral("</div>") +
              QStringLiteral("</td></tr>");
     };
@@ -177,7 +173,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
     if (p.Zdarzenia != 0) {
         const QString t = TabelaZdarzenHtml(zwiazek->Zdarzenia, kopiujMedia, linki, raport);
         if (!t.isEmpty())
-            h += QStringLiteral("<tr><td>") + tekst(66) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") + t +
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(66) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") + t +
                  QStringLiteral("</div></td></tr>");
     }
 
@@ -196,13 +192,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
         opisowy(257, TextToHtml(zwiazek->Notatki));
 
     if (p.OdwolaniaZrodla != 0) {
-        QStringList odwolania;
-        for (int id : zwiazek->Odwolania) {
-            const TZrodloOdwolanie* o = Odwolanie(id);
-            if (o && CzyOdwolanieWZakresie(o))
-                odwolania << o->GetWebHtml(linki, raport, kopiujMedia);
-        }
-        const QString zrodla = odwolania.join(QStringLiteral("<BR>"));
+        const QString zrodla = OdwolaniaHtml(zwiazek->Odwolania, linki, raport, kopiujMedia);
         if (!zrodla.isEmpty())
             opisowy(286, zrodla);
     }
