@@ -880,8 +880,11 @@ void TFormSerwisWWW::WczytajUstawienia()
 
 void TFormSerwisWWW::PokazFolder()
 {
-    if (otworzPlik && !WWWKat->text().trimmed().isEmpty())
-        otworzPlik(NormalizePath(WWWKat->text().trimmed()));
+    // Only a folder is handed to the system: a program or script named in
+    // the field (a settings file may carry any text) is never started.
+    const QString folder = NormalizePath(WWWKat->text().trimmed());
+    if (otworzPlik && !folder.isEmpty() && QFileInfo(folder).isDir())
+        otworzPlik(folder);
 }
 
 // ---- the generation -----------------------------------------------------------------

@@ -160,6 +160,24 @@ TEST_F(WebsiteForm, TreeGroupsAndFamilies)
     b.Clear();
 }
 
+TEST_F(WebsiteForm, ShowFolderOpensOnlyAFolder)
+{
+    TFormSerwisWWW form;
+    QStringList otwarte;
+    TFormSerwisWWW::otworzPlik = [&otwarte](const QString& p) { otwarte << p; };
+    const QString skrypt = root.filePath(QStringLiteral("skrypt.sh"));
+    QFile(skrypt).open(QIODevice::WriteOnly);
+    for (const QString& tekst : {skrypt, root.filePath(QStringLiteral("brak")), QString()}) {
+        form.WWWKat->setText(tekst);
+        form.PokazFolder();
+    }
+    EXPECT_TRUE(otwarte.isEmpty());
+    form.WWWKat->setText(root.path());
+    form.PokazFolder();
+    EXPECT_EQ(otwarte, QStringList{root.path()});
+    TFormSerwisWWW::otworzPlik = nullptr;
+}
+
 TEST_F(WebsiteForm, ResetAnsweredNoChangesNothing)
 {
     TFormSerwisWWW form;
