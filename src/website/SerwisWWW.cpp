@@ -472,8 +472,18 @@ QString SerwisWWW::PageProducerHomePageHTMLTag(const QString& tag)
 QString SerwisWWW::RenderujStrone(int rodzaj)
 {
     RodzajStrony = rodzaj;
-    const QString pierwsza = ReplaceTemplateTags(
-        m_szablon, [this](const QString& tag, const QMap<QString, QString>& p) { return PageProducerSerwisHTMLTag(tag, p); });
+    // The frame depends on the page's kind, its way to the root and the
+    // record kinds the frame names, not on the person or union of the page:
+    // the person and union pages share their first pass.
+    const QString klucz = QString::number(rodzaj) + QLatin1Char('|') + Top + QLatin1Char('|') +
+                          QString::number(BiezacyWidok) + QLatin1Char('|') + QString::number(BiezacaHistoria) +
+                          QLatin1Char('|') + QString::number(BiezaceZdjecieGrupowe) + QLatin1Char('|') +
+                          QString::number(BiezaceZrodlo);
+    QString& pierwsza = m_ramki[klucz];
+    if (pierwsza.isNull())
+        pierwsza = ReplaceTemplateTags(m_szablon, [this](const QString& tag, const QMap<QString, QString>& p) {
+            return PageProducerSerwisHTMLTag(tag, p);
+        });
     return ReplaceTemplateTags(pierwsza, [this, rodzaj](const QString& tag, const QMap<QString, QString>&) {
         return rodzaj == 8 || rodzaj == 9 ? PageProducerOsobyHTMLTag(tag) : PageProducerHomePageHTMLTag(tag);
     });
@@ -666,6 +676,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     m_przyciskZamknij.clear();
     m_tlo.clear();
     m_menu.clear();
+    m_ramki.clear();
     const auto postep = [&ustawPostep](int pozycja) {
         if (ustawPostep)
             ustawPostep(pozycja);

@@ -143,4 +143,5 @@ private:
     QString m_przyciskZamknij;
     QHash<QString, QString> m_tlo;
     QHash<QString, QString> m_menu;
+    QHash<QString, QString> m_ramki; // the frame's first pass by page kind
 };
