@@ -29,3 +29,31 @@ mkdir -p "$bg"
 convert -size 800x600 gradient:'#fdfbf5'-'#e9dfc6' -strip "$bg/pergamin.jpg"
 convert -size 800x600 gradient:'#f4f8fb'-'#cfdde8' -strip "$bg/niebo.jpg"
 convert -size 800x600 gradient:'#f6f8f2'-'#d6e0c8' -strip "$bg/laka.jpg"
+
+# The website's pictures (HTMLSzablony): the tree and monograph icons of the
+# pages, the union and death signs and the arrow of the tree pages, the close
+# button of the picture window and the default start picture.
+www="$here/../HTMLSzablony"
+mkdir -p "$www"
+# A small tree: a trunk and a round crown.
+convert -size 16x16 xc:none -fill '#7a5230' -draw "rectangle 7,9 8,15" \
+  -fill '#4f8a3c' -draw "circle 8,6 8,1" -strip "$www/drzewo.gif"
+# A page with lines of text.
+convert -size 16x16 xc:none -fill '#fdfdf8' -stroke '#6d6d6d' -draw "rectangle 3,1 12,14" \
+  -stroke '#9a9a9a' -draw "line 5,4 10,4" -draw "line 5,7 10,7" -draw "line 5,10 9,10" -strip "$www/monografia.gif"
+# Two linked rings.
+convert -size 16x12 xc:none -fill none -stroke '#8a6d1f' -strokewidth 2 \
+  -draw "circle 5,6 5,2" -draw "circle 11,6 11,2" -strip "$www/znakzwiazku.png"
+# A small cross.
+convert -size 12x14 xc:none -fill '#333333' -draw "rectangle 5,1 6,13" -draw "rectangle 2,4 9,5" \
+  -strip "$www/znakzgonu.gif"
+# A round close button with an x.
+convert -size 24x24 xc:none -fill '#5a5a5a' -draw "circle 12,12 12,1" -stroke white -strokewidth 3 \
+  -draw "line 7,7 17,17" -draw "line 17,7 7,17" -strip "$www/close_button.png"
+# The default start picture: a framed family tree sign on a light ground.
+convert -size 480x320 'xc:#f6f2e6' -fill none -stroke '#b9a77a' -strokewidth 4 -draw "rectangle 12,12 467,307" \
+  -fill '#7a5230' -stroke none -draw "rectangle 228,170 251,280" \
+  -fill '#5f9a48' -draw "circle 240,130 240,50" -draw "circle 170,160 170,110" -draw "circle 310,160 310,110" \
+  -strip "$www/zdjecie.gif"
+# The arrow of the tree pages.
+convert -size 16x16 xc:none -fill '#4d6f99' -draw "polygon 3,3 13,8 3,13" -strip "$here/arrow.png"

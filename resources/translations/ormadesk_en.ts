@@ -6298,6 +6298,475 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormSerwisWWW</name>
+    <message>
+        <source>Serwis WWW</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Dane podstawowe</source>
+        <translation>Basic data</translation>
+    </message>
+    <message>
+        <source>Pokaż folder</source>
+        <translation>Show folder</translation>
+    </message>
+    <message>
+        <source>Katalog</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Tytuł serwisu</source>
+        <translation>Website title</translation>
+    </message>
+    <message>
+        <source>Kodowanie</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>Pokaż po uruchomieniu</source>
+        <translation>Show when done</translation>
+    </message>
+    <message>
+        <source>Kopiuj pliki multimedialne do katalogu serwisu WWW</source>
+        <translation>Copy the media files into the website&apos;s folder</translation>
+    </message>
+    <message>
+        <source>Twórz nazwy plików na podstawie ID zdjęcia</source>
+        <translation>Name the files by the picture&apos;s ID</translation>
+    </message>
+    <message>
+        <source> Tło </source>
+        <translation> Background </translation>
+    </message>
+    <message>
+        <source>Kolor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Plik graficzny</source>
+        <translation>Picture file</translation>
+    </message>
+    <message>
+        <source>Położenie [CSS]</source>
+        <translation>Placement [CSS]</translation>
+    </message>
+    <message>
+        <source>Tabele z listą osób, związków itd. lekko przezroczyste [będzie wówczas widoczne tło]</source>
+        <translation>Lists of persons, unions etc. slightly transparent [the background then shows]</translation>
+    </message>
+    <message>
+        <source>Odwołania w menu </source>
+        <translation>Links in the menu </translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Położenie</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>Na początku</source>
+        <translation>At the beginning</translation>
+    </message>
+    <message>
+        <source>Na końcu</source>
+        <translation>At the end</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Rodziny i grupowanie widoków</source>
+        <translation>Families and tree groups</translation>
+    </message>
+    <message>
+        <source>Publikuj zdarzenia, osoby, związki, zdjęcia grupowe, drzewa tylko wybranych rodzin</source>
+        <translation>Publish the events, persons, unions, group photos and trees of the chosen families only</translation>
+    </message>
+    <message>
+        <source>Zaznaczy rodziny, których dane chcesz opublikować</source>
+        <translation>Tick the families whose data you want to publish</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystkie</source>
+        <translation>Tick all</translation>
+    </message>
+    <message>
+        <source>Odznacz wszystkie</source>
+        <translation>Untick all</translation>
+    </message>
+    <message>
+        <source>Wyświetlaj listę widoków drzew w grupach i w określonej kolejności</source>
+        <translation>Show the list of trees in groups and in a given order</translation>
+    </message>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Nowa grupa</source>
+        <translation>New group</translation>
+    </message>
+    <message>
+        <source>Dodaj drzewo</source>
+        <translation>Add tree</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Zakres danych</source>
+        <translation>Data scope</translation>
+    </message>
+    <message>
+        <source>   Funkcje dostępne w menu serwisu  </source>
+        <translation>   Pages in the website&apos;s menu  </translation>
+    </message>
+    <message>
+        <source>Drzewa</source>
+        <translation>Trees</translation>
+    </message>
+    <message>
+        <source>typu [struktura liniowa]</source>
+        <translation>of the kind [linear structure]</translation>
+    </message>
+    <message>
+        <source>Pokaż zdjęcia osób</source>
+        <translation>Show the persons&apos; pictures</translation>
+    </message>
+    <message>
+        <source>Pokaż numerację</source>
+        <translation>Show numbering</translation>
+    </message>
+    <message>
+        <source>typu [struktura graficzna]</source>
+        <translation>of the kind [graphic structure]</translation>
+    </message>
+    <message>
+        <source>Statystyka</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Scalaj nazwiska SKA-&gt;SKI, CKA-&gt;CKI, DZKA-&gt;DZKI</source>
+        <translation>Merge surnames SKA-&gt;SKI, CKA-&gt;CKI, DZKA-&gt;DZKI</translation>
+    </message>
+    <message>
+        <source>Historia rodziny</source>
+        <translation>Family history</translation>
+    </message>
+    <message>
+        <source>Indeks osób alfabetyczny</source>
+        <translation>Alphabetical index of persons</translation>
+    </message>
+    <message>
+        <source>Indeks osób chronologiczny</source>
+        <translation>Chronological index of persons</translation>
+    </message>
+    <message>
+        <source>Indeks związków</source>
+        <translation>Index of unions</translation>
+    </message>
+    <message>
+        <source>Indeks multimediów</source>
+        <translation>Index of media</translation>
+    </message>
+    <message>
+        <source>Tylko indeks zdjęć</source>
+        <translation>Only the index of pictures</translation>
+    </message>
+    <message>
+        <source>Zdjęcia grupowe</source>
+        <translation>Group photos</translation>
+    </message>
+    <message>
+        <source>Monografie</source>
+        <translation>Monographs</translation>
+    </message>
+    <message>
+        <source>Indeks miejsc</source>
+        <translation>Index of places</translation>
+    </message>
+    <message>
+        <source>Źródła</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Karty grobów</source>
+        <translation>Grave cards</translation>
+    </message>
+    <message>
+        <source>Kontakt</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Rocznice</source>
+        <translation>Anniversaries</translation>
+    </message>
+    <message>
+        <source>Rocznice urodzin</source>
+        <translation>Birthdays</translation>
+    </message>
+    <message>
+        <source>Rocznice śmierci</source>
+        <translation>Anniversaries of death</translation>
+    </message>
+    <message>
+        <source>Rocznice pożycia małżeńskiego</source>
+        <translation>Wedding anniversaries</translation>
+    </message>
+    <message>
+        <source>Imieniny</source>
+        <translation>Name days</translation>
+    </message>
+    <message>
+        <source>Skok przedziału czasu</source>
+        <translation>Length of a period</translation>
+    </message>
+    <message>
+        <source>Rozpocznij od miesiąca</source>
+        <translation>Start with the month</translation>
+    </message>
+    <message>
+        <source>Styczeń</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Luty</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Marzec</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Kwiecień</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Maj</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Czerwiec</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Lipiec</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Sierpień</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Wrzesień</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Październik</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Listopad</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Grudzień</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Liczba miesięcy</source>
+        <translation>Number of months</translation>
+    </message>
+    <message>
+        <source>Google Maps API Key</source>
+        <translation>Google Maps API Key</translation>
+    </message>
+    <message>
+        <source>Profil eksportu danych</source>
+        <translation>Data export profile</translation>
+    </message>
+    <message>
+        <source>Wybierz profil</source>
+        <translation>Choose a profile</translation>
+    </message>
+    <message>
+        <source>WWW - Pełny</source>
+        <translation>Website - Full</translation>
+    </message>
+    <message>
+        <source>WWW - Publiczny</source>
+        <translation>Website - Public</translation>
+    </message>
+    <message>
+        <source>WWW - Ograniczony</source>
+        <translation>Website - Limited</translation>
+    </message>
+    <message>
+        <source>WWW - Użytkownika</source>
+        <translation>Website - User&apos;s</translation>
+    </message>
+    <message>
+        <source>Dostosuj ...</source>
+        <translation>Adjust ...</translation>
+    </message>
+    <message>
+        <source>Osoby żyjące traktuj jak osoby z ustawioną opcją Dane zastrzeżone</source>
+        <translation>Treat living persons as persons with restricted data</translation>
+    </message>
+    <message>
+        <source>Strona startowa</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <source>Zawartość strony rodziny</source>
+        <translation>Content of the family&apos;s page</translation>
+    </message>
+    <message>
+        <source>Lokalizacja pliku graficznego [media/&lt;#NAZWA_ZDJECIA]</source>
+        <translation>Location of the picture file [media/&lt;#NAZWA_ZDJECIA]</translation>
+    </message>
+    <message>
+        <source>Informacje dotyczące autora strony WWW</source>
+        <translation>About the website&apos;s author</translation>
+    </message>
+    <message>
+        <source>Inne</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source> Informacje nagłówkowe serwisu WWW</source>
+        <translation> Header information of the website</translation>
+    </message>
+    <message>
+        <source>Opis strony</source>
+        <translation>Page description</translation>
+    </message>
+    <message>
+        <source>Wyrazy kluczowe</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Autor strony</source>
+        <translation>Page author</translation>
+    </message>
+    <message>
+        <source> Stopka strony </source>
+        <translation> Page footer </translation>
+    </message>
+    <message>
+        <source>Stopka strony</source>
+        <translation>Page footer</translation>
+    </message>
+    <message>
+        <source>Wyrównanie</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Do lewej</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Do środka</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Do prawej</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source> Odtwarzanie plików wideo </source>
+        <translation> Playing video files </translation>
+    </message>
+    <message>
+        <source>Szablon</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Wymiary serwisu [dane mogą być podane w pikselach lub procentach]</source>
+        <translation>Dimensions of the website [in pixels or per cent]</translation>
+    </message>
+    <message>
+        <source>np. 900 lub 90%</source>
+        <translation>e.g. 900 or 90%</translation>
+    </message>
+    <message>
+        <source>Szerokość serwisu</source>
+        <translation>Width of the website</translation>
+    </message>
+    <message>
+        <source>Szerokość danych osoby i związku</source>
+        <translation>Width of the person and union data</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zapisz ustawienia do pliku</source>
+        <translation>Save the settings to a file</translation>
+    </message>
+    <message>
+        <source>Wczytaj</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Wczytaj ustawienia z pliku</source>
+        <translation>Load the settings from a file</translation>
+    </message>
+    <message>
+        <source>Resetuj</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Ograniczenie informacji</source>
+        <translation>Limiting the information</translation>
+    </message>
+    <message>
+        <source>Generuj serwis</source>
+        <translation>Generate website</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wybierz katalog</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Nie można skopiować pliku do folderu: 
+</source>
+        <translation>The file cannot be copied into the folder: 
+</translation>
+    </message>
+    <message>
+        <source>Ustawienia serwisu (*.ust)</source>
+        <translation>Website settings (*.ust)</translation>
+    </message>
+</context>
+<context>
     <name>TFormSkanuj</name>
     <message>
         <source>Błąd podczas skanowania: [SANE]</source>

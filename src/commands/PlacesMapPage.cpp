@@ -376,7 +376,7 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
             }
         }
 
-        const QString zdjecia = u.zdjecia ? u.zdjecia(m) : ReportCanvas::instance().ZdjeciaHtml(m.Zdjecia, -1, 0, 0, 0);
+        const QString zdjecia = u.zdjecia ? u.zdjecia(m) : ReportCanvas::instance().ZdjeciaHtml(-1, m.Zdjecia, -1, false, false, false, 4);
         QString opis;
         if (!m.Opis.isEmpty())
             opis = QStringLiteral("<div style=\"margin-top:7px;margin-bottom:5px\">") + TextToHtml(m.Opis) +

@@ -4,13 +4,13 @@
 
 bool AddToZakres(KVBaza& baza, int id)
 {
-    if (id == -1 || baza.Zakres.contains(id))
+    if (id == -1 || baza.ZakresZawiera(id))
         return false;
-    baza.Zakres.append(id);
+    baza.AddToZakres(id);
     return true;
 }
 
 void ClearZakres(KVBaza& baza)
 {
-    baza.Zakres.clear();
+    baza.GetZakres();
 }

@@ -13,27 +13,26 @@
 #include <QLocale>
 #include <QSaveFile>
 
-bool WriteTextFile(const QString& text, const QString& path, bool ansi)
+QByteArray TextFileBytes(const QString& text, bool ansi)
 {
-    QStringList lines;
-    qsizetype start = 0;
+    // Every line ended by CR LF: CR LF, LF and CR all end a line, and a
+    // text ending with a line break has no further, empty line.
+    QString body;
+    body.reserve(text.size() + text.size() / 16 + 2);
     const qsizetype n = text.size();
+    qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(text.mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            start = i + 1;
-        }
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        body += QStringView(text).mid(start, i - start);
+        body += QLatin1String("\r\n");
+        if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
     }
-    // A text ending with a line break has no further, empty line.
-    if (start < n)
-        lines.append(text.mid(start));
-
-    QString body;
-    for (const QString& line : std::as_const(lines)) {
-        body += line;
+    if (start < n) {
+        body += QStringView(text).mid(start);
         body += QLatin1String("\r\n");
     }
     QByteArray bytes;
@@ -43,7 +42,12 @@ bool WriteTextFile(const QString& text, const QString& path, bool ansi)
         bytes = QByteArray("\xEF\xBB\xBF");
         bytes += body.toUtf8();
     }
-    return WriteFileAtomically(NormalizePath(path), bytes);
+    return bytes;
+}
+
+bool WriteTextFile(const QString& text, const QString& path, bool ansi)
+{
+    return WriteFileAtomically(NormalizePath(path), TextFileBytes(text, ansi));
 }
 
 bool IsViewableDocument(const QString& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@
 // mark, else in UTF-8 beginning with its byte-order mark. False, with the old
 // file untouched, when the file cannot be written.
 bool WriteTextFile(const QString& text, const QString& path, bool ansi);
+// The bytes WriteTextFile writes.
+QByteArray TextFileBytes(const QString& text, bool ansi);
 
 // The last part of a "/" path.
 QString FileNameOf(const QString& path);

@@ -151,8 +151,7 @@ void MiniaturyUnit::Clear(int id)
         m_pictures.remove(QString::number(id));
 }
 
-QString UtworzMiniature(const QString& source, const QString& target, const QString& folder,
-                        int maxWidth, int maxHeight, bool enlarge)
+QImage MiniaturaObrazu(const QString& source, int maxWidth, int maxHeight, bool enlarge)
 {
     const QSize size = ReadPictureSize(source);
     if (!size.isValid() || size.width() <= 0 || size.height() <= 0)
@@ -174,7 +173,13 @@ QString UtworzMiniature(const QString& source, const QString& target, const QStr
     const int outH = truncated(h * scale);
     if (outW <= 0 || outH <= 0)
         return {};
-    const QImage scaled = LoadPicture(source, QSize(outW, outH));
+    return LoadPicture(source, QSize(outW, outH));
+}
+
+QString UtworzMiniature(const QString& source, const QString& target, const QString& folder,
+                        int maxWidth, int maxHeight, bool enlarge)
+{
+    const QImage scaled = MiniaturaObrazu(source, maxWidth, maxHeight, enlarge);
     if (scaled.isNull())
         return {};
     return writeBitmap(scaled, target, folder);

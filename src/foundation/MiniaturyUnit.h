@@ -63,6 +63,8 @@ private:
 // caller removes it after use.
 QString UtworzMiniature(const QString& source, const QString& target, const QString& folder,
                         int maxWidth, int maxHeight, bool enlarge);
+// The picture UtworzMiniature writes, in memory; a null image on failure.
+QImage MiniaturaObrazu(const QString& source, int maxWidth, int maxHeight, bool enlarge);
 
 // Writes the centred crop of the picture at the width-to-height `ratio`,
 // stretched to 2 x width by 2 x height (for sharper printing), as a bitmap

@@ -574,6 +574,16 @@ bool KVBaza::AddNazwaPliku(const QString& sciezka)
     return true;
 }
 
+void KVBaza::AddNazwyPlikow(const QStringList& sciezki)
+{
+    QStringList male;
+    male.reserve(sciezki.size());
+    for (const QString& s : sciezki)
+        if (!s.isEmpty())
+            male << s.toLower();
+    NazwyPlikow.AddAll(male);
+}
+
 QString KVBaza::GetNazwaPlikuWWW(int numer, const QString& sufiks, const QString& sciezka) const
 {
     if (gSerwisNazwyPlikowZId)
@@ -585,20 +595,55 @@ QString KVBaza::GetNazwaPlikuWWW(int numer, const QString& sufiks, const QString
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)
         name.truncate(dot);
-    return FoldPolishLetters(name + QLatin1Char('_') + QString::number(k + 1), true);
+    name = FoldPolishLetters(name + QLatin1Char('_') + QString::number(k + 1), true);
+    // The name is a page's link as it stands: a sign that a web address reads
+    // otherwise ("#", "?", "%", quotes and the like) would make it point
+    // elsewhere.
+    for (QChar& c : name)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            c = QLatin1Char('_');
+    return name;
 }
 
 // ---- id scope ---------------------------------------------------------------------------------
 
+bool KVBaza::zakresIndexAktualny() const
+{
+    return m_zakresIndex.rozmiar == Zakres.size() && m_zakresIndex.dane == Zakres.constData();
+}
+
+bool KVBaza::ZakresZawiera(int id) const
+{
+    // Lists appended to directly (the writers' own scope sets do that) are
+    // searched, as they always were.
+    return zakresIndexAktualny() ? m_zakresIndex.ids.count(id) != 0 : Zakres.contains(id);
+}
+
 bool KVBaza::IsInZakres(int idOsoby) const
 {
-    return !ZakresAktywny || Zakres.contains(idOsoby);
+    return !ZakresAktywny || ZakresZawiera(idOsoby);
 }
 
 void KVBaza::AddToZakres(int idOsoby)
 {
-    if (!Zakres.contains(idOsoby))
-        Zakres.append(idOsoby);
+    if (!zakresIndexAktualny()) {
+        m_zakresIndex.ids = std::unordered_set<int>(Zakres.cbegin(), Zakres.cend());
+        m_zakresIndex.dane = Zakres.constData();
+        m_zakresIndex.rozmiar = Zakres.size();
+    }
+    if (!m_zakresIndex.ids.insert(idOsoby).second)
+        return;
+    Zakres.append(idOsoby);
+    m_zakresIndex.dane = Zakres.constData();
+    m_zakresIndex.rozmiar = Zakres.size();
+}
+
+void KVBaza::GetZakres()
+{
+    Zakres.clear();
+    m_zakresIndex.ids.clear();
+    m_zakresIndex.dane = Zakres.constData();
+    m_zakresIndex.rozmiar = 0;
 }
 
 // ---- sort settings ------------------------------------------------------------------------------

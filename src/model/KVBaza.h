@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "model/IdLists.h"
 #include "model/KVCommentList.h"
@@ -272,13 +273,21 @@ public:
     void BuildSelectColorList(bool osoby, bool zwiazki, QStringList* koloryWlasne = nullptr);
     void ClearNazwyPlikow() { NazwyPlikow.Clear(); }
     bool AddNazwaPliku(const QString& sciezka);
+    // AddNazwaPliku of every path, sorted once.
+    void AddNazwyPlikow(const QStringList& sciezki);
     QString GetNazwaPlikuWWW(int numer, const QString& sufiks, const QString& sciezka) const;
 
     // ---- id scope -------------------------------------------------------------
+    // A set beside the list answers for the ids added through AddToZakres
+    // (the website asks for every link of every page); while the list was
+    // changed otherwise since, the list itself is searched. Empty the scope
+    // through GetZakres or ClearZakres only.
     bool IsInZakres(int idOsoby) const;
     void AddToZakres(int idOsoby);
+    // The id is in the scope's list, whether or not the scope is on.
+    bool ZakresZawiera(int id) const;
     // Empties the scope (it returns nothing, whatever its name says).
-    void GetZakres() { Zakres.clear(); }
+    void GetZakres();
 
     // ---- the eight sort settings under the names they are stored by ---------
     // The members carry a "SortSettings" prefix because the list sorts own the
@@ -432,6 +441,15 @@ private:
     void logReferenceAppends(bool on);
     void dropReferenceIndex();
     std::unique_ptr<ReferenceIndex> m_referenceIndex;
+    // The ids of Zakres as a set, valid while the list still has the size and
+    // the buffer it had when the set was last brought up to date.
+    struct ZakresIndex {
+        std::unordered_set<int> ids;
+        const int* dane = nullptr;
+        qsizetype rozmiar = 0;
+    };
+    bool zakresIndexAktualny() const;
+    ZakresIndex m_zakresIndex;
 };
 
 // The one program-wide database object, made on first use and destroyed at

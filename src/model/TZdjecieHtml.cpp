@@ -97,7 +97,7 @@ int photoHeight(const QString& path, int height)
 void writePicturePage(const TZdjecie& z, const QString& strona, const QString& plik)
 {
     const WebMediaContext& ctx = gWebMediaContext;
-    if (ctx.websiteFolder.isEmpty())
+    if (ctx.websiteFolder.isEmpty() && !ctx.writePage)
         return;
     QString opis;
     if (!z.Data.IsEmpty())
@@ -110,6 +110,10 @@ void writePicturePage(const TZdjecie& z, const QString& strona, const QString& p
     const QString page = fillTemplate(ctx.pictureTemplate, {{QStringLiteral("#ZDJECIE_NAZWA"), HtmlEscape(z.Nazwa)},
                                                             {QStringLiteral("#ZDJECIE_OPIS"), opis},
                                                             {QStringLiteral("#ZDJECIE_PLIK"), HtmlEscape(plik)}});
+    if (ctx.writePage) {
+        ctx.writePage(strona, page);
+        return;
+    }
     const QString folder = IncludeTrailingSlash(NormalizePath(ctx.websiteFolder));
     QDir().mkpath(folder + QStringLiteral("zdjecia"));
     // A page that cannot be written leaves its link dead; the rest of the

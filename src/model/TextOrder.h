@@ -13,6 +13,8 @@ class SortedStringList
 public:
     // Inserts unless an equal text (ignoring case) is present; true when inserted.
     bool Add(const QString& text);
+    // The same as adding each text in turn, at the cost of one sort.
+    void AddAll(const QStringList& texts);
     // Position of the text (ignoring case), or -1.
     int IndexOf(const QString& text) const;
     void Clear() { m_items.clear(); }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // What the multimedia HTML (TZdjecie::GetWebHtml) reads of the website and
 // report state that the layers above own: the display-scope dialog fills the
 // picture-page template and the website folder, the website generator sets
@@ -17,6 +19,11 @@ struct WebMediaContext
     // The places map page is being written: it lies in the website's root
     // folder, so links to media and picture pages lose their "../".
     bool placesMap = false;
+    // While the website generator runs, its own writer of a page (the path
+    // below the website's folder, "/" between folders, and the text), so
+    // the picture pages join the run's other files; unset, a page is
+    // written into websiteFolder directly.
+    std::function<void(const QString& path, const QString& text)> writePage;
 };
 
 extern WebMediaContext gWebMediaContext;

@@ -388,11 +388,9 @@ QString AddRichTextPicture(QTextDocument& doc, const QByteArray& bytes)
     return addPicture(doc, bytes);
 }
 
-bool ExportHtmlFragment(const QTextDocument& doc, const QString& htmlPath, const QString& prefix,
-                        HtmlFragmentResult& result, QString* error)
+QString HtmlFragmentOfDocument(const QTextDocument& doc,
+                               const std::function<QString(int number, const QImage& picture)>& place)
 {
-    result.lastNumber = 0;
-    const QString folder = QFileInfo(htmlPath).absolutePath();
     std::unique_ptr<QTextDocument> copy(doc.clone());
 
     // Every picture, in document order, before anything changes positions.
@@ -411,10 +409,9 @@ bool ExportHtmlFragment(const QTextDocument& doc, const QString& htmlPath, const
         }
 
     std::vector<int> leftOut;
+    int n = 0;
     for (const Picture& p : pictures) {
-        const int n = ++result.lastNumber;
-        const QString fileName = prefix + QLatin1Char('_') + QString::number(n) + QStringLiteral(".jpg");
-        const QString filePath = QDir(folder).filePath(fileName);
+        ++n;
         const QImage image = resourceImage(doc, p.format.name());
         // The shown size; a picture that names no size at all is written at
         // 300 x 300, one with a width or height of 0 at its own size.
@@ -424,31 +421,25 @@ bool ExportHtmlFragment(const QTextDocument& doc, const QString& htmlPath, const
             if (size.width() <= 0 || size.height() <= 0)
                 size = image.size();
         }
-        bool ok = !image.isNull() && !size.isEmpty();
-        if (ok) {
-            QImage canvas(size, QImage::Format_RGB32);
+        QImage canvas;
+        if (!image.isNull() && !size.isEmpty()) {
+            canvas = QImage(size, QImage::Format_RGB32);
             canvas.fill(Qt::white);
-            {
-                QPainter painter(&canvas);
-                painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                painter.drawImage(QRect(QPoint(0, 0), size), image);
-            }
-            QSaveFile out(filePath);
-            ok = out.open(QIODevice::WriteOnly) && QImageWriter(&out, "JPEG").write(canvas) && out.commit();
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(QPoint(0, 0), size), image);
         }
-        if (!ok) {
-            // Neither listed nor linked: the page must not point at a file
-            // that is not there.
-            result.failed << filePath;
+        const QString address = place(n, canvas);
+        if (address.isEmpty()) {
+            // The page must not point at a picture that is not there.
             leftOut.push_back(p.position);
             continue;
         }
-        result.written << filePath;
         QTextCursor cursor(copy.get());
         cursor.setPosition(p.position);
         cursor.setPosition(p.position + 1, QTextCursor::KeepAnchor);
         QTextImageFormat f = p.format;
-        f.setName(QStringLiteral("index.php?show=zdj&zoom=1&name=") + fileName);
+        f.setName(address);
         cursor.setCharFormat(f);
     }
     std::sort(leftOut.rbegin(), leftOut.rend());
@@ -469,6 +460,27 @@ bool ExportHtmlFragment(const QTextDocument& doc, const QString& htmlPath, const
     QString fragment = html.mid(start, end - start);
     while (fragment.startsWith(QLatin1Char('\n')))
         fragment.remove(0, 1);
+    return fragment;
+}
+
+bool ExportHtmlFragment(const QTextDocument& doc, const QString& htmlPath, const QString& prefix,
+                        HtmlFragmentResult& result, QString* error)
+{
+    result.lastNumber = 0;
+    const QString folder = QFileInfo(htmlPath).absolutePath();
+    const QString fragment = HtmlFragmentOfDocument(doc, [&](int n, const QImage& picture) -> QString {
+        result.lastNumber = n;
+        const QString fileName = prefix + QLatin1Char('_') + QString::number(n) + QStringLiteral(".jpg");
+        const QString filePath = QDir(folder).filePath(fileName);
+        QSaveFile out(filePath);
+        if (picture.isNull() ||
+            !(out.open(QIODevice::WriteOnly) && QImageWriter(&out, "JPEG").write(picture) && out.commit())) {
+            result.failed << filePath;
+            return QString();
+        }
+        result.written << filePath;
+        return QStringLiteral("index.php?show=zdj&zoom=1&name=") + fileName;
+    });
     return WriteFileAtomically(htmlPath, fragment.toUtf8(), error);
 }
 

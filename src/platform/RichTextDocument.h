@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QImage;
 class QTextDocument;
 
 // The rich-text document files of the program (monographs, chronicle
@@ -62,6 +65,14 @@ bool WriteRichTextDocument(const QString& path, const QTextDocument& doc, QStrin
 // Adds a picture's bytes to doc as a resource under a fresh name and returns
 // that name (empty when the bytes are not a picture).
 QString AddRichTextPicture(QTextDocument& doc, const QByteArray& bytes);
+
+// The body's content of doc as HTML (styles inline, no html, head or body
+// element). Every picture, in document order, is handed to `place` with its
+// number (from 1) and drawn at its shown size (its own size when a width or
+// height is not set; a null image when it cannot be drawn); `place` returns
+// the address the HTML names it by, or "" to leave the picture out.
+QString HtmlFragmentOfDocument(const QTextDocument& doc,
+                               const std::function<QString(int number, const QImage& picture)>& place);
 
 // The HTML fragment of a page (Ormaweb's pages, the viewer package's start
 // page): only the body's content, styles inline, UTF-8, no html, head or body

@@ -7,6 +7,8 @@
 
 #include "reports/ReportDocument.h"
 
+class TDaneOsoby;
+
 // Small writers the description bodies share: tables built apart from the
 // document (added only when they get content), text continuing a cell's
 // paragraph, and one paragraph style for a whole cell.
@@ -29,6 +31,18 @@ void addLines(ReportCell& cell, const QString& text, int textStyle, int otherPar
 void setParaStyle(ReportCell& cell, int paraStyle);
 // The text split at its line breaks (CR LF, LF or CR).
 QStringList lines(const QString& text);
+
+// A text of the text table made safe in HTML.
+QString tekstHtml(int id);
+// A field's display text, "" for the lists' "-" of an empty value.
+QString bezKreski(const QString& value);
+
+// The documentation entry n (1 to 7) of a person: name, public mark ("1"
+// public), text.
+struct Dokument {
+    QString nazwa, status, tekst;
+};
+Dokument dokument(const TDaneOsoby& osoba, int n);
 
 // The fixed id lists of the bodies, written as one expression.
 class InicjalizatorKontenera

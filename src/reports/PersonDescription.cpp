@@ -19,17 +19,13 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
 QString naglowek(int tekst)
 {
     return GetTekst(tekst) + QLatin1Char(':');
-}
-
-QString bezKreski(QString value)
-{
-    return value == QLatin1String("-") ? QString() : value;
 }
 
 QString nazwaOsoby(TDaneOsoby* osoba)
@@ -54,12 +50,19 @@ const std::vector<int>& polaKartyHtml()
     return v;
 }
 
-// The documentation entry n (1 to 7): name, public mark, text.
-struct Dokument {
-    QString nazwa, status, tekst;
-};
+} // namespace
 
-Dokument dokument(const TDaneOsoby& o, int n)
+QString body::tekstHtml(int id)
+{
+    return HtmlEscape(GetTekst(id));
+}
+
+QString body::bezKreski(const QString& value)
+{
+    return value == QLatin1String("-") ? QString() : value;
+}
+
+body::Dokument body::dokument(const TDaneOsoby& o, int n)
 {
     switch (n) {
     case 1: return {o.O1(), o.O1P(), o.O1Tekst()};
@@ -72,8 +75,6 @@ Dokument dokument(const TDaneOsoby& o, int n)
     }
 }
 
-} // namespace
-
 struct ReportCanvas::FamilyIndex {
     const KVBaza* baza = nullptr;
     std::unordered_map<int, TRodzina*> rodzice; // child -> the first union listing it
@@ -82,14 +83,24 @@ struct ReportCanvas::FamilyIndex {
     // the multimedia items and events by id (the database finds them by a walk)
     std::unordered_map<int, TZdjecie*> zdjecia;
     std::unordered_map<int, TZdarzenie*> zdarzenia;
+    std::unordered_map<int, TZrodloOdwolanie*> odwolania;
+    std::unordered_map<int, TKartaGrobu*> karty; // person -> the first grave card listing it
 
     explicit FamilyIndex(const KVBaza& b)
         : baza(&b)
     {
+        // The first record of an id wins, as the database's own walks find it.
         for (const auto& z : b.Zdjecia)
             zdjecia.emplace(z->ID, z.get());
         for (const auto& z : b.Zdarzenia)
             zdarzenia.emplace(z->ID, z.get());
+        for (const auto& o : b.Odwolania)
+            if (o)
+                odwolania.emplace(o->ID, o.get());
+        for (const auto& k : b.KartyGrobow)
+            if (k)
+                for (int id : k->Osoby)
+                    karty.emplace(id, k.get());
         for (int i = 0; i < b.Zwiazki.Count(); ++i) {
             TRodzina* z = b.Zwiazki.At(i);
             for (const auto& d : z->Dzieci)
@@ -102,14 +113,34 @@ struct ReportCanvas::FamilyIndex {
     }
 };
 
+bool ReportCanvas::indeksRodzin()
+{
+    if (!gBaza || (!m_wRaporcie && !m_indeksRodzin))
+        return false;
+    if (!m_rodziny || m_rodziny->baza != gBaza)
+        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
+    return true;
+}
+
+ReportCanvas::IndeksRodzin::IndeksRodzin(ReportCanvas& canvas)
+    : m_canvas(canvas)
+    , m_poprzedni(std::exchange(canvas.m_indeksRodzin, true))
+{
+    m_canvas.m_rodziny.reset();
+}
+
+ReportCanvas::IndeksRodzin::~IndeksRodzin()
+{
+    m_canvas.m_indeksRodzin = m_poprzedni;
+    m_canvas.m_rodziny.reset();
+}
+
 TRodzina* ReportCanvas::RodzinaDziecka(int idOsoby)
 {
     if (!gBaza)
         return nullptr;
-    if (!m_wRaporcie)
+    if (!indeksRodzin())
         return gBaza->FindRodzinaByDziecko(idOsoby, true);
-    if (!m_rodziny || m_rodziny->baza != gBaza)
-        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
     const auto it = m_rodziny->rodzice.find(idOsoby);
     return it == m_rodziny->rodzice.end() ? nullptr : it->second;
 }
@@ -118,22 +149,38 @@ TZdjecie* ReportCanvas::Zdjecie(int id)
 {
     if (!gBaza)
         return nullptr;
-    if (!m_wRaporcie)
+    if (!indeksRodzin())
         return gBaza->FindZdjecie(id);
-    if (!m_rodziny || m_rodziny->baza != gBaza)
-        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
     const auto it = m_rodziny->zdjecia.find(id);
     return it == m_rodziny->zdjecia.end() ? nullptr : it->second;
+}
+
+TKartaGrobu* ReportCanvas::KartaGrobuOsoby(int idOsoby)
+{
+    if (!gBaza)
+        return nullptr;
+    if (!indeksRodzin())
+        return gBaza->FindKartaGrobuForOsoba(idOsoby);
+    const auto it = m_rodziny->karty.find(idOsoby);
+    return it == m_rodziny->karty.end() ? nullptr : it->second;
+}
+
+TZrodloOdwolanie* ReportCanvas::Odwolanie(int id)
+{
+    if (!gBaza)
+        return nullptr;
+    if (!indeksRodzin())
+        return gBaza->FindOdwolanie(id);
+    const auto it = m_rodziny->odwolania.find(id);
+    return it == m_rodziny->odwolania.end() ? nullptr : it->second;
 }
 
 TZdarzenie* ReportCanvas::Zdarzenie(int id)
 {
     if (!gBaza)
         return nullptr;
-    if (!m_wRaporcie)
+    if (!indeksRodzin())
         return gBaza->FindZdarzenie(id);
-    if (!m_rodziny || m_rodziny->baza != gBaza)
-        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
     const auto it = m_rodziny->zdarzenia.find(id);
     return it == m_rodziny->zdarzenia.end() ? nullptr : it->second;
 }
@@ -143,14 +190,12 @@ QList<TRodzina*> ReportCanvas::InneZwiazkiRodzicow(const TRodzina* rodzice)
     QList<TRodzina*> out;
     if (!gBaza || !rodzice)
         return out;
-    if (!m_wRaporcie) {
+    if (!indeksRodzin()) {
         int pozycja = 0;
         while (TRodzina* inny = FindNextZwiazekRodzica(*gBaza, pozycja, rodzice))
             out << inny;
         return out;
     }
-    if (!m_rodziny || m_rodziny->baza != gBaza)
-        m_rodziny = std::make_shared<FamilyIndex>(*gBaza);
     // The husband's and the wife's unions merged in list order, each once.
     std::vector<std::pair<int, TRodzina*>> all;
     auto take = [&](const auto& map, int spouse) {
@@ -346,7 +391,7 @@ void ReportCanvas::OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage)
         for (int pole : p.KodAtrybutow) {
             if (pole == 80)
                 continue;
-            const QString value = bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+            const QString value = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
             if (value.isEmpty() && !p.KodAtrybutowAll)
                 continue;
             const int r = rows == 0 ? 0 : body::appendRow(t);
@@ -372,7 +417,7 @@ void ReportCanvas::OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage)
 
     if (p.Dokumentacja == 1 || p.Dokumentacja == 2) {
         for (int n = 1; n <= 7; ++n) {
-            const Dokument dok = dokument(*osoba, n);
+            const body::Dokument dok = body::dokument(*osoba, n);
             if (dok.nazwa.isEmpty() || dok.tekst.isEmpty())
                 continue;
             if (p.Dokumentacja == 2 && dok.status != QLatin1String("1"))
@@ -411,7 +456,7 @@ void ReportCanvas::SekcjaKartyGrobu(TKartaGrobu* karta, bool kronika)
     for (int pole : polaKartyRaport()) {
         if (pole == 1 && kronika)
             continue;
-        const QString value = bezKreski(karta->GetFieldText(pole));
+        const QString value = body::bezKreski(karta->GetFieldText(pole));
         if (value.isEmpty())
             continue;
         const int r = rows == 0 ? 0 : body::appendRow(t);
@@ -474,7 +519,7 @@ QString ReportCanvas::KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB,
     for (int pole : polaKartyHtml()) {
         if (pole == 1 && bezNazwy)
             continue;
-        const QString value = bezKreski(karta->GetFieldText(pole));
+        const QString value = body::bezKreski(karta->GetFieldText(pole));
         if (value.isEmpty() && !ProfilWyswietlania.KodAtrybutowAll)
             continue;
         wiersze = true;
@@ -486,7 +531,7 @@ QString ReportCanvas::KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB,
                                "<td  style=\"border:0px solid black\" align=\"left\" valign=\"top\">") +
                 htmlValue(value) + QStringLiteral("</td></tr>\r\n");
     }
-    const QString zdjecia = ZdjeciaHtml(karta->Zdjecia, -1, opcjaA, opcjaB, opcjaC);
+    const QString zdjecia = ZdjeciaHtml(-1, karta->Zdjecia, -1, opcjaA != 0, opcjaB != 0, opcjaC != 0, 4);
     if (!zdjecia.isEmpty()) {
         wiersze = true;
         html += QStringLiteral("<tr><td  style=\"border:0px solid black\" align=\"right\" width=\"150\" valign=\"top\">"
@@ -503,22 +548,3 @@ QString ReportCanvas::KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB,
     return html + QStringLiteral("</table>");
 }
 
-QString ReportCanvas::ZdjeciaHtml(const IdList& ids, int idDomyslne, int, int, int)
-{
-    if (!gBaza)
-        return {};
-    QString rows;
-    for (int id : ids) {
-        if (id == idDomyslne && idDomyslne != -1)
-            continue;
-        TZdjecie* z = gBaza->FindZdjecie(id);
-        if (!z || z->Typ != TZdjecie::TypZdjecie || !CzyMultimediaWZakresie(*z))
-            continue;
-        const QString src = QUrl::fromLocalFile(z->GetFilePath(false)).toString(QUrl::FullyEncoded);
-        rows += QStringLiteral("<tr><td><img src=\"") + EscapeHtml(src) + QStringLiteral("\" alt=\"") +
-                EscapeHtml(z->Nazwa) + QStringLiteral("\" width=\"150\"></td></tr>");
-    }
-    if (rows.isEmpty())
-        return {};
-    return QStringLiteral("<table border=\"0\">") + rows + QStringLiteral("</table>");
-}

@@ -78,6 +78,7 @@ void ReportCanvas::WczytajProfil()
     if (!loadFiltrDanych(profil, QStringLiteral("profil_20")))
         applyFiltrPreset(profil, 0, false);
     UstawProfil(profil);
+    SzerokoscDanychWWW = QStringLiteral("600");
 }
 
 void ReportCanvas::UstawProfil(const FiltrDanych& profil)

@@ -19,6 +19,8 @@ class TRodzina;
 class TZdarzenie;
 class TZdjecie;
 class TZrodlo;
+class TZrodloOdwolanie;
+class ZG_Zdjecie;
 
 // The groups of the person list report: a caption and the persons' ids.
 struct GrupaOsobRaportu {
@@ -91,13 +93,94 @@ public:
     void SekcjaKartyGrobu(TKartaGrobu* karta, bool kronika);
     // The grave card as an HTML table; "" when nothing is shown.
     QString KartaGrobuHtml(TKartaGrobu* karta, int opcjaA, int opcjaB, int opcjaC, bool bezNazwy);
-    // Plain HTML table of the admitted pictures of the list; "" when none.
-    QString ZdjeciaHtml(const IdList& ids, int idDomyslne, int opcjaA, int opcjaB, int opcjaC);
     // Printable width of a page in 96-dpi pixels.
     static int SzerokoscStrony();
     // Set by the windows library: the printer's printable width in 96-dpi
     // pixels, or 0 without a printer (then A4 with 20 mm margins).
     static std::function<int()> printerPageWidth;
+
+    // ---- HTML descriptions ---------------------------------------------------
+    // The website's person and union pages and the person and union blocks
+    // of the HTML description pages, under ProfilWyswietlania. Three flags
+    // travel through all of them: kopiujMedia (the website copies its media
+    // files; false in the blocks), linki (links wanted; false only in the
+    // printable copy of a block) and raport (the blocks' form: pictures as
+    // thumbnails of the local files, links to the preview pane's pages with
+    // no scope test). Record texts are escaped where they enter the markup.
+
+    // The table width of the website's page bodies: the website sets it from
+    // its form, loading the display profile sets "600".
+    QString SzerokoscDanychWWW = QStringLiteral("600");
+
+    // What the website generator lends the pages while it runs; unset
+    // outside a run.
+    struct PowiazaniaSerwisu {
+        // The monograph icon of a record (its page written and registered the
+        // first time), "" when the record has no published monograph.
+        std::function<QString(int idObiektu, const QString& nazwa, int rodzaj, const QString& prefiks)> linkMonografii;
+        // The icons of the tree pages that show the person.
+        std::function<QString(const TDaneOsoby& osoba)> ikonyDrzew;
+    };
+    PowiazaniaSerwisu Serwis;
+
+    // The website's page bodies (the "OSOBA" and "ZWIAZEK" tags) and the
+    // entries the page producer calls, with their flags in its order.
+    QString OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport);
+    QString OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool linki, bool raport);
+    QString StronaOsobyWWW(TDaneOsoby* osoba, bool linki, bool raport, bool kopiujMedia);
+    QString StronaZwiazkuWWW(TRodzina* zwiazek, bool linki, bool raport, bool kopiujMedia);
+    // The blocks of the HTML description pages.
+    QString OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport);
+    QString OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, bool linki, bool raport);
+
+    // The text (already HTML) as a link to a record's page, or unchanged:
+    // kinds 1 a person and 2 a union from a person page, 3 a person and 4 a
+    // union from a union page. On the website a record outside the id scope
+    // gets no link.
+    static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport);
+    // The preview pane's commands: 1 edit the person, 2 edit the union,
+    // 3 and 4 back.
+    static QString LinkEdycji(int rodzaj, int id, const QString& tekst);
+    // The person's default picture ("&nbsp;" without one); a width other
+    // than -1 wraps it in a cell of its own.
+    QString KomorkaZdjeciaOsoby(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport, int rozmiar,
+                                int szerokosc, bool ukryjZastrzezone);
+    // One picture by id; a width of -100 gives no cell and "" without a picture.
+    QString KomorkaZdjecia(int idZdjecia, bool kopiujMedia, bool linki, bool raport, int rozmiar, int szerokosc);
+    static QString NaglowekSekcji(const QString& tekst);
+    // One labelled row (label and value already HTML); the icon "#" leaves
+    // the icon column out. Row kinds: 0 plain, 1 underlined, 2 blue, 3 red,
+    // 4 orange, 5 grey.
+    static QString WierszTabeli(const QString& etykieta, const QString& ikona, const QString& wartosc, int rodzaj,
+                                const QString& szerokosc, bool pokazPuste, const QString& separator);
+    // The person card of the report blocks ("N.N." without a person).
+    QString TabelaOsoby(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport);
+    // The multimedia of one object that pass the profile: the pictures
+    // (typ -1 or 1) in rows of `kolumny` cells, then lists of audio and video
+    // (2), web pages (4) and documents (5); "" when nothing passes.
+    QString ZdjeciaHtml(int typ, const IdList& ids, int idDomyslne, bool kopiujMedia, bool linki, bool raport,
+                        int kolumny);
+    // The numbered table of the events that pass the profile ("" when none);
+    // their multimedia ids enter the id scope.
+    QString TabelaZdarzenHtml(const IdList& ids, bool kopiujMedia, bool linki, bool raport);
+    // The person's siblings, the other children of its parents' union, in
+    // the union's order: each with its number and the arrow "&uarr; " before
+    // the person's own entry, "&darr; " after it (children whose person is
+    // gone are passed over).
+    void Rodzenstwo(const TDaneOsoby& osoba, const TRodzina& rodzice,
+                    const std::function<void(const QString& strzalka, int numer, TDaneOsoby& dziecko,
+                                             const TDziecko& wpis)>& wiersz);
+    // The children of the parents' other unions, numbered from 1.
+    void RodzenstwoPrzyrodnie(const TRodzina& rodzice,
+                              const std::function<void(int numer, TDaneOsoby& dziecko, const TDziecko& wpis)>& wiersz);
+    // The citations of the list that pass the profile, in order, joined by "<BR>".
+    QString OdwolaniaHtml(const IdList& ids, bool linki, bool raport, bool kopiujMedia);
+    bool CzyMonografiaWZakresie(int idObiektu) const;
+    bool CzyZdarzenieWZakresie(const TZdarzenie* zdarzenie) const;
+    bool CzyZdjecieGrupoweWZakresie(const ZG_Zdjecie* zdjecie) const;
+    bool CzyOdwolanieWZakresie(const TZrodloOdwolanie* odwolanie) const;
+    // The engagement has a date or a place.
+    static bool CzyZareczynyMajaDane(const TRodzina& zwiazek);
 
     // The ID line after a related person or union: the prefix and number in
     // style 16, continuing the last paragraph of the cell (or of the document
@@ -151,7 +234,24 @@ public:
     TRodzina* RodzinaDziecka(int idOsoby);
     TZdjecie* Zdjecie(int id);
     TZdarzenie* Zdarzenie(int id);
+    TZrodloOdwolanie* Odwolanie(int id);
+    TKartaGrobu* KartaGrobuOsoby(int idOsoby);
     QList<TRodzina*> InneZwiazkiRodzicow(const TRodzina* rodzice);
+    // The same index for work that writes many descriptions outside a
+    // report (the website's pages), for the guard's life; the database must
+    // not change meanwhile.
+    class IndeksRodzin
+    {
+    public:
+        explicit IndeksRodzin(ReportCanvas& canvas);
+        ~IndeksRodzin();
+        IndeksRodzin(const IndeksRodzin&) = delete;
+        IndeksRodzin& operator=(const IndeksRodzin&) = delete;
+
+    private:
+        ReportCanvas& m_canvas;
+        bool m_poprzedni;
+    };
 
     // Header, footer and page-label language of the canvas's pages.
     static ReportPageTexts pageTexts();
@@ -184,6 +284,8 @@ public:
     static std::function<void(std::shared_ptr<const ReportDocument> document)> showPreview;
 
 private:
+    bool indeksRodzin();
     bool m_wRaporcie = false;
+    bool m_indeksRodzin = false;
     std::shared_ptr<FamilyIndex> m_rodziny;
 };

@@ -6,7 +6,6 @@
 #include "model/KVBaza.h"
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
-#include "reports/HtmlWriter.h"
 #include "reports/ReportCanvas.h"
 
 #include <QDir>
@@ -26,17 +25,13 @@ QString entryAnyCase(const QString& folder, const QString& name)
     return dir.filePath(name);
 }
 
-// The description of one record written on a canvas of its own, so a
-// report being composed on the canvas is left as it is.
+// The block of one record under the display profile, with the database
+// of the call in use meanwhile.
 template <typename Write>
 QString opisHtml(KVBaza& baza, Write&& write)
 {
-    ReportCanvas& canvas = ReportCanvas::instance();
     KVBaza* previousBaza = std::exchange(gBaza, &baza);
-    auto previous = std::exchange(canvas.RVR, std::make_shared<ReportDocument>());
-    write(canvas);
-    QString html = WriteReportHtmlBody(*canvas.RVR);
-    canvas.RVR = std::move(previous);
+    QString html = write(ReportCanvas::instance());
     gBaza = previousBaza;
     return html;
 }
@@ -109,7 +104,8 @@ QString OpisOsobyRaport(KVBaza& baza, int idOsoby)
     TDaneOsoby* osoba = baza.FindOsoba(idOsoby);
     if (!osoba)
         return {};
-    return opisHtml(baza, [osoba](ReportCanvas& c) { c.OpisSzczegolowyOsoby(osoba, false); });
+    // The pane's page: no media copied, links on, the blocks' form.
+    return opisHtml(baza, [osoba](ReportCanvas& c) { return c.OpisOsobyRaport(osoba, false, true, true); });
 }
 
 QString OpisZwiazkuRaport(KVBaza& baza, int idZwiazku)
@@ -117,7 +113,7 @@ QString OpisZwiazkuRaport(KVBaza& baza, int idZwiazku)
     TRodzina* zwiazek = baza.FindZwiazek(idZwiazku);
     if (!zwiazek)
         return {};
-    return opisHtml(baza, [zwiazek](ReportCanvas& c) { c.OpisSzczegolowyZwiazku(zwiazek, false); });
+    return opisHtml(baza, [zwiazek](ReportCanvas& c) { return c.OpisZwiazkuRaport(zwiazek, false, true, true); });
 }
 
 QString StronaOpisuOsoby(KVBaza& baza, int idOsoby)

@@ -38,10 +38,10 @@ public:
     bool TrybZwiazku = false;
 };
 
-// The description blocks of the page engine: the detailed description of the
-// person or union under the report canvas's display profile, as HTML (""
-// for an id that names nothing). The database is the one the description
-// reads (the database in use for the call).
+// The description blocks of the page engine: the person or union block
+// under the report canvas's display profile, as HTML ("" for an id that
+// names nothing). The database is the one the block reads (the database in
+// use for the call).
 QString OpisOsobyRaport(KVBaza& baza, int idOsoby);
 QString OpisZwiazkuRaport(KVBaza& baza, int idZwiazku);
 // The whole pages: the template with the block in place of its tag.

@@ -360,6 +360,58 @@ TEST_F(KVBazaTest, IdScopeAndPlaces)
     EXPECT_EQ(baza.GetMiejscowoscMiejsca(true, QStringLiteral("Wola")), QStringLiteral("Wola"));
 }
 
+TEST_F(KVBazaTest, IdScopeAnswersAlsoForListsChangedDirectly)
+{
+    baza.ZakresAktywny = true;
+    for (int id = 1; id <= 1000; ++id)
+        baza.AddToZakres(id * 3);
+    EXPECT_EQ(baza.Zakres.size(), 1000);
+    EXPECT_TRUE(baza.IsInZakres(300));
+    EXPECT_FALSE(baza.IsInZakres(301));
+    // Ids the writers append to the list themselves, and a list put in whole.
+    baza.Zakres.append(301);
+    EXPECT_TRUE(baza.IsInZakres(301));
+    EXPECT_TRUE(baza.ZakresZawiera(3));
+    baza.AddToZakres(302);
+    EXPECT_TRUE(baza.IsInZakres(301) && baza.IsInZakres(302));
+    baza.AddToZakres(301);
+    EXPECT_EQ(baza.Zakres.count(301), 1);
+    baza.Zakres = IdList{7, 8};
+    EXPECT_FALSE(baza.IsInZakres(3));
+    EXPECT_TRUE(baza.IsInZakres(8));
+    baza.Zakres.removeIf([](int id) { return id == 8; });
+    EXPECT_FALSE(baza.IsInZakres(8));
+    baza.GetZakres();
+    EXPECT_FALSE(baza.IsInZakres(7));
+    baza.AddToZakres(9);
+    EXPECT_EQ(baza.Zakres, IdList{9});
+    // The ids of the scope are the same whether or not it is on.
+    baza.ZakresAktywny = false;
+    EXPECT_TRUE(baza.ZakresZawiera(9));
+    EXPECT_FALSE(baza.ZakresZawiera(7));
+}
+
+TEST_F(KVBazaTest, WebsiteFileNamesAreAddresses)
+{
+    const QString sciezka = QStringLiteral("/x/Zdjęcie #1? 50%&\"'.JPG");
+    baza.AddNazwaPliku(sciezka);
+    EXPECT_EQ(baza.GetNazwaPlikuWWW(1, QString(), sciezka), QStringLiteral("zdjecie__1__50_____1"));
+}
+
+TEST_F(KVBazaTest, FileNamesAddedTogetherAsOneByOne)
+{
+    const QStringList sciezki = {QStringLiteral("/b/Z.jpg"), QString(), QStringLiteral("/a/x.JPG"),
+                                 QStringLiteral("/A/X.jpg"), QStringLiteral("/b/z.jpg"), QStringLiteral("/c/ą.png")};
+    KVBaza razem;
+    razem.AddNazwaPliku(QStringLiteral("/a/stary.jpg"));
+    razem.AddNazwyPlikow(sciezki);
+    baza.AddNazwaPliku(QStringLiteral("/a/stary.jpg"));
+    for (const QString& s : sciezki)
+        baza.AddNazwaPliku(s);
+    EXPECT_EQ(razem.NazwyPlikow.Items(), baza.NazwyPlikow.Items());
+    EXPECT_EQ(razem.NazwyPlikow.Count(), 4);
+}
+
 TEST_F(KVBazaTest, ProgramDatabaseIsOneObject)
 {
     EXPECT_EQ(&ProgramDatabase(), &ProgramDatabase());

@@ -608,7 +608,9 @@ TEST_F(Description, PageTemplateAndHtmlFile)
     g.Szablon = QStringLiteral("<html><#ZAWARTOSC_POLE><hr><#INNY a=\"1\"><#ZAWARTOSC_POLE></html>");
     g.AktualnaOsoba = baza.FindOsoba(1);
     const QString page = g.Content();
-    EXPECT_EQ(page.count(QStringLiteral("Jan Kowalski")), 2);
+    // The person block in each place of the tag: its edit link and the surname.
+    EXPECT_EQ(page.count(QStringLiteral("edos1.html")), 2);
+    EXPECT_EQ(page.count(QStringLiteral("Kowalski")), 2);
     EXPECT_FALSE(page.contains(QStringLiteral("INNY")));
     EXPECT_TRUE(page.startsWith(QStringLiteral("<html>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<hr>")));

@@ -58,6 +58,7 @@
 #include "treewindow/ui/TFormGenWidok.h"
 #include "treewindow/ui/TFormZestawyParametrow.h"
 #include "treewindow/ui/TFormWydrukZakres.h"
+#include "website/ui/TFormSerwisWWW.h"
 
 int main(int argc, char* argv[])
 {
@@ -301,6 +302,8 @@ int main(int argc, char* argv[])
         TFormSlownikDrzew::desktopPage = [](int rodzaj, bool animA, bool animB) {
             GenerujPulpitOkna(rodzaj, animA, animB);
         };
+        // "Serwis WWW ..." and its form.
+        InstallWebsiteWindow(*polecenia);
         if (mainWindow.Konczenie())
             return 0;
         // Started at login as the reminder: no window but its alert, then the end.

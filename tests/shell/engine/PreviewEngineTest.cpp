@@ -2,6 +2,7 @@
 // display: the program starts its own Xvfb and runs on it.
 
 #include "TestSupport.h"
+#include "EngineDisplay.h"
 #include "TemporaryHome.h"
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
@@ -14,11 +15,9 @@
 #include "shell/ui/PreviewBrowser.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
@@ -26,54 +25,11 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <dlfcn.h>
 #include <filesystem>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-pid_t g_xvfb = -1;
-
-// Starts Xvfb on a free display; the display number, or -1.
-int StartXvfb(const std::string& binary)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return -1;
-    const pid_t parent = getpid();
-    g_xvfb = fork();
-    if (g_xvfb == 0) {
-        // The display goes with the test program however that ends (a
-        // sanitizer's report or a time-out end it before its own clean-up).
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != parent)
-            _exit(127);
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execl(binary.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    close(fds[0]);
-    return number.empty() ? -1 : std::stoi(number);
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using orma::test::WaitFor;
 
 bool g_display = false;
 
@@ -152,40 +108,15 @@ int main(int argc, char** argv)
     InitProcessEnvironment();
     const std::string home = orma::test::makeTemporaryHome();
     orma::test::setTestHome(QString::fromStdString(home));
-    bool listing = false;
-    for (int i = 1; i < argc; ++i)
-        listing = listing || std::string(argv[i]).rfind("--gtest_list_tests", 0) == 0;
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    int display = -1;
-    if (!listing && !xvfb.isEmpty())
-        display = StartXvfb(xvfb.toStdString());
-    if (display >= 0) {
-        g_display = true;
-        setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        // Chromium refuses to start as root inside its sandbox.
-        if (geteuid() == 0) {
-            const char* old = getenv("QTWEBENGINE_CHROMIUM_FLAGS");
-            setenv("QTWEBENGINE_CHROMIUM_FLAGS", (std::string(old ? old : "") + " --no-sandbox").c_str(), 1);
-        }
-    } else {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    // The software GL driver is unloaded before the sanitized build's leak
-    // check at exit, which could then not name the driver's own leaks; kept
-    // loaded, they are suppressed by its name. (Nothing changes otherwise.)
-    (void)dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     int rc = 0;
     {
+        const orma::test::EngineDisplay display(argc, argv);
+        g_display = display.hasDisplay();
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         QApplication app(argc, argv);
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         ::testing::InitGoogleTest(&argc, argv);
         rc = RUN_ALL_TESTS();
-    }
-    if (g_xvfb > 0) {
-        kill(g_xvfb, SIGTERM);
-        waitpid(g_xvfb, nullptr, 0);
     }
     std::error_code ec;
     std::filesystem::remove_all(home, ec);

@@ -1,0 +1,221 @@
+// The website of the generated database: every person page, union page and
+// picture page of N persons (the persons of the first N ids and their
+// unions and media, chosen as one published family), written through the
+// batch writer into a fresh folder and moved into place. Each run reports
+// the pages, the time per page (10,000 and 100,000 persons should cost about
+// the same per page), the whole time and the peak resident size of the
+// process. The brief run (CI) takes 2,000 persons; ORMA_BENCH_FULL=1 adds
+// 10,000 and 100,000 (the bound: under 45 s and 1.2 GiB for all 100,000).
+//
+// BM_WriteSameFiles is the reference, measured on the same disk in the same
+// run: files of the same names and sizes as the site just generated, through
+// the batch writer into a staging folder and renamed into place, with no
+// page composed. The website's time less the reference's is what composing
+// the pages costs.
+
+#include <benchmark/benchmark.h>
+
+#include <QDirIterator>
+#include <QHash>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "BenchDatabase.h"
+#include "foundation/Globals.h"
+#include "model/KVBaza.h"
+#include "platform/AtomicBatchWriter.h"
+#include "platform/Folders.h"
+#include "reports/ReportCanvas.h"
+#include "website/SerwisWWW.h"
+
+namespace {
+
+double peakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+struct Data {
+    QTemporaryDir dir;
+    KVBaza baza;
+    Data()
+    {
+        orma::bench::generate(baza);
+        baza.PlikDanych = dir.filePath(QStringLiteral("dane/rodzina.kv"));
+    }
+};
+
+Data& data()
+{
+    static Data d;
+    return d;
+}
+
+// The first n persons and the unions among them make the published family.
+void choose(int n)
+{
+    KVBaza& baza = data().baza;
+    for (int i = 0; i < baza.GetOsobaCount(false); ++i) {
+        TDaneOsoby* o = baza.GetOsobaItem(i, false);
+        o->SetRareText(TDaneOsoby::PoleGrupa, o->Id <= n ? QStringLiteral("Wybrani") : QString());
+    }
+    for (int i = 0; i < baza.GetZwiazekCount(false); ++i) {
+        TRodzina* z = baza.GetZwiazekItem(i, false);
+        z->GRUPA = z->Maz <= n && z->Zona <= n ? QStringLiteral("Wybrani") : QString();
+    }
+}
+
+// The site's files (name inside the folder, size), kept by persons for the
+// reference run of the same size.
+struct SiteFile {
+    QString name;
+    qint64 size;
+};
+
+QHash<int, std::vector<SiteFile>>& sites()
+{
+    static QHash<int, std::vector<SiteFile>> s;
+    return s;
+}
+
+std::vector<SiteFile> listFiles(const QString& folder)
+{
+    std::vector<SiteFile> files;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files.push_back({root.relativeFilePath(it.filePath()), it.fileInfo().size()});
+    }
+    return files;
+}
+
+void BM_GenerateWebsite(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Data& d = data();
+    gBaza = &d.baza;
+    choose(n);
+    gConfigFolder = d.dir.filePath(QStringLiteral("config")) + QLatin1Char('/');
+    SrodowiskoSerwisu sr = SrodowiskoSerwisu::Programu();
+    // The templates lie beside the programs in bin/, the benchmarks in bench/.
+    if (!QFileInfo::exists(sr.folderProgramu + QStringLiteral("HTMLSzablony")))
+        sr.folderProgramu = QDir(sr.folderProgramu + QStringLiteral("../bin")).absolutePath() + QLatin1Char('/');
+    sr.folderKonfiguracji = gConfigFolder;
+    sr.plikDanych = d.baza.PlikDanych;
+    sr.folderDomowy = d.dir.filePath(QStringLiteral("home"));
+    UstawieniaSerwisuWWW u;
+    u.CheckBoxDaneWybranychRodzin = true;
+    u.ZaznaczoneRodziny = {QStringLiteral("Wybrani")};
+    u.LUComboProfil = 0;
+    ReportCanvas canvas;
+    int pages = 0;
+    double seconds = 0;
+    int run = 0;
+    for (auto _ : state) {
+        u.WWWKat = d.dir.filePath(QStringLiteral("www%1").arg(++run));
+        SerwisWWW website(d.baza, canvas, u, sr);
+        if (website.Sprawdz().stan != PrzygotowanieSerwisu::Gotowe) {
+            state.SkipWithError("the folder or the templates were refused");
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        if (!website.GenerujStrony({}, {}))
+            state.SkipWithError(website.Blad.toStdString().c_str());
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        pages = static_cast<int>(website.Pliki().size());
+        state.PauseTiming();
+        std::vector<SiteFile> files = listFiles(u.WWWKat);
+        if (static_cast<int>(files.size()) < pages)
+            state.SkipWithError("files are missing");
+        sites()[n] = std::move(files);
+        QDir(u.WWWKat).removeRecursively();
+        state.ResumeTiming();
+    }
+    state.counters["files"] = pages;
+    state.counters["ms_per_file"] = pages > 0 ? seconds * 1000 / pages : 0;
+    state.counters["seconds"] = seconds;
+    state.counters["peak_MiB"] = peakMiB();
+}
+
+// The same names and sizes, written as the generator writes its files:
+// batches of 2,000 into a staging folder, then one rename each into place
+// and a sync of each folder.
+void BM_WriteSameFiles(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<SiteFile>& files = sites().value(n);
+    if (files.empty()) {
+        state.SkipWithError("the website of this size was not generated first");
+        return;
+    }
+    QTemporaryDir dir;
+    double seconds = 0;
+    int run = 0;
+    for (auto _ : state) {
+        const QString site = dir.filePath(QStringLiteral("www%1/").arg(++run));
+        const QString staging = site + QStringLiteral(".staging/");
+        const auto start = std::chrono::steady_clock::now();
+        AtomicBatchWriter batch;
+        QSet<QString> folders;
+        bool ok = true;
+        for (size_t i = 0; ok && i < files.size(); ++i) {
+            const QString path = staging + files[i].name;
+            const QString folder = QFileInfo(path).absolutePath();
+            if (!folders.contains(folder)) {
+                QDir().mkpath(folder);
+                folders.insert(folder);
+            }
+            QByteArray bytes(files[i].size, 'x');
+            ok = batch.Write(path, bytes) && (batch.Pending() < 2000 || batch.Commit());
+        }
+        ok = ok && batch.Commit();
+        QSet<QString> targets;
+        for (size_t i = 0; ok && i < files.size(); ++i) {
+            const QString target = site + files[i].name;
+            const QString folder = QFileInfo(target).absolutePath();
+            if (!targets.contains(folder)) {
+                QDir().mkpath(folder);
+                targets.insert(folder);
+            }
+            ok = QFile::rename(staging + files[i].name, target);
+        }
+        for (const QString& folder : std::as_const(targets)) {
+            const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
+        }
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!ok)
+            state.SkipWithError(batch.Error().isEmpty() ? "a rename failed" : batch.Error().toStdString().c_str());
+        state.PauseTiming();
+        QDir(site).removeRecursively();
+        state.ResumeTiming();
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["ms_per_file"] = seconds * 1000 / static_cast<double>(files.size());
+    state.counters["seconds"] = seconds;
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(2000);
+    if (qEnvironmentVariableIntValue("ORMA_BENCH_FULL") == 1) {
+        b->Arg(10000);
+        b->Arg(100000);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_GenerateWebsite)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WriteSameFiles)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,0 +1,239 @@
+// The body of a person's page of the website (osoby/os<ID>.html).
+
+#include "reports/BodyHelpers.h"
+#include "reports/ReportCanvas.h"
+
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/TextHelpers.h"
+#include "model/KVBaza.h"
+#include "model/KV_OpisOsoby.h"
+#include "model/PersonTexts.h"
+
+namespace {
+
+// A godparent field (302, 303): the model links a published godparent by
+// itself, its name escaped; any other text is a plain name.
+QString rodzicChrzestny(TDaneOsoby& osoba, int pole, const QString& wartosc)
+{
+    const int id = pole == 302 ? osoba.IdMatkaCh : osoba.IdOjciecCh;
+    const bool link = gGenerowanieSerwisu && id != -1 && gBaza && gBaza->FindOsoba(id) && gBaza->IsInZakres(id);
+    return link ? wartosc : HtmlEscape(wartosc);
+}
+
+} // namespace
+
+QString ReportCanvas::StronaOsobyWWW(TDaneOsoby* osoba, bool linki, bool raport, bool kopiujMedia)
+{
+    return OpisOsobyWWW(osoba, kopiujMedia, linki, raport);
+}
+
+QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport)
+{
+    if (!osoba || !gBaza)
+        return {};
+    const FiltrDanych& p = ProfilWyswietlania;
+    const KV_OpisOsoby& opis = OpisOsobyRaportu;
+    const auto nazwa = [&opis](TDaneOsoby& o) -> QString { return HtmlEscape(o.GetDisplayName(opis)); };
+    const auto linkOsoby = [&](TDaneOsoby& o) -> QString { return LinkDoStrony(nazwa(o), o.Id, 1, linki, raport); };
+
+    QString h = QStringLiteral("<center><table width=\"") + SzerokoscDanychWWW +
+                QStringLiteral("\" border=\"0\"><tr><td>");
+
+    // Icons of the heading: the tree pages that show the person, the monograph.
+    const QString ikony = Serwis.ikonyDrzew ? Serwis.ikonyDrzew(*osoba) : QString();
+    QString monografia;
+    if (gGenerowanieSerwisu && Serwis.linkMonografii)
+        monografia = Serwis.linkMonografii(osoba->Id, osoba->GetDisplayName(opis), 1, QStringLiteral("../"));
+
+    const bool ukryta = IsOsobaHidden(*osoba) && p.UsunDaneZastrzezone;
+    if (ukryta && !p.DlaZastrzezonychPokazImieiNazwisko)
+        return h + QStringLiteral("<H1>{") + body::tekstHtml(329) + QStringLiteral("}") + QStringLiteral(" ") + ikony +
+               QStringLiteral(" ") + QStringLiteral("</H1>") + QStringLiteral("</td></tr></table></center>");
+
+    QString n = p.NaglowekOsobyPokazTytul ? osoba->Tytul() : QString();
+    n = JoinTextTrim(n, QStringLiteral(" "), osoba->GetImiona());
+    n = JoinTextTrim(n, QStringLiteral(" "), FormatNazwisko(osoba->Nazwisko, true));
+    n += GetRodoweZdText(*osoba, QStringLiteral(" "));
+    if (p.NaglowekOsobyPokazPrzyrostek)
+        n = JoinTextTrim(n, QStringLiteral(" "), osoba->Sufiks());
+    h += QStringLiteral("<H1>") + HtmlEscape(n) + QStringLiteral(" ") + ikony + QStringLiteral(" ") + monografia +
+         QStringLiteral("</H1>");
+    if (ukryta)
+        return h + QStringLiteral("{") + body::tekstHtml(329) + QStringLiteral("}</td></tr></table></center>");
+    h += QStringLiteral("</td></tr>");
+
+    // The picture, birth and death, parents and unions.
+    h += QStringLiteral("<tr><td><table width=\"100%\" border=\"0\"><tr>");
+    if (osoba->IdZdjecieDomyslne != -1)
+        h += QStringLiteral("<td valign=\"top\" align=\"center\" width=150>") +
+             KomorkaZdjeciaOsoby(osoba, kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -1, true) +
+             QStringLiteral("</td>");
+    h += QStringLiteral("<td valign=\"top\">");
+    const auto podpis = [](int id) -> QString {
+        return QStringLiteral("<tr><td class=\"podpis\" style=\"color:#AEB991;border-top:solid 1px  #AEB991\">(") +
+               body::tekstHtml(id) + QStringLiteral(")</td></tr> ");
+    };
+    QString t = QStringLiteral("<table border=\"0\" width=\"100%\">");
+    t += QStringLiteral("<tr><td >") +
+         HtmlEscape(osoba->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0, false,
+                                            QStringLiteral("*"), QStringLiteral(" "))) +
+         QStringLiteral("&nbsp;</td></tr> ") + podpis(517);
+    if (osoba->Zmarla)
+        t += QStringLiteral("<tr><td>") +
+             HtmlEscape(osoba->GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0, false,
+                                           QStringLiteral("+"), QStringLiteral(" "))) +
+             QStringLiteral("&nbsp;</td></tr>") + podpis(518);
+
+    const auto linieZwiazku = [&p](TRodzina& z) -> QString {
+        QString s;
+        for (const QString& linia :
+             {z.GetSlubText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false),
+              z.GetZakonczenieText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false)})
+            if (!linia.isEmpty())
+                s += QStringLiteral("<BR>&nbsp;&nbsp;&nbsp;&nbsp;") + HtmlEscape(linia);
+        return s;
+    };
+
+    TRodzina* rodzice = RodzinaDziecka(osoba->Id);
+    if (rodzice && p.Rodzice) {
+        t += QStringLiteral("<tr><td style=\"padding-top:10\">") + body::tekstHtml(132) +
+             QStringLiteral(":<div class=\"opisTekstowy\"><table border=\"0\" width=\"100%\"><tr><td>") +
+             LinkDoStrony(HtmlEscape(rodzice->GetMazName(&opis)), rodzice->Maz, 1, linki, raport) +
+             QStringLiteral("<br>") +
+             LinkDoStrony(HtmlEscape(rodzice->GetZonaName(&opis)), rodzice->Zona, 1, linki, raport) +
+             linieZwiazku(*rodzice) + QStringLiteral("</td><td width=\"50\" valign=\"top\" align=\"center\">") +
+             (linki ? LinkDoStrony(QStringLiteral("(...)"), rodzice->ID, 2, linki, raport) : QString()) +
+             QStringLiteral("</td></tr></table></div></td></tr>");
+    }
+
+    if (!osoba->Zwiazki.isEmpty() && p.Zwiazki) {
+        t += QStringLiteral("<tr><td style=\"padding-top:10px\">") + body::tekstHtml(358) +
+             QStringLiteral(":<div class=\"opisTekstowy\"><table width=\"100%\"  border=\"0\">");
+        for (int idZwiazku : osoba->Zwiazki) {
+            TRodzina* z = gBaza->FindZwiazek(idZwiazku);
+            if (!z)
+                continue;
+            TDaneOsoby* partner = z->GetPartner(osoba->Id);
+            t += QStringLiteral("<tr><td align=\"left\" valign=\"top\" style=\"padding-top:10px\">") +
+                 (partner ? linkOsoby(*partner) : QStringLiteral("N.N.")) + linieZwiazku(*z);
+            if (!z->Dzieci.empty() && p.Dzieci) {
+                t += QStringLiteral("<BR><BR>&nbsp;&nbsp;&nbsp;&nbsp;") + body::tekstHtml(67) +
+                     QStringLiteral(":<OL style=\"padding-left:50px\">");
+                for (const auto& d : z->Dzieci) {
+                    TDaneOsoby* dziecko = gBaza->FindOsoba(d->IdOsoby);
+                    if (!dziecko)
+                        continue;
+                    t += QStringLiteral("<LI>") + linkOsoby(*dziecko) + ZnacznikiDziecka(*d) +
+                         HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}")));
+                }
+                t += QStringLiteral("</OL>");
+            }
+            t += QStringLiteral("</td><td width=\"50px\" valign=\"top\" align=\"center\">") +
+                 (linki ? LinkDoStrony(QStringLiteral("(...)"), z->ID, 2, linki, raport) : QString()) +
+                 QStringLiteral("</td></tr>");
+        }
+        t += QStringLiteral("</table></div></td></tr>");
+    }
+    h += t + QStringLiteral("</table>") + QStringLiteral("</td></tr>") + QStringLiteral("</table></td></tr>");
+
+    const auto wierszRodzenstwa = [&](const QString& numer, TDaneOsoby& o, const TDziecko& d) -> QString {
+        return QStringLiteral("<tr><td width=40 align=\"right\">") + numer +
+               QStringLiteral(".</td><td width=\"5\"></td><td align=\"left\">") + linkOsoby(o) +
+               ZnacznikiDziecka(d) + HtmlEscape(GetRelacjaText(o, 2, QStringLiteral(" {"), QStringLiteral("}"))) +
+               QStringLiteral("</td></tr>");
+    };
+    if (p.Rodzenstwo && rodzice && rodzice->Dzieci.size() > 1) {
+        QString s = QStringLiteral("<table width=\"100%\">");
+        Rodzenstwo(*osoba, *rodzice, [&](const QString& strzalka, int numer, TDaneOsoby& o, const TDziecko& d) {
+            s += wierszRodzenstwa(strzalka + QString::number(numer), o, d);
+        });
+        h += QStringLiteral("<tr><td>") + body::tekstHtml(137) + QStringLiteral(":") +
+             QStringLiteral("<div  class=\"opisTekstowyTabela\" >") + s + QStringLiteral("</table>") +
+             QStringLiteral("</div>") + QStringLiteral("</td></tr>");
+    }
+
+    if (p.RodzenstwoPrzyrodnie && rodzice) {
+        QString wiersze;
+        RodzenstwoPrzyrodnie(*rodzice, [&](int numer, TDaneOsoby& o, const TDziecko& d) {
+            wiersze += wierszRodzenstwa(QString::number(numer), o, d);
+        });
+        if (!wiersze.isEmpty())
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(179) + QStringLiteral(":") +
+                 QStringLiteral("<div  class=\"opisTekstowyTabela\" >") + QStringLiteral("<table width=\"100%\">") +
+                 wiersze + QStringLiteral("</table>") + QStringLiteral("</div>") + QStringLiteral("</td></tr>");
+    }
+
+    if (!p.KodAtrybutow.isEmpty()) {
+        QString wiersze;
+        for (int pole : p.KodAtrybutow) {
+            if (pole == 80) // the notes have a section of their own
+                continue;
+            const QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+            if (wartosc.isEmpty() && !p.KodAtrybutowAll)
+                continue;
+            wiersze += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") +
+                       HtmlEscape(TDaneOsoby::GetFieldName(pole, true, osoba)) +
+                       QStringLiteral("</td><td width=\"5\" valign=\"top\">:&nbsp;</td><td align=\"left\" "
+                                      "valign=\"top\">") +
+                       (pole == 302 || pole == 303 ? rodzicChrzestny(*osoba, pole, wartosc) : TextToHtml(wartosc)) +
+                       QStringLiteral("</td></tr>\r\n");
+        }
+        if (!wiersze.isEmpty())
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(331) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
+                 QStringLiteral("<table width=\"100%\" border=\"0\">") + wiersze + QStringLiteral("</table>") +
+                 QStringLiteral("</div></td></tr>");
+    }
+
+    if (p.Zdarzenia > 0) {
+        const QString zdarzenia = TabelaZdarzenHtml(osoba->Zdarzenia, kopiujMedia, linki, raport);
+        if (!zdarzenia.isEmpty())
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(66) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
+                 zdarzenia + QStringLiteral("</div></td></tr>");
+    }
+
+    if (p.Dokumentacja > 0) {
+        for (int i = 1; i <= 7; ++i) {
+            const body::Dokument d = body::dokument(*osoba, i);
+            if (d.nazwa.isEmpty() || d.tekst.isEmpty())
+                continue;
+            if (p.Dokumentacja == 1 || (p.Dokumentacja == 2 && d.status == QLatin1String("1")))
+                h += QStringLiteral("<tr><td>") + HtmlEscape(d.nazwa) + QStringLiteral(":") +
+                     QStringLiteral("<div  class=\"opisTekstowy\" >") + TextToHtml(d.tekst) + QStringLiteral("</div>") +
+                     QStringLiteral("</td></tr>");
+        }
+    }
+
+    if (p.Multimedia > 0) {
+        for (int typ : {1, 2, 4, 5}) {
+            const QString m = ZdjeciaHtml(typ, osoba->Zdjecia, osoba->IdZdjecieDomyslne, kopiujMedia, linki, raport, 4);
+            if (!m.isEmpty())
+                h += QStringLiteral("<tr><td>") + HtmlEscape(TZdjecie::GetTypName(typ, true)) +
+                     QStringLiteral(":<div  class=\"opisTekstowyTabela\" >") + m + QStringLiteral("</div>") +
+                     QStringLiteral("</td></tr>");
+        }
+    }
+
+    if (p.OsobaNotatki && !osoba->Notatki.isEmpty())
+        h += QStringLiteral("<tr><td>") + body::tekstHtml(257) + QStringLiteral(":") +
+             QStringLiteral("<div  class=\"opisTekstowy\" >") + TextToHtml(osoba->Notatki) + QStringLiteral("</div>") +
+             QStringLiteral("</td></tr>");
+
+    if (p.OdwolaniaZrodla > 0) {
+        const QString zrodla = OdwolaniaHtml(osoba->Odwolania, linki, raport, kopiujMedia);
+        if (!zrodla.isEmpty())
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(286) + QStringLiteral(":") +
+                 QStringLiteral("<div  class=\"opisTekstowy\" >") + zrodla + QStringLiteral("</div>") +
+                 QStringLiteral("</td></tr>");
+    }
+
+    if (p.OsobaKartaGrobu > 0 && osoba->Zmarla) {
+        const QString karta = KartaGrobuHtml(KartaGrobuOsoby(osoba->Id), kopiujMedia, linki, raport,
+                                             false);
+        if (!karta.isEmpty())
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(292) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
+                 karta + QStringLiteral("</div></td></tr>");
+    }
+
+    return h + QStringLiteral("</table></center>");
+}

@@ -1,0 +1,201 @@
+// The body of a union's page of the website (zwiazki/zw<ID>.html).
+
+#include "reports/BodyHelpers.h"
+#include "reports/ReportCanvas.h"
+
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/TextHelpers.h"
+#include "model/KVBaza.h"
+#include "model/KV_OpisOsoby.h"
+#include "model/PersonTexts.h"
+
+namespace {
+
+// A spouse may be shown: present and not hidden by the privacy rules.
+bool pokazany(const TDaneOsoby* osoba)
+{
+    return osoba && IsOsobaVisible(*osoba);
+}
+
+} // namespace
+
+QString ReportCanvas::StronaZwiazkuWWW(TRodzina* zwiazek, bool linki, bool raport, bool kopiujMedia)
+{
+    return OpisZwiazkuWWW(zwiazek, kopiujMedia, linki, raport);
+}
+
+QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool linki, bool raport)
+{
+    if (!zwiazek || !gBaza)
+        return {};
+    const FiltrDanych& p = ProfilWyswietlania;
+    // The spouses by the first-name-first form with the maiden name.
+    KV_OpisOsoby opisMalzonkow = OpisOsobyRaportu;
+    opisMalzonkow.InitByType(1);
+    TDaneOsoby* maz = gBaza->FindOsoba(zwiazek->Maz);
+    TDaneOsoby* zona = gBaza->FindOsoba(zwiazek->Zona);
+    const QString nazwaMeza = HtmlEscape(zwiazek->GetMazName(&opisMalzonkow));
+    const QString nazwaZony = HtmlEscape(zwiazek->GetZonaName(&opisMalzonkow));
+
+    QString h = QStringLiteral("<center><table width=\"") + SzerokoscDanychWWW +
+                QStringLiteral("\" border=\"0\"><tr><td>");
+    const QString tytul = nazwaMeza + body::tekstHtml(539) + nazwaZony;
+    QString monografia;
+    if (gGenerowanieSerwisu && p.MonografieZwiazki != 0 && Serwis.linkMonografii)
+        monografia = Serwis.linkMonografii(zwiazek->ID, zwiazek->GetMazName(&opisMalzonkow) + GetTekst(539) +
+                                                            zwiazek->GetZonaName(&opisMalzonkow),
+                                           2, QStringLiteral("../"));
+    QString srodek;
+    if (zwiazek->IdZdjecieDom != -1)
+        srodek = KomorkaZdjecia(zwiazek->IdZdjecieDom, kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -100);
+    const bool ukryty = p.UsunDaneZastrzezone && zwiazek->IsDaneZastrzezone();
+    if (ukryty) {
+        srodek.clear();
+        monografia.clear();
+    }
+    const bool kolumnaSrodkowa = !srodek.isEmpty();
+    const QString szerokosc = kolumnaSrodkowa ? QStringLiteral("30%") : QStringLiteral("50%");
+
+    h += QStringLiteral("<H1>") + tytul + monografia + QStringLiteral("</H1>") + QStringLiteral("</td></tr><tr><td>") +
+         QStringLiteral("<table width=\"100%\" ><tr>");
+    const auto zdjecieMalzonka = [&](TDaneOsoby* o) {
+        h += QStringLiteral("<td valign=\"top\" align=\"center\" width=\"") + szerokosc + QStringLiteral("\">");
+        if (!ukryty)
+            h += KomorkaZdjeciaOsoby(o, kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -1, true) +
+                 QStringLiteral("</td>");
+    };
+    zdjecieMalzonka(maz);
+    if (kolumnaSrodkowa)
+        h += QStringLiteral("<td valign=\"top\" align=\"center\" width=\"40%\">") + srodek + QStringLiteral("</td>");
+    zdjecieMalzonka(zona);
+    h += QStringLiteral("</td></tr></table></td></tr>");
+
+    // The spouses' names with their birth and death lines.
+    h += QStringLiteral("<tr><td>");
+    const auto malzonek = [&](TDaneOsoby* o, const QString& nazwa, int id) -> QString {
+        QString k = QStringLiteral("<td valign=\"top\" align=\"center\" width=\"") + szerokosc +
+                    QStringLiteral("\">") + LinkDoStrony(nazwa, id, 3, linki, raport) + QStringLiteral("<BR>");
+        if (o) {
+            k += HtmlEscape(o->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
+                                                p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "))) +
+                 QStringLiteral("<BR>");
+            if (o->Zmarla)
+                k += HtmlEscape(o->GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0,
+                                               p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" ")));
+        }
+        return k + QStringLiteral("</td>");
+    };
+    QString imiona = QStringLiteral("<table width=\"100%\" ><tr>") + malzonek(maz, nazwaMeza, zwiazek->Maz);
+    if (kolumnaSrodkowa)
+        imiona += QStringLiteral("<td valign=\"top\" align=\"center\" width=\"40%\"> </td>");
+    imiona += malzonek(zona, nazwaZony, zwiazek->Zona) + QStringLiteral("</td></tr></table>");
+    if (!p.UsunDaneZastrzezone || pokazany(maz) || pokazany(zona))
+        h += imiona + QStringLiteral("</td></tr>");
+    else
+        h += QStringLiteral("&nbsp;") + QStringLiteral("</td></tr>");
+
+    if (ukryty)
+        return h + QStringLiteral("<tr><td style=\"padding-top:10px\">") + body::tekstHtml(64) + QStringLiteral(":") +
+               QStringLiteral("<div  class=\"opisTekstowy\" >") + QStringLiteral("{") + body::tekstHtml(329) +
+               QStringLiteral("}") + QStringLiteral("</div>") + QStringLiteral("</td></tr>") +
+               QStringLiteral("</table></center>");
+
+    // Basic data: the sections of the union as table rows (escaped by the union).
+    QString dane;
+    const auto sekcja = [&](int numer) {
+        dane += zwiazek->GetSectionHtml(numer, 2, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone,
+                                        nullptr, nullptr, false);
+    };
+    for (int numer = 0; numer <= 5; ++numer)
+        sekcja(numer);
+    if (p.ZwiazkiDaneDodatkowe != 0) {
+        sekcja(6);
+        sekcja(7);
+    }
+    if (p.ZwiazkiDaneWyliczeniowe != 0) {
+        zwiazek->ComputeDurationAndAges();
+        for (int numer = 110; numer <= 113; ++numer)
+            sekcja(numer);
+    }
+    if (!dane.isEmpty())
+        h += QStringLiteral("<tr><td style=\"padding-top:10px\">") + body::tekstHtml(64) + QStringLiteral(":") +
+             QStringLiteral("<div  class=\"opisTekstowy\" >") + QStringLiteral("<table width=\"100%\">") + dane +
+             QStringLiteral("</table>") + QStringLiteral("</div>") + QStringLiteral("</td></tr>");
+
+    if (p.ZwiazkiSwiadkowie != 0 && (!zwiazek->SwMTXT.isEmpty() || !zwiazek->SwZTXT.isEmpty())) {
+        QString s = QStringLiteral("<table width=\"100%\" border=\"0\">");
+        const auto swiadek = [&](int etykieta, const QString& nazwa, int id) {
+            if (nazwa.isEmpty())
+                return;
+            const QString n = HtmlEscape(nazwa);
+            s += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") + body::tekstHtml(etykieta) +
+                 QStringLiteral(":") +
+                 QStringLiteral("</td><td width=\"5\" valign=\"top\">&nbsp;</td><td align=\"left\" valign=\"top\">") +
+                 (id == -1 ? n : LinkDoStrony(n, id, 3, linki, raport)) + QStringLiteral("</td></tr>\r\n");
+        };
+        swiadek(5142, zwiazek->SwMTXT, zwiazek->SwMID);
+        swiadek(5143, zwiazek->SwZTXT, zwiazek->SwZID);
+        s += QStringLiteral("</table>");
+        h += QStringLiteral("<tr><td>") + body::tekstHtml(602) + QStringLiteral(":") +
+             QStringLiteral("<div  class=\"opisTekstowy\" >") + s + QStringLiteral("</div>") +
+             QStringLiteral("</td></tr>");
+    }
+
+    if (p.Dzieci != 0 && !zwiazek->Dzieci.empty()) {
+        QString s = QStringLiteral("<table width=\"100%\">");
+        int numer = 1;
+        for (const auto& d : zwiazek->Dzieci) {
+            TDaneOsoby* dziecko = gBaza->FindOsoba(d->IdOsoby);
+            if (!dziecko)
+                continue;
+            s += QStringLiteral("<tr><td width=40 align=\"right\">") + QString::number(numer++) +
+                 QStringLiteral(".</td><td width=\"5\"></td>") + QStringLiteral("<td align=\"left\">") +
+                 LinkDoStrony(HtmlEscape(dziecko->GetDisplayName(OpisOsobyRaportu)), dziecko->Id, 3, linki, raport) +
+                 ZnacznikiDziecka(*d) +
+                 HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}"))) +
+                 QStringLiteral("</td></tr>");
+        }
+        s += QStringLiteral("</table>");
+        h += QStringLiteral("<tr><td>") + body::tekstHtml(67) + QStringLiteral(":") +
+             QStringLiteral("<div  class=\"opisTekstowyTabela\" >") + s + QStringLiteral("</div>") +
+             QStringLiteral("</td></tr>");
+    }
+
+    const auto opisowy = [&h](int etykieta, const QString& wartosc) {
+        h += QStringLiteral("<tr><td>") + body::tekstHtml(etykieta) + QStringLiteral(":") +
+             QStringLiteral("<div  class=\"opisTekstowy\" >") + wartosc + QStringLiteral("</div>") +
+             QStringLiteral("</td></tr>");
+    };
+    if (p.ZwiazkiOpis != 0 && !zwiazek->Opis.isEmpty())
+        opisowy(68, TextToHtml(zwiazek->Opis));
+
+    if (p.Zdarzenia != 0) {
+        const QString t = TabelaZdarzenHtml(zwiazek->Zdarzenia, kopiujMedia, linki, raport);
+        if (!t.isEmpty())
+            h += QStringLiteral("<tr><td>") + body::tekstHtml(66) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") + t +
+                 QStringLiteral("</div></td></tr>");
+    }
+
+    if (p.Multimedia != 0) {
+        for (int typ : {1, 2, 4, 5}) {
+            const QString m =
+                ZdjeciaHtml(typ, zwiazek->Zdjecia, zwiazek->IdZdjecieDom, kopiujMedia, linki, raport, 4);
+            if (!m.isEmpty())
+                h += QStringLiteral("<tr><td>") + HtmlEscape(TZdjecie::GetTypName(typ, true)) +
+                     QStringLiteral(":<div  class=\"opisTekstowyTabela\" >") + m + QStringLiteral("</div>") +
+                     QStringLiteral("</td></tr>");
+        }
+    }
+
+    if (p.ZwiazkiNotatki != 0 && !zwiazek->Notatki.isEmpty())
+        opisowy(257, TextToHtml(zwiazek->Notatki));
+
+    if (p.OdwolaniaZrodla != 0) {
+        const QString zrodla = OdwolaniaHtml(zwiazek->Odwolania, linki, raport, kopiujMedia);
+        if (!zrodla.isEmpty())
+            opisowy(286, zrodla);
+    }
+
+    return h + QStringLiteral("</table></center>");
+}

@@ -1,0 +1,973 @@
+#include "website/ui/TFormSerwisWWW.h"
+
+#include "commands/ui/MainWindowCommands.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/Messages.h"
+#include "foundation/TextHelpers.h"
+#include "model/KVBaza.h"
+#include "model/TWidok.h"
+#include "platform/Folders.h"
+#include "reports/ReportCanvas.h"
+#include "reports/ui/TFormGenerujRaportPostep.h"
+#include "reports/ui/TFormRaportSzczegoly.h"
+#include "shell/ui/TFormSlownikDrzew.h"
+#include "website/SerwisWWW.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDate>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+TFormSerwisWWW* gForm = nullptr;
+
+// The tree groups' rows: level 0 a group, level 1 a view with its id.
+constexpr int kRolaWidoku = Qt::UserRole + 1;
+
+const char* const kFiltrObrazow =
+    "All (*.jpg;*.jpeg;*.bmp;*.gif;*.png);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;"
+    "Bitmaps (*.bmp);;Wszystkie pliki (*)";
+
+KVBaza* baza()
+{
+    return gBaza;
+}
+
+QStringList linie(const QPlainTextEdit* memo)
+{
+    return memo->toPlainText().split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
+    : ProgramDialog(parent)
+{
+    setWindowTitle(tr("Serwis WWW"));
+    setPositionRule(FormPosition::PositionRule::ScreenCenter);
+    PageControl = new QTabWidget(this);
+
+    const auto strona = [this](const QString& tytul) {
+        auto* w = new QWidget(PageControl);
+        PageControl->addTab(w, tytul);
+        return w;
+    };
+    const auto edit = [this](QLineEdit*& e, const char* nazwa, QString UstawieniaSerwisuWWW::*pole) {
+        e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(nazwa));
+        if (pole)
+            m_edits.append({e, pole});
+        return e;
+    };
+    const auto check = [this](QCheckBox*& c, const char* nazwa, const QString& tekst,
+                              bool UstawieniaSerwisuWWW::*pole) {
+        c = new QCheckBox(tekst, this);
+        c->setObjectName(QString::fromLatin1(nazwa));
+        m_checks.append({c, pole});
+        return c;
+    };
+    const auto combo = [this](QComboBox*& c, const char* nazwa, const QStringList& pozycje,
+                              int UstawieniaSerwisuWWW::*pole) {
+        c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(nazwa));
+        c->addItems(pozycje);
+        if (pole)
+            m_combos.append({c, pole});
+        return c;
+    };
+    const auto przycisk = [this](QPushButton*& b, const char* nazwa, const QString& tekst) {
+        b = new QPushButton(tekst, this);
+        b->setObjectName(QString::fromLatin1(nazwa));
+        return b;
+    };
+    const auto plik = [this](QLineEdit* e, QToolButton*& wybierz) {
+        auto* w = new QWidget(this);
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        wybierz = new QToolButton(w);
+        wybierz->setText(QStringLiteral("..."));
+        l->addWidget(e, 1);
+        l->addWidget(wybierz);
+        return std::make_pair(w, l);
+    };
+
+    // ---- "Dane podstawowe" ----------------------------------------------------
+    {
+        QWidget* s = strona(tr("Dane podstawowe"));
+        auto* v = new QVBoxLayout(s);
+        auto* f = new QFormLayout;
+        edit(WWWKat, "WWWKat", &UstawieniaSerwisuWWW::WWWKat);
+        auto [katalog, katalogLayout] = plik(WWWKat, WWWKatWybierz);
+        katalogLayout->addWidget(przycisk(BitBtn2, "BitBtn2", tr("Pokaż folder")));
+        f->addRow(tr("Katalog"), katalog);
+        f->addRow(tr("Nazwa pliku"), edit(LabeledEditStart, "LabeledEditStart", &UstawieniaSerwisuWWW::LabeledEditStart));
+        f->addRow(tr("Tytuł serwisu"), edit(LabeledEditTytul, "LabeledEditTytul", &UstawieniaSerwisuWWW::LabeledEditTytul));
+        f->addRow(tr("Kodowanie"), combo(AdvComboBoxKodowanie, "AdvComboBoxKodowanie",
+                                          {QStringLiteral("Windows-1250"), QStringLiteral("UTF-8"),
+                                           QStringLiteral("ISO-8859-2")},
+                                          &UstawieniaSerwisuWWW::Kodowanie));
+        v->addLayout(f);
+        v->addWidget(check(CheckBoxPokaz, "CheckBoxPokaz", tr("Pokaż po uruchomieniu"), &UstawieniaSerwisuWWW::CheckBoxPokaz));
+        v->addWidget(check(CheckBoxKopiuj, "CheckBoxKopiuj", tr("Kopiuj pliki multimedialne do katalogu serwisu WWW"),
+                           &UstawieniaSerwisuWWW::CheckBoxKopiuj));
+        v->addWidget(check(CheckBoxTworzNazwyPoID, "CheckBoxTworzNazwyPoID",
+                           tr("Twórz nazwy plików na podstawie ID zdjęcia"), &UstawieniaSerwisuWWW::CheckBoxTworzNazwyPoID));
+
+        auto* tloBox = new QGroupBox(tr(" Tło "), s);
+        auto* tf = new QFormLayout(tloBox);
+        przycisk(PanelKolor, "PanelKolor", QString());
+        PanelKolor->setMinimumWidth(80);
+        tf->addRow(tr("Kolor"), PanelKolor);
+        edit(AdvFileNameEditPlikGraficzny, "AdvFileNameEditPlikGraficzny", &UstawieniaSerwisuWWW::AdvFileNameEditPlikGraficzny);
+        auto [tloPlik, tloLayout] = plik(AdvFileNameEditPlikGraficzny, PlikGraficznyWybierz);
+        tloLayout->addWidget(przycisk(BitBtn1, "BitBtn1", tr("Usuń")));
+        tf->addRow(tr("Plik graficzny"), tloPlik);
+        tf->addRow(tr("Położenie [CSS]"), edit(LabeledEditTloStyl, "LabeledEditTloStyl", &UstawieniaSerwisuWWW::LabeledEditTloStyl));
+        tf->addRow(check(CheckBoxPrzezroczysteTabele, "CheckBoxPrzezroczysteTabele",
+                         tr("Tabele z listą osób, związków itd. lekko przezroczyste [będzie wówczas widoczne tło]"),
+                         &UstawieniaSerwisuWWW::CheckBoxPrzezroczysteTabele));
+        v->addWidget(tloBox);
+
+        auto* menuBox = new QGroupBox(tr("Odwołania w menu "), s);
+        auto* mv = new QVBoxLayout(menuBox);
+        ValueListEditorURL = new QTableView(menuBox);
+        ValueListEditorURL->setObjectName(QStringLiteral("ValueListEditorURL"));
+        ModelURL = new QStandardItemModel(0, 2, ValueListEditorURL);
+        ModelURL->setHorizontalHeaderLabels({tr("Nazwa"), tr("URL")});
+        ValueListEditorURL->setModel(ModelURL);
+        ValueListEditorURL->horizontalHeader()->setStretchLastSection(true);
+        ValueListEditorURL->verticalHeader()->hide();
+        mv->addWidget(ValueListEditorURL);
+        auto* mh = new QHBoxLayout;
+        mh->addWidget(new QLabel(tr("Położenie"), menuBox));
+        mh->addWidget(combo(AdvComboBoxPolozenieMenu, "AdvComboBoxPolozenieMenu", {tr("Na początku"), tr("Na końcu")},
+                            &UstawieniaSerwisuWWW::PolozenieMenu));
+        mh->addStretch();
+        mh->addWidget(przycisk(Button1, "Button1", tr("Dodaj")));
+        mh->addWidget(przycisk(Button2, "Button2", tr("Usuń")));
+        mv->addLayout(mh);
+        v->addWidget(menuBox);
+    }
+
+    // ---- "Rodziny i grupowanie widoków" --------------------------------------
+    {
+        QWidget* s = strona(tr("Rodziny i grupowanie widoków"));
+        auto* v = new QVBoxLayout(s);
+        v->addWidget(check(CheckBoxDaneWybranychRodzin, "CheckBoxDaneWybranychRodzin",
+                           tr("Publikuj zdarzenia, osoby, związki, zdjęcia grupowe, drzewa tylko wybranych rodzin"),
+                           &UstawieniaSerwisuWWW::CheckBoxDaneWybranychRodzin));
+        Label1 = new QLabel(tr("Zaznaczy rodziny, których dane chcesz opublikować"), s);
+        v->addWidget(Label1);
+        ListViewWidoki = new QListView(s);
+        ListViewWidoki->setObjectName(QStringLiteral("ListViewWidoki"));
+        ModelRodzin = new QStandardItemModel(ListViewWidoki);
+        ListViewWidoki->setModel(ModelRodzin);
+        ListViewWidoki->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        v->addWidget(ListViewWidoki);
+        PanelFunkcjeRodziny = new QWidget(s);
+        auto* rh = new QHBoxLayout(PanelFunkcjeRodziny);
+        rh->setContentsMargins(0, 0, 0, 0);
+        rh->addWidget(przycisk(SpeedButton1, "SpeedButton1", tr("Zaznacz wszystkie")));
+        rh->addWidget(przycisk(SpeedButton2, "SpeedButton2", tr("Odznacz wszystkie")));
+        rh->addStretch();
+        v->addWidget(PanelFunkcjeRodziny);
+
+        v->addWidget(check(CheckBoxGrupyDrzew, "CheckBoxGrupyDrzew",
+                           tr("Wyświetlaj listę widoków drzew w grupach i w określonej kolejności"),
+                           &UstawieniaSerwisuWWW::CheckBoxGrupyDrzew));
+        TreeViewGrupyDrzew = new QTreeView(s);
+        TreeViewGrupyDrzew->setObjectName(QStringLiteral("TreeViewGrupyDrzew"));
+        ModelGrup = new QStandardItemModel(TreeViewGrupyDrzew);
+        TreeViewGrupyDrzew->setModel(ModelGrup);
+        TreeViewGrupyDrzew->setHeaderHidden(true);
+        TreeViewGrupyDrzew->setEditTriggers(QAbstractItemView::EditKeyPressed);
+        v->addWidget(TreeViewGrupyDrzew);
+        PanelFunkcjeDrzewa = new QWidget(s);
+        auto* dh = new QHBoxLayout(PanelFunkcjeDrzewa);
+        dh->setContentsMargins(0, 0, 0, 0);
+        dh->addWidget(przycisk(SpeedButtonGora, "SpeedButtonGora", tr("Przesuń w górę")));
+        dh->addWidget(przycisk(SpeedButtonDol, "SpeedButtonDol", tr("Przesuń w dół")));
+        dh->addWidget(przycisk(ButtonNowaGrupa, "ButtonNowaGrupa", tr("Nowa grupa")));
+        dh->addWidget(przycisk(ButtonDodajDrzewo, "ButtonDodajDrzewo", tr("Dodaj drzewo")));
+        dh->addWidget(przycisk(ButtonUsunItem, "ButtonUsunItem", tr("Usuń")));
+        dh->addWidget(przycisk(ButtonEdytuj, "ButtonEdytuj", tr("Edytuj")));
+        v->addWidget(PanelFunkcjeDrzewa);
+    }
+
+    // ---- "Zakres danych" --------------------------------------------------------
+    {
+        QWidget* s = strona(tr("Zakres danych"));
+        auto* v = new QVBoxLayout(s);
+        auto* funkcje = new QGroupBox(tr("   Funkcje dostępne w menu serwisu  "), s);
+        auto* g = new QGridLayout(funkcje);
+        using U = UstawieniaSerwisuWWW;
+        const std::tuple<QCheckBox**, const char*, QString, bool U::*, int, int> opcje[] = {
+            {&CheckBoxWidoki, "CheckBoxWidoki", tr("Drzewa"), &U::CheckBoxWidoki, 0, 0},
+            {&CheckBoxWidokHTML, "CheckBoxWidokHTML", tr("typu [struktura liniowa]"), &U::CheckBoxWidokHTML, 1, 0},
+            {&CheckBoxWidokZeZdjeciami, "CheckBoxWidokZeZdjeciami", tr("Pokaż zdjęcia osób"),
+             &U::CheckBoxWidokZeZdjeciami, 2, 0},
+            {&CheckBoxPokazNumeracje, "CheckBoxPokazNumeracje", tr("Pokaż numerację"), &U::CheckBoxPokazNumeracje, 3, 0},
+            {&CheckBoxPlikGraficzny, "CheckBoxPlikGraficzny", tr("typu [struktura graficzna]"),
+             &U::CheckBoxPlikGraficzny, 4, 0},
+            {&CheckBoxStatystyka, "CheckBoxStatystyka", tr("Statystyka"), &U::CheckBoxStatystyka, 5, 0},
+            {&CheckBoxScalajNazwisko, "CheckBoxScalajNazwisko", tr("Scalaj nazwiska SKA->SKI, CKA->CKI, DZKA->DZKI"),
+             &U::CheckBoxScalajNazwisko, 6, 0},
+            {&CheckBoxHistoriaRodziny, "CheckBoxHistoriaRodziny", tr("Historia rodziny"), &U::CheckBoxHistoriaRodziny, 7, 0},
+            {&CheckBoxIndeksAlaf, "CheckBoxIndeksAlaf", tr("Indeks osób alfabetyczny"), &U::CheckBoxIndeksAlaf, 0, 1},
+            {&CheckBoxIndeksChrono, "CheckBoxIndeksChrono", tr("Indeks osób chronologiczny"), &U::CheckBoxIndeksChrono, 1, 1},
+            {&CheckBoxIndeksZw, "CheckBoxIndeksZw", tr("Indeks związków"), &U::CheckBoxIndeksZw, 2, 1},
+            {&CheckBoxIndeksMulti, "CheckBoxIndeksMulti", tr("Indeks multimediów"), &U::CheckBoxIndeksMulti, 3, 1},
+            {&CheckBoxTylkoZdjecia, "CheckBoxTylkoZdjecia", tr("Tylko indeks zdjęć"), &U::CheckBoxTylkoZdjecia, 4, 1},
+            {&CheckBoxZdjeciaGrupowe, "CheckBoxZdjeciaGrupowe", tr("Zdjęcia grupowe"), &U::CheckBoxZdjeciaGrupowe, 5, 1},
+            {&CheckBoxMonografie, "CheckBoxMonografie", tr("Monografie"), &U::CheckBoxMonografie, 6, 1},
+            {&CheckBoxMiejsca, "CheckBoxMiejsca", tr("Indeks miejsc"), &U::CheckBoxMiejsca, 7, 1},
+            {&CheckBoxZrodla, "CheckBoxZrodla", tr("Źródła"), &U::CheckBoxZrodla, 0, 2},
+            {&CheckBoxKartyGrobow, "CheckBoxKartyGrobow", tr("Karty grobów"), &U::CheckBoxKartyGrobow, 1, 2},
+            {&CheckBoxKontakt, "CheckBoxKontakt", tr("Kontakt"), &U::CheckBoxKontakt, 2, 2},
+            {&CheckBoxRocznice, "CheckBoxRocznice", tr("Rocznice"), &U::CheckBoxRocznice, 3, 2},
+            {&CheckBoxUrodziny, "CheckBoxUrodziny", tr("Rocznice urodzin"), &U::CheckBoxUrodziny, 4, 2},
+            {&CheckBoxRocznicaSmierci, "CheckBoxRocznicaSmierci", tr("Rocznice śmierci"), &U::CheckBoxRocznicaSmierci, 5, 2},
+            {&CheckBoxRoczniceZwiazkow, "CheckBoxRoczniceZwiazkow", tr("Rocznice pożycia małżeńskiego"),
+             &U::CheckBoxRoczniceZwiazkow, 6, 2},
+            {&CheckBoxImieniny, "CheckBoxImieniny", tr("Imieniny"), &U::CheckBoxImieniny, 7, 2},
+        };
+        for (const auto& o : opcje)
+            g->addWidget(check(*std::get<0>(o), std::get<1>(o), std::get<2>(o), std::get<3>(o)), std::get<4>(o),
+                         std::get<5>(o));
+        auto* f = new QFormLayout;
+        f->addRow(tr("Skok przedziału czasu"),
+                  combo(LUComboSkokCzasu, "LUComboSkokCzasu",
+                        {QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("100")},
+                        &U::LUComboSkokCzasu));
+        f->addRow(tr("Rozpocznij od miesiąca"),
+                  combo(LUComboRozpocznijOd, "LUComboRozpocznijOd",
+                        {tr("Styczeń"), tr("Luty"), tr("Marzec"), tr("Kwiecień"), tr("Maj"), tr("Czerwiec"), tr("Lipiec"),
+                         tr("Sierpień"), tr("Wrzesień"), tr("Październik"), tr("Listopad"), tr("Grudzień")},
+                        &U::LUComboRozpocznijOd));
+        QStringList miesiace;
+        for (int i = 1; i <= 12; ++i)
+            miesiace << QString::number(i);
+        f->addRow(tr("Liczba miesięcy"),
+                  combo(LUComboLiczbaMiesiecy, "LUComboLiczbaMiesiecy", miesiace, &U::LUComboLiczbaMiesiecy));
+        f->addRow(tr("Google Maps API Key"),
+                  edit(LabeledEditGoogleMapsApiKey, "LabeledEditGoogleMapsApiKey", &U::MiejscaGoogleMapsApiKey));
+        g->addLayout(f, 8, 0, 1, 3);
+        v->addWidget(funkcje);
+
+        auto* profilBox = new QGroupBox(tr("Profil eksportu danych"), s);
+        auto* pv = new QVBoxLayout(profilBox);
+        auto* ph = new QHBoxLayout;
+        ph->addWidget(new QLabel(tr("Wybierz profil"), profilBox));
+        ph->addWidget(combo(LUComboProfil, "LUComboProfil",
+                            {tr("WWW - Pełny"), tr("WWW - Publiczny"), tr("WWW - Ograniczony"), tr("WWW - Użytkownika")},
+                            &U::LUComboProfil),
+                      1);
+        ph->addWidget(przycisk(Button3, "Button3", tr("Dostosuj ...")));
+        pv->addLayout(ph);
+        pv->addWidget(check(CheckBoxZyjaceJakZastrzezone, "CheckBoxZyjaceJakZastrzezone",
+                            tr("Osoby żyjące traktuj jak osoby z ustawioną opcją Dane zastrzeżone"),
+                            &U::CheckBoxZyjaceJakZastrzezone));
+        v->addWidget(profilBox);
+        v->addStretch();
+    }
+
+    // ---- "Strona startowa" and "Kontakt" ----------------------------------------
+    {
+        QWidget* s = strona(tr("Strona startowa"));
+        auto* v = new QVBoxLayout(s);
+        v->addWidget(new QLabel(tr("Zawartość strony rodziny"), s));
+        MemoStartHtml = new QPlainTextEdit(s);
+        MemoStartHtml->setObjectName(QStringLiteral("MemoStartHtml"));
+        m_memos.append({MemoStartHtml, &UstawieniaSerwisuWWW::MemoStartHtml});
+        v->addWidget(MemoStartHtml);
+        v->addWidget(new QLabel(tr("Lokalizacja pliku graficznego [media/<#NAZWA_ZDJECIA]"), s));
+        edit(AdvFileNameEditHomePageFile, "AdvFileNameEditHomePageFile", &UstawieniaSerwisuWWW::AdvFileNameEditHomePageFile);
+        auto [start, startLayout] = plik(AdvFileNameEditHomePageFile, HomePageFileWybierz);
+        startLayout->addWidget(przycisk(Button4, "Button4", tr("Usuń")));
+        v->addWidget(start);
+
+        QWidget* k = strona(tr("Kontakt"));
+        auto* kv = new QVBoxLayout(k);
+        kv->addWidget(new QLabel(tr("Informacje dotyczące autora strony WWW"), k));
+        MemoKontakt = new QPlainTextEdit(k);
+        MemoKontakt->setObjectName(QStringLiteral("MemoKontakt"));
+        m_memos.append({MemoKontakt, &UstawieniaSerwisuWWW::MemoKontakt});
+        kv->addWidget(MemoKontakt);
+    }
+
+    // ---- "Inne" -------------------------------------------------------------------
+    {
+        QWidget* s = strona(tr("Inne"));
+        auto* v = new QVBoxLayout(s);
+        using U = UstawieniaSerwisuWWW;
+        auto* naglowek = new QGroupBox(tr(" Informacje nagłówkowe serwisu WWW"), s);
+        auto* nf = new QFormLayout(naglowek);
+        nf->addRow(tr("Opis strony"), edit(LabeledEditOpisStrony, "LabeledEditOpisStrony", &U::LabeledEditOpisStrony));
+        nf->addRow(tr("Wyrazy kluczowe"),
+                   edit(LabeledEditWyrazyKluczowe, "LabeledEditWyrazyKluczowe", &U::LabeledEditWyrazyKluczowe));
+        nf->addRow(tr("Autor strony"), edit(LabeledEditAutorStrony, "LabeledEditAutorStrony", &U::LabeledEditAutorStrony));
+        nf->addRow(tr("Tytuł serwisu"),
+                   edit(LabeledEditTytulSerwisu, "LabeledEditTytulSerwisu", &U::LabeledEditTytulSerwisu));
+        v->addWidget(naglowek);
+        auto* stopka = new QGroupBox(tr(" Stopka strony "), s);
+        auto* sf = new QFormLayout(stopka);
+        sf->addRow(tr("Stopka strony"), edit(LabeledEditStopkaStrony, "LabeledEditStopkaStrony", &U::LabeledEditStopkaStrony));
+        sf->addRow(tr("Wyrównanie"), combo(AdvComboBoxWyrownanie, "AdvComboBoxWyrownanie",
+                                           {tr("Do lewej"), tr("Do środka"), tr("Do prawej")},
+                                           &U::AdvComboBoxWyrownanie));
+        v->addWidget(stopka);
+        auto* wideo = new QGroupBox(tr(" Odtwarzanie plików wideo "), s);
+        auto* wf = new QFormLayout(wideo);
+        wf->addRow(tr("Szablon"), edit(LabeledEditOdtwarzaniePlikuWideo, "LabeledEditOdtwarzaniePlikuWideo",
+                                       &U::LabeledEditOdtwarzaniePlikuWideo));
+        v->addWidget(wideo);
+        auto* wymiary = new QGroupBox(tr("Wymiary serwisu [dane mogą być podane w pikselach lub procentach]"), s);
+        auto* df = new QFormLayout(wymiary);
+        df->addRow(new QLabel(tr("np. 900 lub 90%"), wymiary));
+        df->addRow(tr("Szerokość serwisu"),
+                   edit(LabeledEditSerwisSzerokosc, "LabeledEditSerwisSzerokosc", &U::LabeledEditSerwisSzerokosc));
+        df->addRow(tr("Szerokość danych osoby i związku"),
+                   edit(LabeledEditSzerokoscDancyhZwiazku, "LabeledEditSzerokoscDancyhZwiazku",
+                        &U::LabeledEditSzerokoscDancyhZwiazku));
+        v->addWidget(wymiary);
+        v->addStretch();
+    }
+
+    // ---- below the tabs ---------------------------------------------------------
+    auto* dol = new QHBoxLayout;
+    dol->addWidget(przycisk(BitBtnZapisz, "BitBtnZapisz", tr("Zapisz")));
+    BitBtnZapisz->setToolTip(tr("Zapisz ustawienia do pliku"));
+    dol->addWidget(przycisk(BitBtnWczytaj, "BitBtnWczytaj", tr("Wczytaj")));
+    BitBtnWczytaj->setToolTip(tr("Wczytaj ustawienia z pliku"));
+    dol->addWidget(przycisk(BitBtn8, "BitBtn8", tr("Resetuj")));
+    dol->addWidget(przycisk(BitBtn6, "BitBtn6", tr("Zakres danych")));
+    BitBtn6->setToolTip(tr("Ograniczenie informacji"));
+    dol->addStretch();
+    dol->addWidget(przycisk(BitBtn5, "BitBtn5", tr("Generuj serwis")));
+    dol->addWidget(przycisk(BitBtn3, "BitBtn3", tr("Zamknij")));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl);
+    layout->addLayout(dol);
+    resize(760, 640);
+
+    // ---- handlers -----------------------------------------------------------------
+    for (QCheckBox* c : {CheckBoxWidoki, CheckBoxWidokHTML, CheckBoxStatystyka, CheckBoxIndeksMulti, CheckBoxIndeksChrono,
+                         CheckBoxRocznice})
+        connect(c, &QCheckBox::clicked, this, [this] { UstawElementyPodrzedne(); });
+    connect(CheckBoxDaneWybranychRodzin, &QCheckBox::clicked, this, [this] { CheckBoxDaneWybranychRodzinClick(); });
+    connect(CheckBoxGrupyDrzew, &QCheckBox::clicked, this, [this] { CheckBoxDaneWybranychRodzinClick(); });
+    connect(CheckBoxKopiuj, &QCheckBox::clicked, this, [this] { CheckBoxKopiujClick(); });
+    connect(CheckBoxMiejsca, &QCheckBox::clicked, this, [this] { CheckBoxMiejscaClick(); });
+    connect(TreeViewGrupyDrzew->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { TreeViewGrupyDrzewChange(); });
+    connect(ModelGrup, &QStandardItemModel::rowsRemoved, this, [this] { TreeViewGrupyDrzewChange(); });
+    // Only groups are edited, and an empty name keeps the old one.
+    connect(ModelGrup, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        const QString stara = item->data(Qt::UserRole + 2).toString();
+        if (item->text().trimmed().isEmpty())
+            item->setText(stara);
+        else
+            item->setData(item->text(), Qt::UserRole + 2);
+    });
+    connect(ButtonNowaGrupa, &QPushButton::clicked, this, [this] { ButtonNowaGrupaClick(); });
+    connect(ButtonUsunItem, &QPushButton::clicked, this, [this] { ButtonUsunItemClick(); });
+    connect(ButtonDodajDrzewo, &QPushButton::clicked, this, [this] { ButtonDodajDrzewoClick(); });
+    connect(ButtonEdytuj, &QPushButton::clicked, this, [this] { Edycja(); });
+    connect(SpeedButtonGora, &QPushButton::clicked, this, [this] { SpeedButtonGoraClick(); });
+    connect(SpeedButtonDol, &QPushButton::clicked, this, [this] { SpeedButtonDolClick(); });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Usunplikgraficny(); });
+    connect(PanelKolor, &QPushButton::clicked, this, [this] { PanelKolorClick(); });
+    connect(BitBtn8, &QPushButton::clicked, this, [this] { Resetuj(); });
+    connect(BitBtnZapisz, &QPushButton::clicked, this, [this] { BitBtnZapiszClick(); });
+    connect(BitBtnWczytaj, &QPushButton::clicked, this, [this] { WczytajUstawienia(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { PokazFolder(); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { reject(); });
+    for (QLineEdit* e : {AdvFileNameEditPlikGraficzny, AdvFileNameEditHomePageFile})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { AdvFileNameEditHomePageFileChange(e); });
+    connect(WWWKatWybierz, &QToolButton::clicked, this, [this] {
+        const QString f = wybierzPlik(this, tr("Wybierz katalog"), QString(), false);
+        if (!f.isEmpty())
+            WWWKat->setText(QDir::toNativeSeparators(f));
+    });
+    for (const auto& [wybor, pole] : {std::pair<QToolButton*, QLineEdit*>{PlikGraficznyWybierz, AdvFileNameEditPlikGraficzny},
+                                      {HomePageFileWybierz, AdvFileNameEditHomePageFile}}) {
+        QLineEdit* cel = pole;
+        connect(wybor, &QToolButton::clicked, this, [this, cel] {
+            const QString f = wybierzPlik(this, QString(), QString::fromLatin1(kFiltrObrazow), false);
+            if (!f.isEmpty())
+                cel->setText(f);
+        });
+    }
+
+    UstawUstawienia(m_u);
+    if (!gForm)
+        gForm = this;
+}
+
+TFormSerwisWWW::~TFormSerwisWWW()
+{
+    if (Przygotowany)
+        ZapiszUstawieniaSerwisu(QString());
+    if (gForm == this)
+        gForm = nullptr;
+}
+
+TFormSerwisWWW* TFormSerwisWWW::instance()
+{
+    return gForm;
+}
+
+// ---- the settings and the controls ----------------------------------------------
+
+UstawieniaSerwisuWWW TFormSerwisWWW::Ustawienia()
+{
+    UstawieniaSerwisuWWW u = m_u;
+    for (const auto& [c, pole] : m_checks)
+        if (UstawieniaSerwisuWWW::StronaZbudowana(pole) || !c->property("strona").toBool())
+            u.*pole = c->isChecked();
+    for (const auto& [e, pole] : m_edits)
+        u.*pole = e->text();
+    for (const auto& [c, pole] : m_combos)
+        u.*pole = c->currentIndex();
+    for (const auto& [m, pole] : m_memos)
+        u.*pole = linie(m);
+    u.PanelKolor = m_kolor;
+    u.ValueListEditorURL.clear();
+    for (int r = 0; r < ModelURL->rowCount(); ++r) {
+        const QStandardItem* n = ModelURL->item(r, 0);
+        const QStandardItem* a = ModelURL->item(r, 1);
+        u.ValueListEditorURL << UstawieniaSerwisuWWW::Odnosnik{n ? n->text() : QString(), a ? a->text() : QString()};
+    }
+    u.ZaznaczoneRodziny.clear();
+    for (int r = 0; r < ModelRodzin->rowCount(); ++r)
+        if (ModelRodzin->item(r)->checkState() == Qt::Checked)
+            u.ZaznaczoneRodziny << ModelRodzin->item(r)->text();
+    u.GrupyDrzew.clear();
+    for (int g = 0; g < ModelGrup->rowCount(); ++g) {
+        QStandardItem* grupa = ModelGrup->item(g);
+        UstawieniaSerwisuWWW::GrupaDrzew gr{grupa->text(), {}};
+        for (int m = 0; m < grupa->rowCount(); ++m)
+            gr.widoki << grupa->child(m)->data(kRolaWidoku).toInt();
+        u.GrupyDrzew << gr;
+    }
+    m_u = u;
+    return u;
+}
+
+void TFormSerwisWWW::UstawUstawienia(const UstawieniaSerwisuWWW& u)
+{
+    m_u = u;
+    const bool blokada = std::exchange(BlokadaZmianyPliku, true);
+    // The page options that have no pages yet show off and take no change;
+    // their stored values stay in the settings.
+    static const QList<bool UstawieniaSerwisuWWW::*> strony = {
+        &UstawieniaSerwisuWWW::CheckBoxWidoki,         &UstawieniaSerwisuWWW::CheckBoxWidokHTML,
+        &UstawieniaSerwisuWWW::CheckBoxWidokZeZdjeciami, &UstawieniaSerwisuWWW::CheckBoxPokazNumeracje,
+        &UstawieniaSerwisuWWW::CheckBoxPlikGraficzny,  &UstawieniaSerwisuWWW::CheckBoxStatystyka,
+        &UstawieniaSerwisuWWW::CheckBoxScalajNazwisko, &UstawieniaSerwisuWWW::CheckBoxHistoriaRodziny,
+        &UstawieniaSerwisuWWW::CheckBoxIndeksAlaf,     &UstawieniaSerwisuWWW::CheckBoxIndeksChrono,
+        &UstawieniaSerwisuWWW::CheckBoxIndeksZw,       &UstawieniaSerwisuWWW::CheckBoxIndeksMulti,
+        &UstawieniaSerwisuWWW::CheckBoxTylkoZdjecia,   &UstawieniaSerwisuWWW::CheckBoxRocznice,
+        &UstawieniaSerwisuWWW::CheckBoxKontakt,        &UstawieniaSerwisuWWW::CheckBoxZdjeciaGrupowe,
+        &UstawieniaSerwisuWWW::CheckBoxZrodla,         &UstawieniaSerwisuWWW::CheckBoxKartyGrobow,
+        &UstawieniaSerwisuWWW::CheckBoxMiejsca,        &UstawieniaSerwisuWWW::CheckBoxMonografie,
+        &UstawieniaSerwisuWWW::CheckBoxRocznicaSmierci, &UstawieniaSerwisuWWW::CheckBoxUrodziny,
+        &UstawieniaSerwisuWWW::CheckBoxRoczniceZwiazkow, &UstawieniaSerwisuWWW::CheckBoxImieniny};
+    for (const auto& [c, pole] : m_checks) {
+        const bool strona = strony.contains(pole);
+        c->setProperty("strona", strona);
+        c->setChecked(strona && !UstawieniaSerwisuWWW::StronaZbudowana(pole) ? false : u.*pole);
+    }
+    for (const auto& [e, pole] : m_edits)
+        e->setText(u.*pole);
+    for (const auto& [c, pole] : m_combos)
+        c->setCurrentIndex(std::clamp(u.*pole, 0, c->count() - 1));
+    for (const auto& [m, pole] : m_memos)
+        m->setPlainText((u.*pole).join(QLatin1Char('\n')));
+    m_kolor = u.PanelKolor;
+    pokazKolor();
+    ModelURL->setRowCount(0);
+    for (const UstawieniaSerwisuWWW::Odnosnik& o : u.ValueListEditorURL)
+        ModelURL->appendRow({new QStandardItem(o.nazwa), new QStandardItem(o.adres)});
+    odbudujRodziny();
+    pokazGrupy();
+    BlokadaZmianyPliku = blokada;
+    UstawElementyPodrzedne();
+}
+
+void TFormSerwisWWW::pokazKolor()
+{
+    const QString html = KolorHtml(m_kolor);
+    PanelKolor->setText(html);
+    PanelKolor->setStyleSheet(QStringLiteral("background-color:") + html + QLatin1Char(';'));
+}
+
+void TFormSerwisWWW::odbudujRodziny()
+{
+    ModelRodzin->clear();
+    const QStringList rodziny = baza() ? baza()->Rodziny.Items() : QStringList();
+    for (const QString& r : rodziny) {
+        auto* item = new QStandardItem(r);
+        item->setCheckable(true);
+        item->setCheckState(m_u.ZaznaczoneRodziny.contains(r) ? Qt::Checked : Qt::Unchecked);
+        ModelRodzin->appendRow(item);
+    }
+}
+
+void TFormSerwisWWW::pokazGrupy()
+{
+    ModelGrup->clear();
+    for (const UstawieniaSerwisuWWW::GrupaDrzew& g : m_u.GrupyDrzew) {
+        auto* grupa = new QStandardItem(g.nazwa);
+        grupa->setData(g.nazwa, Qt::UserRole + 2);
+        for (int id : g.widoki) {
+            const TWidok* w = baza() ? baza()->FindWidok(id) : nullptr;
+            if (!w)
+                continue;
+            auto* widok = new QStandardItem(w->Nazwa);
+            widok->setData(id, kRolaWidoku);
+            widok->setEditable(false);
+            grupa->appendRow(widok);
+        }
+        ModelGrup->appendRow(grupa);
+    }
+    TreeViewGrupyDrzew->expandAll();
+    TreeViewGrupyDrzewChange();
+}
+
+void TFormSerwisWWW::WczytajUstawieniaSerwisu(const QString& sciezka)
+{
+    UstawieniaSerwisuWWW u = Ustawienia();
+    u.Wczytaj(sciezka, [](int id) { return baza() && baza()->FindWidok(id); });
+    u.OdbudujRodziny(baza() ? baza()->Rodziny.Items() : QStringList());
+    UstawUstawienia(u);
+}
+
+void TFormSerwisWWW::ZapiszUstawieniaSerwisu(const QString& sciezka)
+{
+    Ustawienia().Zapisz(sciezka);
+}
+
+void TFormSerwisWWW::Przygotuj()
+{
+    if (!Przygotowany) {
+        LUComboProfil->setCurrentIndex(1);
+        WczytajUstawieniaSerwisu(QString());
+        LUComboRozpocznijOd->setCurrentIndex(QDate::currentDate().month() - 1);
+        LUComboLiczbaMiesiecy->setCurrentIndex(11);
+        Przygotowany = true;
+    }
+    // The family list comes from the open database, its checks as last loaded.
+    UstawieniaSerwisuWWW u = Ustawienia();
+    u.OdbudujRodziny(baza() ? baza()->Rodziny.Items() : QStringList());
+    m_u = u;
+    odbudujRodziny();
+    TreeViewGrupyDrzewChange();
+    if (AdvFileNameEditHomePageFile->text().isEmpty()) {
+        BlokadaZmianyPliku = true;
+        const QString domyslny = ProgramFolder() + QStringLiteral("HTMLSzablony/zdjecie.gif");
+        if (gWersjaMobilna) {
+            if (CopyFileTo(domyslny, gConfigFolder + QStringLiteral("WWW/zdjecie.gif"), false))
+                AdvFileNameEditHomePageFile->setText(QStringLiteral("[#] zdjecie.gif"));
+        } else {
+            AdvFileNameEditHomePageFile->setText(domyslny);
+        }
+        BlokadaZmianyPliku = false;
+    }
+    PageControl->setCurrentIndex(0);
+    CheckBoxDaneWybranychRodzinClick();
+    CheckBoxMiejscaClick();
+}
+
+void TFormSerwisWWW::SerwisWWW1Click()
+{
+    Przygotuj();
+    setCaller(parentWidget());
+    exec();
+}
+
+void TFormSerwisWWW::UstawElementyPodrzedne()
+{
+    const auto zbudowana = [](QCheckBox* c) { return !c->property("strona").toBool() || c->isEnabled(); };
+    // The page options without pages stay off and disabled.
+    for (const auto& [c, pole] : m_checks)
+        if (c->property("strona").toBool())
+            c->setEnabled(UstawieniaSerwisuWWW::StronaZbudowana(pole));
+    CheckBoxWidokHTML->setEnabled(CheckBoxWidokHTML->isEnabled() && CheckBoxWidoki->isChecked());
+    CheckBoxPlikGraficzny->setEnabled(CheckBoxPlikGraficzny->isEnabled() && CheckBoxWidoki->isChecked());
+    CheckBoxScalajNazwisko->setEnabled(CheckBoxScalajNazwisko->isEnabled() && CheckBoxStatystyka->isChecked());
+    LUComboSkokCzasu->setEnabled(zbudowana(CheckBoxIndeksChrono) && CheckBoxIndeksChrono->isChecked());
+    CheckBoxTylkoZdjecia->setEnabled(CheckBoxTylkoZdjecia->isEnabled() && CheckBoxIndeksMulti->isChecked());
+    const bool rocznice = CheckBoxRocznice->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(LUComboRozpocznijOd), static_cast<QWidget*>(LUComboLiczbaMiesiecy)})
+        w->setEnabled(rocznice);
+    for (QCheckBox* c : {CheckBoxUrodziny, CheckBoxRocznicaSmierci, CheckBoxImieniny, CheckBoxRoczniceZwiazkow})
+        c->setEnabled(c->isEnabled() && rocznice);
+    const bool liniowa = CheckBoxWidokHTML->isEnabled() && CheckBoxWidokHTML->isChecked();
+    CheckBoxWidokZeZdjeciami->setEnabled(CheckBoxWidokZeZdjeciami->isEnabled() && liniowa);
+    CheckBoxPokazNumeracje->setEnabled(CheckBoxPokazNumeracje->isEnabled() && liniowa);
+    CheckBoxDaneWybranychRodzinClick();
+    CheckBoxKopiujClick();
+    CheckBoxMiejscaClick();
+}
+
+void TFormSerwisWWW::CheckBoxDaneWybranychRodzinClick()
+{
+    const bool rodziny = CheckBoxDaneWybranychRodzin->isChecked();
+    ListViewWidoki->setEnabled(rodziny);
+    Label1->setEnabled(rodziny);
+    PanelFunkcjeRodziny->setVisible(rodziny);
+    const bool grupy = CheckBoxGrupyDrzew->isChecked();
+    TreeViewGrupyDrzew->setEnabled(grupy);
+    PanelFunkcjeDrzewa->setVisible(grupy);
+}
+
+void TFormSerwisWWW::CheckBoxKopiujClick()
+{
+    CheckBoxTworzNazwyPoID->setEnabled(CheckBoxKopiuj->isChecked());
+}
+
+void TFormSerwisWWW::CheckBoxMiejscaClick()
+{
+    LabeledEditGoogleMapsApiKey->setEnabled(CheckBoxMiejsca->isEnabled() && CheckBoxMiejsca->isChecked());
+}
+
+// ---- tree groups ------------------------------------------------------------------
+
+void TFormSerwisWWW::TreeViewGrupyDrzewChange()
+{
+    const QModelIndex i = TreeViewGrupyDrzew->currentIndex();
+    const bool grupa = i.isValid() && !i.parent().isValid();
+    ButtonUsunItem->setEnabled(i.isValid());
+    ButtonDodajDrzewo->setEnabled(grupa);
+    ButtonEdytuj->setEnabled(grupa);
+    SpeedButtonGora->setEnabled(i.isValid() && i.row() > 0);
+    SpeedButtonDol->setEnabled(i.isValid() && i.row() + 1 < ModelGrup->rowCount(i.parent()));
+}
+
+void TFormSerwisWWW::ButtonNowaGrupaClick()
+{
+    auto* grupa = new QStandardItem(tr("Nowa grupa"));
+    grupa->setData(grupa->text(), Qt::UserRole + 2);
+    ModelGrup->appendRow(grupa);
+    TreeViewGrupyDrzew->setFocus();
+    TreeViewGrupyDrzew->setCurrentIndex(grupa->index());
+    TreeViewGrupyDrzew->edit(grupa->index());
+}
+
+void TFormSerwisWWW::Edycja()
+{
+    const QModelIndex i = TreeViewGrupyDrzew->currentIndex();
+    if (i.isValid() && !i.parent().isValid())
+        TreeViewGrupyDrzew->edit(i);
+}
+
+void TFormSerwisWWW::ButtonUsunItemClick()
+{
+    const QModelIndex i = TreeViewGrupyDrzew->currentIndex();
+    if (i.isValid())
+        ModelGrup->removeRow(i.row(), i.parent());
+}
+
+void TFormSerwisWWW::ButtonDodajDrzewoClick()
+{
+    const QModelIndex i = TreeViewGrupyDrzew->currentIndex();
+    if (!i.isValid() || i.parent().isValid() || !baza())
+        return;
+    QStringList wpisy;
+    QList<int> ids;
+    for (int k = 0; k < baza()->GetWidokCount(false); ++k) {
+        const TWidok* w = baza()->GetWidokItem(k, false);
+        if (!w || w->ID == -100)
+            continue;
+        wpisy << w->Nazwa + QStringLiteral(" [") + QString::number(w->ID) + QLatin1Char(']');
+        ids << w->ID;
+    }
+    QStringList zaznaczone;
+    if (!orma::pickFromList(tr("Dodaj drzewo"), wpisy, zaznaczone))
+        return;
+    QStandardItem* grupa = ModelGrup->itemFromIndex(i);
+    for (qsizetype k = 0; k < wpisy.size(); ++k) {
+        if (!zaznaczone.contains(wpisy[k]))
+            continue;
+        const TWidok* w = baza()->FindWidok(ids[k]);
+        auto* widok = new QStandardItem(w ? w->Nazwa : wpisy[k]);
+        widok->setData(ids[k], kRolaWidoku);
+        widok->setEditable(false);
+        grupa->appendRow(widok);
+        TreeViewGrupyDrzew->scrollTo(widok->index());
+    }
+    TreeViewGrupyDrzew->expand(i);
+}
+
+void TFormSerwisWWW::SpeedButtonGoraClick()
+{
+    const QModelIndex i = TreeViewGrupyDrzew->currentIndex();
+    if (!i.isValid() || i.row() == 0)
+        return;
+    QStandardItem* rodzic = i.parent().isValid() ? ModelGrup->itemFromIndex(i.parent()) : ModelGrup->invisibleRootItem();
+    const int r = i.row();
+    const QList<QStandardItem*> wiersz = rodzic->takeRow(r);
+    rodzic->insertRow(r - 1, wiersz);
+    TreeViewGrupyDrzew->expandAll();
+    TreeViewGrupyDrzew->setCurrentIndex(wiersz.first()->index());
+    TreeViewGrupyDrzewChange();
+}
+
+void TFormSerwisWWW::SpeedButtonDolClick()
+{
+    const QModelIndex i = TreeViewGrupyDrzew->currentIndex();
+    if (!i.isValid() || i.row() + 1 >= ModelGrup->rowCount(i.parent()))
+        return;
+    QStandardItem* rodzic = i.parent().isValid() ? ModelGrup->itemFromIndex(i.parent()) : ModelGrup->invisibleRootItem();
+    const int r = i.row();
+    const QList<QStandardItem*> nastepny = rodzic->takeRow(r + 1);
+    rodzic->insertRow(r, nastepny);
+    TreeViewGrupyDrzew->expandAll();
+    TreeViewGrupyDrzew->setCurrentIndex(rodzic->child(r + 1)->index());
+    TreeViewGrupyDrzewChange();
+}
+
+// ---- families, menu links, pictures ---------------------------------------------
+
+void TFormSerwisWWW::SpeedButton1Click()
+{
+    for (int r = 0; r < ModelRodzin->rowCount(); ++r)
+        ModelRodzin->item(r)->setCheckState(Qt::Checked);
+}
+
+void TFormSerwisWWW::SpeedButton2Click()
+{
+    for (int r = 0; r < ModelRodzin->rowCount(); ++r)
+        ModelRodzin->item(r)->setCheckState(Qt::Unchecked);
+}
+
+void TFormSerwisWWW::Button1Click()
+{
+    ModelURL->appendRow({new QStandardItem(QStringLiteral("Nazwa")), new QStandardItem(QStringLiteral("http://"))});
+}
+
+void TFormSerwisWWW::Button2Click()
+{
+    const QModelIndex i = ValueListEditorURL->currentIndex();
+    if (ModelURL->rowCount() > 0 && i.isValid())
+        ModelURL->removeRow(i.row());
+}
+
+void TFormSerwisWWW::Button3Click()
+{
+    TFormRaportSzczegoly* f = TFormRaportSzczegoly::instance();
+    std::unique_ptr<TFormRaportSzczegoly> wlasny;
+    if (!f) {
+        wlasny = std::make_unique<TFormRaportSzczegoly>(this);
+        f = wlasny.get();
+    }
+    f->UstawProfil(10 + LUComboProfil->currentIndex(), -1);
+    f->exec();
+}
+
+void TFormSerwisWWW::Button4Click()
+{
+    AdvFileNameEditHomePageFile->clear();
+}
+
+void TFormSerwisWWW::Usunplikgraficny()
+{
+    AdvFileNameEditPlikGraficzny->clear();
+}
+
+void TFormSerwisWWW::AdvFileNameEditHomePageFileChange(QLineEdit* edit)
+{
+    if (BlokadaZmianyPliku || !gWersjaMobilna)
+        return;
+    BlokadaZmianyPliku = true;
+    const QString sciezka = edit->text();
+    if (!sciezka.isEmpty() && !sciezka.startsWith(QLatin1String("[#] "))) {
+        const QString nazwa = QFileInfo(sciezka).fileName();
+        const QString cel = gConfigFolder + QStringLiteral("WWW/") + nazwa;
+        if (cel == sciezka || CopyFileTo(sciezka, cel, false)) {
+            edit->setText(QStringLiteral("[#] ") + nazwa);
+        } else {
+            orma::showMessage(tr("Nie można skopiować pliku do folderu: \n") +
+                              QDir::toNativeSeparators(gConfigFolder + QStringLiteral("WWW/")));
+            edit->clear();
+        }
+    }
+    BlokadaZmianyPliku = false;
+}
+
+void TFormSerwisWWW::PanelKolorClick()
+{
+    int kolor = m_kolor;
+    if (wybierzKolor && wybierzKolor(kolor, this)) {
+        m_kolor = kolor;
+        pokazKolor();
+    }
+}
+
+void TFormSerwisWWW::Resetuj()
+{
+    if (orma::askYesNoCancel(GetTekst(48), GetTekst(49)) != orma::Button::Yes)
+        return;
+    QFile::remove(UstawieniaSerwisuWWW::DomyslnyPlik());
+    // Every key takes its default; the contact text and the two anniversary
+    // choices keep theirs.
+    UstawieniaSerwisuWWW u = Ustawienia();
+    const QStringList kontakt = u.MemoKontakt;
+    const int od = u.LUComboRozpocznijOd;
+    const int liczba = u.LUComboLiczbaMiesiecy;
+    u.Wczytaj(QString(), [](int id) { return baza() && baza()->FindWidok(id); });
+    u.OdbudujRodziny(baza() ? baza()->Rodziny.Items() : QStringList());
+    u.MemoKontakt = kontakt;
+    u.LUComboRozpocznijOd = od;
+    u.LUComboLiczbaMiesiecy = liczba;
+    u.MemoStartHtml = UstawieniaSerwisuWWW::MemoWzor();
+    u.AdvFileNameEditPlikGraficzny.clear();
+    u.AdvFileNameEditHomePageFile.clear();
+    UstawUstawienia(u);
+    AdvFileNameEditHomePageFile->setText(ProgramFolder() + QStringLiteral("HTMLSzablony/zdjecie.gif"));
+}
+
+void TFormSerwisWWW::BitBtnZapiszClick()
+{
+    QString plik = wybierzPlik(this, tr("Zapisz ustawienia do pliku"), tr("Ustawienia serwisu (*.ust)"), true);
+    if (plik.isEmpty())
+        return;
+    if (QFileInfo(plik).suffix().isEmpty())
+        plik += QStringLiteral(".ust");
+    PlikUstawien = plik;
+    ZapiszUstawieniaSerwisu(plik);
+}
+
+void TFormSerwisWWW::WczytajUstawienia()
+{
+    const QString plik = wybierzPlik(this, tr("Wczytaj ustawienia z pliku"), tr("Ustawienia serwisu (*.ust)"), false);
+    if (plik.isEmpty())
+        return;
+    PlikUstawien = plik;
+    WczytajUstawieniaSerwisu(plik);
+}
+
+void TFormSerwisWWW::PokazFolder()
+{
+    // Only a folder is handed to the system: a program or script named in
+    // the field (a settings file may carry any text) is never started.
+    const QString folder = NormalizePath(WWWKat->text().trimmed());
+    if (otworzPlik && !folder.isEmpty() && QFileInfo(folder).isDir())
+        otworzPlik(folder);
+}
+
+// ---- the generation -----------------------------------------------------------------
+
+ReportJobs::LongJob TFormSerwisWWW::Zadanie()
+{
+    ReportJobs::LongJob job;
+    job.maximum = 1400;
+    SerwisWWW* run = m_run;
+    if (!run)
+        return job;
+    job.run = [run](const std::function<void(int)>& ustawPostep, const std::function<bool()>& przerwij) -> QString {
+        run->GenerujStrony(ustawPostep, przerwij);
+        return run->Podsumowanie();
+    };
+    job.requestStop = [run] { run->Przerwano = true; };
+    return job;
+}
+
+void TFormSerwisWWW::BitBtn2Click()
+{
+    if (!baza())
+        return;
+    const UstawieniaSerwisuWWW u = Ustawienia();
+    SerwisWWW run(*baza(), ReportCanvas::instance(), u, SrodowiskoSerwisu::Programu());
+    const PrzygotowanieSerwisu p = run.Sprawdz();
+    if (p.stan == PrzygotowanieSerwisu::Odmowa) {
+        orma::showMessage(p.tekst);
+        return;
+    }
+    if (p.stan == PrzygotowanieSerwisu::Pytanie && !orma::askTakNie(p.tekst))
+        return;
+
+    TFormGenerujRaportPostep* postep = TFormGenerujRaportPostep::instance();
+    std::unique_ptr<TFormGenerujRaportPostep> wlasny;
+    if (!postep) {
+        wlasny = std::make_unique<TFormGenerujRaportPostep>(this);
+        postep = wlasny.get();
+    }
+    m_run = &run;
+    postep->RodzajZadania = 3;
+    postep->TytulOkna = windowTitle();
+    postep->setCaller(this);
+    postep->exec();
+    m_run = nullptr;
+
+    if (run.Przerwano)
+        return;
+    if (!run.Blad.isEmpty()) {
+        orma::showError(run.Blad);
+        return;
+    }
+    if (!run.NieprzeksztalconeMonografie.isEmpty())
+        orma::showMessage(run.Podsumowanie());
+    if (u.CheckBoxPokaz && otworzPlik)
+        otworzPlik(run.PlikStartowy());
+}
+
+// ---- the main window's command ---------------------------------------------------------
+
+TFormSerwisWWW* InstallWebsiteWindow(MainWindowCommands& polecenia)
+{
+    auto* form = new TFormSerwisWWW(&polecenia.Okno());
+    if (!TFormSerwisWWW::otworzPlik)
+        TFormSerwisWWW::otworzPlik = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    if (!TFormSerwisWWW::wybierzKolor)
+        TFormSerwisWWW::wybierzKolor = [](int& kolor, QWidget* parent) {
+            const QColor c = QColorDialog::getColor(
+                QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF), parent);
+            if (!c.isValid())
+                return false;
+            kolor = c.red() | (c.green() << 8) | (c.blue() << 16);
+            return true;
+        };
+    if (!TFormSerwisWWW::wybierzPlik)
+        TFormSerwisWWW::wybierzPlik = [](QWidget* parent, const QString& title, const QString& filter, bool save) {
+            if (filter.isEmpty() && !save)
+                return QFileDialog::getExistingDirectory(parent, title);
+            return save ? QFileDialog::getSaveFileName(parent, title, QString(), filter)
+                        : QFileDialog::getOpenFileName(parent, title, QString(), filter);
+        };
+    polecenia.NaPozycjiMenu(QStringLiteral("Serwis WWW ..."), [form] { form->SerwisWWW1Click(); });
+    ReportJobs::WebsiteJob = [form] { return form->Zadanie(); };
+    QObject::connect(form, &QObject::destroyed, [] { ReportJobs::WebsiteJob = nullptr; });
+    return form;
+}

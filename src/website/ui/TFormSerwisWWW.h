@@ -1,0 +1,210 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "foundation/ui/ProgramWindow.h"
+#include "reports/ReportJobs.h"
+#include "website/UstawieniaSerwisuWWW.h"
+
+class MainWindowCommands;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPlainTextEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+class QTreeView;
+class SerwisWWW;
+
+// "Serwis WWW": every option of the website, kept in "serwisWWW.ini" and in
+// ".ust" files, and "Generuj serwis", which runs the generation in the
+// report progress window. The options live in one settings value; the
+// controls only show and edit it.
+class TFormSerwisWWW : public ProgramDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFormSerwisWWW(QWidget* parent = nullptr);
+    ~TFormSerwisWWW() override; // FormDestroy: the settings saved once the form was prepared
+
+    static TFormSerwisWWW* instance();
+
+    // The main window's command: prepare, show modally.
+    void SerwisWWW1Click();
+    // Before each showing: the settings file read the first time, the
+    // family list rebuilt, the default start picture.
+    void Przygotuj();
+    void WczytajUstawieniaSerwisu(const QString& sciezka);
+    void ZapiszUstawieniaSerwisu(const QString& sciezka);
+    // "Generuj serwis".
+    void BitBtn2Click();
+    // The generation as the progress window's job 3.
+    ReportJobs::LongJob Zadanie();
+
+    void UstawElementyPodrzedne();
+    void CheckBoxDaneWybranychRodzinClick();
+    void CheckBoxKopiujClick();
+    void CheckBoxMiejscaClick();
+    void TreeViewGrupyDrzewChange();
+    void ButtonNowaGrupaClick();
+    void ButtonUsunItemClick();
+    void ButtonDodajDrzewoClick();
+    void Edycja();
+    void SpeedButtonGoraClick();
+    void SpeedButtonDolClick();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Usunplikgraficny();
+    void PanelKolorClick();
+    void Resetuj();
+    void BitBtnZapiszClick();
+    void WczytajUstawienia();
+    void PokazFolder();
+    void AdvFileNameEditHomePageFileChange(QLineEdit* edit);
+
+    // The settings as the controls show them.
+    UstawieniaSerwisuWWW Ustawienia();
+    void UstawUstawienia(const UstawieniaSerwisuWWW& u);
+
+    // How the finished website and its folder are opened (the system's
+    // browser and file manager); tests record it.
+    static inline std::function<void(const QString& path)> otworzPlik;
+    // The colour, file and folder choosers; tests answer them.
+    static inline std::function<bool(int& kolor, QWidget* parent)> wybierzKolor;
+    static inline std::function<QString(QWidget* parent, const QString& title, const QString& filter, bool save)>
+        wybierzPlik;
+
+    bool Przygotowany = false;
+    bool BlokadaZmianyPliku = false;
+    QString PlikUstawien;
+
+    QTabWidget* PageControl = nullptr;
+    // "Dane podstawowe"
+    QLineEdit* WWWKat = nullptr;
+    QToolButton* WWWKatWybierz = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QLineEdit* LabeledEditStart = nullptr;
+    QLineEdit* LabeledEditTytul = nullptr;
+    QComboBox* AdvComboBoxKodowanie = nullptr;
+    QCheckBox* CheckBoxPokaz = nullptr;
+    QCheckBox* CheckBoxKopiuj = nullptr;
+    QCheckBox* CheckBoxTworzNazwyPoID = nullptr;
+    QPushButton* PanelKolor = nullptr;
+    QLineEdit* AdvFileNameEditPlikGraficzny = nullptr;
+    QToolButton* PlikGraficznyWybierz = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QLineEdit* LabeledEditTloStyl = nullptr;
+    QCheckBox* CheckBoxPrzezroczysteTabele = nullptr;
+    QTableView* ValueListEditorURL = nullptr;
+    QStandardItemModel* ModelURL = nullptr;
+    QComboBox* AdvComboBoxPolozenieMenu = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    // "Rodziny i grupowanie widoków"
+    QCheckBox* CheckBoxDaneWybranychRodzin = nullptr;
+    QLabel* Label1 = nullptr;
+    QListView* ListViewWidoki = nullptr;
+    QStandardItemModel* ModelRodzin = nullptr;
+    QWidget* PanelFunkcjeRodziny = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+    QCheckBox* CheckBoxGrupyDrzew = nullptr;
+    QTreeView* TreeViewGrupyDrzew = nullptr;
+    QStandardItemModel* ModelGrup = nullptr;
+    QWidget* PanelFunkcjeDrzewa = nullptr;
+    QPushButton* SpeedButtonGora = nullptr;
+    QPushButton* SpeedButtonDol = nullptr;
+    QPushButton* ButtonNowaGrupa = nullptr;
+    QPushButton* ButtonDodajDrzewo = nullptr;
+    QPushButton* ButtonUsunItem = nullptr;
+    QPushButton* ButtonEdytuj = nullptr;
+    // "Zakres danych"
+    QCheckBox* CheckBoxWidoki = nullptr;
+    QCheckBox* CheckBoxWidokHTML = nullptr;
+    QCheckBox* CheckBoxWidokZeZdjeciami = nullptr;
+    QCheckBox* CheckBoxPokazNumeracje = nullptr;
+    QCheckBox* CheckBoxPlikGraficzny = nullptr;
+    QCheckBox* CheckBoxStatystyka = nullptr;
+    QCheckBox* CheckBoxScalajNazwisko = nullptr;
+    QCheckBox* CheckBoxHistoriaRodziny = nullptr;
+    QCheckBox* CheckBoxIndeksAlaf = nullptr;
+    QCheckBox* CheckBoxIndeksChrono = nullptr;
+    QCheckBox* CheckBoxIndeksZw = nullptr;
+    QCheckBox* CheckBoxIndeksMulti = nullptr;
+    QCheckBox* CheckBoxTylkoZdjecia = nullptr;
+    QCheckBox* CheckBoxRocznice = nullptr;
+    QCheckBox* CheckBoxKontakt = nullptr;
+    QCheckBox* CheckBoxZdjeciaGrupowe = nullptr;
+    QCheckBox* CheckBoxZrodla = nullptr;
+    QCheckBox* CheckBoxKartyGrobow = nullptr;
+    QCheckBox* CheckBoxMiejsca = nullptr;
+    QCheckBox* CheckBoxMonografie = nullptr;
+    QCheckBox* CheckBoxRocznicaSmierci = nullptr;
+    QCheckBox* CheckBoxUrodziny = nullptr;
+    QCheckBox* CheckBoxRoczniceZwiazkow = nullptr;
+    QCheckBox* CheckBoxImieniny = nullptr;
+    QComboBox* LUComboSkokCzasu = nullptr;
+    QComboBox* LUComboRozpocznijOd = nullptr;
+    QComboBox* LUComboLiczbaMiesiecy = nullptr;
+    QLineEdit* LabeledEditGoogleMapsApiKey = nullptr;
+    QComboBox* LUComboProfil = nullptr;
+    QPushButton* Button3 = nullptr;
+    QCheckBox* CheckBoxZyjaceJakZastrzezone = nullptr;
+    // "Strona startowa", "Kontakt"
+    QPlainTextEdit* MemoStartHtml = nullptr;
+    QLineEdit* AdvFileNameEditHomePageFile = nullptr;
+    QToolButton* HomePageFileWybierz = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPlainTextEdit* MemoKontakt = nullptr;
+    // "Inne"
+    QLineEdit* LabeledEditOpisStrony = nullptr;
+    QLineEdit* LabeledEditWyrazyKluczowe = nullptr;
+    QLineEdit* LabeledEditAutorStrony = nullptr;
+    QLineEdit* LabeledEditTytulSerwisu = nullptr;
+    QLineEdit* LabeledEditStopkaStrony = nullptr;
+    QComboBox* AdvComboBoxWyrownanie = nullptr;
+    QLineEdit* LabeledEditOdtwarzaniePlikuWideo = nullptr;
+    QLineEdit* LabeledEditSerwisSzerokosc = nullptr;
+    QLineEdit* LabeledEditSzerokoscDancyhZwiazku = nullptr;
+    // Below the tabs
+    QPushButton* BitBtn5 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn8 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtnZapisz = nullptr;
+    QPushButton* BitBtnWczytaj = nullptr;
+
+private:
+    void pokazKolor();
+    void pokazGrupy();
+    void odbudujRodziny();
+
+    // The settings the controls do not show (the stored value of each page
+    // option not built yet, the last loaded families) stay here.
+    UstawieniaSerwisuWWW m_u;
+    int m_kolor = 0;
+    QList<std::pair<QCheckBox*, bool UstawieniaSerwisuWWW::*>> m_checks;
+    QList<std::pair<QLineEdit*, QString UstawieniaSerwisuWWW::*>> m_edits;
+    QList<std::pair<QComboBox*, int UstawieniaSerwisuWWW::*>> m_combos;
+    QList<std::pair<QPlainTextEdit*, QStringList UstawieniaSerwisuWWW::*>> m_memos;
+    SerwisWWW* m_run = nullptr; // the run the progress window's job works on
+};
+
+// Makes the website form (owned by the main window), ties "Serwis WWW ..."
+// to it and gives the progress window its job 3.
+TFormSerwisWWW* InstallWebsiteWindow(MainWindowCommands& polecenia);

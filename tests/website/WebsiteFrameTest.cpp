@@ -1,0 +1,122 @@
+// The page frame's tags: the background, the menu bar and the content field.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <ostream>
+
+#include "foundation/Globals.h"
+#include "model/KVBaza.h"
+#include "reports/ReportCanvas.h"
+#include "website/SerwisWWW.h"
+
+// Readable texts in the failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+class WebsiteFrame : public ::testing::Test
+{
+protected:
+    QString tag(const char* name, const QString& top = QString())
+    {
+        SerwisWWW run(baza, canvas, u, sr);
+        run.Top = top;
+        run.RodzajStrony = rodzaj;
+        return run.PageProducerSerwisHTMLTag(QString::fromLatin1(name), {});
+    }
+
+    KVBaza baza;
+    ReportCanvas canvas;
+    UstawieniaSerwisuWWW u;
+    SrodowiskoSerwisu sr{QStringLiteral(ORMA_BIN_DIR) + QLatin1Char('/'), QString(), QString(), QString()};
+    int rodzaj = 1;
+};
+
+} // namespace
+
+TEST_F(WebsiteFrame, BackgroundColourAndPicture)
+{
+    u.PanelKolor = 0x0000FF; // pure red, stored blue-green-red
+    EXPECT_EQ(tag("TLO"), QStringLiteral(" style=\"background-color:#FF0000;\""));
+    u.PanelKolor = 0x123456;
+    EXPECT_EQ(tag("TLO"), QStringLiteral(" style=\"background-color:#563412;\""));
+
+    // A picture that exists comes from media/, reached from the page.
+    QTemporaryDir dir;
+    const QString obraz = dir.filePath(QStringLiteral("Tło \"1\".PNG"));
+    QImage(4, 4, QImage::Format_RGB32).save(obraz, "PNG");
+    u.AdvFileNameEditPlikGraficzny = obraz;
+    u.LabeledEditTloStyl = QStringLiteral("background-repeat:no-repeat");
+    EXPECT_EQ(tag("TLO", QStringLiteral("../")),
+              QStringLiteral(" style=\"background-color:#563412; background-image: url(../media/t%C5%82o%20%221%22.png);"
+                             "background-repeat:no-repeat\""));
+    // One that does not leaves the colour alone.
+    u.AdvFileNameEditPlikGraficzny = dir.filePath(QStringLiteral("brak.png"));
+    EXPECT_EQ(tag("TLO"), QStringLiteral(" style=\"background-color:#563412;\""));
+}
+
+TEST_F(WebsiteFrame, MenuBar)
+{
+    // The only built page option with pages now is the contact page.
+    u.CheckBoxKontakt = true;
+    u.PolozenieMenu = 1;
+    u.ValueListEditorURL = {{QStringLiteral("Forum"), QStringLiteral("https://forum.example")},
+                            {QStringLiteral("Bez adresu"), QString()},
+                            {QStringLiteral("Blog <i>"), QStringLiteral("https://blog.example/?a=1&b=2")},
+                            {QStringLiteral("Wiki"), QStringLiteral("https://wiki.example")}};
+    EXPECT_EQ(tag("MENU"),
+              QStringLiteral("<a href=\"<#TOP_M>index.html\">Start</a>"
+                             "&nbsp;&#149;&nbsp"
+                             "<a href=\"https://forum.example\">Forum</a>"
+                             "&nbsp;&#149;&nbsp;<a href=\"https://blog.example/?a=1&amp;b=2\">Blog &lt;i&gt;</a>"
+                             "&nbsp;&#149;&nbsp;<a href=\"https://wiki.example\">Wiki</a>"
+                             "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>kontakt.html\">Kontakt</a>"));
+    // At the beginning the links come first; any other place leaves them out.
+    u.PolozenieMenu = 0;
+    u.CheckBoxKontakt = false;
+    u.LabeledEditStart = QStringLiteral("start.htm");
+    EXPECT_TRUE(tag("MENU").startsWith(QStringLiteral("<a href=\"https://forum.example\">Forum</a>")));
+    EXPECT_TRUE(tag("MENU").endsWith(QStringLiteral("&nbsp;&#149;&nbsp<a href=\"<#TOP_M>start.htm\">Start</a>")));
+    u.PolozenieMenu = 2;
+    EXPECT_EQ(tag("MENU"), QStringLiteral("<a href=\"<#TOP_M>start.htm\">Start</a>"));
+}
+
+TEST_F(WebsiteFrame, ContentFieldAndTheOtherTags)
+{
+    u.LabeledEditSerwisSzerokosc = QStringLiteral("90%");
+    u.MemoStartHtml = {QStringLiteral("<p>a</p>"), QStringLiteral("<p>b</p>")};
+    u.LabeledEditStopkaStrony = QStringLiteral("Moja stopka");
+    u.AdvComboBoxWyrownanie = 2;
+    const QString start = tag("ZAWARTOSC_POLE");
+    EXPECT_TRUE(start.startsWith(QStringLiteral("<table class=\"Tresc\" border=\"0\" width=\"90%\" height=\"100%\">"
+                                                "<tr><td valign=\"top\"><p>a</p>\r\n<p>b</p></td></tr>"
+                                                "<div style=\"text-align: right\"><tr HEIGHT = 25>")));
+    EXPECT_TRUE(start.contains(QStringLiteral("\r\nMoja stopka\r\n")));
+    EXPECT_TRUE(start.endsWith(QStringLiteral("</tr></div></table>")));
+    rodzaj = 8;
+    EXPECT_TRUE(tag("ZAWARTOSC_POLE").contains(QStringLiteral("<tr><td valign=\"top\"><#OSOBA></td></tr>")));
+    rodzaj = 101;
+    EXPECT_TRUE(tag("ZAWARTOSC_POLE").contains(QStringLiteral("<td valign=\"top\"><BR><CENTER>")));
+    rodzaj = 21;
+    EXPECT_EQ(tag("BODY_ONUNLOAD"), QStringLiteral(" onload=\"showHash()\" "));
+    EXPECT_TRUE(tag("ZAWARTOSC_POLE").startsWith(QStringLiteral("<table class=\"Tresc\" border=\"0\" width=\"95%\"")));
+    rodzaj = 1;
+    EXPECT_EQ(tag("BODY_ONUNLOAD"), QString());
+    EXPECT_EQ(tag("TOP_HOME", QStringLiteral("../")), QStringLiteral("../"));
+    EXPECT_EQ(tag("TOP_M"), QStringLiteral("<#TOP_M>"));
+    EXPECT_EQ(tag("KODOWANIE"), QStringLiteral("UTF-8"));
+    EXPECT_TRUE(tag("FILE_CLOSE_BUTTON").startsWith(QStringLiteral("data:image/png;base64,iVBOR")));
+    u.CheckBoxPrzezroczysteTabele = false;
+    EXPECT_FALSE(tag("STYLE_STRONY").contains(QStringLiteral("opacity")));
+    u.LabeledEditTytul = QStringLiteral("Ród \"Kowalskich\" & <inni>");
+    EXPECT_EQ(tag("TYTUL"), QStringLiteral("Ród &quot;Kowalskich&quot; &amp; &lt;inni&gt;"));
+    EXPECT_EQ(tag("NIEZNANY"), QString());
+    EXPECT_EQ(SerwisWWW::NazwaIndeksuMultimediow(3), QStringLiteral("m_audio_wideo"));
+    EXPECT_EQ(SerwisWWW::NazwaIndeksuMultimediow(6), QString());
+}

@@ -1,0 +1,385 @@
+// The website generation run, headless: the fixture family and royal92.ged
+// published into a folder, every page parsed and every link followed, the
+// folder rules, and a stop or a failure leaving the folder as it was.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include "WebsiteFixture.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "gedcom/GedcomImport.h"
+#include "gedcom/_Gedcom.h"
+#include "model/WebMediaContext.h"
+#include "reports/ReportCanvas.h"
+#include "website/SerwisWWW.h"
+
+using namespace website_test;
+
+namespace {
+
+class WebsiteRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        m_config = gConfigFolder;
+        m_baza = gBaza;
+        gConfigFolder = root.filePath(QStringLiteral("config")) + QLatin1Char('/');
+        QDir().mkpath(gConfigFolder);
+        QDir().mkpath(root.filePath(QStringLiteral("dane")));
+        QDir().mkpath(root.filePath(QStringLiteral("home")));
+        UstawieniaGlobalne::NazwiskoDuzeLitery = false;
+        ZapiszProfil();
+        plikDanych = BudujRodzine(baza, root.filePath(QStringLiteral("dane")));
+        gBaza = &baza;
+        sr.folderProgramu = QStringLiteral(ORMA_BIN_DIR) + QLatin1Char('/');
+        sr.folderKonfiguracji = gConfigFolder;
+        sr.plikDanych = plikDanych;
+        sr.folderDomowy = root.filePath(QStringLiteral("home"));
+        u.WWWKat = site();
+        u.LUComboProfil = 3;
+        u.AdvFileNameEditHomePageFile = sr.folderProgramu + QStringLiteral("HTMLSzablony/zdjecie.gif");
+        u.LabeledEditStopkaStrony = QStringLiteral("<i>Stopka</i> &amp; koniec"); // the author's own markup
+    }
+    void TearDown() override
+    {
+        PlikiSerwisu::awariaDlaTestow = nullptr;
+        gConfigFolder = m_config;
+        gBaza = m_baza;
+    }
+    QString site() const { return root.filePath(QStringLiteral("www")); }
+    QString at(const QString& name) const { return site() + QLatin1Char('/') + name; }
+
+    // One run; false when it did not end well.
+    bool generate(const std::function<bool()>& stop = {})
+    {
+        SerwisWWW run(baza, canvas, u, sr);
+        lastCheck = run.Sprawdz();
+        if (lastCheck.stan == PrzygotowanieSerwisu::Odmowa)
+            return false;
+        positions.clear();
+        const bool ok = run.GenerujStrony([this](int p) { positions << p; }, stop);
+        stopped = run.Przerwano;
+        error = run.Blad;
+        summary = run.Podsumowanie();
+        files = run.Pliki();
+        return ok;
+    }
+    QString read(const QString& name) const
+    {
+        QFile f(at(name));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    QStringList stagingFolders() const
+    {
+        return QDir(site()).entryList({QStringLiteral(".ormadesk-serwis-nowy-*")}, QDir::Dirs | QDir::Hidden);
+    }
+
+    QTemporaryDir root;
+    KVBaza baza;
+    ReportCanvas canvas;
+    UstawieniaSerwisuWWW u;
+    SrodowiskoSerwisu sr;
+    QString plikDanych;
+    PrzygotowanieSerwisu lastCheck;
+    QList<int> positions;
+    bool stopped = false;
+    QString error;
+    QString summary;
+    QStringList files;
+
+private:
+    QString m_config;
+    KVBaza* m_baza = nullptr;
+};
+
+} // namespace
+
+TEST_F(WebsiteRun, FixtureFamilyIsPublishedAndEveryPageChecks)
+{
+    canvas.SzerokoscDanychWWW = QStringLiteral("600");
+    ASSERT_TRUE(generate()) << error.toStdString();
+    EXPECT_EQ(lastCheck.stan, PrzygotowanieSerwisu::Gotowe);
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(positions.first(), 50);
+    EXPECT_EQ(positions.last(), 1400);
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+
+    for (const char* name :
+         {"index.html", "kontakt.html", "stylekv.css", "media/drzewo.gif", "media/monografia.gif", "media/zdjecie.png",
+          "drzewa/image/znakzwiazku.png", "drzewa/image/znakzgonu.gif", "drzewa/image/arrow.png", "osoby/os1.html",
+          "osoby/os8.html", "osoby/os10.html", "zwiazki/zw100.html", "zwiazki/zw101.html", "zdjecia/zdjecie_401.html",
+          "monografie/m_1.html", "monografie/zdjecia/1_img_1.jpg", ".ormadesk-serwis.lst"})
+        EXPECT_TRUE(QFile::exists(at(QString::fromUtf8(name)))) << name;
+    EXPECT_TRUE(stagingFolders().isEmpty());
+
+    // Every page: one head, UTF-8, its links naming files of the site; the
+    // record texts arrive as text, never as markup.
+    const WynikSprawdzenia w = SprawdzSerwis(site());
+    EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w.strony, 22); // start, contact, 10 persons, 2 unions, 7 pictures, 1 monograph
+    EXPECT_FALSE(w.nazwyB.contains(QStringLiteral("x"))) << w.nazwyB.join(QLatin1Char('|')).toStdString();
+    const QString os1 = read(QStringLiteral("osoby/os1.html"));
+    {
+        // UTF-8 with its byte-order mark, every line ended by CR LF.
+        QFile f(at(QStringLiteral("osoby/os1.html")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<!DOCTYPE html>\r\n"));
+        EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+    }
+    int zTekstem = 0;
+    for (const QString& t : w.teksty)
+        zTekstem += t.contains(kZnaki) ? 1 : 0;
+    EXPECT_GE(zTekstem, 5); // Jan's page, his wife's, the union's, the children's
+    // The author's footer is the author's markup.
+    EXPECT_TRUE(read(QStringLiteral("index.html")).contains(QStringLiteral("<i>Stopka</i> &amp; koniec")));
+
+    // Person pages: menu addresses reach the root, the body its neighbours.
+    EXPECT_TRUE(os1.contains(QStringLiteral("<a href=\"../index.html\">Start</a>")));
+    EXPECT_TRUE(os1.contains(QStringLiteral("<a href=\"../kontakt.html\">Kontakt</a>")));
+    EXPECT_TRUE(os1.contains(QStringLiteral("href=\"../stylekv.css\"")));
+    EXPECT_TRUE(os1.contains(QStringLiteral("<table width=\"800\" border=\"0\">")));
+    EXPECT_TRUE(os1.contains(QStringLiteral("<a href=\"../zwiazki/zw100.html\">(...)</a>")));
+    EXPECT_TRUE(os1.contains(QStringLiteral("href=\"os10.html\""))); // the godfather is published
+    EXPECT_TRUE(read(QStringLiteral("index.html")).contains(QStringLiteral("<a href=\"index.html\">Start</a>")));
+    // Only the pages that exist are in the menu.
+    for (const char* brak : {"drzewa.html", "indeks_a.html", "monografie.html", "zrodla.html", "stat.html"})
+        EXPECT_FALSE(os1.contains(QString::fromUtf8(brak))) << brak;
+
+    // The monograph: one page, its picture beside it, the icon on the page;
+    // the damaged one is neither linked nor listed, but named.
+    EXPECT_TRUE(os1.contains(QStringLiteral("<a href=\"../monografie/m_1.html\" target=\"_blank\">")));
+    EXPECT_TRUE(read(QStringLiteral("monografie/m_1.html")).contains(QStringLiteral("src=\"zdjecia/1_img_1.jpg\"")));
+    EXPECT_TRUE(read(QStringLiteral("monografie/m_1.html")).contains(QStringLiteral("<title>Monografia: ")));
+    EXPECT_TRUE(read(QStringLiteral("monografie/m_1.html")).contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("monografie/m_9.html"))));
+    EXPECT_FALSE(read(QStringLiteral("osoby/os9.html")).contains(QStringLiteral("monografie/")));
+    EXPECT_TRUE(summary.contains(QStringLiteral("Monika"))) << summary.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+
+    // Media: copies under their website names, thumbnails 90 pixels high.
+    const QString nazwa = baza.GetNazwaPlikuWWW(406, QString(), baza.FindZdjecie(406)->GetFilePath(false));
+    EXPECT_FALSE(nazwa.contains(QLatin1Char('#')) || nazwa.contains(QLatin1Char('?')));
+    EXPECT_TRUE(QFile::exists(at(QStringLiteral("media/") + nazwa + QStringLiteral(".jpg"))));
+    QImageReader miniatura(at(QStringLiteral("media/") + nazwa + QStringLiteral("_min.bmp")));
+    EXPECT_EQ(miniatura.format(), QByteArray("bmp"));
+    EXPECT_EQ(miniatura.size().height(), 90);
+
+    // The restricted person and union keep their secrets.
+    EXPECT_TRUE(read(QStringLiteral("osoby/os8.html")).contains(QStringLiteral("<H1>{dane zastrzeżone}")));
+    EXPECT_FALSE(read(QStringLiteral("zwiazki/zw101.html")).contains(QStringLiteral("Tajny opis")));
+
+    // The list names every file made, nothing else.
+    QStringList lista = read(QStringLiteral(".ormadesk-serwis.lst")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lista.removeFirst();
+    EXPECT_EQ(lista, files);
+
+    // The program is as it was before the run.
+    EXPECT_FALSE(gGenerowanieSerwisu);
+    EXPECT_FALSE(gSerwisNazwyPlikowZId);
+    EXPECT_FALSE(baza.ZakresAktywny);
+    EXPECT_TRUE(baza.Zakres.isEmpty());
+    EXPECT_FALSE(gWebMediaContext.writePage);
+    EXPECT_TRUE(gWebMediaContext.websiteFolder.isEmpty());
+    EXPECT_FALSE(canvas.Serwis.linkMonografii);
+    EXPECT_EQ(canvas.SzerokoscDanychWWW, QStringLiteral("600"));
+}
+
+TEST_F(WebsiteRun, FoldersThatMayNotHoldAWebsite)
+{
+    const QString dane = root.filePath(QStringLiteral("dane"));
+    QDir().mkpath(root.filePath(QStringLiteral("inny")));
+    QFile(root.filePath(QStringLiteral("inny/list.txt"))).open(QIODevice::WriteOnly);
+    QFile(root.filePath(QStringLiteral("plik"))).open(QIODevice::WriteOnly);
+    struct Case {
+        QString folder;
+        PrzygotowanieSerwisu::Stan stan;
+    };
+    const Case cases[] = {
+        {QString(), PrzygotowanieSerwisu::Odmowa},
+        {QStringLiteral("www"), PrzygotowanieSerwisu::Odmowa}, // not a whole path
+        {QStringLiteral("/"), PrzygotowanieSerwisu::Odmowa},
+        {sr.folderDomowy, PrzygotowanieSerwisu::Odmowa},
+        {sr.folderDomowy + QStringLiteral("/"), PrzygotowanieSerwisu::Odmowa},
+        {root.path(), PrzygotowanieSerwisu::Odmowa}, // above the data file's folder and home
+        {dane, PrzygotowanieSerwisu::Odmowa},
+        {dane + QStringLiteral("/../dane"), PrzygotowanieSerwisu::Odmowa},
+        {QDir::cleanPath(sr.folderProgramu), PrzygotowanieSerwisu::Odmowa},
+        {gConfigFolder, PrzygotowanieSerwisu::Odmowa},
+        {root.filePath(QStringLiteral("plik")), PrzygotowanieSerwisu::Odmowa},
+        {root.filePath(QStringLiteral("inny")), PrzygotowanieSerwisu::Odmowa}, // not empty, no earlier website
+        {dane + QStringLiteral("/www"), PrzygotowanieSerwisu::Gotowe},      // a folder of its own may lie below
+        {site(), PrzygotowanieSerwisu::Gotowe},
+    };
+    for (const Case& c : cases) {
+        u.WWWKat = c.folder;
+        const PrzygotowanieSerwisu p = SerwisWWW(baza, canvas, u, sr).Sprawdz();
+        EXPECT_EQ(p.stan, c.stan) << c.folder.toStdString() << " " << p.tekst.toStdString();
+    }
+    u.WWWKat = root.filePath(QStringLiteral("inny"));
+    EXPECT_TRUE(SerwisWWW(baza, canvas, u, sr).Sprawdz().tekst.contains(QStringLiteral("inny")));
+    // Nothing was made or deleted by asking.
+    EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("inny/list.txt"))));
+    EXPECT_FALSE(QFile::exists(site()));
+}
+
+TEST_F(WebsiteRun, StartPageNames)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"index.html", true}, {"start.htm", true},  {"Strona.HTML", true}, {"../x.html", false},
+        {"a/b.html", false},  {"a\\b.html", false}, {"x.txt", false},      {".html", false},
+        {"", false},          {"/x.html", false},   {"c:x.html", false},
+    };
+    for (const auto& [nazwa, dobra] : cases) {
+        u.LabeledEditStart = QString::fromUtf8(nazwa);
+        const PrzygotowanieSerwisu p = SerwisWWW(baza, canvas, u, sr).Sprawdz();
+        EXPECT_EQ(p.stan == PrzygotowanieSerwisu::Gotowe, dobra) << nazwa;
+    }
+    u.LabeledEditStart = QStringLiteral("start.htm");
+    ASSERT_TRUE(generate());
+    EXPECT_TRUE(QFile::exists(at(QStringLiteral("start.htm"))));
+    EXPECT_TRUE(read(QStringLiteral("osoby/os2.html")).contains(QStringLiteral("<a href=\"../start.htm\">Start</a>")));
+}
+
+TEST_F(WebsiteRun, MissingTemplateIsNamedBeforeAnythingChanges)
+{
+    QTemporaryDir program;
+    const QStringList szablony = SerwisWWW::Szablony();
+    for (const QString& s : szablony) {
+        QDir().mkpath(QFileInfo(program.filePath(s)).absolutePath());
+        if (!s.endsWith(QLatin1String("stylekv.css")))
+            QFile::copy(sr.folderProgramu + s, program.filePath(s));
+    }
+    sr.folderProgramu = program.path() + QLatin1Char('/');
+    EXPECT_FALSE(generate());
+    EXPECT_EQ(lastCheck.stan, PrzygotowanieSerwisu::Odmowa);
+    EXPECT_TRUE(lastCheck.tekst.contains(QStringLiteral("stylekv.css"))) << lastCheck.tekst.toStdString();
+    EXPECT_FALSE(QFile::exists(site()));
+}
+
+TEST_F(WebsiteRun, SecondRunReplacesOnlyItsOwnFiles)
+{
+    ASSERT_TRUE(generate());
+    QDir().mkpath(at(QStringLiteral("moje")));
+    for (const char* name : {"moje/notatki.txt", "uwagi.html", "osoby/dodatek.html"}) {
+        QFile f(at(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("moje");
+    }
+    // The earlier website is recognised; the run asks before replacing it.
+    u.LabeledEditStart = QStringLiteral("start.html");
+    ASSERT_TRUE(generate());
+    EXPECT_EQ(lastCheck.stan, PrzygotowanieSerwisu::Pytanie);
+    EXPECT_EQ(lastCheck.tekst, GetTekst(96802));
+    // Files it did not make survive; its own old start page went.
+    for (const char* name : {"moje/notatki.txt", "uwagi.html", "osoby/dodatek.html"})
+        EXPECT_EQ(read(QString::fromUtf8(name)), QStringLiteral("moje")) << name;
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("index.html"))));
+    EXPECT_TRUE(QFile::exists(at(QStringLiteral("start.html"))));
+    // And a third run does the same.
+    ASSERT_TRUE(generate());
+    EXPECT_EQ(read(QStringLiteral("uwagi.html")), QStringLiteral("moje"));
+
+    // A list that names places outside the folder is not followed.
+    const QString cel = root.filePath(QStringLiteral("poza.txt"));
+    QFile(cel).open(QIODevice::WriteOnly);
+    QFile lista(at(QStringLiteral(".ormadesk-serwis.lst")));
+    ASSERT_TRUE(lista.open(QIODevice::Append));
+    lista.write("../poza.txt\n/etc/hostname\nmoje/../../poza.txt\n");
+    lista.close();
+    ASSERT_TRUE(generate());
+    EXPECT_TRUE(QFile::exists(cel));
+}
+
+TEST_F(WebsiteRun, StopHalfWayLeavesTheOldWebsite)
+{
+    ASSERT_TRUE(generate());
+    const QMap<QString, QByteArray> przed = Zawartosc(site());
+    baza.FindOsoba(3)->ImiePierwsze = QStringLiteral("Zmienione");
+    int pytania = 0;
+    EXPECT_FALSE(generate([&pytania] { return ++pytania > 4; }));
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(Zawartosc(site()), przed);
+    EXPECT_TRUE(stagingFolders().isEmpty());
+    EXPECT_FALSE(gGenerowanieSerwisu);
+    EXPECT_FALSE(baza.ZakresAktywny);
+
+    // A first run stopped leaves no folder behind.
+    u.WWWKat = root.filePath(QStringLiteral("nowy"));
+    EXPECT_FALSE(generate([] { return true; }));
+    EXPECT_FALSE(QFile::exists(u.WWWKat));
+}
+
+TEST_F(WebsiteRun, FileThatCannotBeWrittenIsNamedAndChangesNothing)
+{
+    ASSERT_TRUE(generate());
+    const QMap<QString, QByteArray> przed = Zawartosc(site());
+    PlikiSerwisu::awariaDlaTestow = [](AtomicBatchWriter::Step step, const QString& path) {
+        return !(step == AtomicBatchWriter::Step::Write && path.endsWith(QLatin1String("osoby/os3.html")));
+    };
+    EXPECT_FALSE(generate());
+    EXPECT_FALSE(stopped);
+    EXPECT_TRUE(error.contains(QStringLiteral("os3.html"))) << error.toStdString();
+    EXPECT_EQ(summary, error);
+    EXPECT_EQ(Zawartosc(site()), przed);
+    EXPECT_TRUE(stagingFolders().isEmpty());
+}
+
+TEST_F(WebsiteRun, NamesOutsideTheFolderAreRefused)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"osoby/os1.html", true}, {"a.html", true},    {"../a.html", false},       {"/a.html", false},
+        {"a/../b", false},        {"a//b", false},     {"a\\b", false},            {"c:/a", false},
+        {"./a", false},           {"", false},         {".ormadesk-serwis.lst", false},
+        {".ormadesk-serwis-nowy-x/a", false},          {"a\nb", false},
+    };
+    for (const auto& [nazwa, dobra] : cases)
+        EXPECT_EQ(PlikiSerwisu::CzyNazwaWewnatrz(QString::fromUtf8(nazwa)), dobra) << nazwa;
+}
+
+TEST_F(WebsiteRun, Royal92IsPublished)
+{
+    _Gedcom g;
+    QString blad;
+    ASSERT_TRUE(g.WczytajPlikGedcom(orma::test::sharedDataPath(QStringLiteral("gedcom/royal92.ged")), &blad))
+        << blad.toStdString();
+    g.ParsujGedcom();
+    KVBaza royal;
+    importGedcomFamilies(g, royal, {});
+    ASSERT_EQ(royal.GetOsobaCount(false), 3010);
+    royal.PlikDanych = root.filePath(QStringLiteral("dane/royal92.kv"));
+    sr.plikDanych = royal.PlikDanych;
+    u.LUComboProfil = 0;
+    SerwisWWW run(royal, canvas, u, sr);
+    ASSERT_NE(run.Sprawdz().stan, PrzygotowanieSerwisu::Odmowa);
+    ASSERT_TRUE(run.GenerujStrony({}, {})) << run.Blad.toStdString();
+    const WynikSprawdzenia w = SprawdzSerwis(site());
+    EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QDir(at(QStringLiteral("osoby"))).entryList(QDir::Files).size(), 3010);
+    EXPECT_GE(QDir(at(QStringLiteral("zwiazki"))).entryList(QDir::Files).size(), 1400);
+    const QString victoria = [&] {
+        for (int i = 0; i < royal.GetOsobaCount(false); ++i) {
+            TDaneOsoby* o = royal.GetOsobaItem(i, false);
+            if (o->ImiePierwsze == QLatin1String("Victoria") && o->Nazwisko == QLatin1String("Hanover"))
+                return QString::number(o->Id);
+        }
+        return QString();
+    }();
+    ASSERT_FALSE(victoria.isEmpty());
+    QFile strona(at(QStringLiteral("osoby/os") + victoria + QStringLiteral(".html")));
+    ASSERT_TRUE(strona.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(strona.readAll());
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Kensington,Palace,London,England")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("../zwiazki/zw")));
+}

@@ -1,0 +1,235 @@
+// The website's settings value and its file "serwisWWW.ini" / ".ust".
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "foundation/Globals.h"
+#include "foundation/ProgramState.h"
+#include "platform/IniFile.h"
+#include "website/UstawieniaSerwisuWWW.h"
+
+namespace {
+
+class WebsiteSettings : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_config = gConfigFolder;
+        gConfigFolder = dir.path() + QLatin1Char('/');
+        QFile kv8(gConfigFolder + QStringLiteral("kv8.ini"));
+        ASSERT_TRUE(kv8.open(QIODevice::WriteOnly));
+    }
+    void TearDown() override { gConfigFolder = m_config; }
+
+    QString file(const QString& name, const QByteArray& text)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return path;
+    }
+    QString read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    QTemporaryDir dir;
+
+private:
+    QString m_config;
+};
+
+} // namespace
+
+TEST_F(WebsiteSettings, NoFileGivesTheDefaults)
+{
+    UstawieniaSerwisuWWW u;
+    u.WWWKat = QStringLiteral("/stary");
+    u.CheckBoxKontakt = false;
+    ASSERT_TRUE(u.Wczytaj(dir.filePath(QStringLiteral("brak.ust"))));
+    const UstawieniaSerwisuWWW d;
+    EXPECT_EQ(u, d);
+    EXPECT_EQ(d.WWWKat, QString());
+    EXPECT_EQ(d.LabeledEditStart, QStringLiteral("index.html"));
+    EXPECT_EQ(d.LabeledEditTytul, QStringLiteral("Tytuł serwisu WWW"));
+    EXPECT_EQ(d.PanelKolor, 0xF3F3F3);
+    EXPECT_TRUE(d.CheckBoxPrzezroczysteTabele && d.CheckBoxKopiuj && d.CheckBoxPokaz);
+    EXPECT_EQ(d.LUComboProfil, 1);
+    EXPECT_EQ(d.LUComboSkokCzasu, 0);
+    EXPECT_EQ(d.LabeledEditSerwisSzerokosc, QStringLiteral("900"));
+    EXPECT_EQ(d.LabeledEditSzerokoscDancyhZwiazku, QStringLiteral("800"));
+    EXPECT_EQ(d.AdvComboBoxWyrownanie, 1);
+    EXPECT_TRUE(d.LabeledEditOdtwarzaniePlikuWideo.contains(QStringLiteral("{FILE-NAME}")));
+    for (bool UstawieniaSerwisuWWW::*wlaczona :
+         {&UstawieniaSerwisuWWW::CheckBoxWidoki, &UstawieniaSerwisuWWW::CheckBoxIndeksAlaf,
+          &UstawieniaSerwisuWWW::CheckBoxRocznice, &UstawieniaSerwisuWWW::CheckBoxKontakt,
+          &UstawieniaSerwisuWWW::CheckBoxMonografie, &UstawieniaSerwisuWWW::CheckBoxPokazNumeracje})
+        EXPECT_TRUE(d.*wlaczona);
+    for (bool UstawieniaSerwisuWWW::*wylaczona :
+         {&UstawieniaSerwisuWWW::CheckBoxWidokZeZdjeciami, &UstawieniaSerwisuWWW::CheckBoxTylkoZdjecia,
+          &UstawieniaSerwisuWWW::CheckBoxDaneWybranychRodzin, &UstawieniaSerwisuWWW::CheckBoxGrupyDrzew,
+          &UstawieniaSerwisuWWW::CheckBoxTworzNazwyPoID})
+        EXPECT_FALSE(d.*wylaczona);
+    EXPECT_TRUE(d.ValueListEditorURL.isEmpty());
+    EXPECT_TRUE(d.GrupyDrzew.isEmpty());
+    EXPECT_EQ(d.MemoStartHtml.size(), 4);
+}
+
+TEST_F(WebsiteSettings, WhatIsSavedLoadsBackAndAFileHasItsSectionsInOrder)
+{
+    UstawieniaSerwisuWWW u;
+    u.WWWKat = QStringLiteral("/home/jan/www");
+    u.LabeledEditStart = QStringLiteral("start.htm");
+    u.PanelKolor = 0x0000FF;
+    u.CheckBoxKopiuj = false;
+    u.CheckBoxZyjaceJakZastrzezone = true;
+    u.LUComboProfil = 3;
+    u.GrupujIndeksyPo = 700;
+    u.ValueListEditorURL = {{QStringLiteral("Forum"), QStringLiteral("https://forum.example")},
+                            {QStringLiteral("Blog"), QStringLiteral("https://blog.example")}};
+    u.MemoStartHtml = {QStringLiteral("<p>Witaj</p>"), QString(), QStringLiteral("koniec")};
+    u.MemoKontakt = {QStringLiteral("Jan")};
+    u.ZaznaczoneRodziny = {QStringLiteral("Nowak"), QStringLiteral("Kowal")};
+    u.CheckBoxGrupyDrzew = true;
+    u.GrupyDrzew = {{QStringLiteral("Pierwsza"), {7, 8}}, {QStringLiteral("Pusta"), {}}};
+    const QString path = dir.filePath(QStringLiteral("u.ust"));
+    ASSERT_TRUE(u.Zapisz(path));
+
+    UstawieniaSerwisuWWW back;
+    ASSERT_TRUE(back.Wczytaj(path));
+    back.OdbudujRodziny({QStringLiteral("Kowal"), QStringLiteral("Nowak"), QStringLiteral("Nowakowski")});
+    EXPECT_EQ(back.WybraneRodziny, QStringLiteral("#Nowak##Kowal#"));
+    EXPECT_EQ(back.ZaznaczoneRodziny, (QStringList{QStringLiteral("Kowal"), QStringLiteral("Nowak")}));
+    back.WybraneRodziny.clear();
+    back.ZaznaczoneRodziny = u.ZaznaczoneRodziny;
+    EXPECT_EQ(back, u);
+
+    const QString text = read(path);
+    qsizetype last = -1;
+    for (const char* section : {"[Dane]", "[Inne]", "[Menu]", "[Zakres]", "[Strona]", "[StronaGlowna]", "[Kontakt]",
+                                "[GrupyDrzew]"}) {
+        const qsizetype at = text.indexOf(QString::fromLatin1(section));
+        EXPECT_GT(at, last) << section;
+        last = at;
+    }
+    // Each group, then its count, then its items; the number of groups last.
+    EXPECT_TRUE(text.contains(QStringLiteral("Grupa_1=Pierwsza\nGrupa_1_Items=2\nGrupa_1_Item_1=7\nGrupa_1_Item_2=8\n"
+                                             "Grupa_2=Pusta\nGrupa_2_Items=0\nItems=2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ZyjaceJakZastrzezone=1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CheckBoxIndeksRocznice=1")));
+
+    // Views deleted since are dropped from their groups, the groups stay.
+    UstawieniaSerwisuWWW bezWidokow;
+    ASSERT_TRUE(bezWidokow.Wczytaj(path, [](int id) { return id == 8; }));
+    EXPECT_EQ(bezWidokow.GrupyDrzew, (QList<UstawieniaSerwisuWWW::GrupaDrzew>{{QStringLiteral("Pierwsza"), {8}},
+                                                                            {QStringLiteral("Pusta"), {}}}));
+}
+
+TEST_F(WebsiteSettings, OlderKeysAndValuesOutOfRange)
+{
+    const QString stary = file(QStringLiteral("stary.ust"), "[Dane]\nCheckBoxWszystkieOsobyIZwiazki=0\n"
+                                                            "CheckBoxPokaz=tak\n[Zakres]\nLUComboProfil=9\n"
+                                                            "LUComboSkokCzasu=9\n[Menu]\nLiczba=3\nPozNaz_1=A\n"
+                                                            "PozUrl_1=\nPozNaz_2=\nPozUrl_2=http://b\nPozNaz_3=C\n"
+                                                            "PozUrl_3=http://c\n");
+    UstawieniaSerwisuWWW u;
+    ASSERT_TRUE(u.Wczytaj(stary));
+    EXPECT_TRUE(u.CheckBoxDaneWybranychRodzin);
+    EXPECT_TRUE(u.CheckBoxPokaz); // any value but 0
+    EXPECT_EQ(u.LUComboProfil, 1);
+    EXPECT_EQ(u.LUComboSkokCzasu, 0);
+    // A link without a name or an address disappears.
+    EXPECT_EQ(u.ValueListEditorURL,
+              (QList<UstawieniaSerwisuWWW::Odnosnik>{{QStringLiteral("C"), QStringLiteral("http://c")}}));
+
+    const QString nowy = dir.filePath(QStringLiteral("nowy.ust"));
+    ASSERT_TRUE(u.Zapisz(nowy));
+    const QString text = read(nowy);
+    EXPECT_TRUE(text.contains(QStringLiteral("CheckBoxDaneWybranychRodzin=1")));
+    EXPECT_FALSE(text.contains(QStringLiteral("CheckBoxWszystkieOsobyIZwiazki")));
+
+    // The new key, when present, decides.
+    const QString oba = file(QStringLiteral("oba.ust"), "[Dane]\nCheckBoxWszystkieOsobyIZwiazki=0\n"
+                                                        "CheckBoxDaneWybranychRodzin=0\n");
+    ASSERT_TRUE(u.Wczytaj(oba));
+    EXPECT_FALSE(u.CheckBoxDaneWybranychRodzin);
+}
+
+TEST_F(WebsiteSettings, AnEmptyLinkEditorIsOneBlankRow)
+{
+    UstawieniaSerwisuWWW u;
+    const QString path = dir.filePath(QStringLiteral("puste.ust"));
+    ASSERT_TRUE(u.Zapisz(path));
+    const IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Menu"), QStringLiteral("Liczba"), -1), 1);
+    EXPECT_TRUE(ini.ValueExists(QStringLiteral("Menu"), QStringLiteral("PozNaz_1")));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Menu"), QStringLiteral("PozUrl_1"), QStringLiteral("x")), QString());
+    UstawieniaSerwisuWWW back;
+    back.ValueListEditorURL = {{QStringLiteral("stary"), QStringLiteral("http://x")}};
+    ASSERT_TRUE(back.Wczytaj(path));
+    EXPECT_TRUE(back.ValueListEditorURL.isEmpty());
+}
+
+TEST_F(WebsiteSettings, NothingIsWrittenWhereTheProgramKeepsNoSettings)
+{
+    UstawieniaSerwisuWWW u;
+    const QString path = dir.filePath(QStringLiteral("x.ust"));
+    // The viewer edition writes nothing.
+    const int stan = gStanProgramu;
+    gStanProgramu = 999;
+    ASSERT_TRUE(WersjaPrzegladarki());
+    EXPECT_FALSE(u.Zapisz(path));
+    EXPECT_FALSE(u.Zapisz(QString()));
+    gStanProgramu = stan;
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(QFile::exists(UstawieniaSerwisuWWW::DomyslnyPlik()));
+    // Neither does a configuration folder without kv8.ini.
+    QFile::remove(gConfigFolder + QStringLiteral("kv8.ini"));
+    EXPECT_FALSE(u.Zapisz(path));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(WebsiteSettings, ChosenFamilies)
+{
+    UstawieniaSerwisuWWW u;
+    struct Case {
+        bool option;
+        QStringList checked;
+        const char* text;
+        bool passes;
+    };
+    const Case cases[] = {
+        {false, {}, "", true},                                       // the option off publishes everything
+        {true, {}, "Nowak", false},                                  // on with nothing checked: nothing
+        {true, {QStringLiteral("Nowak")}, "Nowakowski", true},       // a plain substring
+        {true, {QStringLiteral("Nowak")}, "", false},
+        {true, {QStringLiteral("Nowak")}, "Kowal;Nowak", true},
+        {true, {QStringLiteral("Nowak")}, "nowak", false},           // letter case counts
+        {true, {QStringLiteral("Kowal"), QStringLiteral("Nowak")}, "Wiśniewski", false},
+    };
+    for (const Case& c : cases) {
+        u.CheckBoxDaneWybranychRodzin = c.option;
+        u.ZaznaczoneRodziny = c.checked;
+        EXPECT_EQ(u.CzyWybraneRodziny(QString::fromUtf8(c.text)), c.passes) << c.text;
+    }
+    // The stored selection checks exact names only.
+    u.WybraneRodziny = QStringLiteral("#Nowak#");
+    u.OdbudujRodziny({QStringLiteral("Nowak"), QStringLiteral("Nowakowski")});
+    EXPECT_EQ(u.ZaznaczoneRodziny, QStringList{QStringLiteral("Nowak")});
+}
+
+TEST_F(WebsiteSettings, PageOptionsWithoutPagesCountAsOff)
+{
+    const UstawieniaSerwisuWWW u;
+    const UstawieniaSerwisuWWW g = u.DlaGeneratora();
+    EXPECT_TRUE(g.CheckBoxKontakt);
+    EXPECT_FALSE(g.CheckBoxIndeksAlaf || g.CheckBoxWidoki || g.CheckBoxRocznice || g.CheckBoxMonografie ||
+                 g.CheckBoxZrodla || g.CheckBoxStatystyka);
+    // The stored values stay as they were.
+    EXPECT_TRUE(u.CheckBoxIndeksAlaf);
+}
