@@ -11,8 +11,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "commands/FileWalk.h"
+#include "commands/DataFileFinder.h"
 #include "commands/ui/TFormSzukajPlikow.h"
+#include "platform/FileWalk.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ void BM_FileWalk(benchmark::State& state)
     int found = 0;
     for (auto _ : state) {
         found = 0;
-        orma::commands::FileWalk walk;
+        FileWalk walk;
+        walk.extensions = orma::commands::DataFileExtensions();
         walk.fileFound = [&](const QFileInfo&) { ++found; };
         walk.Walk(root, QStringLiteral("*.kv*"), true);
     }

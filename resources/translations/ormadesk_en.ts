@@ -4145,6 +4145,85 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormMultimediaEdycja</name>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Domyślne [Profilowe]</source>
+        <translation>Default [Profile]</translation>
+    </message>
+    <message>
+        <source>Prywatne</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Zdjęcie</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Muzyka</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Wideo</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Strona WWW</source>
+        <translation>Web page</translation>
+    </message>
+    <message>
+        <source>Inne</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Plik</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>  Podgląd zdjęcia  </source>
+        <translation>  Photo preview  </translation>
+    </message>
+    <message>
+        <source>Powiększ / Pokaż</source>
+        <translation>Enlarge / Show</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zdjęcia (*.jpg *.jpeg *.jfif *.bmp *.png *.gif);;Nagranie dźwiękowe (*.mp3 *.waw *.mid);;Video (*.mpg *.mpeg *.avi);;Inne (*)</source>
+        <translation>Photos (*.jpg *.jpeg *.jfif *.bmp *.png *.gif);;Sound recording (*.mp3 *.waw *.mid);;Video (*.mpg *.mpeg *.avi);;Other (*)</translation>
+    </message>
+</context>
+<context>
     <name>TFormOdwolanie</name>
     <message>
         <source>niska</source>
@@ -4387,6 +4466,95 @@ Delete these files?</translation>
     <message>
         <source>Czy chcesz usunąć wszystkie odwołania do rodziny [%1]?</source>
         <translation>Do you want to remove all references to the family [%1]?</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPwiekszenie</name>
+    <message>
+        <source>Zmieniać można tylko pliki w folderze multimediów. Ten plik leży poza nim:
+%1</source>
+        <translation>Only files in the multimedia folder can be changed. This file lies outside it:
+%1</translation>
+    </message>
+    <message>
+        <source>Tego pliku nie można obrócić: %1</source>
+        <translation>This file cannot be turned: %1</translation>
+    </message>
+    <message>
+        <source>Upuszczony plik jest tym samym plikiem, który jest pokazany: %1</source>
+        <translation>The dropped file is the file shown: %1</translation>
+    </message>
+    <message>
+        <source>Czy zamienić obecne zdjęcie? [Operacji nie będzie można cofnąć!]</source>
+        <translation>Replace the current photo? [This cannot be undone!]</translation>
+    </message>
+    <message>
+        <source>Tego pliku lub adresu nie można otworzyć: %1</source>
+        <translation>This file or address cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>Powiększenie</source>
+        <translation>Enlargement</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Kategoria:</source>
+        <translation>Category:</translation>
+    </message>
+    <message>
+        <source>Obróć / wybierz część zdjęcia</source>
+        <translation>Turn / choose a part of the photo</translation>
+    </message>
+    <message>
+        <source>Otwórz zdjęcie za pomocą domyślnego programu</source>
+        <translation>Open the photo with the default program</translation>
+    </message>
+    <message>
+        <source>Powiększ</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Pomniejsz</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Dopasuj do strony</source>
+        <translation>Fit to page</translation>
+    </message>
+    <message>
+        <source>Obróć 90 stopni w lewo</source>
+        <translation>Turn 90 degrees left</translation>
+    </message>
+    <message>
+        <source>Obróć 90 stopni w prawo</source>
+        <translation>Turn 90 degrees right</translation>
+    </message>
+    <message>
+        <source>Obróć 180 stopni</source>
+        <translation>Turn 180 degrees</translation>
+    </message>
+    <message>
+        <source>Przerzuć w poziomie</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>Przerzuć w pionie</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>Wybierz część zdjęcia do skopiowania</source>
+        <translation>Choose a part of the photo to copy</translation>
+    </message>
+    <message>
+        <source>Anuluj wybór części zdjęcia do skopiowania</source>
+        <translation>Cancel the choice of a part of the photo</translation>
+    </message>
+    <message>
+        <source>Kopiuj wybraną część zdjęcia do schowka</source>
+        <translation>Copy the chosen part of the photo to the clipboard</translation>
     </message>
 </context>
 <context>
@@ -6059,6 +6227,111 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>TFormSkanuj</name>
+    <message>
+        <source>Błąd podczas skanowania: [SANE]</source>
+        <translation>Scanning error: [SANE]</translation>
+    </message>
+    <message>
+        <source>Nie można połączyć się ze skanerem!</source>
+        <translation>Cannot connect to the scanner!</translation>
+    </message>
+    <message>
+        <source>Błąd podczas skanowania: Zamiana pliku</source>
+        <translation>Scanning error: file conversion</translation>
+    </message>
+    <message>
+        <source>Podaj nazwę pliku!</source>
+        <translation>Enter the file name!</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać zeskanowanego zdjęcia do pliku:
+%1</source>
+        <translation>The scanned picture cannot be saved to the file:
+%1</translation>
+    </message>
+    <message>
+        <source> Podgląd  </source>
+        <translation> Preview  </translation>
+    </message>
+    <message>
+        <source> Skaner </source>
+        <translation> Scanner </translation>
+    </message>
+    <message>
+        <source>Kolor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Odcienie szarości</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>Urządzenie</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Tryb</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Rozdzielczość</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Rozpocznij skanowanie</source>
+        <translation>Start scanning</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source> Obrót </source>
+        <translation> Turn </translation>
+    </message>
+    <message>
+        <source>W prawo o 90°</source>
+        <translation>Right by 90°</translation>
+    </message>
+    <message>
+        <source>W lewo o 90°</source>
+        <translation>Left by 90°</translation>
+    </message>
+    <message>
+        <source>Obrót o 180°</source>
+        <translation>Turn by 180°</translation>
+    </message>
+    <message>
+        <source>Przerzuć w poziomie</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>Przerzuć w pionie</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zdjęcie</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Dokument w formacie A4</source>
+        <translation>A4 document</translation>
+    </message>
+    <message>
+        <source>Wstaw</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TFormSlownikDrzew</name>
     <message>
         <source>&amp;Plik</source>
@@ -7273,6 +7546,46 @@ Start the program again now?</translation>
     <message>
         <source>Wyszukiwanie duplikatów osób ...</source>
         <translation>Search for duplicate persons ...</translation>
+    </message>
+    <message>
+        <source>Lista plików multimedialnych</source>
+        <translation>List of multimedia files</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku: </source>
+        <translation>The file cannot be saved: </translation>
+    </message>
+    <message>
+        <source>Dotyczy: </source>
+        <translation>Concerns: </translation>
+    </message>
+    <message>
+        <source>Pobieranie plików</source>
+        <translation>Downloading files</translation>
+    </message>
+    <message>
+        <source>Wszystkie pliki (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Lista [CSV] ...</source>
+        <translation>List [CSV] ...</translation>
+    </message>
+    <message>
+        <source>Raporty i zestawienia</source>
+        <translation>Reports and summaries</translation>
+    </message>
+    <message>
+        <source>Lista [PDF] ...</source>
+        <translation>List [PDF] ...</translation>
+    </message>
+    <message>
+        <source>Aktualizuj atrybuty (Dotyczy i Dotyczy opis)</source>
+        <translation>Update the attributes (Concerns and Concerns description)</translation>
+    </message>
+    <message>
+        <source>Usuń status Prywatne dla zdjęć domyślnych dot. [osób, związków, kart grobów, miejsc]</source>
+        <translation>Remove the Private status of the default photos of [persons, unions, grave cards, places]</translation>
     </message>
 </context>
 <context>
@@ -9083,6 +9396,176 @@ To make the file, click the [Generate printout] button.</translation>
     <message>
         <source>&amp;Multimedia (</source>
         <translation>&amp;Multimedia (</translation>
+    </message>
+</context>
+<context>
+    <name>TFormZdjecia</name>
+    <message>
+        <source>Karta grobu (tylko </source>
+        <translation>Grave card (</translation>
+    </message>
+    <message>
+        <source>Wszystkie pliki (*.jpg *.jpeg *.jfif *.bmp *.png *.tiff);;JPEG/JFIF (*.jpg *.jpeg *.jfif);;BMP (*.bmp);;PNG (*.png);;TIFF (*.tiff)</source>
+        <translation>All files (*.jpg *.jpeg *.jfif *.bmp *.png *.tiff);;JPEG/JFIF (*.jpg *.jpeg *.jfif);;BMP (*.bmp);;PNG (*.png);;TIFF (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>  Podgląd zdjęcia  </source>
+        <translation>  Photo preview  </translation>
+    </message>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Uporządkuj listę według daty</source>
+        <translation>Order the list by date</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Dodaj ze schowka</source>
+        <translation>Add from clipboard</translation>
+    </message>
+    <message>
+        <source>Skanuj</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Powiększ / Pokaż</source>
+        <translation>Enlarge / Show</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Formularz zdjęcia grupowego jest otwarty.</source>
+        <translation>The group photo form is open.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormZdjeciaAktualizujLacza</name>
+    <message>
+        <source>Liczba pozycji: </source>
+        <translation>Number of items: </translation>
+    </message>
+    <message>
+        <source>Brak plików do wyszukiwania. Lista brakujących plików jest pusta!</source>
+        <translation>No files to search for. The list of missing files is empty!</translation>
+    </message>
+    <message>
+        <source>Dane zostały skopiowane do wersji mobilnej programu KV</source>
+        <translation>The data was copied into the portable edition</translation>
+    </message>
+    <message>
+        <source>Szukaj plików multimedialnych w folderze</source>
+        <translation>Search for multimedia files in the folder</translation>
+    </message>
+    <message>
+        <source>Plik z danymi KV</source>
+        <translation>KV data file</translation>
+    </message>
+    <message>
+        <source>Lista brakujących plików multimedialnych</source>
+        <translation>List of missing multimedia files</translation>
+    </message>
+    <message>
+        <source>Lista plików do przeniesienia do wersji mobilnej</source>
+        <translation>List of files to move into the portable edition</translation>
+    </message>
+    <message>
+        <source>Przechowuj pliki multimedialne w oddzielnych folderach</source>
+        <translation>Keep multimedia files in separate folders</translation>
+    </message>
+    <message>
+        <source>Włączenie tej opcji spowoduje, że pliki multimedialne  będą umieszczane w podfolderach [zdjęcia, zdjęcia grupowe, źródła, inne]</source>
+        <translation>With this option multimedia files  are placed in subfolders [photos, group photos, sources, other]</translation>
+    </message>
+    <message>
+        <source>Zachowaj strukturę folderów plików źródłowych</source>
+        <translation>Keep the folder structure of the source files</translation>
+    </message>
+    <message>
+        <source>Włączenie tej opcji spowoduje, że dołączony plik zostanie zapisany w folderze multimedia z zachowaniem źródłowej struktury folderów </source>
+        <translation>With this option an attached file is stored in the multimedia folder keeping its source folder structure </translation>
+    </message>
+    <message>
+        <source>Usuń wszystkie pliki multimedialne dane przed importem</source>
+        <translation>Delete all multimedia files before the import</translation>
+    </message>
+    <message>
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Wczytaj</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Aktualizuj</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wybierz katalog</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Import danych do wersji mobilnej</source>
+        <translation>Data import into the portable edition</translation>
+    </message>
+    <message>
+        <source>Aktualizuj łącza do plików multimedialnych</source>
+        <translation>Update the links to multimedia files</translation>
+    </message>
+    <message>
+        <source>Importuj dane</source>
+        <translation>Import data</translation>
+    </message>
+    <message>
+        <source>Typ obiektu</source>
+        <translation>Object type</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Nowy folder</source>
+        <translation>New folder</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "foundation/RaportItem.h"
 #include "model/TWidok.h"
 
 class TDaneOsoby;
@@ -312,4 +313,67 @@ public:
     virtual void Zapisz() {}
     // The family chronicle window, modal.
     virtual void PokazKronike() {}
+
+    // ---- multimedia and group photos -----------------------------------------------------
+    // The multimedia tab's open dialog: several existing files of any type;
+    // none when cancelled.
+    virtual QStringList WybierzPlikiMultimediow() { return {}; }
+    // The row of the record among the list's shown rows (-1 none), the
+    // record of a row (-1 none), and whether the multimedia list shows groups.
+    virtual int WierszListy(int lista, int id) const
+    {
+        (void)lista;
+        (void)id;
+        return -1;
+    }
+    virtual int IdWiersza(int lista, int wiersz) const
+    {
+        (void)lista;
+        (void)wiersz;
+        return -1;
+    }
+    virtual bool ListaZgrupowana(int lista) const
+    {
+        (void)lista;
+        return false;
+    }
+    // The list's columns as shown, in their order: caption, field id, width.
+    virtual QList<RaportItem> KolumnyListy(int lista) const
+    {
+        (void)lista;
+        return {};
+    }
+    // The list exports' save dialog, starting at the file; empty when cancelled.
+    virtual QString WybierzPlikZapisu(const QString& plik, const QString& filtr)
+    {
+        (void)plik;
+        (void)filtr;
+        return {};
+    }
+    // The item editor on an item of the multimedia list (its row), walking
+    // through the list's rows when asked; true when it saved.
+    virtual bool EdytujMultimedium(int idZdjecia, int wiersz, bool sasiedzi)
+    {
+        (void)idZdjecia;
+        (void)wiersz;
+        (void)sasiedzi;
+        return false;
+    }
+    // The picture viewer on an item with its owner's pictures as the strip;
+    // false when it cannot show the file.
+    virtual bool PokazMultimedium(int idZdjecia)
+    {
+        (void)idZdjecia;
+        return false;
+    }
+    // The relink window, modal; true when it changed records.
+    virtual bool AktualizujLacza() { return false; }
+    // The portable edition's import window, modal; true when it changed the data.
+    virtual bool ImportWersjiStacjonarnej() { return false; }
+    // Ends the program (after the portable import).
+    virtual void ZakonczProgram() {}
+    // The group-photo editor on a photo of the list.
+    virtual void EdytujZdjecieGrupowe(int idZdjecia) { (void)idZdjecia; }
+    // The multimedia tab's owner row of the selected item, read again.
+    virtual void OdswiezPowiazania() {}
 };

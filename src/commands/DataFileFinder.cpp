@@ -2,6 +2,11 @@
 
 namespace orma::commands {
 
+QStringList DataFileExtensions()
+{
+    return {QStringLiteral("kv"), QStringLiteral("kv8"), QStringLiteral("rvf")};
+}
+
 FoundDataFile DescribeFoundFile(const QFileInfo& file)
 {
     FoundDataFile f;

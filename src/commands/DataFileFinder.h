@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace orma::commands {
 
@@ -17,6 +18,10 @@ struct FoundDataFile
     QDateTime created;   // UTC
     QDateTime lastWrite; // UTC
 };
+
+// What the finder lists: the data files of every generation and the
+// monographs. A name that only matches the mask ("a.kv.bak") is no data file.
+QStringList DataFileExtensions();
 
 // The file's path, size and times; the creation time is the file system's
 // birth time where it keeps one, else the last write.

@@ -2,13 +2,13 @@
 
 #include "commands/CommandHost.h"
 #include "commands/CommandSteps.h"
-#include "commands/FileWalk.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/KV_ListaOpisowOsoby.h"
 #include "datafile/MonografieRegistry.h"
 #include "editors/MonografiaOpening.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
+#include "platform/FileWalk.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
 #include "model/TMiejsce.h"
@@ -212,6 +212,7 @@ int Usu2Click(KVBaza& baza, CommandHost& host)
     // folder is the user's own.
     QStringList zbedne;
     FileWalk walk;
+    walk.extensions = {QStringLiteral("rvf")};
     walk.fileFound = [&](const QFileInfo& f) {
         const int id = MonografiaObjectId(f.fileName());
         if (id != -1 && !HasMonografia(baza, id))

@@ -161,6 +161,20 @@ bool PobierzRozmiarZdjecia(const QString& path, int& width, int& height, int& ra
     return true;
 }
 
+QImage TurnPicture(const QImage& picture, int code)
+{
+    switch (code) {
+    case Rotate90: return picture.transformed(QTransform().rotate(90));
+    case Rotate270: return picture.transformed(QTransform().rotate(270));
+    case Rotate180: return picture.transformed(QTransform().rotate(180));
+    case MirrorHorizontal: return picture.mirrored(true, false);
+    case MirrorVertical: return picture.mirrored(false, true);
+    case MirrorBoth: return picture.mirrored(true, true);
+    default: // 10 (mirrored twice) and every other code leave the pixels as they are
+        return picture;
+    }
+}
+
 bool ObrocZdjecieDoPliku(bool asPng, const QString& source, int code, const QString& target,
                          int& newWidth, int& newHeight)
 {
@@ -169,28 +183,7 @@ bool ObrocZdjecieDoPliku(bool asPng, const QString& source, int code, const QStr
     QImage picture = LoadPicture(source);
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
         return false;
-    switch (code) {
-    case Rotate90:
-        picture = picture.transformed(QTransform().rotate(90));
-        break;
-    case Rotate270:
-        picture = picture.transformed(QTransform().rotate(270));
-        break;
-    case Rotate180:
-        picture = picture.transformed(QTransform().rotate(180));
-        break;
-    case MirrorHorizontal:
-        picture = picture.mirrored(true, false);
-        break;
-    case MirrorVertical:
-        picture = picture.mirrored(false, true);
-        break;
-    case MirrorBoth:
-        picture = picture.mirrored(true, true);
-        break;
-    default: // 10 (mirrored twice) and every other code leave the pixels as they are
-        break;
-    }
+    picture = TurnPicture(picture, code);
     if (picture.isNull())
         return false;
     // Written through a temporary file: the target may be the source, and a

@@ -72,6 +72,8 @@ enum RotationCode : int {
     MirrorHorizontalTwice = 10,
 };
 
+// The picture turned or mirrored by the code (any other code: unchanged).
+QImage TurnPicture(const QImage& picture, int code);
 // Applies the code's rotation or mirroring and saves the picture to `target`
 // (which may be the source) as PNG with `asPng`, else as JPEG; any other code
 // only re-encodes. True with the new size once the file is written; false with

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QProcess>
@@ -18,8 +19,9 @@ namespace orma::test {
 
 // A local https server with a certificate made for the test alone (the
 // client under test trusts it only when told to): it answers every request
-// with the status, content type and body set for it, or stays silent, and
-// keeps the path of each request.
+// with the status, content type and body set for it (or, for a path listed
+// in `responses`, with that path's own answer), or stays silent, and keeps
+// the path of each request.
 class LocalHttpsServer
 {
 public:
@@ -48,16 +50,25 @@ public:
         QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, [this] {
             while (QTcpSocket* s = m_server.nextPendingConnection()) {
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    m_buffer += s->readAll();
-                    if (!m_buffer.contains("\r\n\r\n"))
+                    // Each connection gathers its own request.
+                    QByteArray buffer = s->property("request").toByteArray() + s->readAll();
+                    if (!buffer.contains("\r\n\r\n")) {
+                        s->setProperty("request", buffer);
                         return;
-                    const QByteArray line = m_buffer.left(m_buffer.indexOf("\r\n"));
-                    m_buffer.clear();
-                    requests << QString::fromLatin1(line.split(' ').value(1));
+                    }
+                    s->setProperty("request", QByteArray());
+                    const QByteArray line = buffer.left(buffer.indexOf("\r\n"));
+                    const QString path = QString::fromLatin1(line.split(' ').value(1));
+                    requests << path;
                     if (silent)
                         return;
-                    s->write("HTTP/1.1 " + status + "\r\nContent-Type: " + contentType + "\r\nContent-Length: " +
-                             QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    const auto own = responses.constFind(path);
+                    const Response r = own != responses.cend() ? *own : Response{status, contentType, body, {}};
+                    QByteArray head = "HTTP/1.1 " + r.status + "\r\nContent-Type: " + r.contentType +
+                                      "\r\nContent-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+                    for (const QByteArray& h : r.headers)
+                        head += h + "\r\n";
+                    s->write(head + "Connection: close\r\n\r\n" + r.body);
                     s->disconnectFromHost();
                 });
                 QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
@@ -72,17 +83,25 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     QSslCertificate certificate() const { return m_cert; }
 
+    struct Response
+    {
+        QByteArray status = "200 OK";
+        QByteArray contentType = "application/octet-stream";
+        QByteArray body;
+        QList<QByteArray> headers; // further header lines ("Location: ...")
+    };
+
     QByteArray status = "200 OK";
     QByteArray contentType = "text/plain";
     QByteArray body;
     bool silent = false;
     QStringList requests;
+    QHash<QString, Response> responses;
 
 private:
     QTemporaryDir m_dir;
     QSslServer m_server;
     QSslCertificate m_cert;
-    QByteArray m_buffer;
     bool m_ok = false;
 };
 

@@ -25,6 +25,8 @@
 #include "foundation/InterfaceTranslation.h"
 #include "foundation/Messages.h"
 #include "foundation/ui/MessageWindows.h"
+#include "commands/ui/MainWindowCommandHost.h"
+#include "media/ui/MediaWindows.h"
 #include "model/KVBaza.h"
 #include "platform/IniFile.h"
 #include "platform/ProcessSetup.h"
@@ -275,6 +277,16 @@ int main(int argc, char* argv[])
         TFormWydrukZakres::otworzPlik = [](const QString& path) { orma::desktop::PokazUtworzonyPlik(path); };
         TFormKonfiguratorNarzedzi konfiguratorNarzedzi(&mainWindow);
         TSelectFunkcja selectFunkcja(&mainWindow);
+        // The multimedia windows, for every editor's "Multimedia" and the
+        // picture viewer of the whole program; the main window's multimedia
+        // commands reach them through the commands' host.
+        InstallMediaWindows(&mainWindow);
+        MainWindowCommandHost::multimedia.edytujMultimedium = EdytujMultimediumZListy;
+        MainWindowCommandHost::multimedia.pokazMultimedium = [glowne = &mainWindow](int id) {
+            return PokazMultimedium(glowne, id);
+        };
+        MainWindowCommandHost::multimedia.aktualizujLacza = AktualizujLaczaOkno;
+        MainWindowCommandHost::multimedia.importWersjiStacjonarnej = ImportWersjiStacjonarnejOkno;
         // The tabs' commands, once every window they open exists.
         InstallMainWindowCommands(mainWindow);
         if (mainWindow.Konczenie())

@@ -5,6 +5,8 @@
 
 #include "commands/CommandHost.h"
 
+#include <functional>
+
 class TFormSlownikDrzew;
 
 class MainWindowCommandHost : public CommandHost
@@ -98,6 +100,40 @@ public:
     bool EdytujKomentarze(KVCommentList& lista, const QString& tytul) override;
     void Zapisz() override;
     void PokazKronike() override;
+
+    // ---- multimedia and group photos (defined in MultimediaWiring.cpp) ---------------
+    QStringList WybierzPlikiMultimediow() override;
+    int WierszListy(int lista, int id) const override;
+    int IdWiersza(int lista, int wiersz) const override;
+    bool ListaZgrupowana(int lista) const override;
+    QList<RaportItem> KolumnyListy(int lista) const override;
+    QString WybierzPlikZapisu(const QString& plik, const QString& filtr) override;
+    bool EdytujMultimedium(int idZdjecia, int wiersz, bool sasiedzi) override;
+    bool PokazMultimedium(int idZdjecia) override;
+    bool AktualizujLacza() override;
+    bool ImportWersjiStacjonarnej() override;
+    void ZakonczProgram() override;
+    void EdytujZdjecieGrupowe(int idZdjecia) override;
+    void OdswiezPowiazania() override;
+
+    // The multimedia windows, set by the program before the commands are
+    // installed; unset, their commands do nothing.
+    struct OknaMultimediow
+    {
+        // The item editor on an item of the list's row; refresh(list, id) is
+        // the list's refresh for the editor's walking (none: no walking).
+        std::function<bool(int idZdjecia, int wiersz, const std::function<void(int lista, int id)>& refresh)>
+            edytujMultimedium;
+        std::function<bool(int idZdjecia)> pokazMultimedium;
+        std::function<bool()> aktualizujLacza;
+        std::function<bool()> importWersjiStacjonarnej;
+        std::function<void(int idZdjecia)> edytujZdjecieGrupowe;
+    };
+    static inline OknaMultimediow multimedia;
+    // The file dialogs of the multimedia commands (tests answer them); the
+    // desktop's own unless set.
+    static inline std::function<QStringList()> wybierzPliki;
+    static inline std::function<QString(const QString& plik, const QString& filtr)> wybierzPlikZapisu;
 
 private:
     TFormSlownikDrzew& m_okno;

@@ -8,6 +8,7 @@
 #include "commands/ui/BulkEditCommands.h"
 #include "commands/ui/FilterSortCommands.h"
 #include "commands/ui/GraveCardMonographWiring.h"
+#include "commands/ui/MultimediaWiring.h"
 #include "commands/ui/RecordTabCommands.h"
 #include "commands/ui/PlacesMapAndLaunchers.h"
 #include "commands/ui/TreeCommandsWiring.h"
@@ -170,6 +171,9 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
     // ---- the places map and the launchers -------------------------------------------
     PodlaczMapeMiejsc(*c);
     PodlaczNarzedzia(*c);
+
+    // ---- multimedia and group photos --------------------------------------------------
+    PodlaczMultimedia(*c);
 
     return c;
 }

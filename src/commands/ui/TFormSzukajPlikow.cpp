@@ -179,6 +179,7 @@ TFormSzukajPlikow::TFormSzukajPlikow(QWidget* parent)
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { PoZaznaczeniu(); });
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { PoZaznaczeniu(); });
 
+    m_walk.extensions = orma::commands::DataFileExtensions();
     m_walk.folderEntered = [this](const QString& f) {
         LabelDir->setText(LabelDir->fontMetrics().elidedText(QDir::toNativeSeparators(f), Qt::ElideMiddle, 400));
     };

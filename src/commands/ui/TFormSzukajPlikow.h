@@ -8,7 +8,7 @@
 #include <QList>
 
 #include "commands/DataFileFinder.h"
-#include "commands/FileWalk.h"
+#include "platform/FileWalk.h"
 #include "foundation/ui/ProgramWindow.h"
 
 class QLabel;
@@ -92,7 +92,7 @@ private:
     int WybranyWiersz() const;
 
     FoundFilesModel* m_model = nullptr;
-    orma::commands::FileWalk m_walk;
+    FileWalk m_walk;
     int m_kolumna = 0;
     bool m_rosnaco = true;
     bool m_posortowane = false;

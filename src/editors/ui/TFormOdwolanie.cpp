@@ -367,10 +367,10 @@ void TFormOdwolanie::WybierzPlik(int tag, const QString& plik)
 
 void TFormOdwolanie::BitBtnSkanuj2Click(int tag)
 {
-    // The scanner window is not part of the program yet: the folder is
-    // checked and nothing more happens.
-    (void)tag;
-    CitationEditor::MoznaSkanowac();
+    if (WersjaPrzegladarki() || !CitationEditor::MoznaSkanowac())
+        return;
+    if (skanuj)
+        skanuj(this, tag);
 }
 
 void TFormOdwolanie::PrzyjmijSkan(int tag, const QString& plik)

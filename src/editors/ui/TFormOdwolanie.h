@@ -39,6 +39,9 @@ public:
     void ButtonPokazSkanClick(int tag);
     void ButtonUsunClick(int tag);
     void BitBtnSkanuj2Click(int tag);
+    // The scanner window for field 1 or 2 of the citation: it hands its
+    // file back through PrzyjmijSkan. Unset: "Skanuj" only checks the folder.
+    static inline std::function<void(TFormOdwolanie* okno, int tag)> skanuj;
     void WybierzPlik(int tag, const QString& plik); // a file chosen in the browse dialog
     void SpeedButton3Click();
     void FormActivate() override;

@@ -161,8 +161,17 @@ void TFormZrodlo::ButtonZapiszClick(bool przycisk)
 
 void TFormZrodlo::BitBtn1zdClick()
 {
-    // The multimedia window is not part of the program yet: the button keeps
-    // its caption and state and opens nothing.
+    TZrodlo* z = m_editor.Zrodlo;
+    if (!z || !edytujMultimedia)
+        return;
+    IdList ids = z->Zdjecia;
+    int domyslne = z->IdDomyslne;
+    if (!edytujMultimedia(this, z->Nazwa, ids, z->ID, domyslne))
+        return;
+    z->Zdjecia = ids;
+    z->IdDomyslne = domyslne;
+    m_editor.PoZmianieMultimediow();
+    BitBtn1zd->setText(SourceEditor::PodpisMultimediow(*z));
 }
 
 void TFormZrodlo::FormActivate()

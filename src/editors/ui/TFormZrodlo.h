@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/IdLists.h"
+
 #include <array>
 #include <functional>
 
@@ -41,6 +43,12 @@ public:
 
     QComboBox* AdvComboBoxTyp = nullptr;
     QPushButton* BitBtn1zd = nullptr;
+
+    // The multimedia window on the source (title, ids, owner kind 6, default
+    // picture); true when it changed them. Unset: the button opens nothing.
+    static inline std::function<bool(QWidget* parent, const QString& tytul, IdList& ids, int idObiektu,
+                                     int& domyslne)>
+        edytujMultimedia;
 
 protected:
     RecordEditorSkeleton& Szkielet() override { return m_editor.Szkielet; }

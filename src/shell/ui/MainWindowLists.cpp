@@ -1090,6 +1090,11 @@ void TFormSlownikDrzew::PageControl1Change()
     KVBaza& b = ProgramDatabase();
     if (lista == ListaRodzaj::Widoki && b.ZmianyWidokow)
         OdswiezListeDrzew(m_idWidoku, true);
+    // Items added, renamed or relinked by the editors' multimedia windows.
+    if (lista == ListaRodzaj::Zdjecia && b.ZmianyMultimediow) {
+        b.ZmianyMultimediow = false;
+        OdswiezListeMultimediow(m_idZdjecia, true);
+    }
     // Place names changed by an import or an editor reach the dictionary
     // when the places are looked at.
     if (lista == ListaRodzaj::Miejsca && b.RebuildMiejscaIfStale())

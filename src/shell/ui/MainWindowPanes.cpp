@@ -401,8 +401,15 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnOdwiezWidokiInfo", tr("&Odśwież"), false);
         break;
     case ListaRodzaj::Zdjecia:
+        // The multimedia commands enable the buttons that need no selection.
+        NowyPrzycisk(p, bar, "BitBtDodajMultimedia", tr("&Dodaj  (Ins)"), false)->setVisible(!WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "BitBtnEdytujZdjecie", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
         NowyPrzycisk(p, bar, "BitBtnPokazObiekt", tr("&Pokaż  (F8)"), false);
+        bar->addSpacing(20);
+        NowyPrzycisk(p, bar, "SpeedButton35", tr("Lista [CSV] ..."), false)->setToolTip(tr("Raporty i zestawienia"));
+        NowyPrzycisk(p, bar, "SpeedButton33", tr("Lista [PDF] ..."), false)->setToolTip(tr("Raporty i zestawienia"));
+        NowyPrzycisk(p, bar, "SpeedButton12", tr("Aktualizuj atrybuty (Dotyczy i Dotyczy opis)"), false)
+            ->setVisible(!WersjaPrzegladarki());
         break;
     case ListaRodzaj::Zrodla: {
         NowyPrzycisk(p, bar, "Dodajzrodlo", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki())

@@ -545,6 +545,10 @@ public:
     // Whether a command takes the item of that name; items nobody takes stay
     // disabled.
     static inline std::function<bool(const QString& item)> polecenieListyDostepne;
+    // The categories of the list popup's "Dodaj do kategorii" and the command
+    // of one of them (list number, category); set by the commands' library.
+    static inline std::function<QStringList()> kategorieMultimediow;
+    static inline std::function<void(int lista, const QString& kategoria)> dodajDoKategorii;
     // ---- the record editors' entries --------------------------------------------
     // Set by the record editors at program start; unset, their commands stay
     // disabled.

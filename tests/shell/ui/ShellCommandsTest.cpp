@@ -13,6 +13,7 @@
 #include "model/TDaneOsoby.h"
 #include "model/TMiejsce.h"
 #include "model/TZdjecie.h"
+#include "shell/RecordLists.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "shell/ProgramFolders.h"
@@ -395,6 +396,48 @@ TEST_F(ShellCommands, KeysOfTheMainWindow)
     EXPECT_EQ(w.Akcja(QStringLiteral("Odswież"))->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(w.Akcja(QStringLiteral("Odśwież i uwzględnij sortowanie"))->shortcut(), QKeySequence(Qt::Key_F6));
     gDataFilePath.clear();
+}
+
+TEST_F(ShellCommands, F8OnTheMultimediaTabShowsThePictureAndTheTabTakesNewItemsWhenShown)
+{
+    QList<int> pokazane;
+    int symbole = 0;
+    TFormSlownikDrzew::symbolPicker = [&](QWidget*) { ++symbole; };
+    TFormSlownikDrzew::multimediaViewer = [&](int id) { pokazane << id; };
+    TFormSlownikDrzew& w = Start();
+    auto* z = new TZdjecie;
+    z->ID = 7;
+    z->Plik = QStringLiteral("/x/a.jpg");
+    ProgramDatabase().AddZdjecie(z);
+    w.OdswiezWszystkieListy();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    const auto f8 = [](QWidget* cel) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+        QApplication::sendEvent(cel, &e);
+    };
+    w.Widoki1Click(3);
+    w.OdswiezListeMultimediow(7, true);
+    w.ListaWgIndeksu(1)->setFocus();
+    f8(w.ListaWgIndeksu(1));
+    EXPECT_EQ(pokazane, QList<int>{7});
+    EXPECT_EQ(symbole, 0);
+    w.Widoki1Click(1);
+    w.ListaWgIndeksu(2)->setFocus();
+    f8(w.ListaWgIndeksu(2));
+    EXPECT_EQ(symbole, 1);
+
+    // Items the editors added while another tab was shown come in when the
+    // multimedia tab is shown again.
+    auto* nowe = new TZdjecie;
+    nowe->ID = 8;
+    ProgramDatabase().AddZdjecie(nowe);
+    nowe->SetPlik(QStringLiteral("/x/b.jpg"));
+    w.Widoki1Click(3);
+    EXPECT_EQ(w.ModelListy(1)->rowCount(), 2);
+    EXPECT_FALSE(ProgramDatabase().ZmianyMultimediow);
+    TFormSlownikDrzew::symbolPicker = {};
+    TFormSlownikDrzew::multimediaViewer = {};
 }
 
 TEST_F(ShellCommands, DateFormats)

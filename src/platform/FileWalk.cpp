@@ -1,8 +1,6 @@
-#include "commands/FileWalk.h"
+#include "platform/FileWalk.h"
 
 #include <QDir>
-
-namespace orma::commands {
 
 bool FileWalk::done()
 {
@@ -47,4 +45,3 @@ void FileWalk::Walk(const QString& folder, const QString& mask, bool recursive)
         entryDone();
 }
 
-} // namespace orma::commands

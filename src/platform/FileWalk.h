@@ -1,7 +1,8 @@
 #pragma once
 
-// The walk over a folder tree that lists the program's data files: for the
-// data-file finder and for tidying the monographs folder.
+// The walk over a folder tree that lists regular files, folder by folder:
+// the data-file finder, the tidying of the monographs folder and the index of
+// the media relink use it.
 
 #include <QFileInfo>
 #include <QString>
@@ -9,16 +10,12 @@
 
 #include <functional>
 
-namespace orma::commands {
-
 class FileWalk
 {
 public:
     // The extensions (without the dot) a listed file must end with, compared
-    // without regard to letter case: the data files of every generation and
-    // the monographs. A name that only matches the mask ("a.kv.bak") is no
-    // data file.
-    QStringList extensions{QStringLiteral("kv"), QStringLiteral("kv8"), QStringLiteral("rvf")};
+    // without regard to letter case; empty lists every file the mask admits.
+    QStringList extensions;
 
     // Told when the walk enters a folder (its path ends with "/").
     std::function<void(const QString& folder)> folderEntered;
@@ -30,10 +27,11 @@ public:
 
     // Lists the regular files of the folder whose names match the mask
     // (wildcards, letter case ignored) and have one of the extensions, then,
-    // when recursive, walks each subfolder the same way, depth first.
-    // Symbolic links are never followed nor listed, so a link back up the
-    // tree cannot make the walk endless. Folders that cannot be read are
-    // passed over. Returns at once while a stop is requested.
+    // when recursive, walks each subfolder the same way, depth first: a
+    // folder's own files come before those of its subfolders. Symbolic links
+    // are never followed nor listed, so a link back up the tree cannot make
+    // the walk endless. Folders that cannot be read are passed over. Returns
+    // at once while a stop is requested.
     void Walk(const QString& folder, const QString& mask, bool recursive);
 
     void RequestStop() { m_stop = true; }
@@ -44,5 +42,3 @@ private:
     bool done();
     bool m_stop = false;
 };
-
-} // namespace orma::commands

@@ -1,19 +1,15 @@
-// The walk over a folder tree that finds the data files, and the finder's
-// row texts and order.
+// The walk over a folder tree: regular files in the order the folders are
+// entered, no links followed, an optional extension filter and a stop.
 
 #include <gtest/gtest.h>
 
-#include "commands/DataFileFinder.h"
-#include "commands/FileWalk.h"
+#include "platform/FileWalk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimeZone>
 
 #include <sys/stat.h>
-
-using namespace orma::commands;
 
 namespace {
 
@@ -55,6 +51,7 @@ protected:
 TEST_F(FileWalkTest, ListsDataFilesOfAnyCaseFolderFirstAndFollowsNoLinks)
 {
     FileWalk w;
+    w.extensions = {QStringLiteral("kv"), QStringLiteral("kv8"), QStringLiteral("rvf")};
     QStringList folders;
     w.folderEntered = [&](const QString& f) { folders << f; };
     const QStringList found = walk(w, QStringLiteral("*.kv*"), true);
@@ -73,6 +70,7 @@ TEST_F(FileWalkTest, ListsDataFilesOfAnyCaseFolderFirstAndFollowsNoLinks)
 TEST_F(FileWalkTest, AStopRequestEndsTheWalkAtTheNextEntry)
 {
     FileWalk w;
+    w.extensions = {QStringLiteral("kv"), QStringLiteral("kv8"), QStringLiteral("rvf")};
     int found = 0;
     w.fileFound = [&](const QFileInfo&) {
         // "Stop" pressed while the first file is listed.
@@ -90,33 +88,13 @@ TEST_F(FileWalkTest, AStopRequestEndsTheWalkAtTheNextEntry)
     EXPECT_EQ(found, 4);
 }
 
-TEST(DataFileFinderRows, SizesInKibibytesRoundedUp)
+TEST_F(FileWalkTest, WithoutAnExtensionFilterEveryRegularFileIsListedAndNoFolder)
 {
-    const struct {
-        qint64 bytes;
-        const char* text;
-    } cases[] = {{0, "0 K"},
-                 {1, "1 K"},
-                 {1024, "1 K"},
-                 {1025, "2 K"},
-                 {qint64(4) * 1024 * 1024 * 1024 - 1, "4194304 K"},
-                 {qint64(4) * 1024 * 1024 * 1024 + 512, "4194304.5 K"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(FileSizeText(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
-}
-
-TEST(DataFileFinderRows, TimesInUtcAndTheColumnsSortAsTheyShould)
-{
-    const QDateTime t(QDate(2024, 3, 5), QTime(7, 9), Qt::UTC);
-    EXPECT_EQ(FileTimeText(t), QStringLiteral("05-03-2024 07:09"));
-    EXPECT_EQ(FileTimeKey(t), QStringLiteral("202403050709"));
-    // The same moment seen from another zone reads the same.
-    EXPECT_EQ(FileTimeText(t.toTimeZone(QTimeZone(QByteArrayLiteral("Europe/Warsaw")))), QStringLiteral("05-03-2024 07:09"));
-
-    FoundDataFile a{QStringLiteral("/x/B.kv"), 9, t, t.addDays(2)};
-    FoundDataFile b{QStringLiteral("/x/a.kv"), 10, t.addDays(1), t};
-    EXPECT_GT(CompareFoundFiles(a, b, 0), 0); // letter case does not count
-    EXPECT_LT(CompareFoundFiles(a, b, 1), 0); // 9 bytes before 10, as numbers
-    EXPECT_LT(CompareFoundFiles(a, b, 2), 0);
-    EXPECT_GT(CompareFoundFiles(a, b, 3), 0);
+    FileWalk w;
+    QStringList found = walk(w, QStringLiteral("*"), true);
+    found.sort();
+    // The pipe, the two links and the folders are no files of the walk.
+    EXPECT_EQ(found, (QStringList{QStringLiteral("B.KV8"), QStringLiteral("a.kv"), QStringLiteral("a.kv.bak"),
+                                  QStringLiteral("sub/c.rvf"), QStringLiteral("sub/d.txt"),
+                                  QStringLiteral("sub/deep/e.kv")}));
 }
