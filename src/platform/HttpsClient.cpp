@@ -15,13 +15,14 @@
 
 namespace {
 
-// Errors of the network and proxy layers, and a reply cut short: no whole
-// reply came. The content and server errors (a 404, a 500) come with a reply.
+// Errors of the network and proxy layers (a reply cut short among them) and
+// a reply that is no HTTP: no whole reply came. The errors Qt gives for an
+// HTTP status (a 400 is an "invalid operation", a 404 "content not found",
+// a 500 a server error) come with a reply.
 bool transportError(QNetworkReply::NetworkError e)
 {
     return (e >= QNetworkReply::ConnectionRefusedError && e < QNetworkReply::ContentAccessDenied) ||
-           e == QNetworkReply::ProtocolFailure || e == QNetworkReply::ProtocolUnknownError ||
-           e == QNetworkReply::ProtocolInvalidOperationError || e == QNetworkReply::UnknownNetworkError;
+           e == QNetworkReply::ProtocolFailure || e == QNetworkReply::ProtocolUnknownError;
 }
 
 // A name or file name inside the quotes of a part's Content-Disposition:

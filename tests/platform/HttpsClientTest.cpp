@@ -85,6 +85,7 @@ TEST_F(HttpsClientTest, OnlyAWholeReplyCountsAsOne)
         bool replied;
         int status;
     } cases[] = {
+        {"400", {"400 Bad Request", "application/json", R"({"status":"ERROR"})", {}, 0, -1, false}, true, 400},
         {"404", {"404 Not Found", "application/json", R"({"status":"ERROR"})", {}, 0, -1, false}, true, 404},
         {"500", {"500 Internal Server Error", "text/html", "<p>x</p>", {}, 0, -1, false}, true, 500},
         {"cut", {"200 OK", "application/json", R"({"status":"OK","msg":"long"})", {}, 0, 5, false}, false, 200},
