@@ -20,6 +20,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
+#include <optional>
+
 namespace orma::test {
 
 // A local https server with a certificate made for the test alone (the
@@ -27,7 +30,8 @@ namespace orma::test {
 // whole (headers and the body its Content-Length announces), keeps it with
 // its form or multipart fields and files parsed, and answers it: by the next
 // answer of `script` when one is queued, else by the answer set for its path
-// in `responses`, else by the default (status, content type and body), or
+// in `responses`, else by `handler` when it gives one (a service of the
+// test's own), else by the default (status, content type and body), or
 // not at all while `silent`. An answer can come late, be cut short after part
 // of its body, or be a connection closed without a word.
 class LocalHttpsServer
@@ -147,6 +151,7 @@ public:
     QList<Request> received;
     QList<Response> script;
     QHash<QString, Response> responses;
+    std::function<std::optional<Response>(const Request&)> handler;
 
 private:
     void readFrom(QTcpSocket* s)
@@ -189,6 +194,8 @@ private:
             r = script.takeFirst();
         else if (const auto own = responses.constFind(received.last().path); own != responses.cend())
             r = *own;
+        else if (const std::optional<Response> h = handler ? handler(received.last()) : std::nullopt)
+            r = *h;
         else
             r = Response{status, contentType, body, {}, 0, -1, false};
         QPointer<QTcpSocket> socket(s);

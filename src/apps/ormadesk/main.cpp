@@ -6,6 +6,7 @@
 
 #include "chart/TrybWyjscia.h"
 #include "commands/ui/MainWindowCommands.h"
+#include "commands/ui/OnlineWiring.h"
 #include "datafile/TDM.h"
 #include "editors/Geocoding.h"
 #include "editors/UnionEditor.h"
@@ -28,6 +29,10 @@
 #include "commands/ui/MainWindowCommandHost.h"
 #include "media/ui/MediaWindows.h"
 #include "model/KVBaza.h"
+#include "online/BackupOnline.h"
+#include "online/ui/OnlineWindows.h"
+#include "online/ui/TBackupOnlineForm.h"
+#include "online/ui/TFormZlecenieWydruku.h"
 #include "platform/IniFile.h"
 #include "platform/ProcessSetup.h"
 #include "reports/ReportCanvas.h"
@@ -287,6 +292,18 @@ int main(int argc, char* argv[])
         };
         MainWindowCommandHost::multimedia.aktualizujLacza = AktualizujLaczaOkno;
         MainWindowCommandHost::multimedia.importWersjiStacjonarnej = ImportWersjiStacjonarnejOkno;
+        // The online windows, made once: the backup window for the main
+        // window's online commands, the print order for the print dialog's
+        // "Zamów wydruk".
+        InstallOnlineWindows(&mainWindow);
+        OknaOnlineProgramu().kopia = &OknoKopiiOnline();
+        OknaOnlineProgramu().pokazKopie = [] {
+            if (TBackupOnlineForm* okno = TBackupOnlineForm::instance())
+                okno->exec();
+        };
+        TFormWydrukZakres::zamowienieWydruku = [](const QString& plik, int dlugoscCm) {
+            TFormZlecenieWydruku::Pokaz(plik, dlugoscCm);
+        };
         // The tabs' commands, once every window they open exists.
         InstallMainWindowCommands(mainWindow);
         if (mainWindow.Konczenie())
