@@ -306,6 +306,9 @@ bool BackupOnline::SetDataFile(const QString& path, const QString& defaultName, 
     dataFilePath.clear();
     lastCopyKey.clear();
     dataFileSizeMB = 0;
+    // No file at all is no damaged file: the tab says "Brak pliku".
+    if (!QFileInfo(path).isFile())
+        return false;
     pugi::xml_document doc;
     const pugi::xml_parse_result r = doc.load_file(QFile::encodeName(path).constData());
     if (!r) {
