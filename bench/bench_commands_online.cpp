@@ -184,8 +184,10 @@ void BM_Wyslanie1000Plikow(benchmark::State& state)
         okno.FormActivate();
         state.ResumeTiming();
         okno.ButtonTworzKopieClick();
-        if (okno.log.last() != QLatin1String("Operacja została zakończona poprawnie")) {
-            state.SkipWithError("the copy failed");
+        if (okno.log.last() != QStringLiteral("Operacja została zakończona poprawnie")) {
+            static std::string last;
+            last = "the copy failed: " + okno.log.join(QLatin1Char('|')).right(400).toStdString();
+            state.SkipWithError(last.c_str());
             break;
         }
     }

@@ -156,8 +156,12 @@ public:
 private:
     void readFrom(QTcpSocket* s)
     {
-        // Each connection gathers its own request.
-        QByteArray buffer = s->property("request").toByteArray() + s->readAll();
+        // Each connection gathers its own request. The property lets go of
+        // its share first, so that a large body grows in place rather than
+        // being copied whole on every chunk.
+        QByteArray buffer = s->property("request").toByteArray();
+        s->setProperty("request", QVariant());
+        buffer += s->readAll();
         for (;;) {
             const int headEnd = buffer.indexOf("\r\n\r\n");
             if (headEnd < 0)
