@@ -88,8 +88,9 @@ QString TekstJson(const QJsonObject& obiekt, const QString& sciezka)
         return v.toString();
     case QJsonValue::Double: {
         const double d = v.toDouble();
-        // Whole numbers as their digits, without an exponent or ".0".
-        if (d == static_cast<double>(static_cast<qint64>(d)) && d > -9.0e15 && d < 9.0e15)
+        // Whole numbers as their digits, without an exponent or ".0"; the
+        // range is checked first, as a number beyond 64 bits has no cast.
+        if (d > -9.0e15 && d < 9.0e15 && d == static_cast<double>(static_cast<qint64>(d)))
             return QString::number(static_cast<qint64>(d));
         return QString::number(d, 'g', 17);
     }

@@ -53,6 +53,26 @@ TEST(UTILStrStrListTest, PairsInKeyOrderAndQuietEdges)
                                    QStringLiteral("Wysylka"), QStringLiteral("action")}));
 }
 
+// A service's figures come as numbers or as texts: numbers read as their
+// digits, and one too large for a whole number still reads (it once made an
+// undefined conversion).
+TEST(TekstJsonTest, NumbersAndTextsOfAReply)
+{
+    using namespace orma::online;
+    const QJsonObject json = ObiektJson(QByteArrayLiteral(
+        R"({"a":{"count":4,"size":"1.5","big":1e300,"neg":-7,"half":2.5,"yes":true,"none":null}})"));
+    const struct
+    {
+        const char* sciezka;
+        const char* tekst;
+    } przypadki[] = {
+        {"a.count", "4"}, {"a.size", "1.5"}, {"a.big", "1.0000000000000001e+300"}, {"a.neg", "-7"},
+        {"a.half", "2.5"}, {"a.yes", "true"}, {"a.none", ""}, {"a.missing", ""}, {"a.count.deeper", ""},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(TekstJson(json, QString::fromLatin1(p.sciezka)), QString::fromLatin1(p.tekst)) << p.sciezka;
+}
+
 TEST_F(HttpManagerTest, EachAnswerLeavesItsStatusAndMessage)
 {
     http.KluczeOdpowiedzi.Add(QStringLiteral("Tuba"), QString());
