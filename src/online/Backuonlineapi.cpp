@@ -227,13 +227,19 @@ bool Backuonlineapi::BackupApiGetAccountInfo(const QString& email, const QString
                                                 {QStringLiteral("token"), token}}));
     if (!wynikJson(r, Forma::Formularz) && (!r.replied || r.status != 200 || BackupApiLastStatus == QLatin1String("ERROR")))
         return false;
-    const QJsonObject json = ObiektJson(r.body);
-    BackupApiAccount.maxSize = TekstJson(json, QStringLiteral("account.account_maxsize"));
-    BackupApiAccount.fileLimit = TekstJson(json, QStringLiteral("account.account_filelimit"));
-    BackupApiAccount.created = TekstJson(json, QStringLiteral("account.account_create"));
-    BackupApiAccount.maxDbFiles = TekstJson(json, QStringLiteral("account.account_max_db_files_num"));
-    BackupApiAccount.count = TekstJson(json, QStringLiteral("account.count"));
-    BackupApiAccount.size = TekstJson(json, QStringLiteral("account.size"));
+    BackupApiReadAccount(ObiektJson(r.body), BackupApiAccount, files);
+    return BackupApiLastStatus == QLatin1String("OK");
+}
+
+void Backuonlineapi::BackupApiReadAccount(const QJsonObject& json, BackupApiAccountInfo& account,
+                                          BackupServiceFiles& files)
+{
+    account.maxSize = TekstJson(json, QStringLiteral("account.account_maxsize"));
+    account.fileLimit = TekstJson(json, QStringLiteral("account.account_filelimit"));
+    account.created = TekstJson(json, QStringLiteral("account.account_create"));
+    account.maxDbFiles = TekstJson(json, QStringLiteral("account.account_max_db_files_num"));
+    account.count = TekstJson(json, QStringLiteral("account.count"));
+    account.size = TekstJson(json, QStringLiteral("account.size"));
     for (const QJsonValue& v : TablicaJson(json, QStringLiteral("account.items"))) {
         const QJsonObject item = v.toObject();
         bool liczba = false;
@@ -243,7 +249,6 @@ bool Backuonlineapi::BackupApiGetAccountInfo(const QString& email, const QString
         files.Add(TekstJson(item, QStringLiteral("name")),
                   BackupFileInfo(rozmiar, QString(), TekstJson(item, QStringLiteral("modifytime"))));
     }
-    return BackupApiLastStatus == QLatin1String("OK");
 }
 
 bool Backuonlineapi::zapiszOdszyfrowany(const QString& plain, const QString& path)

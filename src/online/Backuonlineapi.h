@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QSslCertificate>
@@ -136,6 +137,9 @@ public:
     // cannot be read back.
     bool BackupApiCryptFile(bool encrypt, const QString& inputPath, const QString& outputPath,
                             const QString& password);
+
+    // The figures and the files of an "account_info" reply (the files appended).
+    static void BackupApiReadAccount(const QJsonObject& reply, BackupApiAccountInfo& account, BackupServiceFiles& files);
 
     static QString BackupApiBase64Encode(const QString& text);
     static QString BackupApiBase64Decode(const QString& text);

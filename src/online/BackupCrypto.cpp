@@ -21,7 +21,6 @@ const QByteArray NaglowekKopiiV2 = QByteArrayLiteral("ORMBK2");
 namespace {
 
 constexpr int Wersja = 2;
-constexpr int Log2N = 15;
 constexpr int R = 8;
 constexpr int P = 1;
 constexpr int DlugoscSoli = 16;
@@ -95,8 +94,9 @@ bool rowne(const QByteArray& a, const QByteArray& b)
 
 } // namespace
 
-SzyfrKopii::SzyfrKopii(const QString& haslo)
+SzyfrKopii::SzyfrKopii(const QString& haslo, int koszt)
     : m_haslo(haslo)
+    , m_koszt(koszt)
 {
 }
 
@@ -105,7 +105,7 @@ bool SzyfrKopii::NowaKopia()
     QByteArray sol;
     if (!losowe(sol, DlugoscSoli))
         return false;
-    const QByteArray klucz = scrypt(m_haslo, sol, Log2N, R, P);
+    const QByteArray klucz = scrypt(m_haslo, sol, m_koszt, R, P);
     if (klucz.isEmpty())
         return false;
     m_sol = sol;
@@ -125,7 +125,7 @@ bool SzyfrKopii::Zaszyfruj(QIODevice& in, QByteArray& out)
         return false;
     QByteArray naglowek = NaglowekKopiiV2;
     naglowek += char(Wersja);
-    naglowek += char(Log2N);
+    naglowek += char(m_koszt);
     naglowek += char(R);
     naglowek += char(P);
     naglowek += m_sol;

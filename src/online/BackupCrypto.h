@@ -43,7 +43,9 @@ enum class WynikOdszyfrowania {
 class SzyfrKopii
 {
 public:
-    explicit SzyfrKopii(const QString& haslo);
+    // koszt: log2 of scrypt's N for the files written (the seeds of the
+    // fuzzer use a cheap one; the program always writes 15).
+    explicit SzyfrKopii(const QString& haslo, int koszt = 15);
 
     // A new copy run: a fresh salt and its key (derived here, once). False
     // when no key can be had (the system's random source failed).
@@ -64,6 +66,7 @@ private:
     WynikOdszyfrowania odszyfrujV1(QIODevice& in, QIODevice& out);
 
     QString m_haslo;
+    int m_koszt;
     QByteArray m_sol;
     QByteArray m_klucz;
     // Keys already derived for the salts and costs met while reading.
