@@ -9,6 +9,65 @@
     </message>
 </context>
 <context>
+    <name>Backuonlineapi</name>
+    <message>
+        <source>Błąd połączenia z serwerem!</source>
+        <translation>Cannot connect to the server!</translation>
+    </message>
+    <message>
+        <source>Błąd połączenia z serwerem! Spróbuj ponownie.</source>
+        <translation>Cannot connect to the server! Please try again.</translation>
+    </message>
+    <message>
+        <source>Wewnętrzny błąd serwera!</source>
+        <translation>Internal server error!</translation>
+    </message>
+    <message>
+        <source>Niepoprawne hasło!</source>
+        <translation>Wrong password!</translation>
+    </message>
+    <message>
+        <source>Plik kopii jest uszkodzony.</source>
+        <translation>The copy&apos;s file is damaged.</translation>
+    </message>
+    <message>
+        <source>Operacja została przerwana.</source>
+        <translation>The operation was stopped.</translation>
+    </message>
+    <message>
+        <source>Plik nie został pobrany: Kod błędu: </source>
+        <translation>The file was not downloaded: error code: </translation>
+    </message>
+    <message>
+        <source>Nie można pobrać pliku z serwera!</source>
+        <translation>Cannot download the file from the server!</translation>
+    </message>
+    <message>
+        <source>Plik został pobrany</source>
+        <translation>The file has been downloaded</translation>
+    </message>
+    <message>
+        <source>Plik został pobrany ale nie można było go zapisać jako: </source>
+        <translation>The file was downloaded but could not be saved as: </translation>
+    </message>
+    <message>
+        <source>Plik został pobrany do folderu na pliki multimedialne jako: </source>
+        <translation>The file was downloaded into the multimedia folder as: </translation>
+    </message>
+    <message>
+        <source>Plik nie został pobrany. Zbyt wiele różnych plików o takiej samej nazwie w folderze: </source>
+        <translation>The file was not downloaded. Too many different files of the same name in the folder: </translation>
+    </message>
+    <message>
+        <source>Plik już jest na serwerze!</source>
+        <translation>The file is already on the server!</translation>
+    </message>
+    <message>
+        <source>Nie można zaszyfrować pliku!</source>
+        <translation>Cannot encrypt the file!</translation>
+    </message>
+</context>
+<context>
     <name>ChildrenModel</name>
     <message>
         <source>LP</source>
@@ -442,6 +501,17 @@
     <message>
         <source>Nie można zapisać listy pominiętych wartości w pliku: %1</source>
         <translation>Cannot write the list of values not taken to the file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Http_manager</name>
+    <message>
+        <source>Błąd połączenia z serwerem!</source>
+        <translation>Cannot connect to the server!</translation>
+    </message>
+    <message>
+        <source>Nie można wczytać pliku!</source>
+        <translation>Cannot read the file!</translation>
     </message>
 </context>
 <context>
@@ -938,6 +1008,269 @@ Delete these files?</translation>
     <message>
         <source>Dzieci (%1)</source>
         <translation>Children (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TBackupOnlineForm</name>
+    <message>
+        <source>Operacja została przerwana.</source>
+        <translation>The operation was stopped.</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas wykonywania operacji.</source>
+        <translation>An error occurred during the operation.</translation>
+    </message>
+    <message>
+        <source>Operacja została zakończona poprawnie</source>
+        <translation>The operation completed successfully</translation>
+    </message>
+    <message>
+        <source>Błędne dane konta lub konto nie zostało utworzone!</source>
+        <translation>Wrong account data, or the account has not been created!</translation>
+    </message>
+    <message>
+        <source>Kod bazy danych musi być 3 znakowy!!!</source>
+        <translation>The database code must be 3 characters long!!!</translation>
+    </message>
+    <message>
+        <source>Sprawdź ustawienia na formularzu: [Dane konta]</source>
+        <translation>Check the settings in the form: [Account data]</translation>
+    </message>
+    <message>
+        <source>dzisiaj</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <source>wczoraj</source>
+        <translation>yesterday</translation>
+    </message>
+    <message>
+        <source>(%1 dni temu)</source>
+        <translation>(%1 days ago)</translation>
+    </message>
+    <message>
+        <source>Brak pliku</source>
+        <translation>No file</translation>
+    </message>
+    <message>
+        <source>nie może zawierać żadnego z następujących znaków: </source>
+        <translation>may not contain any of the following characters: </translation>
+    </message>
+    <message>
+        <source>Podaj nazwę kopii!</source>
+        <translation>Enter the name of the copy!</translation>
+    </message>
+    <message>
+        <source>Pole [Nazwa kopii]</source>
+        <translation>The field [Copy name]</translation>
+    </message>
+    <message>
+        <source>Pole [Uwagi]</source>
+        <translation>The field [Notes]</translation>
+    </message>
+    <message>
+        <source>Rozpoczęto tworzenie kopii online</source>
+        <translation>Making the online copy started</translation>
+    </message>
+    <message>
+        <source>Pominięto plik zbyt duży do wysłania (%1 MB)</source>
+        <translation>Left out a file too large to send (%1 MB)</translation>
+    </message>
+    <message>
+        <source>Plik %1 / %2</source>
+        <translation>File %1 / %2</translation>
+    </message>
+    <message>
+        <source>Plik z danymi</source>
+        <translation>Data file</translation>
+    </message>
+    <message>
+        <source>Operacja została zakończona, ale pominięto pliki zbyt duże do wysłania: %1</source>
+        <translation>The operation completed, but files too large to send were left out: %1</translation>
+    </message>
+    <message>
+        <source>Czy chcesz wczytać dane z wybranej kopii [</source>
+        <translation>Do you want to load the data from the chosen copy [</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas pobierania bazy danych [</source>
+        <translation>An error occurred while downloading the database [</translation>
+    </message>
+    <message>
+        <source>Czy chcesz usunąć wszystkie zaznaczone kopie [%1]</source>
+        <translation>Do you want to delete all the selected copies [%1]</translation>
+    </message>
+    <message>
+        <source>Wystąpił błąd podczas usuwania pliku [</source>
+        <translation>An error occurred while deleting the file [</translation>
+    </message>
+    <message>
+        <source>Plik zotał usunięty [</source>
+        <translation>The file has been deleted [</translation>
+    </message>
+    <message>
+        <source>do pobrania</source>
+        <translation>to download</translation>
+    </message>
+    <message>
+        <source>brak kopii na serwerze</source>
+        <translation>no copy on the server</translation>
+    </message>
+    <message>
+        <source>Na dysku są pliki z inną zawartością niż zapisana w danych (%1). Czy zastąpić je plikami z kopii online?
+
+Tak - zastąp je, Nie - pobierz tylko brakujące pliki.</source>
+        <translation>There are files on the disk whose content differs from what the data recorded (%1). Replace them with the files of the online copy?
+
+Yes - replace them, No - download only the missing files.</translation>
+    </message>
+    <message>
+        <source>Rozpoczęto odtwarzanie plików z kopii online</source>
+        <translation>Restoring files from the online copy started</translation>
+    </message>
+    <message>
+        <source>Brak kopii pliku na serwerze</source>
+        <translation>No copy of the file on the server</translation>
+    </message>
+    <message>
+        <source>Pominięto: plik jest na dysku</source>
+        <translation>Skipped: the file is on the disk</translation>
+    </message>
+    <message>
+        <source>Pełna kopia danych - chmura Korvex</source>
+        <translation>Full data copy - Korvex cloud</translation>
+    </message>
+    <message>
+        <source>optymalizuj zajętość konta</source>
+        <translation>optimise the account&apos;s space</translation>
+    </message>
+    <message>
+        <source>[brak]</source>
+        <translation>[none]</translation>
+    </message>
+    <message>
+        <source>Edytuj dane konta...</source>
+        <translation>Edit account data...</translation>
+    </message>
+    <message>
+        <source>Zajętość konta:</source>
+        <translation>Account space used:</translation>
+    </message>
+    <message>
+        <source>Liczba wszystkich plików:</source>
+        <translation>Number of all files:</translation>
+    </message>
+    <message>
+        <source>Liczba plików z danymi:</source>
+        <translation>Number of data files:</translation>
+    </message>
+    <message>
+        <source>Adres konta:</source>
+        <translation>Account address:</translation>
+    </message>
+    <message>
+        <source>Data ostatniej kopii:</source>
+        <translation>Date of the last copy:</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku danych:</source>
+        <translation>Data file name:</translation>
+    </message>
+    <message>
+        <source>Liczba plików multimedialnych:</source>
+        <translation>Number of multimedia files:</translation>
+    </message>
+    <message>
+        <source>Liczba plików multimedialnych do wysłania:</source>
+        <translation>Number of multimedia files to send:</translation>
+    </message>
+    <message>
+        <source>Liczba brakujących plików:</source>
+        <translation>Number of missing files:</translation>
+    </message>
+    <message>
+        <source> Opcje </source>
+        <translation> Options </translation>
+    </message>
+    <message>
+        <source>Pomiń pliki multimedialne większe niż 10 MB</source>
+        <translation>Skip multimedia files larger than 10 MB</translation>
+    </message>
+    <message>
+        <source>Nazwa kopii</source>
+        <translation>Copy name</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Utwórz kopię</source>
+        <translation>Make the copy</translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Data utworzenia</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Rozmiar [KB]</source>
+        <translation>Size [KB]</translation>
+    </message>
+    <message>
+        <source>Odtwórz dane</source>
+        <translation>Restore data</translation>
+    </message>
+    <message>
+        <source>Usuń plik</source>
+        <translation>Delete file</translation>
+    </message>
+    <message>
+        <source>Jeżeli brak pierwotnej lokalizacji pliku to importuj taki plik do domyślnego folderu na pliki multimedialne</source>
+        <translation>When a file&apos;s original location is missing, import the file into the default multimedia folder</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Importuj pliki</source>
+        <translation>Import files</translation>
+    </message>
+    <message>
+        <source>Tworzenie pełnej kopii danych</source>
+        <translation>Making a full data copy</translation>
+    </message>
+    <message>
+        <source>Odtwarzanie pliku danych z kopii online</source>
+        <translation>Restoring the data file from an online copy</translation>
+    </message>
+    <message>
+        <source>Importowanie brakujących plików multimedialnych z pełnej kopii online</source>
+        <translation>Importing missing multimedia files from the full online copy</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Komunikacja z serwerem</source>
+        <translation>Communication with the server</translation>
     </message>
 </context>
 <context>
@@ -8127,6 +8460,66 @@ Start the program again now?</translation>
         <source>Kartka z kalendarza</source>
         <translation>Page of the calendar</translation>
     </message>
+    <message>
+        <source>Multimedia ID: </source>
+        <translation>Multimedia ID: </translation>
+    </message>
+    <message>
+        <source>Zdjęcie ID: </source>
+        <translation>Picture ID: </translation>
+    </message>
+    <message>
+        <source>Zdjęcie grupowe ID: </source>
+        <translation>Group photo ID: </translation>
+    </message>
+    <message>
+        <source>Odwołanie #1 ID: </source>
+        <translation>Citation #1 ID: </translation>
+    </message>
+    <message>
+        <source>Odwołanie #2 ID: </source>
+        <translation>Citation #2 ID: </translation>
+    </message>
+    <message>
+        <source>Monografia ID: </source>
+        <translation>Monograph ID: </translation>
+    </message>
+    <message>
+        <source>Analiza zdjeć:</source>
+        <translation>Analysing pictures:</translation>
+    </message>
+    <message>
+        <source>Plik %1 już istnieje. Czy chcesz go zastąpić?</source>
+        <translation>The file %1 already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku:</source>
+        <translation>Cannot write the file:</translation>
+    </message>
+    <message>
+        <source>Dane zostały wczytane poprawnie!</source>
+        <translation>The data has been loaded successfully!</translation>
+    </message>
+    <message>
+        <source>Adres portalu nie jest ustawiony (plik ustawień, sekcja [Services], klucz PortalAddress).</source>
+        <translation>The portal&apos;s address is not set (settings file, section [Services], key PortalAddress).</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić programu Ormaweb:</source>
+        <translation>Cannot start Ormaweb:</translation>
+    </message>
+    <message>
+        <source>Zobacz listę opublikowanych stron</source>
+        <translation>See the list of published pages</translation>
+    </message>
+    <message>
+        <source>Opublikuj dane w serwisie </source>
+        <translation>Publish the data on the portal </translation>
+    </message>
+    <message>
+        <source>Informacje o serwisie</source>
+        <translation>About the portal</translation>
+    </message>
 </context>
 <context>
     <name>TFormSortujOsoby</name>
@@ -10616,6 +11009,89 @@ To make the file, click the [Generate printout] button.</translation>
     </message>
 </context>
 <context>
+    <name>TFormZlecenieWydruku</name>
+    <message>
+        <source>Zamówienie wydruku</source>
+        <translation>Print order</translation>
+    </message>
+    <message>
+        <source>Po kliknięciu na przycisk: &lt;B&gt;Zamów wydruk&lt;/B&gt; plik do wydruku zostanie zaszyfrowany losowym hasłem i wysłany serwer. Po wysłaniu pojawi się unikatowy link, który po kliknięciu, przekieruje Cię na na stronę sklepu firmowego Korvex Sp. z o.o. celem dokończenia procesu zamówienia wydruku (w tym wyboru sposobu dostawy oraz dokonania płatności za wydruk zgodnie z przedstawioną wyceną). </source>
+        <translation>After a click on the button &lt;B&gt;Order print&lt;/B&gt; the file to print is encrypted with a random password and sent to the server. Once it is sent a unique link appears which takes you to the shop of Korvex Sp. z o.o. to complete the print order (including the choice of delivery and the payment for the print as quoted). </translation>
+    </message>
+    <message>
+        <source>Wyrażam zgodę na przesłanie pliku z drzewem na serwer firmy Korvex Sp. z o.o. (siedziba i adres do korespondencji podane są w Regulaminie) w celu realizacji zlecenia wydruku tego pliku na ploterze.</source>
+        <translation>I agree to the chart file being sent to the server of Korvex Sp. z o.o. (registered seat and postal address given in the Terms) for the purpose of printing it on a plotter.</translation>
+    </message>
+    <message>
+        <source>Akceptuję wycenę i zapoznałem się z warunkami usługi wydruku na ploterze opisanymi w </source>
+        <translation>I accept the quote and have read the terms of the plotter print service described in the </translation>
+    </message>
+    <message>
+        <source>Regulaminie</source>
+        <translation>Terms</translation>
+    </message>
+    <message>
+        <source> (sekcja: Zamówienia). </source>
+        <translation> (section: Orders). </translation>
+    </message>
+    <message>
+        <source> Wycena </source>
+        <translation> Quote </translation>
+    </message>
+    <message>
+        <source>Długość wydruku:</source>
+        <translation>Print length:</translation>
+    </message>
+    <message>
+        <source>Rozmiar wydruku:</source>
+        <translation>Print size:</translation>
+    </message>
+    <message>
+        <source>Koszt wydruku:</source>
+        <translation>Print cost:</translation>
+    </message>
+    <message>
+        <source>Tuba ochronna:</source>
+        <translation>Protective tube:</translation>
+    </message>
+    <message>
+        <source>Koszt wysyłki:</source>
+        <translation>Shipping cost:</translation>
+    </message>
+    <message>
+        <source>Koszt realizacji zamówienia:</source>
+        <translation>Total cost of the order:</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zamów wydruk</source>
+        <translation>Order print</translation>
+    </message>
+    <message>
+        <source>Pokaż plik PDF</source>
+        <translation>Show the PDF file</translation>
+    </message>
+    <message>
+        <source>Nie można pobrać aktualnego cennika wydruku.</source>
+        <translation>Cannot fetch the current print price list.</translation>
+    </message>
+    <message>
+        <source>Błąd podczas szyfrowania pliku PDF.</source>
+        <translation>Error while encrypting the PDF file.</translation>
+    </message>
+    <message>
+        <source>Plik został zaszyfrowny i wysłany na serwer. </source>
+        <translation>The file has been encrypted and sent to the server. </translation>
+    </message>
+    <message>
+        <source>Kliknij, aby złożyć zamówienie.</source>
+        <translation>Click to place the order.</translation>
+    </message>
+</context>
+<context>
     <name>TFormZmien</name>
     <message>
         <source>Zamienianie</source>
@@ -10952,6 +11428,81 @@ To make the file, click the [Generate printout] button.</translation>
     <message>
         <source>Soundex :</source>
         <translation>Soundex :</translation>
+    </message>
+</context>
+<context>
+    <name>TOKRightDlg</name>
+    <message>
+        <source>Dane konta: chmura Korvex</source>
+        <translation>Account data: Korvex cloud</translation>
+    </message>
+    <message>
+        <source>Utwórz konto</source>
+        <translation>Create account</translation>
+    </message>
+    <message>
+        <source>Mam już konto</source>
+        <translation>I already have an account</translation>
+    </message>
+    <message>
+        <source> Dane dostępowe dla konta</source>
+        <translation> Access data of the account</translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Utwórz nowe dane dostępowe dla konta</source>
+        <translation>Create new access data for the account</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Wszystkie pliki przed wysłaniem na serwer szyfrowane są </source>
+        <translation>All files are encrypted before they are sent to the server with the </translation>
+    </message>
+    <message>
+        <source>algorytmem AES</source>
+        <translation>AES algorithm</translation>
+    </message>
+    <message>
+        <source> o długości klucza 256 bitów.</source>
+        <translation> with a key length of 256 bits.</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Niepoprawna wartość w polu PIN. Pin składa się z 6 cyfr.</source>
+        <translation>Wrong value in the PIN field. The PIN has 6 digits.</translation>
+    </message>
+    <message>
+        <source>Hasło musi mieć co najmniej 4 znaki.</source>
+        <translation>The password must have at least 4 characters.</translation>
+    </message>
+    <message>
+        <source>Pole Token musi być wypełnione.</source>
+        <translation>The Token field must be filled in.</translation>
+    </message>
+    <message>
+        <source>Adres e-mail</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message>
+        <source>Hasło do szyfrowania plików</source>
+        <translation>File encryption password</translation>
+    </message>
+    <message>
+        <source>Wpisz prawidłowy adres e-mail!</source>
+        <translation>Enter a valid e-mail address!</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,20 @@ QString Folder;
 QString User;
 QString Pass;
 
+// [BackupOnline]
+QString BackupOnlineEmail;
+QString BackupOnlinePin;
+QString BackupOnlineToken;
+QString BackupOnlinePassword;
+
+// [Services]
+QString BackupServiceHost;
+QString PrintServiceHost;
+QString PortalAddress;
+QString PrintCustomerId;
+QString PrintTermsAddress;
+int ServiceTimeout = 30;
+
 } // namespace UstawieniaGlobalne
 
 QString GetEtykietaId(bool dlugaForma)
@@ -365,6 +379,18 @@ QList<SettingBinding> makeTable()
         bind(R, u"Folder", Folder),
         bind(R, u"User", User),
         secret(bind(R, u"Pass", Pass)),
+
+        bind(u"BackupOnline", u"Email", BackupOnlineEmail),
+        secret(bind(u"BackupOnline", u"Pin", BackupOnlinePin)),
+        secret(bind(u"BackupOnline", u"Token", BackupOnlineToken)),
+        secret(bind(u"BackupOnline", u"Password", BackupOnlinePassword)),
+
+        bind(u"Services", u"BackupHost", BackupServiceHost),
+        bind(u"Services", u"PrintOrderHost", PrintServiceHost),
+        bind(u"Services", u"PortalAddress", PortalAddress),
+        bind(u"Services", u"PrintCustomerId", PrintCustomerId),
+        bind(u"Services", u"PrintTermsAddress", PrintTermsAddress),
+        bind(u"Services", u"Timeout", ServiceTimeout),
     };
 }
 

@@ -174,6 +174,24 @@ extern QString User;
 // plain reader and writer below leave it alone.
 extern QString Pass;
 
+// [BackupOnline] the online backup account: the e-mail address in plain text;
+// the PIN, the token and the file-encryption password held in memory only
+// and kept protected in the file, as [RD] Pass.
+extern QString BackupOnlineEmail;
+extern QString BackupOnlinePin;
+extern QString BackupOnlineToken;
+extern QString BackupOnlinePassword;
+
+// [Services] the maker's web services. Hosts are names without a scheme, a
+// port after ":" allowed; every request goes over https. An empty host sends
+// nothing: the services then give "no reply".
+extern QString BackupServiceHost;   // BackupHost: the online backup service
+extern QString PrintServiceHost;    // PrintOrderHost: the print-order service
+extern QString PortalAddress;       // PortalAddress: the portal's public web address
+extern QString PrintCustomerId;     // PrintCustomerId: the user's id sent with print orders
+extern QString PrintTermsAddress;   // PrintTermsAddress: the print service's terms page
+extern int ServiceTimeout;          // Timeout: seconds a request may go without a byte moving
+
 } // namespace UstawieniaGlobalne
 
 // Caption of the identifier column: "ID" unless the user identifier is shown in

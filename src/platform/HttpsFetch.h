@@ -6,10 +6,11 @@
 #include <QString>
 #include <QUrl>
 
-// The least client the rich-text editor needs to take in a picture pasted by
-// its web address: one GET over https only, bounded in size and time, on the
-// caller's thread (a local event loop keeps the windows painted). Nothing
-// else is fetched: other schemes are refused before any connection is made.
+// One GET over https only, bounded in size and time, on the caller's thread
+// (a local event loop keeps the windows painted): a picture pasted by its web
+// address, a geocoding answer, the version script. Other schemes are refused
+// before any connection is made. The request itself is the platform's https
+// client's (platform/HttpsClient.h).
 struct HttpsFetchResult {
     bool ok = false;
     int status = 0;   // the HTTP status, 0 when no reply came

@@ -6,7 +6,9 @@
 
 #include "chart/KVDrzewo.h"
 #include "commands/ui/MainWindowCommands.h"
+#include "commands/ui/OnlineWiring.h"
 #include "dashboard/ui/DashboardWindows.h"
+#include "dashboard/ui/TabPulpit.h"
 #include "datafile/TDM.h"
 #include "editors/Geocoding.h"
 #include "editors/UnionEditor.h"
@@ -29,6 +31,10 @@
 #include "commands/ui/MainWindowCommandHost.h"
 #include "media/ui/MediaWindows.h"
 #include "model/KVBaza.h"
+#include "online/BackupOnline.h"
+#include "online/ui/OnlineWindows.h"
+#include "online/ui/TBackupOnlineForm.h"
+#include "online/ui/TFormZlecenieWydruku.h"
 #include "platform/IniFile.h"
 #include "platform/ProcessSetup.h"
 #include "reports/ReportCanvas.h"
@@ -294,11 +300,24 @@ int main(int argc, char* argv[])
         };
         MainWindowCommandHost::multimedia.aktualizujLacza = AktualizujLaczaOkno;
         MainWindowCommandHost::multimedia.importWersjiStacjonarnej = ImportWersjiStacjonarnejOkno;
+        // The online windows, made once: the backup window for the main
+        // window's online commands, the print order for the print dialog's
+        // "Zamów wydruk".
+        InstallOnlineWindows(&mainWindow);
+        OknaOnlineProgramu().kopia = &OknoKopiiOnline();
+        OknaOnlineProgramu().pokazKopie = [] {
+            if (TBackupOnlineForm* okno = TBackupOnlineForm::instance())
+                okno->exec();
+        };
+        TFormWydrukZakres::zamowienieWydruku = [](const QString& plik, int dlugoscCm) {
+            TFormZlecenieWydruku::Pokaz(plik, dlugoscCm);
+        };
         // The tabs' commands, once every window they open exists.
         MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow);
         // The desktop page, the calendar and the reminders; the shell's and
         // the commands' rebuilds of the desktop page reach it here.
         InstallDashboard(*polecenia);
+        TabPulpit::kopiaOnline = [] { PelnaKopiaOnlineZPulpitu(); };
         TFormSlownikDrzew::desktopPage = [](int rodzaj, bool animA, bool animB) {
             GenerujPulpitOkna(rodzaj, animA, animB);
         };

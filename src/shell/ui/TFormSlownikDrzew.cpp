@@ -246,6 +246,12 @@ constexpr MenuEntry kMenu[] = {
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Generuj raport ..."), 0},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Portal"),
      QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Załóż konto w portalu ..."), HideViewer},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Portal"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Zobacz listę opublikowanych stron"), 0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Portal"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Opublikuj dane w serwisie "), 0},
+    {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Portal"),
+     QT_TRANSLATE_NOOP("TFormSlownikDrzew", "Informacje o serwisie"), 0},
     // The languages are named in their own language, whatever the interface's.
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Język"), "Polski", Enabled},
     {QT_TRANSLATE_NOOP("TFormSlownikDrzew", "&Język"), "English", Enabled},

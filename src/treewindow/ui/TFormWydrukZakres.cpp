@@ -189,6 +189,10 @@ TFormWydrukZakres::TFormWydrukZakres(QWidget* parent) : ProgramDialog(parent)
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     };
     m_rdzen.odswiez = [this] { Odswiez(); };
+    m_rdzen.zamowienie = [](const QString& plik, int dlugoscCm) {
+        if (zamowienieWydruku)
+            zamowienieWydruku(plik, dlugoscCm);
+    };
 
     connect(m_typ, &QComboBox::currentIndexChanged, this, [this] {
         if (m_odswiezanie)

@@ -35,6 +35,9 @@ public:
 
     // Opening a file or folder with its program; replaced in tests.
     static inline std::function<void(const QString& path)> otworzPlik;
+    // The print-order window on the chart PDF just written and its length in
+    // centimetres; the program sets it (unset, an order ends with the PDF).
+    static inline std::function<void(const QString& plik, int dlugoscCm)> zamowienieWydruku;
 
 protected:
     void FormShow() override;

@@ -1,0 +1,325 @@
+#include "online/BackupCrypto.h"
+
+#include "platform/CodePage.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QIODevice>
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace orma::online {
+
+const QByteArray ZnacznikKopiiV1 = QByteArrayLiteral("ORMABACKUP");
+const QByteArray NaglowekKopiiV2 = QByteArrayLiteral("ORMBK2");
+
+namespace {
+
+constexpr int Wersja = 2;
+constexpr int R = 8;
+constexpr int P = 1;
+constexpr int DlugoscSoli = 16;
+constexpr int DlugoscSprawdzenia = 8;
+constexpr int DlugoscNonce = 12;
+constexpr int DlugoscTagu = 16;
+constexpr int DlugoscNaglowka = 6 + 1 + 3 + DlugoscSoli + DlugoscSprawdzenia + DlugoscNonce;
+constexpr int Porcja = 1 << 20;
+// scrypt needs 128 * r * N bytes; a damaged header may not ask for more.
+constexpr quint64 MaxPamieciScrypt = quint64(64) << 20;
+
+const QByteArray EtykietaSprawdzenia = QByteArrayLiteral("Ormadesk online copy key check");
+
+struct CtxDeleter {
+    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter>;
+
+const unsigned char* u(const QByteArray& b)
+{
+    return reinterpret_cast<const unsigned char*>(b.constData());
+}
+unsigned char* u(QByteArray& b)
+{
+    return reinterpret_cast<unsigned char*>(b.data());
+}
+
+QByteArray scrypt(const QString& haslo, const QByteArray& sol, int log2n, int r, int p)
+{
+    if (log2n < 1 || log2n > 20 || r < 1 || r > 16 || p < 1 || p > 4)
+        return {};
+    const quint64 n = quint64(1) << log2n;
+    if (128 * n * quint64(r) > MaxPamieciScrypt)
+        return {};
+    const QByteArray pw = haslo.toUtf8();
+    QByteArray klucz(32, '\0');
+    if (EVP_PBE_scrypt(pw.constData(), static_cast<size_t>(pw.size()), u(sol), static_cast<size_t>(sol.size()), n,
+                       static_cast<uint64_t>(r), static_cast<uint64_t>(p), MaxPamieciScrypt + (1 << 20), u(klucz),
+                       static_cast<size_t>(klucz.size())) != 1)
+        return {};
+    return klucz;
+}
+
+QByteArray sprawdzenie(const QByteArray& klucz)
+{
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int dlugosc = 0;
+    if (!HMAC(EVP_sha256(), klucz.constData(), klucz.size(), u(EtykietaSprawdzenia),
+              static_cast<size_t>(EtykietaSprawdzenia.size()), mac, &dlugosc) ||
+        dlugosc < DlugoscSprawdzenia)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(mac), DlugoscSprawdzenia);
+}
+
+bool losowe(QByteArray& b, int n)
+{
+    b.resize(n);
+    return RAND_bytes(u(b), n) == 1;
+}
+
+// Constant-time comparison of the check values.
+bool rowne(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char roznica = 0;
+    for (int i = 0; i < a.size(); ++i)
+        roznica |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return roznica == 0;
+}
+
+} // namespace
+
+SzyfrKopii::SzyfrKopii(const QString& haslo, int koszt)
+    : m_haslo(haslo)
+    , m_koszt(koszt)
+{
+}
+
+bool SzyfrKopii::NowaKopia()
+{
+    QByteArray sol;
+    if (!losowe(sol, DlugoscSoli))
+        return false;
+    const QByteArray klucz = scrypt(m_haslo, sol, m_koszt, R, P);
+    if (klucz.isEmpty())
+        return false;
+    m_sol = sol;
+    m_klucz = klucz;
+    return true;
+}
+
+bool SzyfrKopii::Zaszyfruj(QIODevice& in, QByteArray& out)
+{
+    if (m_klucz.isEmpty() && !NowaKopia())
+        return false;
+    QByteArray nonce;
+    if (!losowe(nonce, DlugoscNonce))
+        return false;
+    const QByteArray check = sprawdzenie(m_klucz);
+    if (check.isEmpty())
+        return false;
+    QByteArray naglowek = NaglowekKopiiV2;
+    naglowek += char(Wersja);
+    naglowek += char(m_koszt);
+    naglowek += char(R);
+    naglowek += char(P);
+    naglowek += m_sol;
+    naglowek += check;
+    naglowek += nonce;
+
+    Ctx ctx(EVP_CIPHER_CTX_new());
+    int n = 0;
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, DlugoscNonce, nullptr) != 1 ||
+        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, u(m_klucz), u(nonce)) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), nullptr, &n, u(naglowek), naglowek.size()) != 1)
+        return false;
+    const qsizetype start = out.size();
+    const qint64 rozmiar = in.isSequential() ? -1 : in.size() - in.pos();
+    if (rozmiar > 0)
+        out.reserve(start + naglowek.size() + rozmiar + DlugoscTagu);
+    out += naglowek;
+    for (;;) {
+        const QByteArray porcja = in.read(Porcja);
+        if (porcja.isEmpty())
+            break;
+        const qsizetype przed = out.size();
+        out.resize(przed + porcja.size());
+        if (EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data() + przed), &n, u(porcja),
+                              porcja.size()) != 1) {
+            out.truncate(start);
+            return false;
+        }
+        out.truncate(przed + n);
+    }
+    // A read error part way is no whole file.
+    if (in.isOpen() && !in.atEnd()) {
+        out.truncate(start);
+        return false;
+    }
+    QByteArray tag(DlugoscTagu, '\0');
+    unsigned char reszta[16];
+    if (EVP_EncryptFinal_ex(ctx.get(), reszta, &n) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, DlugoscTagu, u(tag)) != 1) {
+        out.truncate(start);
+        return false;
+    }
+    out += tag;
+    return true;
+}
+
+WynikOdszyfrowania SzyfrKopii::Odszyfruj(QIODevice& in, QIODevice& out)
+{
+    const QByteArray poczatek = in.peek(NaglowekKopiiV2.size());
+    if (poczatek == NaglowekKopiiV2)
+        return odszyfrujV2(in, out);
+    return odszyfrujV1(in, out);
+}
+
+WynikOdszyfrowania SzyfrKopii::Odszyfruj(const QByteArray& in, QByteArray& out)
+{
+    QByteArray kopia = in;
+    QBuffer wejscie(&kopia);
+    wejscie.open(QIODevice::ReadOnly);
+    out.clear();
+    QBuffer wyjscie(&out);
+    wyjscie.open(QIODevice::WriteOnly);
+    const WynikOdszyfrowania w = Odszyfruj(wejscie, wyjscie);
+    wyjscie.close();
+    if (w != WynikOdszyfrowania::Odszyfrowany)
+        out.clear();
+    return w;
+}
+
+WynikOdszyfrowania SzyfrKopii::odszyfrujV2(QIODevice& in, QIODevice& out)
+{
+    const QByteArray naglowek = in.read(DlugoscNaglowka);
+    if (naglowek.size() != DlugoscNaglowka || naglowek.at(6) != char(Wersja))
+        return WynikOdszyfrowania::Uszkodzony;
+    const int log2n = static_cast<unsigned char>(naglowek.at(7));
+    const int r = static_cast<unsigned char>(naglowek.at(8));
+    const int p = static_cast<unsigned char>(naglowek.at(9));
+    const QByteArray sol = naglowek.mid(10, DlugoscSoli);
+    const QByteArray check = naglowek.mid(10 + DlugoscSoli, DlugoscSprawdzenia);
+    const QByteArray nonce = naglowek.mid(10 + DlugoscSoli + DlugoscSprawdzenia, DlugoscNonce);
+
+    const QByteArray kluczCache = naglowek.mid(7, 3 + DlugoscSoli);
+    QByteArray klucz = m_klucze.value(kluczCache);
+    if (klucz.isEmpty()) {
+        klucz = scrypt(m_haslo, sol, log2n, r, p);
+        if (klucz.isEmpty())
+            return WynikOdszyfrowania::Uszkodzony;
+        m_klucze.insert(kluczCache, klucz);
+    }
+    if (!rowne(sprawdzenie(klucz), check))
+        return WynikOdszyfrowania::ZleHaslo;
+
+    // The tag is the last 16 bytes; what lies between is the ciphertext.
+    qint64 reszta = in.isSequential() ? -1 : in.size() - in.pos() - DlugoscTagu;
+    QByteArray wszystko;
+    if (reszta < 0) {
+        wszystko = in.readAll();
+        if (wszystko.size() < DlugoscTagu)
+            return WynikOdszyfrowania::Uszkodzony;
+        reszta = wszystko.size() - DlugoscTagu;
+    }
+    Ctx ctx(EVP_CIPHER_CTX_new());
+    int n = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, DlugoscNonce, nullptr) != 1 ||
+        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, u(klucz), u(nonce)) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), nullptr, &n, u(naglowek), naglowek.size()) != 1)
+        return WynikOdszyfrowania::Uszkodzony;
+    QByteArray jawne;
+    qint64 przeczytane = 0;
+    while (przeczytane < reszta) {
+        const qint64 ile = std::min<qint64>(Porcja, reszta - przeczytane);
+        const QByteArray porcja = wszystko.isNull() ? in.read(ile) : wszystko.mid(przeczytane, ile);
+        if (porcja.size() != ile)
+            return WynikOdszyfrowania::Uszkodzony;
+        przeczytane += ile;
+        jawne.resize(porcja.size());
+        if (EVP_DecryptUpdate(ctx.get(), u(jawne), &n, u(porcja), porcja.size()) != 1)
+            return WynikOdszyfrowania::Uszkodzony;
+        if (n > 0 && out.write(jawne.constData(), n) != n)
+            return WynikOdszyfrowania::BladZapisu;
+    }
+    QByteArray tag = wszystko.isNull() ? in.read(DlugoscTagu) : wszystko.mid(reszta, DlugoscTagu);
+    if (tag.size() != DlugoscTagu)
+        return WynikOdszyfrowania::Uszkodzony;
+    unsigned char koniec[16];
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, DlugoscTagu, u(tag)) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), koniec, &n) != 1)
+        return WynikOdszyfrowania::Uszkodzony;
+    return WynikOdszyfrowania::Odszyfrowany;
+}
+
+WynikOdszyfrowania SzyfrKopii::odszyfrujV1(QIODevice& in, QIODevice& out)
+{
+    const QByteArray klucz = QCryptographicHash::hash(EncodeWindows1250(m_haslo), QCryptographicHash::Sha256);
+    Ctx ctx(EVP_CIPHER_CTX_new());
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, u(klucz), u(klucz)) != 1)
+        return WynikOdszyfrowania::ZleHaslo;
+    QByteArray jawne;
+    QByteArray poczatek; // the marker, gathered before anything is written
+    bool znacznikSprawdzony = false;
+    int n = 0;
+    const auto oddaj = [&](const char* dane, int ile) {
+        if (!znacznikSprawdzony) {
+            poczatek.append(dane, ile);
+            if (poczatek.size() < ZnacznikKopiiV1.size())
+                return WynikOdszyfrowania::Odszyfrowany;
+            if (!poczatek.startsWith(ZnacznikKopiiV1))
+                return WynikOdszyfrowania::ZleHaslo;
+            znacznikSprawdzony = true;
+            const QByteArray reszta = poczatek.mid(ZnacznikKopiiV1.size());
+            if (!reszta.isEmpty() && out.write(reszta) != reszta.size())
+                return WynikOdszyfrowania::BladZapisu;
+            return WynikOdszyfrowania::Odszyfrowany;
+        }
+        if (ile > 0 && out.write(dane, ile) != ile)
+            return WynikOdszyfrowania::BladZapisu;
+        return WynikOdszyfrowania::Odszyfrowany;
+    };
+    for (;;) {
+        const QByteArray porcja = in.read(Porcja);
+        if (porcja.isEmpty())
+            break;
+        jawne.resize(porcja.size() + 16);
+        if (EVP_DecryptUpdate(ctx.get(), u(jawne), &n, u(porcja), porcja.size()) != 1)
+            return WynikOdszyfrowania::ZleHaslo;
+        const WynikOdszyfrowania w = oddaj(jawne.constData(), n);
+        if (w != WynikOdszyfrowania::Odszyfrowany)
+            return w;
+    }
+    jawne.resize(32);
+    if (EVP_DecryptFinal_ex(ctx.get(), u(jawne), &n) != 1)
+        // Bad padding: with the marker right the password was, and the file is damaged.
+        return znacznikSprawdzony ? WynikOdszyfrowania::Uszkodzony : WynikOdszyfrowania::ZleHaslo;
+    const WynikOdszyfrowania w = oddaj(jawne.constData(), n);
+    if (w != WynikOdszyfrowania::Odszyfrowany)
+        return w;
+    return znacznikSprawdzony ? WynikOdszyfrowania::Odszyfrowany : WynikOdszyfrowania::ZleHaslo;
+}
+
+QByteArray SzyfrKopii::ZaszyfrujV1(const QByteArray& plain, const QString& haslo)
+{
+    const QByteArray klucz = QCryptographicHash::hash(EncodeWindows1250(haslo), QCryptographicHash::Sha256);
+    const QByteArray dane = ZnacznikKopiiV1 + plain;
+    QByteArray out(dane.size() + 32, '\0');
+    Ctx ctx(EVP_CIPHER_CTX_new());
+    int n = 0, m = 0;
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, u(klucz), u(klucz)) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), u(out), &n, u(dane), dane.size()) != 1 ||
+        EVP_EncryptFinal_ex(ctx.get(), u(out) + n, &m) != 1)
+        return {};
+    out.truncate(n + m);
+    return out;
+}
+
+} // namespace orma::online

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/ui/ProgramWindow.h"
+
+#include <QUrl>
+
+#include <functional>
+
+class Backuonlineapi;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The access data of the online backup account and the password that
+// protects the copied files; asks the service for an account or for new
+// access data. It keeps nothing: the backup window fills it and takes the
+// values back after "Zapisz". Made once at start.
+class TOKRightDlg : public ProgramDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TOKRightDlg(QWidget* parent = nullptr, Backuonlineapi* api = nullptr);
+    ~TOKRightDlg() override;
+    static TOKRightDlg* instance();
+
+    // The backup window's "Edytuj dane konta...": true on "Zapisz" with the
+    // values as typed (the caller trims the password).
+    bool Edytuj(QString& pin, QString& email, QString& token, QString& haslo, bool mamKonto);
+
+    void FormActivate() override;
+    void CheckBoxMamKontoClick();
+    void ButtonTworzKontoClick();
+    void ButtonNowyTkoenPinClick();
+    void OKBtnClick();
+
+    QLineEdit* AdvEditEmail = nullptr;
+    QPushButton* ButtonTworzKonto = nullptr;
+    QCheckBox* CheckBoxMamKonto = nullptr;
+    QGroupBox* GroupDane = nullptr;
+    QLineEdit* AdvEditPin = nullptr;
+    QLabel* LabelToken = nullptr;
+    QPlainTextEdit* MemoToken = nullptr;
+    QPushButton* ButtonNowyTkoenPin = nullptr;
+    QLineEdit* AdvEditHaslo = nullptr;
+    QLabel* HTMLabelHasloLabel = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QLabel* LabelErrorPin = nullptr;
+    QLabel* LabelErrorHaslo = nullptr;
+    QLabel* LabelErrorToken = nullptr;
+
+    // Opens a web address of the note (a seam for tests; the system's browser unless set).
+    static inline std::function<void(const QUrl&)> otworzAdres;
+
+private:
+    Backuonlineapi& api() const;
+    Backuonlineapi* m_api;
+};

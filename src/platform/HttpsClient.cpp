@@ -1,0 +1,261 @@
+#include "platform/HttpsClient.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSslConfiguration>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Errors of the network and proxy layers (a reply cut short among them) and
+// a reply that is no HTTP: no whole reply came. The errors Qt gives for an
+// HTTP status (a 400 is an "invalid operation", a 404 "content not found",
+// a 500 a server error) come with a reply.
+bool transportError(QNetworkReply::NetworkError e)
+{
+    return (e >= QNetworkReply::ConnectionRefusedError && e < QNetworkReply::ContentAccessDenied) ||
+           e == QNetworkReply::ProtocolFailure || e == QNetworkReply::ProtocolUnknownError;
+}
+
+// A name or file name inside the quotes of a part's Content-Disposition:
+// a quote or a line break would end the header, so they are encoded as a
+// browser encodes them.
+QByteArray quotedValue(const QString& text)
+{
+    QByteArray v = text.toUtf8();
+    v.replace('"', "%22");
+    v.replace('\r', "%0D");
+    v.replace('\n', "%0A");
+    return v;
+}
+
+} // namespace
+
+QByteArray MediaType(const QByteArray& contentType)
+{
+    const int semicolon = contentType.indexOf(';');
+    return (semicolon < 0 ? contentType : contentType.left(semicolon)).trimmed().toLower();
+}
+
+QByteArray FormUrlEncoded(const QList<QPair<QString, QString>>& fields)
+{
+    QByteArray out;
+    for (const auto& f : fields) {
+        if (!out.isEmpty())
+            out += '&';
+        out += QUrl::toPercentEncoding(f.first) + '=' + QUrl::toPercentEncoding(f.second);
+    }
+    return out;
+}
+
+MultipartBody::MultipartBody()
+{
+    // A boundary of random letters never met in a field or in encrypted bytes
+    // by chance (the odds are negligible at 32 characters).
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    m_boundary = "----ormadesk";
+    for (int i = 0; i < 32; ++i)
+        m_boundary += letters[QRandomGenerator::global()->bounded(62)];
+}
+
+void MultipartBody::addField(const QString& name, const QString& value)
+{
+    m_body += "--" + m_boundary + "\r\nContent-Disposition: form-data; name=\"" + quotedValue(name) +
+              "\"\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + value.toUtf8() + "\r\n";
+}
+
+void MultipartBody::addFile(const QString& name, const QString& fileName, const QByteArray& data,
+                            const QByteArray& contentType)
+{
+    m_body.reserve(m_body.size() + data.size() + 256);
+    m_body += "--" + m_boundary + "\r\nContent-Disposition: form-data; name=\"" + quotedValue(name) +
+              "\"; filename=\"" + quotedValue(fileName) + "\"\r\n";
+    if (!contentType.isEmpty())
+        m_body += "Content-Type: " + contentType + "\r\n";
+    m_body += "\r\n";
+    m_body += data;
+    m_body += "\r\n";
+}
+
+QByteArray MultipartBody::contentType() const
+{
+    return "multipart/form-data; boundary=" + m_boundary;
+}
+
+QByteArray MultipartBody::finish()
+{
+    m_body += "--" + m_boundary + "--\r\n";
+    QByteArray done;
+    done.swap(m_body);
+    return done;
+}
+
+HttpsReply SendHttps(const HttpsRequest& rq)
+{
+    HttpsReply r;
+    const QUrl& url = rq.url;
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        !(scheme == QLatin1String("https") || (rq.allowHttp && scheme == QLatin1String("http")))) {
+        r.refused = true;
+        r.error = rq.allowHttp ? QStringLiteral("only http and https addresses are used")
+                               : QStringLiteral("only https addresses are used");
+        return r;
+    }
+    if (!url.userInfo().isEmpty()) {
+        r.refused = true;
+        r.error = QStringLiteral("an address with a user name or password is not used");
+        return r;
+    }
+    if (rq.method != "GET" && rq.method != "POST") {
+        r.refused = true;
+        r.error = QStringLiteral("unknown method");
+        return r;
+    }
+
+    std::unique_ptr<QSaveFile> file;
+    if (!rq.saveTo.isEmpty()) {
+        if (QFileInfo(rq.saveTo).isDir()) {
+            r.refused = true;
+            r.error = QStringLiteral("no file to save into");
+            return r;
+        }
+        QDir().mkpath(QFileInfo(rq.saveTo).absolutePath());
+        file = std::make_unique<QSaveFile>(rq.saveTo);
+        file->setDirectWriteFallback(false);
+        if (!file->open(QIODevice::WriteOnly)) {
+            r.refused = true;
+            r.error = file->errorString();
+            return r;
+        }
+    }
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    if (rq.followRedirects) {
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setMaximumRedirectsAllowed(5);
+    } else {
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    }
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (!rq.contentType.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, rq.contentType);
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    if (!rq.extraTrustedCa.isEmpty())
+        ssl.addCaCertificates(rq.extraTrustedCa);
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    request.setSslConfiguration(ssl);
+
+    QNetworkReply* reply = rq.method == "POST" ? manager.post(request, rq.body) : manager.get(request);
+    QEventLoop loop;
+    QTimer idle;
+    idle.setSingleShot(true);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QTimer poll;
+    poll.setInterval(100);
+    qint64 received = 0;
+    bool writeFailed = false;
+    const auto stop = [&] {
+        if (!r.stopped) {
+            r.stopped = true;
+            reply->abort();
+        }
+    };
+    const auto fail = [&](bool& flag) {
+        flag = true;
+        reply->abort();
+    };
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] { fail(r.timedOut); });
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { fail(r.timedOut); });
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (rq.stopRequested && rq.stopRequested())
+            stop();
+    });
+    const auto take = [&](const QByteArray& chunk) {
+        received += chunk.size();
+        if (received > rq.maxReplyBytes) {
+            fail(r.tooLarge);
+            return;
+        }
+        if (file) {
+            if (file->write(chunk) != chunk.size())
+                fail(writeFailed);
+        } else {
+            r.body += chunk;
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        idle.start(rq.idleTimeoutMs);
+        if (!r.tooLarge && !writeFailed && !r.stopped)
+            take(reply->readAll());
+    });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [&](qint64 sent, qint64 total) {
+        idle.start(rq.idleTimeoutMs);
+        if ((rq.uploadProgress && !rq.uploadProgress(sent, total)) || (rq.stopRequested && rq.stopRequested()))
+            stop();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 got, qint64 total) {
+        idle.start(rq.idleTimeoutMs);
+        if (total > rq.maxReplyBytes) {
+            fail(r.tooLarge);
+            return;
+        }
+        if ((rq.downloadProgress && !rq.downloadProgress(got, total)) ||
+            (rq.stopRequested && rq.stopRequested()))
+            stop();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    idle.start(rq.idleTimeoutMs);
+    if (rq.totalTimeoutMs > 0)
+        deadline.start(rq.totalTimeoutMs);
+    poll.start();
+    if (!reply->isFinished())
+        loop.exec(rq.userInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    poll.stop();
+    idle.stop();
+    deadline.stop();
+
+    r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    r.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    r.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const QNetworkReply::NetworkError error = reply->error();
+    if (!r.stopped && !r.tooLarge && !r.timedOut && !writeFailed && !transportError(error))
+        take(reply->readAll());
+    if (r.stopped)
+        r.error = QStringLiteral("stopped");
+    else if (r.tooLarge)
+        r.error = QStringLiteral("the reply is larger than %1 bytes").arg(rq.maxReplyBytes);
+    else if (r.timedOut)
+        r.error = QStringLiteral("no answer in time");
+    else if (writeFailed)
+        r.error = file->errorString();
+    else if (r.status <= 0 || transportError(error))
+        r.error = reply->errorString();
+    else
+        r.replied = true;
+    delete reply;
+
+    if (file) {
+        if (r.replied && r.status >= 200 && r.status <= 299) {
+            if (!file->commit()) {
+                r.replied = false;
+                r.error = file->errorString();
+            }
+        } else {
+            file->cancelWriting();
+        }
+    }
+    return r;
+}

@@ -1,0 +1,198 @@
+// The platform's https client against a local server made by the test: the
+// bodies it sends as the server reads them, the failures that are no reply,
+// the limits, the stop and the addresses it never contacts.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "LocalHttpsServer.h"
+#include "platform/HttpsClient.h"
+
+namespace {
+
+using Server = orma::test::LocalHttpsServer;
+
+class HttpsClientTest : public ::testing::Test
+{
+protected:
+    Server server;
+
+    void SetUp() override { ASSERT_TRUE(server.ok()); }
+    HttpsRequest post(const QByteArray& contentType, const QByteArray& body) const
+    {
+        HttpsRequest r;
+        r.url = QUrl(QStringLiteral("https://%1/index.php").arg(server.host()));
+        r.method = "POST";
+        r.contentType = contentType;
+        r.body = body;
+        r.extraTrustedCa = {server.certificate()};
+        r.idleTimeoutMs = 5000;
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(HttpsClientTest, FormAndMultipartBodiesArriveAsSentWithUploadProgress)
+{
+    server.answerJson(R"({"status":"OK"})");
+    const HttpsReply form = SendHttps(post("application/x-www-form-urlencoded",
+                                           FormUrlEncoded({{QStringLiteral("action"), QStringLiteral("getfile")},
+                                                           {QStringLiteral("email"), QStringLiteral("a+b ż@x.pl")}})));
+    ASSERT_TRUE(form.replied) << form.error.toStdString();
+    EXPECT_EQ(form.status, 200);
+    EXPECT_EQ(MediaType(form.contentType), QByteArray("application/json"));
+    ASSERT_EQ(server.received.size(), 1);
+    EXPECT_EQ(server.received[0].method, QByteArray("POST"));
+    EXPECT_EQ(server.received[0].fieldNames(), (QStringList{QStringLiteral("action"), QStringLiteral("email")}));
+    EXPECT_EQ(server.received[0].field(QStringLiteral("email")), QStringLiteral("a+b ż@x.pl"));
+
+    MultipartBody body;
+    body.addField(QStringLiteral("action"), QStringLiteral("putfile"));
+    const QByteArray bytes(300000, '\x7f');
+    body.addFile(QStringLiteral("file"), QStringLiteral("zdjęcie \"1\".jpg"), bytes);
+    body.addFile(QStringLiteral("file_info"), QStringLiteral("file_info.txt"), "?\r\n", "text/plain; charset=UTF-8");
+    HttpsRequest rq = post(body.contentType(), body.finish());
+    qint64 sent = 0, total = 0;
+    rq.uploadProgress = [&](qint64 s, qint64 t) {
+        sent = std::max(sent, s);
+        total = std::max(total, t);
+        return true;
+    };
+    EXPECT_TRUE(SendHttps(rq).replied);
+    ASSERT_EQ(server.received.size(), 2);
+    const Server::Request& got = server.received[1];
+    EXPECT_EQ(got.field(QStringLiteral("action")), QStringLiteral("putfile"));
+    ASSERT_TRUE(got.file(QStringLiteral("file")));
+    EXPECT_EQ(got.file(QStringLiteral("file"))->data, bytes);
+    EXPECT_EQ(got.file(QStringLiteral("file"))->fileName, QStringLiteral("zdjęcie %221%22.jpg"));
+    EXPECT_TRUE(got.file(QStringLiteral("file"))->contentType.isEmpty());
+    EXPECT_EQ(got.file(QStringLiteral("file_info"))->contentType, QByteArray("text/plain; charset=UTF-8"));
+    EXPECT_GT(total, qint64(bytes.size()));
+    EXPECT_EQ(sent, total);
+}
+
+TEST_F(HttpsClientTest, OnlyAWholeReplyCountsAsOne)
+{
+    // Status answers are replies; a cut reply, a closed connection and a
+    // silence are not.
+    struct Case {
+        const char* what;
+        Server::Response answer;
+        bool replied;
+        int status;
+    } cases[] = {
+        {"400", {"400 Bad Request", "application/json", R"({"status":"ERROR"})", {}, 0, -1, false}, true, 400},
+        {"404", {"404 Not Found", "application/json", R"({"status":"ERROR"})", {}, 0, -1, false}, true, 404},
+        {"500", {"500 Internal Server Error", "text/html", "<p>x</p>", {}, 0, -1, false}, true, 500},
+        {"cut", {"200 OK", "application/json", R"({"status":"OK","msg":"long"})", {}, 0, 5, false}, false, 200},
+        {"closed", {"200 OK", "", "", {}, 0, -1, true}, false, 0},
+    };
+    for (const Case& c : cases) {
+        // Every request of the path gets the answer: the client tries a
+        // closed connection again before it gives up.
+        server.responses.insert(QStringLiteral("/index.php"), c.answer);
+        const HttpsReply r = SendHttps(post("text/plain", "x"));
+        EXPECT_EQ(r.replied, c.replied) << c.what << " " << r.error.toStdString();
+        if (c.replied)
+            EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_EQ(r.error.isEmpty(), c.replied) << c.what;
+    }
+    server.responses.clear();
+    server.silent = true;
+    HttpsRequest rq = post("text/plain", "x");
+    rq.idleTimeoutMs = 300;
+    const HttpsReply silent = SendHttps(rq);
+    EXPECT_FALSE(silent.replied);
+    EXPECT_TRUE(silent.timedOut);
+}
+
+TEST_F(HttpsClientTest, LimitsAndStopsEndTheRequest)
+{
+    // A reply longer than allowed is refused.
+    server.body = QByteArray(5000, 'j');
+    HttpsRequest big = post("text/plain", "x");
+    big.maxReplyBytes = 1000;
+    const HttpsReply tooLarge = SendHttps(big);
+    EXPECT_FALSE(tooLarge.replied);
+    EXPECT_TRUE(tooLarge.tooLarge);
+
+    // A stop while the server thinks ends the request at once, not when the
+    // server answers.
+    Server::Response late;
+    late.delayMs = 3000;
+    late.body = "late";
+    server.answer(late);
+    HttpsRequest stopped = post("text/plain", "x");
+    QElapsedTimer clock;
+    clock.start();
+    stopped.stopRequested = [&] { return clock.elapsed() > 200; };
+    const HttpsReply s = SendHttps(stopped);
+    EXPECT_TRUE(s.stopped);
+    EXPECT_FALSE(s.replied);
+    EXPECT_LT(clock.elapsed(), 2500);
+
+    // Idle time is counted from the last byte: a slow answer within it comes.
+    Server::Response slow;
+    slow.delayMs = 400;
+    slow.body = "ok";
+    server.answer(slow);
+    HttpsRequest patient = post("text/plain", "x");
+    patient.idleTimeoutMs = 2000;
+    EXPECT_TRUE(SendHttps(patient).replied);
+}
+
+TEST_F(HttpsClientTest, NoRequestLeavesForPlainHttpCredentialsOrAnUntrustedServer)
+{
+    const int before = static_cast<int>(server.requests.size());
+    for (const QString& a : {QStringLiteral("http://%1/index.php"), QStringLiteral("https://jan:haslo@%1/index.php"),
+                             QStringLiteral("ftp://%1/x")}) {
+        HttpsRequest rq = post("text/plain", "pin=123456");
+        rq.url = QUrl(a.arg(server.host()));
+        const HttpsReply r = SendHttps(rq);
+        EXPECT_TRUE(r.refused) << a.toStdString();
+        EXPECT_FALSE(r.replied);
+    }
+    EXPECT_EQ(server.requests.size(), before);
+
+    // The server's own certificate is not trusted unless named: the TLS
+    // handshake fails before any request goes out.
+    HttpsRequest untrusted = post("text/plain", "pin=123456");
+    untrusted.extraTrustedCa.clear();
+    const HttpsReply u = SendHttps(untrusted);
+    EXPECT_FALSE(u.replied);
+    EXPECT_FALSE(u.refused);
+    EXPECT_EQ(server.requests.size(), before);
+}
+
+TEST_F(HttpsClientTest, ASavedBodyReplacesItsFileOnlyWhenWhole)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("kopia.bin"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    const auto read = [&] {
+        QFile f(target);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    HttpsRequest rq = post("text/plain", "x");
+    rq.saveTo = target;
+    rq.maxReplyBytes = qint64(10) << 20;
+    server.answer({"200 OK", "application/octet-stream", QByteArray(2 << 20, 'k'), {}, 0, 1000, false});
+    EXPECT_FALSE(SendHttps(rq).replied);
+    server.answer({"404 Not Found", "text/plain", "nothing", {}, 0, -1, false});
+    EXPECT_TRUE(SendHttps(rq).replied);
+    EXPECT_EQ(read(), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kopia.bin")});
+    server.answer({"200 OK", "application/octet-stream", "new bytes", {}, 0, -1, false});
+    const HttpsReply ok = SendHttps(rq);
+    EXPECT_TRUE(ok.replied);
+    EXPECT_TRUE(ok.body.isEmpty());
+    EXPECT_EQ(read(), QByteArray("new bytes"));
+}
