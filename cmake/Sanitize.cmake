@@ -29,6 +29,14 @@ endif()
 # the first report that is not suppressed.
 add_compile_options(-fsanitize=${_orma_sanitizers} -fno-omit-frame-pointer)
 add_link_options(-fsanitize=${_orma_sanitizers})
+# LLVM's linker when there is one: the sanitized programs are large, and it
+# links them in a fraction of the system linker's time.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  find_program(ORMA_LLD NAMES ld.lld-${CMAKE_CXX_COMPILER_VERSION_MAJOR} ld.lld-14 ld.lld)
+  if(ORMA_LLD)
+    add_link_options(--ld-path=${ORMA_LLD})
+  endif()
+endif()
 
 # The options object, and its variant for the fuzzers (fuzz_*), whose long
 # runs must not let the sanitizer's own bookkeeping grow (see the options).
