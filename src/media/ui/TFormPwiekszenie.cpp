@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QApplication>
 #include <QToolButton>
 
 using namespace orma::media;
@@ -477,6 +478,11 @@ bool TFormPwiekszenie::Pokaz(QWidget* parent, int id, bool pojedyncze, const QSt
 {
     if (sciezka.isEmpty())
         return false;
+    // Opened from a modal window (the item editor, the attachments window),
+    // the viewer belongs to that window: one of another owner would be
+    // shown but take no click or key until the modal window closed.
+    if (QWidget* modalne = QApplication::activeModalWidget())
+        parent = modalne;
     auto* okno = new TFormPwiekszenie(parent);
     for (int i = 0; i < std::min<int>(2, static_cast<int>(znaczniki.size())); ++i) {
         okno->Znaczniki[i] = znaczniki[i];

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QSpinBox>
@@ -201,6 +202,24 @@ TEST_F(MediaWindowsTest, TheViewerShowsPicturesTurnsThemInTheirFormatAndRefusesI
     EXPECT_TRUE(TFormPwiekszenie::Pokaz(nullptr, -1, true, tiff, QString(), QString()));
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(tiff)});
     EXPECT_FALSE(viewer());
+}
+
+TEST_F(MediaWindowsTest, AViewerOpenedFromAModalWindowTakesInputThere)
+{
+    // The item editor runs modal; the viewer it opens must not be blocked by it.
+    const QString png = picture(multimedia + QStringLiteral("/modalne.png"), 60, 40);
+    QWidget glowne;
+    QDialog edytor(&glowne);
+    edytor.setWindowModality(Qt::ApplicationModal);
+    edytor.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &edytor);
+    ASSERT_TRUE(TFormPwiekszenie::Pokaz(&glowne, -1, true, png, QString(), QString()));
+    TFormPwiekszenie* v = viewer();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->parentWidget(), &edytor);
+    v->close();
+    edytor.close();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(MediaWindowsTest, TheGroupPhotosEditShowsTheViewerUntilTheirEditorExists)
