@@ -105,6 +105,11 @@ function(_orma_test_program name main sources)
   # Tests of the English interface load the translation beside the programs.
   add_dependencies(${name} orma_translations)
   target_precompile_headers(${name} PRIVATE ${ORMA_PCH_LOGIC} ${ORMA_PCH_TEST})
+  if(ORMA_SANITIZE)
+    # Test code is thin and the libraries it calls keep their optimisation:
+    # compiled without it, the tests build in about half the time.
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${folder})
