@@ -173,19 +173,23 @@ TEST_F(UstawieniaOrmaweb, ThePortalPasswordIsNeverInTheClear)
     EXPECT_TRUE(fileBytes().contains("Pass=\n"));
 }
 
-TEST_F(UstawieniaOrmaweb, AFailedWriteLeavesTheFileAsItWas)
+TEST_F(UstawieniaOrmaweb, AFailedWriteIsReportedWithTheFilesName)
 {
-    write("[Ogolne]\nCheckBoxZG=0\n");
-    const QByteArray before = fileBytes();
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-    OpcjePublikacji opcje;
+    // The configuration "folder" is a file: nothing can be written below it,
+    // whoever runs the test.
+    const QString zajete = folder.filePath(QStringLiteral("plik"));
+    {
+        QFile f(zajete);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
     QString blad;
-    const bool saved = ZapiszUstawieniaOrmaweb(ini(), opcje, GrupyDrzew(), &blad);
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (saved)
-        GTEST_SKIP() << "the folder stays writable (running as root)";
-    EXPECT_TRUE(blad.contains(QStringLiteral("Ormaweb.ini")));
-    EXPECT_EQ(fileBytes(), before);
+    EXPECT_FALSE(ZapiszUstawieniaOrmaweb(OrmawebIniPath(zajete), OpcjePublikacji(), GrupyDrzew(), &blad));
+    EXPECT_TRUE(blad.contains(QStringLiteral("Ormaweb.ini"))) << blad.toStdString();
+    EXPECT_FALSE(ZapiszKontoPortalu(OrmawebIniPath(zajete), {QStringLiteral("jan"), QStringLiteral("h")}, &blad));
+    QFile f(zajete);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("x"));
 }
 
 } // namespace
