@@ -789,6 +789,13 @@ Delete these files?</translation>
     </message>
 </context>
 <context>
+    <name>Ormaweb</name>
+    <message>
+        <source>Nie można zapisać pliku %1</source>
+        <translation>Cannot save the file %1</translation>
+    </message>
+</context>
+<context>
     <name>PickerRowsModel</name>
     <message>
         <source>LP</source>

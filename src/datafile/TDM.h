@@ -62,6 +62,16 @@ public:
     // new empty file has no version either, and opens without a word).
     bool WczytajBaze(KVBaza& baza, const QString& plik, bool przebuduj, QString* blad = nullptr);
 
+    // Ormaweb's quick look at a data file: only the root's header texts, the
+    // id counter, the family names and the saved tree views (not the working
+    // view -100) go into the database; no other record is made. The caller
+    // empties the database first (KVBaza::Clear). False, with nothing read
+    // and no message, when the file cannot be parsed or has neither database
+    // root. An id that is not a whole number does not end the reading: a
+    // root's reads as absent (11000), such a view is skipped. A view whose
+    // id is above the counter gets a fresh one.
+    bool WczytajNaglowekBazy(KVBaza& baza, const QString& plik);
+
     // Writes the database to the file, replacing it. The modes: export (the
     // publication data file: publication attributes, exported file names),
     // relink (the media relink tool's new paths; the unsaved-changes flag is

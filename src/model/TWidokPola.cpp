@@ -5,6 +5,7 @@
 // columns, quick search and sort.
 
 #include "model/TWidok.h"
+#include "foundation/ProgramProfile.h"
 
 #include "foundation/DateHelpers.h"
 #include "foundation/GenTeksty.h"
@@ -382,6 +383,10 @@ int TWidok::Compare(TWidok& inny, int fieldId, bool malejaco)
 
 QString ParametrWidokuTekst(TWidok& widok, int id)
 {
+    // Ormaweb's tree pages carry no texts about the view's root person: the
+    // root may be a person the publication leaves out.
+    if (IsOrmaweb() && (id == 100 || id == 101 || id == 1001))
+        return QString();
     return widok.GetFieldText(id);
 }
 

@@ -5,6 +5,7 @@
 #include "ModelTestSupport.h"
 
 #include "foundation/DayNumber.h"
+#include "foundation/ProgramProfile.h"
 #include "model/TWidok.h"
 #include "model/ZestawParametrow.h"
 
@@ -585,6 +586,15 @@ TEST_F(TreeViewTest, DisplayTexts)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParametrWidokuTekst(*c.view, c.id), c.expected) << c.id;
+
+    // Ormaweb's form has no texts of the root person (found or not); every
+    // other id reads as in Ormadesk.
+    SetProgramProfile(ProgramProfile::Ormaweb);
+    for (const Case& c : cases) {
+        const bool root = c.id == 100 || c.id == 101 || c.id == 1001;
+        EXPECT_EQ(ParametrWidokuTekst(*c.view, c.id), root ? QString() : c.expected) << "Ormaweb " << c.id;
+    }
+    SetProgramProfile(ProgramProfile::Ormadesk);
 
     UstawieniaGlobalne::ShowUserIDZamiastSystemID = true;
     EXPECT_EQ(w.GetFieldText(101), QStringLiteral("K-7"));

@@ -1,0 +1,20 @@
+// Ormaweb, the publishing program: the shared logic libraries in their
+// Ormaweb form and the publication logic, without Ormadesk's windows. Its
+// windows come later; until then it sets its switches and ends.
+
+#include <QGuiApplication>
+
+#include "foundation/ProgramProfile.h"
+#include "platform/ProcessSetup.h"
+#include "publisher/OpcjePublikacji.h"
+
+int main(int argc, char* argv[])
+{
+    InitProcessEnvironment();
+    // Set before anything else runs: the shared code asks it.
+    SetProgramProfile(ProgramProfile::Ormaweb);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Ormaweb"));
+    const OpcjePublikacji opcje;
+    return CzyRodzinaWybrana(opcje, QString()) ? 0 : 1;
+}

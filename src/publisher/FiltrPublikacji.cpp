@@ -1,0 +1,323 @@
+#include "publisher/FiltrPublikacji.h"
+
+#include "model/FieldLists.h"
+#include "model/KVBaza.h"
+#include "model/PersonTexts.h"
+#include "model/TKartaGrobu.h"
+#include "model/TRodzina.h"
+#include "model/TWidok.h"
+#include "model/TZdarzenie.h"
+#include "model/TZdjecie.h"
+#include "model/TZrodlo.h"
+#include "model/TZrodloOdwolanie.h"
+#include "model/ZG_Zdjecie.h"
+#include "publisher/OpcjePublikacji.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include "model/TDaneOsoby.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+bool Jest(std::initializer_list<int> ids, int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// Emptied for everybody.
+constexpr std::initializer_list<int> kKazdy = {1,  27, 28, 29, 102, 15, 32, 17, 33, 18, 222, 43,
+                                               34, 39, 40, 440, 41, 19, 20, 22, 23, 80, 90};
+// Emptied for a restricted person. The four custom attributes (410-417) are
+// among them: their names and values are as personal as the rest.
+constexpr std::initializer_list<int> kZastrzezone = {
+    101, 35, 12, 13, 14, 322, 21, 240, 30, 31, 51, 52, 53, 54, 55, 56, 57, 61,  62,  63,  64,  65,  66,  67,
+    71,  72, 73, 74, 75, 76,  77, 250, 306, 307, 301, 304, 305, 410, 411, 412, 413, 414, 415, 416, 417};
+constexpr std::initializer_list<int> kDaty = {7, 10, 321, 320, 300};
+constexpr std::initializer_list<int> kZera = {332, 333};
+constexpr std::initializer_list<int> kBrakOsoby = {302, 303};
+constexpr std::initializer_list<int> kNazwy = {3, 4, 5, 330, 331, 16};
+
+} // namespace
+
+void ClearOsobaField(TDaneOsoby& osoba, int fieldId, bool zostawNazwiska)
+{
+    if (Jest(kKazdy, fieldId)) {
+        osoba.SetAttributeText(fieldId, QString());
+        return;
+    }
+    if (IsOsobaVisible(osoba))
+        return;
+    if (Jest(kZastrzezone, fieldId) || Jest(kDaty, fieldId)) {
+        osoba.SetAttributeText(fieldId, QString());
+    } else if (fieldId == 9) {
+        osoba.Zmarla = false;
+    } else if (Jest(kZera, fieldId)) {
+        osoba.SetAttributeText(fieldId, QStringLiteral("0"));
+    } else if (Jest(kBrakOsoby, fieldId)) {
+        osoba.SetAttributeText(fieldId, QStringLiteral("-1"));
+    } else if (!zostawNazwiska && fieldId == 2) {
+        osoba.Nazwisko = QString::fromUtf8(kDaneZastrzezone);
+    } else if (!zostawNazwiska && Jest(kNazwy, fieldId)) {
+        osoba.SetAttributeText(fieldId, QString());
+    }
+}
+
+namespace {
+
+constexpr int kPubliczne = 10;
+
+bool Zastrzezona(const TDaneOsoby& osoba)
+{
+    return !IsOsobaVisible(osoba);
+}
+
+// The date cut to its year: the qualifier and the first part's year stay,
+// a date without a year becomes empty.
+void DoRoku(KVData& data)
+{
+    KVData rok;
+    rok.Parse(data.ToDisplayText(true, false).trimmed());
+    data = rok;
+}
+
+QString NazwaPliku(const TZdjecie& z)
+{
+    const QString sciezka = z.GetFilePath(false);
+    const QString suffix = QFileInfo(sciezka).suffix();
+    return QString::number(z.ID) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+// The ids of the list whose multimedia still exist, each stamped with its owner.
+QList<int> Multimedia(KVBaza& baza, const RefIdList& lista, int typ, int id, const QString& opis)
+{
+    QList<int> wynik;
+    for (int idZdjecia : lista) {
+        if (TZdjecie* z = baza.FindZdjecie(idZdjecia)) {
+            z->WWWTYP = typ;
+            z->WWWID = id;
+            z->WWWOPIS = opis;
+            wynik.append(idZdjecia);
+        }
+    }
+    return wynik;
+}
+
+QList<int> Zdarzenia(const KVBaza& baza, const RefIdList& lista)
+{
+    QList<int> wynik;
+    for (int id : lista) {
+        if (baza.FindZdarzenie(id))
+            wynik.append(id);
+    }
+    return wynik;
+}
+
+// The citation list with the citations the options exclude deleted.
+QList<int> Odwolania(KVBaza& baza, const RefIdList& lista, const OpcjePublikacji& o)
+{
+    QList<int> wynik;
+    const QList<int> ids(lista.begin(), lista.end());
+    for (int id : ids) {
+        TZrodloOdwolanie* odw = baza.FindOdwolanie(id);
+        if (!odw)
+            continue;
+        if (!o.CheckBoxOdwolania ||
+            (o.ComboBoxOdwolania == OpcjePublikacji::TylkoPubliczne && odw->Prywatne != kPubliczne)) {
+            baza.DetachOdwolanieFromZrodlo(id, odw->IdZrodla);
+            baza.DeleteOdwolanie(odw);
+            continue;
+        }
+        wynik.append(id);
+    }
+    return wynik;
+}
+
+QString Opis510(KVBaza& baza, int id)
+{
+    TDaneOsoby* osoba = baza.FindOsoba(id);
+    return osoba ? osoba->GetFormattedText(510, false) : QStringLiteral("N.N.");
+}
+
+} // namespace
+
+void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
+{
+    using Zbior = KVBaza::DeleteSet;
+    {
+        Zbior s;
+        for (const auto& widok : baza.Widoki) {
+            const TDaneOsoby* korzen = baza.FindOsoba(widok->cIdOsoby);
+            if (!o.CheckBoxWidokiDrzewo || !CzyRodzinaWybrana(o, widok->Rodzina) || (korzen && Zastrzezona(*korzen)))
+                s.views.append(widok.get());
+        }
+        for (const auto& m : baza.Miejsca)
+            s.places.append(m.get());
+        if (!o.CheckBoxKartaGrobu) {
+            for (const auto& k : baza.KartyGrobow)
+                s.graveCards.append(k.get());
+        }
+        for (const auto& osoba : baza.Osoby) {
+            if (!CzyRodzinaWybrana(o, osoba->GetAttributeText(102)))
+                s.persons.append(osoba.get());
+        }
+        baza.DeleteRecords(s);
+    }
+    {
+        Zbior s;
+        for (const auto& z : baza.Zwiazki) {
+            if (!CzyRodzinaWybrana(o, z->GRUPA) || (z->Maz == -1 && z->Zona == -1))
+                s.unions.append(z.get());
+        }
+        for (const auto& zg : baza.ZdjeciaGrupowe) {
+            if (!o.CheckBoxZG || !CzyRodzinaWybrana(o, zg->Rodzina) ||
+                (o.ComboBoxZG == OpcjePublikacji::TylkoPubliczne && zg->Prywatne != kPubliczne))
+                s.groupPhotos.append(zg.get());
+        }
+        baza.DeleteRecords(s);
+    }
+    {
+        // Multimedia: excluded by the options, and every item of a restricted
+        // person or union.
+        QSet<int> ids;
+        for (const auto& z : baza.Zdjecia) {
+            if (!o.CheckBoxMultimedia ||
+                (o.ComboBoxMultimdia == OpcjePublikacji::TylkoPubliczne && z->Prywatne != kPubliczne))
+                ids.insert(z->ID);
+        }
+        for (const auto& osoba : baza.Osoby) {
+            if (Zastrzezona(*osoba))
+                ids.unite(QSet<int>(osoba->Zdjecia.begin(), osoba->Zdjecia.end()));
+        }
+        for (const auto& z : baza.Zwiazki) {
+            if (z->DaneZa != 0)
+                ids.unite(QSet<int>(z->Zdjecia.begin(), z->Zdjecia.end()));
+        }
+        Zbior s;
+        for (int id : std::as_const(ids)) {
+            if (TZdjecie* z = baza.FindZdjecie(id))
+                s.media.append(z);
+        }
+        baza.DeleteRecords(s);
+    }
+    {
+        QSet<int> ids;
+        for (const auto& e : baza.Zdarzenia) {
+            if (!o.CheckBoxZdarzenia ||
+                (o.ComboBoxZdarzenia == OpcjePublikacji::TylkoPubliczne && e->Prywatne != kPubliczne)) {
+                ids.insert(e->ID);
+                continue;
+            }
+            e->Zdjecia = Multimedia(baza, e->Zdjecia, e->Dotyczy, e->Dotyczy == TZdarzenie::DotyczyHistoria ? e->ID : e->IDDotyczy,
+                                    e->Nazwa);
+        }
+        for (const auto& osoba : baza.Osoby) {
+            if (Zastrzezona(*osoba))
+                ids.unite(QSet<int>(osoba->Zdarzenia.begin(), osoba->Zdarzenia.end()));
+        }
+        for (const auto& z : baza.Zwiazki) {
+            if (z->DaneZa != 0)
+                ids.unite(QSet<int>(z->Zdarzenia.begin(), z->Zdarzenia.end()));
+        }
+        Zbior s;
+        for (int id : std::as_const(ids)) {
+            if (TZdarzenie* e = baza.FindZdarzenie(id))
+                s.events.append(e);
+        }
+        baza.DeleteRecords(s);
+    }
+    {
+        // The family history: events of families not chosen go from the database.
+        IdList historia;
+        Zbior s;
+        for (int id : std::as_const(baza.Historia)) {
+            TZdarzenie* e = baza.FindZdarzenie(id);
+            if (!e)
+                continue;
+            if (!CzyRodzinaWybrana(o, e->Rodzina))
+                s.events.append(e);
+            else
+                historia.append(id);
+        }
+        baza.DeleteRecords(s);
+        baza.Historia = historia;
+    }
+    baza.Komentarze.Clear();
+
+    AttributeCatalog katalog;
+    TDaneOsoby::FillAttributeCatalog(katalog, true);
+    for (const auto& wsk : baza.Osoby) {
+        TDaneOsoby& osoba = *wsk;
+        const bool zastrzezona = Zastrzezona(osoba);
+        osoba.Komentarze.Clear();
+        if (!osoba.Zmarla) {
+            if (o.RadioButtonBezDUR)
+                osoba.Dataur = KVData();
+            else if (o.RadioButtonURTylkoRok)
+                DoRoku(osoba.Dataur);
+        } else if (o.CheckBoxRokUrodzeniaDlaZmarlych) {
+            DoRoku(osoba.Dataur);
+        }
+        if (o.CheckBoxTylkoRokZgonu)
+            DoRoku(osoba.Datazg);
+        for (int k = 1; k <= 7; ++k) {
+            const bool publiczny = osoba.GetAttributeText(60 + k) == QLatin1String("1");
+            if (!o.CheckBoxDokumentacja ||
+                (o.ComboBoxDokumentacjaOsoby == OpcjePublikacji::TylkoPubliczne && !publiczny)) {
+                osoba.SetAttributeText(50 + k, QString());
+                osoba.SetAttributeText(70 + k, QString());
+            }
+        }
+        for (int i = 0; i < katalog.Count(); ++i)
+            ClearOsobaField(osoba, katalog.Id(i), o.CheckBoxDaneZastrzezone);
+        osoba.Zdjecia = Multimedia(baza, osoba.Zdjecia, 1, osoba.Id, osoba.GetFormattedText(510, false));
+        if (zastrzezona) {
+            if (TZdjecie* z = baza.FindZdjecie(osoba.IdZdjecieDomyslne))
+                baza.DeleteZdjecie(z);
+            osoba.IdZdjecieDomyslne = -1;
+        }
+        osoba.Zdarzenia = Zdarzenia(baza, osoba.Zdarzenia);
+        osoba.Odwolania = Odwolania(baza, osoba.Odwolania, o);
+    }
+
+    for (const auto& wsk : baza.Zwiazki) {
+        TRodzina& z = *wsk;
+        z.Komentarze.Clear();
+        if (!o.CheckBoxOpisZwiazku)
+            z.Opis.clear();
+        z.Notatki.clear();
+        if (z.DaneZa != 0) {
+            for (TCeremonial* c : {&z.Ceremonia1, &z.Ceremonia2}) {
+                c->DataCeremonii = KVData();
+                c->MiejsceCeremonii.clear();
+            }
+            z.END_D = KVData();
+            z.END_P.clear();
+            z.Opis.clear();
+        }
+        const QString opis = Opis510(baza, z.Maz) + QStringLiteral("<BR>") + Opis510(baza, z.Zona);
+        z.Zdjecia = Multimedia(baza, z.Zdjecia, 2, z.ID, opis);
+        if (const TZdjecie* zd = baza.FindZdjecie(z.IdZdjecieDom)) {
+            z.ZdjecieDom = NazwaPliku(*zd);
+        } else {
+            z.ZdjecieDom.clear();
+            z.IdZdjecieDom = -1;
+        }
+        z.Zdarzenia = Zdarzenia(baza, z.Zdarzenia);
+        z.Odwolania = Odwolania(baza, z.Odwolania, o);
+    }
+
+    Zbior s;
+    for (const auto& k : baza.KartyGrobow) {
+        k->Zdjecia = Multimedia(baza, k->Zdjecia, 3, -1, k->Nazwa);
+        if (k->Osoby.isEmpty())
+            s.graveCards.append(k.get());
+    }
+    for (const auto& zr : baza.Zrodla) {
+        if (zr->Odwolania.isEmpty())
+            s.sources.append(zr.get());
+    }
+    baza.DeleteRecords(s);
+}

@@ -1,0 +1,12 @@
+# Fails when the program's symbols name one of Ormadesk's own windows.
+find_program(NM nm REQUIRED)
+execute_process(COMMAND ${NM} -C ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nm could not read ${PROGRAM}")
+endif()
+foreach(window TFormSlownikDrzew TFormWidokDrzewa TFormRaportSzczegoly TFormMultimediaEdycja)
+  string(FIND "${symbols}" "${window}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "${PROGRAM} holds ${window}")
+  endif()
+endforeach()

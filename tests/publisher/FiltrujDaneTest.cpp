@@ -1,0 +1,183 @@
+// The privacy filter on a small family: the families not chosen, a restricted
+// person and a restricted union, the dates cut to their year and the
+// multimedia stamped with their owners.
+
+#include "../model/ModelTestSupport.h"
+
+#include "model/TWidok.h"
+#include "model/TZdarzenie.h"
+#include "model/TZdjecie.h"
+#include "publisher/FiltrPublikacji.h"
+#include "publisher/OpcjePublikacji.h"
+
+using namespace orma::test;
+
+namespace {
+
+class FiltrujDane : public ModelTest
+{
+protected:
+    TZdjecie* zdjecie(int id, int prywatne, const QString& plik = QStringLiteral("/m/a.JPG"))
+    {
+        auto* z = new TZdjecie;
+        z->ID = id;
+        z->Prywatne = prywatne;
+        z->Plik = plik;
+        baza.AddZdjecie(z);
+        return z;
+    }
+};
+
+TEST_F(FiltrujDane, ASpouseOfAnotherFamilyGoesAndTheUnionStaysWithNN)
+{
+    osoba(1, [](TDaneOsoby& o) {
+        o.Nazwisko = QStringLiteral("Nowak");
+        o.ImiePierwsze = QStringLiteral("Jan");
+        o.SetAttributeText(102, QStringLiteral("Nowak"));
+    });
+    osoba(2, [](TDaneOsoby& o) {
+        o.Nazwisko = QStringLiteral("Kowalska");
+        o.SetAttributeText(102, QStringLiteral("Kowalski"));
+    });
+    zwiazek(10, 1, 2, [](TRodzina& z) {
+        z.GRUPA = QStringLiteral("Nowak");
+        z.Zdjecia = QList<int>{500};
+    });
+    zwiazek(11, -1, -1, [](TRodzina& z) { z.GRUPA = QStringLiteral("Nowak"); });
+    zdjecie(500, 10);
+    OpcjePublikacji o;
+    o.CheckBoxWszystkieOsobyIZwiazki = true;
+    o.RodzinyWybrane = {QStringLiteral("Nowak")};
+    ::FiltrujDane(baza, o);
+    EXPECT_TRUE(baza.FindOsoba(1));
+    EXPECT_FALSE(baza.FindOsoba(2));
+    ASSERT_TRUE(baza.FindZwiazek(10));
+    EXPECT_EQ(int(baza.FindZwiazek(10)->Zona), -1);
+    EXPECT_FALSE(baza.FindZwiazek(11)); // no spouses: deleted
+    const TZdjecie* z = baza.FindZdjecie(500);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->WWWTYP, 2);
+    EXPECT_EQ(z->WWWID, 10);
+    EXPECT_TRUE(z->WWWOPIS.endsWith(QStringLiteral("<BR>N.N."))) << z->WWWOPIS.toStdString();
+    EXPECT_TRUE(z->WWWOPIS.contains(QStringLiteral("Jan")));
+}
+
+TEST_F(FiltrujDane, DatesCutToTheirYear)
+{
+    // Living persons keep only the year of birth by default: the qualifier
+    // stays, a range keeps its first year, a date without a year goes.
+    const struct
+    {
+        const char* typed;
+        const char* year; // typed form of the expected date, "" for none
+    } cases[] = {
+        {"12-03-1950", "1950"},
+        {"przed 12-03-1950", "przed 1950"},
+        {"od 1900 do 1910", "od 1900"},
+    };
+    int id = 1;
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.typed);
+        osoba(id++, [text](TDaneOsoby& o) { o.Dataur = typed(text); });
+    }
+    osoba(id, [](TDaneOsoby& o) {
+        o.Dataur.Part1.Day = 12;
+        o.Dataur.Part1.Month = 3;
+    });
+    ::FiltrujDane(baza, OpcjePublikacji());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(baza.FindOsoba(i + 1)->Dataur, typed(QString::fromUtf8(cases[i].year))) << cases[i].typed;
+    EXPECT_TRUE(baza.FindOsoba(id)->Dataur.IsEmpty());
+}
+
+TEST_F(FiltrujDane, RestrictedPersonsAndUnionsLoseWhatIsPersonal)
+{
+    osoba(1, [](TDaneOsoby& o) {
+        o.Nazwisko = QStringLiteral("Zastrzeżony");
+        o.Publikacja = QStringLiteral("+");
+        o.Zmarla = true;
+        o.Miejsceur = QStringLiteral("Tajnowo");
+        o.Dataur = typed(QStringLiteral("12-03-1950"));
+        o.SetAttributeText(410, QStringLiteral("AtrTajny"));
+        o.Zdjecia = QList<int>{501};
+        o.IdZdjecieDomyslne = 501;
+    });
+    osoba(2, [](TDaneOsoby& o) { o.Nazwisko = QStringLiteral("Jawna"); });
+    zwiazek(10, 1, 2, [](TRodzina& z) {
+        z.DaneZa = 1;
+        z.Ceremonia1.MiejsceCeremonii = QStringLiteral("Kościół Tajny");
+        z.Ceremonia1.DataCeremonii = typed(QStringLiteral("01-02-1970"));
+        z.END_P = QStringLiteral("Sąd Tajny");
+        z.Opis = QStringLiteral("Opis tajny");
+        z.Zdjecia = QList<int>{502};
+        z.IdZdjecieDom = 502;
+    });
+    zdjecie(501, 10);
+    zdjecie(502, 10);
+    auto* w = new TWidok;
+    w->ID = 30;
+    w->cIdOsoby = 1;
+    w->Nazwa = QStringLiteral("Drzewo Zastrzeżonego");
+    baza.Widoki.Append(w);
+    auto* w2 = new TWidok;
+    w2->ID = 31;
+    w2->cIdOsoby = 2;
+    baza.Widoki.Append(w2);
+
+    ::FiltrujDane(baza, OpcjePublikacji());
+    const TDaneOsoby* o = baza.FindOsoba(1);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->Nazwisko, QString::fromUtf8(kDaneZastrzezone));
+    EXPECT_FALSE(o->Zmarla);
+    EXPECT_TRUE(o->Miejsceur.isEmpty());
+    EXPECT_TRUE(o->Dataur.IsEmpty());
+    EXPECT_TRUE(o->GetAttributeText(410).isEmpty());
+    EXPECT_FALSE(baza.FindZdjecie(501));
+    EXPECT_EQ(int(o->IdZdjecieDomyslne), -1);
+    const TRodzina* z = baza.FindZwiazek(10);
+    ASSERT_TRUE(z);
+    EXPECT_TRUE(z->Ceremonia1.MiejsceCeremonii.isEmpty());
+    EXPECT_TRUE(z->Ceremonia1.DataCeremonii.IsEmpty());
+    EXPECT_TRUE(z->END_P.isEmpty());
+    EXPECT_TRUE(z->Opis.isEmpty());
+    EXPECT_FALSE(baza.FindZdjecie(502));
+    EXPECT_TRUE(z->ZdjecieDom.isEmpty());
+    // The view centred on the restricted person goes; the other stays.
+    EXPECT_FALSE(baza.FindWidok(30));
+    EXPECT_TRUE(baza.FindWidok(31));
+    EXPECT_EQ(baza.Miejsca.Count(), 0);
+
+    // With the names kept the surname stays, the dates still go.
+    baza.Clear();
+    osoba(1, [](TDaneOsoby& o) {
+        o.Nazwisko = QStringLiteral("Zastrzeżony");
+        o.Publikacja = QStringLiteral("+");
+        o.Dataur = typed(QStringLiteral("12-03-1950"));
+    });
+    OpcjePublikacji keep;
+    keep.CheckBoxDaneZastrzezone = true;
+    ::FiltrujDane(baza, keep);
+    EXPECT_EQ(baza.FindOsoba(1)->Nazwisko, QStringLiteral("Zastrzeżony"));
+    EXPECT_TRUE(baza.FindOsoba(1)->Dataur.IsEmpty());
+}
+
+TEST_F(FiltrujDane, PrivateMultimediaGoPublicOnesAreStampedWithTheirPerson)
+{
+    osoba(1, [](TDaneOsoby& o) {
+        o.Nazwisko = QStringLiteral("Nowak");
+        o.ImiePierwsze = QStringLiteral("Jan");
+        o.Zdjecia = QList<int>{600, 601};
+    });
+    zdjecie(600, 10);
+    zdjecie(601, 0);
+    ::FiltrujDane(baza, OpcjePublikacji());
+    EXPECT_FALSE(baza.FindZdjecie(601));
+    const TZdjecie* z = baza.FindZdjecie(600);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->WWWTYP, 1);
+    EXPECT_EQ(z->WWWID, 1);
+    EXPECT_TRUE(z->WWWOPIS.contains(QStringLiteral("Jan")));
+    EXPECT_EQ(QList<int>(baza.FindOsoba(1)->Zdjecia.begin(), baza.FindOsoba(1)->Zdjecia.end()), QList<int>{600});
+}
+
+} // namespace
