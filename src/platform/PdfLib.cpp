@@ -208,6 +208,37 @@ bool SetUserUnit(const QString& path, double unit, const QString& output)
     });
 }
 
+bool SetPageBox(const QString& path, QSizeF size, const QString& output)
+{
+    if (!(size.width() > 0 && size.height() > 0))
+        return false;
+    return guarded([&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        file.close();
+        auto pdf = std::make_unique<QPDF>();
+        pdf->setSuppressWarnings(true);
+        pdf->processMemoryFile(QFile::encodeName(path).constData(), bytes.constData(),
+                               static_cast<size_t>(bytes.size()));
+        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*pdf).getAllPages();
+        for (QPDFPageObjectHelper& page : pages) {
+            // The drawing hangs from the page's top edge, so the top stays.
+            const auto box = boxOf(page);
+            QPDFObjectHandle mediaBox = QPDFObjectHandle::newArray();
+            for (double v : {box.llx, box.ury - size.height(), box.llx + size.width(), box.ury})
+                mediaBox.appendItem(QPDFObjectHandle::newReal(v, 4));
+            page.getObjectHandle().replaceKey("/MediaBox", mediaBox);
+            page.getObjectHandle().removeKey("/CropBox");
+        }
+        const QByteArray update = appendedPages(bytes, *pdf, pages);
+        if (!update.isEmpty())
+            return saveBytes(update, output.isEmpty() ? path : output);
+        return writePdf(*pdf, output.isEmpty() ? path : output);
+    });
+}
+
 bool DrawPageOnPage(const QString& target, int targetPage, const QString& source, int sourcePage, QRectF rect,
                     const QString& output)
 {

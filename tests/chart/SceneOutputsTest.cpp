@@ -155,6 +155,28 @@ TEST_F(SceneOutputsTest, TheFixtureSceneThroughEveryOutput)
     EXPECT_FALSE(out.ListaRysowania.filter(QStringLiteral("DrawRectangleView(")).isEmpty());
 }
 
+TEST_F(SceneOutputsTest, PdfPagesKeepTheirExactSize)
+{
+    ChartScene scene;
+    RysujRamke(scene, 0, 0, 10, 10, 1, 0, -1, 0, nullptr, false, 1, 0, 1, false);
+    const QSizeF sizes[] = {QSizeF(1190.55, 600), QSizeF(2590.87, 841.3), QSizeF(595, 842)};
+    for (const QSizeF& size : sizes) {
+        const QString target = dir.filePath(QStringLiteral("page.pdf"));
+        ASSERT_TRUE(SaveScenePagesPdf({&scene, &scene}, size, 1.0, target));
+        int rc = -1;
+        run(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &rc);
+        EXPECT_EQ(rc, 0);
+        ASSERT_EQ(PdfLib::PageCount(target), 2);
+        for (int page = 1; page <= 2; ++page) {
+            EXPECT_NEAR(PdfLib::PageSize(target, page).width(), size.width(), 0.01);
+            EXPECT_NEAR(PdfLib::PageSize(target, page).height(), size.height(), 0.01);
+        }
+        // No painted document stays beside the target.
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("page.pdf")});
+    }
+}
+
 TEST_F(SceneOutputsTest, AnUnwritableOutputIsOneErrorNamingTheFile)
 {
     orma::MessageScriptScope script;
