@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -179,6 +180,31 @@ TEST_F(TreeWindowUiTest, AllInOneOpensOnThePersonsTab)
     show(1, Borys);
     EXPECT_TRUE(okno->PageControl()->isTabVisible(drzewo));
     EXPECT_EQ(okno->PageControl()->currentIndex(), drzewo);
+}
+
+TEST_F(TreeWindowUiTest, TheInformationPanelHidesAndComesBack)
+{
+    show(1, Borys);
+    QWidget* panel = okno->PageControl()->parentWidget();
+    auto* splitter = qobject_cast<QSplitter*>(panel->parentWidget());
+    ASSERT_NE(splitter, nullptr);
+    auto width = [&] {
+        QApplication::processEvents();
+        return splitter->sizes().value(0);
+    };
+    // Collapsed with the splitter before the command ever hid it: the command shows it 4 pixels wide.
+    splitter->setSizes({6, 900});
+    Q_EMIT splitter->splitterMoved(6, 1);
+    EXPECT_EQ(width(), 1);
+    okno->UkryjPokalewypanel1Click();
+    EXPECT_EQ(width(), 4);
+    // Hidden by the command and shown again: its earlier width.
+    splitter->setSizes({312, 600});
+    ASSERT_EQ(width(), 312);
+    okno->UkryjPokalewypanel1Click();
+    EXPECT_EQ(width(), 1);
+    okno->UkryjPokalewypanel1Click();
+    EXPECT_EQ(width(), 312);
 }
 
 TEST_F(TreeWindowUiTest, ClosingANewChartAsksOnceAndNoCloses)
