@@ -293,6 +293,7 @@ TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : ProgramDialog(parent)
         if (Widok() && odswiezListeDrzew)
             odswiezListeDrzew(Widok()->Widok.ID);
     };
+    m_nav.naZapiszNowy = [this] { Zapiszwidokdrzewanalilstdrzew1Click(); };
 
     BuildMenus();
     BuildPopup();

@@ -223,6 +223,36 @@ TEST_F(TreeWindowUiTest, ClosingANewChartAsksOnceAndNoCloses)
     EXPECT_EQ(orma::MessageScript::records().last().text, GetTekst(1120));
 }
 
+// Kept on closing, a new chart is named in the tree settings and stored under that name.
+TEST_F(TreeWindowUiTest, ClosingANewChartWithYesAsksForItsName)
+{
+    TFormGenWidok ustawienia;
+    okno->OknoUstawien = &ustawienia;
+    TWidokChart& w = show(1, Borys);
+    w.Widok.ID = TWidok::IdDomyslny;
+    UstawieniaGlobalne::CheckBoxAskToSaveTree = true;
+    int listaDrzew = 0;
+    TFormWidokDrzewa::odswiezListeDrzew = [&listaDrzew](int) { ++listaDrzew; };
+    orma::MessageScript::push(orma::Button::Yes);
+    orma::MessageAnswer nazwa;
+    nazwa.button = orma::Button::Ok;
+    nazwa.act = [](QDialog& d) {
+        auto& dialog = static_cast<TFormGenWidok&>(d);
+        dialog.Nazwa->setText(QStringLiteral("Potomkowie Borysa"));
+        dialog.BitBtnZapisz->click();
+    };
+    orma::MessageScript::push(nazwa);
+    okno->close();
+    TFormWidokDrzewa::odswiezListeDrzew = {};
+    EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
+    EXPECT_FALSE(okno->isVisible());
+    const int id = w.Widok.ID;
+    ASSERT_NE(id, TWidok::IdDomyslny);
+    ASSERT_NE(baza.FindWidok(id), nullptr);
+    EXPECT_EQ(baza.FindWidok(id)->Nazwa, QStringLiteral("Potomkowie Borysa"));
+    EXPECT_GE(listaDrzew, 1);
+}
+
 TEST_F(TreeWindowUiTest, ClosingAStoredChartAfterAZoomAsksToKeepTheChanges)
 {
     TWidokChart& w = show(1, Jan);
