@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -205,6 +207,30 @@ TEST_F(TreeWindowUiTest, TheInformationPanelHidesAndComesBack)
     EXPECT_EQ(width(), 1);
     okno->UkryjPokalewypanel1Click();
     EXPECT_EQ(width(), 312);
+}
+
+TEST_F(TreeWindowUiTest, TheHelpMenu)
+{
+    show(1, Borys);
+    QAction* jak = okno->Akcja(QStringLiteral("Jakprzesuwacdrzewo1"));
+    QAction* pomoc = okno->Akcja(QStringLiteral("Pomoc1"));
+    ASSERT_NE(jak, nullptr);
+    ASSERT_NE(pomoc, nullptr);
+    EXPECT_EQ(pomoc->text(), QStringLiteral("Pomoc"));
+    // Both in the window's "Pomoc" menu.
+    QMenu* menu = nullptr;
+    for (QAction* a : okno->findChild<QMenuBar*>()->actions())
+        if (a->menu() && a->text() == QStringLiteral("Pomoc"))
+            menu = a->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(jak));
+    EXPECT_TRUE(menu->actions().contains(pomoc));
+    jak->trigger();
+    ASSERT_FALSE(orma::MessageScript::records().isEmpty());
+    EXPECT_EQ(orma::MessageScript::records().last().caption, QStringLiteral("Pomoc"));
+    EXPECT_TRUE(orma::MessageScript::records().last().text.contains(QStringLiteral("Nawigacja")));
+    // Without the main window the program's help has nowhere to open: nothing happens.
+    pomoc->trigger();
 }
 
 TEST_F(TreeWindowUiTest, ClosingANewChartAsksOnceAndNoCloses)
