@@ -101,6 +101,12 @@ void setupWriter(QPdfWriter& writer, QSizeF pdfUnits)
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
+bool wholePoints(QSizeF size)
+{
+    return std::fabs(size.width() - std::round(size.width())) < 1e-6
+           && std::fabs(size.height() - std::round(size.height())) < 1e-6;
+}
+
 // The glue strips of one sheet, in chart units.
 void rysujZakladki(QPainter& p, const ChartOutput& out, const UkladStronPdf& u, int r, int c)
 {
@@ -280,16 +286,18 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
     out.PanelPostepu = postep;
     out.Druk = druk;
 
-    // With a page unit the painted document is made beside the target first;
-    // the target gets the finished one.
-    const bool jednostka = u.jednostka != 1.0;
+    // With a page unit or a page that is not whole points the painted
+    // document is made beside the target first; the target gets the finished one.
+    const QSizeF stronaPdf(u.siatka.pageWidth * u.skalaBiblioteki, u.siatka.pageHeight * u.skalaBiblioteki);
+    const bool ulamek = !wholePoints(stronaPdf);
+    const bool posrednio = u.jednostka != 1.0 || ulamek;
     const QString folder = QFileInfo(plik).absolutePath();
     QSaveFile docelowy(plik);
     QTemporaryFile posredni(folder + QStringLiteral("/.orma-XXXXXX.pdf"));
     QIODevice* urzadzenie = &docelowy;
-    if (jednostka)
+    if (posrednio)
         urzadzenie = &posredni;
-    const bool otwarty = jednostka ? posredni.open() : docelowy.open(QIODevice::WriteOnly);
+    const bool otwarty = posrednio ? posredni.open() : docelowy.open(QIODevice::WriteOnly);
     if (!otwarty)
         return blad(plik);
 
@@ -312,10 +320,12 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
     bool przerwano = false;
     {
         QPdfWriter writer(urzadzenie);
-        setupWriter(writer, QSizeF(pw * u.skalaBiblioteki, ph * u.skalaBiblioteki));
+        // The writer makes pages of whole points: rounded up, so that nothing
+        // drawn is cut off before the exact page box is set.
+        setupWriter(writer, QSizeF(std::ceil(stronaPdf.width()), std::ceil(stronaPdf.height())));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            if (!jednostka)
+            if (!posrednio)
                 docelowy.cancelWriting();
             return blad(plik);
         }
@@ -364,13 +374,16 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
         painter.end();
     }
     if (przerwano) {
-        if (!jednostka)
+        if (!posrednio)
             docelowy.cancelWriting();
         return WynikWydruku::Przerwano;
     }
-    if (jednostka) {
+    if (posrednio) {
         posredni.close();
-        if (!PdfLib::SetUserUnit(posredni.fileName(), u.jednostka, plik))
+        const bool cel = u.jednostka == 1.0;
+        if (ulamek && !PdfLib::SetPageBox(posredni.fileName(), stronaPdf, cel ? plik : QString()))
+            return blad(plik);
+        if (!cel && !PdfLib::SetUserUnit(posredni.fileName(), u.jednostka, plik))
             return blad(plik);
         return WynikWydruku::Zapisano;
     }

@@ -9,6 +9,8 @@
 #include "foundation/GenTeksty.h"
 #include "foundation/MediaPaths.h"
 #include "foundation/Messages.h"
+#include "foundation/MiniaturyUnit.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "foundation/RecordHelpers.h"
 #include "foundation/TextHelpers.h"
 #include "model/KVBaza.h"
@@ -41,13 +43,16 @@ int wypelnienie(const OpcjeRamekRaportu& o, const TDaneOsoby& osoba)
     return kolor == -1 ? 0xFFFFFF : kolor;
 }
 
-QString zdjecieOsoby(KVBaza& baza, const TDaneOsoby& osoba, bool awatar)
+QString zdjecieOsoby(KVBaza& baza, const TDaneOsoby& osoba, bool awatar, bool& prawdziwe)
 {
+    prawdziwe = false;
     if (osoba.IdZdjecieDomyslne != -1) {
         if (const TZdjecie* z = baza.FindZdjecie(osoba.IdZdjecieDomyslne)) {
             const QString p = z->GetFilePath(false);
-            if (QFileInfo(p).isFile())
+            if (QFileInfo(p).isFile()) {
+                prawdziwe = true;
                 return p;
+            }
         }
     }
     return awatar ? GetAvatarPath(osoba.Plec) : QString();
@@ -92,6 +97,8 @@ WynikRaportuRamek RaportDoPdfJpeg(KVBaza& baza, const RaportWydruk& raport, cons
     out.SkalaPDF = 1.0;
     out.LicznikRamek = 0;
     QList<ChartScene> strony{ChartScene()};
+    // Pictures cropped to their box live until the pages are written.
+    QTemporaryDir kadry;
 
     const bool tytul = raport.DrukujTytul && !raport.Tytul.isEmpty();
     if (tytul)
@@ -125,9 +132,23 @@ WynikRaportuRamek RaportDoPdfJpeg(KVBaza& baza, const RaportWydruk& raport, cons
             const int dol = toInt(y + g.wysokoscKomorki);
             RysujRamke(s, lewa, y, prawa, dol, 1, 0x808080, wypelnienie(o, *osoba), 0, nullptr, false, 0, -1, 1,
                        true);
-            const QString zdjecie = zdjecieOsoby(baza, *osoba, o.awatar);
+            bool prawdziwe = false;
+            QString zdjecie = zdjecieOsoby(baza, *osoba, o.awatar, prawdziwe);
+            const int zl = lewa + 4;
+            const int zt = y + 4;
+            const int zr = toInt(x + g.udzialZdjecia - 8);
+            const int zb = dol - 8;
+            if (prawdziwe && o.przytnijZdjecia && kadry.isValid() && zr > zl && zb > zt) {
+                // Every photo fills its box: the centre part of the box's proportions.
+                const double skala = GetSkalaZdjec();
+                const QString kadr = UtworzKadrZdjecia(double(zr - zl) / (zb - zt), zdjecie, QString(),
+                                                       IncludeTrailingSlash(kadry.path()), toInt((zr - zl) * skala),
+                                                       toInt((zb - zt) * skala));
+                if (!kadr.isEmpty())
+                    zdjecie = kadr;
+            }
             if (!zdjecie.isEmpty())
-                RysujObraz(s, zdjecie, lewa + 4, y + 4, toInt(x + g.udzialZdjecia - 8), dol - 8, 1.0, 1, 1,
+                RysujObraz(s, zdjecie, zl, zt, zr, zb, 1.0, 1, 1,
                            o.przytnijZdjecia ? 1 : 0, o.ramkaZdjecia, 0x808080, 0xFFFFFF, false, true);
             // The text, shrunk by half points while it is too tall (not below 7).
             const QString tekst = GetRaportItemsText(*osoba, raport);

@@ -69,7 +69,7 @@ bool RysujMiniature(QPainter* surface, QPaintDevice* canvas, const QRect& rect, 
     }
     QString file = pictureFile;
     bool placeholder = false;
-    if (!ReadPictureSize(file).isValid()) {
+    if (ReadPictureSize(file).isEmpty()) {
         const QString standIn = PlaceholderPicture(placeholderKind);
         if (!standIn.isEmpty()) {
             file = standIn;

@@ -408,7 +408,10 @@ void RysujStopke(ChartScene& scene, TWidokChart& w, const ChartOutput& out, int 
     const double W = pdf ? out.StronaEksportu.width() : w.SzerokoscWykresu;
     const double H = pdf ? out.StronaEksportu.height() : w.WysokoscWykresu;
     const int x = lineX(u, u.StopkaWY, W);
-    const int y = toInt(H - u.MarginesDrzewaYBot * 0.6);
+    int y = toInt(H - u.MarginesDrzewaYBot * 0.6);
+    // Sets with a drawn page frame keep the footer clear of it.
+    if (u.Zestaw.frameKind < 0)
+        y -= 35;
     const int px = pdf ? w.ScrollX : ox;
     const int py = pdf ? w.ScrollY : oy;
     RysujTekst(scene, x - px, y - py, u.SkalaRysowania, u.StopkaWY, 2, u.StopkaFS, u.StopkaFK, u.StopkaSize,

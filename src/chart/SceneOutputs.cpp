@@ -6,14 +6,19 @@
 #include "chart/WmfSink.h"
 
 #include "foundation/Messages.h"
+#include "platform/PdfLib.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cmath>
 
 namespace {
 
@@ -32,19 +37,28 @@ bool SaveScenePagesPdf(const QList<const ChartScene*>& pages, QSizeF pageSize, d
     ChartOutput own;
     own.SetPdfMode();
     ChartOutput& out = output && output->IsPdfMode() ? *output : own;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // The writer makes pages of whole points; a page that is not whole (a
+    // plotter roll, a chart's own size) is painted on the next whole size
+    // beside the target and gets its exact page box on the way there.
+    const QSizeF whole(std::ceil(pageSize.width() - 1e-6), std::ceil(pageSize.height() - 1e-6));
+    const bool exact = whole == pageSize;
+    QSaveFile target(path);
+    QTemporaryFile painted(QFileInfo(path).absolutePath() + QStringLiteral("/.orma-XXXXXX.pdf"));
+    QIODevice* device = &target;
+    if (!exact)
+        device = &painted;
+    if (!(exact ? target.open(QIODevice::WriteOnly) : painted.open()))
         return failed(path);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(device);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
         writer.setResolution(72);
-        writer.setPageSize(QPageSize(pageSize, QPageSize::Point));
+        writer.setPageSize(QPageSize(whole, QPageSize::Point));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setCreator(QStringLiteral("Ormadesk"));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
+            target.cancelWriting();
             return failed(path);
         }
         painter.scale(scale, scale);
@@ -55,7 +69,13 @@ bool SaveScenePagesPdf(const QList<const ChartScene*>& pages, QSizeF pageSize, d
         }
         painter.end();
     }
-    if (!file.commit())
+    if (!exact) {
+        painted.close();
+        if (!PdfLib::SetPageBox(painted.fileName(), pageSize, path))
+            return failed(path);
+        return true;
+    }
+    if (!target.commit())
         return failed(path);
     return true;
 }

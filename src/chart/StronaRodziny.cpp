@@ -148,20 +148,38 @@ void lacznik(ChartScene& s, const TParamDrawPDFWidokRodziny& p, double x1, doubl
     RysujLacznik(s, false, true, nullptr, x1, y1, x2, y2, p.KolorLinii, p.GruboscLinii, typ, false, false);
 }
 
-// The couple's line, sign and union text under two boxes side by side.
+// The couple's line, zigzag, sign and union text under two boxes side by side.
 void rysujPare(ChartScene& s, TParamDrawPDFWidokRodziny& p, QRect lewa, QRect prawa, TRodzina* z)
 {
     const int y = lewa.bottom() - p.ObszarZwiazkuBiezacy;
-    if (!p.Pomiar)
+    const int srodek = lewa.right();
+    if (!p.Pomiar) {
         RysujLinie(s, nullptr, lewa.left() + 10, y, prawa.right() - 10, y, p.RamkaDanychObwodka, 1, 11, false, false,
                    false);
-    if (!z)
+        // The zigzag on the partners' common edge, from the top of their texts to 25 above the line.
+        const double od = lewa.top() + p.WysokoscZdjecia + p.OdstepZdjecia;
+        const double krok = (y - 25 - od) / 32;
+        if (krok > 0) {
+            for (int i = 0; i < 32; ++i) {
+                const int strona = i % 2 == 0 ? -2 : 2;
+                RysujLinie(s, nullptr, srodek + strona, toInt(od + i * krok), srodek - strona,
+                           toInt(od + (i + 1) * krok), p.RamkaDanychObwodka, 1, 11, false, false, false);
+            }
+        }
+    }
+    if (!z || (z->IsDaneZastrzezone() && p.ZastrzezoneTylkoImie))
         return;
-    const int srodek = lewa.right();
-    if (!p.Pomiar && z->TYPE_F == 1)
+    const bool koniec = z->END != 0;
+    if (!p.Pomiar && z->TYPE_F == 1) {
         RysujTekst(s, srodek, y, 1.0, 1, 1, 0, p.KolorTekstu, p.RozmiarTekstu, QString(QChar(0x221E)), p.Czcionka);
+        if (koniec)
+            RysujTekst(s, srodek, y, 1.0, 1, 1, 0, p.KolorTekstu, p.RozmiarTekstu, QString(QChar(0x2014)),
+                       p.Czcionka);
+    }
     QStringList linie;
     for (int sekcja : {1, 2, 3}) {
+        if (sekcja == 3 && !koniec)
+            break;
         const QString l = z->GetSectionHtml(sekcja, 1, 0, true, true, nullptr, nullptr, false);
         if (!IsBlankText(l))
             linie << l;

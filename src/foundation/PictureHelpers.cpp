@@ -79,9 +79,11 @@ QSize ReadPictureSize(const QString& path)
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
     QSize size = reader.size();
-    if (!size.isValid())
+    if (size.isEmpty())
         size = LoadPicture(path).size();
-    return size.isValid() ? size : QSize();
+    // A picture that does not decode has the size 0 x 0, which Qt counts as
+    // valid; callers ask isValid(), so it is no size at all.
+    return size.isEmpty() ? QSize() : size;
 }
 
 bool SavePicture(const QImage& image, const QString& path, const char* format)

@@ -136,6 +136,34 @@ double unitOf(QPDFPageObjectHelper& page)
     return u.isNumber() && u.getNumericValue() > 0 ? u.getNumericValue() : 1.0;
 }
 
+// Changes every page's dictionary and writes the document to `output`
+// (none: `path`).
+bool changePages(const QString& path, const QString& output,
+                 const std::function<void(QPDFPageObjectHelper&)>& change)
+{
+    return guarded([&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        file.close();
+        auto pdf = std::make_unique<QPDF>();
+        pdf->setSuppressWarnings(true);
+        pdf->processMemoryFile(QFile::encodeName(path).constData(), bytes.constData(),
+                               static_cast<size_t>(bytes.size()));
+        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*pdf).getAllPages();
+        for (QPDFPageObjectHelper& page : pages)
+            change(page);
+        // A chart on one page holds tens of thousands of objects: written
+        // again whole they cost many times the painting, so only the page
+        // dictionaries are added at the end.
+        const QByteArray update = appendedPages(bytes, *pdf, pages);
+        if (!update.isEmpty())
+            return saveBytes(update, output.isEmpty() ? path : output);
+        return writePdf(*pdf, output.isEmpty() ? path : output);
+    });
+}
+
 } // namespace
 
 namespace PdfLib {
@@ -185,26 +213,23 @@ bool SetUserUnit(const QString& path, double unit, const QString& output)
 {
     if (unit <= 0)
         return false;
-    return guarded([&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray bytes = file.readAll();
-        file.close();
-        auto pdf = std::make_unique<QPDF>();
-        pdf->setSuppressWarnings(true);
-        pdf->processMemoryFile(QFile::encodeName(path).constData(), bytes.constData(),
-                               static_cast<size_t>(bytes.size()));
-        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*pdf).getAllPages();
-        for (QPDFPageObjectHelper& page : pages)
-            page.getObjectHandle().replaceKey("/UserUnit", QPDFObjectHandle::newReal(unit, 6));
-        // A chart on one page holds tens of thousands of objects: written
-        // again whole they cost many times the painting, so only the page
-        // dictionaries are added at the end.
-        const QByteArray update = appendedPages(bytes, *pdf, pages);
-        if (!update.isEmpty())
-            return saveBytes(update, output.isEmpty() ? path : output);
-        return writePdf(*pdf, output.isEmpty() ? path : output);
+    return changePages(path, output, [unit](QPDFPageObjectHelper& page) {
+        page.getObjectHandle().replaceKey("/UserUnit", QPDFObjectHandle::newReal(unit, 6));
+    });
+}
+
+bool SetPageBox(const QString& path, QSizeF size, const QString& output)
+{
+    if (!(size.width() > 0 && size.height() > 0))
+        return false;
+    return changePages(path, output, [size](QPDFPageObjectHelper& page) {
+        // The drawing hangs from the page's top edge, so the top stays.
+        const auto box = boxOf(page);
+        QPDFObjectHandle mediaBox = QPDFObjectHandle::newArray();
+        for (double v : {box.llx, box.ury - size.height(), box.llx + size.width(), box.ury})
+            mediaBox.appendItem(QPDFObjectHandle::newReal(v, 4));
+        page.getObjectHandle().replaceKey("/MediaBox", mediaBox);
+        page.getObjectHandle().removeKey("/CropBox");
     });
 }
 

@@ -31,6 +31,12 @@ double PageUserUnit(const QString& path, int page);
 // 14400 units wide prints larger. The result goes to `output` (none: `path`).
 bool SetUserUnit(const QString& path, double unit, const QString& output = QString());
 
+// Gives every page the media box of `size` (in the page's own units), its
+// top edge kept where it is. Painting makes pages of whole points; a plotter
+// roll or a chart's own size is rarely whole. The result goes to `output`
+// (none: `path`).
+bool SetPageBox(const QString& path, QSizeF size, const QString& output = QString());
+
 // Page `sourcePage` of `source` captured as a drawing and drawn onto page
 // `targetPage` of `target` in `rect` (scaled to fit, centred); the result
 // goes to `output`.

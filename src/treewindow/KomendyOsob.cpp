@@ -170,7 +170,7 @@ bool WpiszNumeryDoAtrybutu(TWidokChart& widok, int idPola)
 
 bool UsunRodzineWBazie(KVBaza& baza, int ktore, const QString& podpis)
 {
-    if (orma::askYesNo(QCoreApplication::translate("TFormWidokDrzewa", "Czy chcesz usunąć: ") + podpis + QStringLiteral("?")) != orma::Button::Yes)
+    if (!orma::askTakNie(QCoreApplication::translate("TFormWidokDrzewa", "Czy chcesz usunąć: ") + podpis + QStringLiteral("?")))
         return false;
     bool zmiana = false;
     if (ktore == 0) {

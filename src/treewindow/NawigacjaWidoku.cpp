@@ -1048,7 +1048,10 @@ bool NawigacjaWidoku::Zamykanie(bool przegladarka, bool pytajONowy)
             if (odp == orma::Button::Cancel)
                 return false;
             if (odp == orma::Button::Yes) {
-                ZapiszNaKarcieDrzewa();
+                if (naZapiszNowy)
+                    naZapiszNowy();
+                else
+                    ZapiszNaKarcieDrzewa();
                 return true;
             }
         }

@@ -64,6 +64,7 @@ public:
     std::function<void()> naOsoby;                // refill the persons list
     // The view's hidden-branch list and tree data outside this window.
     std::function<void()> naZapisano;             // the view was stored into the list of trees
+    std::function<void()> naZapiszNowy;           // a new tree kept on closing: the window's save command, which names it
     std::function<void()> naListeDrzew;           // a rebuild after new settings: the main window's list of trees
 
     // ---- binding and display ------------------------------------------------------

@@ -272,16 +272,54 @@ TEST_F(DrzewoDoPdfTest, OnePageBeyondTheLargestPdfPage)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("jedna.pdf")});
 }
 
-TEST_F(DrzewoDoPdfTest, PlotterRoll)
+// The media box of a page as qpdf shows the page's object: width and height.
+QSizeF mediaBox(const QString& pdf, int page)
 {
-    TWidokChart& w = chart(1, 1500, 900);
-    const QString pdf = dir.filePath(QStringLiteral("rolka.pdf"));
-    ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("Ploter: Rolka - automatyczne dopasowanie"), true,
-                          false, true),
-              WynikWydruku::Zapisano);
-    EXPECT_TRUE(qpdfCheck(pdf));
-    EXPECT_EQ(PdfLib::PageCount(pdf), 1);
-    EXPECT_NEAR(PdfLib::PageSize(pdf, 1).width(), 1729.13, 1.0);
+    const QRegularExpression ref(QStringLiteral("page %1: (\\d+) (\\d+) R").arg(page));
+    const QRegularExpressionMatch m = ref.match(run(QStringLiteral("qpdf"), {QStringLiteral("--show-pages"), pdf}));
+    if (!m.hasMatch())
+        return {};
+    const QString object = run(QStringLiteral("qpdf"), {QStringLiteral("--show-object=") + m.captured(1) + QLatin1Char(',')
+                                                            + m.captured(2), pdf});
+    const QRegularExpression box(QStringLiteral("/MediaBox \\[ ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) \\]"));
+    const QRegularExpressionMatch b = box.match(object);
+    if (!b.hasMatch())
+        return {};
+    return QSizeF(b.captured(3).toDouble() - b.captured(1).toDouble(),
+                  b.captured(4).toDouble() - b.captured(2).toDouble());
+}
+
+TEST_F(DrzewoDoPdfTest, PlotterRollsKeepTheirExactPageSize)
+{
+    struct Case {
+        const char* size;
+        int width, height;
+        int pages;
+        QSizeF page;
+    } cases[] = {
+        // 420 mm across the roll, the chart's own height along it.
+        {"Ploter: Rolka - 420 mm", 2500, 600, 3, QSizeF(1190.55, 600)},
+        // The nearest roll of a 1500-point-wide chart is 610 mm.
+        {"Ploter: Rolka - automatyczne dopasowanie", 1500, 900, 1, QSizeF(1729.13, 900)},
+        {"Ploter: Rolka - 914 mm", 2500, 700, 1, QSizeF(2590.87, 700)},
+    };
+    for (const Case& c : cases) {
+        TWidokChart& w = chart(1, c.width, c.height);
+        const QString pdf = dir.filePath(QStringLiteral("rolka.pdf"));
+        ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QString::fromUtf8(c.size), true, false, true),
+                  WynikWydruku::Zapisano)
+            << c.size;
+        EXPECT_TRUE(qpdfCheck(pdf)) << c.size;
+        ASSERT_EQ(PdfLib::PageCount(pdf), c.pages) << c.size;
+        for (int p = 1; p <= c.pages; ++p) {
+            const QSizeF box = mediaBox(pdf, p);
+            EXPECT_NEAR(box.width(), c.page.width(), 0.01) << c.size << " page " << p;
+            EXPECT_NEAR(box.height(), c.page.height(), 0.01) << c.size << " page " << p;
+        }
+        // The drawing keeps its place under the page's top edge.
+        EXPECT_TRUE(pageText(pdf, 1).contains(QStringLiteral("Jan"))) << c.size;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("rolka.pdf")});
+    }
 }
 
 TEST_F(DrzewoDoPdfTest, StoppedPrintoutKeepsTheOldFileAndRestoresTheView)

@@ -8,11 +8,13 @@
 #include "datafile/RaportWydruk.h"
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "model/TZdjecie.h"
 #include "platform/PdfLib.h"
 
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace orma::test;
@@ -133,6 +135,54 @@ TEST_F(RaportRamkiTest, TextThatDoesNotFitIsCounted)
     EXPECT_EQ(w.przepelnione, 2);
     ASSERT_EQ(orma::MessageScript::texts().size(), 1);
     EXPECT_TRUE(orma::MessageScript::texts().first().startsWith(QStringLiteral("Uwaga! Na wydruk są osoby (2)")));
+}
+
+// The pictures of a written document as qpdf lists them: width and height.
+QList<QSize> pictureSizes(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("qpdf"), {QStringLiteral("--show-pages"), QStringLiteral("--with-images"), pdf});
+    p.waitForFinished(60000);
+    QList<QSize> sizes;
+    const QRegularExpression image(QStringLiteral("^\\s+/\\w+: \\d+ \\d+ R, (\\d+) x (\\d+)"));
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = image.match(line);
+        if (m.hasMatch())
+            sizes << QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    }
+    return sizes;
+}
+
+TEST_F(RaportRamkiTest, CroppedPicturesTakeTheirBoxProportions)
+{
+    // A wide photo in a frame's tall picture box.
+    const QString plik = dir.filePath(QStringLiteral("szeroki.png"));
+    QImage zdjecie(400, 100, QImage::Format_RGB32);
+    zdjecie.fill(Qt::darkGreen);
+    ASSERT_TRUE(zdjecie.save(plik));
+    auto* z = new TZdjecie;
+    z->ID = 900;
+    z->Plik = plik;
+    baza.AddZdjecie(z);
+    baza.FindOsoba(101)->IdZdjecieDomyslne = 900;
+    opcje.awatar = false;
+    const GeometriaRamek g = ObliczRamki(true, opcje.kolumny, opcje.wiersze, opcje.podzial);
+    const double ratioPola = (g.udzialZdjecia - 12) / (g.wysokoscKomorki - 12);
+    for (const bool przytnij : {true, false}) {
+        opcje.przytnijZdjecia = przytnij;
+        const QString pdf = dir.filePath(QStringLiteral("kadr.pdf"));
+        ASSERT_EQ(RaportDoPdfJpeg(baza, raport, grupa(1), opcje, true, pdf, true, dir.path()).wynik,
+                  WynikWydruku::Zapisano);
+        const QList<QSize> obrazy = pictureSizes(pdf);
+        ASSERT_EQ(obrazy.size(), 1) << przytnij;
+        const double ratio = double(obrazy[0].width()) / obrazy[0].height();
+        if (przytnij)
+            EXPECT_NEAR(ratio, ratioPola, 0.05);
+        else
+            EXPECT_DOUBLE_EQ(ratio, 4.0);
+    }
+    // Nothing of the cropping stays behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"kadr.pdf", "szeroki.png"}));
 }
 
 TEST_F(RaportRamkiTest, JpegWritesEveryPage)

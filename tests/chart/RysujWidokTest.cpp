@@ -709,6 +709,26 @@ TEST_F(RysujWidokTest, HeaderFooterAndTitleBlock)
         EXPECT_TRUE(texts(s).contains(QStringLiteral("Kowalscy")));
         EXPECT_TRUE(texts(s).contains(QStringLiteral("Ród Kowalskich")));
     }
+    // A set with a page frame lifts the footer by 35, on screen and on a PDF page.
+    auto footerY = [&](const ChartOutput& out) {
+        ChartScene s;
+        RysujStopke(s, w, out, 0, 0);
+        for (const SceneItem& item : s.items)
+            if (const auto* t = std::get_if<SceneText>(&item); t && t->text == u.StopkaT)
+                return t->rect.y();
+        return -1.0;
+    };
+    ChartOutput pdf;
+    pdf.SetPdfMode();
+    pdf.StronaEksportu = QSizeF(595, 842);
+    for (const ChartOutput& out : {ChartOutput(), pdf}) {
+        u.Zestaw.frameKind = 0;
+        const double plain = footerY(out);
+        ASSERT_GE(plain, 0.0);
+        u.Zestaw.frameKind = -1;
+        EXPECT_DOUBLE_EQ(footerY(out), plain - 35) << out.IsPdfMode();
+        u.Zestaw.frameKind = 0;
+    }
     // Without a person: no boxes, but the title block, header and footer.
     w.Widok.cIdOsoby = -1;
     const QStringList bez = texts(drawAll(w));

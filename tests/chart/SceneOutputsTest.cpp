@@ -10,7 +10,10 @@
 #include "chart/WmfSink.h"
 
 #include "foundation/Messages.h"
+#include "foundation/PictureHelpers.h"
+#include "platform/PdfLib.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -152,6 +155,28 @@ TEST_F(SceneOutputsTest, TheFixtureSceneThroughEveryOutput)
     EXPECT_FALSE(out.ListaRysowania.filter(QStringLiteral("DrawRectangleView(")).isEmpty());
 }
 
+TEST_F(SceneOutputsTest, PdfPagesKeepTheirExactSize)
+{
+    ChartScene scene;
+    RysujRamke(scene, 0, 0, 10, 10, 1, 0, -1, 0, nullptr, false, 1, 0, 1, false);
+    const QSizeF sizes[] = {QSizeF(1190.55, 600), QSizeF(2590.87, 841.3), QSizeF(595, 842)};
+    for (const QSizeF& size : sizes) {
+        const QString target = dir.filePath(QStringLiteral("page.pdf"));
+        ASSERT_TRUE(SaveScenePagesPdf({&scene, &scene}, size, 1.0, target));
+        int rc = -1;
+        run(QStringLiteral("qpdf"), {QStringLiteral("--check"), target}, &rc);
+        EXPECT_EQ(rc, 0);
+        ASSERT_EQ(PdfLib::PageCount(target), 2);
+        for (int page = 1; page <= 2; ++page) {
+            EXPECT_NEAR(PdfLib::PageSize(target, page).width(), size.width(), 0.01);
+            EXPECT_NEAR(PdfLib::PageSize(target, page).height(), size.height(), 0.01);
+        }
+        // No painted document stays beside the target.
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("page.pdf")});
+    }
+}
+
 TEST_F(SceneOutputsTest, AnUnwritableOutputIsOneErrorNamingTheFile)
 {
     orma::MessageScriptScope script;
@@ -218,6 +243,52 @@ TEST_F(SceneOutputsTest, ThumbnailsAreFittedIntoTheirCell)
                                 dir.filePath(QStringLiteral("none.tif")), -1, false, nullptr, nullptr, nullptr, false,
                                 false, false, 2));
     EXPECT_TRUE(painter.isActive());
+}
+
+TEST_F(SceneOutputsTest, AFileThatCannotBeShownGetsItsPlaceholder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("gone.jpg"));
+    const QString empty = dir.filePath(QStringLiteral("empty.jpg"));
+    const QString text = dir.filePath(QStringLiteral("letter.jpg"));
+    {
+        QFile f(empty);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QFile g(text);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write("Dear cousin, this is a letter, not a photograph.\n");
+    }
+    struct Kind {
+        int kind;
+        QString standIn;
+        bool redLabel; // "Plik [tif]" in red
+    };
+    const Kind kinds[] = {
+        {0, PlaceholderPicture(0), false},
+        {1, PlaceholderPicture(1), true},
+    };
+    for (const QString& file : {missing, empty, text}) {
+        EXPECT_FALSE(ReadPictureSize(file).isValid()) << file.toStdString();
+        for (const Kind& k : kinds) {
+            const QSize standIn = ReadPictureSize(k.standIn);
+            ASSERT_TRUE(standIn.isValid() && !standIn.isEmpty()) << k.standIn.toStdString();
+            QImage canvas(220, 220, QImage::Format_ARGB32);
+            canvas.fill(Qt::white);
+            QRect size;
+            EXPECT_TRUE(RysujMiniature(nullptr, &canvas, canvas.rect(), 10, false, QStringLiteral("scan.tif"), file,
+                                       -1, false, &size, nullptr, nullptr, false, false, false, k.kind))
+                << file.toStdString() << " kind " << k.kind;
+            EXPECT_EQ(size, QRect(QPoint(0, 0), standIn)) << file.toStdString() << " kind " << k.kind;
+            bool red = false;
+            for (int y = 0; y < canvas.height() && !red; ++y)
+                for (int x = 0; x < canvas.width() && !red; ++x) {
+                    const QColor c = canvas.pixelColor(x, y);
+                    red = c.red() > 180 && c.green() < 80 && c.blue() < 80;
+                }
+            EXPECT_EQ(red, k.redLabel) << file.toStdString() << " kind " << k.kind;
+        }
+    }
 }
 
 TEST_F(SceneOutputsTest, SelectionHighlights)

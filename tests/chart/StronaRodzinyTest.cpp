@@ -5,7 +5,9 @@
 #include "ChartTestSupport.h"
 
 #include "chart/StronaRodziny.h"
+#include "chart/ChartScene.h"
 #include "chart/TrybWyjscia.h"
+#include "model/TRodzina.h"
 #include "platform/PdfLib.h"
 
 #include <QImage>
@@ -94,6 +96,70 @@ TEST_F(StronaRodzinyTest, CoupleWithoutAncestors)
     p.PrzodkowieNaDole = true;
     EXPECT_EQ(p.GoraDzieci(), T);
     EXPECT_EQ(p.GoraPary(), T + p.WysokosciWierszy[0] + 90);
+}
+
+// Every couple has its zigzag on the partners' common edge; a union of type 1
+// its sign, struck through when its end is recorded; a restricted union shows
+// neither while only names of restricted records are shown.
+TEST_F(StronaRodzinyTest, CoupleMarkers)
+{
+    auto drawn = [this](const std::function<void(TRodzina&)>& zmiana) {
+        TParamDrawPDFWidokRodziny p = strona();
+        zmiana(*p.Zwiazek);
+        // The report form's runs: measure, measure, draw.
+        for (int run = 0; run < 2; ++run) {
+            p.UlozWiersze();
+            ChartScene pomiar;
+            RysujStroneRodziny(pomiar, p);
+        }
+        p.Pomiar = false;
+        p.UlozWiersze();
+        ChartScene s;
+        RysujStroneRodziny(s, p);
+        return s;
+    };
+    auto count = [](const ChartScene& s, const QString& text) {
+        int n = 0;
+        for (const SceneItem& item : s.items)
+            if (const auto* t = std::get_if<SceneText>(&item); t && t->text == text)
+                ++n;
+        return n;
+    };
+    auto zigzags = [](const ChartScene& s) {
+        int n = 0;
+        for (const SceneItem& item : s.items)
+            if (const auto* l = std::get_if<SceneLine>(&item);
+                l && l->points.size() == 2 && std::abs(std::abs(l->points[1].x() - l->points[0].x()) - 4) < 1e-9
+                && l->points[1].y() > l->points[0].y())
+                ++n;
+        return n;
+    };
+    const QString nieskonczonosc(QChar(0x221E));
+    const QString kreska(QChar(0x2014));
+    struct Case {
+        const char* name;
+        std::function<void(TRodzina&)> zmiana;
+        int znaki;  // infinity signs of the couple
+        int kreski; // dashes over them
+    };
+    const Case cases[] = {
+        {"plain", [](TRodzina& z) { z.TYPE_F = 1; z.END = 0; }, 1, 0},
+        {"ended", [](TRodzina& z) { z.TYPE_F = 1; z.END = 1; }, 1, 1},
+        {"other type", [](TRodzina& z) { z.TYPE_F = 2; z.END = 1; }, 0, 0},
+        {"restricted", [](TRodzina& z) { z.TYPE_F = 1; z.DaneZa = 1; }, 0, 0},
+    };
+    // The signs of the other couples on the page.
+    const ChartScene inne = drawn([](TRodzina& z) { z.TYPE_F = 2; });
+    const int innePary = count(inne, nieskonczonosc);
+    const int inneKreski = count(inne, kreska);
+    for (const Case& c : cases) {
+        const ChartScene s = drawn(c.zmiana);
+        EXPECT_EQ(count(s, nieskonczonosc) - innePary, c.znaki) << c.name;
+        EXPECT_EQ(count(s, kreska) - inneKreski, c.kreski) << c.name;
+        // The couple, both parents' couples and the grandparents' couples drawn: 32 segments each.
+        EXPECT_GT(zigzags(s), 0) << c.name;
+        EXPECT_EQ(zigzags(s) % 32, 0) << c.name;
+    }
 }
 
 TEST_F(StronaRodzinyTest, PageAsPdfAndJpeg)

@@ -112,6 +112,8 @@ TEST_F(KomendyOsobTest, ClearingTheFamilyFieldReachesTheWholeDatabase)
     EXPECT_FALSE(UsunRodzineWBazie(baza, 0, QStringLiteral("osoby")));
     EXPECT_EQ(baza.FindOsoba(Jan)->Grupa(), QStringLiteral("Kowalscy"));
     EXPECT_EQ(MessageScript::texts().last(), QStringLiteral("Czy chcesz usunąć: osoby?"));
+    // The program's own TAK/NIE warning window, not a plain question box.
+    EXPECT_EQ(MessageScript::records().last().kind, MessageKind::TakNie);
     baza.SetModified(false);
     MessageScript::push(Button::Yes);
     EXPECT_TRUE(UsunRodzineWBazie(baza, 0, QStringLiteral("osoby")));

@@ -155,6 +155,9 @@ TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : ProgramDialog(parent)
 
     // Left panel: structure tree, persons, summary.
     m_lewy = new QWidget(splitter);
+    // The panel hides down to one pixel: without a minimum of its own the
+    // splitter would keep it as wide as its tabs ask.
+    m_lewy->setMinimumWidth(1);
     auto* lewyUklad = new QVBoxLayout(m_lewy);
     lewyUklad->setContentsMargins(0, 0, 0, 0);
     m_strony = new QTabWidget(m_lewy);
@@ -290,6 +293,7 @@ TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : ProgramDialog(parent)
         if (Widok() && odswiezListeDrzew)
             odswiezListeDrzew(Widok()->Widok.ID);
     };
+    m_nav.naZapiszNowy = [this] { Zapiszwidokdrzewanalilstdrzew1Click(); };
 
     BuildMenus();
     BuildPopup();

@@ -22,6 +22,7 @@
 #include "model/TRodzina.h"
 #include "model/ZestawParametrow.h"
 #include "platform/Folders.h"
+#include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ProgramFolders.h"
 #include "treewindow/KomendyOsob.h"
 #include "treewindow/ListaOsobWidoku.h"
@@ -185,6 +186,11 @@ void TFormWidokDrzewa::budujMenuOsob(QMenu* edycja, QMenu* predefiniowane, QMenu
         m_akcje.value(QStringLiteral("RaportListazwizkw1"))->setEnabled(static_cast<bool>(raportListy));
     });
     akcja(pomoc, QStringLiteral("Jakprzesuwacdrzewo1"), tr("Jak przesuwać drzewo ?"), [this] { PomocWProgramie(); });
+    // The program's own help, as the main window's "Pomoc" opens it.
+    akcja(pomoc, QStringLiteral("Pomoc1"), tr("Pomoc"), [] {
+        if (FormSlownikDrzew)
+            FormSlownikDrzew->Pomoc2Click();
+    });
     akcja(pomoc, QStringLiteral("Odwieminiaturyzdj1"), tr("Odśwież miniatury zdjęć"),
           [this] { Odwieminiaturyzdj1Click(); });
 }

@@ -689,11 +689,6 @@ void TFormZestawyParametrow::PokazZestaw(ZestawParametrow& z)
         ustawKolor(QStringLiteral("Panel%1").arg(22 + i), z.POKKOL_POT[static_cast<size_t>(i)]);
     }
     PokazTeksture(z.NazwaTekstury, z.Tekstura);
-    if (!static_cast<QCheckBox*>(Kontrolka(QStringLiteral("RadioButtonTekstura")))->isChecked()) {
-        z.Tekstura = false;
-        z.NazwaTekstury.clear();
-        m_obrazTekstury->clear();
-    }
     static_cast<QComboBox*>(Kontrolka(QStringLiteral("ComboBoxUstawieniaKolorow")))->setCurrentIndex(0);
     m_grupa = -1;
     ZmienGrupe(0);
@@ -704,6 +699,8 @@ void TFormZestawyParametrow::PokazTeksture(const QString& nazwa, bool wlaczona)
 {
     auto* t = static_cast<QCheckBox*>(Kontrolka(QStringLiteral("RadioButtonTekstura")));
     t->setChecked(wlaczona);
+    m_obrazTekstury->clear();
+    m_tekstura.clear();
     if (!wlaczona)
         return;
     const QString kopia = PlikTekstury(folder(), nazwa);
@@ -718,8 +715,14 @@ void TFormZestawyParametrow::PokazTeksture(const QString& nazwa, bool wlaczona)
         m_tekstura = nazwa;
         return;
     }
-    t->setChecked(false);
-    m_tekstura.clear();
+    // A texture that cannot be loaded is shown as none but stays the set's
+    // choice: showing a set never changes it. The user hears of it once.
+    m_tekstura = nazwa;
+    if (!nazwa.isEmpty() && !m_zgloszoneTekstury.contains(nazwa)) {
+        m_zgloszoneTekstury.insert(nazwa);
+        orma::showMessage(GetTekst(23) + QDir::toNativeSeparators(kopia.isEmpty() ? nazwa : kopia)
+                          + QStringLiteral("!"));
+    }
 }
 
 void TFormZestawyParametrow::WybierzTeksture(const QString& nazwa)

@@ -3,6 +3,7 @@
 #include "foundation/ui/ProgramWindow.h"
 #include <QHash>
 #include <QPixmap>
+#include <QSet>
 
 #include <functional>
 #include <vector>
@@ -117,6 +118,7 @@ private:
     bool m_schowekPelny = false;
     int m_grupa = -1;
     QString m_tekstura;
+    QSet<QString> m_zgloszoneTekstury; // textures that could not be loaded, said once
     QStringList m_formatyTytulu;
 };
 

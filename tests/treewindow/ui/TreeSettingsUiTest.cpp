@@ -404,6 +404,31 @@ TEST_F(TreeSettingsUiTest, SetDialogShowsAndStoresItsFields)
     EXPECT_EQ(TFormZestawyParametrow::PodajFormatTytulu(12), QStringLiteral("[Imię] NL [Nazwisko] / [Nazwisko rodowe]"));
 }
 
+// A set whose texture file is gone: showing it changes nothing, the texture
+// is shown as none and said once, and saving keeps the set's choice.
+TEST_F(TreeSettingsUiTest, ShowingASetWithAMissingTextureChangesNothing)
+{
+    ZestawParametrow* z = addSet(105, "Pergamin");
+    z->Tekstura = true;
+    z->NazwaTekstury = QStringLiteral("105_zaginiona.jpg");
+    const ZestawParametrow przed = *z;
+    zestawy = std::make_unique<TFormZestawyParametrow>();
+    const int komunikaty = MessageScript::texts().size();
+    zestawy->OtworzZestaw(105);
+    EXPECT_EQ(*FindZestawParametrow(ListaZestawowParametrow, 105), przed);
+    EXPECT_TRUE(control<QCheckBox>(zestawy.get(), "RadioButtonTekstura")->isChecked());
+    ASSERT_EQ(MessageScript::texts().size(), komunikaty + 1);
+    EXPECT_TRUE(MessageScript::texts().last().contains(QStringLiteral("105_zaginiona.jpg")));
+    // Another set and back: not said again.
+    zestawy->OtworzZestaw(-1);
+    zestawy->OtworzZestaw(105);
+    EXPECT_EQ(MessageScript::texts().size(), komunikaty + 1);
+    zestawy->Zapisz();
+    z = FindZestawParametrow(ListaZestawowParametrow, 105);
+    EXPECT_TRUE(z->Tekstura);
+    EXPECT_EQ(z->NazwaTekstury, QStringLiteral("105_zaginiona.jpg"));
+}
+
 TEST_F(TreeSettingsUiTest, PasteWaitsForCopyAndGoesIntoTheShownGroup)
 {
     zestawy = std::make_unique<TFormZestawyParametrow>();

@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -181,6 +184,55 @@ TEST_F(TreeWindowUiTest, AllInOneOpensOnThePersonsTab)
     EXPECT_EQ(okno->PageControl()->currentIndex(), drzewo);
 }
 
+TEST_F(TreeWindowUiTest, TheInformationPanelHidesAndComesBack)
+{
+    show(1, Borys);
+    QWidget* panel = okno->PageControl()->parentWidget();
+    auto* splitter = qobject_cast<QSplitter*>(panel->parentWidget());
+    ASSERT_NE(splitter, nullptr);
+    auto width = [&] {
+        QApplication::processEvents();
+        return splitter->sizes().value(0);
+    };
+    // Collapsed with the splitter before the command ever hid it: the command shows it 4 pixels wide.
+    splitter->setSizes({6, 900});
+    Q_EMIT splitter->splitterMoved(6, 1);
+    EXPECT_EQ(width(), 1);
+    okno->UkryjPokalewypanel1Click();
+    EXPECT_EQ(width(), 4);
+    // Hidden by the command and shown again: its earlier width.
+    splitter->setSizes({312, 600});
+    ASSERT_EQ(width(), 312);
+    okno->UkryjPokalewypanel1Click();
+    EXPECT_EQ(width(), 1);
+    okno->UkryjPokalewypanel1Click();
+    EXPECT_EQ(width(), 312);
+}
+
+TEST_F(TreeWindowUiTest, TheHelpMenu)
+{
+    show(1, Borys);
+    QAction* jak = okno->Akcja(QStringLiteral("Jakprzesuwacdrzewo1"));
+    QAction* pomoc = okno->Akcja(QStringLiteral("Pomoc1"));
+    ASSERT_NE(jak, nullptr);
+    ASSERT_NE(pomoc, nullptr);
+    EXPECT_EQ(pomoc->text(), QStringLiteral("Pomoc"));
+    // Both in the window's "Pomoc" menu.
+    QMenu* menu = nullptr;
+    for (QAction* a : okno->findChild<QMenuBar*>()->actions())
+        if (a->menu() && a->text() == QStringLiteral("Pomoc"))
+            menu = a->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(jak));
+    EXPECT_TRUE(menu->actions().contains(pomoc));
+    jak->trigger();
+    ASSERT_FALSE(orma::MessageScript::records().isEmpty());
+    EXPECT_EQ(orma::MessageScript::records().last().caption, QStringLiteral("Pomoc"));
+    EXPECT_TRUE(orma::MessageScript::records().last().text.contains(QStringLiteral("Nawigacja")));
+    // Without the main window the program's help has nowhere to open: nothing happens.
+    pomoc->trigger();
+}
+
 TEST_F(TreeWindowUiTest, ClosingANewChartAsksOnceAndNoCloses)
 {
     TWidokChart& w = show(1, Borys);
@@ -195,6 +247,36 @@ TEST_F(TreeWindowUiTest, ClosingANewChartAsksOnceAndNoCloses)
     EXPECT_FALSE(okno->isVisible());
     ASSERT_EQ(orma::MessageScript::records().size(), 2);
     EXPECT_EQ(orma::MessageScript::records().last().text, GetTekst(1120));
+}
+
+// Kept on closing, a new chart is named in the tree settings and stored under that name.
+TEST_F(TreeWindowUiTest, ClosingANewChartWithYesAsksForItsName)
+{
+    TFormGenWidok ustawienia;
+    okno->OknoUstawien = &ustawienia;
+    TWidokChart& w = show(1, Borys);
+    w.Widok.ID = TWidok::IdDomyslny;
+    UstawieniaGlobalne::CheckBoxAskToSaveTree = true;
+    int listaDrzew = 0;
+    TFormWidokDrzewa::odswiezListeDrzew = [&listaDrzew](int) { ++listaDrzew; };
+    orma::MessageScript::push(orma::Button::Yes);
+    orma::MessageAnswer nazwa;
+    nazwa.button = orma::Button::Ok;
+    nazwa.act = [](QDialog& d) {
+        auto& dialog = static_cast<TFormGenWidok&>(d);
+        dialog.Nazwa->setText(QStringLiteral("Potomkowie Borysa"));
+        dialog.BitBtnZapisz->click();
+    };
+    orma::MessageScript::push(nazwa);
+    okno->close();
+    TFormWidokDrzewa::odswiezListeDrzew = {};
+    EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
+    EXPECT_FALSE(okno->isVisible());
+    const int id = w.Widok.ID;
+    ASSERT_NE(id, TWidok::IdDomyslny);
+    ASSERT_NE(baza.FindWidok(id), nullptr);
+    EXPECT_EQ(baza.FindWidok(id)->Nazwa, QStringLiteral("Potomkowie Borysa"));
+    EXPECT_GE(listaDrzew, 1);
 }
 
 TEST_F(TreeWindowUiTest, ClosingAStoredChartAfterAZoomAsksToKeepTheChanges)
