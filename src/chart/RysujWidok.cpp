@@ -107,7 +107,8 @@ void drawBody(ChartScene& scene, TWidokChart& w, ChartOutput& out, int ox, int o
         return;
     }
     if (u.Tryb == TrybWachlarz) {
-        RysujWachlarz(scene, w, ox, oy);
+        const QRectF okno(QPointF(0, 0), out.WidocznyObszar(w));
+        RysujWachlarz(scene, w, ox, oy, u.RysujWszystko || out.IsExportMode() ? nullptr : &okno);
         return;
     }
     w.LinieDoRodzicow.clear();
