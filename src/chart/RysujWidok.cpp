@@ -246,6 +246,7 @@ void RysujWidokDo(ChartScene& scene, TWidokChart& w, ChartOutput& out, int offse
 const ChartScene& OdswiezBitmape(TWidokChart& w)
 {
     ChartOutput ekran;
+    ekran.SkalaTresci = w.Widok.Ustawienia.Skala;
     ChartScene& scene = w.ScenaEkranu;
     RysujWidokDo(scene, w, ekran);
     if (w.Bitmapa.isNull())

@@ -244,8 +244,15 @@ TEST_F(RysujWidokTest, RepeatedUnionBadge)
 TEST_F(RysujWidokTest, SmallZoomDrawsShortNamesOrNothing)
 {
     TWidokChart& w = laidOut(1, 5);
-    w.Widok.Ustawienia.Skala = 40;
-    const QStringList t = texts(drawAll(w));
+    // The whole chart drawn for an output made at that scale.
+    const auto drawAt = [&](int skala) {
+        w.Widok.Ustawienia.RysujWszystko = true;
+        ChartOutput out;
+        out.SkalaTresci = skala;
+        m_scene = RysujWidok(w, out, 0, 0, 1.0, true);
+        return m_scene;
+    };
+    const QStringList t = texts(drawAt(40));
     ASSERT_FALSE(t.isEmpty());
     for (const QString& s : t) {
         if (s != QStringLiteral("N.N.")) {
@@ -258,14 +265,12 @@ TEST_F(RysujWidokTest, SmallZoomDrawsShortNamesOrNothing)
 
     const int krotkie = countOf<SceneText>(m_scene);
 
-    w.Widok.Ustawienia.Skala = 9;
-    drawAll(w);
+    drawAt(9);
     EXPECT_EQ(countOf<SceneText>(m_scene), 0);
     EXPECT_GT(countOf<SceneFrame>(m_scene), 10);
 
     // At 100 % the names come with their descriptions, labels and avatars.
-    w.Widok.Ustawienia.Skala = 100;
-    drawAll(w);
+    drawAt(100);
     EXPECT_TRUE(texts(m_scene).contains(QStringLiteral("Jan Kowalski")));
     EXPECT_GT(countOf<SceneText>(m_scene), krotkie + 20);
 }
