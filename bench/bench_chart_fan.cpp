@@ -1,12 +1,12 @@
 // The ancestor fan of a deep pedigree, built, laid out and drawn together as
-// the tree window does when it opens one: Queen Victoria of royal92.ged
-// (about 30 generations of ancestors, many of them missing), and a generated
-// pedigree of 30 generations, full for its first twelve and cut past them
-// to one line of fathers above every ancestor of the twelfth (what exists of
-// 30 full generations in any real file). A screen refresh of a window of the
-// drawn fan is timed on its own, as a zoom or a scroll redraws it. The
-// counters give the chart's size and how far the drawing reaches past it
-// (0 when everything lies inside the chart).
+// the tree window does when it opens one: Queen Victoria of royal92.ged (an
+// ancestry deeper than the fan's 30 rings, most of each far ring missing),
+// and a generated pedigree of 30 generations, full for its first twelve and
+// cut past them to one line of fathers above every ancestor of the twelfth
+// (about 41,000 ancestors). A screen refresh of a window of the drawn fan is
+// timed on its own, as a zoom or a scroll redraws it. The counters give the
+// chart's size and how far the drawing reaches past it (0 when everything
+// lies inside the chart).
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "BenchChartFamily.h"
 #include "BenchGedcom.h"
 #include "chart/BudujWidok.h"
 #include "chart/ChartScene.h"
@@ -63,15 +64,7 @@ std::unique_ptr<Pedigree> generated()
     auto p = std::make_unique<Pedigree>();
     KVBaza& baza = p->baza;
     int idZwiazku = 1;
-    const auto person = [&baza](int id, int plec, int rok) {
-        auto* o = new TDaneOsoby;
-        o->Id = id;
-        o->Plec = plec;
-        o->ImiePierwsze = plec == 1 ? QStringLiteral("Jan") : QStringLiteral("Anna");
-        o->Nazwisko = QStringLiteral("Kowalski %1").arg(id % 97);
-        o->Dataur.FromStoredText(QString::number(rok));
-        baza.AddOsoba(o);
-    };
+    const auto person = [&baza](int id, int plec, int rok) { orma::bench::addPerson(baza, id, plec, rok); };
     const auto parents = [&](int dziecko, int ojciec, int matka) {
         auto* z = new TRodzina;
         z->ID = idZwiazku++;
@@ -114,6 +107,18 @@ Pedigree* pedigree(bool royal92)
     return royal92 ? r.get() : g.get();
 }
 
+// The pedigree made the program's database, or the run skipped.
+Pedigree* ready(benchmark::State& state, bool royal92)
+{
+    Pedigree* p = pedigree(royal92);
+    if (!p) {
+        state.SkipWithError("royal92.ged could not be read or has no Queen Victoria");
+        return nullptr;
+    }
+    gBaza = &p->baza;
+    return p;
+}
+
 std::unique_ptr<TWidokChart> fanView(Pedigree& p)
 {
     TWidok v;
@@ -139,12 +144,9 @@ double overreach(const ChartScene& s, const TWidokChart& w)
 
 void BM_WachlarzBudowaUkladRysowanie(benchmark::State& state, bool royal92)
 {
-    Pedigree* p = pedigree(royal92);
-    if (!p) {
-        state.SkipWithError("royal92.ged could not be read or has no Queen Victoria");
+    Pedigree* p = ready(state, royal92);
+    if (!p)
         return;
-    }
-    gBaza = &p->baza;
     ChartBuildContext dialog;
     std::unique_ptr<TWidokChart> w = fanView(*p);
     ChartScene scene;
@@ -155,7 +157,7 @@ void BM_WachlarzBudowaUkladRysowanie(benchmark::State& state, bool royal92)
         scene = RysujWidok(*w, plain, 0, 0, 1.0, true);
         benchmark::DoNotOptimize(scene.items.size());
     }
-    state.counters["rings"] = w->NajglebszePokolenieP + 1;
+    state.counters["generations"] = w->NajglebszePokolenieP + 1; // the fan draws at most 30 rings
     state.counters["items"] = static_cast<double>(scene.items.size());
     state.counters["width"] = w->SzerokoscWykresu;
     state.counters["height"] = w->WysokoscWykresu;
@@ -167,12 +169,9 @@ BENCHMARK_CAPTURE(BM_WachlarzBudowaUkladRysowanie, generated_30, false)->Unit(be
 // A window of 1,600 x 1,000 at the fan's centre, as after "centre".
 void BM_WachlarzOdswiezenieOkna(benchmark::State& state, bool royal92)
 {
-    Pedigree* p = pedigree(royal92);
-    if (!p) {
-        state.SkipWithError("royal92.ged could not be read or has no Queen Victoria");
+    Pedigree* p = ready(state, royal92);
+    if (!p)
         return;
-    }
-    gBaza = &p->baza;
     ChartBuildContext dialog;
     std::unique_ptr<TWidokChart> w = fanView(*p);
     buildAndLayOut(dialog, *w);
