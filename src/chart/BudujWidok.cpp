@@ -19,11 +19,6 @@ int partnerId(const TRodzina& z, int idOsoby)
     return -1;
 }
 
-// The union in which the person is a child (adoptions are not parentage).
-TRodzina* rodzinaDziecka(const KVBaza& baza, int idOsoby)
-{
-    return baza.FindRodzinaByDziecko(idOsoby, false);
-}
 
 // A sibling element of the two-sided view: a child of that union.
 void addSibling(TWidokChart& w, const TRodzina& z, const TDziecko& d)
@@ -88,8 +83,39 @@ TElementZwiazek& DodajWpisZwiazku(TElement& element, int idZwiazku, int idPartne
 
 // ---- the build ---------------------------------------------------------------------------
 
+TRodzina* ChartBuildContext::RodzinaDziecka(const KVBaza& baza, int idOsoby)
+{
+    constexpr int PytaniaBezIndeksu = 16;
+    if (!m_indeks && ++m_pytania > PytaniaBezIndeksu) {
+        m_rodzinyDzieci.clear();
+        for (const auto& z : baza.Zwiazki) {
+            for (int j = 0; j < z->GetDzieckoCount(); ++j) {
+                const TDziecko* d = z->GetDzieckoItem(j);
+                if (d && d->Adopcja == 0)
+                    m_rodzinyDzieci.emplace(d->IdOsoby, z.get());
+            }
+        }
+        m_indeks = true;
+    }
+    if (!m_indeks)
+        return baza.FindRodzinaByDziecko(idOsoby, false);
+    if (idOsoby == -1)
+        return nullptr;
+    const auto it = m_rodzinyDzieci.find(idOsoby);
+    return it == m_rodzinyDzieci.end() ? nullptr : it->second;
+}
+
+void ChartBuildContext::NowaBudowa()
+{
+    m_pytania = 0;
+    m_indeks = false;
+    m_rodzinyDzieci.clear();
+}
+
 void BudujWidok(ChartBuildContext& dialog, TWidokChart& widok)
 {
+    // The database may have changed since the last build.
+    dialog.NowaBudowa();
     TUstawiniaWidoku& u = widok.Widok.Ustawienia;
 
     widok.Korzen = TElement();
@@ -150,7 +176,7 @@ void BudujPotomkow(ChartBuildContext& dialog, TWidokChart& widok)
     if (obustronny && widok.Baza) {
         int ostatniWlasny = -1;
         if (u.RodzOsoby != 0) {
-            if (const TRodzina* z = rodzinaDziecka(*widok.Baza, korzen.Id)) {
+            if (const TRodzina* z = dialog.RodzinaDziecka(*widok.Baza, korzen.Id)) {
                 for (int j = 0; j < z->GetDzieckoCount(); ++j) {
                     const TDziecko* d = z->GetDzieckoItem(j);
                     if (!d)
@@ -168,7 +194,7 @@ void BudujPotomkow(ChartBuildContext& dialog, TWidokChart& widok)
         if (u.RodzWsp != 0) {
             bool dodano = false;
             for (const TElementZwiazek& wpis : korzen.Zwiazki) {
-                const TRodzina* z = rodzinaDziecka(*widok.Baza, wpis.IdPartnera);
+                const TRodzina* z = dialog.RodzinaDziecka(*widok.Baza, wpis.IdPartnera);
                 if (!z)
                     continue;
                 for (int j = 0; j < z->GetDzieckoCount(); ++j) {
@@ -217,7 +243,7 @@ void BudujPotomkowRek(ChartBuildContext& dialog, TElement& element, bool wywolan
                 TElementZwiazek& wpis = DodajWpisZwiazku(element, idZwiazku, partner);
                 wpis.Zwiazek = z;
                 if (wywolanieKorzenia) {
-                    if (const TRodzina* rp = rodzinaDziecka(*widok.Baza, partner))
+                    if (const TRodzina* rp = dialog.RodzinaDziecka(*widok.Baza, partner))
                         wpis.IdRodzicowPartnera = rp->ID;
                 }
                 nowyZwiazek = DodajZwiazekWidoku(dialog, idZwiazku);
@@ -298,7 +324,7 @@ void BudujPrzodkowRek(ChartBuildContext& dialog, TElement& element, bool przodek
     TWidokChart& widok = *dialog.Widok;
     if (!widok.Baza)
         return;
-    TRodzina* z = rodzinaDziecka(*widok.Baza, idOsoby);
+    TRodzina* z = dialog.RodzinaDziecka(*widok.Baza, idOsoby);
     if (!z)
         return;
 

@@ -3,11 +3,14 @@
 #include <QList>
 #include <QPair>
 
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+class KVBaza;
 class TElement;
 class TElementZwiazek;
+class TRodzina;
 class TWidokChart;
 
 // The working lists of one element-tree build, which the tree settings
@@ -37,6 +40,19 @@ public:
     int GlebokoscPotomkow = 0;
     int GlebokoscPrzodkow = 0;
     std::vector<int> SciezkaPrzodkow;
+
+    // The union in which the person is a child (adoptions are not
+    // parentage), the first in the database's order as its own search
+    // gives. A deep ancestor walk asks this once per ancestor: past a few
+    // questions one pass over the unions indexes them all for the build,
+    // instead of one pass per ancestor.
+    TRodzina* RodzinaDziecka(const KVBaza& baza, int idOsoby);
+    void NowaBudowa();
+
+private:
+    int m_pytania = 0;
+    bool m_indeks = false;
+    std::unordered_map<int, TRodzina*> m_rodzinyDzieci;
 };
 
 // Rebuilds the view's element tree from its database: the root person, then

@@ -280,6 +280,7 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
     StanWydruku stan(w, druk);
     ChartOutput out;
     out.SetPdfMode();
+    out.SkalaTresci = toInt(std::round(skala * 100));
     out.SkalaPDF = u.siatka.exportScale;
     out.StronaEksportu = QSizeF(u.siatka.pageWidth, u.siatka.pageHeight);
     out.LicznikRamek = 0;

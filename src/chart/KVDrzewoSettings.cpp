@@ -242,9 +242,12 @@ void KVDrzewoSettings::Wyczysc()
 
 void KVDrzewoSettings::WczytajRamki()
 {
+    // Men's boxes are pale blue unless set otherwise, so that the sexes
+    // differ at a glance (women's and union boxes pale pink).
     const auto read = [this](const QString& p, KVRamkaKolory& r) {
+        const int fill = p == QLatin1String("M") ? rgb(217, 236, 255) : rgb(255, 217, 255);
         r.fillStyle = Atrybuty.GetInt(QStringLiteral("Ramka%1FillStyle").arg(p), 0);
-        r.fill1 = Atrybuty.GetInt(QStringLiteral("Ramka%1FillColor1").arg(p), rgb(255, 217, 255));
+        r.fill1 = Atrybuty.GetInt(QStringLiteral("Ramka%1FillColor1").arg(p), fill);
         r.fill2 = Atrybuty.GetInt(QStringLiteral("Ramka%1FillColor2").arg(p), rgb(255, 255, 255));
         r.outline = Atrybuty.GetInt(QStringLiteral("Ramka%1BorderColor").arg(p), rgb(128, 128, 128));
         if (r.fillStyle == 2) {

@@ -32,15 +32,16 @@ bool rowLayout(const TUstawiniaWidoku& u)
     return u.OrientacjaGrafuDrzewa > 3;
 }
 
-// Boxes show only the short name at small zoom, nothing below 10 %.
-bool simplified(const TUstawiniaWidoku& u)
+// Boxes show only the short name at a small scale of their output, nothing
+// below 10 %.
+bool simplified(const ChartOutput& out)
 {
-    return !UstawieniaGlobalne::ZawszeWyswietlajZdjecia && u.Skala <= 40;
+    return !UstawieniaGlobalne::ZawszeWyswietlajZdjecia && out.SkalaTresci <= 40;
 }
 
-int unionBandHeight(const TUstawiniaWidoku& u)
+int unionBandHeight(const TUstawiniaWidoku& u, const ChartOutput& out)
 {
-    return simplified(u) ? 0 : u.WysWierszOpisZ * u.OpisZwLiczbaLinii;
+    return simplified(out) ? 0 : u.WysWierszOpisZ * u.OpisZwLiczbaLinii;
 }
 
 // The height of one union entry of a person box.
@@ -100,8 +101,8 @@ void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement&
     const ZestawParametrow& z = u.Zestaw;
     const bool wiersze = rowLayout(u);
     const bool para = e.IsZwiazek();
-    const bool uproszczony = simplified(u);
-    const int J = unionBandHeight(u);
+    const bool uproszczony = simplified(out);
+    const int J = unionBandHeight(u, out);
     const int E = entryHeight(u);
     const int hOpis = u.WysWierszRob;
     const int hTytul = u.WysNagRob;
@@ -192,7 +193,7 @@ void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement&
 
     // 6. Small zoom: the short name only.
     if (uproszczony) {
-        if (u.Skala >= 10)
+        if (out.SkalaTresci >= 10)
             RysujTekst(scene, b.left, b.top, u.SkalaRysowania, 1, 1, 0, 0, b.Height() * 0.2,
                        czesc.GetNazwaSkrocona(), QStringLiteral("Tahoma"), true, b.Width(), b.Height());
         return;
@@ -383,11 +384,11 @@ void RysujZnakZgonu(ChartScene& scene, const TWidokChart& widok, const ObiektGra
         RysujLinie(scene, &u, x, b.top, b.right, b.top + 2 * h, z.KolorZ, 2, 11, false, false, false);
 }
 
-double RysujZdjecieElementu(ChartScene& scene, const TWidokChart& widok, const ObiektGraficzny& czesc,
-                            const ChartRect& p)
+double RysujZdjecieElementu(ChartScene& scene, const TWidokChart& widok, const ChartOutput& out,
+                            const ObiektGraficzny& czesc, const ChartRect& p)
 {
     const TUstawiniaWidoku& u = widok.Widok.Ustawienia;
-    if (simplified(u))
+    if (simplified(out))
         return 0;
     QString sciezka = czesc.SciezkaZdjecia;
     bool awatar = false;
@@ -424,7 +425,7 @@ void RysujElement(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElem
 {
     TUstawiniaWidoku& u = widok.Widok.Ustawienia;
     const bool wiersze = rowLayout(u);
-    const int J = unionBandHeight(u);
+    const int J = unionBandHeight(u, out);
     const int E = entryHeight(u);
     const ChartRect A{e.Osoba.GetLeft() - ox, e.Osoba.GetTop() - oy, e.Osoba.GetLeft() - ox + e.GetFullWidth(u),
                       e.Osoba.GetTop() - oy + e.GetFullHeight(&u)};
@@ -453,7 +454,7 @@ void RysujElement(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElem
         textLeft = P.left + wciecie;
     drawPart(scene, widok, out, e, e.Osoba, Part::Person, partHighlighted(e, e.Wezel), P, textLeft, wciecie,
              e.Osoba.GetHeight());
-    RysujZdjecieElementu(scene, widok, e.Osoba, zdj);
+    RysujZdjecieElementu(scene, widok, out, e.Osoba, zdj);
 
     if (!e.IsZwiazek()) {
         int i = 0;
@@ -483,7 +484,7 @@ void RysujElement(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElem
                 || u.ZdjeciaType == 3)
                 tl = R.left + wciecie;
             drawPart(scene, widok, out, e, z.Obiekt, Part::Entry, partHighlighted(e, z.Wezel), R, tl, wciecie, E);
-            RysujZdjecieElementu(scene, widok, z.Obiekt, zp);
+            RysujZdjecieElementu(scene, widok, out, z.Obiekt, zp);
             ++i;
         }
         return;
@@ -506,7 +507,7 @@ void RysujElement(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElem
         tl = R.left + wciecie;
     drawPart(scene, widok, out, e, e.Para.Obiekt, Part::Second, partHighlighted(e, e.Para.Wezel), R, tl, wciecie,
              e.Para.Obiekt.GetHeight());
-    RysujZdjecieElementu(scene, widok, e.Para.Obiekt, zp);
+    RysujZdjecieElementu(scene, widok, out, e.Para.Obiekt, zp);
 }
 
 // ---- connectors ----------------------------------------------------------------------------

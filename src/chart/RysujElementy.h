@@ -31,8 +31,8 @@ void RysujElement(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElem
                   int originY);
 void RysujZnakZgonu(ChartScene& scene, const TWidokChart& widok, const ObiektGraficzny& czesc, const ChartRect& ramka);
 // The fitted height of the drawn picture, 0 when none.
-double RysujZdjecieElementu(ChartScene& scene, const TWidokChart& widok, const ObiektGraficzny& czesc,
-                            const ChartRect& prostokat);
+double RysujZdjecieElementu(ChartScene& scene, const TWidokChart& widok, const ChartOutput& out,
+                            const ObiektGraficzny& czesc, const ChartRect& prostokat);
 // The spouse label of a union entry: mode 0 none, 1 "2", 2 "2.3" (entry and children).
 QString OznaczenieZwiazku(TElement& element, int idZwiazku, int tryb);
 // The line colour of a union's children: index -1 the "N.N." colour, else the

@@ -107,7 +107,8 @@ void drawBody(ChartScene& scene, TWidokChart& w, ChartOutput& out, int ox, int o
         return;
     }
     if (u.Tryb == TrybWachlarz) {
-        RysujWachlarz(scene, w, ox, oy);
+        const QRectF okno(QPointF(0, 0), out.WidocznyObszar(w));
+        RysujWachlarz(scene, w, ox, oy, u.RysujWszystko || out.IsExportMode() ? nullptr : &okno);
         return;
     }
     w.LinieDoRodzicow.clear();
@@ -245,6 +246,7 @@ void RysujWidokDo(ChartScene& scene, TWidokChart& w, ChartOutput& out, int offse
 const ChartScene& OdswiezBitmape(TWidokChart& w)
 {
     ChartOutput ekran;
+    ekran.SkalaTresci = w.Widok.Ustawienia.Skala;
     ChartScene& scene = w.ScenaEkranu;
     RysujWidokDo(scene, w, ekran);
     if (w.Bitmapa.isNull())

@@ -58,10 +58,20 @@ void TWidokChart::ComputeStatystyka()
     ResetStatystyka(Statystyka);
     int wszystkie = 0;
     int widoczne = 0;
-    // The all-in-one graph is built and counted by the graph itself; the
-    // element tree of such a view is empty.
-    if (Widok.Ustawienia.Tryb != TrybAllInOne)
+    // The element tree of an all-in-one view is empty: its persons and
+    // unions are the nodes of the graph, every one of them drawn.
+    if (Widok.Ustawienia.Tryb != TrybAllInOne) {
         PoliczElementy(nullptr, wszystkie, widoczne, true);
+    } else if (Widok.cIdOsoby != -1) {
+        for (const KVDrzewoItem& n : Graf.Osoby) {
+            ObiektGraficzny czesc;
+            czesc.Osoba = n.person;
+            czesc.Plec = n.person ? n.person->Plec : 2;
+            PoliczCzesc(czesc);
+        }
+        wszystkie = widoczne = Graf.GetOsobaCount();
+        Statystyka.Zwiazki = Graf.GetRodzinaCount();
+    }
     Widok.LiczbaOsob = wszystkie;
     Widok.LiczbaOsobV = widoczne;
     Widok.LiczbaOsobZ = Statystyka.ZeZdjeciem;

@@ -82,7 +82,7 @@ void rysujOsobe(ChartScene& s, TParamDrawPDFWidokRodziny& p, QRect r, int rodzaj
     QString imie;
     if (o) {
         imie = GetOsobaImieNazwisko(*o);
-        const QString rodowe = GetRodoweZdText(*o, QString());
+        const QString rodowe = p.Rodowe ? GetRodoweZdText(*o, QString()) : QString();
         szczegoly << (rodowe.isEmpty() ? pusta : rodowe);
         const QString ur = o->GetUrodzenieText(0, 0, true, true, QStringLiteral("*"), QStringLiteral(" "));
         szczegoly << (ur.isEmpty() ? pusta : ur);

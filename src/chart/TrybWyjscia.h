@@ -78,6 +78,11 @@ public:
     // The output of the sinks: SceneTarget::Pdf, Html, Svg, or Screen.
     SceneTargets Cel() const;
 
+    // The scale in percent the output is made at, which decides how much a
+    // box shows (the short name only at 40 % or less): the screen's zoom for
+    // the screen, the print scale for a printout, the full size otherwise.
+    int SkalaTresci = 100;
+
     // ---- HTML and SVG output, written by HtmlSink and SvgSink
 
     QStringList ListaHTML;      // positioned text blocks and pictures

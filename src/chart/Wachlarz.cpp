@@ -189,7 +189,7 @@ void ObliczWachlarz(TWidokChart& w)
     w.GraniceWachlarza = {toInt(maxX), toInt(maxY), toInt(minX), toInt(minY)};
 }
 
-void RysujWachlarz(ChartScene& scene, TWidokChart& w, int x0, int y0)
+void RysujWachlarz(ChartScene& scene, TWidokChart& w, int x0, int y0, const QRectF* okno)
 {
     TUstawiniaWidoku& u = w.Widok.Ustawienia;
     if (w.GraniceWachlarza[0] == 0)
@@ -223,6 +223,10 @@ void RysujWachlarz(ChartScene& scene, TWidokChart& w, int x0, int y0)
                         if (e.Zaznaczony && czesc.Styl.OpisKolorCien != -1)
                             wyroznienie = 255;
                     }
+                    // A segment's texts may run past its outline by about
+                    // half a line of the widest ring's text.
+                    if (okno && !okno->adjusted(-150 * f, -150 * f, 150 * f, 150 * f).intersects(path.boundingRect()))
+                        return;
                     SceneShape s;
                     s.path = path;
                     s.fill = fill;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+
 #include <QString>
 
 class ChartScene;
@@ -17,7 +19,10 @@ struct PagedScene;
 void ObliczWachlarz(TWidokChart& widok);
 // The element whose first or second part carries the ancestor number.
 TElement* ZnajdzElementWgNumeru(TWidokChart& widok, TElement* element, const QString& numer);
-void RysujWachlarz(ChartScene& scene, TWidokChart& widok, int originX, int originY);
+// With a window (in the scene's units, from the origin), the segments that
+// lie wholly outside it are left out, as a screen refresh needs only those
+// it shows; their boxes are placed all the same.
+void RysujWachlarz(ChartScene& scene, TWidokChart& widok, int originX, int originY, const QRectF* okno = nullptr);
 void RysujWachlarzHotPdf(PagedScene& doc, TWidokChart& widok, int originX, int originY, double wspolczynnik);
 // The text size of a generation's segments: on screen in units of the
 // drawing factor, and in the PDF fan in points.

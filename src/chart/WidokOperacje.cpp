@@ -342,6 +342,23 @@ void CenterOnElement(TWidokChart& widok, const TElement& element)
     widok.ScrollY = static_cast<int>(std::trunc(r.top + r.Height() / 2 - u.WysokoscOkna / skala * 0.5));
 }
 
+bool CenterOnAllInOne(TWidokChart& widok)
+{
+    const KVDrzewo& graf = widok.Graf;
+    const KVDrzewoSettings& s = graf.Ustawienia;
+    const int id = s.Wyroznione.empty() ? widok.Widok.cIdOsoby : s.Wyroznione.front();
+    for (const KVDrzewoItem& n : graf.Osoby) {
+        if (!n.person || n.person->Id != id)
+            continue;
+        const TUstawiniaWidoku& u = widok.Widok.Ustawienia;
+        const double skala = std::max(u.Skala, 1) / 100.0;
+        widok.ScrollX = static_cast<int>(std::trunc(n.GetPdfX(s) + n.GetPdfWidth() / 2 - u.SzerokoscOkna / skala * 0.5));
+        widok.ScrollY = static_cast<int>(std::trunc(n.GetPdfY(s) + n.GetPdfHeight() / 2 - u.WysokoscOkna / skala * 0.5));
+        return true;
+    }
+    return false;
+}
+
 bool SetBranchVisible(TWidokChart& widok, TElement* element, bool elementFlag, bool unionsFlag, int unionIndex,
                       bool parentsFlag, bool childrenFlag, bool visible, const ObrazyWezlow* obrazy)
 {

@@ -25,6 +25,7 @@ namespace {
 
 // The refresh log is a diagnostic aid; a long session keeps its latest lines.
 constexpr int NajwiecejLiniiLogu = 500;
+constexpr int TrybAllInOne = 5;
 
 bool jestKorzeniem(const TElement& e)
 {
@@ -418,6 +419,15 @@ void NawigacjaWidoku::CentrujElement(TElement* element, StructureTreeNode* wezel
     const bool centruj = tylkoGdyCentrowanie ? CentrujPoKliknieciu : true;
     if (!element)
         element = &m_widok->Korzen;
+    // An all-in-one view draws no elements: centring on its root is
+    // centring on the root person's node of the graph.
+    if (m_widok->Widok.Ustawienia.Tryb == TrybAllInOne && element == &m_widok->Korzen) {
+        if (centruj && CenterOnAllInOne(*m_widok))
+            OgraniczPrzesuniecie();
+        if (odswiez)
+            OdswiezWidok(QStringLiteral("Centruj element"), false);
+        return;
+    }
     if (!element->Narysowany)
         return;
     if (zaznacz) {

@@ -5,6 +5,8 @@
 #include "ChartTestSupport.h"
 
 #include "chart/DrzewoDoPdf.h"
+#include "chart/RysujWidok.h"
+#include "chart/ChartScene.h"
 #include "chart/RysujElementy.h"
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
@@ -270,6 +272,45 @@ TEST_F(DrzewoDoPdfTest, OnePageBeyondTheLargestPdfPage)
     EXPECT_TRUE(pageText(pdf, 1).contains(QStringLiteral("Jan")));
     // No temporary document stays beside the target.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("jedna.pdf")});
+}
+
+// How much a box shows follows the scale of its output: a PDF at print
+// scale 100 % made while the screen shows the chart at 15 % holds the same
+// texts as one made at screen zoom 100 %; the screen at 15 % and a PDF at
+// print scale 30 % show the short names only.
+TEST_F(DrzewoDoPdfTest, BoxContentFollowsTheOutputsScaleNotTheScreens)
+{
+    TWidokChart& w = chart(1);
+    const auto pdfText = [&](int zoom, double skala, const char* name) {
+        w.Widok.Ustawienia.Skala = zoom;
+        const QString pdf = dir.filePath(QString::fromLatin1(name));
+        EXPECT_EQ(DrzewoDoPdf(w, nullptr, pdf, skala, QStringLiteral("onepage"), true, true, true),
+                  WynikWydruku::Zapisano);
+        return pageText(pdf, 1).simplified();
+    };
+    const QString pelny = pdfText(100, 1.0, "100.pdf");
+    ASSERT_TRUE(pelny.contains(QStringLiteral("1952"))) << pelny.toStdString(); // Jan's birth year
+    EXPECT_EQ(pdfText(15, 1.0, "15.pdf"), pelny);
+    const QString maly = pdfText(100, 0.3, "30.pdf");
+    EXPECT_FALSE(maly.contains(QStringLiteral("1952"))) << maly.toStdString();
+    EXPECT_TRUE(maly.contains(QStringLiteral("Jan"))) << maly.toStdString();
+
+    // The screen, at its zoom.
+    const auto screenTexts = [&w](int zoom) {
+        w.Widok.Ustawienia.Skala = zoom;
+        w.Widok.Ustawienia.RysujWszystko = false;
+        w.ScrollX = w.ScrollY = 0;
+        w.SetBitmapSize(w.SzerokoscWykresu * zoom / 100 + 1, w.WysokoscWykresu * zoom / 100 + 1);
+        QStringList t;
+        for (const SceneItem& item : OdswiezBitmape(w).items) {
+            if (const auto* x = std::get_if<SceneText>(&item))
+                t << x->text;
+        }
+        return t.join(QLatin1Char(' '));
+    };
+    EXPECT_TRUE(screenTexts(100).contains(QStringLiteral("1952")));
+    EXPECT_FALSE(screenTexts(15).contains(QStringLiteral("1952")));
+    w.Widok.Ustawienia.Skala = 100;
 }
 
 // The media box of a page as qpdf shows the page's object: width and height.

@@ -9,6 +9,8 @@
 #include "chart/KVDrzewo.h"
 #include "chart/RysujWidok.h"
 #include "chart/SceneOutputs.h"
+#include "chart/StatystykaWidoku.h"
+#include "chart/WidokOperacje.h"
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
 #include "foundation/Messages.h"
@@ -715,6 +717,103 @@ TEST_F(KVDrzewoTest, ScreenBitmapAndOnePagePdf)
         QFile::remove(keep + QStringLiteral("/all-in-one.pdf"));
         QFile::copy(plik, keep + QStringLiteral("/all-in-one.pdf"));
     }
+}
+
+// What the tree window shows of an all-in-one view: its counts (the header
+// and the summary read them), the opening view on the root's node, and the
+// men's boxes apart from the women's.
+TEST_F(KVDrzewoTest, CountsCentringOnTheRootAndBoxColoursBySex)
+{
+    TWidokChart& w = allInOne();
+    const int osoby = w.Graf.GetOsobaCount();
+    ASSERT_GT(osoby, 3);
+    int kobiety = 0, mezczyzni = 0, zyjacy = 0;
+    for (const KVDrzewoItem& n : w.Graf.Osoby) {
+        ASSERT_NE(n.person, nullptr);
+        kobiety += n.person->Plec == 0 ? 1 : 0;
+        mezczyzni += n.person->Plec == 1 ? 1 : 0;
+        zyjacy += n.person->Zmarla ? 0 : 1;
+    }
+    ASSERT_GT(kobiety, 0);
+    ASSERT_GT(mezczyzni, 0);
+
+    w.ComputeStatystyka();
+    EXPECT_EQ(w.Widok.LiczbaOsob, osoby);
+    EXPECT_EQ(w.Widok.LiczbaOsobV, osoby);
+    EXPECT_EQ(w.Statystyka.Kobiety, kobiety);
+    EXPECT_EQ(w.Statystyka.Mezczyzni, mezczyzni);
+    EXPECT_EQ(w.Statystyka.Zyjacy, zyjacy);
+    EXPECT_EQ(w.Statystyka.Zwiazki, w.Graf.GetRodzinaCount());
+    QList<WierszPodsumowania> rows;
+    PodsumowanieWidoku(w, rows, true);
+    const auto value = [&rows](const QString& caption) {
+        for (const WierszPodsumowania& r : rows) {
+            if (r.first == caption)
+                return r.second;
+        }
+        return QString();
+    };
+    EXPECT_EQ(value(QStringLiteral("Liczba osób")), QString::number(osoby));
+    EXPECT_EQ(value(QStringLiteral("L. kobiet")), QString::number(kobiety));
+    EXPECT_EQ(value(QStringLiteral("L. związków")), QString::number(w.Graf.GetRodzinaCount()));
+
+    // A window far smaller than the graph, at two zooms: centring puts the
+    // root's node in its middle, and the window's drawing shows the root.
+    TUstawiniaWidoku& u = w.Widok.Ustawienia;
+    const KVDrzewoSettings& s = w.Graf.Ustawienia;
+    const auto korzen = std::find_if(w.Graf.Osoby.begin(), w.Graf.Osoby.end(),
+                                     [](const KVDrzewoItem& n) { return n.person->Id == Jan; });
+    ASSERT_NE(korzen, w.Graf.Osoby.end());
+    for (const int skala : {100, 50}) {
+        u.Skala = skala;
+        u.SzerokoscOkna = 300;
+        u.WysokoscOkna = 200;
+        w.ScrollX = w.ScrollY = 0;
+        ASSERT_TRUE(CenterOnAllInOne(w));
+        const double z = skala / 100.0;
+        EXPECT_NEAR(w.ScrollX + 150 / z, korzen->GetPdfX(s) + korzen->GetPdfWidth() / 2, 1) << skala;
+        EXPECT_NEAR(w.ScrollY + 100 / z, korzen->GetPdfY(s) + korzen->GetPdfHeight() / 2, 1) << skala;
+    }
+    u.Skala = 100;
+    CenterOnAllInOne(w);
+    u.RysujWszystko = false;
+    w.SetBitmapSize(u.SzerokoscOkna, u.WysokoscOkna);
+    QStringList widoczne;
+    for (const SceneItem& item : OdswiezBitmape(w).items) {
+        if (const auto* t = std::get_if<SceneText>(&item))
+            widoczne << t->text;
+    }
+    EXPECT_TRUE(widoczne.join(QLatin1Char('\n')).contains(QStringLiteral("Jan"))) << widoczne.join(u' ').toStdString();
+    // No person of the graph: nothing moves.
+    KVDrzewo pusty;
+    std::swap(pusty.Osoby, w.Graf.Osoby);
+    w.ScrollX = 7;
+    EXPECT_FALSE(CenterOnAllInOne(w));
+    EXPECT_EQ(w.ScrollX, 7);
+    std::swap(pusty.Osoby, w.Graf.Osoby);
+
+    // Box fills by sex, as drawn: one colour for the women, another for the men.
+    u.RysujWszystko = true;
+    w.ScrollX = w.ScrollY = 0;
+    std::map<int, std::set<int>> wypelnienia; // sex -> fills
+    const ChartScene scene = draw(w);
+    for (const SceneItem& item : scene.items) {
+        const auto* f = std::get_if<SceneFrame>(&item);
+        if (!f)
+            continue;
+        for (const KVDrzewoItem& n : w.Graf.Osoby) {
+            const QRectF r(n.GetPdfX(s), n.GetPdfY(s), n.GetPdfWidth(), n.GetPdfHeight());
+            if (std::fabs(f->rect.center().x() - r.center().x()) < 1 && std::fabs(f->rect.center().y() - r.center().y()) < 1)
+                wypelnienia[n.person->Plec].insert(f->fill);
+        }
+    }
+    ASSERT_EQ(wypelnienia[0].size(), 1u);
+    ASSERT_EQ(wypelnienia[1].size(), 1u);
+    EXPECT_NE(*wypelnienia[0].begin(), *wypelnienia[1].begin());
+    // A colour set in the graph's settings still wins.
+    w.Graf.Ustawienia.Atrybuty.Set(QStringLiteral("RamkaMFillColor1"), QString::number(*wypelnienia[0].begin()));
+    w.Graf.Ustawienia.WczytajRamki();
+    EXPECT_EQ(w.Graf.Ustawienia.RamkaM.fill1, *wypelnienia[0].begin());
 }
 
 TEST_F(KVDrzewoTest, DotFailuresGiveOneMessageAndAnEmptyView)

@@ -14,6 +14,10 @@
 #include "chart/Wachlarz.h"
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
+#include "chart/BudujWidok.h"
+#include "gedcom/GedcomImport.h"
+#include "gedcom/_Gedcom.h"
+#include "model/KVBaza.h"
 #include "foundation/Clock.h"
 #include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -240,8 +244,15 @@ TEST_F(RysujWidokTest, RepeatedUnionBadge)
 TEST_F(RysujWidokTest, SmallZoomDrawsShortNamesOrNothing)
 {
     TWidokChart& w = laidOut(1, 5);
-    w.Widok.Ustawienia.Skala = 40;
-    const QStringList t = texts(drawAll(w));
+    // The whole chart drawn for an output made at that scale.
+    const auto drawAt = [&](int skala) {
+        w.Widok.Ustawienia.RysujWszystko = true;
+        ChartOutput out;
+        out.SkalaTresci = skala;
+        m_scene = RysujWidok(w, out, 0, 0, 1.0, true);
+        return m_scene;
+    };
+    const QStringList t = texts(drawAt(40));
     ASSERT_FALSE(t.isEmpty());
     for (const QString& s : t) {
         if (s != QStringLiteral("N.N.")) {
@@ -254,14 +265,12 @@ TEST_F(RysujWidokTest, SmallZoomDrawsShortNamesOrNothing)
 
     const int krotkie = countOf<SceneText>(m_scene);
 
-    w.Widok.Ustawienia.Skala = 9;
-    drawAll(w);
+    drawAt(9);
     EXPECT_EQ(countOf<SceneText>(m_scene), 0);
     EXPECT_GT(countOf<SceneFrame>(m_scene), 10);
 
     // At 100 % the names come with their descriptions, labels and avatars.
-    w.Widok.Ustawienia.Skala = 100;
-    drawAll(w);
+    drawAt(100);
     EXPECT_TRUE(texts(m_scene).contains(QStringLiteral("Jan Kowalski")));
     EXPECT_GT(countOf<SceneText>(m_scene), krotkie + 20);
 }
@@ -919,6 +928,96 @@ TEST_F(RysujWidokTest, FanOfADeepAncestryDrawsOnlyItsAncestorsSegments)
     doc.pageSize = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
     RysujWachlarzHotPdf(doc, w, 0, 0, 1.0);
     EXPECT_TRUE(texts(doc.current()).join(QLatin1Char(' ')).contains(QStringLiteral("29 Przodek")));
+}
+
+// Queen Victoria's fan in royal92.ged (about 30 generations of ancestors,
+// most of each far ring empty): the whole drawing and its
+// own PDF page lie inside the chart.
+TEST_F(RysujWidokTest, FanOfARealDeepAncestryLiesInsideTheChart)
+{
+    KVBaza royal;
+    _Gedcom gedcom;
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("royal92.ged"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORMA_SHARED_DATA_DIR "/gedcom/royal92.ged"), plik));
+    ASSERT_TRUE(importGedcomFile(gedcom, royal, plik, false, {}).Ok);
+    int victoria = -1;
+    for (const auto& o : royal.Osoby) {
+        if (o->ImiePierwsze == QStringLiteral("Victoria") && o->Nazwisko == QStringLiteral("Hanover")
+            && o->Dataur.ToDisplayText().contains(QStringLiteral("1819")))
+            victoria = o->Id;
+    }
+    ASSERT_NE(victoria, -1);
+    KVBaza* const przed = gBaza;
+    gBaza = &royal;
+    TWidokChart w(TWidok(), &royal);
+    w.Widok.cIdOsoby = victoria;
+    w.Widok.Ustawienia.Tryb = 4;
+    w.Widok.Ustawienia.Skala = 100;
+    w.Widok.Ustawienia.Zestaw.Tytul = 1;
+    ChartBuildContext kontekst;
+    BudujWidok(kontekst, w);
+    w.UstawStylElementow();
+    w.BuildOpisy();
+    UlozWidok(w);
+    EXPECT_GE(w.NajglebszePokolenieP, 20);
+    const QRectF chart(0, 0, w.SzerokoscWykresu, w.WysokoscWykresu);
+    const auto inside = [&chart](const ChartScene& scene, double f, const char* what) {
+        const QRectF na(chart.topLeft() * f, chart.size() * f);
+        int poza = 0;
+        for (const SceneItem& item : scene.items) {
+            ChartScene one;
+            one.add(item);
+            const QRectF b = one.bounds();
+            if (b.isValid() && !na.adjusted(-1, -1, 1, 1).contains(b) && ++poza <= 3)
+                ADD_FAILURE() << what << ": " << b.x() << ' ' << b.y() << ' ' << b.width() << ' ' << b.height()
+                              << " outside " << na.width() << " x " << na.height();
+        }
+        EXPECT_EQ(poza, 0) << what;
+    };
+    w.Widok.Ustawienia.RysujWszystko = true;
+    ChartOutput plain;
+    const ChartScene all = RysujWidok(w, plain, 0, 0, 1.0, true);
+    EXPECT_GT(countOf<SceneShape>(all), 300);
+    inside(all, 1.0, "the whole fan");
+
+    // A window round a segment half-way out on screen draws the segments it
+    // shows (a zoom or a scroll redraws only those), each where the whole
+    // drawing has it.
+    std::vector<QRectF> segmenty;
+    for (const SceneItem& item : all.items) {
+        if (const auto* sh = std::get_if<SceneShape>(&item))
+            segmenty.push_back(sh->path.boundingRect());
+    }
+    const QPointF srodek = segmenty[segmenty.size() / 2].center();
+    const int sx = static_cast<int>(srodek.x()) - 200, sy = static_cast<int>(srodek.y()) - 150;
+    const QRectF okno(sx, sy, 400, 300);
+    std::vector<QRectF> wOknie;
+    for (const SceneItem& item : all.items) {
+        if (const auto* sh = std::get_if<SceneShape>(&item); sh && sh->path.boundingRect().intersects(okno))
+            wOknie.push_back(sh->path.boundingRect().translated(-sx, -sy));
+    }
+    ASSERT_FALSE(wOknie.empty());
+    const ChartScene& ekran = drawScreen(w, 400, 300, sx, sy);
+    std::vector<QRectF> narysowane;
+    for (const SceneItem& item : ekran.items) {
+        if (const auto* sh = std::get_if<SceneShape>(&item))
+            narysowane.push_back(sh->path.boundingRect());
+    }
+    EXPECT_LT(narysowane.size(), static_cast<size_t>(countOf<SceneShape>(all)));
+    for (const QRectF& r : wOknie) {
+        EXPECT_TRUE(std::any_of(narysowane.begin(), narysowane.end(), [&r](const QRectF& n) {
+            return std::abs(n.x() - r.x()) < 1.5 && std::abs(n.y() - r.y()) < 1.5 && std::abs(n.width() - r.width()) < 1;
+        })) << r.x() << ' ' << r.y();
+    }
+
+    // The fan's own PDF page.
+    w.Widok.Ustawienia.RysujWszystko = true;
+    PagedScene doc;
+    doc.pageSize = QSizeF(w.SzerokoscWykresu, w.WysokoscWykresu);
+    RysujWachlarzHotPdf(doc, w, 0, 0, 1.0);
+    inside(doc.current(), 1.0, "the PDF page");
+    gBaza = przed;
 }
 
 TEST_F(StrukturaLiniowaTest, RefreshDrawsTheRowsInTheWindow)

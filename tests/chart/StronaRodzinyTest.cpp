@@ -193,4 +193,28 @@ TEST_F(StronaRodzinyTest, PageAsPdfAndJpeg)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("rodzina.jpg.pdf"))));
 }
 
+// The maiden-names switch of the family form reaches the page: with it the
+// boxes carry the maiden names, without it that line stays empty.
+TEST_F(StronaRodzinyTest, MaidenNamesFollowTheirSwitch)
+{
+    for (const bool rodowe : {true, false}) {
+        TParamDrawPDFWidokRodziny p = strona();
+        p.Rodowe = rodowe;
+        const QString pdf = dir.filePath(rodowe ? QStringLiteral("z.pdf") : QStringLiteral("bez.pdf"));
+        // The report form's three runs: measure, measure, draw.
+        ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
+        ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
+        p.Pomiar = false;
+        ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        text.waitForFinished(60000);
+        // The text tools give a ligature as one character.
+        const QString t = QString::fromUtf8(text.readAllStandardOutput()).replace(QChar(0xFB01), QStringLiteral("fi"));
+        EXPECT_TRUE(t.contains(QStringLiteral("Zofia"))) << rodowe;
+        EXPECT_EQ(t.contains(QStringLiteral("Wiśniewska")), rodowe) << t.toStdString();
+        EXPECT_EQ(t.contains(QStringLiteral("Lis")), rodowe) << t.toStdString(); // Helena's
+    }
+}
+
 } // namespace

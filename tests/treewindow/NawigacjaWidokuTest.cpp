@@ -4,7 +4,9 @@
 
 #include "TreeWindowTestSupport.h"
 
+#include "chart/KVDrzewo.h"
 #include "chart/TWidokChart.h"
+#include "model/TDaneOsoby.h"
 #include "datafile/EditorLookups.h"
 #include "foundation/GenTeksty.h"
 
@@ -194,6 +196,30 @@ TEST_F(TreeWindowTest, CentringIsAnimatedOnlyAfterTheFirstActivation)
     nav.CentrujElement(daleki, nullptr, true, true, false);
     EXPECT_FALSE(nav.TimerAktywny);
     EXPECT_NEAR(w.ScrollX, koniecX, nav.LiczbaKrokow);
+}
+
+// An all-in-one view opens on its root person's node (its element tree is
+// empty, so centring on the root element did nothing) and its title counts
+// the graph's persons.
+TEST_F(TreeWindowTest, AllInOneOpensOnTheRootsNodeAndCountsItsPersons)
+{
+    TWidokChart& w = open(5, Jan, 300, 200);
+    const int osoby = w.Graf.GetOsobaCount();
+    ASSERT_GT(osoby, 3);
+    EXPECT_EQ(w.Widok.LiczbaOsobV, osoby);
+    EXPECT_TRUE(nav.TekstTytulu().endsWith(QLatin1Char(' ') + QString::number(osoby))) << nav.TekstTytulu().toStdString();
+    const KVDrzewoSettings& s = w.Graf.Ustawienia;
+    const KVDrzewoItem* korzen = nullptr;
+    for (const KVDrzewoItem& n : w.Graf.Osoby) {
+        if (n.person && n.person->Id == Jan)
+            korzen = &n;
+    }
+    ASSERT_NE(korzen, nullptr);
+    const QRectF widoczne(w.ScrollX, w.ScrollY, NawigacjaWidoku::PrzeliczSkale(300, true, w.Widok.Ustawienia.Skala),
+                          NawigacjaWidoku::PrzeliczSkale(200, true, w.Widok.Ustawienia.Skala));
+    const QPointF srodek(korzen->GetPdfX(s) + korzen->GetPdfWidth() / 2, korzen->GetPdfY(s) + korzen->GetPdfHeight() / 2);
+    EXPECT_TRUE(widoczne.contains(srodek)) << w.ScrollX << ' ' << w.ScrollY << " / " << srodek.x() << ' ' << srodek.y();
+    EXPECT_GT(w.ScrollX + w.ScrollY, 0) << "the graph's root is not at its top left";
 }
 
 TEST_F(TreeWindowTest, TitleNamesTheHiddenPersonsOnlyWhenSomeAreHidden)

@@ -408,8 +408,7 @@ bool MainWindowCommandHost::FormularzPokazRodowe() const
 void MainWindowCommandHost::DrukujFormularzRodzinny(bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId,
                                                     bool rodowe, const QString& tytul)
 {
-    (void)rodowe;
-    ::DrukujFormularzRodzinny(ukladDziecka, idOsoby, idZwiazku, pokazId, tytul, &m_okno);
+    ::DrukujFormularzRodzinny(ukladDziecka, idOsoby, idZwiazku, pokazId, rodowe, tytul, &m_okno);
 }
 
 int MainWindowCommandHost::ListaAktywnejZakladki() const

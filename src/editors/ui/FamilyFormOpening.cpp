@@ -43,8 +43,8 @@ void InstallFamilyForm(QWidget* parent)
         return WybierzRodzinyWOknie(okno, ProgramDatabase().Rodziny.Items(), nazwy);
     };
     TFormFormularzDanych::drukujFormularz = [okno](bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId,
-                                                   bool, const QString& podpis) {
-        DrukujFormularzRodzinny(ukladDziecka, idOsoby, idZwiazku, pokazId, podpis, okno);
+                                                   bool rodowe, const QString& podpis) {
+        DrukujFormularzRodzinny(ukladDziecka, idOsoby, idZwiazku, pokazId, rodowe, podpis, okno);
     };
     TFormFormularzDanych::ustawieniaWydruku = [](QWidget* rodzic) { UstawieniaWydrukuFormularza(rodzic); };
 }
@@ -81,8 +81,8 @@ void WyczyscHistorieFormularzaRodzinnego()
         okno->ClearHistoria();
 }
 
-void DrukujFormularzRodzinny(bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId, const QString& podpis,
-                             QWidget* parent)
+void DrukujFormularzRodzinny(bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId, bool rodowe,
+                             const QString& podpis, QWidget* parent)
 {
     TParamDrawPDFWidokRodziny p;
     const QString tytul =
@@ -90,5 +90,6 @@ void DrukujFormularzRodzinny(bool ukladDziecka, int idOsoby, int idZwiazku, bool
                                    ReportCanvas::outputFolder(), p);
     if (tytul.isEmpty())
         return;
+    p.Rodowe = rodowe;
     WydrukFormularzaRodzinnego(p, podpis, parent);
 }

@@ -20,5 +20,5 @@ void FormularzRodzinnyNaStart();
 void WyczyscHistorieFormularzaRodzinnego();
 // The family-form printout: the page of the child layout (the person as a
 // child of its parents) or of the union layout, handed to the report hub.
-void DrukujFormularzRodzinny(bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId, const QString& podpis,
-                             QWidget* parent);
+void DrukujFormularzRodzinny(bool ukladDziecka, int idOsoby, int idZwiazku, bool pokazId, bool rodowe,
+                             const QString& podpis, QWidget* parent);
