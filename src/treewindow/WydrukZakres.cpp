@@ -4,6 +4,7 @@
 #include "chart/RysujElementy.h"
 #include "chart/TWidokChart.h"
 #include "foundation/Clock.h"
+#include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "foundation/TextHelpers.h"
 #include "platform/Folders.h"
@@ -244,6 +245,10 @@ void WydrukZakres::Przelicz(Zrodlo zrodlo)
     WymiaryStrony = QStringLiteral("%1cm x %2cm")
                         .arg(toInt(UTILfunRolkiPloter::PointsToMm(lw) * 0.1))
                         .arg(toInt(UTILfunRolkiPloter::PointsToMm(lh) * 0.1));
+    // Pictures are drawn from a PDF page, and no page is larger than
+    // MaksStronaPdf: a picture of a larger chart comes out reduced to it.
+    const bool obraz = Typ == 1 || Typ == 2;
+    UwagaRozmiaru = obraz && RozmiarStrony == 0 && std::max(lw, lh) > MaksStronaPdf ? GetTekst(96110) : QString();
     if ((ploter() || stronaWachlarza) && zrodlo != Zrodlo::Brak)
         DopasujSkale(fan ? 1 : 2);
     UstawDostepnosc();

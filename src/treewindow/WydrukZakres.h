@@ -64,6 +64,9 @@ public:
     QString SkalaTekst = QStringLiteral("100");
     QString LiczbaStron;
     QString WymiaryStrony;
+    // Said beside the size when a picture of the chart's own size is larger
+    // than any PDF page, from which pictures are drawn; empty otherwise.
+    QString UwagaRozmiaru;
     bool WymiaryWidoczne = true;
     bool DopasujDostepne = false;
     bool OrientacjaDostepna = false;

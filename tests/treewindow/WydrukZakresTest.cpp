@@ -128,6 +128,26 @@ TEST_F(WydrukZakresTest, HtmlIsOnePageOfTheChartsSize)
     EXPECT_TRUE(d.Plik.endsWith(QStringLiteral("Rodzina.html")));
 }
 
+TEST_F(WydrukZakresTest, APictureLargerThanAnyPdfPageIsSaidToBeReduced)
+{
+    // Pictures are drawn from a PDF page of at most 14,400 points.
+    const struct {
+        int typ, szer, wys, rozmiar;
+        bool uwaga;
+    } cases[] = {{2, 80000, 700, 0, true},  {1, 700, 20000, 0, true}, {2, 14000, 700, 0, false},
+                 {0, 80000, 700, 0, false}, {2, 80000, 700, 1, false}};
+    for (const auto& c : cases) {
+        otworz(c.typ, c.szer, c.wys);
+        d.Typ = c.typ;
+        d.TypZmieniony();
+        wybierzRozmiar(c.rozmiar);
+        d.Przelicz(WydrukZakres::Zrodlo::Brak);
+        EXPECT_EQ(d.UwagaRozmiaru.isEmpty(), !c.uwaga) << c.typ << " " << c.szer << "x" << c.wys << " " << c.rozmiar;
+        if (c.uwaga)
+            EXPECT_EQ(d.UwagaRozmiaru, GetTekst(96110));
+    }
+}
+
 TEST_F(WydrukZakresTest, DefaultFileName)
 {
     Clock::SetFixedNow(QDateTime(QDate(2024, 5, 1), QTime(10, 30)));

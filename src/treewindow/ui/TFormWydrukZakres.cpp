@@ -100,6 +100,10 @@ TFormWydrukZakres::TFormWydrukZakres(QWidget* parent) : ProgramDialog(parent)
     m_wymiary->setObjectName(QStringLiteral("LabelwymiaryStrony"));
     wierszSkali->addSpacing(12);
     wierszSkali->addWidget(m_wymiary);
+    m_uwagaRozmiaru = new QLabel(this);
+    m_uwagaRozmiaru->setObjectName(QStringLiteral("LabelUwagaRozmiaru"));
+    m_uwagaRozmiaru->setWordWrap(true);
+    wierszSkali->addWidget(m_uwagaRozmiaru, 1);
     wierszSkali->addStretch();
     form->addRow(tr("Skala wydruku"), wierszSkali);
 
@@ -356,6 +360,8 @@ void TFormWydrukZakres::Odswiez()
     m_strony->setText(r.LiczbaStron);
     m_wymiary->setText(r.WymiaryStrony);
     m_wymiary->setVisible(r.WymiaryWidoczne);
+    m_uwagaRozmiaru->setText(r.UwagaRozmiaru);
+    m_uwagaRozmiaru->setVisible(!r.UwagaRozmiaru.isEmpty());
     for (QWidget* w : {static_cast<QWidget*>(m_dopasuj), static_cast<QWidget*>(m_dopasujOba),
                        static_cast<QWidget*>(m_dopasujPoziomo), static_cast<QWidget*>(m_dopasujPionowo)})
         w->setEnabled(r.DopasujDostepne);

@@ -60,6 +60,7 @@ private:
     QLabel* m_procent = nullptr;
     QLabel* m_strony = nullptr;
     QLabel* m_wymiary = nullptr;
+    QLabel* m_uwagaRozmiaru = nullptr;
     QLabel* m_dopasuj = nullptr;
     QPushButton* m_dopasujOba = nullptr;
     QPushButton* m_dopasujPoziomo = nullptr;
