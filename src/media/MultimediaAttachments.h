@@ -96,7 +96,7 @@ public:
 
     KVBaza& Baza() const;
 
-    // ---- the state the Parts name -----------------------------------------
+    // ---- the window's state: its owner, captions and item lists ----------
     int IdObiektu = -1;
     int RodzajObiektu = 0;
     QString PrefiksObiektu;
