@@ -7,6 +7,7 @@
 // the child's peak (VmHWM) and settled (VmRSS, with the database still open)
 // resident sizes in MB. The time is the child's whole run.
 
+#include "ProcessStatus.h"
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -34,24 +35,7 @@
 
 namespace {
 
-// A value in kB of /proc/self/status ("VmHWM", "VmRSS"), or -1.
-long statusKb(const char* key)
-{
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long value = -1;
-    const size_t n = std::strlen(key);
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, key, n) == 0 && line[n] == ':') {
-            value = std::strtol(line + n + 1, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(f);
-    return value;
-}
+using orma::bench::statusKb;
 
 struct ChildResult
 {

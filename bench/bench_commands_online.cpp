@@ -11,6 +11,7 @@
 //   growth of the peak resident size during the copy, against that file's
 //   size (bound: a few times the largest file, never the sum of the files).
 
+#include "ProcessStatus.h"
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -225,23 +226,7 @@ void BM_Wyslanie1000Referencja(benchmark::State& state)
     }
 }
 
-long statusKb(const char* key)
-{
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long value = -1;
-    const size_t n = std::strlen(key);
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, key, n) == 0 && line[n] == ':') {
-            value = std::strtol(line + n + 1, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(f);
-    return value;
-}
+using orma::bench::statusKb;
 
 void BM_PamiecKopii(benchmark::State& state)
 {

@@ -1,0 +1,30 @@
+#pragma once
+
+// A value in kB of this process's /proc/self/status ("VmHWM", "VmRSS"), or -1:
+// the memory figures the benchmarks and their helper report.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace orma::bench {
+
+inline long statusKb(const char* key)
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long value = -1;
+    const size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, key, n) == 0 && line[n] == ':') {
+            value = std::strtol(line + n + 1, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(f);
+    return value;
+}
+
+} // namespace orma::bench
