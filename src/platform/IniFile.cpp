@@ -31,6 +31,12 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The form two names that match without regard to letter case share.
+QString folded(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
 // Integers as the settings files have always held them: decimal with an
 // optional sign, or hexadecimal after "0x" (a 32-bit pattern, so "0xFFFFFFFF"
 // is -1). Anything else, an empty text included, is not an integer.
@@ -116,17 +122,12 @@ IniFile::Content IniFile::parse(const QString& text)
             const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
             if (close > 0) {
                 const QString name = t.mid(1, close - 1).trimmed();
-                current = -1;
-                for (qsizetype i = 0; i < content.sections.size(); ++i) {
-                    // A section that comes twice is one section.
-                    if (sameName(content.sections[i].name, name)) {
-                        current = i;
-                        break;
-                    }
-                }
+                // A section that comes twice is one section.
+                current = content.index.value(folded(name), -1);
                 if (current < 0) {
-                    content.sections.append(Section{name, {}});
+                    content.sections.append(Section{name, {}, {}});
                     current = content.sections.size() - 1;
+                    content.index.insert(folded(name), current);
                 }
                 continue;
             }
@@ -138,21 +139,13 @@ IniFile::Content IniFile::parse(const QString& text)
         Section& section = content.sections[current];
         const qsizetype eq = t.indexOf(QLatin1Char('='));
         const QString key = eq > 0 ? t.left(eq).trimmed() : QString();
-        bool raw = t.startsWith(QLatin1Char(';')) || key.isEmpty();
-        if (!raw) {
-            // The first of two equal keys is the one read; the second is kept
-            // as it stands and comes into view if the first is deleted.
-            for (const Entry& e : section.entries) {
-                if (!e.raw && sameName(e.key, key)) {
-                    raw = true;
-                    break;
-                }
-            }
-        }
+        // The first of two equal keys is the one read; the second is kept as
+        // it stands and comes into view if the first is deleted.
+        const bool raw = t.startsWith(QLatin1Char(';')) || key.isEmpty() || section.find(key) >= 0;
         if (raw)
-            section.entries.append(Entry{QString(), t, true});
+            section.append(Entry{QString(), t, true});
         else
-            section.entries.append(Entry{key, t.mid(eq + 1).trimmed(), false});
+            section.append(Entry{key, t.mid(eq + 1).trimmed(), false});
     }
     return content;
 }
@@ -176,14 +169,38 @@ QByteArray IniFile::serialize(const Content& content)
     return text.toUtf8();
 }
 
+qsizetype IniFile::Section::find(const QString& key) const
+{
+    return index.value(folded(key), -1);
+}
+
+void IniFile::Section::append(Entry entry)
+{
+    if (!entry.raw)
+        index.insert(folded(entry.key), entries.size());
+    entries.append(std::move(entry));
+}
+
+void IniFile::Section::reindex()
+{
+    index.clear();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (!entries[i].raw)
+            index.insert(folded(entries[i].key), i);
+    }
+}
+
+void IniFile::Content::reindex()
+{
+    index.clear();
+    for (qsizetype i = 0; i < sections.size(); ++i)
+        index.insert(folded(sections[i].name), i);
+}
+
 IniFile::Section* IniFile::findSection(Content& content, const QString& name)
 {
-    const QString wanted = name.trimmed();
-    for (Section& s : content.sections) {
-        if (sameName(s.name, wanted))
-            return &s;
-    }
-    return nullptr;
+    const qsizetype i = content.index.value(folded(name.trimmed()), -1);
+    return i >= 0 ? &content.sections[i] : nullptr;
 }
 
 IniFile::Section* IniFile::findSection(const QString& name)
@@ -201,12 +218,8 @@ const IniFile::Entry* IniFile::findEntry(const QString& section, const QString& 
     const Section* s = findSection(section);
     if (!s)
         return nullptr;
-    const QString wanted = key.trimmed();
-    for (const Entry& e : s->entries) {
-        if (!e.raw && sameName(e.key, wanted))
-            return &e;
-    }
-    return nullptr;
+    const qsizetype i = s->find(key.trimmed());
+    return i >= 0 ? &s->entries[i] : nullptr;
 }
 
 void IniFile::apply(Content& content, const Change& c)
@@ -215,28 +228,24 @@ void IniFile::apply(Content& content, const Change& c)
     case Change::Write: {
         Section* s = findSection(content, c.section);
         if (!s) {
-            content.sections.append(Section{c.section, {}});
+            content.sections.append(Section{c.section, {}, {}});
+            content.index.insert(folded(c.section), content.sections.size() - 1);
             s = &content.sections.last();
         }
-        for (Entry& e : s->entries) {
-            if (!e.raw && sameName(e.key, c.key)) {
-                e.value = c.value;
-                return;
-            }
-        }
-        s->entries.append(Entry{c.key, c.value, false});
+        if (const qsizetype i = s->find(c.key); i >= 0)
+            s->entries[i].value = c.value;
+        else
+            s->append(Entry{c.key, c.value, false});
         return;
     }
     case Change::Delete: {
         Section* s = findSection(content, c.section);
         if (!s)
             return;
-        for (qsizetype i = 0; i < s->entries.size(); ++i) {
-            if (!s->entries[i].raw && sameName(s->entries[i].key, c.key)) {
-                s->entries.removeAt(i);
-                break;
-            }
-        }
+        const qsizetype found = s->find(c.key);
+        if (found < 0)
+            return;
+        s->entries.removeAt(found);
         // A later line with the same key, hidden so far, is now the one read.
         for (Entry& e : s->entries) {
             if (!e.raw || e.value.startsWith(QLatin1Char(';')))
@@ -247,14 +256,13 @@ void IniFile::apply(Content& content, const Change& c)
                 break;
             }
         }
+        s->reindex();
         return;
     }
     case Change::Erase:
-        for (qsizetype i = 0; i < content.sections.size(); ++i) {
-            if (sameName(content.sections[i].name, c.section)) {
-                content.sections.removeAt(i);
-                return;
-            }
+        if (const qsizetype i = content.index.value(folded(c.section), -1); i >= 0) {
+            content.sections.removeAt(i);
+            content.reindex();
         }
         return;
     }

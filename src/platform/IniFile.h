@@ -65,6 +65,13 @@ private:
     struct Section {
         QString name;
         QVector<Entry> entries;
+        // Case-folded key -> position of the entry read for it, so that a
+        // section of thousands of keys is read and written in linear time.
+        QHash<QString, qsizetype> index;
+
+        qsizetype find(const QString& key) const;
+        void append(Entry entry);
+        void reindex();
     };
     // One change made through this object. Changes are replayed on the file
     // as it is on disk when it is written, so another IniFile that saved the
@@ -79,6 +86,9 @@ private:
     struct Content {
         QStringList preamble; // lines before the first section
         QVector<Section> sections;
+        QHash<QString, qsizetype> index; // case-folded section name -> position
+
+        void reindex();
     };
 
     void load();

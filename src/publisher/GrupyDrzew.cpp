@@ -4,6 +4,7 @@
 #include "model/TWidok.h"
 #include "platform/IniFile.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -122,11 +123,14 @@ void GrupyDrzew::Wczytaj(const IniFile& ini, const KVBaza& baza)
 {
     m_grupy.clear();
     m_wybor = {};
-    const int n = ini.ReadInteger(kSekcja, QStringLiteral("Items"), 0);
+    // A count says no more than the section holds: a damaged file that claims
+    // two billion groups must not make two billion of them.
+    const int klucze = static_cast<int>(ini.ReadSection(kSekcja).size());
+    const int n = std::min(ini.ReadInteger(kSekcja, QStringLiteral("Items"), 0), klucze);
     for (int g = 1; g <= n; ++g) {
         const QString klucz = QStringLiteral("Grupa_%1").arg(g);
         Grupa grupa{ini.ReadString(kSekcja, klucz, QStringLiteral("Grupa")), {}};
-        const int m = ini.ReadInteger(kSekcja, klucz + QStringLiteral("_Items"), 0);
+        const int m = std::min(ini.ReadInteger(kSekcja, klucz + QStringLiteral("_Items"), 0), klucze);
         for (int i = 1; i <= m; ++i) {
             const int id = ini.ReadInteger(kSekcja, klucz + QStringLiteral("_Item_%1").arg(i), -100);
             if (id <= 0)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -113,7 +114,9 @@ bool czytajBool(const IniFile& ini, const QString& sekcja, const QString& klucz,
 
 void czytajLinie(const IniFile& ini, const QString& sekcja, const QString& licznik, QStringList& linie)
 {
-    const int n = ini.ReadInteger(sekcja, licznik, 0);
+    // A count says no more than the section holds: a damaged file must not
+    // make two billion empty lines.
+    const int n = std::min(ini.ReadInteger(sekcja, licznik, 0), static_cast<int>(ini.ReadSection(sekcja).size()));
     if (n <= 0)
         return; // the text stays as it is
     linie.clear();
@@ -194,7 +197,8 @@ bool UstawieniaSerwisuWWW::Wczytaj(const QString& sciezka, const std::function<b
             break;
         case Krok::Menu: {
             ValueListEditorURL.clear();
-            const int n = ini.ReadInteger(QStringLiteral("Menu"), QStringLiteral("Liczba"), 0);
+            const int n = std::min(ini.ReadInteger(QStringLiteral("Menu"), QStringLiteral("Liczba"), 0),
+                                   static_cast<int>(ini.ReadSection(QStringLiteral("Menu")).size()));
             for (int i = 1; i <= n; ++i) {
                 Odnosnik o{ini.ReadString(QStringLiteral("Menu"), QStringLiteral("PozNaz_") + QString::number(i), {}),
                            ini.ReadString(QStringLiteral("Menu"), QStringLiteral("PozUrl_") + QString::number(i), {})};
@@ -215,11 +219,12 @@ bool UstawieniaSerwisuWWW::Wczytaj(const QString& sciezka, const std::function<b
         case Krok::GrupyDrzew: {
             GrupyDrzew.clear();
             const QString sekcja = QStringLiteral("GrupyDrzew");
-            const int grupy = ini.ReadInteger(sekcja, QStringLiteral("Items"), 0);
+            const int klucze = static_cast<int>(ini.ReadSection(sekcja).size());
+            const int grupy = std::min(ini.ReadInteger(sekcja, QStringLiteral("Items"), 0), klucze);
             for (int g = 1; g <= grupy; ++g) {
                 const QString klucz = QStringLiteral("Grupa_") + QString::number(g);
                 GrupaDrzew grupa{ini.ReadString(sekcja, klucz, QStringLiteral("Grupa")), {}};
-                const int m = ini.ReadInteger(sekcja, klucz + QStringLiteral("_Items"), 0);
+                const int m = std::min(ini.ReadInteger(sekcja, klucz + QStringLiteral("_Items"), 0), klucze);
                 for (int j = 1; j <= m; ++j) {
                     const int id = ini.ReadInteger(sekcja, klucz + QStringLiteral("_Item_") + QString::number(j), -100);
                     // Views deleted since are dropped; the group stays.

@@ -166,6 +166,37 @@ TEST_F(IniFileTest, OrderEraseDeleteAndTheWrittenFile)
     EXPECT_EQ(again.ReadString(QStringLiteral("d"), QStringLiteral("NOWY"), QString()), u("żółw"));
 }
 
+TEST_F(IniFileTest, KeysAndSectionsAfterADeleteOrAnEraseAreStillFound)
+{
+    // Many keys and sections, so that a lookup that goes wrong after entries
+    // move shows; the letter case of the names differs on purpose.
+    QByteArray text;
+    for (int s = 0; s < 50; ++s) {
+        text += "[Sekcja" + QByteArray::number(s) + "]\n";
+        for (int k = 0; k < 200; ++k)
+            text += "Klucz" + QByteArray::number(k) + "=" + QByteArray::number(s * 1000 + k) + "\n";
+    }
+    writeBytes(path(), text);
+    IniFile ini(path());
+    ini.DeleteKey(QStringLiteral("sekcja3"), QStringLiteral("KLUCZ0"));
+    ini.EraseSection(QStringLiteral("SEKCJA0"));
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("Sekcja3"), QStringLiteral("Klucz0")));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Sekcja3"), QStringLiteral("klucz199"), 0), 3199);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("sekcja49"), QStringLiteral("Klucz5"), 0), 49005);
+    ini.WriteInteger(QStringLiteral("Sekcja3"), QStringLiteral("Klucz150"), -1);
+    ini.WriteInteger(QStringLiteral("SEKCJA49"), QStringLiteral("nowy"), 7);
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("Sekcja3")).size(), 199);
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("Sekcja49")).size(), 201);
+    EXPECT_EQ(ini.ReadSections().size(), 49);
+    ASSERT_TRUE(ini.UpdateFile());
+
+    const IniFile again(path());
+    EXPECT_EQ(again.ReadInteger(QStringLiteral("Sekcja3"), QStringLiteral("Klucz150"), 0), -1);
+    EXPECT_EQ(again.ReadInteger(QStringLiteral("Sekcja49"), QStringLiteral("Nowy"), 0), 7);
+    EXPECT_FALSE(again.SectionExists(QStringLiteral("Sekcja0")));
+    EXPECT_EQ(again.ReadSection(QStringLiteral("Sekcja3")).first(), QStringLiteral("Klucz1"));
+}
+
 TEST_F(IniFileTest, ReadsEveryEncodingOfOlderFiles)
 {
     const QString text = u("[Dane]\r\nAutor=Zażółć Gęślą\r\nPlik=C:\\Dokumenty\\rodzina.kv\r\n");

@@ -152,6 +152,16 @@ TEST_F(UstawieniaOrmaweb, StoredGroupsThatNameNoViewAndGroupsWithoutAName)
     EXPECT_EQ(grupy.Grupy(), expected);
 }
 
+TEST_F(UstawieniaOrmaweb, ADamagedCountMakesNoMoreGroupsThanTheFileHolds)
+{
+    write("[GrupyDrzew]\nItems=2000000000\nGrupa_1=Jedna\nGrupa_1_Items=2000000000\nGrupa_1_Item_1=21\n");
+    OpcjePublikacji opcje;
+    GrupyDrzew grupy;
+    ASSERT_TRUE(WczytajUstawieniaOrmaweb(ini(), false, opcje, grupy, baza));
+    ASSERT_LE(grupy.Grupy().size(), 4);
+    EXPECT_EQ(grupy.Grupy().first(), (GrupyDrzew::Grupa{"Jedna", {{21, "Drzewo 21"}}}));
+}
+
 TEST_F(UstawieniaOrmaweb, ThePortalPasswordIsNeverInTheClear)
 {
     const QString haslo = QStringLiteral("tajne-Hasło-123");

@@ -160,6 +160,22 @@ TEST_F(WebsiteSettings, OlderKeysAndValuesOutOfRange)
     EXPECT_FALSE(u.CheckBoxDaneWybranychRodzin);
 }
 
+TEST_F(WebsiteSettings, ADamagedCountReadsNoMoreThanTheFileHolds)
+{
+    const QString zly = file(QStringLiteral("zly.ust"), "[Menu]\nLiczba=2000000000\nPozNaz_1=A\nPozUrl_1=http://a\n"
+                                                        "[StronaGlowna]\nMemoStartHtml_Liczba=2000000000\nLinia_0=<p>x</p>\n"
+                                                        "[GrupyDrzew]\nItems=2000000000\nGrupa_1=G\n"
+                                                        "Grupa_1_Items=2000000000\nGrupa_1_Item_1=5\n");
+    UstawieniaSerwisuWWW u;
+    ASSERT_TRUE(u.Wczytaj(zly));
+    EXPECT_EQ(u.ValueListEditorURL,
+              (QList<UstawieniaSerwisuWWW::Odnosnik>{{QStringLiteral("A"), QStringLiteral("http://a")}}));
+    ASSERT_LE(u.MemoStartHtml.size(), 2);
+    EXPECT_EQ(u.MemoStartHtml.first(), QStringLiteral("<p>x</p>"));
+    ASSERT_LE(u.GrupyDrzew.size(), 4);
+    EXPECT_EQ(u.GrupyDrzew.first().nazwa, QStringLiteral("G"));
+}
+
 TEST_F(WebsiteSettings, AnEmptyLinkEditorIsOneBlankRow)
 {
     UstawieniaSerwisuWWW u;

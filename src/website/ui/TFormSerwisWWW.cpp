@@ -385,7 +385,7 @@ TFormSerwisWWW::TFormSerwisWWW(QWidget* parent)
             [this] { TreeViewGrupyDrzewChange(); });
     connect(ModelGrup, &QStandardItemModel::rowsRemoved, this, [this] { TreeViewGrupyDrzewChange(); });
     // Only groups are edited, and an empty name keeps the old one.
-    connect(ModelGrup, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+    connect(ModelGrup, &QStandardItemModel::itemChanged, this, [](QStandardItem* item) {
         const QString stara = item->data(Qt::UserRole + 2).toString();
         if (item->text().trimmed().isEmpty())
             item->setText(stara);
