@@ -3,7 +3,8 @@
 // cousins, parents and children, unrelated persons) and the root's full
 // kinship report; the import of the whole generated family file against its
 // bare load; the chronicle's person index of 100,000 persons with its sort;
-// 5,000 genealogical sheets.
+// 5,000 genealogical sheets. The brief run (CI) takes 100 of the pairs;
+// ORMA_BENCH_FULL=1 all 1,000.
 
 #include <benchmark/benchmark.h>
 
@@ -61,7 +62,8 @@ void BM_ObliczPokrewienstwo(benchmark::State& state)
     const std::vector<int>& ostatnie = g.back();
     std::mt19937 rng(38);
     std::vector<std::pair<int, int>> pary;
-    for (int i = 0; i < 1000; ++i) {
+    const int ile = qEnvironmentVariableIntValue("ORMA_BENCH_FULL") == 1 ? 1000 : 100;
+    for (int i = 0; i < ile; ++i) {
         switch (i % 3) {
         case 0: { // two of the last generation: cousins of every degree
             std::uniform_int_distribution<size_t> los(0, ostatnie.size() - 1);
