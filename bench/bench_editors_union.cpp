@@ -1,8 +1,9 @@
 // The union editor on the generated 100,000-person database: showing a
 // union with 12 children (target under 30 ms), and adding one child chosen in
-// the picker, the picker's list of every person built and sorted as its
-// window builds it when it opens, with every check the choice runs (under
-// 50 ms).
+// the picker, the picker's list of every person built as its window builds
+// it when it opens (the sorted order kept from the last use when no row
+// moved), with every check the choice runs (under 50 ms); the reference is
+// the same with a picker's first use, which sorts.
 
 #include <benchmark/benchmark.h>
 
@@ -63,17 +64,20 @@ int candidate(const TRodzina& z)
 }
 
 // The user's wait from "Wybierz z listy" to the child in the union: the
-// picker opens and builds its list of every person in its order (the window
-// keeps one picker, and with it its order, between uses), the user's choice
-// is taken as the window takes a row, and the choice is checked and added.
-void BM_AddChildFromPicker(benchmark::State& state)
+// picker opens and builds its list of every person in its order, the user's
+// choice is taken as the window takes a row, and the choice is checked and
+// added. With `kept` the window's one picker serves every use (its order
+// kept between uses); without, each use is a picker's first.
+void addChild(benchmark::State& state, bool kept)
 {
     orma::MessageScriptScope script;
     TRodzina& z = union12();
     const int id = candidate(z);
-    static PersonPicker picker;
+    static PersonPicker wspolny;
     OknaOsob okna;
-    okna.wybierzOsoby = [id](bool kobiety, bool mezczyzni, bool jedna) {
+    okna.wybierzOsoby = [id, kept](bool kobiety, bool mezczyzni, bool jedna) {
+        PersonPicker pierwszy;
+        PersonPicker& picker = kept ? wspolny : pierwszy;
         picker.SetPlecFilter(kobiety, mezczyzni);
         picker.SetupMode(PersonPicker::TrybOsoby, jedna);
         picker.FillOsoby(database());
@@ -89,8 +93,21 @@ void BM_AddChildFromPicker(benchmark::State& state)
         z.RemoveDziecko(z.FindDziecko(id));
         state.ResumeTiming();
     }
-    state.counters["rows"] = picker.RowCount();
+    if (kept)
+        state.counters["rows"] = wspolny.RowCount();
+}
+
+void BM_AddChildFromPicker(benchmark::State& state)
+{
+    addChild(state, true);
 }
 BENCHMARK(BM_AddChildFromPicker)->Unit(benchmark::kMillisecond);
+
+// The reference: a picker's first use each time, which sorts.
+void BM_AddChildFromPickerFirstUse(benchmark::State& state)
+{
+    addChild(state, false);
+}
+BENCHMARK(BM_AddChildFromPickerFirstUse)->Unit(benchmark::kMillisecond);
 
 } // namespace

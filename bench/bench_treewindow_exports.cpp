@@ -1,8 +1,8 @@
 // The chart printouts on the 9-generation descendant chart of the chart
 // family: about 100 A4 sheets (the growth of the peak resident size is a
 // counter, to show it does not follow the sheet count), the chart on one
-// page, 10 pages to PNG at 150 dpi (the chart drawn to the pages, then the
-// pages to pictures), the graphic HTML; and a 1,000-person frames report
+// page, 10 pages to PNG at 150 dpi (drawn straight from the chart, and by
+// way of a PDF as the reference), the graphic HTML; and a 1,000-person frames report
 // (2 × 5 frames a page, each person's own picture in the frame).
 
 #include <benchmark/benchmark.h>
@@ -134,7 +134,26 @@ void BM_JednaStrona(benchmark::State& state)
 }
 BENCHMARK(BM_JednaStrona)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The user's wait for ten A4 pages of the chart as PNG pictures at 150 dpi,
+// as the export makes them: each page's scene built in turn, the pages
+// painted and encoded side by side, all written as one batch.
 void BM_DziesiecStronDoPng150(benchmark::State& state)
+{
+    TWidokChart& w = chart9();
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("strona.png"));
+    const double skala = skalaDlaArkuszy(w, 10);
+    int liczba = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrzewoDoObrazow(w, nullptr, png, skala, QStringLiteral("A4"), true, true, true,
+                                                 PdfLib::Png, 150, liczba));
+    state.counters["pages"] = liczba;
+}
+BENCHMARK(BM_DziesiecStronDoPng150)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The reference: the same pages by the earlier route, drawn into a PDF of
+// their own and each PDF page then made a picture.
+void BM_DziesiecStronDoPng150PrzezPdf(benchmark::State& state)
 {
     TWidokChart& w = chart9();
     QTemporaryDir dir;
@@ -142,15 +161,13 @@ void BM_DziesiecStronDoPng150(benchmark::State& state)
     const QString png = dir.filePath(QStringLiteral("strona.png"));
     const double skala = skalaDlaArkuszy(w, 10);
     int liczba = 0;
-    // As the export makes them: the chart drawn to its pages in a PDF of
-    // their own, then each page made a picture.
     for (auto _ : state) {
         benchmark::DoNotOptimize(DrzewoDoPdf(w, nullptr, pdf, skala, QStringLiteral("A4"), true, true, true));
         benchmark::DoNotOptimize(StronyPdfDoPlikow(pdf, png, PdfLib::Png, 150, liczba));
     }
     state.counters["pages"] = liczba;
 }
-BENCHMARK(BM_DziesiecStronDoPng150)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DziesiecStronDoPng150PrzezPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_HtmlGraficzny(benchmark::State& state)
 {

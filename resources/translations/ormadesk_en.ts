@@ -7782,20 +7782,12 @@ The new file will have the extension [.kv] instead of [.kv8].</translation>
         <translation>&amp;Form</translation>
     </message>
     <message>
-        <source>Drzewo męża</source>
-        <translation>Husband&apos;s tree</translation>
-    </message>
-    <message>
         <source>Związki &amp;męża</source>
         <translation>&amp;Husband&apos;s unions</translation>
     </message>
     <message>
         <source>Dane męża</source>
         <translation>Husband&apos;s data</translation>
-    </message>
-    <message>
-        <source>Drzewo żony</source>
-        <translation>Wife&apos;s tree</translation>
     </message>
     <message>
         <source>&amp;Związki żony</source>
@@ -8526,6 +8518,14 @@ Start the program again now?</translation>
     <message>
         <source>Informacje o serwisie</source>
         <translation>About the portal</translation>
+    </message>
+    <message>
+        <source>Drzewo 1</source>
+        <translation>Tree 1</translation>
+    </message>
+    <message>
+        <source>Drzewo 2</source>
+        <translation>Tree 2</translation>
     </message>
 </context>
 <context>

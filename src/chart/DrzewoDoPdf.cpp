@@ -9,22 +9,35 @@
 #include "chart/Wachlarz.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/Messages.h"
+#include "platform/AtomicBatchWriter.h"
 #include "platform/PdfLib.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QFileInfo>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QThread>
 
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -267,6 +280,19 @@ UkladStronPdf ObliczUkladStron(double W, double H, double skala, const QString& 
     return u;
 }
 
+namespace {
+
+// The PDF output of the chart's pages: the page size and scale of the layout.
+void wyjscieStron(ChartOutput& out, const UkladStronPdf& u, int skalaTresci)
+{
+    out.SetPdfMode();
+    out.SkalaTresci = skalaTresci;
+    out.SkalaPDF = u.siatka.exportScale;
+    out.StronaEksportu = QSizeF(u.siatka.pageWidth, u.siatka.pageHeight);
+}
+
+} // namespace
+
 // ---- the chart on pages --------------------------------------------------------------------------
 
 WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& plik, double skala,
@@ -279,10 +305,7 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
         druk->Siatka = u.siatka;
     StanWydruku stan(w, druk);
     ChartOutput out;
-    out.SetPdfMode();
-    out.SkalaTresci = toInt(std::round(skala * 100));
-    out.SkalaPDF = u.siatka.exportScale;
-    out.StronaEksportu = QSizeF(u.siatka.pageWidth, u.siatka.pageHeight);
+    wyjscieStron(out, u, toInt(std::round(skala * 100)));
     out.LicznikRamek = 0;
     out.PanelPostepu = postep;
     out.Druk = druk;
@@ -390,6 +413,288 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
     }
     if (!docelowy.commit())
         return blad(plik);
+    return WynikWydruku::Zapisano;
+}
+
+// ---- the chart's pages as pictures ---------------------------------------------------------------
+
+namespace {
+
+// The processors this program may run on (a process limited to some of the
+// machine's gets no more threads than those).
+int dostepneProcesory()
+{
+#ifdef __linux__
+    cpu_set_t zbior;
+    CPU_ZERO(&zbior);
+    if (sched_getaffinity(0, sizeof zbior, &zbior) == 0)
+        return std::max(1, CPU_COUNT(&zbior));
+#endif
+    return std::max(1, QThread::idealThreadCount());
+}
+
+// One page's drawing, made on the calling thread and painted on another.
+struct ObrazStrony {
+    int indeks = 0; // from 0, in page order
+    int wiersz = 0;
+    int kolumna = 0;
+    ChartScene ramka; // the sheet's frame, empty without the background
+    ChartScene scena;
+};
+
+// What every page's painting shares; read only while the pages are painted.
+struct MalowanieStron {
+    const UkladStronPdf* uklad = nullptr;
+    QSize piksele;
+    double skala = 1.0; // pixels per chart unit
+    int format = PdfLib::Png;
+    int dpi = 150;
+    int skalaTresci = 100;
+};
+
+// A page as the file bytes of its picture: white paper, the frame, the
+// chart and the glue strips, as the PDF page shows them. Empty when the
+// picture could not be made.
+QByteArray malujStrone(const ObrazStrony& s, const MalowanieStron& m)
+{
+    QImage obraz(m.piksele, QImage::Format_RGB32);
+    if (obraz.isNull())
+        return {};
+    obraz.fill(Qt::white);
+    const int naMetr = qRound(m.dpi / 0.0254);
+    obraz.setDotsPerMeterX(naMetr);
+    obraz.setDotsPerMeterY(naMetr);
+    {
+        // The page's own output: the painter registers its fonts there.
+        ChartOutput out;
+        wyjscieStron(out, *m.uklad, m.skalaTresci);
+        QPainter painter(&obraz);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(m.skala, m.skala);
+        if (!s.ramka.isEmpty())
+            PainterSink(painter, out).paint(s.ramka);
+        PainterSink(painter, out).paint(s.scena);
+        if (m.uklad->zakladkaX > 0)
+            rysujZakladki(painter, out, *m.uklad, s.wiersz, s.kolumna);
+    }
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    const bool jpeg = m.format == PdfLib::Jpeg;
+    if (!obraz.save(&bufor, jpeg ? "JPEG" : "PNG", jpeg ? 90 : -1))
+        return {};
+    return bajty;
+}
+
+// The painters of the pages: threads that take the pages in the order
+// given and keep each picture's bytes under its page.
+class MalarzeStron
+{
+public:
+    MalarzeStron(const MalowanieStron& m, int strony, int watki) : m_m(m), m_wyniki(size_t(strony))
+    {
+        for (int i = 0; i < watki; ++i)
+            m_watki.emplace_back([this] { pracuj(); });
+    }
+    ~MalarzeStron() { zakoncz(); }
+    MalarzeStron(const MalarzeStron&) = delete;
+    MalarzeStron& operator=(const MalarzeStron&) = delete;
+
+    // Waits, `czekaj` called about every 50 ms meanwhile, while more pages
+    // wait than there are painters (the scenes wait in memory), then hands
+    // the page over.
+    void dodaj(std::unique_ptr<ObrazStrony> strona, const std::function<void()>& czekaj)
+    {
+        std::unique_lock<std::mutex> blokada(m_mutex);
+        while (m_kolejka.size() >= m_watki.size()) {
+            m_wolne.wait_for(blokada, std::chrono::milliseconds(50));
+            blokada.unlock();
+            czekaj();
+            blokada.lock();
+        }
+        m_kolejka.push_back(std::move(strona));
+        ++m_dodane;
+        m_praca.notify_one();
+    }
+    // Waits, `czekaj` called about every 50 ms meanwhile, until every page
+    // handed over was painted or dropped.
+    void czekajNaWszystkie(const std::function<void()>& czekaj)
+    {
+        std::unique_lock<std::mutex> blokada(m_mutex);
+        while (m_gotowe < m_dodane) {
+            m_wolne.wait_for(blokada, std::chrono::milliseconds(50));
+            blokada.unlock();
+            czekaj();
+            blokada.lock();
+        }
+    }
+    // The pages not yet begun are dropped.
+    void przerwij() { m_przerwano = true; }
+    int gotowe()
+    {
+        const std::lock_guard<std::mutex> blokada(m_mutex);
+        return m_gotowe;
+    }
+    // After czekajNaWszystkie: the bytes of each page, empty for one that
+    // failed or was dropped.
+    const std::vector<QByteArray>& wyniki() const { return m_wyniki; }
+
+private:
+    void pracuj()
+    {
+        for (;;) {
+            std::unique_ptr<ObrazStrony> strona;
+            {
+                std::unique_lock<std::mutex> blokada(m_mutex);
+                m_praca.wait(blokada, [this] { return !m_kolejka.empty() || m_koniec; });
+                if (m_kolejka.empty())
+                    return;
+                strona = std::move(m_kolejka.front());
+                m_kolejka.pop_front();
+            }
+            m_wolne.notify_all();
+            const int indeks = strona->indeks;
+            QByteArray bajty = m_przerwano ? QByteArray() : malujStrone(*strona, m_m);
+            strona.reset();
+            {
+                const std::lock_guard<std::mutex> blokada(m_mutex);
+                m_wyniki[size_t(indeks)] = std::move(bajty);
+                ++m_gotowe;
+            }
+            m_wolne.notify_all();
+        }
+    }
+    void zakoncz()
+    {
+        {
+            const std::lock_guard<std::mutex> blokada(m_mutex);
+            m_koniec = true;
+        }
+        m_praca.notify_all();
+        for (std::thread& t : m_watki)
+            t.join();
+        m_watki.clear();
+    }
+
+    const MalowanieStron m_m;
+    std::vector<QByteArray> m_wyniki;
+    std::vector<std::thread> m_watki;
+    std::mutex m_mutex;
+    std::condition_variable m_praca; // a page waits, or the end
+    std::condition_variable m_wolne; // a page was taken or finished
+    std::deque<std::unique_ptr<ObrazStrony>> m_kolejka;
+    int m_dodane = 0;
+    int m_gotowe = 0;
+    bool m_koniec = false;
+    std::atomic<bool> m_przerwano{false};
+};
+
+} // namespace
+
+WynikWydruku DrzewoDoObrazow(TWidokChart& w, orma::Progress* postep, const QString& wyjscie, double skala,
+                             const QString& rozmiar, bool pionowo, bool tlo, bool rolkaWzdluzSzerokosci, int format,
+                             int dpi, int& liczba, ChartPrintRun* druk)
+{
+    liczba = 0;
+    if (dpi <= 0 || (format != PdfLib::Jpeg && format != PdfLib::Png))
+        return blad(wyjscie);
+    const UkladStronPdf u =
+        ObliczUkladStron(w.SzerokoscWykresu, w.WysokoscWykresu, skala, rozmiar, pionowo, rolkaWzdluzSzerokosci);
+    if (druk)
+        druk->Siatka = u.siatka;
+    StanWydruku stan(w, druk);
+    ChartOutput out;
+    wyjscieStron(out, u, toInt(std::round(skala * 100)));
+    out.LicznikRamek = 0;
+    out.PanelPostepu = postep;
+    out.Druk = druk;
+
+    // The picture of a page has the size the page's PDF would be rendered at.
+    MalowanieStron m;
+    m.uklad = &u;
+    m.piksele = QSize(qRound(u.siatka.pageWidth * u.skalaBiblioteki * dpi / 72.0),
+                      qRound(u.siatka.pageHeight * u.skalaBiblioteki * dpi / 72.0));
+    m.skala = u.skalaBiblioteki * dpi / 72.0;
+    m.format = format;
+    m.dpi = dpi;
+    m.skalaTresci = out.SkalaTresci;
+    if (m.piksele.isEmpty())
+        return blad(wyjscie);
+
+    const double ew = u.siatka.pageWidth - u.zakladkaX;
+    const double eh = u.siatka.pageHeight - u.zakladkaY;
+    const int x0 = toInt(-u.siatka.offsetX);
+    const int y0 = toInt(-u.siatka.offsetY);
+    const int liczbaStron = u.kolumny * u.wiersze;
+    if (druk) {
+        druk->LiczbaStron = liczbaStron;
+        druk->NumerStrony = 0;
+    }
+    w.Widok.Ustawienia.RysujWszystko = liczbaStron == 1;
+    if (postep)
+        postep->setMaximum(liczbaStron);
+
+    // While the pages are painted the window hears its events (its stop
+    // button), and a stop drops the pages not yet begun.
+    bool przerwano = false;
+    MalarzeStron malarze(m, liczbaStron, std::min(liczbaStron, dostepneProcesory()));
+    const auto czekaj = [&] {
+        if (druk && druk->Cancellable) {
+            QCoreApplication::processEvents();
+            druk->ZdarzeniaWydrukuPrzetworzone();
+        }
+        if (stopped(druk)) {
+            przerwano = true;
+            malarze.przerwij();
+        }
+        const int gotowe = malarze.gotowe();
+        if (druk)
+            druk->NumerStrony = gotowe;
+        if (postep)
+            postep->setValue(gotowe);
+    };
+    // The scenes are built here, one page after another, as the PDF output
+    // builds them: the drawing reads the view, which is this thread's.
+    for (int r = 0; r < u.wiersze && !przerwano; ++r) {
+        const int y = toInt(y0 + r * eh);
+        for (int c = 0; c < u.kolumny; ++c) {
+            czekaj();
+            if (przerwano)
+                break;
+            auto strona = std::make_unique<ObrazStrony>();
+            strona->indeks = r * u.kolumny + c;
+            strona->wiersz = r;
+            strona->kolumna = c;
+            if (tlo) {
+                // The pictures every page shows are read once.
+                strona->ramka = out.Obrazy.sharingPictures();
+                DrawPdfPageFrame(strona->ramka, w, out, u.siatka.pageWidth, u.siatka.pageHeight, u.jednaStrona,
+                                 r == 0, c == 0, c == u.kolumny - 1, r == u.wiersze - 1);
+            }
+            RysujWidokDo(strona->scena, w, out, toInt(x0 + c * ew), y, 1.0, true);
+            if (stopped(druk)) {
+                przerwano = true;
+                malarze.przerwij();
+                break;
+            }
+            malarze.dodaj(std::move(strona), czekaj);
+        }
+    }
+    malarze.czekajNaWszystkie(czekaj);
+    if (przerwano || stopped(druk))
+        return WynikWydruku::Przerwano;
+
+    // Every picture beside its target first; all replace their targets together.
+    AtomicBatchWriter pliki;
+    const std::vector<QByteArray>& wyniki = malarze.wyniki();
+    for (int i = 0; i < liczbaStron; ++i) {
+        const QString nazwa = NazwaPlikuStrony(wyjscie, i + 1, liczbaStron);
+        if (wyniki[size_t(i)].isEmpty() || !pliki.Write(nazwa, wyniki[size_t(i)]))
+            return blad(nazwa);
+    }
+    if (!pliki.Commit())
+        return blad(wyjscie);
+    liczba = liczbaStron;
     return WynikWydruku::Zapisano;
 }
 

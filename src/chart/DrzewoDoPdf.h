@@ -96,6 +96,16 @@ WynikWydruku DrzewoDoPdf(TWidokChart& widok, orma::Progress* postep, const QStri
                          const QString& rozmiar, bool pionowo, bool tlo, bool rolkaWzdluzSzerokosci,
                          ChartPrintRun* druk = nullptr);
 
+// The same pages as pictures of the render format (1 JPEG, 5 PNG) at `dpi`,
+// drawn straight from the chart: each page's scene is built in turn and the
+// pages are painted and encoded side by side, each with a painter of its
+// own. Named as StronyPdfDoPlikow names them; every picture goes through one
+// batch, so a stop or a failure replaces none of the earlier ones (`liczba`
+// is then 0).
+WynikWydruku DrzewoDoObrazow(TWidokChart& widok, orma::Progress* postep, const QString& wyjscie, double skala,
+                             const QString& rozmiar, bool pionowo, bool tlo, bool rolkaWzdluzSzerokosci, int format,
+                             int dpi, int& liczba, ChartPrintRun* druk = nullptr);
+
 // The fan chart alone as one page of the chart's size.
 bool ZapiszWachlarzPdf(TWidokChart& widok, const QString& plik);
 // The fan chart's page `wachlarzPdf` laid centred on a page of the chosen

@@ -64,7 +64,7 @@ public:
     TRodzina* RodziceZony = nullptr;
     std::array<TRodzina*, 4> RodzinyDziadkow{}; // parents of the husband's father, mother, wife's father, mother
     bool PokazID = true;
-    bool Rodowe = false; // the boxes carry the maiden names
+    bool Rodowe = true; // the boxes carry the maiden names (the family form may leave them out)
     bool PusteLinie = false;
     bool DopasujZdjecia = true;
     int StylRamki = 2;

@@ -322,8 +322,13 @@ bool UlozGraphviz(KVDrzewo& graf)
     graf.Wykluczone.clear();
     graf.WykluczoneZbior.clear();
 
-    bool ok = WriteGraphFile(graf) && UruchomDot(graf, s.SciezkaPliku, program)
-              && CzytajPlainGraphviz(graf, s.SciezkaPliku + QStringLiteral(".plain"), false);
+    const QString plain = s.SciezkaPliku + QStringLiteral(".plain");
+    bool ok = WriteGraphFile(graf) && UruchomDot(graf, s.SciezkaPliku, program) && CzytajPlainGraphviz(graf, plain, false);
+    // The generations trimmed away would leave their gaps: what remains is
+    // laid out once more on its own (the writer leaves out what the trim
+    // took), and read as it comes, with no second trim.
+    if (ok && !graf.Wykluczone.isEmpty())
+        ok = WriteGraphFile(graf) && UruchomDot(graf, s.SciezkaPliku, program) && CzytajPlainGraphviz(graf, plain, true);
     if (!ok) {
         const QString blad = s.Blad;
         graf.Wyczysc();

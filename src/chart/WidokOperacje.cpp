@@ -342,11 +342,11 @@ void CenterOnElement(TWidokChart& widok, const TElement& element)
     widok.ScrollY = static_cast<int>(std::trunc(r.top + r.Height() / 2 - u.WysokoscOkna / skala * 0.5));
 }
 
-bool CenterOnAllInOne(TWidokChart& widok)
+bool CenterOnAllInOne(TWidokChart& widok, int idOsoby)
 {
     const KVDrzewo& graf = widok.Graf;
     const KVDrzewoSettings& s = graf.Ustawienia;
-    const int id = s.Wyroznione.empty() ? widok.Widok.cIdOsoby : s.Wyroznione.front();
+    const int id = idOsoby >= 0 ? idOsoby : s.Wyroznione.empty() ? widok.Widok.cIdOsoby : s.Wyroznione.front();
     for (const KVDrzewoItem& n : graf.Osoby) {
         if (!n.person || n.person->Id != id)
             continue;

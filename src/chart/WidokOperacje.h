@@ -45,10 +45,11 @@ TElement* FindElementAt(TWidokChart& widok, TElement* element, int x, int y);
 // scrolls to the element's row. Nothing for an element not drawn.
 void CenterOnElement(TWidokChart& widok, const TElement& element);
 
-// The all-in-one view's centring: scrolls so that the node of the first
-// highlighted person (the root when none is) stands in the middle of the
-// visible area. False when the graph holds no node of that person.
-bool CenterOnAllInOne(TWidokChart& widok);
+// The all-in-one view's centring: scrolls so that the node of the person
+// `idOsoby` (-1: the first highlighted person, the root when none is) stands
+// in the middle of the visible area. False when the graph holds no node of
+// that person; nothing moves then.
+bool CenterOnAllInOne(TWidokChart& widok, int idOsoby = -1);
 
 // Sets visible flags of a branch. Element flag: the element (the root stays
 // visible) and its node images; unions flag: its union entries (all, or the

@@ -57,7 +57,7 @@ TWidok& WidokWzorcowy(KVBaza& baza);
 // such person exists), built and named; the kind's own parameters applied.
 std::unique_ptr<TWidokChart> ZbudujDrzewoOsoby(KVBaza& baza, int rodzaj, int idOsoby);
 
-// "Drzewo" on the persons tab (przycisk 0) or "Drzewo męża" / "Drzewo żony"
+// "Drzewo" on the persons tab (przycisk 0) or "Drzewo 1" / "Drzewo 2"
 // on the unions tab (1 / 2): text 609 or 610 without a person, else the
 // kinds menu under the button for that person.
 void PokazDrzewo(KVBaza& baza, CommandHost& host, int przycisk);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -127,6 +128,45 @@ bool IsTejSamejPlci(const KVBaza& baza, int idA, int idB)
     return a && b && ((a->Plec == 0 && b->Plec == 0) || (a->Plec == 1 && b->Plec == 1));
 }
 
+// The union that lists a person as its own child (adopted children not
+// counted), as KVBaza::FindRodzinaByDziecko finds it: the first such union
+// of the list. That is a pass over every union; a walk up a long line asks
+// for one person after another, so from the second question on the answers
+// come from a table made in one pass.
+class ParentsOf
+{
+public:
+    explicit ParentsOf(const KVBaza& baza) : m_baza(baza) {}
+
+    const TRodzina* of(int idOsoby)
+    {
+        if (idOsoby == -1)
+            return nullptr;
+        if (!m_made && m_asked++ == 0)
+            return m_baza.FindRodzinaByDziecko(idOsoby, false);
+        if (!m_made) {
+            m_made = true;
+            for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
+                const TRodzina* z = m_baza.GetZwiazekItem(i, false);
+                if (!z)
+                    continue;
+                for (const auto& d : z->Dzieci) {
+                    if (d->Adopcja == 0)
+                        m_table.try_emplace(d->IdOsoby, z);
+                }
+            }
+        }
+        const auto found = m_table.find(idOsoby);
+        return found == m_table.end() ? nullptr : found->second;
+    }
+
+private:
+    const KVBaza& m_baza;
+    std::unordered_map<int, const TRodzina*> m_table;
+    int m_asked = 0;
+    bool m_made = false;
+};
+
 // ---- relationship tests ----------------------------------------------------------------------
 // Each walks the persons the chart of that type holds, breadth first, each
 // union once, so loops in the data end and long lines need no deep recursion.
@@ -140,11 +180,12 @@ bool IsPrzodkiem(const KVBaza& baza, int idA, int idB, bool /*zPartnerami*/)
     if (!baza.FindOsoba(idA))
         return false;
     QSet<int> zwiazki;
+    ParentsOf rodziceOsob(baza);
     std::deque<int> kolejka{idA};
     while (!kolejka.empty()) {
         const int id = kolejka.front();
         kolejka.pop_front();
-        const TRodzina* rodzice = baza.FindRodzinaByDziecko(id, false);
+        const TRodzina* rodzice = rodziceOsob.of(id);
         if (!rodzice || zwiazki.contains(rodzice->ID))
             continue;
         zwiazki.insert(rodzice->ID);

@@ -46,13 +46,15 @@ QStringList patternsOf(const QString& tekst)
 }
 
 // Sorts the rows by one field: each row's key once when the record kind has
-// keys for the field, else pair by pair.
+// keys for the field, else pair by pair. With `kept`, the keys in the rows'
+// new order go there; false (and nothing kept) when the field has no keys.
 template <class T, class KeyOf, class Cmp>
-void sortRows(std::vector<T*>& rows, int fieldId, bool rosnaco, KeyOf keyOf, Cmp compare)
+bool sortRows(std::vector<T*>& rows, int fieldId, bool rosnaco, KeyOf keyOf, Cmp compare,
+              std::vector<SortKey>* kept = nullptr)
 {
     const size_t n = rows.size();
-    if (n < 2)
-        return;
+    if (n < 2 && !kept)
+        return true;
     std::vector<SortKey> keys(n);
     bool keyed = true;
     {
@@ -79,6 +81,13 @@ void sortRows(std::vector<T*>& rows, int fieldId, bool rosnaco, KeyOf keyOf, Cmp
     for (size_t i = 0; i < n; ++i)
         sorted[i] = rows[size_t(order[i])];
     rows.swap(sorted);
+    if (kept && keyed) {
+        kept->clear();
+        kept->reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            kept->push_back(std::move(keys[size_t(order[i])]));
+    }
+    return keyed;
 }
 
 } // namespace
@@ -184,9 +193,14 @@ void PersonPicker::FillOsoby(const KVBaza& baza)
     const QString rodzice = Osoby.rodzice.isEmpty() ? QString() : Osoby.rodzice.toUpper() + QLatin1Char('*');
     const int n = baza.GetOsobaCount(false);
     LiczbaWszystkich = n;
-    m_osoby.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        TDaneOsoby* o = baza.GetOsobaItem(i, false);
+    // Every person in the sort's order, kept from the last use when nothing
+    // it was made of changed: the filter then keeps that order.
+    const bool posortowane = uporzadkujOsoby(baza);
+    const std::vector<TDaneOsoby*>& wszyscy = m_porzadek.osoby;
+    const int liczba = posortowane ? static_cast<int>(wszyscy.size()) : n;
+    m_osoby.reserve(size_t(liczba));
+    for (int i = 0; i < liczba; ++i) {
+        TDaneOsoby* o = posortowane ? wszyscy[size_t(i)] : baza.GetOsobaItem(i, false);
         if (!o)
             continue;
         if ((o->Plec == 0 && !Osoby.kobiety) || (o->Plec == 1 && !Osoby.mezczyzni))
@@ -204,7 +218,53 @@ void PersonPicker::FillOsoby(const KVBaza& baza)
         m_osoby.push_back(o);
     }
     m_osoby.shrink_to_fit();
-    SortLista();
+    if (!posortowane)
+        SortLista();
+}
+
+bool PersonPicker::uporzadkujOsoby(const KVBaza& baza)
+{
+    PorzadekOsob& p = m_porzadek;
+    const int pole = KluczSortowaniaOsob;
+    if (pole < 1) {
+        p = PorzadekOsob();
+        return false;
+    }
+    const int n = baza.GetOsobaCount(false);
+    // Kept while the database holds the same persons in the same order (the
+    // order among equal keys) and every person's key made again is the
+    // kept one: whatever changed since (another record, a setting, the
+    // day) did not move a row.
+    bool aktualny = p.wazny && p.baza == &baza && p.pole == pole && p.rosnaco == RosnacoOsoby
+                    && p.zBazy.size() == size_t(n);
+    for (int i = 0; aktualny && i < n; ++i)
+        aktualny = baza.GetOsobaItem(i, false) == p.zBazy[size_t(i)];
+    for (size_t i = 0; aktualny && i < p.osoby.size(); ++i) {
+        SortKey k;
+        aktualny = TDaneOsoby::GetSortKey(p.osoby[i], pole, k) && k.SameAs(p.klucze[i]);
+    }
+    if (aktualny)
+        return true;
+
+    p = PorzadekOsob();
+    p.baza = &baza;
+    p.pole = pole;
+    p.rosnaco = RosnacoOsoby;
+    p.zBazy.reserve(size_t(n));
+    p.osoby.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        TDaneOsoby* o = baza.GetOsobaItem(i, false);
+        p.zBazy.push_back(o);
+        if (o)
+            p.osoby.push_back(o);
+    }
+    // A field without keys is sorted pair by pair: right for this use, and
+    // made again for the next.
+    p.wazny = sortRows(
+        p.osoby, pole, RosnacoOsoby, [](TDaneOsoby* o, int f, SortKey& k) { return TDaneOsoby::GetSortKey(o, f, k); },
+        [](TDaneOsoby* a, TDaneOsoby* b, int f, bool malejaco) { return TDaneOsoby::Compare(a, b, f, malejaco); },
+        &p.klucze);
+    return true;
 }
 
 void PersonPicker::FillZwiazki(const KVBaza& baza)

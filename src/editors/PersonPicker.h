@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SortKey.h"
+
 #include <QList>
 #include <QString>
 
@@ -138,6 +140,22 @@ public:
     int LiczbaWszystkich = 0; // persons or unions of the database at the last build
 
 private:
+    // Every person of the database in the persons' sort order, with the
+    // keys it was sorted by: a use whose rows have not moved filters it
+    // instead of sorting again.
+    struct PorzadekOsob {
+        const KVBaza* baza = nullptr;
+        int pole = 0;
+        bool rosnaco = false;
+        bool wazny = false;
+        std::vector<TDaneOsoby*> zBazy; // the database's order it was made from
+        std::vector<TDaneOsoby*> osoby;
+        std::vector<SortKey> klucze; // of osoby
+    };
+    // Brings the kept order up to date; false when the persons are not sorted.
+    bool uporzadkujOsoby(const KVBaza& baza);
+
+    PorzadekOsob m_porzadek;
     std::vector<TDaneOsoby*> m_osoby;
     std::vector<TRodzina*> m_zwiazki;
 };

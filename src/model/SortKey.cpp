@@ -82,6 +82,21 @@ int SortKey::Compare(const SortKey& a, const SortKey& b)
     return a.m_parts.size() < b.m_parts.size() ? -1 : (b.m_parts.size() < a.m_parts.size() ? 1 : 0);
 }
 
+bool SortKey::SameAs(const SortKey& other) const
+{
+    if (m_parts.size() != other.m_parts.size())
+        return false;
+    for (qsizetype i = 0; i < m_parts.size(); ++i) {
+        const Part& a = m_parts[i];
+        const Part& b = other.m_parts[i];
+        if (a.isText != b.isText)
+            return false;
+        if (a.isText ? a.text != b.text : a.number != b.number)
+            return false;
+    }
+    return true;
+}
+
 void SortKey::Collate(SortKeyCollation& collation)
 {
     const TextPrimaryRanks& ranks = collation.Ranks();

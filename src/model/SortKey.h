@@ -31,6 +31,11 @@ public:
     // with fewer parts that equals the beginning of the other sorts first.
     static int Compare(const SortKey& a, const SortKey& b);
 
+    // True when both keys have the same parts: equal numbers and texts equal
+    // unit for unit (collated or not). A key made again that is the same as
+    // one kept sorts as the kept one did.
+    bool SameAs(const SortKey& other) const;
+
     // Gives each text its collation key where the collation makes one,
     // after which comparing two collated keys compares bytes instead of
     // collating; the order stays the same (a key orders as its text).

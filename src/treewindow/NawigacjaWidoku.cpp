@@ -411,6 +411,15 @@ void NawigacjaWidoku::PaskiZmienione(int pozycjaX, int pozycjaY)
 
 // ---- centring -------------------------------------------------------------------------
 
+bool NawigacjaWidoku::CentrujNaOsobieGrafu(int idOsoby)
+{
+    if (!m_widok || m_widok->Widok.Ustawienia.Tryb != TrybAllInOne || !CenterOnAllInOne(*m_widok, idOsoby))
+        return false;
+    OgraniczPrzesuniecie();
+    OdswiezWidok(QStringLiteral("ListViewOsobyDblClick"), false);
+    return true;
+}
+
 void NawigacjaWidoku::CentrujElement(TElement* element, StructureTreeNode* wezel, bool zaznacz, bool odswiez,
                                      bool tylkoGdyCentrowanie)
 {

@@ -90,6 +90,10 @@ public:
     void CentrujElement(TElement* element, StructureTreeNode* wezel, bool zaznacz, bool odswiez,
                         bool tylkoGdyCentrowanie);
     void CentrujNaZaznaczonym(TElement* element);
+    // An all-in-one view's row of the persons list: the chart centred on the
+    // person's node of the graph and repainted. False (nothing moves) when
+    // the graph holds no node of the person.
+    bool CentrujNaOsobieGrafu(int idOsoby);
     void Timer1Timer();
     // A node chosen in the structure tree (unless the program selects it).
     void WybranoWezel(StructureTreeNode* wezel);

@@ -359,6 +359,7 @@ bool WydrukZakres::Generuj(bool zPrzycisku)
     // A PDF goes straight to its target; pictures are made from an intermediate one.
     const QString pdf = doPdf ? cel : posredni;
     WynikWydruku wynik = WynikWydruku::Zapisano;
+    bool obrazyGotowe = false; // the pictures came straight from the chart
     {
         Generowanie = true;
         ZatrzymanieZadane = false;
@@ -373,6 +374,13 @@ bool WydrukZakres::Generuj(bool zPrzycisku)
             if (!ZapiszWachlarzPdf(w, wachlarz)
                 || !DrukujNaPloterze(w, wachlarz, pdf, tlo, wspolczynnik, rozmiar, pionowo, &Druk))
                 wynik = WynikWydruku::Blad;
+        } else if (Typ == 1 || Typ == 2) {
+            // Pictures are drawn straight from the chart, their pages side by side.
+            int liczba = 0;
+            wynik = DrzewoDoObrazow(w, nullptr, cel, wspolczynnik, rozmiar, pionowo, tlo, pionowo,
+                                    Typ == 1 ? PdfLib::Jpeg : PdfLib::Png, PodajDPI(), liczba, &Druk);
+            obrazyGotowe = true;
+            LiczbaPlikow = liczba;
         } else if (Typ != 3) {
             wynik = DrzewoDoPdf(w, nullptr, pdf, wspolczynnik, rozmiar, pionowo, tlo, pionowo, &Druk);
         }
@@ -385,9 +393,10 @@ bool WydrukZakres::Generuj(bool zPrzycisku)
             wynik = WynikWydruku::Blad;
         if (Druk.StopRequested || ZatrzymanieZadane)
             wynik = WynikWydruku::Przerwano;
-        // Pictures of the pages, under the same stop button.
-        LiczbaPlikow = 0;
-        if (wynik == WynikWydruku::Zapisano && (Typ == 1 || Typ == 2 || (Typ == 3 && fan))) {
+        // Pictures of the fan's page, under the same stop button.
+        if (!obrazyGotowe)
+            LiczbaPlikow = 0;
+        if (wynik == WynikWydruku::Zapisano && !obrazyGotowe && (Typ == 1 || Typ == 2 || (Typ == 3 && fan))) {
             const int format = Typ == 1 ? PdfLib::Jpeg : Typ == 2 ? PdfLib::Png : PdfLib::Html;
             int liczba = 0;
             wynik = StronyPdfDoPlikow(posredni, cel, format, PodajDPI(), liczba, &Druk);

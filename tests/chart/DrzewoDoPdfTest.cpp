@@ -21,6 +21,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <cstdlib>
+
 using namespace orma::test;
 
 namespace {
@@ -429,6 +432,119 @@ TEST_F(DrzewoDoPdfTest, PagesToPictures)
     EXPECT_EQ(StronyPdfDoPlikow(pdf, png, PdfLib::Jpeg, 150, liczba, &druk), WynikWydruku::Przerwano);
     EXPECT_EQ(liczba, 0);
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("chart (1).png"))), przed);
+}
+
+// How far two pictures of one page differ: the mean difference of their
+// grey levels (0 to 255) after both are reduced to a quarter, so that the
+// two renderers' edges of letters count little and a shifted or scaled
+// drawing much.
+double difference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    const QSize small = a.size() / 4;
+    const QImage x = a.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
+    const QImage y = b.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int r = 0; r < small.height(); ++r) {
+        const uchar* p = x.constScanLine(r);
+        const uchar* q = y.constScanLine(r);
+        for (int c = 0; c < small.width(); ++c)
+            sum += std::abs(int(p[c]) - int(q[c]));
+    }
+    return sum / (small.width() * small.height());
+}
+
+// Pixels that are not paper.
+int inked(const QImage& image)
+{
+    int n = 0;
+    const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
+    for (int r = 0; r < g.height(); ++r) {
+        const uchar* p = g.constScanLine(r);
+        for (int c = 0; c < g.width(); ++c)
+            n += p[c] < 200 ? 1 : 0;
+    }
+    return n;
+}
+
+// Pictures drawn straight from the chart show what the pictures of its PDF
+// pages show, page by page, in the same files; a stop or a target that
+// cannot be written replaces none of the earlier pictures.
+TEST_F(DrzewoDoPdfTest, PagesDrawnStraightToPictures)
+{
+    TWidokChart& w = chart(1, 1600, 700);
+    w.Widok.Ustawienia.NaglowekR = true;
+    w.Widok.Ustawienia.NaglowekT = QStringLiteral("Nagłówek wydruku");
+    const QString pdf = dir.filePath(QStringLiteral("trzy.pdf"));
+    ASSERT_EQ(DrzewoDoPdf(w, nullptr, pdf, 1.0, QStringLiteral("A4"), true, true, true), WynikWydruku::Zapisano);
+    int liczba = 0;
+    QDir().mkpath(dir.filePath(QStringLiteral("pdf")));
+    QDir().mkpath(dir.filePath(QStringLiteral("obrazy")));
+    ASSERT_EQ(StronyPdfDoPlikow(pdf, dir.filePath(QStringLiteral("pdf/s.png")), PdfLib::Png, 72, liczba),
+              WynikWydruku::Zapisano);
+    const QString png = dir.filePath(QStringLiteral("obrazy/s.png"));
+    ChartPrintRun druk;
+    ASSERT_EQ(DrzewoDoObrazow(w, nullptr, png, 1.0, QStringLiteral("A4"), true, true, true, PdfLib::Png, 72, liczba,
+                              &druk),
+              WynikWydruku::Zapisano);
+    EXPECT_EQ(liczba, 3);
+    EXPECT_EQ(druk.Siatka.pageWidth, 595);
+    EXPECT_EQ(druk.NumerStrony, 0);
+    for (int i = 1; i <= 3; ++i) {
+        const QImage przezPdf(dir.filePath(QStringLiteral("pdf/s (%1).png").arg(i)));
+        const QImage wprost(dir.filePath(QStringLiteral("obrazy/s (%1).png").arg(i)));
+        ASSERT_EQ(wprost.size(), QSize(595, 842)) << i;
+        EXPECT_GT(inked(wprost), 2000) << i;
+        EXPECT_LT(difference(przezPdf, wprost), 4.0) << i;
+        // Another page of the same chart differs much more.
+        const QImage inna(dir.filePath(QStringLiteral("pdf/s (%1).png").arg(i % 3 + 1)));
+        EXPECT_GT(difference(inna, wprost), 8.0) << i;
+    }
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("obrazy"))).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+    // One page keeps the name; at 150 dpi it is that much larger.
+    const QString jpg = dir.filePath(QStringLiteral("widok.jpg"));
+    ASSERT_EQ(DrzewoDoObrazow(w, nullptr, jpg, 1.0, QStringLiteral("onepage"), true, true, true, PdfLib::Jpeg, 150,
+                              liczba),
+              WynikWydruku::Zapisano);
+    EXPECT_EQ(liczba, 1);
+    const QImage jedna(jpg, "JPEG");
+    EXPECT_EQ(jedna.size(), QSize(qRound(w.SzerokoscWykresu * 150 / 72.0), qRound(w.WysokoscWykresu * 150 / 72.0)));
+
+    // Stopped once the first page was handed to its painter: the earlier
+    // pictures stay, nothing beside them.
+    const QByteArray przed = readFile(dir.filePath(QStringLiteral("obrazy/s (1).png")));
+    druk.Cancellable = true;
+    struct StopOnSecondLook : orma::Progress {
+        explicit StopOnSecondLook(ChartPrintRun& d) : druk(d) {}
+        void setText(const QString&) override {}
+        void setMaximum(int) override {}
+        void setValue(int) override
+        {
+            if (++looks == 2)
+                druk.StopRequested = true;
+        }
+        bool stopRequested() const override { return druk.StopRequested; }
+        ChartPrintRun& druk;
+        int looks = 0;
+    } stop(druk);
+    EXPECT_EQ(DrzewoDoObrazow(w, &stop, png, 1.0, QStringLiteral("A4"), true, false, true, PdfLib::Jpeg, 150, liczba,
+                              &druk),
+              WynikWydruku::Przerwano);
+    EXPECT_EQ(liczba, 0);
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("obrazy/s (1).png"))), przed);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("obrazy"))).entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+    // A folder that is not there: said once, with the picture's name.
+    druk.StopRequested = false;
+    orma::MessageScript::reset();
+    EXPECT_EQ(DrzewoDoObrazow(w, nullptr, dir.filePath(QStringLiteral("brak/x.png")), 1.0, QStringLiteral("A4"), true,
+                              true, true, PdfLib::Png, 72, liczba),
+              WynikWydruku::Blad);
+    EXPECT_EQ(liczba, 0);
+    ASSERT_EQ(orma::MessageScript::texts().size(), 1);
+    EXPECT_TRUE(orma::MessageScript::texts().first().contains(QStringLiteral("x (1).png")));
 }
 
 TEST_F(DrzewoDoPdfTest, FanChartOnAPage)

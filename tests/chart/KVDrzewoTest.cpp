@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
@@ -448,6 +449,70 @@ TEST_F(KVDrzewoTest, RealDotLaysOutTheFixture)
     EXPECT_NEAR(minY, 0, 1e-9);
     EXPECT_NEAR(parentsY, 0, 1e-9);
     EXPECT_EQ(t.Graf.ZnajdzWezel(QStringLiteral("101")), nullptr);
+}
+
+// After a trim what remains is laid out again on its own, without the
+// trimmed nodes and their edges (so their gaps close), and not trimmed a
+// second time; a graph without limits is laid out once.
+TEST_F(KVDrzewoTest, ATrimmedGraphIsLaidOutAgainWithoutTheTrimmedNodes)
+{
+    DotSettings restore;
+    const QString dot = SciezkaGraphviz;
+    ASSERT_TRUE(QFileInfo(dot).isExecutable()) << dot.toStdString();
+    const QString log = m_dir.filePath(QStringLiteral("wejscia"));
+    // The first layout puts the mother a row above the father (as dot may
+    // for a larger family), so the ancestor limit trims her away; every
+    // later layout is dot's own. Each graph given is kept.
+    const QString first = m_dir.filePath(QStringLiteral("pierwszy.plain"));
+    writeFile(first, "graph 1 6 4\n"
+                     "node 106 4.5 0.5 1.0 0.4 106 solid box black lightgrey\n"
+                     "node 103 2.5 2.0 1.0 0.4 103 solid box black lightgrey\n"
+                     "node f_503 3 2.6 0.5 0.3 F_503 solid box black lightgrey\n"
+                     "node 110 2.5 3.5 1.0 0.4 110 solid box black lightgrey\n"
+                     "edge 103 f_503 4 1 1 1 1 1 1 1 1 solid black\n"
+                     "edge 106 f_503 4 1 1 1 1 1 1 1 1 solid black\n"
+                     "edge f_503 110 4 1 1 1 1 1 1 1 1 solid black\n"
+                     "stop\n");
+    const QString script = m_dir.filePath(QStringLiteral("dot-log"));
+    writeFile(script, "#!/bin/sh\nn=$(ls '" + log.toUtf8() + "' | wc -l)\ncp \"$4\" '" + log.toUtf8()
+                          + "'/$n.dot\nif [ \"$n\" = 0 ]; then exec cp '" + first.toUtf8() + "' \"$4.plain\"; fi\nexec '"
+                          + dot.toUtf8() + "' \"$@\"\n");
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+    SciezkaGraphviz = script;
+    const auto runs = [&] {
+        QStringList graphs;
+        for (int i = 0; QFile::exists(log + QStringLiteral("/%1.dot").arg(i)); ++i)
+            graphs << readAll(log + QStringLiteral("/%1.dot").arg(i));
+        return graphs;
+    };
+
+    ASSERT_TRUE(QDir().mkpath(log));
+    TWidokChart& t = allInOne(Jan, [](KVDrzewoSettings& s) { s.LimitPrzodkow = 1; });
+    const QStringList graphs = runs();
+    ASSERT_EQ(graphs.size(), 2);
+    EXPECT_TRUE(graphs[0].contains(QStringLiteral("\n106 [")));
+    EXPECT_TRUE(graphs[0].contains(QStringLiteral("\n106 -> f_503")));
+    EXPECT_FALSE(graphs[1].contains(QStringLiteral("\n106 [")));
+    EXPECT_FALSE(graphs[1].contains(QStringLiteral("106 -> ")));
+    EXPECT_TRUE(graphs[1].contains(QStringLiteral("\n103 [")));
+    EXPECT_TRUE(graphs[1].contains(QStringLiteral("\n103 -> f_503")));
+    // dot's own layout of what was kept: the mother is gone, the rest is
+    // there, with the places dot gave it (not the first layout's).
+    EXPECT_EQ(t.Graf.ZnajdzWezel(QStringLiteral("106")), nullptr);
+    const KVDrzewoItem* ojciec = t.Graf.ZnajdzWezel(QStringLiteral("103"));
+    ASSERT_NE(ojciec, nullptr);
+    EXPECT_NE(t.Graf.ZnajdzWezel(QStringLiteral("110")), nullptr);
+    EXPECT_GT(t.Graf.GetOsobaCount(), 3);
+    EXPECT_GT(t.Graf.Szerokosc, 0);
+    for (const KVDrzewoItem& n : t.Graf.Osoby)
+        EXPECT_LE(n.x + n.width, t.Graf.Szerokosc + 0.01) << n.name.toStdString();
+
+    // Without a limit there is nothing to trim: one layout.
+    QDir(log).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(log));
+    SciezkaGraphviz = dot;
+    TWidokChart& pelny = allInOne();
+    EXPECT_NE(pelny.Graf.ZnajdzWezel(QStringLiteral("106")), nullptr);
 }
 
 TEST_F(KVDrzewoTest, FamilyLineTracks)

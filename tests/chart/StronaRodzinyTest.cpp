@@ -194,13 +194,16 @@ TEST_F(StronaRodzinyTest, PageAsPdfAndJpeg)
 }
 
 // The maiden-names switch of the family form reaches the page: with it the
-// boxes carry the maiden names, without it that line stays empty.
+// boxes carry the maiden names, without it that line stays empty; a page no
+// form asked otherwise (the print settings' sample page) carries them.
 TEST_F(StronaRodzinyTest, MaidenNamesFollowTheirSwitch)
 {
-    for (const bool rodowe : {true, false}) {
+    for (const int przypadek : {-1, 1, 0}) {
+        const bool rodowe = przypadek != 0;
         TParamDrawPDFWidokRodziny p = strona();
-        p.Rodowe = rodowe;
-        const QString pdf = dir.filePath(rodowe ? QStringLiteral("z.pdf") : QStringLiteral("bez.pdf"));
+        if (przypadek >= 0)
+            p.Rodowe = rodowe;
+        const QString pdf = dir.filePath(QStringLiteral("rodowe%1.pdf").arg(przypadek + 1));
         // The report form's three runs: measure, measure, draw.
         ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
         ASSERT_TRUE(StronaRodzinyDoPdf(pdf, p, false));
@@ -211,7 +214,7 @@ TEST_F(StronaRodzinyTest, MaidenNamesFollowTheirSwitch)
         text.waitForFinished(60000);
         // The text tools give a ligature as one character.
         const QString t = QString::fromUtf8(text.readAllStandardOutput()).replace(QChar(0xFB01), QStringLiteral("fi"));
-        EXPECT_TRUE(t.contains(QStringLiteral("Zofia"))) << rodowe;
+        EXPECT_TRUE(t.contains(QStringLiteral("Zofia"))) << przypadek;
         EXPECT_EQ(t.contains(QStringLiteral("Wiśniewska")), rodowe) << t.toStdString();
         EXPECT_EQ(t.contains(QStringLiteral("Lis")), rodowe) << t.toStdString(); // Helena's
     }

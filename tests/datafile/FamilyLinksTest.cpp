@@ -131,6 +131,28 @@ TEST_F(FamilyLinksTest, RelationshipTests)
     }
 }
 
+// A person a damaged file lists as the child of two unions: the walk up
+// the line follows the first of them, as the lists' lookup does, at every
+// step of a long line.
+TEST_F(FamilyLinksTest, AncestorsFollowTheFirstParentsListed)
+{
+    for (int id = 50; id <= 57; ++id)
+        osoba(id);
+    child(*zwiazek(120, 51, 52), 50);
+    child(*zwiazek(121, 53, -1), 50); // listed second
+    child(*zwiazek(122, 54, -1), 51);
+    child(*zwiazek(123, 55, -1), 53);
+    child(*zwiazek(124, 56, -1), 54);
+    child(*zwiazek(125, 57, -1), 54); // 54's second parents
+    ASSERT_EQ(baza.FindRodzinaByDziecko(50, false)->ID, 120);
+    EXPECT_TRUE(IsPrzodkiem(baza, 50, 51, true));
+    EXPECT_TRUE(IsPrzodkiem(baza, 50, 54, true));
+    EXPECT_TRUE(IsPrzodkiem(baza, 50, 56, true));
+    EXPECT_FALSE(IsPrzodkiem(baza, 50, 57, true));
+    EXPECT_FALSE(IsPrzodkiem(baza, 50, 53, true));
+    EXPECT_FALSE(IsPrzodkiem(baza, 50, 55, true));
+}
+
 TEST_F(FamilyLinksTest, LoopsInTheDataEnd)
 {
     // 40 is the child of 41 and 41 the child of 40.

@@ -5,6 +5,8 @@
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
 
+#include <functional>
+
 namespace {
 
 class PersonPickerTest : public ::testing::Test
@@ -161,6 +163,65 @@ TEST_F(PersonPickerTest, SortByHeaderClicks)
     p.FillOsoby(baza);
     EXPECT_EQ(p.KluczSortowania(), 10100);
     EXPECT_EQ(ids(p), (QList<int>{1, 2, 3}));
+}
+
+// The picker keeps its sorted persons between uses: after each change of
+// the data (or of the sort, or of the filters) its rows are those a picker
+// made anew gives, in the same order, equal names included.
+TEST_F(PersonPickerTest, KeptOrderFollowsTheData)
+{
+    for (int i = 1; i <= 300; ++i)
+        osoba(i, QStringLiteral("N%1").arg((i * 37) % 300, 3, 10, QLatin1Char('0')), QStringLiteral("Jan"), i % 2);
+    // Two of one name: their order is the database's.
+    osoba(301, QStringLiteral("Równy"), QStringLiteral("Adam"));
+    osoba(302, QStringLiteral("Równy"), QStringLiteral("Adam"));
+    PersonPicker p;
+    const auto uzyj = [this](PersonPicker& picker) {
+        picker.SetupMode(PersonPicker::TrybOsoby, false);
+        picker.FillOsoby(baza);
+        return ids(picker);
+    };
+    const auto nowy = [&] {
+        PersonPicker q;
+        q.KluczSortowaniaOsob = p.KluczSortowaniaOsob;
+        q.RosnacoOsoby = p.RosnacoOsoby;
+        q.Osoby = p.Osoby;
+        return uzyj(q);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> zmiana;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"a surname", [this] {
+             baza.FindOsoba(5)->Nazwisko = QStringLiteral("AAA");
+             baza.MarkModified();
+         }},
+        {"a person added", [this] { osoba(400, QStringLiteral("N150a"), QStringLiteral("Ewa")); }},
+        {"a person deleted", [this] { baza.DeleteOsoba(baza.FindOsoba(7), true); }},
+        {"a union, no person's key", [this] { zwiazek(900, 1, 2); }},
+        {"the database sorted again", [this] { baza.SortOsoby(); }},
+        {"an equal name made again after the other", [this] {
+             baza.DeleteOsoba(baza.FindOsoba(301), true);
+             osoba(301, QStringLiteral("Równy"), QStringLiteral("Adam"));
+         }},
+        {"another column", [&p] { p.ColumnClick(10100); }},
+        {"back to the names, ascending", [&p] {
+             p.ColumnClick(2000);
+         }},
+        {"men only", [&p] { p.SetPlecFilter(false, true); }},
+        {"a name filter", [&p] {
+             p.SetPlecFilter(true, true);
+             p.Osoby.nazwisko = QStringLiteral("N1");
+         }},
+    };
+    for (const Case& c : cases) {
+        c.zmiana();
+        const QList<int> kept = uzyj(p);
+        EXPECT_EQ(kept, nowy()) << c.name;
+        EXPECT_EQ(p.LiczbaWszystkich, baza.GetOsobaCount(false)) << c.name;
+    }
 }
 
 TEST_F(PersonPickerTest, UnionsAndChoosing)

@@ -220,6 +220,30 @@ TEST_F(TreeWindowTest, AllInOneOpensOnTheRootsNodeAndCountsItsPersons)
     const QPointF srodek(korzen->GetPdfX(s) + korzen->GetPdfWidth() / 2, korzen->GetPdfY(s) + korzen->GetPdfHeight() / 2);
     EXPECT_TRUE(widoczne.contains(srodek)) << w.ScrollX << ' ' << w.ScrollY << " / " << srodek.x() << ' ' << srodek.y();
     EXPECT_GT(w.ScrollX + w.ScrollY, 0) << "the graph's root is not at its top left";
+
+    // A row of the persons list centres on its person's node, each in turn,
+    // the origin kept inside the chart.
+    const auto widocznyObszar = [&] {
+        return QRectF(w.ScrollX, w.ScrollY, NawigacjaWidoku::PrzeliczSkale(300, true, w.Widok.Ustawienia.Skala),
+                      NawigacjaWidoku::PrzeliczSkale(200, true, w.Widok.Ustawienia.Skala));
+    };
+    int przesuniecia = 0;
+    for (const KVDrzewoItem& n : w.Graf.Osoby) {
+        ASSERT_NE(n.person, nullptr);
+        const int x0 = w.ScrollX;
+        const int y0 = w.ScrollY;
+        ASSERT_TRUE(nav.CentrujNaOsobieGrafu(n.person->Id)) << n.person->Id;
+        const QPointF c(n.GetPdfX(s) + n.GetPdfWidth() / 2, n.GetPdfY(s) + n.GetPdfHeight() / 2);
+        EXPECT_TRUE(widocznyObszar().contains(c)) << n.person->Id;
+        EXPECT_GE(w.ScrollX, 0);
+        EXPECT_GE(w.ScrollY, 0);
+        przesuniecia += (w.ScrollX != x0 || w.ScrollY != y0) ? 1 : 0;
+    }
+    EXPECT_GT(przesuniecia, 1);
+    // A person the graph does not hold: nothing moves.
+    const int x0 = w.ScrollX;
+    EXPECT_FALSE(nav.CentrujNaOsobieGrafu(999999));
+    EXPECT_EQ(w.ScrollX, x0);
 }
 
 TEST_F(TreeWindowTest, TitleNamesTheHiddenPersonsOnlyWhenSomeAreHidden)

@@ -385,10 +385,10 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
     case ListaRodzaj::Zwiazki:
         NowyPrzycisk(p, bar, "BitBtnEdytujDaneZwiazku", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
         NowyPrzycisk(p, bar, "BitBtnWidokRodznyZwiazku", tr("&Formularz"), false)->setToolTip(tr("Formularz rodzinny"));
-        NowyPrzycisk(p, bar, "BitBtnDrzewoMeza", tr("Drzewo męża"), false);
+        NowyPrzycisk(p, bar, "BitBtnDrzewoMeza", tr("Drzewo 1"), false);
         NowyPrzycisk(p, bar, "BitBtnZwiazkiMeza", tr("Związki &męża"), false);
         NowyPrzycisk(p, bar, "BitBtnDaneMeza", tr("Dane męża"), false);
-        NowyPrzycisk(p, bar, "BitBtnDrzewoZony", tr("Drzewo żony"), false);
+        NowyPrzycisk(p, bar, "BitBtnDrzewoZony", tr("Drzewo 2"), false);
         NowyPrzycisk(p, bar, "BitBtnZwiazkiZony", tr("&Związki żony"), false);
         NowyPrzycisk(p, bar, "BitBtnDaneZony", tr("Dane żony"), false);
         break;

@@ -295,9 +295,14 @@ void TFormWidokDrzewa::ListViewOsobyDblClick()
     if (!i.isValid() || !Widok())
         return;
     const ListaOsobModel::Wiersz& w = m_modelOsob->WierszAt(i.row());
-    // An all-in-one row has no element of its own; the graph is centred
-    // once the all-in-one view can place a person.
-    if (!w.element || !w.element->Narysowany)
+    // An all-in-one row has no element of its own: the graph is centred on
+    // the person's node.
+    if (!w.element) {
+        if (w.osoba)
+            m_nav.CentrujNaOsobieGrafu(w.osoba->Id);
+        return;
+    }
+    if (!w.element->Narysowany)
         return;
     m_nav.CentrujElement(w.element, w.element->Wezel, true, true, false);
 }
