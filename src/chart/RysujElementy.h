@@ -7,7 +7,7 @@ class ObiektGraficzny;
 class TElement;
 class TWidokChart;
 struct ChartRect;
-struct TUstawieniaElementu;
+class TUstawieniaElementu;
 
 // Drawing a box chart into a scene: the element boxes (person part, union
 // entries or the couple's second half, with their frames, texts, bands,
