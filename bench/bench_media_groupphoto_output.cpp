@@ -5,12 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchPictures.h"
+
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QImageReader>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "foundation/DesktopOpen.h"
@@ -20,28 +19,6 @@
 #include "shell/ProgramFolders.h"
 
 namespace {
-
-// A photograph-like picture: detail everywhere, so the file is not trivially
-// small; with `noise` its pixels are noisy enough to make a file of about 10 MB.
-QString bigPicture(const QString& plik, bool noise)
-{
-    QImage img(6000, 4000, QImage::Format_RGB32);
-    QPainter p(&img);
-    for (int y = 0; y < 4000; y += 40)
-        for (int x = 0; x < 6000; x += 40)
-            p.fillRect(x, y, 40, 40, QColor((x * 7) % 255, (y * 3) % 255, (x + y) % 255));
-    p.end();
-    if (noise) {
-        QRandomGenerator g(66);
-        for (int y = 0; y < 4000; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < 6000; ++x)
-                line[x] ^= g.generate() & 0x1F1F1F;
-        }
-    }
-    img.save(plik, "JPEG", noise ? 80 : 85);
-    return plik;
-}
 
 ZG_Zdjecie photo(const QString& plik)
 {
@@ -84,7 +61,7 @@ void BM_A4PdfLayout3(benchmark::State& state)
 {
     orma::MessageScriptScope script;
     Folders f;
-    const ZG_Zdjecie z = photo(bigPicture(f.dir.filePath(QStringLiteral("duze.jpg")), false));
+    const ZG_Zdjecie z = photo(BenchBigPicture(f.dir.filePath(QStringLiteral("duze.jpg")), false));
     EksportZdjeciaOpcje o;
     o.uklad = UkladZdjecia::Auto;
     o.plik = PlikWyjsciaZdjecia(z, QStringLiteral(".pdf"));
@@ -98,7 +75,7 @@ void BM_PictureFile(benchmark::State& state)
 {
     orma::MessageScriptScope script;
     Folders f;
-    const ZG_Zdjecie z = photo(bigPicture(f.dir.filePath(QStringLiteral("duze.jpg")), false));
+    const ZG_Zdjecie z = photo(BenchBigPicture(f.dir.filePath(QStringLiteral("duze.jpg")), false));
     EksportZdjeciaOpcje o;
     o.pdf = false;
     o.uklad = UkladZdjecia::Auto;
@@ -114,7 +91,7 @@ void BM_SaveHtmlOf10MbPicture(benchmark::State& state)
 {
     orma::MessageScriptScope script;
     Folders f;
-    const QString plik = bigPicture(f.dir.filePath(QStringLiteral("szum.jpg")), true);
+    const QString plik = BenchBigPicture(f.dir.filePath(QStringLiteral("szum.jpg")), true);
     const ZG_Zdjecie z = photo(plik);
     state.counters["picture_MB"] = double(QFile(plik).size()) / (1024 * 1024);
     const QString cel = PlikWyjsciaZdjecia(z, QStringLiteral(".html"));
@@ -127,7 +104,7 @@ BENCHMARK(BM_SaveHtmlOf10MbPicture)->Unit(benchmark::kMillisecond);
 void BM_ReferenceDecodeTheJpeg(benchmark::State& state)
 {
     QTemporaryDir dir;
-    const QString plik = bigPicture(dir.filePath(QStringLiteral("duze.jpg")), false);
+    const QString plik = BenchBigPicture(dir.filePath(QStringLiteral("duze.jpg")), false);
     for (auto _ : state) {
         QImageReader r(plik);
         benchmark::DoNotOptimize(r.read());

@@ -1,12 +1,11 @@
 // The group-photo tab's output buttons over a fake main window: which
 // file each writes, what it asks and what it opens.
 
-#include "../media/MediaFixture.h"
+#include "../media/GroupPhotoFixture.h"
 
 #include "commands/CommandHost.h"
 #include "commands/GroupPhotoOutputCommands.h"
 #include "datafile/KV_ColumnsSettings.h"
-#include "foundation/DesktopOpen.h"
 #include "foundation/TextHelpers.h"
 #include "media/GroupPhotoOutput.h"
 #include "model/ZG_Zdjecie.h"
@@ -40,28 +39,9 @@ public:
     }
 };
 
-class GroupPhotoOutputCommandsTest : public orma::test::MediaFixture
+class GroupPhotoOutputCommandsTest : public orma::test::GroupPhotoFixture
 {
 protected:
-    void SetUp() override
-    {
-        MediaFixture::SetUp();
-        m_programFolder = Foldery().ProgramFolder;
-        Foldery().ProgramFolder = QStringLiteral(ORMA_BIN_DIR "/");
-        QDir().mkpath(Foldery().WorkFolder + QStringLiteral("Zdjecia Grupowe"));
-        orma::desktop::przekazanie = [this](const QString& p) {
-            otwarte << p;
-            return true;
-        };
-        orma::desktop::zapytanieOProgram = [](const QString&) { return std::optional<bool>(true); };
-    }
-    void TearDown() override
-    {
-        orma::desktop::przekazanie = {};
-        orma::desktop::zapytanieOProgram = {};
-        Foldery().ProgramFolder = m_programFolder;
-        MediaFixture::TearDown();
-    }
     ZG_Zdjecie* dodaj(int id, const QString& nazwa)
     {
         auto* z = new ZG_Zdjecie;
@@ -74,15 +54,6 @@ protected:
         baza.AddZdjecieGrupowe(z);
         return z;
     }
-    QString outputs(const QString& name) const
-    {
-        return Foldery().WorkFolder + QStringLiteral("Zdjecia Grupowe/") + name;
-    }
-
-    QStringList otwarte;
-
-private:
-    QString m_programFolder;
 };
 
 // ---- the tab's commands ----------------------------------------------------------------------
@@ -107,8 +78,9 @@ TEST_F(GroupPhotoOutputCommandsTest, TabButtonsWriteIntoTheGroupPhotoFolder)
         ASSERT_TRUE(orma::commands::BitBtnPDFA41Click(baza, host, c.tag)) << c.tag;
         const QString plik = outputs(nazwa + QLatin1String(c.ext));
         EXPECT_EQ(otwarte, QStringList{plik}) << c.tag;
-        if (c.tag != 100)
+        if (c.tag != 100) {
             EXPECT_TRUE(qpdfCheck(plik)) << c.tag;
+        }
     }
     otwarte.clear();
     ASSERT_TRUE(orma::commands::BitBtnEksprtZGPDFClick(baza, host));

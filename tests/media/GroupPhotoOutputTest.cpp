@@ -2,9 +2,8 @@
 // the list of all photos, the A4 PDF layouts with their footers, the fitted
 // page, the picture file and the cut-out of one person. PDFs are checked by qpdf, pdfinfo and pdftotext.
 
-#include "MediaFixture.h"
+#include "GroupPhotoFixture.h"
 
-#include "foundation/DesktopOpen.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/PictureHelpers.h"
 #include "media/GroupPhotoCutout.h"
@@ -13,7 +12,11 @@
 #include "model/ZG_Zdjecie.h"
 
 #include <QProcess>
+
+#include <gumbo.h>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 using orma::Button;
 using orma::MessageScript;
@@ -59,11 +62,72 @@ QList<QSize> pageSizes(const QString& pdf)
     return sizes;
 }
 
-QString pdfTitle(const QString& pdf)
+// An entry of pdfinfo's report ("Title", "Author").
+QString pdfInfo(const QString& pdf, const QString& key)
 {
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    static const QRegularExpression re(QStringLiteral("Title:\\s+(.*)\\n"));
+    const QRegularExpression re(QStringLiteral("(?m)^") + key + QStringLiteral(":\\s+(.*)$"));
     return re.match(info).captured(1).trimmed();
+}
+
+// What an HTML5 parser makes of a page: the title's text, the elements of
+// each class, the ids, the tags met and the heads.
+struct ParsedPage
+{
+    QString title;
+    QMap<QString, int> classes;
+    QStringList ids;
+    QSet<int> tags;
+    int heads = 0;
+    QString imageSource;
+};
+
+QString nodeText(const GumboNode* n)
+{
+    if (n->type == GUMBO_NODE_TEXT || n->type == GUMBO_NODE_WHITESPACE)
+        return QString::fromUtf8(n->v.text.text);
+    QString t;
+    if (n->type == GUMBO_NODE_ELEMENT)
+        for (unsigned i = 0; i < n->v.element.children.length; ++i)
+            t += nodeText(static_cast<const GumboNode*>(n->v.element.children.data[i]));
+    return t;
+}
+
+void walk(const GumboNode* n, ParsedPage& p)
+{
+    if (n->type != GUMBO_NODE_ELEMENT)
+        return;
+    const GumboElement& e = n->v.element;
+    p.tags.insert(e.tag);
+    if (e.tag == GUMBO_TAG_HEAD)
+        ++p.heads;
+    if (e.tag == GUMBO_TAG_TITLE)
+        p.title = nodeText(n);
+    for (unsigned i = 0; i < e.attributes.length; ++i) {
+        const auto* a = static_cast<const GumboAttribute*>(e.attributes.data[i]);
+        const QString name = QString::fromUtf8(a->name), value = QString::fromUtf8(a->value);
+        if (name == QLatin1String("class"))
+            ++p.classes[value];
+        if (name == QLatin1String("id"))
+            p.ids << value;
+        if (e.tag == GUMBO_TAG_IMG && name == QLatin1String("src"))
+            p.imageSource = value;
+    }
+    for (unsigned i = 0; i < e.children.length; ++i)
+        walk(static_cast<const GumboNode*>(e.children.data[i]), p);
+}
+
+ParsedPage parse(const QString& file)
+{
+    QFile f(file);
+    ParsedPage p;
+    if (!f.open(QIODevice::ReadOnly))
+        return p;
+    const QByteArray bytes = f.readAll();
+    GumboOutput* out = gumbo_parse_with_options(&kGumboDefaultOptions, bytes.constData(), bytes.size());
+    walk(out->root, p);
+    gumbo_destroy_output(&kGumboDefaultOptions, out);
+    return p;
 }
 
 // The frames of a page that the picture output drew (the picture's frame
@@ -77,29 +141,9 @@ QList<QRectF> frames(const ChartScene& page)
     return wynik;
 }
 
-class GroupPhotoOutputTest : public orma::test::MediaFixture
+class GroupPhotoOutputTest : public orma::test::GroupPhotoFixture
 {
 protected:
-    void SetUp() override
-    {
-        MediaFixture::SetUp();
-        m_programFolder = Foldery().ProgramFolder;
-        Foldery().ProgramFolder = QStringLiteral(ORMA_BIN_DIR "/");
-        QDir().mkpath(Foldery().WorkFolder + QStringLiteral("Zdjecia Grupowe"));
-        orma::desktop::przekazanie = [this](const QString& p) {
-            otwarte << p;
-            return true;
-        };
-        orma::desktop::zapytanieOProgram = [](const QString&) { return std::optional<bool>(true); };
-    }
-    void TearDown() override
-    {
-        orma::desktop::przekazanie = {};
-        orma::desktop::zapytanieOProgram = {};
-        Foldery().ProgramFolder = m_programFolder;
-        MediaFixture::TearDown();
-    }
-
     // A photo of a picture file of that size with markers added in order.
     ZG_Zdjecie photo(int w, int h, const QString& nazwa = QStringLiteral("Zjazd rodzinny"))
     {
@@ -118,15 +162,6 @@ protected:
         e.Kod = kod;
         return e;
     }
-    QString outputs(const QString& name) const
-    {
-        return Foldery().WorkFolder + QStringLiteral("Zdjecia Grupowe/") + name;
-    }
-
-    QStringList otwarte;
-
-private:
-    QString m_programFolder;
 };
 
 // ---- the HTML page --------------------------------------------------------------------
@@ -246,6 +281,29 @@ TEST_F(GroupPhotoOutputTest, SavedPageHoldsThePictureItself)
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("src=\"data:image/jpg;base64,\"")));
 }
 
+TEST_F(GroupPhotoOutputTest, SavedPageParsesAsOnePageWithItsMarkers)
+{
+    UstawieniaGlobalne::PokazSposobGrupoweListaOsob = 3;
+    ZG_Zdjecie z = photo(64, 48, QStringLiteral("<b>Zjazd</b> & \"goście\""));
+    z.Opis = QStringLiteral("<i>opis</i>");
+    for (int i = 0; i < 3; ++i)
+        z.AddElement(marker(QString::number(i + 1), QStringLiteral("<b>Osoba</b>"), 5 + 15 * i, 5, 10, 10));
+    const QString plik = outputs(QStringLiteral("strona.html"));
+    ASSERT_TRUE(SaveHtml(z, plik, false));
+    const ParsedPage p = parse(plik);
+    EXPECT_EQ(p.heads, 1);
+    // The record texts stayed text: the name is the title as typed, and no
+    // bold or italic element came from them.
+    EXPECT_EQ(p.title, z.Nazwa);
+    EXPECT_FALSE(p.tags.contains(GUMBO_TAG_B));
+    EXPECT_FALSE(p.tags.contains(GUMBO_TAG_I));
+    EXPECT_EQ(p.classes.value(QStringLiteral("ramkaOsoby")), 3);
+    EXPECT_EQ(p.classes.value(QStringLiteral("div_Osoba")), 3);
+    EXPECT_EQ(p.classes.value(QStringLiteral("odd_row")) + p.classes.value(QStringLiteral("even_row")), 3);
+    EXPECT_EQ(QSet<QString>(p.ids.begin(), p.ids.end()).size(), p.ids.size()); // ids unique
+    EXPECT_TRUE(p.imageSource.startsWith(QStringLiteral("data:image/jpg;base64,/9j/"))); // a JPEG's bytes
+}
+
 TEST_F(GroupPhotoOutputTest, MissingTemplateIsNamedAndWritesNothing)
 {
     Foldery().ProgramFolder = path(QStringLiteral("brak/"));
@@ -359,7 +417,8 @@ TEST_F(GroupPhotoOutputTest, AutoLayoutPutsTheTextOnAPortraitPageAfterAWidePictu
     ASSERT_TRUE(ExportPdfJpeg(z, o));
     ASSERT_TRUE(qpdfCheck(o.plik));
     EXPECT_EQ(pageSizes(o.plik), (QList<QSize>{QSize(842, 595), QSize(595, 842)}));
-    EXPECT_EQ(pdfTitle(o.plik), z.Nazwa);
+    EXPECT_EQ(pdfInfo(o.plik, QStringLiteral("Title")), z.Nazwa);
+    EXPECT_EQ(pdfInfo(o.plik, QStringLiteral("Author")), GetTekst(302));
     const QString pierwsza = pageText(o.plik, 1), druga = pageText(o.plik, 2);
     EXPECT_TRUE(pierwsza.contains(z.Nazwa));
     EXPECT_FALSE(pierwsza.contains(QStringLiteral("Spotkanie")));
@@ -606,8 +665,9 @@ TEST_F(GroupPhotoOutputTest, CutOutCreatesNothingWithoutAYesOrAPlace)
         MessageScript::push(c.answer);
         EXPECT_EQ(UtworzZdjecieOsoby(baza, z, c.marker, obraz, {}), -1);
         EXPECT_EQ(baza.Zdjecia.Count(), przed);
-        if (c.text)
+        if (c.text) {
             EXPECT_TRUE(MessageScript::texts().contains(GetTekst(c.text))) << c.text;
+        }
         MessageScript::reset(); // an answer not asked for
     }
     EXPECT_TRUE(QDir(multimedia).isEmpty());
