@@ -22,9 +22,9 @@ inline QString BenchBigPicture(const QString& plik, bool noise = false)
         for (int y = 0; y < 4000; ++y) {
             auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
             for (int x = 0; x < 6000; ++x)
-                line[x] ^= g.generate() & 0x1F1F1F;
+                line[x] ^= g.generate() & 0x3F3F3F;
         }
     }
-    img.save(plik, "JPEG", noise ? 80 : 85);
+    img.save(plik, "JPEG", noise ? 89 : 85);
     return plik;
 }
