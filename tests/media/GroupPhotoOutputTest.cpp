@@ -536,6 +536,28 @@ TEST_F(GroupPhotoOutputTest, NeighbouringLabelsAreStaggered)
     EXPECT_EQ(f[4].top(), krawedz - 8); // a third neighbour is not raised again
 }
 
+TEST_F(GroupPhotoOutputTest, LabelsAtTheMarkersDrawNoLines)
+{
+    ZG_Zdjecie z = photo(600, 400);
+    z.AddElement(marker(QStringLiteral("1"), QString(), 100, 100, 40, 40, ZG_Element::DoDolu));
+    const bool przedtem = UstawieniaGlobalne::PokazZdjecieGrupoweZnacznikKrawedz;
+    for (bool przyZnaczniku : {false, true}) {
+        UstawieniaGlobalne::PokazZdjecieGrupoweZnacznikKrawedz = przyZnaczniku;
+        StronyZdjecia s;
+        ASSERT_TRUE(UlozJednaStrone(z, path(QStringLiteral("work/Temp")), s));
+        int kreski = 0;
+        for (const auto& item : s.doc.pages.first().items)
+            if (const auto* l = std::get_if<SceneLine>(&item); l && l->dashed)
+                ++kreski;
+        EXPECT_EQ(kreski, przyZnaczniku ? 0 : 1);
+        // The label just below the picture's bottom edge (50 + 400), or
+        // below the marker's (50 + 100 + 40).
+        const QRectF etykieta = frames(s.doc.pages.first()).value(1);
+        EXPECT_EQ(etykieta.top(), (przyZnaczniku ? 190 : 450) + 1) << przyZnaczniku;
+    }
+    UstawieniaGlobalne::PokazZdjecieGrupoweZnacznikKrawedz = przedtem;
+}
+
 TEST_F(GroupPhotoOutputTest, FittedPageIsAsHighAsItsContent)
 {
     ZG_Zdjecie z = photo(1400, 700);
