@@ -224,5 +224,10 @@ bool SaveHtmlList(const KVBaza& baza, const QString& target, bool otworz)
 
 QString PlikWyjsciaZdjecia(const ZG_Zdjecie& zdjecie, const QString& rozszerzenie)
 {
-    return Foldery().WorkFolder + QStringLiteral("Zdjecia Grupowe/") + TextToFileName(zdjecie.Nazwa) + rozszerzenie;
+    // A photo without a name would give a hidden file (".pdf"): it is named
+    // by its id instead.
+    QString nazwa = TextToFileName(zdjecie.Nazwa.trimmed());
+    if (nazwa.isEmpty())
+        nazwa = QStringLiteral("zg_%1").arg(zdjecie.ID);
+    return Foldery().WorkFolder + QStringLiteral("Zdjecia Grupowe/") + nazwa + rozszerzenie;
 }

@@ -120,5 +120,6 @@ bool UlozJednaStrone(const ZG_Zdjecie& zdjecie, const QString& folder, StronyZdj
                      int* koncoweY = nullptr);
 
 // The path of an output in the documents folder's "Zdjecia Grupowe/": the
-// photo's name made file-safe, with the extension (".pdf", ".jpeg", ".html").
+// photo's name made file-safe ("zg_<id>" without a name), with the extension
+// (".pdf", ".jpeg", ".html").
 QString PlikWyjsciaZdjecia(const ZG_Zdjecie& zdjecie, const QString& rozszerzenie);

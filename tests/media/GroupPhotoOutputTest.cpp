@@ -348,6 +348,21 @@ TEST_F(GroupPhotoOutputTest, ListWritesEveryPageAndPictureBesideIt)
     EXPECT_EQ(otwarte, QStringList{lista});
 }
 
+TEST_F(GroupPhotoOutputTest, OutputsAreNamedByThePhotoInsideTheirFolder)
+{
+    ZG_Zdjecie z;
+    z.ID = 42;
+    const struct {
+        const char* name;
+        const char* file;
+    } cases[] = {{"Zjazd", "Zjazd.pdf"}, {"a/../b: c", "a - __ - b -  c.pdf"}, {"", "zg_42.pdf"}, {"  ", "zg_42.pdf"}};
+    for (const auto& c : cases) {
+        z.Nazwa = QString::fromUtf8(c.name);
+        EXPECT_EQ(PlikWyjsciaZdjecia(z, QStringLiteral(".pdf")).toStdString(),
+                  outputs(QString::fromUtf8(c.file)).toStdString());
+    }
+}
+
 // ---- small shared operations ------------------------------------------------------------
 
 TEST_F(GroupPhotoOutputTest, NumberTextsCompareAsNumbers)
