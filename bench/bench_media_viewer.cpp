@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchPictures.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -16,16 +18,7 @@ namespace {
 
 QString bigPicture(QTemporaryDir& dir)
 {
-    const QString plik = dir.filePath(QStringLiteral("duze.jpg"));
-    QImage img(6000, 4000, QImage::Format_RGB32);
-    QPainter p(&img);
-    // Something of a photograph's detail, so the file is not trivially small.
-    for (int y = 0; y < 4000; y += 40)
-        for (int x = 0; x < 6000; x += 40)
-            p.fillRect(x, y, 40, 40, QColor((x * 7) % 255, (y * 3) % 255, (x + y) % 255));
-    p.end();
-    img.save(plik, "JPEG", 85);
-    return plik;
+    return BenchBigPicture(dir.filePath(QStringLiteral("duze.jpg")));
 }
 
 void BM_ViewerOpens6000x4000Jpeg(benchmark::State& state)

@@ -504,6 +504,21 @@
     </message>
 </context>
 <context>
+    <name>GroupPhotoOutput</name>
+    <message>
+        <source>Pliki HTML (*.html)</source>
+        <translation>HTML files (*.html)</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku: %1</source>
+        <translation>Cannot save the file: %1</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać szablonu strony: %1</source>
+        <translation>Cannot read the page template: %1</translation>
+    </message>
+</context>
+<context>
     <name>Http_manager</name>
     <message>
         <source>Błąd połączenia z serwerem!</source>
@@ -8526,6 +8541,10 @@ Start the program again now?</translation>
     <message>
         <source>Drzewo 2</source>
         <translation>Tree 2</translation>
+    </message>
+    <message>
+        <source>Eksport HTML (lista)</source>
+        <translation>HTML export (list)</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "commands/ui/BulkEditCommands.h"
 #include "commands/ui/FilterSortCommands.h"
 #include "commands/ui/GraveCardMonographWiring.h"
+#include "commands/ui/GroupPhotoOutputButtons.h"
 #include "commands/ui/MultimediaWiring.h"
 #include "commands/ui/OnlineWiring.h"
 #include "commands/ui/RecordTabCommands.h"
@@ -175,6 +176,7 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
 
     // ---- multimedia and group photos --------------------------------------------------
     PodlaczMultimedia(*c);
+    PodlaczWyjsciaZdjecGrupowych(*c);
 
     // ---- online backup and the portal -------------------------------------------------
     PodlaczOnline(*c);

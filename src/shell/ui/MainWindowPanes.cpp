@@ -635,6 +635,7 @@ void TFormSlownikDrzew::ZaznaczenieZG(ListTab& t)
                           "PDFA4Pionowy12", "PDFA4Poziomy", "PDFA4Auto", "JPEGZdjecie", "PDFOpisZdjecia",
                           "EksportPDF", "ZapiszDoPliku"})
         UstawPrzycisk(b, n == 1);
+    UstawPrzycisk("BitBtn3", t.model->rowCount() > 0);
     ZG_Zdjecie* z = n == 1 ? ProgramDatabase().FindZdjecieGrupowe(t.model->IdOfRow(wiersz)) : nullptr;
     if (z) {
         m_idZG = z->ID;
@@ -768,7 +769,8 @@ void TFormSlownikDrzew::BuildSzczegoly(ListTab& t, QVBoxLayout* layout)
             {"JPEGZdjecie", QT_TR_NOOP("JPEG (zdjęcie)")},
             {"PDFOpisZdjecia", QT_TR_NOOP("PDF (opis zdjęcia)")},
             {"EksportPDF", QT_TR_NOOP("Eksport PDF")},
-            {"ZapiszDoPliku", QT_TR_NOOP("&Zapisz do pliku")}};
+            {"ZapiszDoPliku", QT_TR_NOOP("&Zapisz do pliku")},
+            {"BitBtn3", QT_TR_NOOP("Eksport HTML (lista)")}};
         int i = 0;
         for (const auto& [name, caption] : nazwy) {
             auto* b = new QPushButton(caption ? tr(caption) : GetTekst(WersjaPrzegladarki() ? 146 : 303), panel);

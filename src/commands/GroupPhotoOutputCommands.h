@@ -1,0 +1,25 @@
+#pragma once
+
+class CommandHost;
+class KVBaza;
+
+// The group-photo tab's output buttons: the HTML page, the PDF pages, the
+// picture file and the HTML list of all photos. Each works on the one
+// selected photo (the list on every visible one) and returns at once
+// without it. A failure shows a message naming the file and opens nothing;
+// the result says whether the file was written.
+namespace orma::commands {
+
+// "Podgląd HTML" (tag 1: the documents folder's "Zdjecia Grupowe/<name>.html")
+// and "Eksport HTML" (tag 2: asks for the file).
+bool BitBtnHTMLClick(KVBaza& baza, CommandHost& host, int tag);
+// "Eksport PDF": the one fitted page.
+bool BitBtnEksprtZGPDFClick(KVBaza& baza, CommandHost& host);
+// "PDF A4 ..." in the layout of the tag (1, 11, 2, 3, 30), and "JPEG
+// (zdjęcie)" (tag 100).
+bool BitBtnPDFA41Click(KVBaza& baza, CommandHost& host, int tag);
+// "Eksport HTML (lista)": asks for the file and writes the list of all
+// photos with their pages beside it.
+bool Podgld1Click(KVBaza& baza, CommandHost& host);
+
+} // namespace orma::commands
