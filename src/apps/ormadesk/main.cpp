@@ -29,6 +29,7 @@
 #include "foundation/Messages.h"
 #include "foundation/ui/MessageWindows.h"
 #include "commands/ui/MainWindowCommandHost.h"
+#include "media/ui/GroupPhotoWindows.h"
 #include "media/ui/MediaWindows.h"
 #include "model/KVBaza.h"
 #include "online/BackupOnline.h"
@@ -300,6 +301,15 @@ int main(int argc, char* argv[])
         };
         MainWindowCommandHost::multimedia.aktualizujLacza = AktualizujLaczaOkno;
         MainWindowCommandHost::multimedia.importWersjiStacjonarnej = ImportWersjiStacjonarnejOkno;
+        // The group-photo editor, its marker editor and the properties dialog,
+        // for the group-photo tab and the attachments window.
+        InstallGroupPhotoWindows(&mainWindow);
+        MainWindowCommandHost::zdjeciaGrupowe.edytor = [](ZG_Zdjecie& kopia, bool wstawianie) {
+            EdytujZdjecieGrupoweOkno(kopia, wstawianie, -1);
+        };
+        MainWindowCommandHost::zdjeciaGrupowe.wlasciwosci = WlasciwosciZdjeciaGrupowegoOkno;
+        MainWindowCommandHost::zdjeciaGrupowe.numeryZmienione = NumeryZmienioneOkna;
+        MainWindowCommandHost::zdjeciaGrupowe.ustawNumeryZmienione = UstawNumeryZmienioneOkna;
         // The online windows, made once: the backup window for the main
         // window's online commands, the print order for the print dialog's
         // "Zamów wydruk".

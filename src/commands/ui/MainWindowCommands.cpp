@@ -9,6 +9,7 @@
 #include "commands/ui/FilterSortCommands.h"
 #include "commands/ui/GraveCardMonographWiring.h"
 #include "commands/ui/MultimediaWiring.h"
+#include "commands/ui/GroupPhotoButtons.h"
 #include "commands/ui/OnlineWiring.h"
 #include "commands/ui/RecordTabCommands.h"
 #include "commands/ui/PlacesMapAndLaunchers.h"
@@ -175,6 +176,7 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
 
     // ---- multimedia and group photos --------------------------------------------------
     PodlaczMultimedia(*c);
+    PodlaczZdjeciaGrupowe(*c);
 
     // ---- online backup and the portal -------------------------------------------------
     PodlaczOnline(*c);

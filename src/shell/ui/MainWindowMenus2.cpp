@@ -518,6 +518,10 @@ bool TFormSlownikDrzew::FormShortCut(QKeyEvent* key)
             multimediaViewer(ZapamietaneId(1));
             return true;
         }
+        if (lista == 5 && groupPhotoViewer && ZapamietaneId(5) != -1) {
+            groupPhotoViewer();
+            return true;
+        }
         return false;
     }
     if (k == Qt::Key_Escape && mods == Qt::NoModifier && calendarStop) {
