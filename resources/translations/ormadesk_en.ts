@@ -406,6 +406,49 @@
     </message>
 </context>
 <context>
+    <name>DirectionMenu</name>
+    <message>
+        <source>W górę</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>W dół</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>W lewo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>W prawo</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>z lewej</source>
+        <translation>on the left</translation>
+    </message>
+    <message>
+        <source>na  środku</source>
+        <translation>in the  middle</translation>
+    </message>
+    <message>
+        <source>z prawej</source>
+        <translation>on the right</translation>
+    </message>
+    <message>
+        <source>na górze</source>
+        <translation>at the top</translation>
+    </message>
+    <message>
+        <source>na środku</source>
+        <translation>in the middle</translation>
+    </message>
+    <message>
+        <source>na dole</source>
+        <translation>at the bottom</translation>
+    </message>
+</context>
+<context>
     <name>DrzewoDoPdf</name>
     <message>
         <source>Nie można zapisać pliku: %1</source>
@@ -2222,46 +2265,6 @@ Yes - replace them, No - download only the missing files.</translation>
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>W górę</source>
-        <translation>Up</translation>
-    </message>
-    <message>
-        <source>W prawo</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>W dół</source>
-        <translation>Down</translation>
-    </message>
-    <message>
-        <source>W lewo</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>z lewej</source>
-        <translation>on the left</translation>
-    </message>
-    <message>
-        <source>na  środku</source>
-        <translation>in the  middle</translation>
-    </message>
-    <message>
-        <source>z prawej</source>
-        <translation>on the right</translation>
-    </message>
-    <message>
-        <source>na górze</source>
-        <translation>at the top</translation>
-    </message>
-    <message>
-        <source>na środku</source>
-        <translation>in the middle</translation>
-    </message>
-    <message>
-        <source>na dole</source>
-        <translation>at the bottom</translation>
     </message>
 </context>
 <context>
@@ -10783,46 +10786,6 @@ To make the file, click the [Generate printout] button.</translation>
     <message>
         <source>Usuń wybrany znacznik</source>
         <translation>Delete the selected marker</translation>
-    </message>
-    <message>
-        <source>W lewo</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>W prawo</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>W górę</source>
-        <translation>Up</translation>
-    </message>
-    <message>
-        <source>W dół</source>
-        <translation>Down</translation>
-    </message>
-    <message>
-        <source>z lewej</source>
-        <translation>on the left</translation>
-    </message>
-    <message>
-        <source>na  środku</source>
-        <translation>in the  middle</translation>
-    </message>
-    <message>
-        <source>z prawej</source>
-        <translation>on the right</translation>
-    </message>
-    <message>
-        <source>na górze</source>
-        <translation>at the top</translation>
-    </message>
-    <message>
-        <source>na środku</source>
-        <translation>in the middle</translation>
-    </message>
-    <message>
-        <source>na dole</source>
-        <translation>at the bottom</translation>
     </message>
     <message>
         <source>Plik</source>

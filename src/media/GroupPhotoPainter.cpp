@@ -78,6 +78,27 @@ void CanvasPainter::drawPicture(QPainter& p, const CanvasView& view)
     p.drawImage(view.dest, m_scaled, part);
 }
 
+const QStaticText& CanvasPainter::text(const QString& s, const QFont& font)
+{
+    if (font != m_textFont) {
+        m_texts.clear();
+        m_textFont = font;
+    }
+    // Captions change as markers are edited; a list grown past any photo's
+    // markers starts again.
+    if (m_texts.size() > 4096)
+        m_texts.clear();
+    auto it = m_texts.find(s);
+    if (it == m_texts.end()) {
+        QStaticText t(s);
+        t.setTextFormat(Qt::PlainText);
+        t.setPerformanceHint(QStaticText::AggressiveCaching);
+        t.prepare(QTransform(), font);
+        it = m_texts.insert(s, t);
+    }
+    return *it;
+}
+
 void CanvasPainter::Paint(QPainter& p, CanvasView& view, ZG_Zdjecie& zdjecie, const CanvasOptions& options)
 {
     if (!view.hasBitmap)
@@ -118,7 +139,8 @@ void CanvasPainter::DrawMarker(QPainter& p, ZG_Element& e, double scale, const C
         p.setBrush(Qt::NoBrush);
     }
     if (o.lines || sel) {
-        const int lw = fm.horizontalAdvance(e.Kod) + 8;
+        const QStaticText& kod = text(e.Kod, p.font());
+        const int lw = static_cast<int>(kod.size().width()) + 8;
         const int lh = fm.height() + 4;
         e.CalcLabelGeometry(false, scale, lw, lh, originX, originY, picW, picH);
         p.setPen(QPen(sel ? kRed : bgr(e.Kolor), sel ? 2 : 1));
@@ -127,23 +149,20 @@ void CanvasPainter::DrawMarker(QPainter& p, ZG_Element& e, double scale, const C
         p.fillRect(r, sel ? kYellow : kLightYellow);
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.save();
-        p.setClipRect(r);
-        p.drawText(QPoint(r.left() + 4, r.top() + 2 + fm.ascent()), e.Kod);
-        p.restore();
+        // The box is made to the text's size: the text never leaves it, so
+        // no clip is needed (a clip per label was most of a repaint).
+        p.drawStaticText(QPoint(r.left() + 4, r.top() + 2), kod);
     }
     if (o.title || o.number || sel) {
-        const QString text = CaptionText(e, o.title, o.number);
-        const int tw = fm.horizontalAdvance(text);
+        const QString caption = CaptionText(e, o.title, o.number);
+        const QStaticText& t = text(caption, p.font());
+        const int tw = caption.isEmpty() ? 0 : static_cast<int>(t.size().width());
         const int th = fm.height();
         const QRect c = CaptionBox(e, m, tw, th, o.labelsMode);
-        if (!text.isEmpty()) {
+        if (!caption.isEmpty()) {
             p.fillRect(c, sel ? kYellow : kLightYellow);
-            p.save();
-            p.setClipRect(c);
             p.setPen(Qt::black);
-            p.drawText(QPoint(c.left() + 4, c.top() + 2 + fm.ascent()), text);
-            p.restore();
+            p.drawStaticText(QPoint(c.left() + 4, c.top() + 2), t);
         }
         p.setPen(QPen(kGrey, 1));
         p.setBrush(Qt::NoBrush);

@@ -5,8 +5,11 @@
 // box and caption box. The picture is scaled once per fit or zoom (and, for
 // a zoom too large to hold whole, once per shown part), never per repaint.
 
+#include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QStaticText>
 
 #include "media/GroupPhotoCanvas.h"
 
@@ -39,11 +42,17 @@ public:
     void Paint(QPainter& p, CanvasView& view, ZG_Zdjecie& zdjecie, const CanvasOptions& options);
 
     // One marker.
-    static void DrawMarker(QPainter& p, ZG_Element& e, double scale, const CanvasOptions& options, int originX,
-                           int originY, int picW, int picH);
+    void DrawMarker(QPainter& p, ZG_Element& e, double scale, const CanvasOptions& options, int originX, int originY,
+                    int picW, int picH);
 
 private:
     void drawPicture(QPainter& p, const CanvasView& view);
+    // The laid-out text, kept between repaints: a drag repaints the same
+    // numbers and captions over and over, and laying them out was most of it.
+    const QStaticText& text(const QString& s, const QFont& font);
+
+    QHash<QString, QStaticText> m_texts;
+    QFont m_textFont;
 
     QImage m_picture;
     QImage m_scaled;

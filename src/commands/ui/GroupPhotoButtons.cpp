@@ -4,13 +4,13 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QMouseEvent>
 #include <QListView>
 #include <QTableView>
 #include <QTreeView>
 
 #include "commands/GroupPhotoCommands.h"
 #include "commands/ui/MainWindowCommands.h"
+#include "commands/ui/MultimediaWiring.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "foundation/ProgramState.h"
 #include "model/KVBaza.h"
@@ -56,32 +56,6 @@ void MainWindowCommandHost::UstawNumeryZmienione(bool zmienione)
 
 // ---- the controls ---------------------------------------------------------------------------
 
-namespace {
-
-// A left click on the tab's preview.
-class KlikPodgladu : public QObject
-{
-public:
-    KlikPodgladu(QObject* parent, std::function<void()> polecenie)
-        : QObject(parent)
-        , m_polecenie(std::move(polecenie))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            m_polecenie();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_polecenie;
-};
-
-} // namespace
 
 void PodlaczZdjeciaGrupowe(MainWindowCommands& polecenia)
 {
@@ -115,8 +89,7 @@ void PodlaczZdjeciaGrupowe(MainWindowCommands& polecenia)
     polecenia.NaEnter(okno.ListaWgIndeksu(lista), [&host, baza] { edytujZdjecieGrupowe(baza(), host, true); });
     polecenia.NaDwuklik(okno.ListaWgIndeksu(lista), edytuj);
     polecenia.NaDwuklik(okno.WidokKafelkow(lista), edytuj);
-    if (QWidget* obraz = okno.PodgladZdjecia(lista))
-        obraz->installEventFilter(new KlikPodgladu(obraz, pokaz));
+    NaKliknieciuObrazka(okno.PodgladZdjecia(lista), pokaz);
     TFormSlownikDrzew::groupPhotoViewer = pokaz;
     if (auto* osoby = okno.findChild<QTreeView*>(QStringLiteral("ListViewZgListaOsob"))) {
         QObject::connect(osoby, &QTreeView::doubleClicked, &polecenia, [&host, baza](const QModelIndex& i) {

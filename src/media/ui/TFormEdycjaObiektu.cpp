@@ -1,10 +1,8 @@
 #include "media/ui/TFormEdycjaObiektu.h"
 
-#include <QActionGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +17,7 @@
 #include "foundation/Messages.h"
 #include "foundation/ProgramState.h"
 #include "media/GroupPhotoEditing.h"
+#include "media/ui/DirectionMenu.h"
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
 #include "model/TDaneOsoby.h"
@@ -26,33 +25,6 @@
 namespace {
 
 TFormEdycjaObiektu* gOkno = nullptr;
-
-// Enter in the title field saves, as the default button would.
-class EnterZapisuje : public QObject
-{
-public:
-    EnterZapisuje(QObject* parent, std::function<void()> zapisz)
-        : QObject(parent)
-        , m_zapisz(std::move(zapisz))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(event)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                m_zapisz();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_zapisz;
-};
 
 } // namespace
 
@@ -122,43 +94,21 @@ TFormEdycjaObiektu::TFormEdycjaObiektu(QWidget* parent)
     Label2->setWordWrap(true);
     Button2 = new QPushButton(tr("Zapisz"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setDefault(true);
+
     Button1 = new QPushButton(tr("Zamknij"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     auto* dol = new QHBoxLayout;
     dol->addWidget(Label2, 1);
     dol->addWidget(Button2);
     dol->addWidget(Button1);
+    siatka->setColumnStretch(1, 1);
+    AdvEditOsoba->setMinimumWidth(320);
     auto* glowny = new QVBoxLayout(this);
     glowny->addWidget(grupa);
     glowny->addLayout(dol);
 
-    // The sides with their anchors; the side's tag is AttachTo, the entry's AttachAlign.
     PopupMenu1 = new QMenu(this);
-    struct Strona
-    {
-        const char* nazwa;
-        int tag;
-        bool pionowa;
-    };
-    static const Strona strony[] = {{QT_TR_NOOP("W górę"), 1, false},
-                                    {QT_TR_NOOP("W prawo"), 4, true},
-                                    {QT_TR_NOOP("W dół"), 2, false},
-                                    {QT_TR_NOOP("W lewo"), 3, true}};
-    for (const Strona& s : strony) {
-        QMenu* m = PopupMenu1->addMenu(tr(s.nazwa));
-        m->menuAction()->setData(s.tag);
-        m->menuAction()->setCheckable(true);
-        const char* const poziome[] = {QT_TR_NOOP("z lewej"), QT_TR_NOOP("na  środku"), QT_TR_NOOP("z prawej")};
-        const char* const pionowe[] = {QT_TR_NOOP("na górze"), QT_TR_NOOP("na środku"), QT_TR_NOOP("na dole")};
-        for (int k = 1; k <= 3; ++k) {
-            QAction* a = m->addAction(tr(s.pionowa ? pionowe[k - 1] : poziome[k - 1]));
-            a->setData(k);
-            a->setCheckable(true);
-            const int strona = s.tag;
-            connect(a, &QAction::triggered, this, [this, strona, k] { UstawKierunek(strona, k); });
-        }
-    }
+    FillDirectionMenu(PopupMenu1, {1, 4, 2, 3}, [this](int strona, int kotwica) { UstawKierunek(strona, kotwica); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { zaznaczMenu(); });
     connect(Button5, &QPushButton::clicked, this,
             [this] { PopupMenu1->popup(Button5->mapToGlobal(QPoint(0, Button5->height()))); });
@@ -169,6 +119,11 @@ TFormEdycjaObiektu::TFormEdycjaObiektu(QWidget* parent)
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(SpeedButtonDown, &QToolButton::clicked, this, [this] { PrzelaczWysokosc(); });
     connect(SpeedButtonUp, &QToolButton::clicked, this, [this] { PrzelaczWysokosc(); });
+    // Enter saves from the title field only (in the memo it starts a new
+    // line): no button takes it besides.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+    connect(AdvEditKomentarz, &QLineEdit::returnPressed, this, [this] { Button2Click(); });
     connect(AdvEditKomentarz, &QLineEdit::textChanged, this, [this] {
         if (!m_wypelnianie)
             ustawZmieniono(true);
@@ -177,7 +132,6 @@ TFormEdycjaObiektu::TFormEdycjaObiektu(QWidget* parent)
         if (!m_wypelnianie)
             ustawZmieniono(true);
     });
-    AdvEditKomentarz->installEventFilter(new EnterZapisuje(AdvEditKomentarz, [this] { Button2Click(); }));
 }
 
 TFormEdycjaObiektu::~TFormEdycjaObiektu()
@@ -290,13 +244,7 @@ void TFormEdycjaObiektu::UstawKierunek(int strona, int kotwica)
 
 void TFormEdycjaObiektu::zaznaczMenu()
 {
-    for (QAction* s : PopupMenu1->actions()) {
-        const bool ta = s->data().toInt() == Strona;
-        s->setChecked(ta);
-        if (QMenu* m = s->menu())
-            for (QAction* a : m->actions())
-                a->setChecked(ta && a->data().toInt() == Kotwica);
-    }
+    CheckDirectionMenu(PopupMenu1, Strona, Kotwica);
 }
 
 void TFormEdycjaObiektu::PrzelaczWysokosc()

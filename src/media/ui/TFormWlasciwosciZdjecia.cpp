@@ -110,6 +110,8 @@ TFormWlasciwosciZdjecia::TFormWlasciwosciZdjecia(QWidget* parent)
     eksport->addWidget(AdvEditSzerokosc);
     eksport->addStretch();
     siatka->addWidget(GroupBox8, w++, 0, 1, 3);
+    siatka->setColumnStretch(1, 1);
+    AdvFileNameEditPlik->setMinimumWidth(300);
     PanelKolorLinii = new QPushButton(parametry);
     PanelKolorLinii->setObjectName(QStringLiteral("PanelKolorLinii"));
     PanelKolorLinii->setFixedSize(60, 22);

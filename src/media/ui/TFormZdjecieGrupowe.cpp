@@ -34,6 +34,7 @@
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "media/GroupPhotoEditing.h"
+#include "media/ui/DirectionMenu.h"
 #include "media/ui/GroupPhotoCanvasWidget.h"
 #include "media/ui/TFormEdycjaObiektu.h"
 #include "media/ui/TFormWlasciwosciZdjecia.h"
@@ -290,7 +291,8 @@ TFormZdjecieGrupowe::TFormZdjecieGrupowe(QWidget* parent)
     przycisk(BitBtnWytnijZdjecie, "BitBtnWytnijZdjecie", tr("Utwórz zdjęcie"),
              tr("Wytnij kawałek zdjęcia i utwórz zdjęcie domyślne dla danej osoby"));
     przycisk(BitBtnUsun, "BitBtnUsun", tr("Usuń"), tr("Usuń wybrany znacznik"));
-    BitBtnUsun->setStyleSheet(QStringLiteral("color: red;"));
+    // Red only while it can act: a disabled button looks disabled.
+    BitBtnUsun->setStyleSheet(QStringLiteral("QPushButton:enabled { color: red; }"));
     przyciski->addStretch();
     p1->addWidget(PanelPrzyciski);
     panel1->setMinimumHeight(100);
@@ -347,30 +349,7 @@ TFormZdjecieGrupowe::~TFormZdjecieGrupowe()
 QMenu* TFormZdjecieGrupowe::menuKierunku(QWidget* parent, const QString& tytul)
 {
     auto* menu = new QMenu(tytul, parent);
-    struct Strona
-    {
-        const char* nazwa;
-        int tag;
-        bool pionowa;
-    };
-    static const Strona strony[] = {{QT_TR_NOOP("W lewo"), 3, true},
-                                    {QT_TR_NOOP("W prawo"), 4, true},
-                                    {QT_TR_NOOP("W górę"), 1, false},
-                                    {QT_TR_NOOP("W dół"), 2, false}};
-    for (const Strona& s : strony) {
-        QMenu* m = menu->addMenu(tr(s.nazwa));
-        m->menuAction()->setData(s.tag);
-        m->menuAction()->setCheckable(true);
-        const char* const poziome[] = {QT_TR_NOOP("z lewej"), QT_TR_NOOP("na  środku"), QT_TR_NOOP("z prawej")};
-        const char* const pionowe[] = {QT_TR_NOOP("na górze"), QT_TR_NOOP("na środku"), QT_TR_NOOP("na dole")};
-        for (int k = 1; k <= 3; ++k) {
-            QAction* a = m->addAction(tr(s.pionowa ? pionowe[k - 1] : poziome[k - 1]));
-            a->setData(k);
-            a->setCheckable(true);
-            const int strona = s.tag;
-            connect(a, &QAction::triggered, this, [this, strona, k] { ZmienPozycjeLiniiOpisu(strona, k); });
-        }
-    }
+    FillDirectionMenu(menu, {3, 4, 1, 2}, [this](int strona, int kotwica) { ZmienPozycjeLiniiOpisu(strona, kotwica); });
     return menu;
 }
 
@@ -487,13 +466,7 @@ void TFormZdjecieGrupowe::przygotujPopup()
     m_popupWlacz->setEnabled(!m_mysz.insertion);
     m_popupWylacz->setEnabled(m_mysz.insertion);
     for (QMenu* menu : {m_kierunekJednego, PopupMenu2})
-        for (QAction* strona : menu->actions()) {
-            const bool ta = s && strona->data().toInt() == s->AttachTo;
-            strona->setChecked(ta);
-            if (QMenu* m = strona->menu())
-                for (QAction* a : m->actions())
-                    a->setChecked(ta && a->data().toInt() == s->AttachAlign);
-        }
+        CheckDirectionMenu(menu, s ? s->AttachTo : -1, s ? s->AttachAlign : -1);
     m_trybPod->setChecked(UstawieniaGlobalne::ZdjeciaGrupoweShowLabelsMode == 0);
     m_trybKierunek->setChecked(UstawieniaGlobalne::ZdjeciaGrupoweShowLabelsMode == 1);
 }

@@ -26,13 +26,7 @@ using orma::MessageScript;
 
 namespace {
 
-template <class Form>
-MessageAnswer working(std::function<void(Form&)> act)
-{
-    MessageAnswer a;
-    a.act = [act](QDialog& d) { act(static_cast<Form&>(d)); };
-    return a;
-}
+using orma::test::working;
 
 ZG_Element marker(int idOsoby, int x, int y, const QString& tytul = QString())
 {
