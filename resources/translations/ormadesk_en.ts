@@ -547,6 +547,13 @@
     </message>
 </context>
 <context>
+    <name>GroupPhotoEditing</name>
+    <message>
+        <source>Nie udało się obrócić zdjęcia: %1</source>
+        <translation>The photo could not be turned: %1</translation>
+    </message>
+</context>
+<context>
     <name>Http_manager</name>
     <message>
         <source>Błąd połączenia z serwerem!</source>

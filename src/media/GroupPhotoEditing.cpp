@@ -1,5 +1,8 @@
 #include "media/GroupPhotoEditing.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include "datafile/KV_ListaOpisowOsoby.h"
@@ -11,6 +14,7 @@
 #include "foundation/Messages.h"
 #include "foundation/PictureHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "media/MediaOwners.h"
 #include "media/PictureViewer.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
@@ -185,8 +189,18 @@ bool TurnGroupPhoto(ZG_Zdjecie& z, int tag)
     }
     // The viewer's rule: the extension's own format, a temporary file and a
     // rename, and only files inside the multimedia folder.
-    if (!TurnViewerFile(plik, tag == 2 ? Rotate270 : Rotate90))
+    if (!TurnViewerFile(plik, tag == 2 ? Rotate270 : Rotate90)) {
+        // A file outside the folder or of a kind that is not turned is named
+        // by the refusal; a picture that could not be read or written again
+        // is said here (the old file stays as it was).
+        const QString ext = QFileInfo(plik).suffix().toLower();
+        const bool turnable = ext == QLatin1String("png") || ext == QLatin1String("bmp") ||
+                              ext == QLatin1String("jpg") || ext == QLatin1String("jpeg") || ext == QLatin1String("jfif");
+        if (turnable && WFolderzeMultimediow(plik))
+            orma::showMessage(QCoreApplication::translate("GroupPhotoEditing", "Nie udało się obrócić zdjęcia: %1")
+                                  .arg(QDir::toNativeSeparators(plik)));
         return false;
+    }
     int w = 0, h = 0, q = 0;
     if (PobierzRozmiarZdjecia(plik, w, h, q)) {
         z.Szerokosc = w;

@@ -22,6 +22,12 @@ ZG_Element marker(int idOsoby, int x, int y, int w, int h, const QString& tytul 
     return ZG_Element::Make(tytul, QString(), idOsoby, x, y, w, h, ZG_Element::DoGory, 2);
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 class GroupPhotoEditingTest : public orma::test::MediaFixture
 {
 };
@@ -165,6 +171,15 @@ TEST_F(GroupPhotoEditingTest, TurningRefusesMarkersAndKeepsTheFilesOwnFormat)
     EXPECT_FALSE(TurnGroupPhoto(obca, 1));
     EXPECT_EQ(HashPliku(outside), outsideHash);
     EXPECT_EQ(MessageScript::texts().size(), 1);
+    // A damaged picture is said to be so and stays as it was.
+    MessageScript::reset();
+    const QString zly = textFile(multimedia + QStringLiteral("/zly.jpg"), "to nie jest obraz");
+    ZG_Zdjecie uszkodzone;
+    uszkodzone.SetPlik(zly);
+    EXPECT_FALSE(TurnGroupPhoto(uszkodzone, 1));
+    ASSERT_EQ(MessageScript::texts().size(), 1);
+    EXPECT_TRUE(MessageScript::texts().first().contains(QDir::toNativeSeparators(zly)));
+    EXPECT_EQ(fileBytes(zly), QByteArray("to nie jest obraz"));
     // A missing file: nothing at all.
     MessageScript::reset();
     ZG_Zdjecie brak;
