@@ -406,6 +406,49 @@
     </message>
 </context>
 <context>
+    <name>DirectionMenu</name>
+    <message>
+        <source>W górę</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>W dół</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>W lewo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>W prawo</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>z lewej</source>
+        <translation>on the left</translation>
+    </message>
+    <message>
+        <source>na  środku</source>
+        <translation>in the  middle</translation>
+    </message>
+    <message>
+        <source>z prawej</source>
+        <translation>on the right</translation>
+    </message>
+    <message>
+        <source>na górze</source>
+        <translation>at the top</translation>
+    </message>
+    <message>
+        <source>na środku</source>
+        <translation>in the middle</translation>
+    </message>
+    <message>
+        <source>na dole</source>
+        <translation>at the bottom</translation>
+    </message>
+</context>
+<context>
     <name>DrzewoDoPdf</name>
     <message>
         <source>Nie można zapisać pliku: %1</source>
@@ -501,6 +544,13 @@
     <message>
         <source>Nie można zapisać listy pominiętych wartości w pliku: %1</source>
         <translation>Cannot write the list of values not taken to the file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GroupPhotoEditing</name>
+    <message>
+        <source>Nie udało się obrócić zdjęcia: %1</source>
+        <translation>The photo could not be turned: %1</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2232,61 @@ Yes - replace them, No - download only the missing files.</translation>
     <message>
         <source>Program</source>
         <translation>Program</translation>
+    </message>
+</context>
+<context>
+    <name>TFormEdycjaObiektu</name>
+    <message>
+        <source>Edycja znacznika</source>
+        <translation>Marker editor</translation>
+    </message>
+    <message>
+        <source> Parametry znacznika  </source>
+        <translation> Marker parameters  </translation>
+    </message>
+    <message>
+        <source>Wybierz ...</source>
+        <translation>Choose ...</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Dane osoby</source>
+        <translation>Person data</translation>
+    </message>
+    <message>
+        <source>Nazwa znacznika</source>
+        <translation>Marker name</translation>
+    </message>
+    <message>
+        <source>Kierunek linii opisu</source>
+        <translation>Label line direction</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Zwiększ wysokość pola Uwagi</source>
+        <translation>Make the Notes field taller</translation>
+    </message>
+    <message>
+        <source>Zmniejsz wysokość pola Uwagi</source>
+        <translation>Make the Notes field shorter</translation>
+    </message>
+    <message>
+        <source>Zakres wyświetlania danych listy osób (na wydruku: HTML, PDF) zmienisz w menu: Ustawienia --&gt; Sposób i zakres wyświetlania danych --&gt; parametr: Zdjęcia grupowe (lista osób na wydruku)</source>
+        <translation>The scope of the person list data (in printouts: HTML, PDF) is changed in the menu: Settings --&gt; Data display mode and scope --&gt; parameter: Group photos (person list in printouts)</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -8546,6 +8651,18 @@ Start the program again now?</translation>
         <source>Eksport HTML (lista)</source>
         <translation>HTML export (list)</translation>
     </message>
+    <message>
+        <source>Wskaż zdjęcie grupowe</source>
+        <translation>Choose the group photo</translation>
+    </message>
+    <message>
+        <source>Wszystkie pliki (*.jpg *.jpeg *.jfif *.gif *.png *.bmp);;JPEG/JFIF (*.jpg *.jpeg *.jfif);;PNG (*.png);;Bitmaps (*.bmp)</source>
+        <translation>All files (*.jpg *.jpeg *.jfif *.gif *.png *.bmp);;JPEG/JFIF (*.jpg *.jpeg *.jfif);;PNG (*.png);;Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Pokaż (F8)</source>
+        <translation>Show (F8)</translation>
+    </message>
 </context>
 <context>
     <name>TFormSortujOsoby</name>
@@ -10067,6 +10184,101 @@ Start the program again now?</translation>
     </message>
 </context>
 <context>
+    <name>TFormWlasciwosciZdjecia</name>
+    <message>
+        <source>Własciwości</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source> Parametry zdjęcia grupowego  </source>
+        <translation> Group photo parameters  </translation>
+    </message>
+    <message>
+        <source>Plik graficzny</source>
+        <translation>Picture file</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Zdjęcie</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Muzyka</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Wideo</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Strona WWW</source>
+        <translation>Web page</translation>
+    </message>
+    <message>
+        <source>Inne</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Kategoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Prywatne</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Rodzina</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source> Ustawienia eksportu zdjęcia do pliku w formacie HTML </source>
+        <translation> Settings of the photo&apos;s HTML export </translation>
+    </message>
+    <message>
+        <source>Skaluj zdjęcie do szerokości</source>
+        <translation>Scale the photo to the width</translation>
+    </message>
+    <message>
+        <source>Kolor linii</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>  Podgląd zdjęcia  </source>
+        <translation>  Photo preview  </translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wskaż zdjęcie grupowe</source>
+        <translation>Choose the group photo</translation>
+    </message>
+    <message>
+        <source>Pliki graficzne (*.jpg *.jpeg *.jfif *.png *.bmp *.gif)</source>
+        <translation>Picture files (*.jpg *.jpeg *.jfif *.png *.bmp *.gif)</translation>
+    </message>
+</context>
+<context>
     <name>TFormWyborPol</name>
     <message>
         <source>Wybór pól</source>
@@ -10525,6 +10737,209 @@ To make the file, click the [Generate printout] button.</translation>
     <message>
         <source>Nowy folder</source>
         <translation>New folder</translation>
+    </message>
+</context>
+<context>
+    <name>TFormZdjecieGrupowe</name>
+    <message>
+        <source>Zdjęcie grupowe</source>
+        <translation>Group photo</translation>
+    </message>
+    <message>
+        <source> Skala zdjęcia </source>
+        <translation> Photo scale </translation>
+    </message>
+    <message>
+        <source>Dopasuj do okna</source>
+        <translation>Fit to the window</translation>
+    </message>
+    <message>
+        <source>Ramki znaczników</source>
+        <translation>Marker frames</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Nazwa znacznika</source>
+        <translation>Marker name</translation>
+    </message>
+    <message>
+        <source>Dane osoby</source>
+        <translation>Person data</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Zdjęcie</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Edytuj ...</source>
+        <translation>Edit ...</translation>
+    </message>
+    <message>
+        <source>Kierunek linii ...</source>
+        <translation>Line direction ...</translation>
+    </message>
+    <message>
+        <source>Dane osoby ...</source>
+        <translation>Person data ...</translation>
+    </message>
+    <message>
+        <source>Edytuj dane osoby</source>
+        <translation>Edit the person&apos;s data</translation>
+    </message>
+    <message>
+        <source>Utwórz zdjęcie</source>
+        <translation>Make a picture</translation>
+    </message>
+    <message>
+        <source>Wytnij kawałek zdjęcia i utwórz zdjęcie domyślne dla danej osoby</source>
+        <translation>Cut a piece out of the photo and make it the person&apos;s default picture</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Usuń wybrany znacznik</source>
+        <translation>Delete the selected marker</translation>
+    </message>
+    <message>
+        <source>Plik</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Właściwości zdjęcia ...</source>
+        <translation>Photo properties ...</translation>
+    </message>
+    <message>
+        <source>Podgląd HTML</source>
+        <translation>HTML preview</translation>
+    </message>
+    <message>
+        <source>Zapisz podgląd HTML do pliku ...</source>
+        <translation>Save the HTML preview to a file ...</translation>
+    </message>
+    <message>
+        <source>Zapisz jako PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Zapisz jako PDF (Format A4)</source>
+        <translation>Save as PDF (A4 format)</translation>
+    </message>
+    <message>
+        <source>Układ Pionowy</source>
+        <translation>Portrait layout</translation>
+    </message>
+    <message>
+        <source>Układ Pionowy 1/2 (zdjęcie na pół kartki)</source>
+        <translation>Portrait layout 1/2 (the photo on half a page)</translation>
+    </message>
+    <message>
+        <source>Układ Poziomy</source>
+        <translation>Landscape layout</translation>
+    </message>
+    <message>
+        <source>Układ Poziomo-Pionowy</source>
+        <translation>Landscape-portrait layout</translation>
+    </message>
+    <message>
+        <source>Zapisz jako JPEG [tylko zdjęcie]</source>
+        <translation>Save as JPEG [the photo only]</translation>
+    </message>
+    <message>
+        <source>Zapisz jako PDF (opis i znaczniki)</source>
+        <translation>Save as PDF (description and markers)</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Edycja</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Dodaj osoby do rodziny...</source>
+        <translation>Add the persons to a family...</translation>
+    </message>
+    <message>
+        <source>Wstaw numer osoby ze zdjęcia do jej danych jako atrybut: Numer znacznika </source>
+        <translation>Write each person&apos;s number on the photo into their data as the attribute: Marker number </translation>
+    </message>
+    <message>
+        <source>Obróć zdjęcie 90 w lewo</source>
+        <translation>Turn the photo 90 left</translation>
+    </message>
+    <message>
+        <source>Obróć zdjęcie 90 w prawo</source>
+        <translation>Turn the photo 90 right</translation>
+    </message>
+    <message>
+        <source>Edytuj znacznik ...</source>
+        <translation>Edit marker ...</translation>
+    </message>
+    <message>
+        <source>Kierunek linii opisu dla znacznika</source>
+        <translation>Label line direction of the marker</translation>
+    </message>
+    <message>
+        <source>Kierunek linii opisów dla wszystkich znacznika</source>
+        <translation>Label line direction of all markers</translation>
+    </message>
+    <message>
+        <source>Wszystkie w górę</source>
+        <translation>All up</translation>
+    </message>
+    <message>
+        <source>Wszystkie w dół</source>
+        <translation>All down</translation>
+    </message>
+    <message>
+        <source>Automatycznie w górę lub dół</source>
+        <translation>Automatically up or down</translation>
+    </message>
+    <message>
+        <source>Zmień kolor linii</source>
+        <translation>Change the line colour</translation>
+    </message>
+    <message>
+        <source>Sposób wyświetlania numeru znacznika i tytułu</source>
+        <translation>How the marker number and title are shown</translation>
+    </message>
+    <message>
+        <source>Zawsze pod ramką</source>
+        <translation>Always below the frame</translation>
+    </message>
+    <message>
+        <source>W zależności od kierunku linii (nad, pod, z lewej strony, z prawej strony ramki)</source>
+        <translation>By the line direction (above, below, left of, right of the frame)</translation>
+    </message>
+    <message>
+        <source>Usuń znacznik</source>
+        <translation>Delete marker</translation>
+    </message>
+    <message>
+        <source>Właściwości zdjęcia grupowego ...</source>
+        <translation>Group photo properties ...</translation>
+    </message>
+    <message>
+        <source>Odśwież listę osób</source>
+        <translation>Refresh the person list</translation>
+    </message>
+    <message>
+        <source>Edycja znacznika nr </source>
+        <translation>Editing marker no. </translation>
     </message>
 </context>
 <context>

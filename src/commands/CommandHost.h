@@ -17,6 +17,10 @@ class TDaneOsoby;
 class TWidokChart;
 class TZrodlo;
 class TZrodloOdwolanie;
+class ZG_Zdjecie;
+namespace orma::media {
+struct PhotoProperties;
+}
 
 class CommandHost
 {
@@ -374,6 +378,23 @@ public:
     virtual void ZakonczProgram() {}
     // The group-photo editor on a photo of the list.
     virtual void EdytujZdjecieGrupowe(int idZdjecia) { (void)idZdjecia; }
+    // The picture-open dialog of the group-photo tab, several files allowed
+    // (empty: cancelled).
+    virtual QStringList WybierzZdjeciaGrupowe() { return {}; }
+    // The group-photo editor on a copy of a photo, modal; the copy holds the
+    // editor's photo afterwards, whatever it returned.
+    virtual void EdytorZdjeciaGrupowego(ZG_Zdjecie& kopia, bool wstawianie)
+    {
+        (void)kopia;
+        (void)wstawianie;
+    }
+    // The group-photo properties dialog bringing a new picture into the
+    // multimedia folder itself; true for OK with the values taken back.
+    virtual bool WlasciwosciZdjeciaGrupowego(orma::media::PhotoProperties& wartosci)
+    {
+        (void)wartosci;
+        return false;
+    }
     // The multimedia tab's owner row of the selected item, read again.
     virtual void OdswiezPowiazania() {}
 };

@@ -25,9 +25,9 @@ QString filtrHtml() { return QCoreApplication::translate("GroupPhotoOutput", "Pl
 // The save dialog's file, ending with ".html" unless the user chose an HTML
 // name: the page is opened afterwards, and a page under another kind's
 // extension would be handed to that kind's program.
-QString plikHtml(CommandHost& host, const QString& start)
+QString plikHtml(const WyborPlikuZapisu& wybierz, const QString& start)
 {
-    QString plik = host.WybierzPlikZapisu(start, filtrHtml());
+    QString plik = wybierz ? wybierz(start, filtrHtml()) : QString();
     const QString rozszerzenie = QFileInfo(plik).suffix().toLower();
     if (!plik.isEmpty() && rozszerzenie != QLatin1String("html") && rozszerzenie != QLatin1String("htm"))
         plik += QStringLiteral(".html");
@@ -36,29 +36,20 @@ QString plikHtml(CommandHost& host, const QString& start)
 
 } // namespace
 
-bool BitBtnHTMLClick(KVBaza& baza, CommandHost& host, int tag)
+bool ZapiszStroneZdjecia(const ZG_Zdjecie& z, bool pytaj, const WyborPlikuZapisu& wybierzPlik)
 {
-    const ZG_Zdjecie* z = wybrane(baza, host);
-    if (!z)
-        return false;
-    const QString domyslny = PlikWyjsciaZdjecia(*z, QStringLiteral(".html"));
-    const QString plik = tag == 1 ? domyslny : plikHtml(host, domyslny);
-    if (plik.isEmpty())
-        return false;
-    return SaveHtml(*z, plik);
+    const QString domyslny = PlikWyjsciaZdjecia(z, QStringLiteral(".html"));
+    const QString plik = pytaj ? plikHtml(wybierzPlik, domyslny) : domyslny;
+    return !plik.isEmpty() && SaveHtml(z, plik);
 }
 
-bool BitBtnEksprtZGPDFClick(KVBaza& baza, CommandHost& host)
+bool ZapiszZdjeciePdf(const ZG_Zdjecie& z)
 {
-    const ZG_Zdjecie* z = wybrane(baza, host);
-    return z && ZapiszJakoPdf(*z, PlikWyjsciaZdjecia(*z, QStringLiteral(".pdf")), true);
+    return ZapiszJakoPdf(z, PlikWyjsciaZdjecia(z, QStringLiteral(".pdf")), true);
 }
 
-bool BitBtnPDFA41Click(KVBaza& baza, CommandHost& host, int tag)
+bool ZapiszZdjecieA4(const ZG_Zdjecie& z, int tag)
 {
-    const ZG_Zdjecie* z = wybrane(baza, host);
-    if (!z)
-        return false;
     EksportZdjeciaOpcje o;
     o.otworz = true;
     o.zachowajStopke = true;
@@ -66,20 +57,41 @@ bool BitBtnPDFA41Click(KVBaza& baza, CommandHost& host, int tag)
         o.pdf = false;
         o.uklad = UkladZdjecia::Auto;
         o.lewyMm = o.prawyMm = 15;
-        o.plik = PlikWyjsciaZdjecia(*z, QStringLiteral(".jpeg"));
+        o.plik = PlikWyjsciaZdjecia(z, QStringLiteral(".jpeg"));
     } else {
         o.uklad = tag;
         o.lewyMm = o.prawyMm = 20;
-        o.plik = PlikWyjsciaZdjecia(*z, QStringLiteral(".pdf"));
+        o.plik = PlikWyjsciaZdjecia(z, QStringLiteral(".pdf"));
     }
-    return ExportPdfJpeg(*z, o);
+    return ExportPdfJpeg(z, o);
+}
+
+bool BitBtnHTMLClick(KVBaza& baza, CommandHost& host, int tag)
+{
+    const ZG_Zdjecie* z = wybrane(baza, host);
+    return z && ZapiszStroneZdjecia(*z, tag != 1, [&host](const QString& plik, const QString& filtr) {
+               return host.WybierzPlikZapisu(plik, filtr);
+           });
+}
+
+bool BitBtnEksprtZGPDFClick(KVBaza& baza, CommandHost& host)
+{
+    const ZG_Zdjecie* z = wybrane(baza, host);
+    return z && ZapiszZdjeciePdf(*z);
+}
+
+bool BitBtnPDFA41Click(KVBaza& baza, CommandHost& host, int tag)
+{
+    const ZG_Zdjecie* z = wybrane(baza, host);
+    return z && ZapiszZdjecieA4(*z, tag);
 }
 
 bool Podgld1Click(KVBaza& baza, CommandHost& host)
 {
     if (host.Przegladarka() || baza.ZdjeciaGrupowe.Count() == 0)
         return false;
-    const QString plik = plikHtml(host, Foldery().WorkFolder + QStringLiteral("Zdjecia Grupowe/"));
+    const QString plik = plikHtml([&host](const QString& p, const QString& f) { return host.WybierzPlikZapisu(p, f); },
+                                  Foldery().WorkFolder + QStringLiteral("Zdjecia Grupowe/"));
     if (plik.isEmpty())
         return false;
     return SaveHtmlList(baza, plik);

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
+#include <functional>
 #include <sane/sane.h>
 
 #include "foundation/Globals.h"
@@ -24,6 +25,8 @@
 #include "model/TDaneOsoby.h"
 #include "model/TZdjecie.h"
 #include "shell/ProgramFolders.h"
+
+class QDialog;
 
 namespace orma::test {
 
@@ -53,6 +56,15 @@ inline void useTestScanner()
                                 QStringLiteral("/sane/libsane-test.so.1");
         dlopen(QFile::encodeName(backend).constData(), RTLD_NOW | RTLD_NODELETE);
     }
+}
+
+// A scripted answer that works on the dialog it answers (the window tests).
+template <class Form>
+orma::MessageAnswer working(std::function<void(Form&)> act)
+{
+    orma::MessageAnswer a;
+    a.act = [act](QDialog& d) { act(static_cast<Form&>(d)); };
+    return a;
 }
 
 class MediaFixture : public ::testing::Test

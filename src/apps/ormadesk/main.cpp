@@ -1,3 +1,5 @@
+#include <QFileDialog>
+#include <QImage>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -29,6 +31,11 @@
 #include "foundation/Messages.h"
 #include "foundation/ui/MessageWindows.h"
 #include "commands/ui/MainWindowCommandHost.h"
+#include "commands/GroupPhotoOutputCommands.h"
+#include "media/GroupPhotoCutout.h"
+#include "media/GroupPhotoOutput.h"
+#include "media/ui/TFormZdjecieGrupowe.h"
+#include "media/ui/GroupPhotoWindows.h"
 #include "media/ui/MediaWindows.h"
 #include "model/KVBaza.h"
 #include "online/BackupOnline.h"
@@ -300,6 +307,32 @@ int main(int argc, char* argv[])
         };
         MainWindowCommandHost::multimedia.aktualizujLacza = AktualizujLaczaOkno;
         MainWindowCommandHost::multimedia.importWersjiStacjonarnej = ImportWersjiStacjonarnejOkno;
+        // The group-photo editor, its marker editor and the properties dialog,
+        // for the group-photo tab and the attachments window.
+        InstallGroupPhotoWindows(&mainWindow);
+        MainWindowCommandHost::zdjeciaGrupowe.edytor = [](ZG_Zdjecie& kopia, bool wstawianie) {
+            EdytujZdjecieGrupoweOkno(kopia, wstawianie, -1);
+        };
+        MainWindowCommandHost::zdjeciaGrupowe.wlasciwosci = WlasciwosciZdjeciaGrupowegoOkno;
+        MainWindowCommandHost::zdjeciaGrupowe.numeryZmienione = NumeryZmienioneOkna;
+        MainWindowCommandHost::zdjeciaGrupowe.ustawNumeryZmienione = UstawNumeryZmienioneOkna;
+        // The editor's own outputs and cut-out: the tab's outputs on the photo it edits.
+        TFormZdjecieGrupowe::zapiszHtml = [](QWidget* okno, ZG_Zdjecie& z, const QString& plik) {
+            if (!plik.isEmpty()) {
+                SaveHtml(z, plik);
+                return;
+            }
+            orma::commands::ZapiszStroneZdjecia(z, true, [okno](const QString& proponowany, const QString& filtr) {
+                return QFileDialog::getSaveFileName(okno, QString(), proponowany, filtr);
+            });
+        };
+        TFormZdjecieGrupowe::zapiszPdf = [](QWidget*, ZG_Zdjecie& z) { orma::commands::ZapiszZdjeciePdf(z); };
+        TFormZdjecieGrupowe::zapiszA4 = [](QWidget*, ZG_Zdjecie& z, int tag) { orma::commands::ZapiszZdjecieA4(z, tag); };
+        TFormZdjecieGrupowe::wytnijZdjecie = [](QWidget*, ZG_Zdjecie& z, int idZnacznika) {
+            if (gBaza)
+                UtworzZdjecieOsoby(*gBaza, z, idZnacznika, QImage(z.GetPlik(false)),
+                                   [](int id, bool&) { return EdytujMultimediumZListy(id, -1, {}); });
+        };
         // The online windows, made once: the backup window for the main
         // window's online commands, the print order for the print dialog's
         // "Zamów wydruk".

@@ -135,6 +135,27 @@ public:
     static inline std::function<QStringList()> wybierzPliki;
     static inline std::function<QString(const QString& plik, const QString& filtr)> wybierzPlikZapisu;
 
+    // ---- the group-photo tab (defined in GroupPhotoButtons.cpp) ------------------------
+    QStringList WybierzZdjeciaGrupowe() override;
+    void EdytorZdjeciaGrupowego(ZG_Zdjecie& kopia, bool wstawianie) override;
+    bool WlasciwosciZdjeciaGrupowego(orma::media::PhotoProperties& wartosci) override;
+    bool NumeryZmienione() const override;
+    void UstawNumeryZmienione(bool zmienione) override;
+
+    // The group-photo windows, set by the program; unset, their commands do
+    // nothing and the editor's flag stays off.
+    struct OknaZdjecGrupowych
+    {
+        std::function<void(ZG_Zdjecie& kopia, bool wstawianie)> edytor;
+        std::function<bool(orma::media::PhotoProperties& wartosci)> wlasciwosci;
+        std::function<bool()> numeryZmienione;
+        std::function<void(bool zmienione)> ustawNumeryZmienione;
+    };
+    static inline OknaZdjecGrupowych zdjeciaGrupowe;
+    // The group-photo tab's picture-open dialog (tests answer it); the
+    // desktop's own unless set.
+    static inline std::function<QStringList()> wybierzZdjeciaGrupowe;
+
 private:
     TFormSlownikDrzew& m_okno;
 };

@@ -10,6 +10,7 @@
 #include "commands/ui/GraveCardMonographWiring.h"
 #include "commands/ui/GroupPhotoOutputButtons.h"
 #include "commands/ui/MultimediaWiring.h"
+#include "commands/ui/GroupPhotoButtons.h"
 #include "commands/ui/OnlineWiring.h"
 #include "commands/ui/RecordTabCommands.h"
 #include "commands/ui/PlacesMapAndLaunchers.h"
@@ -177,6 +178,7 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
     // ---- multimedia and group photos --------------------------------------------------
     PodlaczMultimedia(*c);
     PodlaczWyjsciaZdjecGrupowych(*c);
+    PodlaczZdjeciaGrupowe(*c);
 
     // ---- online backup and the portal -------------------------------------------------
     PodlaczOnline(*c);

@@ -147,6 +147,12 @@ private:
 
 } // namespace
 
+void NaKliknieciuObrazka(QWidget* obraz, std::function<void()> polecenie)
+{
+    if (obraz)
+        obraz->installEventFilter(new KlikObrazka(obraz, std::move(polecenie)));
+}
+
 void PodlaczMultimedia(MainWindowCommands& polecenia)
 {
     TFormSlownikDrzew& okno = polecenia.Okno();
@@ -181,8 +187,7 @@ void PodlaczMultimedia(MainWindowCommands& polecenia)
     polecenia.NaEnter(okno.ListaWgIndeksu(ListaRodzaj::Zdjecia), edytuj);
     polecenia.NaDwuklik(okno.ListaWgIndeksu(ListaRodzaj::Zdjecia), pokaz);
     polecenia.NaDwuklik(okno.WidokKafelkow(ListaRodzaj::Zdjecia), pokaz);
-    if (QWidget* obraz = okno.PodgladZdjecia(ListaRodzaj::Zdjecia))
-        obraz->installEventFilter(new KlikObrazka(obraz, pokaz));
+    NaKliknieciuObrazka(okno.PodgladZdjecia(ListaRodzaj::Zdjecia), pokaz);
     if (auto* powiazania = okno.findChild<QTreeView*>(QStringLiteral("ListViewPowiazania"))) {
         QObject::connect(powiazania, &QTreeView::doubleClicked, &polecenia, [&okno, &host, baza] {
             const QStandardItemModel* m = okno.ModelSzczegolow(ListaRodzaj::Zdjecia);

@@ -274,7 +274,7 @@ void TFormSlownikDrzew::KonfigurujPowloke()
     connectAction("Sprawdź, czy jest nowa wersja programu", [this] { Aktualizujprogram1Click(true); });
     connectAction("Informacja o aktualnej wersji programu",
                   [this] { Zmianywprowadzonewposzczeglnychwersjachprogramu1Click(); });
-    connectAction("O programie", [this] {
+    connectAction("O programie", [] {
         if (OProgramie)
             orma::execModal(*OProgramie);
     });
@@ -518,6 +518,10 @@ bool TFormSlownikDrzew::FormShortCut(QKeyEvent* key)
             multimediaViewer(ZapamietaneId(1));
             return true;
         }
+        if (lista == 5 && groupPhotoViewer && ZapamietaneId(5) != -1) {
+            groupPhotoViewer();
+            return true;
+        }
         return false;
     }
     if (k == Qt::Key_Escape && mods == Qt::NoModifier && calendarStop) {
@@ -577,7 +581,7 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
             menu->insertAction(przed, a);
         else
             m->addAction(a);
-        connect(a, &QAction::triggered, this, [this, a, lista] {
+        connect(a, &QAction::triggered, this, [a, lista] {
             if (polecenieListy)
                 polecenieListy(a->objectName(), lista, a->data().isValid() ? a->data().toInt() : -1);
         });

@@ -434,6 +434,11 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         }
         break;
     }
+    case ListaRodzaj::ZdjeciaGrupowe:
+        // The group-photo commands enable them.
+        NowyPrzycisk(p, bar, "BitBtn11", tr("&Dodaj   (Ins)"), false)->setVisible(!WersjaPrzegladarki());
+        NowyPrzycisk(p, bar, "BitBtn10", tr("Pokaż (F8)"), false);
+        break;
     case ListaRodzaj::KartyGrobow:
         NowyPrzycisk(p, bar, "BitBtnKGDodaj", tr("&Dodaj  (Ins)"), !WersjaPrzegladarki());
         NowyPrzycisk(p, bar, "BitBtnKGEdytuj", GetTekst(WersjaPrzegladarki() ? 146 : 303), false);
@@ -631,7 +636,7 @@ void TFormSlownikDrzew::ZaznaczenieZG(ListTab& t)
     UstawPrzycisk("PrzesunWGore", n == 1 && wiersz > 0);
     UstawPrzycisk("PrzesunWDol", n == 1 && wiersz < t.model->rowCount() - 1);
     p.zg->setVisible(n == 1);
-    for (const char* b : {"BitBtnEdytujZG", "Wlasciwosci", "EksportHTML", "PodgladHTML", "PDFA4Pionowy",
+    for (const char* b : {"BitBtnEdytujZG", "BitBtn10", "Wlasciwosci", "EksportHTML", "PodgladHTML", "PDFA4Pionowy",
                           "PDFA4Pionowy12", "PDFA4Poziomy", "PDFA4Auto", "JPEGZdjecie", "PDFOpisZdjecia",
                           "EksportPDF", "ZapiszDoPliku"})
         UstawPrzycisk(b, n == 1);

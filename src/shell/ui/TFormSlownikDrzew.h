@@ -278,6 +278,8 @@ public:
     static inline std::function<bool(QWidget* parent, int id, int row, const std::function<void(int, int)>& notify)>
         graveCardEdit;
     static inline std::function<void(int multimediaId)> multimediaViewer;
+    // F8 on the group-photo tab: the selected photo shown large.
+    static inline std::function<void()> groupPhotoViewer;
     // The picture viewer on a file; false when it cannot show it.
     static inline std::function<bool(const QString& file)> pictureViewer;
     // Web and mail addresses of the panes (the system's browser by default).

@@ -45,13 +45,7 @@ using A = orma::media::MultimediaAttachments;
 
 namespace {
 
-template <class Form>
-MessageAnswer working(std::function<void(Form&)> act)
-{
-    MessageAnswer a;
-    a.act = [act](QDialog& d) { act(static_cast<Form&>(d)); };
-    return a;
-}
+using orma::test::working;
 
 void drop(QWidget* target, const QStringList& files)
 {
