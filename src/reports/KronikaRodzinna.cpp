@@ -620,7 +620,9 @@ bool Kronika::Generuj()
         U.MaxPictureSize = 10;
 
     KVBaza* otwarta = gBaza ? gBaza : &ProgramDatabase();
-    const QString plikDanych = PlikDanych.isEmpty() ? otwarta->PlikDanych : PlikDanych;
+    QString plikDanych = PlikDanych;
+    if (plikDanych.isEmpty())
+        plikDanych = gDataFilePath.isEmpty() ? otwarta->PlikDanych : gDataFilePath;
     auto kopia = std::make_unique<KVBaza>();
     {
         const BazaWUzyciu wUzyciu(*kopia, BazaWUzyciu::Kopia);

@@ -145,7 +145,7 @@ public:
     // Set by "Przerwij" (from the progress callback); tested between parts.
     bool Przerwano = false;
     bool Trwa() const { return m_trwa; }
-    // The data file the copy is read from (the open database's, when empty).
+    // The data file the copy is read from (the open one's, when empty).
     QString PlikDanych;
     // The last run's summary line ("Zakończono. (...)") or its end state.
     QString Temat;
