@@ -1159,6 +1159,13 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
         if (QFileInfo(tlo).isFile() && !PdfLib::AddBackground(nowa, tlo))
             orma::showError(tr("Wystąpił problem z dodawanie tła do stron kroniki!"));
     }
+    // The temporary file is private to its owner; the book gets the old
+    // book's permissions, or those of a new file.
+    const QFileDevice::Permissions prawa =
+        QFileInfo::exists(plikKsiazki)
+            ? QFile::permissions(plikKsiazki)
+            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(nowa, prawa);
     if (!zastap(nowa, plikKsiazki)) {
         blad(tr("zapis kroniki"), plikKsiazki);
         PokazAkcje(tr("Przerwano generowanie kroniki"));

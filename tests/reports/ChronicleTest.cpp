@@ -354,6 +354,9 @@ TEST_F(Chronicle, StopsFailuresAndEmptyRunsKeepThePreviousBook)
     ASSERT_TRUE(k->Generuj());
     const QByteArray before = readAll(book());
     ASSERT_FALSE(before.isEmpty());
+    // The book is readable by others as any new file, not private as the
+    // temporary it was written to.
+    EXPECT_TRUE(QFile::permissions(book()).testFlag(QFileDevice::ReadOther));
 
     bool refused = false;
     KVBaza* during = nullptr;
