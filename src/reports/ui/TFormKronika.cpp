@@ -8,6 +8,7 @@
 #include "foundation/Utilities.h"
 #include "model/KVBaza.h"
 #include "model/TWidok.h"
+#include "reports/ReportCanvas.h"
 #include "reports/ui/TFormDostep.h"
 
 #include <QCheckBox>
@@ -638,6 +639,9 @@ void TFormKronika::Button2Click()
     ButtonPokazFolderZKronikami->setEnabled(false);
     const bool zmienionaNazwa = K.U.NazwaPliku.isEmpty();
     K.Generuj();
+    // The run composed on the chronicle's profile; the canvas takes the
+    // display profile back for the other reports.
+    ReportCanvas::instance().WczytajProfil();
     if (zmienionaNazwa || K.U.NazwaPliku != AdvEditKronikaPlik->text())
         AdvEditKronikaPlik->setText(K.U.NazwaPliku);
     AdvEditMarginLeft->setValue(K.U.MarginesLewy);
