@@ -724,6 +724,269 @@ Shorten the description or enlarge the top and/or bottom page margin.</translati
     </message>
 </context>
 <context>
+    <name>Kronika</name>
+    <message>
+        <source>Błąd podczas generowania pliku PDF: </source>
+        <translation>Error while generating the PDF file: </translation>
+    </message>
+    <message>
+        <source>Nie można skopiować pliku do folderu: </source>
+        <translation>The file cannot be copied to the folder: </translation>
+    </message>
+    <message>
+        <source>Od autora</source>
+        <translation>From the author</translation>
+    </message>
+    <message>
+        <source>Wstęp</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Historia rodziny</source>
+        <translation>Family history</translation>
+    </message>
+    <message>
+        <source>Wstęp do wykazu osób</source>
+        <translation>Introduction to the list of persons</translation>
+    </message>
+    <message>
+        <source>Wykaz osób</source>
+        <translation>List of persons</translation>
+    </message>
+    <message>
+        <source>Wstęp do wykazu związków</source>
+        <translation>Introduction to the list of unions</translation>
+    </message>
+    <message>
+        <source>Wykaz związków</source>
+        <translation>List of unions</translation>
+    </message>
+    <message>
+        <source>Monografie</source>
+        <translation>Monographs</translation>
+    </message>
+    <message>
+        <source>Zdjęcia grupowe</source>
+        <translation>Group photos</translation>
+    </message>
+    <message>
+        <source>Karty grobów</source>
+        <translation>Grave cards</translation>
+    </message>
+    <message>
+        <source>Źródła</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Alfabetyczny indeks osób</source>
+        <translation>Alphabetical index of persons</translation>
+    </message>
+    <message>
+        <source>Załączniki</source>
+        <translation>Attachments</translation>
+    </message>
+    <message>
+        <source>Zakończenie</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>Kronika nie została utworzona: %1.
+Plik: %2
+Poprzednia kronika nie została zmieniona.</source>
+        <translation>The chronicle was not made: %1.
+File: %2
+The previous chronicle was left as it was.</translation>
+    </message>
+    <message>
+        <source>wczytywanie kopii danych ...</source>
+        <translation>loading a copy of the data ...</translation>
+    </message>
+    <message>
+        <source>wczytywanie kopii danych</source>
+        <translation>loading a copy of the data</translation>
+    </message>
+    <message>
+        <source>Przerwano generowanie kroniki</source>
+        <translation>The chronicle was not generated</translation>
+    </message>
+    <message>
+        <source>usuwanie danych zgodnie z filtrem ...</source>
+        <translation>removing data as the filter says ...</translation>
+    </message>
+    <message>
+        <source>usuwanie danych zgodnie z filtrem</source>
+        <translation>removing data as the filter says</translation>
+    </message>
+    <message>
+        <source>zapis części kroniki</source>
+        <translation>writing a part of the chronicle</translation>
+    </message>
+    <message>
+        <source>Nie można wczytać pliku: </source>
+        <translation>The file cannot be read: </translation>
+    </message>
+    <message>
+        <source>generowanie: </source>
+        <translation>generating: </translation>
+    </message>
+    <message>
+        <source>generowanie: Strona tytułowa...</source>
+        <translation>generating: Title page...</translation>
+    </message>
+    <message>
+        <source>generowanie: Spis treści...</source>
+        <translation>generating: Contents...</translation>
+    </message>
+    <message>
+        <source>Spis treści</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>generowanie: Od autora...</source>
+        <translation>generating: From the author...</translation>
+    </message>
+    <message>
+        <source>generowanie: Wstęp...</source>
+        <translation>generating: Introduction...</translation>
+    </message>
+    <message>
+        <source>indeks historii rodziny...</source>
+        <translation>family history index...</translation>
+    </message>
+    <message>
+        <source>generowanie: Historia rodziny...</source>
+        <translation>generating: Family history...</translation>
+    </message>
+    <message>
+        <source>generowanie: Wstęp do listy osób...</source>
+        <translation>generating: Introduction to the list of persons...</translation>
+    </message>
+    <message>
+        <source>Osoby</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>generowanie: Dane osób...  {ID :</source>
+        <translation>generating: Persons...  {ID :</translation>
+    </message>
+    <message>
+        <source>generowanie: Wstęp do listy związków...</source>
+        <translation>generating: Introduction to the list of unions...</translation>
+    </message>
+    <message>
+        <source>Związki</source>
+        <translation>Unions</translation>
+    </message>
+    <message>
+        <source>generowanie: Dane związków... {ID :</source>
+        <translation>generating: Unions... {ID :</translation>
+    </message>
+    <message>
+        <source>Monografie dotyczące zdarzeń z historii rodziny</source>
+        <translation>Monographs of family-history events</translation>
+    </message>
+    <message>
+        <source>Monografie dotyczące osób</source>
+        <translation>Monographs of persons</translation>
+    </message>
+    <message>
+        <source>Monografie dotyczące związków</source>
+        <translation>Monographs of unions</translation>
+    </message>
+    <message>
+        <source>Monografie dotyczące widoków drzew</source>
+        <translation>Monographs of tree views</translation>
+    </message>
+    <message>
+        <source>Monografie dotyczące miejsc</source>
+        <translation>Monographs of places</translation>
+    </message>
+    <message>
+        <source>indeks monografii...</source>
+        <translation>monographs index...</translation>
+    </message>
+    <message>
+        <source>generowanie: Monografia...</source>
+        <translation>generating: Monograph...</translation>
+    </message>
+    <message>
+        <source>indeks zdjęć grupowych...</source>
+        <translation>group photos index...</translation>
+    </message>
+    <message>
+        <source>indeks kart grobów...</source>
+        <translation>grave cards index...</translation>
+    </message>
+    <message>
+        <source>generowanie: Karta grobu...</source>
+        <translation>generating: Grave card...</translation>
+    </message>
+    <message>
+        <source>indeks źródeł...</source>
+        <translation>sources index...</translation>
+    </message>
+    <message>
+        <source>generowanie: Źródła...</source>
+        <translation>generating: Sources...</translation>
+    </message>
+    <message>
+        <source>generowanie: Indeks osób...</source>
+        <translation>generating: Index of persons...</translation>
+    </message>
+    <message>
+        <source>Indeks osób</source>
+        <translation>Index of persons</translation>
+    </message>
+    <message>
+        <source>generowanie: Załączniki...</source>
+        <translation>generating: Attachments...</translation>
+    </message>
+    <message>
+        <source>generowanie: Zakończenie...</source>
+        <translation>generating: Ending...</translation>
+    </message>
+    <message>
+        <source>Zakończono. (</source>
+        <translation>Finished. (</translation>
+    </message>
+    <message>
+        <source>Operacja została przerwana!</source>
+        <translation>The operation was stopped!</translation>
+    </message>
+    <message>
+        <source>Nie wybrano żadnego rozdziału!</source>
+        <translation>No chapter was chosen!</translation>
+    </message>
+    <message>
+        <source>Nie wybrano rozdziałów do kroniki</source>
+        <translation>No chapters were chosen for the chronicle</translation>
+    </message>
+    <message>
+        <source>żadna część kroniki nie została dołączona</source>
+        <translation>no part of the chronicle could be appended</translation>
+    </message>
+    <message>
+        <source>łączenie części kroniki ...</source>
+        <translation>joining the parts of the chronicle ...</translation>
+    </message>
+    <message>
+        <source>zapis kroniki</source>
+        <translation>writing the chronicle</translation>
+    </message>
+    <message>
+        <source>łączenie części kroniki</source>
+        <translation>joining the parts of the chronicle</translation>
+    </message>
+    <message>
+        <source>Dodawanie tła do stron kroniki</source>
+        <translation>Adding the background to the chronicle&apos;s pages</translation>
+    </message>
+    <message>
+        <source>Wystąpił problem z dodawanie tła do stron kroniki!</source>
+        <translation>There was a problem adding the background to the chronicle&apos;s pages!</translation>
+    </message>
+</context>
+<context>
     <name>KronikaIndeks</name>
     <message>
         <source>Załączniki</source>
@@ -4276,6 +4539,293 @@ Yes - replace them, No - download only the missing files.</translation>
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormKronika</name>
+    <message>
+        <source>Kronika rodzinna - Strona tytułowa</source>
+        <translation>Family chronicle - Title page</translation>
+    </message>
+    <message>
+        <source>Kronika rodzinna - Od Autora</source>
+        <translation>Family chronicle - From the author</translation>
+    </message>
+    <message>
+        <source>Kronika rodzinna - Wstęp</source>
+        <translation>Family chronicle - Introduction</translation>
+    </message>
+    <message>
+        <source>Kronika rodzinna - Osoby</source>
+        <translation>Family chronicle - Persons</translation>
+    </message>
+    <message>
+        <source>Kronika rodzinna - Związki</source>
+        <translation>Family chronicle - Unions</translation>
+    </message>
+    <message>
+        <source>Kronika rodzinna - Zakończenie</source>
+        <translation>Family chronicle - Ending</translation>
+    </message>
+    <message>
+        <source>Kronika rodzinna</source>
+        <translation>Family chronicle</translation>
+    </message>
+    <message>
+        <source>Folder na pliki Kroniki rodzinnej</source>
+        <translation>Folder of the family chronicle&apos;s files</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku PDF z kroniką</source>
+        <translation>Name of the chronicle&apos;s PDF file</translation>
+    </message>
+    <message>
+        <source>Nagłówek</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Kronika rodzinna ....</source>
+        <translation>Family chronicle ....</translation>
+    </message>
+    <message>
+        <source>Edytuj ...</source>
+        <translation>Edit ...</translation>
+    </message>
+    <message>
+        <source>Strona tytułowa</source>
+        <translation>Title page</translation>
+    </message>
+    <message>
+        <source>Spis treści</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Od autora</source>
+        <translation>From the author</translation>
+    </message>
+    <message>
+        <source>Wstęp</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Historia rodziny</source>
+        <translation>Family history</translation>
+    </message>
+    <message>
+        <source>Wstęp do wykazu osób</source>
+        <translation>Introduction to the list of persons</translation>
+    </message>
+    <message>
+        <source>Wykaz osób</source>
+        <translation>List of persons</translation>
+    </message>
+    <message>
+        <source>Wstęp do wykazu związków</source>
+        <translation>Introduction to the list of unions</translation>
+    </message>
+    <message>
+        <source>Wykaz związków</source>
+        <translation>List of unions</translation>
+    </message>
+    <message>
+        <source>Monografie</source>
+        <translation>Monographs</translation>
+    </message>
+    <message>
+        <source>Zdarzeń z historii rodziny</source>
+        <translation>Family-history events</translation>
+    </message>
+    <message>
+        <source>Osób</source>
+        <translation>Persons</translation>
+    </message>
+    <message>
+        <source>Związków</source>
+        <translation>Unions</translation>
+    </message>
+    <message>
+        <source>Widoków drzew</source>
+        <translation>Tree views</translation>
+    </message>
+    <message>
+        <source>Miejsc</source>
+        <translation>Places</translation>
+    </message>
+    <message>
+        <source>Zdjęcia grupowe</source>
+        <translation>Group photos</translation>
+    </message>
+    <message>
+        <source>Format pionowy 1/2 A4</source>
+        <translation>Portrait 1/2 A4</translation>
+    </message>
+    <message>
+        <source>Karty grobów</source>
+        <translation>Grave cards</translation>
+    </message>
+    <message>
+        <source>Źródła</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <source>Indeks osób [tylko gdy generowany jest wykaz osób]</source>
+        <translation>Index of persons [only with the list of persons]</translation>
+    </message>
+    <message>
+        <source>Załączniki (pliki PDF z karty Lista załączników)</source>
+        <translation>Attachments (PDF files of the tab List of attachments)</translation>
+    </message>
+    <message>
+        <source>Zakończenie</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>Zakres danych [Rozdziały]</source>
+        <translation>Data scope [Chapters]</translation>
+    </message>
+    <message>
+        <source>Dodaj plik PDF</source>
+        <translation>Add PDF file</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Przesuń w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przesuń w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Plik PDF</source>
+        <translation>PDF file</translation>
+    </message>
+    <message>
+        <source>Lista załączników (pliki PDF)</source>
+        <translation>List of attachments (PDF files)</translation>
+    </message>
+    <message>
+        <source>Margines lewy</source>
+        <translation>Left margin</translation>
+    </message>
+    <message>
+        <source>zakres od 5 mm do 50 mm</source>
+        <translation>range 5 mm to 50 mm</translation>
+    </message>
+    <message>
+        <source>Margines prawy</source>
+        <translation>Right margin</translation>
+    </message>
+    <message>
+        <source>Wczytaj do kroniki tylko zdjęcia o rozmiarze mniejszym niż</source>
+        <translation>Take into the chronicle only pictures smaller than</translation>
+    </message>
+    <message>
+        <source>Numeracja rzymska</source>
+        <translation>Roman numbering</translation>
+    </message>
+    <message>
+        <source>Sortuj osoby według pola Identyfikator</source>
+        <translation>Sort persons by the field Identifier</translation>
+    </message>
+    <message>
+        <source>Sortuj związki według pola Identyfikator</source>
+        <translation>Sort unions by the field Identifier</translation>
+    </message>
+    <message>
+        <source>Dodaj do nagłówka kroniki tytuł rozdziału</source>
+        <translation>Add the chapter&apos;s title to the chronicle&apos;s header</translation>
+    </message>
+    <message>
+        <source>Ustaw nagłówek na środku strony</source>
+        <translation>Centre the header on the page</translation>
+    </message>
+    <message>
+        <source>Ustaw stopkę [numer strony] na środku strony</source>
+        <translation>Centre the footer [page number] on the page</translation>
+    </message>
+    <message>
+        <source>Dodaj do numeru strony aktualną datę</source>
+        <translation>Add today&apos;s date to the page number</translation>
+    </message>
+    <message>
+        <source>Pokaż datę w stopce na stronie tytułowej</source>
+        <translation>Show the date in the title page&apos;s footer</translation>
+    </message>
+    <message>
+        <source>Dodaj tło to stron kroniki</source>
+        <translation>Add a background to the chronicle&apos;s pages</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Akcja: </source>
+        <translation>Action: </translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Dostosuj zakres i sposób prezentacji danych o osobach i związkach ...</source>
+        <translation>Adjust the scope and presentation of the data of persons and unions ...</translation>
+    </message>
+    <message>
+        <source>Ogranicz dane</source>
+        <translation>Restrict the data</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>do wybranych rodzin</source>
+        <translation>to the chosen families</translation>
+    </message>
+    <message>
+        <source>do wybrango widoku</source>
+        <translation>to the chosen view</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Pokaż kronikę po wygenerowaniu</source>
+        <translation>Show the chronicle when it is generated</translation>
+    </message>
+    <message>
+        <source>Pokaż folder z kronikami</source>
+        <translation>Show the chronicles&apos; folder</translation>
+    </message>
+    <message>
+        <source>Generuj</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pliki PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>W programie nie zdefiniowano żadngo widoku!</source>
+        <translation>No view is defined in the program!</translation>
     </message>
 </context>
 <context>

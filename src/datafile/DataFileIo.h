@@ -44,6 +44,7 @@ constexpr int ElementAtrybut = 2906;  // %s the element, %s the attribute
 constexpr int NieLiczba = 2907;       // %s: the value
 constexpr int BrakWpisu = 2908;       // %s the count's name, %s the count
 constexpr int PierwszaWersja = 96000; // a first-version file: opened, nothing in it read
+constexpr int ZapisPodczasKopii = 97400; // a save while a private copy is in use
 } // namespace texts
 
 // A value the reader must convert and cannot: it ends the load. Thrown only

@@ -12,6 +12,7 @@
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
+#include "model/DatabaseInUse.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
@@ -563,6 +564,14 @@ bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przel
     LastError.clear();
     if (blad)
         blad->clear();
+    if (BazaWUzyciu::KopiaWUzyciu()) {
+        // A private copy is the database in use: whatever is saved now could
+        // be the copy, or edits made through it.
+        LastError = GetTekst(datafile::texts::ZapisPodczasKopii);
+        if (blad)
+            *blad = LastError;
+        return false;
+    }
 
     datafile::WriteContext ctx(baza, eksport, przelinkowanie, idKartGrobow);
     try {

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QSaveFile>
@@ -322,6 +323,101 @@ bool SetDocumentInfo(const QString& path, const QMap<QString, QString>& info)
                 dict.replaceKey(key, QPDFObjectHandle::newUnicodeString(it.value().toStdString()));
         }
         return writePdf(*pdf, path);
+    });
+}
+
+bool SetPageLabels(const QString& path, const QStringList& labels, const QString& output)
+{
+    return guarded([&] {
+        auto pdf = openPdf(path);
+        const int count = static_cast<int>(QPDFPageDocumentHelper(*pdf).getAllPages().size());
+        if (count == 0)
+            return false;
+        // One range per page with only a prefix: the label is the text itself,
+        // however the printed labels run (IV.3 beside IV.4.1).
+        QPDFObjectHandle nums = QPDFObjectHandle::newArray();
+        for (int i = 0; i < count && i <= labels.size(); ++i) {
+            QPDFObjectHandle label = QPDFObjectHandle::newDictionary();
+            if (i < labels.size() && !labels[i].isEmpty())
+                label.replaceKey("/P", QPDFObjectHandle::newUnicodeString(labels[i].toStdString()));
+            nums.appendItem(QPDFObjectHandle::newInteger(i));
+            nums.appendItem(label);
+        }
+        QPDFObjectHandle tree = QPDFObjectHandle::newDictionary();
+        tree.replaceKey("/Nums", nums);
+        pdf->getRoot().replaceKey("/PageLabels", pdf->makeIndirectObject(tree));
+        return writePdf(*pdf, output.isEmpty() ? path : output);
+    });
+}
+
+bool AddBackground(const QString& path, const QString& picture, const QString& output)
+{
+    // Encoded again as an RGB JPEG whatever it was: the PDF then needs to
+    // know nothing of the file's own colour model.
+    const QImage image = QImageReader(picture).read();
+    if (image.isNull())
+        return false;
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.convertToFormat(QImage::Format_RGB888).save(&buffer, "JPEG", 90))
+            return false;
+    }
+    return guarded([&] {
+        auto pdf = openPdf(path);
+        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*pdf).getAllPages();
+        if (pages.empty())
+            return false;
+        QPDFObjectHandle img = QPDFObjectHandle::newStream(pdf.get());
+        img.replaceStreamData(jpeg.toStdString(), QPDFObjectHandle::newName("/DCTDecode"),
+                              QPDFObjectHandle::newNull());
+        QPDFObjectHandle imgDict = img.getDict();
+        imgDict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+        imgDict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
+        imgDict.replaceKey("/Width", QPDFObjectHandle::newInteger(image.width()));
+        imgDict.replaceKey("/Height", QPDFObjectHandle::newInteger(image.height()));
+        imgDict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceRGB"));
+        imgDict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+        // The form draws the picture over its unit square; each page scales
+        // the form to its own box.
+        QPDFObjectHandle form = QPDFObjectHandle::newStream(pdf.get(), "q 1 0 0 1 0 0 cm /Im0 Do Q\n");
+        QPDFObjectHandle formDict = form.getDict();
+        formDict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+        formDict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+        formDict.replaceKey("/BBox", QPDFObjectHandle::parse("[0 0 1 1]"));
+        QPDFObjectHandle formXObjects = QPDFObjectHandle::newDictionary();
+        formXObjects.replaceKey("/Im0", img);
+        QPDFObjectHandle formResources = QPDFObjectHandle::newDictionary();
+        formResources.replaceKey("/XObject", formXObjects);
+        formDict.replaceKey("/Resources", formResources);
+        for (QPDFPageObjectHelper& page : pages) {
+            QPDFObjectHandle resources = page.getAttribute("/Resources", true);
+            if (!resources.isDictionary()) {
+                resources = QPDFObjectHandle::newDictionary();
+                page.getObjectHandle().replaceKey("/Resources", resources);
+            }
+            QPDFObjectHandle xobjects = resources.getKey("/XObject");
+            if (!xobjects.isDictionary()) {
+                xobjects = QPDFObjectHandle::newDictionary();
+                resources.replaceKey("/XObject", xobjects);
+            } else if (xobjects.isIndirect()) {
+                // Another page may share it: this page's name goes into its own copy.
+                xobjects = xobjects.shallowCopy();
+                resources.replaceKey("/XObject", xobjects);
+            }
+            int suffix = 1;
+            const std::string name = resources.getUniqueResourceName("/Bg", suffix);
+            xobjects.replaceKey(name, form);
+            const auto box = boxOf(page);
+            const std::string content = "q " + QByteArray::number(box.urx - box.llx, 'f', 4).toStdString() + " 0 0 "
+                                        + QByteArray::number(box.ury - box.lly, 'f', 4).toStdString() + " "
+                                        + QByteArray::number(box.llx, 'f', 4).toStdString() + " "
+                                        + QByteArray::number(box.lly, 'f', 4).toStdString() + " cm " + name
+                                        + " Do Q\n";
+            page.addPageContents(QPDFObjectHandle::newStream(pdf.get(), content), true);
+        }
+        return writePdf(*pdf, output.isEmpty() ? path : output);
     });
 }
 

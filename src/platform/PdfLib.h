@@ -11,7 +11,8 @@
 
 // Operations on finished PDF files that painting cannot do: the page unit
 // above the largest page a PDF may have, one document's page drawn on
-// another's, joining and trimming documents, the document information,
+// another's, joining and trimming documents, the document information, the
+// labels a viewer shows for the pages, a picture under every page,
 // AES-256 protection, and pictures of pages. Pages are counted from 1;
 // rectangles are in points from the page's top-left corner, y downwards.
 //
@@ -50,6 +51,16 @@ bool DeletePages(const QString& path, const QList<int>& pages);
 // Sets the document information entries ("Title", "Author", "Subject",
 // "Keywords", "Creator", "Producer"); an empty value removes the entry.
 bool SetDocumentInfo(const QString& path, const QMap<QString, QString>& info);
+// Gives page i (from 0) the label labels[i] that a viewer shows in place of
+// its number; an empty text labels the page with nothing, and pages past the
+// list get no label of their own. The result goes to `output` (none: `path`).
+bool SetPageLabels(const QString& path, const QStringList& labels, const QString& output = QString());
+// Puts the picture (any format the image readers know)
+// under the content of every page, stretched over the whole media box. The
+// picture is one form XObject that every page draws first. False when the
+// picture cannot be read or the file written; the result goes to `output`
+// (none: `path`).
+bool AddBackground(const QString& path, const QString& picture, const QString& output = QString());
 // AES-256 protection: opening asks for the user password (none when empty),
 // and only printing is allowed without the owner password.
 bool EncryptPrintOnly(const QString& path, const QString& userPassword, const QString& ownerPassword);

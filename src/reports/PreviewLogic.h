@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QIODevice;
+
 #include "reports/ReportDocument.h"
 #include "reports/ReportLayout.h"
 
@@ -47,6 +49,33 @@ struct ChapterOptions {
     bool headerCentred = false;
     bool labelCentred = false;
 };
+// Several chapter files rendered one after another into one A4 portrait PDF,
+// each on new pages with its own header and labels, so the fonts go into
+// the file once. The pages are written to the device as they are drawn;
+// only the part being rendered is held.
+class ChapterPdf
+{
+public:
+    explicit ChapterPdf(QIODevice& device);
+    ~ChapterPdf();
+    ChapterPdf(const ChapterPdf&) = delete;
+    ChapterPdf& operator=(const ChapterPdf&) = delete;
+
+    // Renders the file's pages; the number of pages it took (0 for a file
+    // without pages), or -1 with the reason when the file cannot be read.
+    int AddPart(const QString& rvfPath, const ChapterOptions& options, QString* error);
+    // Ends the file; false when the device failed. Nothing is written when
+    // no part had pages.
+    bool Finish(QString* error);
+    int PageCount() const { return m_pages; }
+
+private:
+    struct Writer;
+    QIODevice& m_device;
+    std::unique_ptr<Writer> m_writer;
+    int m_pages = 0;
+};
+
 // Renders a rich-text file as an A4 portrait PDF chapter. A file with no
 // pages writes nothing. False (with the reason) when the file cannot be
 // read or the PDF cannot be written.

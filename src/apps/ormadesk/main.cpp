@@ -5,9 +5,11 @@
 #include <QTranslator>
 
 #include <exception>
+#include <memory>
 
 #include "chart/KVDrzewo.h"
 #include "commands/ui/MainWindowCommands.h"
+#include "commands/ui/PlacesMapAndLaunchers.h"
 #include "commands/ui/OnlineWiring.h"
 #include "dashboard/ui/DashboardWindows.h"
 #include "dashboard/ui/TabPulpit.h"
@@ -57,6 +59,7 @@
 #include "reports/ui/SummaryReportWindows.h"
 #include "reports/ui/TFormDostep.h"
 #include "reports/ui/TFormRaportSzczegoly.h"
+#include "reports/ui/TFormKronika.h"
 #include "shell/PreviewPages.h"
 #include "shell/ProgramFolders.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
@@ -344,6 +347,20 @@ int main(int argc, char* argv[])
         };
         TFormWydrukZakres::zamowienieWydruku = [](const QString& plik, int dlugoscCm) {
             TFormZlecenieWydruku::Pokaz(plik, dlugoscCm);
+        };
+        // The family chronicle window of "Kronika rodzinna ...", and its
+        // data-scope button on the chronicle's profile 21.
+        KronikaRodzinna::pokaz = [](QWidget* parent) { TFormKronika::Pokaz(parent); };
+        TFormKronika::dostosujZakres = [](QWidget* parent) {
+            TFormRaportSzczegoly* form = TFormRaportSzczegoly::instance();
+            std::unique_ptr<TFormRaportSzczegoly> own;
+            if (!form) {
+                own = std::make_unique<TFormRaportSzczegoly>(parent);
+                form = own.get();
+            }
+            form->UstawProfil(21, -1);
+            form->exec();
+            ReportCanvas::instance().WczytajProfil();
         };
         // The tabs' commands, once every window they open exists.
         MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow);

@@ -1,0 +1,1179 @@
+#include "reports/KronikaRodzinna.h"
+
+#include "chart/WidokOperacje.h"
+#include "datafile/FiltrDanych.h"
+#include "datafile/MonografieRegistry.h"
+#include "datafile/PruneByFiltrDanych.h"
+#include "datafile/TDM.h"
+#include "foundation/Clock.h"
+#include "foundation/DateNames.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/Globals.h"
+#include "foundation/Messages.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/DatabaseInUse.h"
+#include "model/KVBaza.h"
+#include "model/KV_OpisOsoby.h"
+#include "model/PersonTexts.h"
+#include "platform/AtomicBatchWriter.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "platform/PdfLib.h"
+#include "platform/RichTextFile.h"
+#include "reports/HtmlWriter.h"
+#include "reports/PreviewLogic.h"
+#include "reports/ReportCanvas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace {
+
+QString slash(const QString& folder)
+{
+    QString f = QDir::fromNativeSeparators(folder.trimmed());
+    while (f.size() > 1 && f.endsWith(QLatin1Char('/')))
+        f.chop(1);
+    return f.isEmpty() ? f : f + QLatin1Char('/');
+}
+
+// The same path in any letter case (the folder box is typed by hand).
+bool samePath(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
+}
+
+// The fields the copy's lists are sorted by.
+constexpr int PoleId = 101;
+constexpr int PoleNazwisko = 2;
+constexpr int PoleImie = 4;
+constexpr int PoleDataUr = 7;
+constexpr int PoleMaz = 1;
+constexpr int PoleZona = 2;
+
+// The replacement of a rename: atomic over an existing target.
+bool zastap(const QString& z, const QString& na)
+{
+    return std::rename(QFile::encodeName(z).constData(), QFile::encodeName(na).constData()) == 0;
+}
+
+} // namespace
+
+// One run's files: the staging folder inside "tempfiles", the chapter files
+// written through one batch, and the book's pages as they were appended.
+struct Kronika::Bieg {
+    explicit Bieg(const QString& roboczy)
+        : katalog(roboczy + QStringLiteral("kronika-XXXXXX"))
+    {
+    }
+    QTemporaryDir katalog; // removed with the run, whatever its end
+    AtomicBatchWriter pliki;
+    struct Plik {
+        QString sciezka;
+        QStringList etykiety; // one per page; "" a page without a label
+        bool zalacznik = false;
+    };
+    std::vector<Plik> ksiazka;
+    int numerPliku = 0;
+    bool cos = false;     // a chapter ran
+    bool bledy = false;   // the batch failed: the run ends
+    QString folder() const { return slash(katalog.path()); }
+};
+
+// The parts of one chapter file as the chapter writer renders them.
+class Kronika::Rozdzial
+{
+public:
+    Rozdzial(Kronika& k, PreviewLogic::ChapterPdf& pdf, const QString& plik)
+        : m_k(k)
+        , m_pdf(pdf)
+        , m_plik(plik)
+    {
+    }
+    // ZapiszRozdzialPdf: the part from the rich-text file, numbered k, with
+    // the footer (its labels) and the header of the title.
+    void czesc(const QString& akcja, const QString& rvf, int k, bool zeStopka, const QString& etykieta,
+               const QString& tytul)
+    {
+        m_k.PokazAkcje(akcja);
+        PreviewLogic::ChapterOptions o;
+        o.chapter = k;
+        o.withFooter = zeStopka;
+        o.footerPrefix = m_k.stopka(etykieta);
+        o.labelCentred = m_k.U.StopkaSrodek;
+        o.headerText = m_k.naglowek(tytul);
+        o.headerCentred = m_k.U.NaglowekSrodek;
+        o.leftMarginMm = m_k.U.MarginesLewy;
+        o.rightMarginMm = m_k.U.MarginesPrawy;
+        // The report footer of a print preview never reaches the book.
+        o.footerText.clear();
+        if (k == 0 && m_tytulowa) {
+            o.headerText.clear();
+            if (m_k.U.PokazDateNaStronieTytulowej) {
+                const QDate d = Clock::Today();
+                o.footerPrefix = QString::number(d.day()) + QLatin1Char(' ') + MonthName(d.month()) +
+                                 QLatin1Char(' ') + QString::number(d.year()) + QStringLiteral(" r.");
+                o.withFooter = true;
+                o.labelCentred = true;
+            } else {
+                o.footerPrefix.clear();
+                o.withFooter = false;
+            }
+        }
+        QString error;
+        const int strony = m_pdf.AddPart(rvf, o, &error);
+        if (strony < 0) {
+            orma::showError(Kronika::tr("Błąd podczas generowania pliku PDF: ") + QDir::toNativeSeparators(m_plik) +
+                            (error.isEmpty() ? QString() : QStringLiteral("\n") + error));
+            return;
+        }
+        const QString bezDaty = k == 0 ? QString() : etykieta;
+        for (int j = 1; j <= strony; ++j)
+            etykiety.append(PreviewLogic::ChapterLabel(bezDaty, k, strony, j));
+    }
+    bool m_tytulowa = false;
+    QStringList etykiety;
+
+private:
+    Kronika& m_k;
+    PreviewLogic::ChapterPdf& m_pdf;
+    QString m_plik;
+};
+
+Kronika::Kronika() = default;
+Kronika::~Kronika() = default;
+
+// ---- labels ---------------------------------------------------------------------------
+
+QString Kronika::LiczbaRzymska(int liczba, bool kropka, bool rzymska)
+{
+    QString s;
+    if (rzymska && liczba > 0) {
+        static const struct {
+            int wartosc;
+            const char* cyfry;
+        } tabela[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+                      {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+        int n = liczba;
+        for (const auto& t : tabela) {
+            while (n >= t.wartosc) {
+                s += QLatin1String(t.cyfry);
+                n -= t.wartosc;
+            }
+        }
+    } else {
+        s = QString::number(liczba);
+    }
+    if (kropka)
+        s += QLatin1Char('.');
+    return s;
+}
+
+QString Kronika::naglowek(const QString& tytul) const
+{
+    if (U.DodajTytulRozdzialu && !tytul.isEmpty())
+        return JoinTextTrim(U.Naglowek.trimmed(), QStringLiteral(" | "), tytul).trimmed();
+    return U.Naglowek.trimmed();
+}
+
+QString Kronika::stopka(const QString& etykieta) const
+{
+    if (U.StopkaAddData)
+        return Clock::Today().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" r. | Strona ") + etykieta;
+    return etykieta;
+}
+
+// ---- the folder -----------------------------------------------------------------------
+
+const QStringList& Kronika::PlikiOpisow()
+{
+    static const QStringList pliki{QStringLiteral("strona_tytulowa.rvf"), QStringLiteral("od_autora.rvf"),
+                                   QStringLiteral("wstep.rvf"),           QStringLiteral("osoby_wstep.rvf"),
+                                   QStringLiteral("zwiazki_wstep.rvf"),   QStringLiteral("zakonczenie.rvf")};
+    return pliki;
+}
+
+namespace {
+QString folderProgramu()
+{
+    return IncludeTrailingSlash(Kronika::FolderProgramu.isEmpty() ? ProgramFolder()
+                                                                          : Kronika::FolderProgramu);
+}
+} // namespace
+
+QString Kronika::FolderSzablonow()
+{
+    return folderProgramu() + QStringLiteral("kronika_rodzinna/");
+}
+
+QString Kronika::PlikTla()
+{
+    return folderProgramu() + QStringLiteral("backgrounds/tlo_ksiega.jpg");
+}
+
+QString Kronika::DomyslnyFolder()
+{
+    const QString zapisany = UstawieniaGlobalne::KronikaPath;
+    if (!gWersjaMobilna && !zapisany.trimmed().isEmpty() && QFileInfo(zapisany).isDir())
+        return QDir::fromNativeSeparators(zapisany);
+    return IncludeTrailingSlash(DocumentsFolder()) + QStringLiteral("Kronika Rodzinna");
+}
+
+bool Kronika::UstawKatalogKroniki(const QString& folder)
+{
+    const QString nowy = slash(folder);
+    if (nowy.isEmpty())
+        return false;
+    if (!m_folderKroniki.isEmpty())
+        UstawieniaKroniki(false);
+    m_folderKroniki = nowy;
+    m_folderZrodlowy = nowy + QStringLiteral("pliki źródłowe/");
+    m_folderRoboczy = m_folderZrodlowy + QStringLiteral("tempfiles/");
+    QDir().mkpath(FolderPdf());
+    QDir().mkpath(FolderOpisow());
+    QDir().mkpath(m_folderRoboczy);
+    PrzygotujOpisy();
+    UstawieniaKroniki(true);
+    UsunPlikiRobocze();
+    return true;
+}
+
+void Kronika::PrzygotujOpisy()
+{
+    for (const QString& plik : PlikiOpisow()) {
+        const QString cel = FolderOpisow() + plik;
+        if (QFileInfo::exists(cel))
+            continue;
+        const QString stary = m_folderKroniki + plik;
+        if (QFileInfo(stary).isFile() && QFile::rename(stary, cel))
+            continue;
+        QFile::copy(FolderSzablonow() + plik, cel);
+    }
+}
+
+QString Kronika::OpisKroniki(const QString& plik)
+{
+    const QString cel = FolderOpisow() + plik;
+    if (!QFileInfo::exists(cel))
+        QFile::copy(FolderSzablonow() + plik, cel);
+    return cel;
+}
+
+void Kronika::UsunPlikiRobocze()
+{
+    // Only inside the work folder, and a link is removed as a link: what it
+    // points to stays.
+    if (m_folderRoboczy.isEmpty())
+        return;
+    QDirIterator it(m_folderRoboczy, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    QStringList foldery;
+    while (it.hasNext()) {
+        const QString sciezka = it.next();
+        const QFileInfo fi = it.fileInfo();
+        if (fi.isSymLink()) {
+            const QString nazwa = fi.fileName().toLower();
+            if (nazwa.endsWith(QLatin1String(".pdf")) || nazwa.endsWith(QLatin1String(".rvf")))
+                QFile::remove(sciezka);
+            continue;
+        }
+        if (fi.isDir()) {
+            if (fi.fileName().startsWith(QLatin1String("kronika-")))
+                foldery.append(sciezka);
+            continue;
+        }
+        const QString nazwa = fi.fileName().toLower();
+        if ((nazwa.endsWith(QLatin1String(".pdf")) || nazwa.endsWith(QLatin1String(".rvf")) ||
+             nazwa.endsWith(QLatin1String(".part"))) &&
+            !QFile::remove(sciezka))
+            return;
+    }
+    // The staging folders of runs that ended without cleaning up (a crash).
+    for (auto f = foldery.crbegin(); f != foldery.crend(); ++f)
+        QDir().rmdir(*f);
+}
+
+void Kronika::UstawieniaKroniki(bool czytaj)
+{
+    if (m_folderKroniki.isEmpty())
+        return;
+    IniFile ini(m_folderKroniki + QStringLiteral("config.ini"));
+    struct Pole {
+        const char* sekcja;
+        const char* klucz;
+        bool Ustawienia::*flaga;
+    };
+    static const Pole zakres[] = {
+        {"Zakres", "CheckBoxST", &Ustawienia::ST},
+        {"Zakres", "CheckBoxOD", &Ustawienia::OD},
+        {"Zakres", "CheckBoxWS", &Ustawienia::WS},
+        {"Zakres", "CheckBoxOS", &Ustawienia::OS},
+        {"Zakres", "CheckBoxIO", &Ustawienia::IO},
+        {"Zakres", "CheckBoxZW", &Ustawienia::ZW},
+        {"Zakres", "CheckBoxIZ", &Ustawienia::IZ},
+        {"Zakres", "CheckBoxDR", &Ustawienia::DR},
+        {"Zakres", "CheckBoxGenIO", &Ustawienia::GenIO},
+        {"Zakres", "CheckBoxZrodla", &Ustawienia::Zrodla},
+        {"Zakres", "CheckBoxKartyGrobow", &Ustawienia::KartyGrobow},
+        {"Zakres", "CheckBoxHistoriaRodziny", &Ustawienia::HistoriaRodziny},
+        {"Zakres", "CheckBoxMonografie", &Ustawienia::Monografie},
+        {"Zakres", "CheckBoxMonografieOsob", &Ustawienia::MonografieOsob},
+        {"Zakres", "CheckBoxMonografieZwiazkow", &Ustawienia::MonografieZwiazkow},
+        {"Zakres", "CheckBoxMonografieZdarzen", &Ustawienia::MonografieZdarzen},
+        {"Zakres", "CheckBoxMonografieWidokow", &Ustawienia::MonografieWidokow},
+        {"Zakres", "CheckBoxMonografieMiejsc", &Ustawienia::MonografieMiejsc},
+        {"Zakres", "CheckBoxZdjeciaGrupwe", &Ustawienia::ZdjeciaGrupowe},
+        {"Zakres", "CheckBoxZdjeciaGrupweA412", &Ustawienia::ZdjeciaGrupoweA412},
+        {"Zakres", "CheckBoxZA", &Ustawienia::ZA},
+        {"Zakres", "CheckBoxSpisTresci", &Ustawienia::SpisTresci},
+        {"Ustawienia", "NumeracjaRzymska", &Ustawienia::Numeracja},
+        {"Ustawienia", "OsobySortyByID", &Ustawienia::OsobySortyByID},
+        {"Ustawienia", "ZwiazkiSortyByID", &Ustawienia::ZwiazkiSortyByID},
+        {"Ustawienia", "DodajNazweRozdzialuDoNaglowka", &Ustawienia::DodajTytulRozdzialu},
+        {"Ustawienia", "NoglowekSrodek", &Ustawienia::NaglowekSrodek},
+        {"Ustawienia", "StopkaSrodek", &Ustawienia::StopkaSrodek},
+        {"Ustawienia", "StopkaSrodekAddData", &Ustawienia::StopkaAddData},
+        {"Ustawienia", "StronaGlownaAddData", &Ustawienia::PokazDateNaStronieTytulowej},
+        {"Ustawienia", "AddTloDoKroniki", &Ustawienia::AddTloDoKroniki},
+    };
+    const Ustawienia domyslne;
+    const QString pliki = QStringLiteral("Pliki");
+    if (czytaj) {
+        U.Pliki.clear();
+        const int liczba = std::max(0, ini.ReadInteger(pliki, QStringLiteral("Liczba"), 0));
+        for (int i = 0; i < liczba; ++i) {
+            Zalacznik z;
+            z.nazwa = ini.ReadString(pliki, QStringLiteral("Nazwa_%1").arg(i), QString());
+            z.plik = ini.ReadString(pliki, QStringLiteral("File_%1").arg(i), QString());
+            if (z.nazwa.isEmpty() && z.plik.isEmpty() && !ini.ValueExists(pliki, QStringLiteral("File_%1").arg(i)))
+                break; // a count above what the section holds
+            U.Pliki.append(z);
+        }
+        U.Naglowek = ini.ReadString(QStringLiteral("Kronika"), QStringLiteral("Tytuł"), domyslne.Naglowek);
+        for (const Pole& p : zakres)
+            U.*p.flaga = ini.ReadBool(QLatin1String(p.sekcja), QLatin1String(p.klucz), domyslne.*p.flaga);
+        U.MarginesPrawy = ini.ReadInteger(QStringLiteral("Ustawienia"), QStringLiteral("MarginesPrawy"), 20);
+        U.MarginesLewy = ini.ReadInteger(QStringLiteral("Ustawienia"), QStringLiteral("MarginesLewy"), 20);
+        U.MaxPictureSize = ini.ReadInteger(QStringLiteral("Ustawienia"), QStringLiteral("MaxPictureSize"), 10);
+        return;
+    }
+    if (ini.SectionExists(pliki))
+        ini.EraseSection(pliki);
+    ini.WriteInteger(pliki, QStringLiteral("Liczba"), static_cast<int>(U.Pliki.size()));
+    for (qsizetype i = 0; i < U.Pliki.size(); ++i) {
+        ini.WriteString(pliki, QStringLiteral("Nazwa_%1").arg(i), U.Pliki[i].nazwa);
+        ini.WriteString(pliki, QStringLiteral("File_%1").arg(i), U.Pliki[i].plik);
+    }
+    ini.WriteString(QStringLiteral("Kronika"), QStringLiteral("Tytuł"), U.Naglowek);
+    for (const Pole& p : zakres)
+        ini.WriteBool(QLatin1String(p.sekcja), QLatin1String(p.klucz), U.*p.flaga);
+    ini.WriteInteger(QStringLiteral("Ustawienia"), QStringLiteral("MarginesPrawy"), U.MarginesPrawy);
+    ini.WriteInteger(QStringLiteral("Ustawienia"), QStringLiteral("MarginesLewy"), U.MarginesLewy);
+    ini.WriteInteger(QStringLiteral("Ustawienia"), QStringLiteral("MaxPictureSize"), U.MaxPictureSize);
+    ini.UpdateFile();
+}
+
+// ---- attachments ----------------------------------------------------------------------
+
+QString Kronika::PlikZalacznika(const QString& zapisany) const
+{
+    if (!zapisany.startsWith(QLatin1String("[#]")))
+        return zapisany;
+    const QString nazwa = zapisany.mid(3).trimmed();
+    // A name from config.ini that would leave the folder stands for nothing.
+    if (nazwa.isEmpty() || nazwa.contains(QLatin1Char('/')) || nazwa.contains(QLatin1Char('\\')) ||
+        nazwa == QLatin1String(".") || nazwa == QLatin1String(".."))
+        return QString();
+    return FolderPdf() + nazwa;
+}
+
+bool Kronika::DodajZalacznik(const QString& plik)
+{
+    const QFileInfo zrodlo(plik);
+    QString nazwa = zrodlo.fileName();
+    QString cel = FolderPdf() + nazwa;
+    // A copy of that name holding another file keeps its file: the new one
+    // takes the first free name "name (n).ext".
+    bool ten = false;
+    for (int n = 2; QFileInfo::exists(cel); ++n) {
+        QFile a(cel), b(plik);
+        if (samePath(QFileInfo(cel).canonicalFilePath(), zrodlo.canonicalFilePath())) {
+            ten = true;
+            break;
+        }
+        if (a.size() == b.size() && a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) &&
+            a.readAll() == b.readAll()) {
+            ten = true;
+            break;
+        }
+        nazwa = zrodlo.completeBaseName() + QStringLiteral(" (%1)").arg(n) +
+                (zrodlo.suffix().isEmpty() ? QString() : QLatin1Char('.') + zrodlo.suffix());
+        cel = FolderPdf() + nazwa;
+    }
+    if (!ten && !QFile::copy(plik, cel)) {
+        orma::showError(tr("Nie można skopiować pliku do folderu: ") + QDir::toNativeSeparators(FolderPdf()));
+        return false;
+    }
+    U.Pliki.append({QFileInfo(nazwa).completeBaseName(), QStringLiteral("[#] ") + nazwa});
+    return true;
+}
+
+void Kronika::UsunZalacznik(int indeks)
+{
+    if (indeks < 0 || indeks >= U.Pliki.size())
+        return;
+    const Zalacznik z = U.Pliki.takeAt(indeks);
+    if (!z.plik.startsWith(QLatin1String("[#]")))
+        return;
+    const QString plik = PlikZalacznika(z.plik);
+    if (plik.isEmpty())
+        return;
+    for (const Zalacznik& inny : std::as_const(U.Pliki)) {
+        if (PlikZalacznika(inny.plik) == plik)
+            return;
+    }
+    QFile::remove(plik);
+}
+
+// ---- what the run will make -----------------------------------------------------------
+
+int Kronika::LiczbaZdarzenHistorii() const
+{
+    int n = 0;
+    if (!gBaza)
+        return 0;
+    for (const int id : gBaza->Historia) {
+        const TZdarzenie* z = gBaza->FindZdarzenie(id);
+        if (z && z->IDDotyczy == -1)
+            ++n;
+    }
+    return n;
+}
+
+bool Kronika::maZdjeciaGrupowe() const
+{
+    return zdjecieGrupowe && gBaza && !gBaza->ZdjeciaGrupowe.IsEmpty();
+}
+
+int Kronika::liczbaZalacznikowIstniejacych() const
+{
+    int n = 0;
+    for (const Zalacznik& z : U.Pliki) {
+        const QString plik = PlikZalacznika(z.plik);
+        if (!plik.isEmpty() && QFileInfo(plik).isFile())
+            ++n;
+    }
+    return n;
+}
+
+int Kronika::LiczbaMonografii() const
+{
+    int n = 0;
+    for (const auto& grupa : m_monografie)
+        n += static_cast<int>(grupa.size());
+    return n;
+}
+
+void Kronika::ZbierzMonografie()
+{
+    for (auto& grupa : m_monografie)
+        grupa.clear();
+    if (!gBaza)
+        return;
+    const int tryb = ReportCanvas::instance().ProfilWyswietlania.MonografieStatus;
+    if (tryb != 1 && tryb != 2)
+        return;
+    const auto wez = [&](int grupa, int id, const QString& nazwa) {
+        if (!gBaza->HasMonografia(id))
+            return;
+        const QString plik = ReportCanvas::PlikMonografii(id);
+        if (plik.isEmpty() || !QFileInfo(plik).isFile())
+            return;
+        if (tryb == 2 && IsMonografiaPrywatna(*gBaza, id))
+            return;
+        m_monografie[grupa].append({plik, nazwa});
+    };
+    if (U.MonografieZdarzen) {
+        for (const int id : gBaza->Historia) {
+            if (const TZdarzenie* z = gBaza->FindZdarzenie(id))
+                wez(0, z->ID, z->Nazwa);
+        }
+    }
+    if (U.MonografieOsob) {
+        for (const auto& o : gBaza->Osoby)
+            wez(1, o->Id, o->GetDisplayName(OpisOsobyRaportu));
+    }
+    if (U.MonografieZwiazkow) {
+        for (const auto& r : gBaza->Zwiazki)
+            wez(2, r->ID, r->GetMazName(&OpisOsobyRaportu) + QLatin1Char(' ') + r->GetZonaName(&OpisOsobyRaportu));
+    }
+    if (U.MonografieWidokow) {
+        for (const auto& w : gBaza->Widoki)
+            wez(3, w->ID, w->Nazwa);
+    }
+    if (U.MonografieMiejsc) {
+        for (const auto& m : gBaza->Miejsca)
+            wez(4, m->ID, m->Nazwa);
+    }
+}
+
+QList<Kronika::WpisSpisu> Kronika::SpisRozdzialow() const
+{
+    QList<WpisSpisu> spis;
+    int m = 1;
+    const auto wpis = [&](bool jest, const char* tytul, int liczby) {
+        if (!jest)
+            return;
+        spis.append({tr(tytul), Etykieta(m) + QLatin1Char('1')});
+        m += liczby;
+    };
+    wpis(U.OD, QT_TR_NOOP("Od autora"), 1);
+    wpis(U.WS, QT_TR_NOOP("Wstęp"), 1);
+    wpis(U.HistoriaRodziny && LiczbaZdarzenHistorii() > 0, QT_TR_NOOP("Historia rodziny"), 2);
+    wpis(U.OS, QT_TR_NOOP("Wstęp do wykazu osób"), 1);
+    wpis(U.IO, QT_TR_NOOP("Wykaz osób"), 1);
+    wpis(U.ZW, QT_TR_NOOP("Wstęp do wykazu związków"), 1);
+    wpis(U.IZ, QT_TR_NOOP("Wykaz związków"), 1);
+    wpis(U.Monografie && LiczbaMonografii() > 0, QT_TR_NOOP("Monografie"), 2);
+    wpis(U.ZdjeciaGrupowe && maZdjeciaGrupowe(), QT_TR_NOOP("Zdjęcia grupowe"), 2);
+    wpis(U.KartyGrobow && gBaza && !gBaza->KartyGrobow.IsEmpty(), QT_TR_NOOP("Karty grobów"), 2);
+    wpis(U.Zrodla && gBaza && !gBaza->Zrodla.IsEmpty(), QT_TR_NOOP("Źródła"), 2);
+    wpis(U.GenIO && U.IO, QT_TR_NOOP("Alfabetyczny indeks osób"), 1);
+    // The attachments take their second number only when a listed file is
+    // there to be appended, as the run counts them.
+    wpis(U.DR && !U.Pliki.isEmpty(), QT_TR_NOOP("Załączniki"), liczbaZalacznikowIstniejacych() > 0 ? 2 : 1);
+    wpis(U.ZA, QT_TR_NOOP("Zakończenie"), 1);
+    return spis;
+}
+
+// ---- the run --------------------------------------------------------------------------
+
+void Kronika::PokazAkcje(const QString& tekst)
+{
+    Temat = tekst;
+    if (akcja)
+        akcja(tekst);
+}
+
+bool Kronika::blad(const QString& krok, const QString& plik)
+{
+    orma::showError(tr("Kronika nie została utworzona: %1.\nPlik: %2\nPoprzednia kronika nie została zmieniona.")
+                        .arg(krok, QDir::toNativeSeparators(plik)));
+    if (m_bieg)
+        m_bieg->bledy = true;
+    return false;
+}
+
+QString Kronika::PlikKsiazki()
+{
+    QString nazwa = U.NazwaPliku.trimmed();
+    if (nazwa.isEmpty())
+        nazwa = QStringLiteral("kronika.pdf");
+    if (QFileInfo(nazwa).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+        nazwa += QStringLiteral(".pdf");
+    U.NazwaPliku = nazwa;
+    return m_folderKroniki + nazwa;
+}
+
+bool Kronika::Generuj()
+{
+    if (m_trwa || m_folderKroniki.isEmpty())
+        return false;
+    const QString ksiazka = PlikKsiazki();
+    if (QFileInfo::exists(ksiazka) &&
+        !orma::askTakNie(GetTekst(820).replace(QStringLiteral("%s"), QFileInfo(ksiazka).fileName())))
+        return false;
+
+    // The busy state, the loading-window setting and the database in use
+    // come back on every path.
+    struct Stan {
+        Kronika& k;
+        bool ukryj = UstawieniaGlobalne::UkryjOknoWczytywania;
+        explicit Stan(Kronika& kr)
+            : k(kr)
+        {
+            k.m_trwa = true;
+            k.Przerwano = false;
+        }
+        ~Stan()
+        {
+            k.m_trwa = false;
+            UstawieniaGlobalne::UkryjOknoWczytywania = ukryj;
+            if (k.postep)
+                k.postep(0, 0);
+        }
+    } stan(*this);
+
+    if (U.MarginesLewy < 5 || U.MarginesLewy > 50)
+        U.MarginesLewy = 20;
+    if (U.MarginesPrawy < 5 || U.MarginesPrawy > 50)
+        U.MarginesPrawy = 20;
+    if (U.MaxPictureSize < 0)
+        U.MaxPictureSize = 10;
+
+    KVBaza* otwarta = gBaza ? gBaza : &ProgramDatabase();
+    QString plikDanych = PlikDanych;
+    if (plikDanych.isEmpty())
+        plikDanych = gDataFilePath.isEmpty() ? otwarta->PlikDanych : gDataFilePath;
+    auto kopia = std::make_unique<KVBaza>();
+    {
+        const BazaWUzyciu wUzyciu(*kopia, BazaWUzyciu::Kopia);
+        PokazAkcje(tr("wczytywanie kopii danych ..."));
+        UstawieniaGlobalne::UkryjOknoWczytywania = true;
+        TDM modul;
+        QString bladWczytania;
+        if (plikDanych.isEmpty() || !modul.WczytajBaze(*kopia, plikDanych, true, &bladWczytania)) {
+            blad(tr("wczytywanie kopii danych") +
+                     (bladWczytania.isEmpty() ? QString() : QStringLiteral(" (") + bladWczytania + QLatin1Char(')')),
+                 plikDanych);
+            Temat = tr("Przerwano generowanie kroniki");
+            return false;
+        }
+
+        FiltrDanych profil;
+        ReportCanvas& kanwa = ReportCanvas::instance();
+        if (!loadFiltrDanych(profil, FiltrDanychProfilName(21))) {
+            applyFiltrPreset(profil, 21, true);
+            kanwa.UstawProfil(profil);
+        }
+        profil.ListaRodzin.clear();
+        profil.IdWidoku = 0;
+        if (U.TypFiltru == 1)
+            profil.ListaRodzin = U.Grupa.trimmed();
+        else if (U.TypFiltru == 2 && U.IdWidoku > 0)
+            profil.IdWidoku = U.IdWidoku;
+        profil.LimitMultimediowMB = U.MaxPictureSize;
+        profil.TrybKopii = 100;
+        PokazAkcje(tr("usuwanie danych zgodnie z filtrem ..."));
+        try {
+            // A view is built on the open database as the tree window builds
+            // it, so the chart engine reads that one meanwhile; saving stays
+            // refused all the same.
+            PruneByFiltrDanych(*kopia, profil, false, *otwarta, [](KVBaza& o, const TWidok& widok) {
+                const BazaWUzyciu naOtwartej(o);
+                DodajWidokDoZakresu(o, widok);
+            });
+        } catch (const std::exception&) {
+            blad(tr("usuwanie danych zgodnie z filtrem"), plikDanych);
+            Temat = tr("Przerwano generowanie kroniki");
+            return false;
+        }
+        profil.TrybKopii = 1;
+
+        if (U.OsobySortyByID)
+            kopia->SortSettingsOsoby.Set(PoleId, 0, PoleNazwisko, 0, PoleImie, 0);
+        else
+            kopia->SortSettingsOsoby.Set(PoleNazwisko, 0, PoleImie, 0, PoleDataUr, 0);
+        if (U.ZwiazkiSortyByID)
+            kopia->SortSettingsZwiazki.Set(PoleId, 0, PoleMaz, 0, PoleZona, 0);
+        else
+            kopia->SortSettingsZwiazki.Set(PoleMaz, 0, PoleZona, 0, -1, 0);
+        kopia->SortSettingsKG.Set(1, 0, -1, 0, -1, 0);
+        kopia->SortSettingsZrodla.Set(1, 0, -1, 0, -1, 0);
+        kopia->SortSettingsMiejsca.Set(5, 0, -1, 0, -1, 0);
+        kopia->SortOsoby();
+        kopia->SortZwiazki();
+        kopia->SortKartyGrobow();
+        kopia->SortZrodla();
+        kopia->SortMiejsca();
+        if (UstawieniaGlobalne::SortujZG) {
+            kopia->SortSettingsZG.Set(0, 0, -1, 0, -1, 0);
+            kopia->SortZdjeciaGrupowe();
+        }
+        const bool ok = GenerujKronike(ksiazka);
+        kopia->Clear();
+        return ok;
+    }
+}
+
+QString Kronika::rvf(const QString& nazwa) const
+{
+    return m_bieg->folder() + nazwa + QStringLiteral(".rvf");
+}
+
+bool Kronika::zapiszKanwe(const QString& plik)
+{
+    QString error;
+    ReportCanvas& kanwa = ReportCanvas::instance();
+    if (!WriteRichTextFile(plik, WriteReportHtml(*kanwa.RVR, QString()), &error))
+        return blad(tr("zapis części kroniki") + (error.isEmpty() ? QString() : QStringLiteral(" (") + error + ')'),
+                    plik);
+    return true;
+}
+
+bool Kronika::dolaczZalacznik(const QString& plik)
+{
+    const int strony = PdfLib::PageCount(plik);
+    if (strony <= 0) {
+        orma::showError(tr("Nie można wczytać pliku: ") + QDir::toNativeSeparators(plik));
+        return false;
+    }
+    Bieg::Plik p;
+    p.sciezka = plik;
+    p.zalacznik = true;
+    for (int i = 0; i < strony; ++i)
+        p.etykiety.append(QString());
+    m_bieg->ksiazka.push_back(std::move(p));
+    return true;
+}
+
+bool Kronika::GenerujKronike(const QString& plikKsiazki)
+{
+    if (!gBaza)
+        return false;
+    m_bieg = std::make_unique<Bieg>(m_folderRoboczy);
+    struct Koniec {
+        std::unique_ptr<Bieg>& b;
+        ~Koniec() { b.reset(); }
+    } koniec{m_bieg};
+    if (!m_bieg->katalog.isValid())
+        return blad(tr("zapis części kroniki"), m_folderRoboczy);
+    KVBaza& baza = *gBaza;
+    ReportCanvas& kanwa = ReportCanvas::instance();
+
+    // Chronicle numbers: the places in the sorted lists.
+    for (int i = 0; i < baza.Osoby.Count(); ++i)
+        baza.Osoby[i]->NumerKolejny = i + 1;
+    for (int i = 0; i < baza.Zwiazki.Count(); ++i)
+        baza.Zwiazki[i]->NumerKolejny = i + 1;
+
+    {
+        FiltrDanych p;
+        if (!loadFiltrDanych(p, FiltrDanychProfilName(21)))
+            applyFiltrPreset(p, 0, false);
+        kanwa.UstawProfil(p);
+    }
+    m_indeksOsob = KR_Indeks();
+    m_indeksRoboczy = KR_Indeks();
+    ZbierzMonografie();
+    const FiltrDanych& profil = kanwa.ProfilWyswietlania;
+    const QString poprzedniOsob = kanwa.PrefiksOsob;
+    const QString poprzedniZwiazkow = kanwa.PrefiksZwiazkow;
+    struct Prefiksy {
+        ReportCanvas& k;
+        QString o, z;
+        ~Prefiksy()
+        {
+            k.PrefiksOsob = o;
+            k.PrefiksZwiazkow = z;
+        }
+    } prefiksy{kanwa, poprzedniOsob, poprzedniZwiazkow};
+
+    int n = 1; // NumerRozdzialu
+
+    // One chapter file: its parts rendered one after another, fonts once.
+    const auto plikRozdzialu = [&](const QString& nazwa, const std::function<void(Rozdzial&)>& czesci,
+                                   bool tytulowa = false) -> bool {
+        if (m_bieg->bledy)
+            return false;
+        m_bieg->cos = true;
+        const QString plik =
+            m_bieg->folder() + QStringLiteral("%1_%2.pdf").arg(++m_bieg->numerPliku, 3, 10, QLatin1Char('0')).arg(nazwa);
+        QStringList etykiety;
+        const bool ok = m_bieg->pliki.Write(plik, [&](QIODevice& dev, QString* error) {
+            PreviewLogic::ChapterPdf pdf(dev);
+            Rozdzial r(*this, pdf, plik);
+            r.m_tytulowa = tytulowa;
+            czesci(r);
+            etykiety = r.etykiety;
+            return pdf.Finish(error);
+        });
+        if (!ok)
+            return blad(tr("zapis części kroniki") + QStringLiteral(" (") + m_bieg->pliki.Error() + QLatin1Char(')'),
+                        plik);
+        if (!etykiety.isEmpty())
+            m_bieg->ksiazka.push_back({plik, etykiety, false});
+        return true;
+    };
+    const auto tekst = [&](const QString& akcjaTekst, const QString& nazwa, const QString& tytul) {
+        const QString l = Etykieta(n);
+        plikRozdzialu(nazwa, [&](Rozdzial& r) {
+            r.czesc(akcjaTekst, FolderOpisow() + nazwa + QStringLiteral(".rvf"), 1, true, l, tytul);
+        });
+        ++n;
+    };
+    // An index part: composed on the canvas, saved, rendered.
+    const auto indeksRozdzialu = [&](const KR_Indeks& ix, int rodzaj, const QString& akcjaTekst,
+                                     const QString& nazwa, int k, bool zeStopka, const QString& l,
+                                     const QString& tytul) {
+        plikRozdzialu(nazwa, [&](Rozdzial& r) {
+            PokazAkcje(akcjaTekst);
+            kanwa.RozpocznijRaport(false);
+            IndeksKroniki(kanwa, ix, rodzaj);
+            kanwa.ZakonczRaport();
+            const QString plik = rvf(nazwa);
+            if (zapiszKanwe(plik))
+                r.czesc(akcjaTekst, plik, k, zeStopka, l, tytul);
+        });
+    };
+    const QString gen = tr("generowanie: ");
+
+    // 1 title page
+    if (!Przerwano && U.ST) {
+        plikRozdzialu(
+            QStringLiteral("strona_tytulowa"),
+            [&](Rozdzial& r) {
+                r.czesc(tr("generowanie: Strona tytułowa..."), FolderOpisow() + QStringLiteral("strona_tytulowa.rvf"),
+                        0, false, QString(), QString());
+            },
+            true);
+    }
+    // 2 contents
+    if (!Przerwano && U.SpisTresci) {
+        m_indeksRoboczy = KR_Indeks();
+        int i = 1;
+        for (const WpisSpisu& w : SpisRozdzialow())
+            KRIndexAddEntry(m_indeksRoboczy, QString::number(i++), w.tytul, w.etykieta, QString());
+        indeksRozdzialu(m_indeksRoboczy, 3, tr("generowanie: Spis treści..."), QStringLiteral("spistresci"), 0,
+                        false, QString(), tr("Spis treści"));
+    }
+    // 3, 4
+    if (!Przerwano && U.OD)
+        tekst(tr("generowanie: Od autora..."), QStringLiteral("od_autora"), tr("Od autora"));
+    if (!Przerwano && U.WS)
+        tekst(tr("generowanie: Wstęp..."), QStringLiteral("wstep"), tr("Wstęp"));
+    // 5 family history
+    if (!Przerwano && U.HistoriaRodziny && LiczbaZdarzenHistorii() >= 1) {
+        m_indeksRoboczy = KR_Indeks();
+        QList<int> zdarzenia;
+        for (int i = 0; i < baza.Historia.size(); ++i) {
+            const TZdarzenie* z = baza.FindZdarzenie(baza.Historia[i]);
+            if (!z || z->IDDotyczy != -1)
+                continue;
+            zdarzenia.append(z->ID);
+            KRIndexAddEntry(m_indeksRoboczy, QString::number(i), z->Nazwa,
+                            Etykieta(n + 1) + QString::number(zdarzenia.size()), QString());
+        }
+        const QString tytul = tr("Historia rodziny");
+        indeksRozdzialu(m_indeksRoboczy, 5, gen + tr("indeks historii rodziny..."),
+                        QStringLiteral("indeksHistoriiRodziny"), 1, true, Etykieta(n), tytul);
+        ++n;
+        const QString l = Etykieta(n);
+        const bool mono = profil.MonografieStatus == 1 || profil.MonografieStatus == 2;
+        plikRozdzialu(QStringLiteral("historia"), [&](Rozdzial& r) {
+            int k = 0;
+            for (const int id : std::as_const(zdarzenia)) {
+                ++k;
+                const QString plik = rvf(QStringLiteral("historia"));
+                if (kanwa.RaportHistoriaRodziny(id, QString(), true, mono && profil.MonografieZdarzenia != 0,
+                                                profil.MonografieStatus == 1, plik))
+                    r.czesc(tr("generowanie: Historia rodziny..."), plik, k, true, l, tytul);
+            }
+        });
+        ++n;
+    }
+    // Reference prefixes of the descriptions.
+    kanwa.PrefiksOsob.clear();
+    kanwa.PrefiksZwiazkow.clear();
+    {
+        int m = n;
+        if (U.OS)
+            ++m;
+        if (U.IO)
+            kanwa.PrefiksOsob = Etykieta(m++);
+        if (U.ZW)
+            ++m;
+        if (U.IZ)
+            kanwa.PrefiksZwiazkow = Etykieta(m);
+    }
+    // 6, 7 persons
+    if (!Przerwano && U.OS)
+        tekst(tr("generowanie: Wstęp do listy osób..."), QStringLiteral("osoby_wstep"), tr("Osoby"));
+    if (!Przerwano && U.IO) {
+        const QString l = Etykieta(n);
+        const int dlugosc = static_cast<int>(baza.Osoby.Count());
+        plikRozdzialu(QStringLiteral("osoba"), [&](Rozdzial& r) {
+            const ReportCanvas::IndeksRodzin rodziny(kanwa);
+            if (postep)
+                postep(0, dlugosc);
+            for (int i = 0; i < dlugosc && !Przerwano; ++i) {
+                TDaneOsoby* o = baza.Osoby[i];
+                KRIndexAddEntry(m_indeksOsob, FormatNazwisko(o->Nazwisko, UstawieniaGlobalne::NazwiskoDuzeLitery),
+                                o->ImiePierwsze, l + QString::number(i + 1), QString());
+                kanwa.RozpocznijRaport(false);
+                kanwa.OpisSzczegolowyOsoby(o, false);
+                kanwa.ZakonczRaport();
+                const QString plik = rvf(QStringLiteral("osoba"));
+                if (zapiszKanwe(plik))
+                    r.czesc(tr("generowanie: Dane osób...  {ID :") + QString::number(o->Id) + QLatin1Char('}'), plik,
+                            i + 1, true, l, tr("Osoby"));
+                if (postep)
+                    postep(i + 1, dlugosc);
+            }
+        });
+        ++n;
+    }
+    // 8, 9 unions
+    if (!Przerwano && U.ZW)
+        tekst(tr("generowanie: Wstęp do listy związków..."), QStringLiteral("zwiazki_wstep"), tr("Związki"));
+    if (!Przerwano && U.IZ) {
+        const QString l = Etykieta(n);
+        const int dlugosc = static_cast<int>(baza.Zwiazki.Count());
+        plikRozdzialu(QStringLiteral("zwiazek"), [&](Rozdzial& r) {
+            const ReportCanvas::IndeksRodzin rodziny(kanwa);
+            if (postep)
+                postep(0, dlugosc);
+            for (int i = 0; i < dlugosc && !Przerwano; ++i) {
+                TRodzina* z = baza.Zwiazki[i];
+                kanwa.RozpocznijRaport(false);
+                kanwa.OpisSzczegolowyZwiazku(z, false);
+                kanwa.ZakonczRaport();
+                const QString plik = rvf(QStringLiteral("zwiazek"));
+                if (zapiszKanwe(plik))
+                    r.czesc(tr("generowanie: Dane związków... {ID :") + QString::number(z->ID) + QLatin1Char('}'),
+                            plik, i + 1, true, l, tr("Związki"));
+                if (postep)
+                    postep(i + 1, dlugosc);
+            }
+        });
+        ++n;
+    }
+    // 10 monographs
+    if (!Przerwano && U.Monografie && LiczbaMonografii() >= 1) {
+        static const char* const grupy[] = {
+            QT_TR_NOOP("Monografie dotyczące zdarzeń z historii rodziny"), QT_TR_NOOP("Monografie dotyczące osób"),
+            QT_TR_NOOP("Monografie dotyczące związków"), QT_TR_NOOP("Monografie dotyczące widoków drzew"),
+            QT_TR_NOOP("Monografie dotyczące miejsc")};
+        m_indeksRoboczy = KR_Indeks();
+        int k = 0;
+        for (int g = 0; g < 5; ++g) {
+            for (int j = 0; j < m_monografie[g].size(); ++j)
+                KRIndexAddEntry(m_indeksRoboczy, tr(grupy[g]), QString::number(j), Etykieta(n + 1) + QString::number(++k),
+                                m_monografie[g][j].nazwa);
+        }
+        indeksRozdzialu(m_indeksRoboczy, 6, gen + tr("indeks monografii..."), QStringLiteral("monografie"), 1, true,
+                        Etykieta(n), tr("Monografie"));
+        ++n;
+        const QString l = Etykieta(n);
+        plikRozdzialu(QStringLiteral("monografia"), [&](Rozdzial& r) {
+            int kk = 0;
+            for (const auto& grupa : m_monografie) {
+                for (const Monografia& m : grupa) {
+                    if (Przerwano)
+                        return;
+                    r.czesc(tr("generowanie: Monografia..."), m.plik, ++kk, true, l, tr("Monografie"));
+                }
+            }
+        });
+        ++n;
+    }
+    // 11 group photos
+    if (!Przerwano && U.ZdjeciaGrupowe && maZdjeciaGrupowe()) {
+        m_indeksRoboczy = KR_Indeks();
+        for (int k = 0; k < baza.ZdjeciaGrupowe.Count(); ++k)
+            KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.ZdjeciaGrupowe[k]->Nazwa,
+                            Etykieta(n + 1) + QString::number(k + 1), QString());
+        indeksRozdzialu(m_indeksRoboczy, 4, gen + tr("indeks zdjęć grupowych..."), QStringLiteral("indeksZG"), 1,
+                        true, Etykieta(n), tr("Zdjęcia grupowe"));
+        ++n;
+        for (int k = 0; k < baza.ZdjeciaGrupowe.Count() && !Przerwano && !m_bieg->bledy; ++k) {
+            ZdjecieGrupowePdf o;
+            o.polowaA4 = U.ZdjeciaGrupoweA412;
+            o.stopka = stopka(Etykieta(n) + QString::number(k + 1));
+            o.naglowek = naglowek(tr("Zdjęcia grupowe"));
+            o.marginesLewy = U.MarginesLewy;
+            o.marginesPrawy = U.MarginesPrawy;
+            o.stopkaSrodek = U.StopkaSrodek;
+            o.naglowekSrodek = U.NaglowekSrodek;
+            const QString plik =
+                m_bieg->folder() + QStringLiteral("%1_zdjecie.pdf").arg(++m_bieg->numerPliku, 3, 10, QLatin1Char('0'));
+            if (zdjecieGrupowe(*baza.ZdjeciaGrupowe[k], o, plik)) {
+                const int strony = PdfLib::PageCount(plik);
+                if (strony <= 0) {
+                    orma::showError(tr("Nie można wczytać pliku: ") + QDir::toNativeSeparators(plik));
+                    continue;
+                }
+                Bieg::Plik p;
+                p.sciezka = plik;
+                for (int j = 1; j <= strony; ++j)
+                    p.etykiety.append(PreviewLogic::ChapterLabel(Etykieta(n), k + 1, strony, j));
+                m_bieg->ksiazka.push_back(std::move(p));
+            }
+        }
+        ++n;
+    }
+    // 12 grave cards
+    if (!Przerwano && U.KartyGrobow && !baza.KartyGrobow.IsEmpty()) {
+        m_indeksRoboczy = KR_Indeks();
+        for (int k = 0; k < baza.KartyGrobow.Count(); ++k)
+            KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.KartyGrobow[k]->Nazwa,
+                            Etykieta(n + 1) + QString::number(k + 1), QString());
+        indeksRozdzialu(m_indeksRoboczy, 7, gen + tr("indeks kart grobów..."), QStringLiteral("indekKartGrobow"), 1,
+                        true, Etykieta(n), tr("Karty grobów"));
+        ++n;
+        const QString l = Etykieta(n);
+        plikRozdzialu(QStringLiteral("kartaGrobu"), [&](Rozdzial& r) {
+            for (int k = 0; k < baza.KartyGrobow.Count(); ++k) {
+                const QString plik = rvf(QStringLiteral("kartaGrobu"));
+                if (kanwa.ZapiszKarteGrobuRvf(baza.KartyGrobow[k]->ID, plik))
+                    r.czesc(tr("generowanie: Karta grobu..."), plik, k + 1, true, l, tr("Karty grobów"));
+            }
+        });
+        ++n;
+    }
+    // 13 sources
+    if (!Przerwano && U.Zrodla && !baza.Zrodla.IsEmpty()) {
+        m_indeksRoboczy = KR_Indeks();
+        QHash<int, int> odwolania;
+        for (const auto& o : baza.Odwolania)
+            ++odwolania[o->IdZrodla];
+        for (int k = 0; k < baza.Zrodla.Count(); ++k) {
+            const TZrodlo* z = baza.Zrodla[k];
+            QString opis;
+            if (!z->Autor.trimmed().isEmpty())
+                opis = GetTekst(7008) + QStringLiteral(": ") + z->Autor;
+            opis = JoinTextTrim(opis, QStringLiteral(", "), z->Typ);
+            opis = JoinTextTrim(opis, QStringLiteral(", "),
+                                GetTekst(7009) + QStringLiteral(": ") + QString::number(odwolania.value(z->ID)));
+            KRIndexAddEntry(m_indeksRoboczy, QString::number(k), z->Nazwa, Etykieta(n + 1) + QString::number(k + 1),
+                            opis);
+        }
+        indeksRozdzialu(m_indeksRoboczy, 8, gen + tr("indeks źródeł..."), QStringLiteral("indekZrodel"), 1, true,
+                        Etykieta(n), tr("Źródła"));
+        ++n;
+        const QString l = Etykieta(n);
+        plikRozdzialu(QStringLiteral("zrodlo"), [&](Rozdzial& r) {
+            for (int k = 0; k < baza.Zrodla.Count(); ++k) {
+                const QString plik = rvf(QStringLiteral("zrodlo"));
+                if (kanwa.ZapiszZrodloRvf(k + 1, baza.Zrodla[k]->ID, plik))
+                    r.czesc(tr("generowanie: Źródła..."), plik, k + 1, true, l, tr("Źródła"));
+            }
+        });
+        ++n;
+    }
+    // 14 index of persons
+    if (!Przerwano && U.GenIO && U.IO) {
+        KRIndexSort(m_indeksOsob);
+        indeksRozdzialu(m_indeksOsob, 1, tr("generowanie: Indeks osób..."), QStringLiteral("indeks"), 1, true,
+                        Etykieta(n), tr("Indeks osób"));
+        ++n;
+    }
+    // 15 attachments
+    if (!Przerwano && U.DR && !U.Pliki.isEmpty()) {
+        m_indeksRoboczy = KR_Indeks();
+        for (int k = 0; k < U.Pliki.size(); ++k)
+            KRIndexAddEntry(m_indeksRoboczy, QString::number(k), U.Pliki[k].nazwa,
+                            Etykieta(n + 1) + QString::number(k + 1), QString());
+        indeksRozdzialu(m_indeksRoboczy, 2, tr("generowanie: Załączniki..."), QStringLiteral("zalaczniki"), 1, true,
+                        Etykieta(n), tr("Załączniki"));
+        ++n;
+        int dolaczone = 0;
+        for (const Zalacznik& z : std::as_const(U.Pliki)) {
+            if (Przerwano)
+                break;
+            const QString plik = PlikZalacznika(z.plik);
+            if (!plik.isEmpty() && QFileInfo(plik).isFile()) {
+                dolaczone += dolaczZalacznik(plik) ? 1 : 0;
+            }
+        }
+        // The contents reckon with the second number when a listed file is
+        // there; so does the run, whether or not the file could be read.
+        if (dolaczone > 0 || liczbaZalacznikowIstniejacych() > 0)
+            ++n;
+    }
+    // 16 ending
+    if (!Przerwano && U.ZA)
+        tekst(tr("generowanie: Zakończenie..."), QStringLiteral("zakonczenie"), tr("Zakończenie"));
+
+    // Finishing.
+    const auto liczba = [](bool jest, qsizetype ile) { return QString::number(jest ? ile : 0); };
+    QString podsumowanie = GetTekst(641);
+    for (const QString& s : {liczba(U.IO, baza.Osoby.Count()), liczba(U.IZ, baza.Zwiazki.Count()),
+                             liczba(U.ZdjeciaGrupowe, baza.ZdjeciaGrupowe.Count()),
+                             liczba(U.HistoriaRodziny, baza.Zdarzenia.Count()), liczba(U.Zrodla, baza.Zrodla.Count()),
+                             liczba(U.KartyGrobow, baza.KartyGrobow.Count())}) {
+        const int i = podsumowanie.indexOf(QStringLiteral("%s"));
+        if (i >= 0)
+            podsumowanie.replace(i, 2, s);
+    }
+    podsumowanie.replace(QStringLiteral("\n\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QStringLiteral(" | "));
+    const QString zakonczono = tr("Zakończono. (") + podsumowanie + QLatin1Char(')');
+
+    if (Przerwano) {
+        orma::showMessage(tr("Operacja została przerwana!"));
+        PokazAkcje(tr("Przerwano generowanie kroniki"));
+        return false;
+    }
+    if (m_bieg->bledy) {
+        PokazAkcje(tr("Przerwano generowanie kroniki"));
+        return false;
+    }
+    if (!m_bieg->cos) {
+        orma::showMessage(tr("Nie wybrano żadnego rozdziału!"));
+        PokazAkcje(tr("Nie wybrano rozdziałów do kroniki"));
+        return false;
+    }
+    if (m_bieg->ksiazka.empty()) {
+        blad(tr("żadna część kroniki nie została dołączona"), plikKsiazki);
+        PokazAkcje(tr("Przerwano generowanie kroniki"));
+        return false;
+    }
+    if (!m_bieg->pliki.Commit()) {
+        blad(tr("zapis części kroniki") + QStringLiteral(" (") + m_bieg->pliki.Error() + QLatin1Char(')'),
+             m_bieg->folder());
+        PokazAkcje(tr("Przerwano generowanie kroniki"));
+        return false;
+    }
+
+    // The book: a unique file beside the old one, renamed over it at the end.
+    PokazAkcje(tr("łączenie części kroniki ..."));
+    QTemporaryFile tymczasowy(m_folderKroniki + QStringLiteral(".kronika-XXXXXX.pdf"));
+    if (!tymczasowy.open()) {
+        blad(tr("zapis kroniki"), plikKsiazki);
+        PokazAkcje(tr("Przerwano generowanie kroniki"));
+        return false;
+    }
+    tymczasowy.close();
+    const QString nowa = tymczasowy.fileName();
+    QStringList wejscia;
+    QStringList etykiety;
+    for (const Bieg::Plik& p : m_bieg->ksiazka) {
+        wejscia.append(p.sciezka);
+        etykiety.append(p.etykiety);
+    }
+    if (!PdfLib::Merge(wejscia, nowa)) {
+        blad(tr("łączenie części kroniki"), plikKsiazki);
+        PokazAkcje(tr("Przerwano generowanie kroniki"));
+        return false;
+    }
+    QMap<QString, QString> info;
+    info.insert(QStringLiteral("Author"), GetTekst(302));
+    info.insert(QStringLiteral("Title"), U.Naglowek.trimmed());
+    if (!PdfLib::SetDocumentInfo(nowa, info) || !PdfLib::SetPageLabels(nowa, etykiety)) {
+        blad(tr("zapis kroniki"), plikKsiazki);
+        PokazAkcje(tr("Przerwano generowanie kroniki"));
+        return false;
+    }
+    if (U.AddTloDoKroniki) {
+        const QString tlo = PlikTla();
+        PokazAkcje(tr("Dodawanie tła do stron kroniki"));
+        // A missing picture leaves the book without background, unreported.
+        if (QFileInfo(tlo).isFile() && !PdfLib::AddBackground(nowa, tlo))
+            orma::showError(tr("Wystąpił problem z dodawanie tła do stron kroniki!"));
+    }
+    // The temporary file is private to its owner; the book gets the old
+    // book's permissions, or those of a new file.
+    const QFileDevice::Permissions prawa =
+        QFileInfo::exists(plikKsiazki)
+            ? QFile::permissions(plikKsiazki)
+            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(nowa, prawa);
+    if (!zastap(nowa, plikKsiazki)) {
+        blad(tr("zapis kroniki"), plikKsiazki);
+        PokazAkcje(tr("Przerwano generowanie kroniki"));
+        return false;
+    }
+    tymczasowy.setAutoRemove(false);
+    PokazAkcje(zakonczono);
+    if (U.PokazPoWygenerowaniu && ReportCanvas::openFile)
+        ReportCanvas::openFile(plikKsiazki);
+    return true;
+}

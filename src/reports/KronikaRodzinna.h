@@ -1,0 +1,203 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "reports/KronikaIndeks.h"
+
+class AtomicBatchWriter;
+class KVBaza;
+class ZG_Zdjecie;
+
+// The family chronicle: one PDF book made of the user's chapter texts and
+// descriptions composed from a private, pruned copy of the saved data file,
+// with contents, chapter indexes, an index of persons and attached PDF
+// files. This is the whole run without a window: the chronicle window sets
+// the options, answers through the message layer and shows the progress.
+//
+// The chronicle folder holds config.ini, the book and "pliki źródłowe/" with
+// "Opisy/" (the six chapter texts), "PDF/" (copies of attached files) and
+// "tempfiles/" (the work files of the runs).
+class Kronika
+{
+    Q_DECLARE_TR_FUNCTIONS(Kronika)
+
+public:
+    // One attached PDF file: the caption shown in the attachments index and
+    // the stored path ("[#] name" for a copy in "PDF/", else a full path).
+    struct Zalacznik {
+        QString nazwa;
+        QString plik;
+    };
+
+    // The window's options as config.ini keeps them (and a few the run reads
+    // that are not stored).
+    struct Ustawienia {
+        bool ST = true, SpisTresci = true, OD = true, WS = true, HistoriaRodziny = true, OS = true, IO = true,
+             ZW = true, IZ = true, Monografie = true, MonografieZdarzen = true, MonografieOsob = true,
+             MonografieZwiazkow = true, MonografieWidokow = true, MonografieMiejsc = true, ZdjeciaGrupowe = true,
+             ZdjeciaGrupoweA412 = true, KartyGrobow = true, Zrodla = true, GenIO = true, DR = true, ZA = true;
+        bool Numeracja = false;
+        bool OsobySortyByID = false;
+        bool ZwiazkiSortyByID = false;
+        bool DodajTytulRozdzialu = true;
+        bool NaglowekSrodek = false;
+        bool StopkaSrodek = false;
+        bool StopkaAddData = false;
+        bool PokazDateNaStronieTytulowej = true;
+        bool AddTloDoKroniki = true;
+        int MarginesLewy = 20;
+        int MarginesPrawy = 20;
+        int MaxPictureSize = 10;
+        QString Naglowek = QStringLiteral("Kronika rodzinna");
+        QList<Zalacznik> Pliki;
+
+        // Not stored.
+        QString NazwaPliku;         // the book's file name; "" gives "kronika.pdf"
+        bool PokazPoWygenerowaniu = true;
+        int TypFiltru = 0;          // 0 none, 1 the families of Grupa, 2 the view IdWidoku
+        QString Grupa;
+        int IdWidoku = -1;
+    };
+
+    // What the group-photo chapter needs of one photo's PDF output.
+    struct ZdjecieGrupowePdf {
+        bool polowaA4 = false;      // layout 11 (half A4 portrait), else 1
+        QString stopka;             // the footer text; "." and the page follow on photos of several pages
+        QString naglowek;
+        int marginesLewy = 20;
+        int marginesPrawy = 20;
+        bool stopkaSrodek = false;
+        bool naglowekSrodek = false;
+    };
+    // Writes one group photo as PDF to the path; true when it was written.
+    // Set by the program where the group-photo output is linked in; unset,
+    // the chronicle has no group-photo chapter, as for a file without photos.
+    static inline std::function<bool(const ZG_Zdjecie& zdjecie, const ZdjecieGrupowePdf& opcje,
+                                     const QString& pdf)>
+        zdjecieGrupowe;
+
+    Kronika();
+    ~Kronika();
+    Kronika(const Kronika&) = delete;
+    Kronika& operator=(const Kronika&) = delete;
+
+    Ustawienia U;
+
+    // ---- the folder ----------------------------------------------------------
+    // The folder the window opens on: the setting KronikaPath when it names
+    // an existing folder (not in the portable edition), else "Kronika
+    // Rodzinna" in the documents folder.
+    static QString DomyslnyFolder();
+    // Sets the chronicle up in the folder: writes the previous folder's
+    // config.ini, makes the four folders, brings the six chapter texts,
+    // reads the folder's config.ini and deletes the work files of earlier
+    // runs. False (nothing changed) for an empty name.
+    bool UstawKatalogKroniki(const QString& folder);
+    // Ends with "/"; empty before the first set-up.
+    const QString& FolderKroniki() const { return m_folderKroniki; }
+    const QString& FolderZrodlowy() const { return m_folderZrodlowy; }
+    const QString& FolderRoboczy() const { return m_folderRoboczy; }
+    QString FolderOpisow() const { return m_folderZrodlowy + QStringLiteral("Opisy/"); }
+    QString FolderPdf() const { return m_folderZrodlowy + QStringLiteral("PDF/"); }
+    // The six chapter texts, in order.
+    static const QStringList& PlikiOpisow();
+    // The templates of the chapter texts and the background picture, in the
+    // program folder (FolderProgramu when set: tests).
+    static inline QString FolderProgramu;
+    static QString FolderSzablonow();
+    static QString PlikTla();
+    // Brings each missing chapter text: from the chronicle folder itself (its
+    // older place), else from the templates; never overwrites.
+    void PrzygotujOpisy();
+    // The chapter text of the name, copied from its template when missing;
+    // its full path.
+    QString OpisKroniki(const QString& plik);
+    // Reads (czytaj) or writes config.ini of the folder.
+    void UstawieniaKroniki(bool czytaj);
+
+    // ---- attachments ---------------------------------------------------------
+    // The file an entry stands for: a "[#]" name inside "PDF/" (a name with
+    // a folder part gives ""), or the full path.
+    QString PlikZalacznika(const QString& zapisany) const;
+    // Copies the file into "PDF/" and appends its entry. A same-named copy
+    // of another file gets a free name "name (2).pdf"; the same file again
+    // shares the copy. False (the user told) when the copy failed.
+    bool DodajZalacznik(const QString& plik);
+    // Removes the entry; its copy in "PDF/" goes only when no other entry
+    // names it.
+    void UsunZalacznik(int indeks);
+
+    // ---- the run -------------------------------------------------------------
+    // The book's full path from the file name (empty: "kronika.pdf", ".pdf"
+    // appended unless it ends so in any case); the name is set to what was used.
+    QString PlikKsiazki();
+    // "Generuj": asks before replacing the book, loads and prunes a copy of
+    // the saved data file, writes the book. True when a book was written.
+    bool Generuj();
+    // The book from the copy that is the database in use.
+    bool GenerujKronike(const QString& plikKsiazki);
+    // Set by "Przerwij" (from the progress callback); tested between parts.
+    bool Przerwano = false;
+    bool Trwa() const { return m_trwa; }
+    // The data file the copy is read from (the open one's, when empty).
+    QString PlikDanych;
+    // The last run's summary line ("Zakończono. (...)") or its end state.
+    QString Temat;
+
+    // The progress: the action text (processing pending events is the
+    // window's business), and the bar's value and maximum.
+    std::function<void(const QString& tekst)> akcja;
+    std::function<void(int wartosc, int maksimum)> postep;
+
+    // ---- labels --------------------------------------------------------------
+    // The chapter number as text: Roman numerals (I, IV, IX, XIV, XX, ...)
+    // or decimal, with a "." when kropka.
+    static QString LiczbaRzymska(int liczba, bool kropka, bool rzymska);
+    QString Etykieta(int numer) const { return LiczbaRzymska(numer, true, U.Numeracja); }
+
+    // The chapters the run will make, in order, each with the label of its
+    // first part: what the table of contents lists.
+    struct WpisSpisu {
+        QString tytul;
+        QString etykieta;
+    };
+    QList<WpisSpisu> SpisRozdzialow() const;
+
+private:
+    struct Bieg;
+    class Rozdzial;
+
+    void PokazAkcje(const QString& tekst);
+    bool blad(const QString& krok, const QString& plik);
+    int LiczbaZdarzenHistorii() const;
+    bool maZdjeciaGrupowe() const;
+    int liczbaZalacznikowIstniejacych() const;
+    void ZbierzMonografie();
+    int LiczbaMonografii() const;
+    QString naglowek(const QString& tytul) const;
+    QString stopka(const QString& etykieta) const;
+    QString rvf(const QString& nazwa) const;
+    bool zapiszKanwe(const QString& plik);
+    bool dolaczZalacznik(const QString& plik);
+    void UsunPlikiRobocze();
+
+    QString m_folderKroniki;
+    QString m_folderZrodlowy;
+    QString m_folderRoboczy;
+    bool m_trwa = false;
+    std::unique_ptr<Bieg> m_bieg;
+
+    KR_Indeks m_indeksOsob;
+    KR_Indeks m_indeksRoboczy;
+    struct Monografia {
+        QString plik;
+        QString nazwa;
+    };
+    QList<Monografia> m_monografie[5];
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QString>
+
+#include "foundation/ui/ProgramWindow.h"
+#include "reports/KronikaRodzinna.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+
+// "Kronika rodzinna": the chronicle's folder, chapters and their texts, the
+// attached PDF files, the restriction of the data, the page options and
+// the book's name; "Generuj" runs the chronicle (Kronika) with its
+// questions and progress through the message layer.
+class TFormKronika : public ProgramDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFormKronika(QWidget* parent = nullptr);
+    ~TFormKronika() override;
+
+    // The main window's command: the folder from the settings, then shown modally.
+    static void Pokaz(QWidget* parent);
+    void UstawFolder();
+    // The folder box's folder, set up when editing ends or a folder is chosen.
+    void UstawKatalogKroniki();
+    // The controls from and into the options.
+    void ZKontrolek();
+    void DoKontrolek();
+
+    // Handlers.
+    void ButtonSTClick(int tag);
+    void SpeedButton1Click(const QString& plik = QString());
+    void SpeedButtonUsunClick();
+    void SpeedButtonGoraClick();
+    void SpeedButtonDolClick();
+    void ListViewPlikiSelectItem();
+    void CheckBoxSTClick();
+    void AdvComboBoxTypFiltruChange();
+    void Button2Click();
+    void Button3Click();
+    void ButtonStopClick();
+
+    Kronika K;
+
+    QLineEdit* AdvDirectoryEdit = nullptr;
+    QToolButton* WybierzFolder = nullptr;
+    QLineEdit* AdvEditKronikaPlik = nullptr;
+    QLineEdit* AdvEditNaglowek = nullptr;
+    QTabWidget* Zakladki = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QCheckBox *CheckBoxST, *CheckBoxSpisTresci, *CheckBoxOD, *CheckBoxWS, *CheckBoxHistoriaRodziny, *CheckBoxOS,
+        *CheckBoxIO, *CheckBoxZW, *CheckBoxIZ, *CheckBoxMonografie, *CheckBoxMonografieZdarzen,
+        *CheckBoxMonografieOsob, *CheckBoxMonografieZwiazkow, *CheckBoxMonografieWidokow, *CheckBoxMonografieMiejsc,
+        *CheckBoxZdjeciaGrupwe, *CheckBoxZdjeciaGrupweA412, *CheckBoxKartyGrobow, *CheckBoxZrodla, *CheckBoxGenIO,
+        *CheckBoxDR, *CheckBoxZA;
+    QPushButton* PrzyciskiOpisow[6] = {};
+    QTreeWidget* ListViewPliki = nullptr;
+    QToolButton *SpeedButton1, *SpeedButtonUsun, *SpeedButtonGora, *SpeedButtonDol, *SpeedButtonEdit;
+    QSpinBox *AdvEditMarginLeft, *AdvEditMarginRight, *AdvEditMaxPictureSize;
+    QCheckBox *CheckBoxNumeracja, *CheckBoxOsobySortyByID, *CheckBoxZwiazkiSortyByID, *CheckBoxDodajTytulRozdzialu,
+        *CheckBoxNaglowekSrodek, *CheckBoxStopkaSrodek, *CheckBoxStopkaAddData, *CheckBoxPokazDateNaStronieTytulowej,
+        *CheckBoxAddTloDoKroniki, *CheckBoxPokazPoWygenerowaniu;
+    QLabel* Label1 = nullptr;
+    QLabel* LabelTemat = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* ButtonStop = nullptr;
+    QPushButton* Button3 = nullptr;
+    QComboBox* AdvComboBoxTypFiltru = nullptr;
+    QLineEdit* EditGrupa = nullptr;
+    QPushButton* BitBtnWybierz = nullptr;
+    QComboBox* AdvComboBoxNazwaDrzewa = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* ButtonPokazFolderZKronikami = nullptr;
+
+    // Opens the data-scope dialog on profile 21 (set where that dialog is
+    // linked in; Ormaweb leaves it unset and the button does nothing).
+    static inline std::function<void(QWidget* parent)> dostosujZakres;
+    // Picks the families for the restriction (the family picker).
+    void BitBtnWybierzClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void wypelnijListeWidokow();
+    void zaproponujNazwePliku();
+    void wypelnijListePlikow();
+    int m_idWidokuNazwy = -1;
+};

@@ -1,0 +1,589 @@
+// The family chronicle: the run on a pruned copy of the saved file, the
+// chapter numbers, contents and indexes, the book's page labels and
+// background, the folder and its attachments.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "../model/ModelTestSupport.h"
+#include "ReportTestSupport.h"
+#include "datafile/MonografieRegistry.h"
+#include "datafile/TDM.h"
+#include "foundation/Messages.h"
+#include "foundation/UstawieniaGlobalne.h"
+#include "model/DatabaseInUse.h"
+#include "model/TKartaGrobu.h"
+#include "model/TZdarzenie.h"
+#include "model/TZrodlo.h"
+#include "model/TZrodloOdwolanie.h"
+#include "model/ZG_Zdjecie.h"
+#include "platform/PdfLib.h"
+#include "platform/RichTextFile.h"
+#include "reports/KronikaRodzinna.h"
+#include "reports/ReportCanvas.h"
+
+using reports_test::pdfPages;
+using reports_test::runTool;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A PDF of `pages` pages each reading "<text> <n>".
+void writePdf(const QString& path, int pages, const QString& text)
+{
+    QPdfWriter w(path);
+    QPainter p(&w);
+    QFont f = p.font();
+    f.setPointSize(20);
+    p.setFont(f);
+    for (int i = 1; i <= pages; ++i) {
+        if (i > 1)
+            w.newPage();
+        p.drawText(QPointF(300, 600), text + QLatin1Char(' ') + QString::number(i));
+    }
+}
+
+// The labels a viewer shows, page by page, as qpdf reads them.
+QStringList pageLabels(const QString& pdf)
+{
+    const QByteArray json = runTool(QStringLiteral("qpdf"), {QStringLiteral("--json"),
+                                                             QStringLiteral("--json-key=pagelabels"), pdf});
+    QStringList out;
+    const QJsonArray ranges = QJsonDocument::fromJson(json).object().value(QStringLiteral("pagelabels")).toArray();
+    for (const QJsonValue& v : ranges) {
+        const QJsonObject label = v.toObject().value(QStringLiteral("label")).toObject();
+        QString text = label.value(QStringLiteral("/P")).toString();
+        if (text.startsWith(QLatin1String("u:")))
+            text.remove(0, 2); // qpdf marks text strings written in UTF-16
+        out << text;
+    }
+    return out;
+}
+
+class Chronicle : public orma::test::ModelTest
+{
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        m_config = gConfigFolder;
+        gConfigFolder = dir.path() + QStringLiteral("/config/");
+        QDir().mkpath(gConfigFolder);
+        Kronika::FolderProgramu = QStringLiteral(ORMA_BIN_DIR "/");
+        m_open = ReportCanvas::openFile;
+        ReportCanvas::openFile = [this](const QString& path) { opened << path; };
+        UstawieniaGlobalne::NazwiskoDuzeLitery = false;
+        OpisOsobyRaportu.InitByType(0);
+        orma::MessageScript::reset();
+        orma::MessageScript::setTestMode(true);
+        Kronika::zdjecieGrupowe = nullptr;
+        plikDanych = dir.path() + QStringLiteral("/rodzina.kv");
+        folder = dir.path() + QStringLiteral("/Kronika");
+    }
+    void TearDown() override
+    {
+        Kronika::zdjecieGrupowe = nullptr;
+        Kronika::FolderProgramu.clear();
+        ReportCanvas::openFile = m_open;
+        gConfigFolder = m_config;
+        orma::MessageScript::reset();
+        ModelTest::TearDown();
+    }
+
+    TDaneOsoby* person(int id, const QString& first, const QString& surname, int plec = 1)
+    {
+        return osoba(id, [&](TDaneOsoby& o) {
+            o.ImiePierwsze = first;
+            o.Nazwisko = surname;
+            o.Plec = plec;
+        });
+    }
+    TZdarzenie* historia(int id, const QString& nazwa, int akapity = 1)
+    {
+        auto* z = new TZdarzenie;
+        z->ID = id;
+        z->Nazwa = nazwa;
+        QStringList opis;
+        for (int i = 1; i <= akapity; ++i)
+            opis << QStringLiteral("Akapit %1 opisu zdarzenia %2.").arg(i).arg(nazwa);
+        z->Opis = opis.join(QStringLiteral("\r\n"));
+        baza.AddZdarzenie(z);
+        baza.Historia.append(id);
+        return z;
+    }
+    // Persons, unions, three history events (the third one long), a grave
+    // card, a source with a citation, a group photo and a person monograph.
+    void fillEverything()
+    {
+        person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"));
+        person(2, QStringLiteral("Anna"), QStringLiteral("Kowal"), 0);
+        person(3, QStringLiteral("Jan"), QStringLiteral("Nowak"));
+        person(4, QStringLiteral("Piotr"), QStringLiteral("Zieliński"));
+        zwiazek(10, 1, 2);
+        historia(20, QStringLiteral("Przeprowadzka"));
+        historia(21, QStringLiteral("Wojna"));
+        historia(22, QStringLiteral("Budowa domu"), longEvent);
+        auto* karta = new TKartaGrobu;
+        karta->ID = 30;
+        karta->Nazwa = QStringLiteral("Grób rodziny Nowaków");
+        karta->Osoby.append(1);
+        baza.AddKartaGrobu(karta);
+        auto* zrodlo = new TZrodlo;
+        zrodlo->ID = 40;
+        zrodlo->Nazwa = QStringLiteral("Księga parafialna");
+        zrodlo->Autor = QStringLiteral("Parafia");
+        baza.AddZrodlo(zrodlo);
+        auto* odw = new TZrodloOdwolanie;
+        odw->ID = 41;
+        odw->IdObiektu = 1;
+        odw->TypObiektu = TZrodloOdwolanie::TypOsoba;
+        odw->IdZrodla = 40;
+        odw->Prywatne = StatusPubliczny;
+        baza.AddOdwolanie(odw);
+        zrodlo->Odwolania.append(41);
+        baza.FindOsoba(1)->Odwolania.append(41);
+        auto* zg = new ZG_Zdjecie;
+        zg->ID = 50;
+        zg->Nazwa = QStringLiteral("Wesele");
+        zg->Prywatne = StatusPubliczny;
+        ZG_Element znacznik;
+        znacznik.IdOsoby = 1;
+        zg->Znaczniki.append(znacznik);
+        baza.AddZdjecieGrupowe(zg);
+        AddMonografia(baza, 4, 1, 0);
+        baza.ID = 100;
+    }
+    void save()
+    {
+        TDM dm;
+        QString error;
+        ASSERT_TRUE(dm.ZapiszBaze(baza, plikDanych, false, false, false, &error)) << error.toStdString();
+        baza.PlikDanych = plikDanych;
+        // The monograph of person 4 beside the file.
+        const QString mono = dir.path() + QStringLiteral("/rodzina_monografie/");
+        QDir().mkpath(mono);
+        WriteRichTextFile(mono + QStringLiteral("4.rvf"), QStringLiteral("<p>Monografia Piotra</p>"));
+    }
+    // A chronicle in the folder, the options at their defaults but no
+    // background and no viewer.
+    std::unique_ptr<Kronika> chronicle()
+    {
+        auto k = std::make_unique<Kronika>();
+        EXPECT_TRUE(k->UstawKatalogKroniki(folder));
+        k->PlikDanych = plikDanych;
+        k->U.AddTloDoKroniki = false;
+        k->U.PokazPoWygenerowaniu = false;
+        k->U.Numeracja = true;
+        k->U.Naglowek = QStringLiteral("Kronika Nowaków");
+        return k;
+    }
+    static void only(Kronika::Ustawienia& u, std::initializer_list<bool Kronika::Ustawienia::*> on)
+    {
+        for (bool Kronika::Ustawienia::*f :
+             {&Kronika::Ustawienia::ST, &Kronika::Ustawienia::SpisTresci,
+              &Kronika::Ustawienia::OD, &Kronika::Ustawienia::WS,
+              &Kronika::Ustawienia::HistoriaRodziny, &Kronika::Ustawienia::OS,
+              &Kronika::Ustawienia::IO, &Kronika::Ustawienia::ZW, &Kronika::Ustawienia::IZ,
+              &Kronika::Ustawienia::Monografie, &Kronika::Ustawienia::ZdjeciaGrupowe,
+              &Kronika::Ustawienia::KartyGrobow, &Kronika::Ustawienia::Zrodla,
+              &Kronika::Ustawienia::GenIO, &Kronika::Ustawienia::DR,
+              &Kronika::Ustawienia::ZA})
+            u.*f = false;
+        for (bool Kronika::Ustawienia::*f : on)
+            u.*f = true;
+    }
+    // The group-photo output stands in as a one-page PDF.
+    static void photosWritten()
+    {
+        Kronika::zdjecieGrupowe = [](const ZG_Zdjecie& z, const Kronika::ZdjecieGrupowePdf& o,
+                                             const QString& pdf) {
+            writePdf(pdf, 1, z.Nazwa + QStringLiteral(" ") + o.stopka);
+            return true;
+        };
+    }
+    QString book() const { return folder + QStringLiteral("/kronika.pdf"); }
+
+    int longEvent = 1;
+    QTemporaryDir dir;
+    QString plikDanych;
+    QString folder;
+    QStringList opened;
+
+private:
+    QString m_config;
+    std::function<void(const QString&)> m_open;
+};
+
+TEST(ChronicleLabels, RomanAndDecimalChapterNumbers)
+{
+    const struct {
+        int n;
+        const char* roman;
+        const char* decimal;
+    } cases[] = {{1, "I.", "1."},       {3, "III.", "3."},   {4, "IV.", "4."},   {9, "IX.", "9."},
+                 {14, "XIV.", "14."},   {18, "XVIII.", "18."}, {19, "XIX.", "19."}, {20, "XX.", "20."},
+                 {40, "XL.", "40."},    {1994, "MCMXCIV.", "1994."}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Kronika::LiczbaRzymska(c.n, true, true), QLatin1String(c.roman)) << c.n;
+        EXPECT_EQ(Kronika::LiczbaRzymska(c.n, true, false), QLatin1String(c.decimal)) << c.n;
+    }
+    EXPECT_EQ(Kronika::LiczbaRzymska(17, false, true), QStringLiteral("XVII"));
+}
+
+// The numbering of a chronicle with every chapter and all data, and the
+// contents pointing to each chapter's first part; without grave cards their
+// entry goes and the later chapters move up.
+TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
+{
+    fillEverything();
+    save();
+    photosWritten();
+    auto k = chronicle();
+    writePdf(dir.path() + QStringLiteral("/dodatek.pdf"), 2, QStringLiteral("Dodatek strona"));
+    ASSERT_TRUE(k->DodajZalacznik(dir.path() + QStringLiteral("/dodatek.pdf")));
+    ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(orma::MessageScript::texts(), QStringList());
+    const QStringList pages = pdfPages(book());
+    const QString all = pages.join(QChar(0x0C));
+    // The contents (second page) list every chapter by its first part.
+    const QStringList expected{QStringLiteral("I.1"),     QStringLiteral("II.1"),   QStringLiteral("III.1"),
+                               QStringLiteral("V.1"),     QStringLiteral("VI.1"),   QStringLiteral("VII.1"),
+                               QStringLiteral("VIII.1"),  QStringLiteral("IX.1"),   QStringLiteral("XI.1"),
+                               QStringLiteral("XIII.1"),  QStringLiteral("XV.1"),   QStringLiteral("XVII.1"),
+                               QStringLiteral("XVIII.1"), QStringLiteral("XX.1")};
+    ASSERT_GE(pages.size(), 2);
+    for (const QString& label : expected)
+        EXPECT_TRUE(pages[1].contains(label)) << label.toStdString() << "\n" << pages[1].toStdString();
+    // Each chapter's parts carry its label: the events IV, the persons VI,
+    // the ending XX.
+    for (const char* label : {"IV.1", "VI.1", "VI.4", "VIII.1", "X.1", "XII.1", "XIV.1", "XVI.1", "XX.1"})
+        EXPECT_TRUE(all.contains(QLatin1String(label))) << label;
+    // The index of persons: the two Jan Nowak under one entry.
+    EXPECT_TRUE(all.contains(QStringLiteral("Alfabetyczny indeks osób")));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("VI\\.\\d, VI\\.\\d")).match(all).hasMatch());
+    // qpdf finds the book sound; the title is set.
+    int code = 0;
+    runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), book()}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(QString::fromUtf8(runTool(QStringLiteral("pdfinfo"), {book()}))
+                    .contains(QStringLiteral("Kronika Nowaków")));
+    // The attached two-page file comes right before the ending, unchanged:
+    // no header, no label.
+    const int ending = static_cast<int>(pages.size()) - 1;
+    EXPECT_TRUE(pages[ending - 2].contains(QStringLiteral("Dodatek strona 1")));
+    EXPECT_TRUE(pages[ending - 1].contains(QStringLiteral("Dodatek strona 2")));
+    EXPECT_FALSE(pages[ending - 1].contains(QStringLiteral("Kronika Nowaków")));
+    EXPECT_FALSE(pages[ending - 1].contains(QStringLiteral("XIX")));
+
+    // Without grave cards (pruned away with their person gone is not the
+    // point: the file simply has none) the numbers after them move up.
+    baza.KartyGrobow.Clear();
+    save();
+    orma::MessageScript::push(orma::Button::Yes); // replace the book
+    ASSERT_TRUE(k->Generuj());
+    const QString contents = pdfPages(book()).value(1);
+    EXPECT_FALSE(contents.contains(QStringLiteral("Karty grobów")));
+    for (const char* label : {"XI.1", "XIII.1", "XV.1", "XVI.1", "XVIII.1"})
+        EXPECT_TRUE(contents.contains(QLatin1String(label))) << label;
+    EXPECT_FALSE(contents.contains(QStringLiteral("XX.1")));
+}
+
+// Page labels: the third part of chapter IV, three pages long, reads IV.3.1
+// to IV.3.3 printed and in the viewer's labels; a one-page part reads IV.1;
+// decimal numbering gives 4.3.1. The title page has no header, only the
+// date, centred; no page carries a footer text of its own.
+TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
+{
+    longEvent = 130;
+    fillEverything();
+    save();
+    auto k = chronicle();
+    only(k->U, {&Kronika::Ustawienia::ST, &Kronika::Ustawienia::OD,
+                &Kronika::Ustawienia::WS, &Kronika::Ustawienia::HistoriaRodziny});
+    ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+    const QStringList pages = pdfPages(book());
+    const QStringList labels = pageLabels(book());
+    ASSERT_EQ(labels.size(), pages.size());
+    // title, I.1, II.1, III.1 (the index), IV.1, IV.2, IV.3.1 .. IV.3.3
+    const QStringList expected{QString(),          QStringLiteral("I.1"),    QStringLiteral("II.1"),
+                               QStringLiteral("III.1"), QStringLiteral("IV.1"), QStringLiteral("IV.2"),
+                               QStringLiteral("IV.3.1"), QStringLiteral("IV.3.2"), QStringLiteral("IV.3.3")};
+    EXPECT_EQ(labels, expected);
+    for (int i = 1; i < pages.size() && i < expected.size(); ++i) {
+        EXPECT_TRUE(pages[i].contains(expected[i])) << i << pages[i].toStdString();
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("Kronika Nowaków"))) << i;
+    }
+    // The title page: no header, the date (15 June 2024) alone.
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Kronika Nowaków")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("15 czerwca 2024 r.")) || pages[0].contains(QStringLiteral("15 czerwiec 2024 r.")))
+        << pages[0].toStdString();
+
+    // Decimal numbering and the date before the labels.
+    k->U.Numeracja = false;
+    k->U.StopkaAddData = true;
+    orma::MessageScript::push(orma::Button::Yes);
+    ASSERT_TRUE(k->Generuj());
+    const QStringList decimal = pdfPages(book());
+    EXPECT_TRUE(decimal.value(6).contains(QStringLiteral("15-06-2024 r. | Strona 4.3.1"))) << decimal.value(6).toStdString();
+    EXPECT_EQ(pageLabels(book()).value(6), QStringLiteral("4.3.1"));
+}
+
+// A stop after the persons, a failure to read the data, and nothing chosen
+// leave the previous book as it was; the database in use and the busy state
+// come back; saving is refused meanwhile.
+TEST_F(Chronicle, StopsFailuresAndEmptyRunsKeepThePreviousBook)
+{
+    fillEverything();
+    save();
+    auto k = chronicle();
+    only(k->U, {&Kronika::Ustawienia::OD, &Kronika::Ustawienia::IO,
+                &Kronika::Ustawienia::IZ, &Kronika::Ustawienia::ZA});
+    ASSERT_TRUE(k->Generuj());
+    const QByteArray before = readAll(book());
+    ASSERT_FALSE(before.isEmpty());
+    // The book is readable by others as any new file, not private as the
+    // temporary it was written to.
+    EXPECT_TRUE(QFile::permissions(book()).testFlag(QFileDevice::ReadOther));
+
+    bool refused = false;
+    KVBaza* during = nullptr;
+    k->akcja = [&](const QString& tekst) {
+        if (tekst.startsWith(QStringLiteral("generowanie: Dane związków"))) {
+            k->Przerwano = true;
+            during = gBaza;
+            TDM dm;
+            refused = !dm.ZapiszBaze(baza, dir.path() + QStringLiteral("/inny.kv"), false, false, false);
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        QString message;
+    };
+    const Case cases[] = {
+        {"stopped after the persons", [] {}, QStringLiteral("Operacja została przerwana!")},
+        {"data file missing",
+         [&] { k->PlikDanych = dir.path() + QStringLiteral("/brak.kv"); },
+         QStringLiteral("wczytywanie kopii danych")},
+        {"nothing chosen",
+         [&] {
+             k->PlikDanych = plikDanych;
+             only(k->U, {});
+         },
+         QStringLiteral("Nie wybrano żadnego rozdziału!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        orma::MessageScript::reset();
+        orma::MessageScript::push(orma::Button::Yes);
+        EXPECT_FALSE(k->Generuj());
+        const QStringList texts = orma::MessageScript::texts();
+        ASSERT_EQ(texts.size(), 2) << texts.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(texts[1].contains(c.message)) << texts[1].toStdString();
+        EXPECT_EQ(readAll(book()), before);
+        EXPECT_EQ(gBaza, &baza);
+        EXPECT_FALSE(k->Trwa());
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_NE(during, &baza);
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/inny.kv")));
+    // Nothing of the runs stays in the work folder.
+    EXPECT_EQ(QDir(k->FolderRoboczy()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
+}
+
+// When every part fails, one message names the step and no book is written
+// (once an empty one-page book was saved under the success summary).
+TEST_F(Chronicle, NoBookWhenNoPartCouldBeAppended)
+{
+    person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"));
+    save();
+    auto k = chronicle();
+    only(k->U, {&Kronika::Ustawienia::OD, &Kronika::Ustawienia::ZA});
+    QFile::remove(k->FolderOpisow() + QStringLiteral("od_autora.rvf"));
+    QFile::remove(k->FolderOpisow() + QStringLiteral("zakonczenie.rvf"));
+    EXPECT_FALSE(k->Generuj());
+    const QStringList texts = orma::MessageScript::texts();
+    ASSERT_EQ(texts.size(), 3) << texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Błąd podczas generowania pliku PDF: ")));
+    EXPECT_TRUE(texts[2].contains(QStringLiteral("żadna część kroniki")));
+    EXPECT_FALSE(QFile::exists(book()));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// With the background every page draws the picture's form first; a
+// missing picture gives the book without it and no word.
+TEST_F(Chronicle, BackgroundIsDrawnFirstOnEveryPage)
+{
+    person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"));
+    save();
+    auto k = chronicle();
+    only(k->U, {&Kronika::Ustawienia::ST, &Kronika::Ustawienia::OD,
+                &Kronika::Ustawienia::IO, &Kronika::Ustawienia::DR});
+    writePdf(dir.path() + QStringLiteral("/dodatek.pdf"), 2, QStringLiteral("Dodatek strona"));
+    ASSERT_TRUE(k->DodajZalacznik(dir.path() + QStringLiteral("/dodatek.pdf")));
+    k->U.AddTloDoKroniki = true;
+    k->U.PokazPoWygenerowaniu = true;
+    ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(opened, QStringList{book()});
+    int code = 0;
+    runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), book()}, &code);
+    EXPECT_EQ(code, 0);
+    // Each page's first content stream places the background form.
+    const QJsonArray pagesJson =
+        QJsonDocument::fromJson(runTool(QStringLiteral("qpdf"), {QStringLiteral("--json"),
+                                                                 QStringLiteral("--json-key=pages"), book()}))
+            .object()
+            .value(QStringLiteral("pages"))
+            .toArray();
+    ASSERT_EQ(pagesJson.size(), PdfLib::PageCount(book()));
+    ASSERT_GE(pagesJson.size(), 5);
+    for (const QJsonValue& page : pagesJson) {
+        const QString first = page.toObject().value(QStringLiteral("contents")).toArray().first().toString();
+        const QString object = first.section(QLatin1Char(' '), 0, 0);
+        const QString stream = QString::fromLatin1(runTool(
+            QStringLiteral("qpdf"), {QStringLiteral("--show-object=") + object, QStringLiteral("--filtered-stream-data"),
+                                     book()}));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^q [0-9.]+ 0 0 [0-9.]+ [0-9.]+ [0-9.]+ cm /Bg\\d+ Do Q"))
+                        .match(stream)
+                        .hasMatch())
+            << stream.left(80).toStdString();
+    }
+    // Without the picture: the same pages, no background, no message.
+    Kronika::FolderProgramu = dir.path() + QStringLiteral("/brak/");
+    orma::MessageScript::reset();
+    orma::MessageScript::push(orma::Button::Yes);
+    ASSERT_TRUE(k->Generuj());
+    EXPECT_EQ(orma::MessageScript::texts().size(), 1);
+    EXPECT_EQ(PdfLib::PageCount(book()), pagesJson.size());
+    EXPECT_FALSE(readAll(book()).contains("/Bg1"));
+}
+
+// The folder: a fresh one gets its four folders and six texts (those lying
+// in the folder itself are moved); switching writes the old config.ini and
+// reads the new one; attachments keep their copies apart.
+TEST_F(Chronicle, FolderSetUpSwitchingAndAttachments)
+{
+    QDir().mkpath(folder);
+    WriteRichTextFile(folder + QStringLiteral("/wstep.rvf"), QStringLiteral("<p>Mój stary wstęp</p>"));
+    Kronika k;
+    ASSERT_TRUE(k.UstawKatalogKroniki(folder));
+    for (const char* sub : {"pliki źródłowe/PDF", "pliki źródłowe/Opisy", "pliki źródłowe/tempfiles"})
+        EXPECT_TRUE(QFileInfo(folder + QLatin1Char('/') + QString::fromUtf8(sub)).isDir()) << sub;
+    for (const QString& plik : Kronika::PlikiOpisow())
+        EXPECT_TRUE(QFile::exists(k.FolderOpisow() + plik)) << plik.toStdString();
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/wstep.rvf")));
+    EXPECT_TRUE(readAll(k.FolderOpisow() + QStringLiteral("wstep.rvf")).contains("Mój stary wstęp"));
+
+    // Attachments: the same name of another file gets " (2)"; the same file
+    // again shares its copy; removing one entry keeps the copy another names.
+    QDir().mkpath(dir.path() + QStringLiteral("/a"));
+    QDir().mkpath(dir.path() + QStringLiteral("/b"));
+    writePdf(dir.path() + QStringLiteral("/a/plan.pdf"), 1, QStringLiteral("A"));
+    writePdf(dir.path() + QStringLiteral("/b/plan.pdf"), 2, QStringLiteral("B"));
+    ASSERT_TRUE(k.DodajZalacznik(dir.path() + QStringLiteral("/a/plan.pdf")));
+    ASSERT_TRUE(k.DodajZalacznik(dir.path() + QStringLiteral("/b/plan.pdf")));
+    ASSERT_TRUE(k.DodajZalacznik(dir.path() + QStringLiteral("/a/plan.pdf")));
+    ASSERT_EQ(k.U.Pliki.size(), 3);
+    EXPECT_EQ(k.U.Pliki[0].plik, QStringLiteral("[#] plan.pdf"));
+    EXPECT_EQ(k.U.Pliki[1].plik, QStringLiteral("[#] plan (2).pdf"));
+    EXPECT_EQ(k.U.Pliki[2].plik, QStringLiteral("[#] plan.pdf"));
+    EXPECT_EQ(PdfLib::PageCount(k.FolderPdf() + QStringLiteral("plan.pdf")), 1);
+    EXPECT_EQ(PdfLib::PageCount(k.FolderPdf() + QStringLiteral("plan (2).pdf")), 2);
+    k.UsunZalacznik(0);
+    EXPECT_TRUE(QFile::exists(k.FolderPdf() + QStringLiteral("plan.pdf")));
+    k.UsunZalacznik(1);
+    EXPECT_FALSE(QFile::exists(k.FolderPdf() + QStringLiteral("plan.pdf")));
+    // A name from config.ini that leaves the folder stands for nothing.
+    const struct {
+        const char* stored;
+        bool inside;
+    } names[] = {{"[#] plan (2).pdf", true}, {"[#] ../../poza.pdf", false}, {"[#] ..", false}, {"[#] a/b.pdf", false}};
+    for (const auto& n : names)
+        EXPECT_EQ(k.PlikZalacznika(QString::fromUtf8(n.stored)).isEmpty(), !n.inside) << n.stored;
+
+    // Switching writes the old folder's settings and reads the new one's.
+    k.U.Naglowek = QStringLiteral("Stara kronika");
+    k.U.Numeracja = true;
+    const QString inny = dir.path() + QStringLiteral("/Inna");
+    ASSERT_TRUE(k.UstawKatalogKroniki(inny));
+    EXPECT_EQ(k.U.Naglowek, QStringLiteral("Kronika rodzinna"));
+    EXPECT_FALSE(k.U.Numeracja);
+    EXPECT_TRUE(k.U.Pliki.isEmpty());
+    ASSERT_TRUE(k.UstawKatalogKroniki(folder));
+    EXPECT_EQ(k.U.Naglowek, QStringLiteral("Stara kronika"));
+    EXPECT_TRUE(k.U.Numeracja);
+    ASSERT_EQ(k.U.Pliki.size(), 1);
+    EXPECT_EQ(k.U.Pliki[0].plik, QStringLiteral("[#] plan (2).pdf"));
+}
+
+// The book's name and the margins as the run fixes them.
+TEST_F(Chronicle, BookNameAndMarginsAreFixedByTheRun)
+{
+    Kronika k;
+    ASSERT_TRUE(k.UstawKatalogKroniki(folder));
+    const struct {
+        const char* typed;
+        const char* file;
+    } names[] = {{"", "kronika.pdf"}, {"x.PDF", "x.PDF"}, {"rodzina", "rodzina.pdf"}, {"a.b", "a.b.pdf"}};
+    for (const auto& n : names) {
+        k.U.NazwaPliku = QString::fromUtf8(n.typed);
+        EXPECT_EQ(k.PlikKsiazki(), k.FolderKroniki() + QString::fromUtf8(n.file)) << n.typed;
+    }
+    person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"));
+    save();
+    k.PlikDanych = plikDanych;
+    k.U.NazwaPliku.clear();
+    only(k.U, {});
+    const int margins[][2] = {{4, 20}, {51, 20}, {5, 5}, {50, 50}};
+    for (const auto& m : margins) {
+        k.U.MarginesLewy = m[0];
+        k.U.MarginesPrawy = m[0];
+        orma::MessageScript::reset();
+        k.Generuj();
+        EXPECT_EQ(k.U.MarginesLewy, m[1]) << m[0];
+        EXPECT_EQ(k.U.MarginesPrawy, m[1]) << m[0];
+    }
+}
+
+TEST(ChronicleGuard, SavingIsRefusedWhileACopyIsInUse)
+{
+    QTemporaryDir dir;
+    KVBaza otwarta;
+    KVBaza kopia;
+    const QString plik = dir.path() + QStringLiteral("/a.kv");
+    TDM dm;
+    KVBaza* before = gBaza;
+    {
+        const BazaWUzyciu guard(kopia, BazaWUzyciu::Kopia);
+        EXPECT_EQ(gBaza, &kopia);
+        QString error;
+        EXPECT_FALSE(dm.ZapiszBaze(otwarta, plik, false, false, false, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(QFile::exists(plik));
+        {
+            // A nested ordinary guard does not lift the refusal.
+            const BazaWUzyciu inner(otwarta);
+            EXPECT_FALSE(dm.ZapiszBaze(otwarta, plik, false, false, false));
+        }
+        EXPECT_EQ(gBaza, &kopia);
+    }
+    EXPECT_EQ(gBaza, before);
+    EXPECT_TRUE(dm.ZapiszBaze(otwarta, plik, false, false, false));
+}
+
+} // namespace
