@@ -59,6 +59,7 @@
 #include "reports/ui/SummaryReportWindows.h"
 #include "reports/ui/TFormDostep.h"
 #include "reports/ui/TFormRaportSzczegoly.h"
+#include "reports/KronikaRodzinna.h"
 #include "reports/ui/TFormKronika.h"
 #include "shell/PreviewPages.h"
 #include "shell/ProgramFolders.h"
@@ -361,6 +362,23 @@ int main(int argc, char* argv[])
             form->UstawProfil(21, -1);
             form->exec();
             ReportCanvas::instance().WczytajProfil();
+        };
+        // The chronicle's group-photo chapter: each photo through the group
+        // photos' own A4 output, its footer the chronicle's part label.
+        Kronika::zdjecieGrupowe = [](const ZG_Zdjecie& z, const Kronika::ZdjecieGrupowePdf& o, const QString& pdf) {
+            EksportZdjeciaOpcje e;
+            e.pdf = true;
+            e.uklad = o.polowaA4 ? UkladZdjecia::PionowyPolowa : UkladZdjecia::Pionowy;
+            e.plik = pdf;
+            e.otworz = false;
+            e.stopkaZawsze = true;
+            e.zachowajStopke = false;
+            e.prefiksStopki = o.stopka;
+            e.naglowek = o.naglowek;
+            e.lewyMm = o.marginesLewy;
+            e.prawyMm = o.marginesPrawy;
+            e.wysrodkuj = o.stopkaSrodek;
+            return ExportPdfJpeg(z, e);
         };
         // The tabs' commands, once every window they open exists.
         MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow);
