@@ -13,10 +13,12 @@
 #include <QLocale>
 #include <QSaveFile>
 
-QByteArray TextFileBytes(const QString& text, bool ansi)
+namespace {
+
+// Every line ended by CR LF: CR LF, LF and CR all end a line, and a text
+// ending with a line break has no further, empty line.
+QString withCrLf(const QString& text)
 {
-    // Every line ended by CR LF: CR LF, LF and CR all end a line, and a
-    // text ending with a line break has no further, empty line.
     QString body;
     body.reserve(text.size() + text.size() / 16 + 2);
     const qsizetype n = text.size();
@@ -35,13 +37,45 @@ QByteArray TextFileBytes(const QString& text, bool ansi)
         body += QStringView(text).mid(start);
         body += QLatin1String("\r\n");
     }
-    QByteArray bytes;
-    if (ansi) {
-        bytes = ToAnsi(body);
-    } else {
-        bytes = QByteArray("\xEF\xBB\xBF");
-        bytes += body.toUtf8();
+    return body;
+}
+
+// The same in UTF-8 bytes, where CR and LF are single bytes that no other
+// sign's encoding contains.
+void appendWithCrLf(const QByteArray& text, QByteArray& out)
+{
+    const char* const begin = text.constData();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = begin[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        out.append(begin + start, i - start);
+        out.append("\r\n", 2);
+        if (c == '\r' && i + 1 < n && begin[i + 1] == '\n')
+            ++i;
+        start = i + 1;
     }
+    if (start < n) {
+        out.append(begin + start, n - start);
+        out.append("\r\n", 2);
+    }
+}
+
+} // namespace
+
+QByteArray TextFileBytes(const QString& text, bool ansi)
+{
+    if (ansi)
+        return ToAnsi(withCrLf(text));
+    // UTF-8 with a byte-order mark, encoded once and the line ends mended in
+    // the bytes: the website writes every page this way.
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray bytes;
+    bytes.reserve(3 + utf8.size() + utf8.size() / 16 + 2);
+    bytes.append("\xEF\xBB\xBF", 3);
+    appendWithCrLf(utf8, bytes);
     return bytes;
 }
 

@@ -7,20 +7,19 @@ bool isNameChar(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.');
 }
 
-} // namespace
-
-QString ReplaceTemplateTags(const QString& text, const TemplateTagHandler& handler)
+// Walks the template once: the texts between the tags go to `text`, each
+// tag to `tag`, in the order they stand.
+template <typename OnText, typename OnTag>
+void parseTemplate(const QString& text, OnText&& onText, OnTag&& onTag)
 {
-    QString out;
-    out.reserve(text.size());
     qsizetype pos = 0;
     while (pos < text.size()) {
         const qsizetype start = text.indexOf(QLatin1String("<#"), pos);
         if (start < 0) {
-            out += QStringView(text).mid(pos);
+            onText(QStringView(text).mid(pos));
             break;
         }
-        out += QStringView(text).mid(pos, start - pos);
+        onText(QStringView(text).mid(pos, start - pos));
         qsizetype i = start + 2;
         QString name;
         while (i < text.size() && isNameChar(text[i]))
@@ -53,13 +52,53 @@ QString ReplaceTemplateTags(const QString& text, const TemplateTagHandler& handl
         }
         if (!closed || name.isEmpty()) {
             // Not a tag after all: keep the text as it stands.
-            out += QLatin1String("<#");
+            onText(QStringView(u"<#"));
             pos = start + 2;
             continue;
         }
-        if (handler)
-            out += handler(name, params);
+        onTag(std::move(name), std::move(params));
         pos = i;
     }
+}
+
+} // namespace
+
+QString ReplaceTemplateTags(const QString& text, const TemplateTagHandler& handler)
+{
+    QString out;
+    out.reserve(text.size());
+    parseTemplate(
+        text, [&out](QStringView part) { out += part; },
+        [&out, &handler](const QString& name, const QMap<QString, QString>& params) {
+            if (handler)
+                out += handler(name, params);
+        });
+    return out;
+}
+
+ParsedTemplate::ParsedTemplate(const QString& text)
+{
+    parseTemplate(
+        text,
+        [this](QStringView part) {
+            m_texts.last() += part;
+            m_size += part.size();
+        },
+        [this](QString name, QMap<QString, QString> params) {
+            m_tags.push_back({std::move(name), std::move(params)});
+            m_texts.append(QString());
+        });
+}
+
+QString ParsedTemplate::Fill(const TemplateTagHandler& handler) const
+{
+    QString out;
+    out.reserve(m_size);
+    for (size_t i = 0; i < m_tags.size(); ++i) {
+        out += m_texts[static_cast<qsizetype>(i)];
+        if (handler)
+            out += handler(m_tags[i].name, m_tags[i].params);
+    }
+    out += m_texts.last();
     return out;
 }

@@ -73,7 +73,8 @@ QString fillTemplate(const QString& text, const QList<std::pair<QString, QString
     while (i < text.size()) {
         bool replaced = false;
         for (const auto& [key, value] : values) {
-            if (QStringView(text).mid(i).startsWith(key)) {
+            // The first sign first: the page is filled once per picture shown.
+            if (!key.isEmpty() && text[i] == key[0] && QStringView(text).mid(i).startsWith(key)) {
                 out += value;
                 i += key.size();
                 replaced = true;

@@ -479,12 +479,13 @@ QString SerwisWWW::RenderujStrone(int rodzaj)
                           QString::number(BiezacyWidok) + QLatin1Char('|') + QString::number(BiezacaHistoria) +
                           QLatin1Char('|') + QString::number(BiezaceZdjecieGrupowe) + QLatin1Char('|') +
                           QString::number(BiezaceZrodlo);
-    QString& pierwsza = m_ramki[klucz];
-    if (pierwsza.isNull())
-        pierwsza = ReplaceTemplateTags(m_szablon, [this](const QString& tag, const QMap<QString, QString>& p) {
-            return PageProducerSerwisHTMLTag(tag, p);
-        });
-    return ReplaceTemplateTags(pierwsza, [this, rodzaj](const QString& tag, const QMap<QString, QString>&) {
+    auto it = m_ramki.find(klucz);
+    if (it == m_ramki.end())
+        it = m_ramki.insert(klucz, ParsedTemplate(ReplaceTemplateTags(
+                                       m_szablon, [this](const QString& tag, const QMap<QString, QString>& p) {
+                                           return PageProducerSerwisHTMLTag(tag, p);
+                                       })));
+    return it->Fill([this, rodzaj](const QString& tag, const QMap<QString, QString>&) {
         return rodzaj == 8 || rodzaj == 9 ? PageProducerOsobyHTMLTag(tag) : PageProducerHomePageHTMLTag(tag);
     });
 }

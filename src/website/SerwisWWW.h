@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/TemplateTags.h"
 #include "website/PlikiSerwisu.h"
 #include "website/UstawieniaSerwisuWWW.h"
 
@@ -143,5 +144,5 @@ private:
     QString m_przyciskZamknij;
     QHash<QString, QString> m_tlo;
     QHash<QString, QString> m_menu;
-    QHash<QString, QString> m_ramki; // the frame's first pass by page kind
+    QHash<QString, ParsedTemplate> m_ramki; // the frame's first pass by page kind, parsed for the second
 };

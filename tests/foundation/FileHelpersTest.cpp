@@ -46,6 +46,15 @@ TEST(FileHelpers, WriteTextFileLinesAndEncodings)
         {QStringLiteral("Łódź €"), true, "\xA3\xF3" "d\x9F \x80\r\n"},
         {QStringLiteral("Łódź"), false, bom + QByteArray("\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n")},
         {QStringLiteral("\u65E5x"), true, "?x\r\n"},
+        // The UTF-8 form mends its line ends in the encoded bytes.
+        {QStringLiteral("a\r\n"), false, bom + "a\r\n"},
+        {QStringLiteral("a\nb\rc\r\nd"), false, bom + "a\r\nb\r\nc\r\nd\r\n"},
+        {QStringLiteral("a\n\n"), false, bom + "a\r\n\r\n"},
+        {QStringLiteral("\r"), false, bom + "\r\n"},
+        {QStringLiteral("\r\r\n\n\r"), false, bom + "\r\n\r\n\r\n\r\n"},
+        {QStringLiteral("\u65E5\r\u20AC\n\U0001F600"), false,
+         bom + QByteArray("\xE6\x97\xA5\r\n\xE2\x82\xAC\r\n\xF0\x9F\x98\x80\r\n")},
+        {QString(QChar(0xD83D)) + QStringLiteral("\nx"), false, bom + "?\r\nx\r\n"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(WriteTextFile(c.text, path, c.ansi));
