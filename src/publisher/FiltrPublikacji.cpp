@@ -3,6 +3,7 @@
 #include "model/FieldLists.h"
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
+#include "model/PublikacjaOsoby.h"
 #include "model/TKartaGrobu.h"
 #include "model/TRodzina.h"
 #include "model/TWidok.h"
@@ -276,6 +277,13 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
         if (zastrzezona) {
             if (TZdjecie* z = baza.FindZdjecie(osoba.IdZdjecieDomyslne))
                 baza.DeleteZdjecie(z);
+            osoba.IdZdjecieDomyslne = -1;
+        }
+        // The default picture by the name under which the publication sends it.
+        if (const TZdjecie* zd = baza.FindZdjecie(osoba.IdZdjecieDomyslne)) {
+            SetZdjecieDomPublikacji(osoba, NazwaPliku(*zd));
+        } else {
+            SetZdjecieDomPublikacji(osoba, QString());
             osoba.IdZdjecieDomyslne = -1;
         }
         osoba.Zdarzenia = Zdarzenia(baza, osoba.Zdarzenia);
