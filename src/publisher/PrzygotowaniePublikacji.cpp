@@ -209,8 +209,14 @@ PrzekazaniePublikacji PrzygotujPublikacje(KVBaza& baza, OpcjePublikacji& opcje, 
 
     // The staging folder: one left by a run that never ended goes first.
     const QDir dir(katalog);
-    for (const QString& stary : dir.entryList({kPrefiksRoboczy + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden))
-        QDir(dir.filePath(stary)).removeRecursively();
+    // A link of that name is only unlinked: what it leads to is not ours.
+    for (const QFileInfo& stary :
+         dir.entryInfoList({kPrefiksRoboczy + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (stary.isSymLink())
+            QFile::remove(stary.filePath());
+        else
+            QDir(stary.filePath()).removeRecursively();
+    }
     QTemporaryDir staging(katalog + kPrefiksRoboczy + QStringLiteral("XXXXXX"));
     if (!staging.isValid())
         return koniec(PrzekazaniePublikacji::Wynik::Blad,

@@ -331,6 +331,20 @@ TEST_F(Przygotowanie, TheDataFileNamesFilesAsPublishedAndWritesPlainDates)
     EXPECT_FALSE(readAll(opcje.Plik).contains("10500.JPG"));
 }
 
+TEST_F(Przygotowanie, StagingLeftByARunThatNeverEndedGoes)
+{
+    save();
+    // A staging folder of a run that stopped with the program, and a link of
+    // such a name leading outside: the folder goes, the link only is removed.
+    writeAll(work(QStringLiteral(".ormaweb-publikacja-stary/dane.xml")), "stary");
+    writeAll(root + QStringLiteral("obcy/plik.txt"), "obcy");
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("obcy"), work(QStringLiteral(".ormaweb-publikacja-link"))));
+    ASSERT_EQ(prepare(nullptr, false).wynik, PrzekazaniePublikacji::Wynik::Gotowe);
+    EXPECT_EQ(filesBelow(root + QStringLiteral("praca")), QStringList{QStringLiteral("dane.xml")});
+    EXPECT_FALSE(QFileInfo(work(QStringLiteral(".ormaweb-publikacja-link"))).isSymLink());
+    EXPECT_EQ(readAll(root + QStringLiteral("obcy/plik.txt")), QByteArray("obcy"));
+}
+
 TEST(PlainStoredDate, Forms)
 {
     // The qualifier in words (the sign setting off, as the test sets it).
