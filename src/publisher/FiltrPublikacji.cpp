@@ -116,8 +116,11 @@ QList<int> Zdarzenia(const KVBaza& baza, const RefIdList& lista)
     return wynik;
 }
 
-// The citation list with the citations the options exclude deleted.
-QList<int> Odwolania(KVBaza& baza, const RefIdList& lista, const OpcjePublikacji& o)
+// The citation list without the citations the options exclude; those are
+// collected to be deleted all at once (a delete passes over every record
+// list, so one per citation would cost the whole database each time).
+QList<int> Odwolania(KVBaza& baza, const RefIdList& lista, const OpcjePublikacji& o,
+                     QList<TZrodloOdwolanie*>& doUsuniecia, QSet<int>& usuwane)
 {
     QList<int> wynik;
     const QList<int> ids(lista.begin(), lista.end());
@@ -127,8 +130,10 @@ QList<int> Odwolania(KVBaza& baza, const RefIdList& lista, const OpcjePublikacji
             continue;
         if (!o.CheckBoxOdwolania ||
             (o.ComboBoxOdwolania == OpcjePublikacji::TylkoPubliczne && odw->Prywatne != kPubliczne)) {
-            baza.DetachOdwolanieFromZrodlo(id, odw->IdZrodla);
-            baza.DeleteOdwolanie(odw);
+            if (!usuwane.contains(id)) {
+                usuwane.insert(id);
+                doUsuniecia.append(odw);
+            }
             continue;
         }
         wynik.append(id);
@@ -247,6 +252,8 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
     }
     baza.Komentarze.Clear();
 
+    Zbior odwolaniaWykluczone;
+    QSet<int> usuwaneOdwolania;
     AttributeCatalog katalog;
     TDaneOsoby::FillAttributeCatalog(katalog, true);
     for (const auto& wsk : baza.Osoby) {
@@ -287,7 +294,7 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
             osoba.IdZdjecieDomyslne = -1;
         }
         osoba.Zdarzenia = Zdarzenia(baza, osoba.Zdarzenia);
-        osoba.Odwolania = Odwolania(baza, osoba.Odwolania, o);
+        osoba.Odwolania = Odwolania(baza, osoba.Odwolania, o, odwolaniaWykluczone.citations, usuwaneOdwolania);
     }
 
     for (const auto& wsk : baza.Zwiazki) {
@@ -314,8 +321,11 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
             z.IdZdjecieDom = -1;
         }
         z.Zdarzenia = Zdarzenia(baza, z.Zdarzenia);
-        z.Odwolania = Odwolania(baza, z.Odwolania, o);
+        z.Odwolania = Odwolania(baza, z.Odwolania, o, odwolaniaWykluczone.citations, usuwaneOdwolania);
     }
+
+    // Deleting the citations also takes them out of their sources' lists.
+    baza.DeleteRecords(odwolaniaWykluczone);
 
     Zbior s;
     for (const auto& k : baza.KartyGrobow) {
