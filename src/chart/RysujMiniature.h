@@ -19,6 +19,10 @@ bool RysujMiniature(QPainter* surface, QPaintDevice* canvas, const QRect& rect, 
                     QRect* pictureSize = nullptr, double* scale = nullptr, QPoint* offset = nullptr,
                     bool veil = false, bool top = false, bool whiteFrame = false, int placeholderKind = 1);
 
+// The kind with no placeholder: a file that cannot be shown leaves the empty
+// frame, and the call returns false.
+inline constexpr int BezZastepczegoZdjecia = -1;
+
 // The placeholder picture of a kind; empty when the kind has none.
 QString PlaceholderPicture(int placeholderKind);
 

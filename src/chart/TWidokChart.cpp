@@ -1,5 +1,8 @@
 #include "chart/TWidokChart.h"
 
+#include "chart/RegulaMultimediow.h"
+#include "foundation/ProgramProfile.h"
+
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 
@@ -51,16 +54,26 @@ int numberOrNone(const QString& n)
 
 } // namespace
 
+std::function<bool(const TZdjecie&)>& RegulaMultimediowNowychWidokow()
+{
+    static std::function<bool(const TZdjecie&)> regula;
+    return regula;
+}
+
 TWidokChart::TWidokChart()
     : Baza(gBaza)
 {
     Korzen.Rola = TElement::RolaKorzen;
+    if (!IsOrmaweb())
+        CzyMultimediaWZakresie = RegulaMultimediowNowychWidokow();
 }
 
 TWidokChart::TWidokChart(const TWidok& widok, KVBaza* baza)
     : Widok(widok), Baza(baza ? baza : gBaza)
 {
     Korzen.Rola = TElement::RolaKorzen;
+    if (!IsOrmaweb())
+        CzyMultimediaWZakresie = RegulaMultimediowNowychWidokow();
 }
 
 TWidokChart::~TWidokChart()

@@ -3,6 +3,7 @@
 #include "datafile/DataFileCollections.h"
 #include "datafile/DataFileRecords.h"
 #include "model/KVBaza.h"
+#include "model/PublikacjaOsoby.h"
 
 #include <cstring>
 #include <memory>
@@ -67,8 +68,12 @@ void WriteOsoby(WriteContext& ctx, pugi::xml_node& collection)
         ctx.FindKartaGrobuForOsoba(-1); // the index is made before the threads share it
     const auto write = [&](pugi::xml_node& el, const TDaneOsoby& osoba) {
         SetAttr(el, "ID", osoba.Id);
-        // The person's published-monograph name ("MON") is written in export
-        // mode when not empty; persons carry none in this program.
+        // The publication's names of the person's monograph text and default
+        // picture: only the publishing program fills them.
+        if (ctx.exportMode) {
+            if (const QString& mon = MonografiaPublikacji(osoba); !mon.isEmpty())
+                SetAttr(el, "MON", mon);
+        }
         if (ctx.graveCardIdMode) {
             if (const TKartaGrobu* karta = ctx.FindKartaGrobuForOsoba(osoba.Id))
                 SetAttr(el, "KG_ID", karta->ID);
@@ -84,9 +89,7 @@ void WriteOsoby(WriteContext& ctx, pugi::xml_node& collection)
                 SetAttr(el, "RodziceO", rodzice->Maz);
                 SetAttr(el, "RodziceM", rodzice->Zona);
             }
-            // The person's picture in the publication: only the publishing
-            // program names one.
-            SetAttr(el, "ZdjecieDom", QString());
+            SetAttr(el, "ZdjecieDom", ZdjecieDomPublikacji(osoba));
         }
         WriteCountedList(el, "ZDJ", osoba.Zdjecia);
         WriteCountedList(el, "ZDA", osoba.Zdarzenia);

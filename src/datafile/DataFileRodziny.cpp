@@ -7,7 +7,9 @@
 #include "foundation/GenTeksty.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/ValueParsers.h"
+#include "foundation/ProgramProfile.h"
 #include "model/KVBaza.h"
+#include "model/PublikacjaOsoby.h"
 #include "model/PersonTexts.h"
 
 #include <QHash>
@@ -44,8 +46,7 @@ void writePartner(pugi::xml_node& el, const char* prefix, const TDaneOsoby& osob
     SetAttr(el, name("DATA_UR").constData(), osoba.Dataur.ToStoredText());
     SetAttr(el, name("ZMARL").constData(), osoba.Zmarla ? 1 : 0);
     SetAttr(el, name("DATA_ZG").constData(), osoba.Datazg.ToStoredText());
-    // The partner's picture in the publication: only the publishing program names one.
-    SetAttr(el, name("ZDJECIE").constData(), QString());
+    SetAttr(el, name("ZDJECIE").constData(), ZdjecieDomPublikacji(osoba));
 }
 
 } // namespace
@@ -149,10 +150,15 @@ void WriteRodziny(WriteContext& ctx, pugi::xml_node& collection)
         if (zwiazek.Ceremonia2.HasData())
             SetAttr(el, "SC", 1);
         SetAttr(el, "MARRY", zwiazek.TYPE_F);
-        if (const QString d = zwiazek.Ceremonia1.DataCeremonii.ToStoredText(); !d.isEmpty())
+        // The publication names the wedding by the ceremony the wedding
+        // setting chooses; a data file keeps the first ceremony's.
+        const bool wybranySlub = IsOrmaweb();
+        const KVData dataSlubu = wybranySlub ? zwiazek.GetDataSlubu() : zwiazek.Ceremonia1.DataCeremonii;
+        const QString miejsceSlubu = wybranySlub ? zwiazek.GetMiejsceSlubu() : zwiazek.Ceremonia1.MiejsceCeremonii;
+        if (const QString d = dataSlubu.ToStoredText(); !d.isEmpty())
             SetAttr(el, "MARRY_D", d);
-        if (!zwiazek.Ceremonia1.MiejsceCeremonii.isEmpty())
-            SetAttr(el, "MARRY_P", zwiazek.Ceremonia1.MiejsceCeremonii);
+        if (!miejsceSlubu.isEmpty())
+            SetAttr(el, "MARRY_P", miejsceSlubu);
         SetAttr(el, "Odwolania", IdListToCommaText(zwiazek.Odwolania, true));
         int k = 0;
         for (const auto& dziecko : zwiazek.Dzieci) {

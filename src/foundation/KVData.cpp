@@ -1,5 +1,8 @@
 #include "foundation/KVData.h"
 
+#include "foundation/KVDataPlain.h"
+#include "foundation/ProgramProfile.h"
+
 #include "foundation/TextHelpers.h"
 
 #include <array>
@@ -429,8 +432,11 @@ bool IsValidDateText(const QString& text)
 // ---------------------------------------------------------------------------
 // Stored and plain text
 
+// The publishing program writes its publication's dates in the plain form.
 QString KVData::ToStoredText() const
 {
+    if (IsOrmaweb())
+        return ::ToPlainStoredText(*this);
     if (Unknown)
         return QString(UnknownStoredText);
     if (IsEmpty())

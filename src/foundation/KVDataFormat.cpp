@@ -2,6 +2,7 @@
 #include "foundation/DateNames.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/KVData.h"
+#include "foundation/KVDataPlain.h"
 #include "foundation/TextHelpers.h"
 
 #include <array>
@@ -434,6 +435,36 @@ QString KVData::GetMonthText(const KVDataPart& part)
 QString KVData::GetDayText(const KVDataPart& part)
 {
     return twoDigits(part.Day);
+}
+
+QString ToPlainStoredText(const KVData& data)
+{
+    if (data.Unknown && data.IsEmpty())
+        return QString(KVData::UnknownStoredText);
+    if (KVData::IsPartEmpty(data.Part1))
+        return QString();
+    const auto part = [](const KVDataPart& d) -> QString {
+        if (d.Day > 0)
+            return KVData::GetDayText(d) + QLatin1Char('-') + KVData::GetMonthText(d) + QLatin1Char('-') +
+                   KVData::GetYearText(d, false, QStringLiteral("0"));
+        QString t;
+        if (d.Month > 0)
+            t = KVData::GetMonthText(d);
+        if (d.Year > 0) {
+            if (!t.isEmpty())
+                t += QLatin1Char('-');
+            t += KVData::GetYearText(d, false, QStringLiteral("0"));
+        }
+        return t;
+    };
+    const bool zakres = !KVData::IsPartEmpty(data.Part2);
+    QString t;
+    if (data.Qualifier != KVData::QualifierExact && !zakres)
+        t = data.GetQualifierText(true, false) + QLatin1Char(' ');
+    t += part(data.Part1);
+    if (zakres)
+        t += QStringLiteral(" - ") + part(data.Part2);
+    return TrimBlanksAndControls(t);
 }
 
 QString KVData::ToGedcomText() const

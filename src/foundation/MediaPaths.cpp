@@ -1,5 +1,7 @@
 #include "foundation/MediaPaths.h"
 
+#include "foundation/ProgramProfile.h"
+
 #include "foundation/FileHelpers.h"
 #include "foundation/Globals.h"
 #include "foundation/TextHelpers.h"
@@ -44,7 +46,9 @@ bool isInside(const QString& path, const QString& folder)
 
 QString ResolveMediaPath(const QString& stored, const QString& category)
 {
-    if (stored.isEmpty() || !gWersjaMobilna || !stored.startsWith(QLatin1String("[#]")))
+    // The publishing program resolves the form in either edition: it reads
+    // data files of both beside their multimedia folder.
+    if (stored.isEmpty() || !(gWersjaMobilna || IsOrmaweb()) || !stored.startsWith(QLatin1String("[#]")))
         return stored;
     const QString relative = NormalizePath(TrimBlanksAndControls(stored.mid(3, 9999)));
     if (category == QLatin1String("WWW"))

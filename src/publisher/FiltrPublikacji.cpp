@@ -3,6 +3,7 @@
 #include "model/FieldLists.h"
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
+#include "model/PublikacjaOsoby.h"
 #include "model/TKartaGrobu.h"
 #include "model/TRodzina.h"
 #include "model/TWidok.h"
@@ -14,6 +15,7 @@
 #include "publisher/OpcjePublikacji.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include "model/TDaneOsoby.h"
 
@@ -69,6 +71,39 @@ namespace {
 
 constexpr int kPubliczne = 10;
 
+// The multimedia items, events and citations by id: the database finds them
+// by walking its lists, and the filter asks for every id of every record.
+// Made again after each batch of deletes; an item deleted on its own is
+// taken out with it.
+struct Indeksy
+{
+    explicit Indeksy(const KVBaza& baza)
+    {
+        dodaj(zdjecia, baza.Zdjecia);
+        dodaj(zdarzenia, baza.Zdarzenia);
+        dodaj(odwolania, baza.Odwolania);
+    }
+    TZdjecie* Zdjecie(int id) const { return zdjecia.value(id, nullptr); }
+    TZdarzenie* Zdarzenie(int id) const { return zdarzenia.value(id, nullptr); }
+    TZrodloOdwolanie* Odwolanie(int id) const { return odwolania.value(id, nullptr); }
+
+    QHash<int, TZdjecie*> zdjecia;
+    QHash<int, TZdarzenie*> zdarzenia;
+    QHash<int, TZrodloOdwolanie*> odwolania;
+
+private:
+    // The first record of an id, as the database's own search finds it.
+    template <class T, class L>
+    static void dodaj(QHash<int, T*>& mapa, const L& lista)
+    {
+        mapa.reserve(lista.Count());
+        for (const auto& r : lista) {
+            if (!mapa.contains(r->ID))
+                mapa.insert(r->ID, r.get());
+        }
+    }
+};
+
 bool Zastrzezona(const TDaneOsoby& osoba)
 {
     return !IsOsobaVisible(osoba);
@@ -91,11 +126,11 @@ QString NazwaPliku(const TZdjecie& z)
 }
 
 // The ids of the list whose multimedia still exist, each stamped with its owner.
-QList<int> Multimedia(KVBaza& baza, const RefIdList& lista, int typ, int id, const QString& opis)
+QList<int> Multimedia(const Indeksy& ix, const RefIdList& lista, int typ, int id, const QString& opis)
 {
     QList<int> wynik;
     for (int idZdjecia : lista) {
-        if (TZdjecie* z = baza.FindZdjecie(idZdjecia)) {
+        if (TZdjecie* z = ix.Zdjecie(idZdjecia)) {
             z->WWWTYP = typ;
             z->WWWID = id;
             z->WWWOPIS = opis;
@@ -105,29 +140,34 @@ QList<int> Multimedia(KVBaza& baza, const RefIdList& lista, int typ, int id, con
     return wynik;
 }
 
-QList<int> Zdarzenia(const KVBaza& baza, const RefIdList& lista)
+QList<int> Zdarzenia(const Indeksy& ix, const RefIdList& lista)
 {
     QList<int> wynik;
     for (int id : lista) {
-        if (baza.FindZdarzenie(id))
+        if (ix.Zdarzenie(id))
             wynik.append(id);
     }
     return wynik;
 }
 
-// The citation list with the citations the options exclude deleted.
-QList<int> Odwolania(KVBaza& baza, const RefIdList& lista, const OpcjePublikacji& o)
+// The citation list without the citations the options exclude; those are
+// collected to be deleted all at once (a delete passes over every record
+// list, so one per citation would cost the whole database each time).
+QList<int> Odwolania(const Indeksy& ix, const RefIdList& lista, const OpcjePublikacji& o,
+                     QList<TZrodloOdwolanie*>& doUsuniecia, QSet<int>& usuwane)
 {
     QList<int> wynik;
     const QList<int> ids(lista.begin(), lista.end());
     for (int id : ids) {
-        TZrodloOdwolanie* odw = baza.FindOdwolanie(id);
+        TZrodloOdwolanie* odw = ix.Odwolanie(id);
         if (!odw)
             continue;
         if (!o.CheckBoxOdwolania ||
             (o.ComboBoxOdwolania == OpcjePublikacji::TylkoPubliczne && odw->Prywatne != kPubliczne)) {
-            baza.DetachOdwolanieFromZrodlo(id, odw->IdZrodla);
-            baza.DeleteOdwolanie(odw);
+            if (!usuwane.contains(id)) {
+                usuwane.insert(id);
+                doUsuniecia.append(odw);
+            }
             continue;
         }
         wynik.append(id);
@@ -196,13 +236,15 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
                 ids.unite(QSet<int>(z->Zdjecia.begin(), z->Zdjecia.end()));
         }
         Zbior s;
+        const Indeksy ix(baza);
         for (int id : std::as_const(ids)) {
-            if (TZdjecie* z = baza.FindZdjecie(id))
+            if (TZdjecie* z = ix.Zdjecie(id))
                 s.media.append(z);
         }
         baza.DeleteRecords(s);
     }
     {
+        const Indeksy ix(baza);
         QSet<int> ids;
         for (const auto& e : baza.Zdarzenia) {
             if (!o.CheckBoxZdarzenia ||
@@ -210,7 +252,7 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
                 ids.insert(e->ID);
                 continue;
             }
-            e->Zdjecia = Multimedia(baza, e->Zdjecia, e->Dotyczy, e->Dotyczy == TZdarzenie::DotyczyHistoria ? e->ID : e->IDDotyczy,
+            e->Zdjecia = Multimedia(ix, e->Zdjecia, e->Dotyczy, e->Dotyczy == TZdarzenie::DotyczyHistoria ? e->ID : e->IDDotyczy,
                                     e->Nazwa);
         }
         for (const auto& osoba : baza.Osoby) {
@@ -223,7 +265,7 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
         }
         Zbior s;
         for (int id : std::as_const(ids)) {
-            if (TZdarzenie* e = baza.FindZdarzenie(id))
+            if (TZdarzenie* e = ix.Zdarzenie(id))
                 s.events.append(e);
         }
         baza.DeleteRecords(s);
@@ -232,8 +274,9 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
         // The family history: events of families not chosen go from the database.
         IdList historia;
         Zbior s;
+        const Indeksy ix(baza);
         for (int id : std::as_const(baza.Historia)) {
-            TZdarzenie* e = baza.FindZdarzenie(id);
+            TZdarzenie* e = ix.Zdarzenie(id);
             if (!e)
                 continue;
             if (!CzyRodzinaWybrana(o, e->Rodzina))
@@ -246,6 +289,9 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
     }
     baza.Komentarze.Clear();
 
+    Indeksy ix(baza);
+    Zbior odwolaniaWykluczone;
+    QSet<int> usuwaneOdwolania;
     AttributeCatalog katalog;
     TDaneOsoby::FillAttributeCatalog(katalog, true);
     for (const auto& wsk : baza.Osoby) {
@@ -272,14 +318,23 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
         }
         for (int i = 0; i < katalog.Count(); ++i)
             ClearOsobaField(osoba, katalog.Id(i), o.CheckBoxDaneZastrzezone);
-        osoba.Zdjecia = Multimedia(baza, osoba.Zdjecia, 1, osoba.Id, osoba.GetFormattedText(510, false));
+        osoba.Zdjecia = Multimedia(ix, osoba.Zdjecia, 1, osoba.Id, osoba.GetFormattedText(510, false));
         if (zastrzezona) {
-            if (TZdjecie* z = baza.FindZdjecie(osoba.IdZdjecieDomyslne))
+            if (TZdjecie* z = ix.Zdjecie(osoba.IdZdjecieDomyslne)) {
+                ix.zdjecia.remove(z->ID);
                 baza.DeleteZdjecie(z);
+            }
             osoba.IdZdjecieDomyslne = -1;
         }
-        osoba.Zdarzenia = Zdarzenia(baza, osoba.Zdarzenia);
-        osoba.Odwolania = Odwolania(baza, osoba.Odwolania, o);
+        // The default picture by the name under which the publication sends it.
+        if (const TZdjecie* zd = ix.Zdjecie(osoba.IdZdjecieDomyslne)) {
+            SetZdjecieDomPublikacji(osoba, NazwaPliku(*zd));
+        } else {
+            SetZdjecieDomPublikacji(osoba, QString());
+            osoba.IdZdjecieDomyslne = -1;
+        }
+        osoba.Zdarzenia = Zdarzenia(ix, osoba.Zdarzenia);
+        osoba.Odwolania = Odwolania(ix, osoba.Odwolania, o, odwolaniaWykluczone.citations, usuwaneOdwolania);
     }
 
     for (const auto& wsk : baza.Zwiazki) {
@@ -298,20 +353,23 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
             z.Opis.clear();
         }
         const QString opis = Opis510(baza, z.Maz) + QStringLiteral("<BR>") + Opis510(baza, z.Zona);
-        z.Zdjecia = Multimedia(baza, z.Zdjecia, 2, z.ID, opis);
-        if (const TZdjecie* zd = baza.FindZdjecie(z.IdZdjecieDom)) {
+        z.Zdjecia = Multimedia(ix, z.Zdjecia, 2, z.ID, opis);
+        if (const TZdjecie* zd = ix.Zdjecie(z.IdZdjecieDom)) {
             z.ZdjecieDom = NazwaPliku(*zd);
         } else {
             z.ZdjecieDom.clear();
             z.IdZdjecieDom = -1;
         }
-        z.Zdarzenia = Zdarzenia(baza, z.Zdarzenia);
-        z.Odwolania = Odwolania(baza, z.Odwolania, o);
+        z.Zdarzenia = Zdarzenia(ix, z.Zdarzenia);
+        z.Odwolania = Odwolania(ix, z.Odwolania, o, odwolaniaWykluczone.citations, usuwaneOdwolania);
     }
+
+    // Deleting the citations also takes them out of their sources' lists.
+    baza.DeleteRecords(odwolaniaWykluczone);
 
     Zbior s;
     for (const auto& k : baza.KartyGrobow) {
-        k->Zdjecia = Multimedia(baza, k->Zdjecia, 3, -1, k->Nazwa);
+        k->Zdjecia = Multimedia(ix, k->Zdjecia, 3, -1, k->Nazwa);
         if (k->Osoby.isEmpty())
             s.graveCards.append(k.get());
     }

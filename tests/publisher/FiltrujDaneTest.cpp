@@ -7,6 +7,8 @@
 #include "model/TWidok.h"
 #include "model/TZdarzenie.h"
 #include "model/TZdjecie.h"
+#include "model/TZrodlo.h"
+#include "model/TZrodloOdwolanie.h"
 #include "publisher/FiltrPublikacji.h"
 #include "publisher/OpcjePublikacji.h"
 
@@ -178,6 +180,46 @@ TEST_F(FiltrujDane, PrivateMultimediaGoPublicOnesAreStampedWithTheirPerson)
     EXPECT_EQ(z->WWWID, 1);
     EXPECT_TRUE(z->WWWOPIS.contains(QStringLiteral("Jan")));
     EXPECT_EQ(QList<int>(baza.FindOsoba(1)->Zdjecia.begin(), baza.FindOsoba(1)->Zdjecia.end()), QList<int>{600});
+}
+
+TEST_F(FiltrujDane, PrivateCitationsGoWithSourcesLeftWithoutAny)
+{
+    // Person 1 cites source 80 privately and source 81 publicly, union 10
+    // cites 81 privately: with "Tylko publiczne" the private citations go
+    // from their records and sources, and source 80, left with none, goes.
+    osoba(1, [](TDaneOsoby& o) { o.Odwolania = QList<int>{90, 91}; });
+    osoba(2);
+    zwiazek(10, 1, 2, [](TRodzina& z) { z.Odwolania = QList<int>{92}; });
+    const struct
+    {
+        int id, zrodlo, obiekt, typ, prywatne;
+    } odwolania[] = {{90, 80, 1, TZrodloOdwolanie::TypOsoba, 0},
+                     {91, 81, 1, TZrodloOdwolanie::TypOsoba, 10},
+                     {92, 81, 10, TZrodloOdwolanie::TypZwiazek, 0}};
+    for (int zr : {80, 81}) {
+        auto* z = new TZrodlo;
+        z->ID = zr;
+        baza.AddZrodlo(z);
+    }
+    for (const auto& c : odwolania) {
+        auto* odw = new TZrodloOdwolanie;
+        odw->ID = c.id;
+        odw->IdZrodla = c.zrodlo;
+        odw->IdObiektu = c.obiekt;
+        odw->TypObiektu = c.typ;
+        odw->Prywatne = c.prywatne;
+        baza.AddOdwolanie(odw);
+        baza.FindZrodlo(c.zrodlo)->Odwolania.append(c.id);
+    }
+    ::FiltrujDane(baza, OpcjePublikacji());
+    EXPECT_EQ(QList<int>(baza.FindOsoba(1)->Odwolania.begin(), baza.FindOsoba(1)->Odwolania.end()), QList<int>{91});
+    EXPECT_TRUE(baza.FindZwiazek(10)->Odwolania.isEmpty());
+    EXPECT_FALSE(baza.FindOdwolanie(90));
+    EXPECT_FALSE(baza.FindOdwolanie(92));
+    ASSERT_TRUE(baza.FindOdwolanie(91));
+    EXPECT_FALSE(baza.FindZrodlo(80));
+    ASSERT_TRUE(baza.FindZrodlo(81));
+    EXPECT_EQ(QList<int>(baza.FindZrodlo(81)->Odwolania.begin(), baza.FindZrodlo(81)->Odwolania.end()), QList<int>{91});
 }
 
 } // namespace

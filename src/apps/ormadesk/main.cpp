@@ -68,6 +68,7 @@
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "shell/ui/TSelectFunkcja.h"
 #include "chart/RaportRamki.h"
+#include "chart/RegulaMultimediow.h"
 #include "chart/TWidokChart.h"
 #include "chart/WidokOperacje.h"
 #include "treewindow/ui/TFormWidokDrzewa.h"
@@ -101,6 +102,11 @@ int main(int argc, char* argv[])
         // The data module first, then the main window (its constructor reads
         // the settings), then the windows made once for the whole run.
         DataModule();
+        // Chart boxes show the pictures the display profile's multimedia
+        // setting admits: every view made from now on asks it.
+        RegulaMultimediowNowychWidokow() = [](const TZdjecie& zdjecie) {
+            return ReportCanvas::instance().CzyMultimediaWZakresie(zdjecie);
+        };
         // The report engine's command in the settings menu, and where its
         // reports go; its windows are made once, owned by the main window.
         TFormSlownikDrzew::displayScopeDialog = [](QWidget* parent) { TFormDostep::Pokaz(parent); };
