@@ -11,6 +11,7 @@
 
 #include <optional>
 
+#include "datafile/KV_ColumnsSettings.h"
 #include "datafile/KV_ListaOpisowOsoby.h"
 #include "datafile/TDM.h"
 #include "foundation/KVData.h"
@@ -208,9 +209,10 @@ KvViewResult KvViewJob::run()
     const bool pakiet = m_o.mode == KvViewMode::Przegladarka;
     const QString p = folder + QStringLiteral("KVVIEW/");
     const QString dane = pakiet ? p + QStringLiteral("dane/") : folder;
+    m_plik = m_o.otwartyPlik.isEmpty() ? m_otwarta.PlikDanych : m_o.otwartyPlik;
     m_monografie = m_o.folderMonografii;
-    if (m_monografie.isEmpty() && !m_otwarta.PlikDanych.isEmpty()) {
-        const QFileInfo fi(m_otwarta.PlikDanych);
+    if (m_monografie.isEmpty() && !m_plik.isEmpty()) {
+        const QFileInfo fi(m_plik);
         m_monografie = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral("_monografie/");
     }
     m_monografie = IncludeTrailingSlash(m_monografie);
@@ -228,17 +230,15 @@ KvViewResult KvViewJob::run()
             n.nazwaRodziny = false;
         if (m_o.mode != KvViewMode::EksportWidoku)
             n.nazwaWidoku = false;
-        const QString nazwaOtwartego =
-            m_otwarta.PlikDanych.isEmpty() ? QStringLiteral("dane.kv") : m_otwarta.PlikDanych;
+        const QString nazwaOtwartego = m_plik.isEmpty() ? QStringLiteral("dane.kv") : m_plik;
         cel = folder + exportTargetName(nazwaOtwartego, n, m_o.teraz);
         if (!insideFolder(folder, cel)) {
             r.komunikat = QStringLiteral("Nieprawidłowa nazwa pliku: %1").arg(cel);
             return r;
         }
-        if (!m_otwarta.PlikDanych.isEmpty() &&
-            (QFileInfo(cel).absoluteFilePath() == QFileInfo(m_otwarta.PlikDanych).absoluteFilePath() ||
-             (QFileInfo::exists(cel) &&
-              QFileInfo(cel).canonicalFilePath() == QFileInfo(m_otwarta.PlikDanych).canonicalFilePath()))) {
+        if (!m_plik.isEmpty() &&
+            (QFileInfo(cel).absoluteFilePath() == QFileInfo(m_plik).absoluteFilePath() ||
+             (QFileInfo::exists(cel) && QFileInfo(cel).canonicalFilePath() == QFileInfo(m_plik).canonicalFilePath()))) {
             r.komunikat = QStringLiteral("Eksport zastąpiłby otwarty plik danych. Wybierz inny folder lub "
                                          "zaznacz dodanie nazwy albo daty do nazwy pliku.");
             return r;
@@ -467,7 +467,8 @@ bool KvViewJob::viewerFiles(const QString& p)
         if (m_o.kopiujKolumny) {
             if (QFileInfo(folderKolumn + name).isFile())
                 stage(folderKolumn + name, p + QStringLiteral("columns/") + name);
-            kolumny.append(name);
+            // The set chosen for the list (kinds 1 to 8 in this order).
+            kolumny.append(ProgramColumnsSettings().GetColumn(kolumny.size() + 1).Nazwa);
         } else if (QFileInfo::exists(p + QStringLiteral("columns/") + name)) {
             m_doUsuniecia.append(p + QStringLiteral("columns/") + name);
         }
@@ -624,8 +625,7 @@ QByteArray viewerIni(const QByteArray& starszy, const KvViewOptions& o, const QS
     set(U, QStringLiteral("gCheckBoxPokazOknoMax"), b(o.pokazOknoMax));
     set(U, QStringLiteral("gKVVIewFormularzIdOsoba"), n(o.idOsobyFormularza));
     for (int i = 0; i < kolumny.size() && i < 8; ++i)
-        set(QStringLiteral("Kolumny"), QLatin1String(kListy[i]) + QStringLiteral("_Kolumny"),
-            QFileInfo(kolumny[i]).completeBaseName());
+        set(QStringLiteral("Kolumny"), QLatin1String(kListy[i]) + QStringLiteral("_Kolumny"), kolumny[i]);
 
     // Keys of the older file that are not written now stay, after ours.
     QString sekcja;
@@ -896,6 +896,21 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
         return o ? o->GetDisplayName(opis) : QStringLiteral("N.N.");
     };
     OrderedJson j;
+    // The children of a union that the copy holds (a child the profile left
+    // out is not listed), in the union's order.
+    auto dzieci = [&](const TRodzina& r) {
+        j.begin('[');
+        for (const auto& d : r.Dzieci) {
+            const int id = d->IdOsoby;
+            if (!kopia.FindOsoba(id))
+                continue;
+            j.begin('{');
+            j.member("ID", id);
+            j.member("Opis", opisOsoby(id));
+            j.end('}');
+        }
+        j.end(']');
+    };
     j.begin('{');
     j.member("Version", 1);
     j.key("PicturesList");
@@ -982,17 +997,7 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
             j.end('}');
             if (profil.Rodzenstwo != 0 && r->GetDzieckoCount() > 1) {
                 j.key("Siblings");
-                j.begin('[');
-                for (const auto& d : r->Dzieci) {
-                    const int id = d->IdOsoby;
-                    if (!kopia.FindOsoba(id))
-                        continue;
-                    j.begin('{');
-                    j.member("ID", id);
-                    j.member("Opis", opisOsoby(id));
-                    j.end('}');
-                }
-                j.end(']');
+                dzieci(*r);
             }
         }
         if (!o.Zwiazki.isEmpty() && profil.Zwiazki != 0) {
@@ -1010,18 +1015,12 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
                 j.member("DaneWsp", spouse < 0 ? QStringLiteral("N.N.") : opisOsoby(spouse));
                 j.member("Opis", QStringLiteral("Opis związku"));
                 j.key("Childern");
-                j.begin('[');
-                if (profil.Dzieci != 0)
-                    for (const auto& d : z->Dzieci) {
-                        const int id = d->IdOsoby;
-                        if (!kopia.FindOsoba(id))
-                            continue;
-                        j.begin('{');
-                        j.member("ID", id);
-                        j.member("Opis", opisOsoby(id));
-                        j.end('}');
-                    }
-                j.end(']');
+                if (profil.Dzieci != 0) {
+                    dzieci(*z);
+                } else {
+                    j.begin('[');
+                    j.end(']');
+                }
                 j.end('}');
             }
             j.end(']');

@@ -84,6 +84,8 @@ struct KvViewOptions
     QString portalHost;
     QString konto, uzytkownik, haslo;
     QString folderDokumentow;      // where RD/baza.json goes (empty: the program's documents folder)
+    // The open data file (empty: the path the database was read from).
+    QString otwartyPlik;
     // The monographs of the open file (empty: beside the open data file).
     QString folderMonografii;
     // Builds a saved view's persons on the open database (the chart layer's).
@@ -163,6 +165,7 @@ private:
     std::unique_ptr<AtomicBatchWriter> m_batch;
     QString m_tmp;                        // the job's temporary folder
     QString m_monografie;                 // the open file's monograph folder
+    QString m_plik;                       // the open data file
     QHash<QString, QString> m_uzyte;      // target (lower case) -> SHA-256 of what went there
     QStringList m_nieskopiowane;
     QStringList m_doUsuniecia;            // files of an older package to delete once the job ends well
@@ -179,7 +182,8 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil);
 
 // The lines of kvview.ini for the viewer package, over an older file's
 // text: the keys written now in their order, keys of the older file that
-// are not written now kept.
+// are not written now kept. kolumny: the column set chosen for each of the
+// eight lists, when the column sets travel with the package.
 QByteArray viewerIni(const QByteArray& starszy, const KvViewOptions& opcje, const QStringList& kolumny);
 
 // The start script beside the package: it checks the libraries the program

@@ -348,6 +348,19 @@ TEST_F(KvViewJobTest, ViewerPackage)
                              "[Kalendarz],gCheckBoxZwiazkiTejSamejPlciDozwolone,CheckBoxTylkoZWlaczonaOpcja"));
     EXPECT_TRUE(ini.contains(QStringLiteral("LiczbaGrupa=%1").arg(UstawieniaGlobalne::LiczbaGrupa)));
 
+    // Without the program there is no package: the job fails and the older
+    // package stays as it was.
+    const QByteArray daneXml = czytaj(p + QStringLiteral("dane/dane.xml"));
+    const QByteArray kvview = czytaj(p + QStringLiteral("KVView"));
+    baza.FindOsoba(1)->Nazwisko = QStringLiteral("Inny");
+    KvViewOptions bez = o;
+    bez.plikProgramu = prog + QStringLiteral("nie-ma");
+    r = run(bez);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.komunikat.contains(QStringLiteral("nie-ma"))) << r.komunikat.toStdString();
+    EXPECT_EQ(czytaj(p + QStringLiteral("dane/dane.xml")), daneXml);
+    EXPECT_EQ(czytaj(p + QStringLiteral("KVView")), kvview);
+
     // start.sh started from another folder runs the package's program in
     // the package's folder.
     QProcess sh;

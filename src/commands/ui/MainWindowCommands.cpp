@@ -8,6 +8,7 @@
 #include "commands/ui/BulkEditCommands.h"
 #include "commands/ui/FilterSortCommands.h"
 #include "commands/ui/GraveCardMonographWiring.h"
+#include "commands/ui/KvViewWiring.h"
 #include "commands/ui/MultimediaWiring.h"
 #include "commands/ui/OnlineWiring.h"
 #include "commands/ui/RecordTabCommands.h"
@@ -178,6 +179,9 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
 
     // ---- online backup and the portal -------------------------------------------------
     PodlaczOnline(*c);
+
+    // ---- the viewer package, the exports and the portal upload ------------------------
+    PodlaczKvView(*c);
 
     return c;
 }
