@@ -167,24 +167,35 @@ bool KvViewJob::stageBytes(const QString& cel, const QByteArray& bytes)
 
 QString KvViewJob::copyExportFile(const QString& klucz, const QString& zrodlo, const QString& proponowany)
 {
-    const QString hash = BackupApiFileSha256(zrodlo);
-    if (hash.isEmpty()) {
-        m_nieskopiowane.append(zrodlo);
-        return {};
-    }
+    // Files are told apart by their SHA-256, read only when two sources
+    // meet at one name: most names are taken once.
+    auto digest = [this](const QString& path) {
+        auto it = m_skroty.constFind(path);
+        if (it == m_skroty.constEnd())
+            it = m_skroty.insert(path, BackupApiFileSha256(path));
+        return it.value();
+    };
+    // The proposed name, then "_" + key, then (a file of that name met
+    // already) "_" + key + "_2" and so on: a copy never replaces another.
     QString cel = proponowany;
-    auto it = m_uzyte.constFind(cel.toLower());
-    if (it != m_uzyte.constEnd()) {
-        if (it.value() == hash)
-            return cel; // the same file, copied already: the records share it
-        cel = withKey(proponowany, klucz);
-        it = m_uzyte.constFind(cel.toLower());
-        if (it != m_uzyte.constEnd() && it.value() == hash)
+    for (int proba = 1;; ++proba) {
+        const auto it = m_uzyte.constFind(cel.toLower());
+        if (it == m_uzyte.constEnd())
+            break;
+        if (it.value() == zrodlo)
             return cel;
+        const QString hash = digest(zrodlo);
+        if (hash.isEmpty()) {
+            m_nieskopiowane.append(zrodlo);
+            return {};
+        }
+        if (digest(it.value()) == hash)
+            return cel; // the same content, copied already: the records share it
+        cel = withKey(proponowany, proba == 1 ? klucz : klucz + QLatin1Char('_') + QString::number(proba));
     }
     if (!stage(zrodlo, cel))
         return {};
-    m_uzyte.insert(cel.toLower(), hash);
+    m_uzyte.insert(cel.toLower(), zrodlo);
     return cel;
 }
 

@@ -166,7 +166,8 @@ private:
     QString m_tmp;                        // the job's temporary folder
     QString m_monografie;                 // the open file's monograph folder
     QString m_plik;                       // the open data file
-    QHash<QString, QString> m_uzyte;      // target (lower case) -> SHA-256 of what went there
+    QHash<QString, QString> m_uzyte;      // target (lower case) -> the source copied there
+    QHash<QString, QString> m_skroty;     // source -> its SHA-256, once read
     QStringList m_nieskopiowane;
     QStringList m_doUsuniecia;            // files of an older package to delete once the job ends well
     QStringList m_accountItems;

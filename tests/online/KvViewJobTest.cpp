@@ -181,6 +181,18 @@ protected:
 
 TEST_F(KvViewJobTest, ExportSharesOneFileAndNamesTwoApart)
 {
+    // A file whose own name is the keyed name of another: neither copy
+    // replaces the other.
+    zapisz(root + QStringLiteral("src/b/foto_204.jpg"), QByteArrayLiteral("CCCC"));
+    QDir().mkpath(root + QStringLiteral("src/c"));
+    zapisz(root + QStringLiteral("src/c/foto.jpg"), QByteArrayLiteral("DDDD"));
+    zdjecie(205, 2, root + QStringLiteral("src/b/foto_204.jpg"));
+    zdjecie(204, 2, root + QStringLiteral("src/c/foto.jpg"));
+    {
+        TDM dm;
+        ASSERT_TRUE(dm.ZapiszBaze(baza, plik, false, false, false));
+        baza.SetModified(true);
+    }
     const QByteArray przed = czytaj(plik);
     const KvViewResult r = run(opcje(KvViewMode::EksportKv));
     ASSERT_TRUE(r.ok) << r.komunikat.toStdString();
@@ -199,6 +211,10 @@ TEST_F(KvViewJobTest, ExportSharesOneFileAndNamesTwoApart)
     EXPECT_EQ(kopia.FindZdjecie(203)->Plik, root + QStringLiteral("src/brak.jpg"));
     EXPECT_EQ(czytaj(m + QStringLiteral("foto.jpg")), QByteArrayLiteral("AAAA"));
     EXPECT_EQ(czytaj(m + QStringLiteral("foto_202.jpg")), QByteArrayLiteral("BBBB"));
+    EXPECT_EQ(kopia.FindZdjecie(205)->Plik, m + QStringLiteral("foto_204.jpg"));
+    EXPECT_EQ(kopia.FindZdjecie(204)->Plik, m + QStringLiteral("foto_204_2.jpg"));
+    EXPECT_EQ(czytaj(m + QStringLiteral("foto_204.jpg")), QByteArrayLiteral("CCCC"));
+    EXPECT_EQ(czytaj(m + QStringLiteral("foto_204_2.jpg")), QByteArrayLiteral("DDDD"));
     EXPECT_EQ(kopia.GetOsobaCount(false), 3);
 }
 
