@@ -906,6 +906,18 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
         TDaneOsoby* o = kopia.FindOsoba(id);
         return o ? o->GetDisplayName(opis) : QStringLiteral("N.N.");
     };
+    // The union each person is a child of (the first in list order, adopted
+    // children too), looked up once for the whole list.
+    QHash<int, TRodzina*> rodzinaDziecka;
+    rodzinaDziecka.reserve(kopia.GetOsobaCount(false));
+    for (const auto& z : kopia.Zwiazki)
+        for (const auto& d : z->Dzieci)
+            if (!rodzinaDziecka.contains(d->IdOsoby))
+                rodzinaDziecka.insert(d->IdOsoby, z.get());
+    QHash<int, TZdjecie*> zdjecia;
+    zdjecia.reserve(kopia.GetZdjecieCount(false));
+    for (const auto& z : kopia.Zdjecia)
+        zdjecia.insert(z->ID, z.get());
     OrderedJson j;
     // The children of a union that the copy holds (a child the profile left
     // out is not listed), in the union's order.
@@ -964,7 +976,7 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
         if (profil.OsobaNotatki != 0)
             j.member("Notatki", o.Notatki);
         QString picture;
-        if (TZdjecie* z = kopia.FindZdjecie(o.IdZdjecieDomyslne); z && !z->Hash.isEmpty())
+        if (TZdjecie* z = zdjecia.value(o.IdZdjecieDomyslne); z && !z->Hash.isEmpty())
             picture = z->Hash;
         else if (o.Plec == 0)
             picture = QStringLiteral("avatarfemale");
@@ -995,7 +1007,7 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
         j.end('}');
         // The families come from the pruned copy: what the profile left out
         // does not reach the portal.
-        if (TRodzina* r = kopia.FindRodzinaByDziecko(o.Id, true); r && profil.Rodzice != 0) {
+        if (TRodzina* r = rodzinaDziecka.value(o.Id); r && profil.Rodzice != 0) {
             const int fid = kopia.FindOsoba(r->Maz) ? int(r->Maz) : -1;
             const int mid = kopia.FindOsoba(r->Zona) ? int(r->Zona) : -1;
             j.key("Parents");
@@ -1039,7 +1051,7 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
         if (profil.Multimedia > 0) {
             QJsonArray pictures, documents, urls;
             for (int idZ : o.Zdjecia) {
-                const TZdjecie* z = kopia.FindZdjecie(idZ);
+                const TZdjecie* z = zdjecia.value(idZ);
                 if (!z)
                     continue;
                 if (z->Typ == TZdjecie::TypZdjecie)
