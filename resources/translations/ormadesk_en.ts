@@ -4829,6 +4829,217 @@ Yes - replace them, No - download only the missing files.</translation>
     </message>
 </context>
 <context>
+    <name>TFormKvView</name>
+    <message>
+        <source>Ogólne</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Strona startowa</source>
+        <translation>Start page</translation>
+    </message>
+    <message>
+        <source>Pokaż folder</source>
+        <translation>Show folder</translation>
+    </message>
+    <message>
+        <source>Strona startowa przeglądarki</source>
+        <translation>Viewer start page</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Utwórz plik lub wybierz istniejący</source>
+        <translation>Create a file or choose an existing one</translation>
+    </message>
+    <message>
+        <source>Pokaż okno startowe na całym ekranie</source>
+        <translation>Show the start window full screen</translation>
+    </message>
+    <message>
+        <source>Pokaż formularz rodzinny osoby</source>
+        <translation>Show the person&apos;s family form</translation>
+    </message>
+    <message>
+        <source>Wybierz z listy</source>
+        <translation>Choose from the list</translation>
+    </message>
+    <message>
+        <source>Dodaj listę zestawów parametrów dla kolumn</source>
+        <translation>Add the list of column parameter sets</translation>
+    </message>
+    <message>
+        <source>Dodaj listę zdefiniowanych filtrów</source>
+        <translation>Add the list of defined filters</translation>
+    </message>
+    <message>
+        <source>Dodaj do nazwy pliku nazwę rodziny lub nazwę widoku</source>
+        <translation>Add the family name or the view name to the file name</translation>
+    </message>
+    <message>
+        <source>Dodaj do nazwy pliku nazwę widoku</source>
+        <translation>Add the view name to the file name</translation>
+    </message>
+    <message>
+        <source>Dodaj do nazwy pliku datę i czas utworzenia</source>
+        <translation>Add the creation date and time to the file name</translation>
+    </message>
+    <message>
+        <source>Dodaj do nazwy folderu z plikami multimedialnymi datę i czas utworzenia</source>
+        <translation>Add the creation date and time to the multimedia folder name</translation>
+    </message>
+    <message>
+        <source>  Ograniczenie danych </source>
+        <translation>  Data limitation </translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>dla rodzin</source>
+        <translation>for families</translation>
+    </message>
+    <message>
+        <source>dla widoku drzewa</source>
+        <translation>for a tree view</translation>
+    </message>
+    <message>
+        <source>Wybierz</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Profil eksportu danych</source>
+        <translation>Data export profile</translation>
+    </message>
+    <message>
+        <source>Wybierz profil</source>
+        <translation>Choose a profile</translation>
+    </message>
+    <message>
+        <source>Pełny</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Publiczny</source>
+        <translation>Public</translation>
+    </message>
+    <message>
+        <source>Ograniczony</source>
+        <translation>Limited</translation>
+    </message>
+    <message>
+        <source>Użytkownika</source>
+        <translation>User&apos;s</translation>
+    </message>
+    <message>
+        <source>Dostosuj ...</source>
+        <translation>Adjust ...</translation>
+    </message>
+    <message>
+        <source>Ustawienia serwisu Rodelia </source>
+        <translation>Rodelia service settings </translation>
+    </message>
+    <message>
+        <source>Nazwa konta</source>
+        <translation>Account name</translation>
+    </message>
+    <message>
+        <source>Adres e-mail</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message>
+        <source>Hasło</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Nie masz konta? &lt;a href=&quot;rejestracja&quot;&gt;Załóż&lt;/a&gt;</source>
+        <translation>No account? &lt;a href=&quot;rejestracja&quot;&gt;Register&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Generuj</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wybierz katalog</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Folder gdzie zostaną umieszczone pliki Przeglądarki KV</source>
+        <translation>Folder where the KV Viewer files will be placed</translation>
+    </message>
+    <message>
+        <source>Dozodizadevu RU</source>
+        <translation>Dozodizadevu RU</translation>
+    </message>
+    <message>
+        <source>Folder na dane w formacie KV</source>
+        <translation>Folder for the data in KV format</translation>
+    </message>
+    <message>
+        <source>Eksport danych do pliku w formacie KV (*.kv))</source>
+        <translation>Data export to a KV format file (*.kv))</translation>
+    </message>
+    <message>
+        <source>Eksport danych w formacie KV</source>
+        <translation>Data export in KV format</translation>
+    </message>
+    <message>
+        <source>Eksport danych do serwisu Rodelia</source>
+        <translation>Data export to the Rodelia service</translation>
+    </message>
+    <message>
+        <source>Eksportuj</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>W programie nie zdefiniowano żadngo widoku!</source>
+        <translation>No view has been defined in the program!</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku startowego</source>
+        <translation>Start file name</translation>
+    </message>
+    <message>
+        <source>Pliki RVF (*.rvf)</source>
+        <translation>RVF files (*.rvf)</translation>
+    </message>
+    <message>
+        <source>Czy chcesz usunąć plik: </source>
+        <translation>Do you want to delete the file: </translation>
+    </message>
+    <message>
+        <source>Dalej</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Wskaż prawidłowy katalog!</source>
+        <translation>Choose a valid folder!</translation>
+    </message>
+</context>
+<context>
     <name>TFormListaOsob</name>
     <message>
         <source>LP</source>
@@ -9212,6 +9423,14 @@ Start the program again now?</translation>
     <message>
         <source>Pokaż (F8)</source>
         <translation>Show (F8)</translation>
+    </message>
+    <message>
+        <source>do pliku KV (*.kv) ...</source>
+        <translation>to a KV file (*.kv) ...</translation>
+    </message>
+    <message>
+        <source>do serwisu Rodelia...</source>
+        <translation>to the Rodelia service...</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "foundation/UstawieniaGlobalne.h"
+#include "foundation/UstawieniaPortalu.h"
 
 #include "foundation/KVData.h"
 #include "foundation/Utilities.h"
@@ -173,6 +174,7 @@ QString BackupServiceHost;
 QString PrintServiceHost;
 QString PortalAddress;
 QString PrintCustomerId;
+QString PortalServiceHost;
 QString PrintTermsAddress;
 int ServiceTimeout = 30;
 
@@ -390,6 +392,7 @@ QList<SettingBinding> makeTable()
         bind(u"Services", u"PortalAddress", PortalAddress),
         bind(u"Services", u"PrintCustomerId", PrintCustomerId),
         bind(u"Services", u"PrintTermsAddress", PrintTermsAddress),
+        bind(u"Services", u"PortalHost", PortalServiceHost),
         bind(u"Services", u"Timeout", ServiceTimeout),
     };
 }

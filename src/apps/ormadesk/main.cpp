@@ -1,8 +1,11 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QUrl>
 
 #include <exception>
 #include <memory>
@@ -11,6 +14,7 @@
 #include "commands/ui/MainWindowCommands.h"
 #include "commands/ui/PlacesMapAndLaunchers.h"
 #include "commands/ui/OnlineWiring.h"
+#include "commands/ui/KvViewWiring.h"
 #include "dashboard/ui/DashboardWindows.h"
 #include "dashboard/ui/TabPulpit.h"
 #include "datafile/TDM.h"
@@ -44,6 +48,8 @@
 #include "online/ui/OnlineWindows.h"
 #include "online/ui/TBackupOnlineForm.h"
 #include "online/ui/TFormZlecenieWydruku.h"
+#include "online/ui/TFormKvView.h"
+#include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/ProcessSetup.h"
 #include "reports/ReportCanvas.h"
@@ -386,8 +392,43 @@ int main(int argc, char* argv[])
             e.wysrodkuj = o.stopkaSrodek;
             return ExportPdfJpeg(z, e);
         };
+        // The viewer and export window, made once: the main window's
+        // viewer package, exports, full copy and portal upload, and the tree
+        // window's export of its view.
+        InstallKvViewWindow(&mainWindow);
+        TFormKvView::zakresWidoku = DodajWidokDoZakresu;
+        TFormKvView::dostosujProfil = [](int numer) {
+            if (TFormRaportSzczegoly* f = TFormRaportSzczegoly::instance()) {
+                f->UstawProfil(numer, -1);
+                f->exec();
+            }
+        };
+        TFormKvView::edytujStrone = [](const QString& plik, const QString& tytul) {
+            const QFileInfo fi(plik);
+            OtworzOpisWEdytorze(4, IncludeTrailingSlash(fi.absolutePath()), tytul, fi.fileName(), 0,
+                                TFormKvView::instance());
+        };
+        TFormKvView::otworz = [glowne = &mainWindow](const QString& cel) {
+            glowne->OtworzZewnetrznie(cel.contains(QStringLiteral("://")) ? QUrl(cel) : QUrl::fromLocalFile(cel));
+        };
+        OknoKvViewProgramu().pokaz = [](int tryb, int idWidoku, const QString& etykieta, const QString& tytul) {
+            TFormKvView* okno = TFormKvView::instance();
+            if (!okno)
+                return;
+            okno->exportViewId = idWidoku;
+            okno->setKvViewMode(tryb);
+            if (!etykieta.isEmpty())
+                okno->LabelFolder->setText(etykieta);
+            if (!tytul.isEmpty())
+                okno->setWindowTitle(tytul);
+            okno->exec();
+        };
         // The tabs' commands, once every window they open exists.
         MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow);
+        TFormKvView::wybierzOsobe = [polecenia] {
+            const QList<int> ids = polecenia->Host().WybierzZListy(1);
+            return ids.isEmpty() ? -1 : ids.first();
+        };
         // The desktop page, the calendar and the reminders; the shell's and
         // the commands' rebuilds of the desktop page reach it here.
         InstallDashboard(*polecenia);

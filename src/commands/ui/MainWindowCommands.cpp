@@ -9,6 +9,7 @@
 #include "commands/ui/FilterSortCommands.h"
 #include "commands/ui/GraveCardMonographWiring.h"
 #include "commands/ui/GroupPhotoOutputButtons.h"
+#include "commands/ui/KvViewWiring.h"
 #include "commands/ui/MultimediaWiring.h"
 #include "commands/ui/GroupPhotoButtons.h"
 #include "commands/ui/OnlineWiring.h"
@@ -182,6 +183,9 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
 
     // ---- online backup and the portal -------------------------------------------------
     PodlaczOnline(*c);
+
+    // ---- the viewer package, the exports and the portal upload ------------------------
+    PodlaczKvView(*c);
 
     return c;
 }
