@@ -379,6 +379,18 @@ QString SerwisWWW::zawartosc() const
             z += QStringLiteral("<#WIDOK_HTML>");
         break;
     case 50: z += QStringLiteral("<#KARTY_GROBOW_LIST>"); break;
+    case 3:
+    case 4: z += SzablonIndeksuOsob(); break;
+    case 6:
+    case 7:
+        z += QStringLiteral("<BR><CENTER> <b>Indeks chronologiczny</b><BR></CENTER>\r\n<CENTER>\r\n<#PRZEDZIALY>\r\n"
+                            "</CENTER>\r\n<HR>\r\n<#LISTA_OSOB>");
+        break;
+    case 10:
+    case 13:
+        z += QStringLiteral("<BR><CENTER> <b><#NAZWA></b><BR></CENTER>\r\n<CENTER>\r\n<#TYPY>\r\n</CENTER>\r\n<HR>\r\n"
+                            "<#LISTA_PLIKOW>");
+        break;
     default: break; // the index, multimedia and statistics pages come with their writers
     }
     z += QStringLiteral("</td></tr>");
@@ -456,6 +468,8 @@ QString SerwisWWW::PageProducerOsobyHTMLTag(const QString& tag)
 
 QString SerwisWWW::PageProducerHomePageHTMLTag(const QString& tag)
 {
+    if (tag == QLatin1String("ZWIAZKI_LIST"))
+        return RodzajStrony == 5 ? IndeksZwiazkow() : QString();
     if (tag == QLatin1String("NAZWA_ZDJECIA")) {
         const QString plik = ResolveMediaPath(m_u.AdvFileNameEditHomePageFile, QStringLiteral("WWW"));
         QString nazwa = QFileInfo(plik).fileName().toLower();
@@ -485,9 +499,312 @@ QString SerwisWWW::RenderujStrone(int rodzaj)
                                        m_szablon, [this](const QString& tag, const QMap<QString, QString>& p) {
                                            return PageProducerSerwisHTMLTag(tag, p);
                                        })));
-    return it->Fill([this, rodzaj](const QString& tag, const QMap<QString, QString>&) {
+    return it->Fill([this, rodzaj](const QString& tag, const QMap<QString, QString>& p) {
+        if (rodzaj == 3 || rodzaj == 4)
+            return PageProducerIndeksAlfaHTMLTag(tag, p);
+        if (rodzaj == 10)
+            return PageProducerMultimediaHTMLTag(tag);
+        if (rodzaj == 6 || rodzaj == 7)
+            return PageProducerIndeksChronologiaHTMLTag(tag);
         return rodzaj == 8 || rodzaj == 9 ? PageProducerOsobyHTMLTag(tag) : PageProducerHomePageHTMLTag(tag);
     });
+}
+
+// ---- union index ---------------------------------------------------------------
+
+QString SerwisWWW::nazwaMalzonka(const TRodzina* z, bool maz, const KV_OpisOsoby& opis)
+{
+    // The spouse of this run's database; a missing one gets the union's own text.
+    const int id = maz ? z->Maz : z->Zona;
+    if (TDaneOsoby* o = id != -1 ? m_baza.FindOsoba(id) : nullptr)
+        return o->GetDisplayName(opis);
+    return maz ? z->GetMazName(&opis) : z->GetZonaName(&opis);
+}
+
+QString SerwisWWW::IndeksZwiazkow()
+{
+    const FiltrDanych& p = m_canvas.ProfilWyswietlania;
+    KV_OpisOsoby opis = OpisOsobyRaportu;
+    opis.InitByType(2);
+    const bool usun = p.UsunDaneZastrzezone;
+    if (!Stronicuj || NumerStrony == 0) {
+        m_listaZwiazkow.clear();
+        const int n = m_baza.GetZwiazekCount(false);
+        m_listaZwiazkow.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            TRodzina* z = m_baza.GetZwiazekItem(i, false);
+            if (!z || (z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
+                continue;
+            AddToZakres(m_baza, z->ID);
+            if (usun && z->IsDaneZastrzezone())
+                continue;
+            for (int id : z->Zdjecia)
+                AddToZakres(m_baza, id);
+            m_listaZwiazkow.emplace_back(nazwaMalzonka(z, true, opis) + QLatin1Char(' ') + nazwaMalzonka(z, false, opis), z);
+        }
+        SortujIndeks(m_listaZwiazkow);
+        m_stronyZwiazkow = StronyIndeksu::Podziel(static_cast<int>(m_listaZwiazkow.size()),
+                                                  Stronicuj ? m_u.GrupujIndeksyPo : static_cast<int>(m_listaZwiazkow.size()));
+    }
+    const StronyIndeksu& s = m_stronyZwiazkow;
+    const int wpisow = s.wpisow;
+    const int od = Stronicuj ? s.Od(NumerStrony) : 0;
+    const int doWpisu = Stronicuj ? s.Do(NumerStrony) : wpisow;
+
+    QString h = QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(165)) +
+                QStringLiteral("</b><BR></CENTER><HR><Title>") + HtmlEscape(GetTekst(165)) + QStringLiteral("</title>") +
+                HtmlEscape(GetTekst(638)) + QStringLiteral(": ") + QString::number(wpisow) + QLatin1Char(' ') +
+                (Stronicuj ? s.Odnosniki(PlikIndeksu, NumerStrony, QString()) : QString()) +
+                QStringLiteral("<BR><BR>");
+    h += QStringLiteral("<table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>"
+                        "<tr class=\"WierszNaglowek\" height=\"25\"><td  width=25>") +
+         HtmlEscape(GetTekst(206)) + QStringLiteral("</td><td  >") + HtmlEscape(GetTekst(117)) +
+         QStringLiteral("</td><td  >") + HtmlEscape(GetTekst(166)) + QStringLiteral("</td><td  >") +
+         HtmlEscape(GetTekst(109)) + QStringLiteral("</td><td  >") + HtmlEscape(GetTekst(110)) +
+         QStringLiteral("</td><td  >&nbsp;</td></tr>");
+    const auto urodzenie = [&p](TDaneOsoby* o) {
+        return HtmlEscape(o->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
+                                              p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" ")));
+    };
+    const auto zgon = [&p](TDaneOsoby* o) {
+        return HtmlEscape(o->GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0,
+                                         p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" ")));
+    };
+    for (int i = od; i < doWpisu; ++i) {
+        if (m_ustawPostep)
+            m_ustawPostep(150 + static_cast<int>(static_cast<qint64>(i) * 100 / (wpisow + 1)));
+        if (przerwane()) {
+            // The pages after a stop are never asked for: the run ends here.
+            m_listaZwiazkow.clear();
+            m_stronyZwiazkow = {};
+            return {};
+        }
+        TRodzina* z = m_listaZwiazkow[static_cast<size_t>(i)].second;
+        TDaneOsoby* maz = z->Maz != -1 ? m_baza.FindOsoba(z->Maz) : nullptr;
+        TDaneOsoby* zona = z->Zona != -1 ? m_baza.FindOsoba(z->Zona) : nullptr;
+        const QString nazwaMeza = HtmlEscape(nazwaMalzonka(z, true, opis));
+        const QString nazwaZony = HtmlEscape(nazwaMalzonka(z, false, opis));
+        h += QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" height=\"25\"><td valign=\"top\" width=25>") +
+             QString::number(i + 1) + QStringLiteral("</td><td  width=200>");
+        h += maz ? QStringLiteral("<A HREF=\"osoby/os") + QString::number(maz->Id) + QStringLiteral(".html\">") +
+                       nazwaMeza + QStringLiteral("</A>")
+                 : QStringLiteral("N.N.");
+        h += zona ? QStringLiteral("<BR><A HREF=\"osoby/os") + QString::number(zona->Id) + QStringLiteral(".html\">") +
+                        nazwaZony + QStringLiteral("</A>")
+                  : QStringLiteral("<BR>N.N.");
+        h += QStringLiteral("</td><td>");
+        if (p.DatyZwiazkow != 0) {
+            const bool rok = p.DatyZwiazkow == 2 || (p.DatyZwiazkow == 3 && z->IsAnySpouseLiving());
+            h += HtmlEscape(z->GetDataSlubu().ToDisplayText(rok, true)) + QStringLiteral("<BR>");
+        }
+        if (p.ZwiazkiMiejsca != 0)
+            h += HtmlEscape(z->GetMiejsceSlubu());
+        h += QStringLiteral("</td><td>&nbsp;") + (maz ? urodzenie(maz) : QString()) + QStringLiteral("<BR>&nbsp;") +
+             (zona ? urodzenie(zona) : QString());
+        h += QStringLiteral("</td><td>&nbsp;") + (maz ? zgon(maz) : QString()) + QStringLiteral("<BR>&nbsp;") +
+             (zona ? zgon(zona) : QString());
+        h += QStringLiteral("</td><td align=\"right\">");
+        if (!(usun && z->IsDaneZastrzezone()))
+            h += LinkMonografii(z->ID, nazwaMalzonka(z, true, opis) + QStringLiteral(" i ") + nazwaMalzonka(z, false, opis),
+                                2, QString());
+        h += QStringLiteral(" <A HREF=\"zwiazki/zw") + QString::number(z->ID) + QStringLiteral(".html\">") +
+             HtmlEscape(GetTekst(205)) + QStringLiteral("</A></td></tr>");
+    }
+    h += QStringLiteral("</table>");
+    if (!Stronicuj) {
+        m_listaZwiazkow.clear();
+        m_stronyZwiazkow = {};
+    }
+    return h;
+}
+
+bool SerwisWWW::generujIndeksZwiazkow()
+{
+    Top.clear();
+    Stronicuj = true;
+    PlikIndeksu = QStringLiteral("indeks_zw.html");
+    NumerStrony = 0;
+    const auto koniec = [this](bool ok) {
+        Stronicuj = false;
+        NumerStrony = 0;
+        m_listaZwiazkow.clear();
+        m_listaZwiazkow.shrink_to_fit();
+        m_stronyZwiazkow = {};
+        return ok;
+    };
+    do {
+        const QString strona = RenderujStrone(5);
+        if (Przerwano || !ZapiszStrone(strona, StronyIndeksu::NazwaStrony(PlikIndeksu, NumerStrony)))
+            return koniec(false);
+    } while (++NumerStrony < m_stronyZwiazkow.liczbaStron);
+    return koniec(true);
+}
+
+// ---- multimedia index ------------------------------------------------------------
+
+namespace {
+constexpr int kRodzajeMultimediow[] = {1, 2, 4, 5};
+// Owners per page of one kind (a fixed size: the settings' limit is the
+// person and union indexes').
+constexpr int kWlascicieliNaStronie = 500;
+
+int tekstRodzajuMultimediow(int rodzaj)
+{
+    switch (rodzaj) {
+    case 1: return 460;
+    case 2: return 462;
+    case 4: return 463;
+    default: return 464;
+    }
+}
+} // namespace
+
+QString SerwisWWW::PageProducerMultimediaHTMLTag(const QString& tag)
+{
+    const bool rodzaju = RodzajStrony == 10 && RodzajMultimediow != -1;
+    if (tag == QLatin1String("TOP_M"))
+        return rodzaju ? QStringLiteral("../") : QString();
+    if (tag == QLatin1String("NAZWA"))
+        return QStringLiteral("Multimedia");
+    if (tag == QLatin1String("LISTA_PLIKOW"))
+        return rodzaju ? ListaMultimediow() : QString();
+    if (tag == QLatin1String("TYPY")) {
+        if (m_u.CheckBoxTylkoZdjecia)
+            return {};
+        QString t;
+        for (int r : kRodzajeMultimediow) {
+            const QString link = (rodzaju ? QString() : QStringLiteral("indeksy/")) + NazwaIndeksuMultimediow(r) +
+                                 QStringLiteral(".html");
+            QString a = QStringLiteral("<A HREF=\"") + link + QStringLiteral("\">") +
+                        HtmlEscape(GetTekst(tekstRodzajuMultimediow(r))) + QStringLiteral("</A>");
+            if (rodzaju && r == RodzajMultimediow)
+                a = QStringLiteral("<big><b>") + a + QStringLiteral("</b></big>");
+            t += a + QLatin1Char(' ');
+        }
+        return t.trimmed();
+    }
+    return {};
+}
+
+QString SerwisWWW::ListaMultimediow()
+{
+    const FiltrDanych& p = m_canvas.ProfilWyswietlania;
+    const int rodzaj = RodzajMultimediow;
+    if (!Stronicuj || NumerStrony == 0) {
+        m_listaWlascicieli.clear();
+        KV_OpisOsoby opis = OpisOsobyRaportu;
+        opis.InitByType(2);
+        const auto pozycje = [&](const QList<int>& ids) {
+            QList<const TZdjecie*> l;
+            for (int id : ids) {
+                const TZdjecie* z = m_baza.FindZdjecie(id);
+                if (!z || !m_baza.IsInZakres(id))
+                    continue;
+                if (rodzaj == 2 ? (z->Typ != 2 && z->Typ != 3) : z->Typ != rodzaj)
+                    continue;
+                if (m_canvas.CzyMultimediaWZakresie(*z))
+                    l << z;
+            }
+            return l;
+        };
+        const bool usun = p.UsunDaneZastrzezone;
+        for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
+            TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+            // An owner outside the scope has no page to link to.
+            if (!o || !m_baza.IsInZakres(o->Id) || (usun && !IsOsobaVisible(*o)))
+                continue;
+            QList<const TZdjecie*> l = pozycje(o->Zdjecia);
+            if (l.isEmpty())
+                continue;
+            const QString nazwa = o->GetDisplayName(opis);
+            m_listaWlascicieli.emplace_back(nazwa, WlascicielMultimediow{
+                                                       QStringLiteral("<a href=\"../osoby/os") + QString::number(o->Id) +
+                                                           QStringLiteral(".html\">") + HtmlEscape(nazwa) +
+                                                           QStringLiteral("</a>"),
+                                                       l});
+        }
+        for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
+            TRodzina* z = m_baza.GetZwiazekItem(i, false);
+            if (!z || !m_baza.IsInZakres(z->ID) || (usun && z->IsDaneZastrzezone()))
+                continue;
+            QList<const TZdjecie*> l = pozycje(z->Zdjecia);
+            if (l.isEmpty())
+                continue;
+            const QString maz = nazwaMalzonka(z, true, opis);
+            const QString zona = nazwaMalzonka(z, false, opis);
+            m_listaWlascicieli.emplace_back(maz + QStringLiteral("<BR>") + zona,
+                                            WlascicielMultimediow{QStringLiteral("<a href=\"../zwiazki/zw") +
+                                                                      QString::number(z->ID) + QStringLiteral(".html\">") +
+                                                                      HtmlEscape(maz) + QStringLiteral("<BR>") +
+                                                                      HtmlEscape(zona) + QStringLiteral("</a>"),
+                                                                  l});
+        }
+        SortujIndeks(m_listaWlascicieli);
+        const int n = static_cast<int>(m_listaWlascicieli.size());
+        m_stronyWlascicieli = StronyIndeksu::Podziel(n, Stronicuj ? kWlascicieliNaStronie : n);
+    }
+    const StronyIndeksu& s = m_stronyWlascicieli;
+    const int od = Stronicuj ? s.Od(NumerStrony) : 0;
+    const int doWpisu = Stronicuj ? s.Do(NumerStrony) : s.wpisow;
+    const QString nazwa = HtmlEscape(GetTekst(tekstRodzajuMultimediow(rodzaj)));
+    QString h = nazwa + QStringLiteral(" - <Title>Multimedia [") + nazwa + QStringLiteral("]</title>") +
+                QString::number(s.wpisow) + QLatin1Char(' ') +
+                (Stronicuj ? s.Odnosniki(PlikIndeksu, NumerStrony, QStringLiteral("../indeksy/")) : QString()) +
+                QStringLiteral("<BR><BR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
+    const QString wysokosc = rodzaj == 1 ? QStringLiteral(" height=\"75\" ") : QStringLiteral(" height=\"25\" ");
+    for (int i = od; i < doWpisu; ++i) {
+        const WlascicielMultimediow& w = m_listaWlascicieli[static_cast<size_t>(i)].second;
+        h += QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" ") + wysokosc +
+             QStringLiteral("><td style=\"padding:3\" valign=\"top\" align=\"right\" width=25>") + QString::number(i + 1) +
+             QStringLiteral("</td><td style=\"padding:3\" valign=\"top\" width=300>") + w.link +
+             QStringLiteral("</td><td style=\"padding:3px;max-width:600px\" valign=\"top\">");
+        for (const TZdjecie* z : w.pozycje) {
+            h += z->GetWebHtml(true, 70, m_u.CheckBoxKopiuj);
+            if (rodzaj == 1)
+                h += QStringLiteral("&nbsp;");
+        }
+        h += QStringLiteral("</td></tr>");
+    }
+    h += QStringLiteral("</table>");
+    if (!Stronicuj) {
+        m_listaWlascicieli.clear();
+        m_stronyWlascicieli = {};
+    }
+    return h;
+}
+
+bool SerwisWWW::generujStronyMultimediow()
+{
+    Top = QStringLiteral("../");
+    const auto koniec = [this](bool ok) {
+        Stronicuj = false;
+        NumerStrony = 0;
+        RodzajMultimediow = -1;
+        m_listaWlascicieli.clear();
+        m_listaWlascicieli.shrink_to_fit();
+        m_stronyWlascicieli = {};
+        return ok;
+    };
+    for (int rodzaj : kRodzajeMultimediow) {
+        if (m_u.CheckBoxTylkoZdjecia && rodzaj != 1)
+            break;
+        RodzajMultimediow = rodzaj;
+        Stronicuj = true;
+        NumerStrony = 0;
+        PlikIndeksu = NazwaIndeksuMultimediow(rodzaj) + QStringLiteral(".html");
+        do {
+            if (!ZapiszStrone(RenderujStrone(10),
+                              QStringLiteral("indeksy/") + StronyIndeksu::NazwaStrony(PlikIndeksu, NumerStrony)))
+                return koniec(false);
+        } while (++NumerStrony < m_stronyWlascicieli.liczbaStron);
+        Stronicuj = false;
+        m_listaWlascicieli.clear();
+        if (m_ustawPostep)
+            m_ustawPostep(400 + rodzaj * 100 / 6);
+        if (przerwane())
+            return koniec(false);
+    }
+    return koniec(true);
 }
 
 // ---- monographs --------------------------------------------------------------
@@ -757,7 +1074,27 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     postep(50);
     if (przerwane())
         return koniec(false);
-    for (int pozycja : {150, 250, 400, 500, 600, 650})
+    if (m_u.CheckBoxIndeksAlaf && !generujIndeksyOsob())
+        return koniec(false);
+    postep(150);
+    if (m_u.CheckBoxIndeksZw && !generujIndeksZwiazkow())
+        return koniec(false);
+    postep(250);
+    if (przerwane())
+        return koniec(false);
+    if (m_u.CheckBoxIndeksChrono && !generujIndeksChronologiczny())
+        return koniec(false);
+    postep(400);
+    if (przerwane())
+        return koniec(false);
+    if (m_u.CheckBoxIndeksMulti) {
+        RodzajMultimediow = -1;
+        Top.clear();
+        if (!ZapiszStrone(RenderujStrone(10), QStringLiteral("indeks_m.html")) || !generujStronyMultimediow())
+            return koniec(false);
+        Top.clear();
+    }
+    for (int pozycja : {500, 600, 650})
         postep(pozycja);
 
     // The person and union pages go with the indexes and the tree pages that

@@ -9,15 +9,20 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "foundation/TemplateTags.h"
 #include "website/PlikiSerwisu.h"
+#include "website/StronyIndeksu.h"
 #include "website/UstawieniaSerwisuWWW.h"
 
 class KVBaza;
+class KV_OpisOsoby;
 class ReportCanvas;
 class TDaneOsoby;
 class TRodzina;
+class TZdjecie;
 
 // Where the run finds what it needs besides the data and the settings.
 struct SrodowiskoSerwisu {
@@ -86,6 +91,11 @@ public:
     int BiezaceZrodlo = -1;
     int RodzajMultimediow = -1;
     int RodzajRocznic = -1;
+    // Paging of the long indexes: the page being written of the list whose
+    // first page is PlikIndeksu.
+    bool Stronicuj = false;
+    int NumerStrony = 0;
+    QString PlikIndeksu;
     QStringList MonografieLinki;
     QStringList MonografieNazwy;
     QList<int> MonografieRodzaje;
@@ -115,6 +125,42 @@ public:
     bool MiniaturaWWW(const QString& obraz, const QString& nazwa, int wysokosc);
     static QString NazwaIndeksuMultimediow(int rodzaj);
 
+    // The union index of the current page: heading, page links and table
+    // (tag "ZWIAZKI_LIST"). Paged, the list is built on the first page and
+    // kept for the others; unpaged, the whole table. Empty after a stop.
+    QString IndeksZwiazkow();
+    // The multimedia index's tags (second pass of page kind 10) and the
+    // table of the current kind and page (RodzajMultimediow).
+    QString PageProducerMultimediaHTMLTag(const QString& tag);
+    // The person indexes' tags (second pass of page kinds 3 and 4).
+    QString PageProducerIndeksAlfaHTMLTag(const QString& tag, const QMap<QString, QString>& parametry);
+    // The person list of the current RodzajIndeksu and BiezacaLitera: by
+    // surname (paged while Stronicuj) or by first given name.
+    QString ListaOsobNazwiska();
+    QString ListaOsobImiona();
+    // The person is left out of every index: its data are removed and even
+    // its names are not shown.
+    bool CzyUkrytaWIndeksie(const TDaneOsoby& osoba) const;
+    // The letters of the person indexes and their codes in file names.
+    static const QString& ListaIndeksuLiter();
+    static const QString& KodyIndeksuLiter();
+    // The content of the person index pages, with their link rows.
+    static QString SzablonIndeksuOsob();
+    // The chronological index's tags (second pass of page kinds 6 and 7),
+    // its year range and the person list of the current interval.
+    QString PageProducerIndeksChronologiaHTMLTag(const QString& tag);
+    void ZakresLat();
+    QString ListaOsobLata();
+    int RokOd = 0;
+    int RokDo = -1;
+    int SkokLat = 10;
+    int PrzedzialOd = -1;
+    int PrzedzialDo = -1;
+    int RodzajIndeksu = -1;
+    QChar BiezacaLitera;
+    bool IndeksImion = false;
+    QString ListaMultimediow();
+
     // The templates the run needs, below the program folder.
     static QStringList Szablony();
 
@@ -127,6 +173,19 @@ private:
     bool kopiujMedia();
     void listaPlikowMediow();
     void zakres();
+    bool generujIndeksZwiazkow();
+    QString nazwaMalzonka(const TRodzina* zwiazek, bool maz, const KV_OpisOsoby& opis);
+    bool generujStronyMultimediow();
+    bool generujIndeksyOsob();
+    bool generujIndeksChronologiczny();
+    bool generujStronyIndeksu(int rodzaj, const QString& plik);
+    QString listaOsob(bool imiona);
+    // The row `i` of a person list.
+    QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis);
+    // The persons of the indexes sorted once per run by surname (and once
+    // by given name), each page taking its part of them.
+    using ListaOsob = std::vector<std::pair<QString, TDaneOsoby*>>;
+    const ListaOsob& posortowaneOsoby(bool imiona);
 
     KVBaza& m_baza;
     ReportCanvas& m_canvas;
@@ -145,4 +204,21 @@ private:
     QHash<QString, QString> m_tlo;
     QHash<QString, QString> m_menu;
     QHash<QString, ParsedTemplate> m_ramki; // the frame's first pass by page kind, parsed for the second
+    // The kept list of the union index, from its first page to its last.
+    std::vector<std::pair<QString, TRodzina*>> m_listaZwiazkow;
+    StronyIndeksu m_stronyZwiazkow;
+    // The kept owner list of the multimedia kind being written.
+    struct WlascicielMultimediow {
+        QString link;
+        QList<const TZdjecie*> pozycje;
+    };
+    std::vector<std::pair<QString, WlascicielMultimediow>> m_listaWlascicieli;
+    StronyIndeksu m_stronyWlascicieli;
+    ListaOsob m_osobyNazwiska;
+    ListaOsob m_osobyImiona;
+    bool m_osobyNazwiskaGotowe = false;
+    bool m_osobyImionaGotowe = false;
+    // The kept list of the person group page being written.
+    std::vector<const std::pair<QString, TDaneOsoby*>*> m_listaIndeksu;
+    StronyIndeksu m_stronyIndeksu;
 };

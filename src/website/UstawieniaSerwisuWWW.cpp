@@ -339,9 +339,12 @@ bool UstawieniaSerwisuWWW::CzyWybraneRodziny(const QString& rodzinyRekordu) cons
 
 bool UstawieniaSerwisuWWW::StronaZbudowana(bool U::*opcja)
 {
-    // The start and contact pages, and the person and union pages, are the
-    // pages written now; the indexes, lists and tree pages come later.
-    return opcja == &U::CheckBoxKontakt;
+    // The start and contact pages, the person and union pages and the
+    // indexes are the pages written now; the lists and the tree pages come
+    // later.
+    return opcja == &U::CheckBoxKontakt || opcja == &U::CheckBoxIndeksAlaf || opcja == &U::CheckBoxIndeksChrono ||
+           opcja == &U::CheckBoxIndeksZw ||
+           opcja == &U::CheckBoxIndeksMulti || opcja == &U::CheckBoxTylkoZdjecia;
 }
 
 UstawieniaSerwisuWWW UstawieniaSerwisuWWW::DlaGeneratora() const

@@ -63,8 +63,9 @@ TEST_F(WebsiteFrame, BackgroundColourAndPicture)
 
 TEST_F(WebsiteFrame, MenuBar)
 {
-    // The only built page option with pages now is the contact page.
+    // The built page options: the contact page here, the indexes below.
     u.CheckBoxKontakt = true;
+    u.CheckBoxIndeksAlaf = u.CheckBoxIndeksChrono = u.CheckBoxIndeksZw = u.CheckBoxIndeksMulti = false;
     u.PolozenieMenu = 1;
     u.ValueListEditorURL = {{QStringLiteral("Forum"), QStringLiteral("https://forum.example")},
                             {QStringLiteral("Bez adresu"), QString()},
@@ -85,6 +86,14 @@ TEST_F(WebsiteFrame, MenuBar)
     EXPECT_TRUE(tag("MENU").endsWith(QStringLiteral("&nbsp;&#149;&nbsp<a href=\"<#TOP_M>start.htm\">Start</a>")));
     u.PolozenieMenu = 2;
     EXPECT_EQ(tag("MENU"), QStringLiteral("<a href=\"<#TOP_M>start.htm\">Start</a>"));
+    // The indexes in their places; only photos indexed lead straight to them.
+    u.CheckBoxIndeksAlaf = u.CheckBoxIndeksChrono = u.CheckBoxIndeksZw = u.CheckBoxIndeksMulti = true;
+    u.CheckBoxTylkoZdjecia = true;
+    EXPECT_EQ(tag("MENU"), QStringLiteral("<a href=\"<#TOP_M>start.htm\">Start</a>"
+                                          "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_a.html\">Osoby</a>"
+                                          "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_ch.html\">Chronologia</a>"
+                                          "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_zw.html\">Związki</a>"
+                                          "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeksy/m_zdjecie.html\">Multimedia</a>"));
 }
 
 TEST_F(WebsiteFrame, ContentFieldAndTheOtherTags)

@@ -125,7 +125,12 @@ TEST_F(WebsiteRun, FixtureFamilyIsPublishedAndEveryPageChecks)
     // record texts arrive as text, never as markup.
     const WynikSprawdzenia w = SprawdzSerwis(site());
     EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(w.strony, 22); // start, contact, 10 persons, 2 unions, 7 pictures, 1 monograph
+    // start, contact, 10 persons, 2 unions, 7 pictures, 1 monograph; the
+    // person index's root, 29 + 29 letter pages, 6 groups and the given
+    // names' others; the chronological index's root, 1900-1909 to
+    // 1950-1959 and the persons without a year; the union index, the
+    // multimedia index and its 4 kinds
+    EXPECT_EQ(w.strony, 102);
     EXPECT_FALSE(w.nazwyB.contains(QStringLiteral("x"))) << w.nazwyB.join(QLatin1Char('|')).toStdString();
     const QString os1 = read(QStringLiteral("osoby/os1.html"));
     {
@@ -153,7 +158,7 @@ TEST_F(WebsiteRun, FixtureFamilyIsPublishedAndEveryPageChecks)
     EXPECT_TRUE(os1.contains(QStringLiteral("href=\"os10.html\""))); // the godfather is published
     EXPECT_TRUE(read(QStringLiteral("index.html")).contains(QStringLiteral("<a href=\"index.html\">Start</a>")));
     // Only the pages that exist are in the menu.
-    for (const char* brak : {"drzewa.html", "indeks_a.html", "monografie.html", "zrodla.html", "stat.html"})
+    for (const char* brak : {"drzewa.html", "indeks_r.html", "monografie.html", "zrodla.html", "stat.html"})
         EXPECT_FALSE(os1.contains(QString::fromUtf8(brak))) << brak;
 
     // The monograph: one page, its picture beside it, the icon on the page;
@@ -319,6 +324,86 @@ TEST_F(WebsiteRun, StopHalfWayLeavesTheOldWebsite)
     u.WWWKat = root.filePath(QStringLiteral("nowy"));
     EXPECT_FALSE(generate([] { return true; }));
     EXPECT_FALSE(QFile::exists(u.WWWKat));
+}
+
+TEST_F(WebsiteRun, PersonsAreIndexedUnderTheLettersOfTheirNames)
+{
+    const auto osoba = [this](int id, const QString& imie, const QString& nazwisko) {
+        auto* o = new TDaneOsoby;
+        o->Id = id;
+        o->ImiePierwsze = imie;
+        o->Nazwisko = nazwisko;
+        o->Plec = 1;
+        baza.AddOsoba(o);
+    };
+    osoba(50, QStringLiteral("Łukasz"), QStringLiteral("Łoś"));
+    osoba(51, QStringLiteral("Żaneta"), QStringLiteral("Żak"));
+    osoba(52, QStringLiteral("Charles"), QStringLiteral("de Gaulle"));
+    osoba(53, QStringLiteral("Yeti"), QStringLiteral("Yeti"));
+    osoba(54, QStringLiteral("Ądam"), QStringLiteral("Ącki"));
+    osoba(55, QStringLiteral("ćma"), QStringLiteral("ćwik"));
+    ASSERT_TRUE(generate()) << error.toStdString();
+    struct Przypadek {
+        const char* plik;
+        int id;
+        bool jest;
+    };
+    const Przypadek przypadki[] = {
+        {"indeksy/ip2.html", 50, true},  {"indeksy/iml.html", 50, false}, {"indeksy/im2.html", 50, true},
+        {"indeksy/ipl.html", 50, false}, {"indeksy/ip5.html", 51, true},  {"indeksy/ipz.html", 51, false},
+        {"indeksy/ipd.html", 52, true},  {"indeksy/ipin.html", 52, false}, {"indeksy/ipin.html", 53, true},
+        {"indeksy/ipin.html", 54, true}, {"indeksy/imin.html", 54, true}, {"indeksy/ipa.html", 54, false},
+        {"indeksy/ip1.html", 55, true},  {"indeksy/im1.html", 55, true},  {"indeksy/ipws.html", 55, true},
+        {"indeksy/ipko.html", 55, false}, {"indeksy/ipme.html", 55, true},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(read(QString::fromUtf8(p.plik)).contains(QStringLiteral("../osoby/os") + QString::number(p.id) +
+                                                          QStringLiteral(".html\"")),
+                  p.jest)
+            << p.plik << " " << p.id;
+    // Only this page's letter stands out, closed in the order it opened.
+    const QString ip2 = read(QStringLiteral("indeksy/ip2.html"));
+    EXPECT_EQ(ip2.count(QStringLiteral("<big><b>")), 1);
+    EXPECT_TRUE(ip2.contains(QStringLiteral("<big><b>Ł</b></big>")));
+    const QString ipws = read(QStringLiteral("indeksy/ipws.html"));
+    EXPECT_TRUE(ipws.contains(QStringLiteral("<big><b>Wszystkie osoby</b></big>")));
+    EXPECT_EQ(ipws.count(QStringLiteral("<big><b>")), 1);
+    // Jan, born in 1900, in the chronological index's first interval.
+    EXPECT_TRUE(read(QStringLiteral("indeksy/ic1900.html")).contains(QStringLiteral("../osoby/os1.html")));
+    EXPECT_TRUE(read(QStringLiteral("indeks_ch.html")).contains(QStringLiteral("indeksy/ic1900.html")));
+    EXPECT_TRUE(read(QStringLiteral("indeksy/icinne.html")).contains(QStringLiteral("../osoby/os50.html")));
+    const QString root = read(QStringLiteral("indeks_a.html"));
+    EXPECT_TRUE(root.contains(QStringLiteral("HREF=\"indeksy/ip2.html\"")));
+    EXPECT_FALSE(root.contains(QStringLiteral("<big><b>")));
+    EXPECT_TRUE(SprawdzSerwis(site()).bledy.isEmpty());
+}
+
+TEST_F(WebsiteRun, IndexesArePublishedAndAStopAmongThemLeavesTheOldWebsite)
+{
+    ASSERT_TRUE(generate());
+    const QString zw = read(QStringLiteral("indeks_zw.html"));
+    EXPECT_TRUE(zw.contains(QStringLiteral("zwiazki/zw100.html")));
+    EXPECT_TRUE(zw.contains(QStringLiteral("osoby/os1.html\">&lt;b&gt;x&lt;/b&gt;"))) << zw.toStdString();
+    EXPECT_FALSE(zw.contains(kZnaki));
+    for (const char* name : {"indeks_m.html", "indeksy/m_zdjecie.html", "indeksy/m_audio_wideo.html",
+                             "indeksy/m_url.html", "indeksy/m_inne.html"})
+        EXPECT_TRUE(QFile::exists(at(QString::fromUtf8(name)))) << name;
+    const QString zdjecia = read(QStringLiteral("indeksy/m_zdjecie.html"));
+    EXPECT_TRUE(zdjecia.contains(QStringLiteral("../osoby/os1.html")));
+    EXPECT_FALSE(zdjecia.contains(kZnaki));
+    EXPECT_TRUE(read(QStringLiteral("index.html")).contains(QStringLiteral("indeks_zw.html")));
+
+    const QMap<QString, QByteArray> przed = Zawartosc(site());
+    baza.FindOsoba(3)->ImiePierwsze = QStringLiteral("Zmienione");
+    // Among the person index's letters, in the union index's rows, and
+    // after the first multimedia kind.
+    for (int etap : {51, 150, 401}) {
+        EXPECT_FALSE(generate([this, etap] { return !positions.isEmpty() && positions.last() >= etap; })) << etap;
+        EXPECT_TRUE(stopped) << etap;
+        EXPECT_TRUE(error.isEmpty()) << etap;
+        EXPECT_EQ(Zawartosc(site()), przed) << etap;
+        EXPECT_TRUE(stagingFolders().isEmpty()) << etap;
+    }
 }
 
 TEST_F(WebsiteRun, FileThatCannotBeWrittenIsNamedAndChangesNothing)

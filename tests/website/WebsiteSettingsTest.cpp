@@ -244,8 +244,9 @@ TEST_F(WebsiteSettings, PageOptionsWithoutPagesCountAsOff)
     const UstawieniaSerwisuWWW u;
     const UstawieniaSerwisuWWW g = u.DlaGeneratora();
     EXPECT_TRUE(g.CheckBoxKontakt);
-    EXPECT_FALSE(g.CheckBoxIndeksAlaf || g.CheckBoxWidoki || g.CheckBoxRocznice || g.CheckBoxMonografie ||
+    EXPECT_TRUE(g.CheckBoxIndeksAlaf && g.CheckBoxIndeksChrono && g.CheckBoxIndeksZw && g.CheckBoxIndeksMulti);
+    EXPECT_FALSE(g.CheckBoxWidoki || g.CheckBoxRocznice || g.CheckBoxMonografie ||
                  g.CheckBoxZrodla || g.CheckBoxStatystyka);
     // The stored values stay as they were.
-    EXPECT_TRUE(u.CheckBoxIndeksAlaf);
+    EXPECT_TRUE(u.CheckBoxStatystyka);
 }

@@ -89,14 +89,14 @@ TEST_F(WebsiteForm, PageOptionsWithoutPagesAreOffAndKeepTheirValue)
     const QString plik = root.filePath(QStringLiteral("u.ust"));
     {
         IniFile ini(plik);
-        ini.WriteInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxIndeksAlaf"), 1);
+        ini.WriteInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxStatystyka"), 1);
         ini.WriteInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxKontakt"), 0);
         ini.WriteInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxRocznice"), 1);
         ASSERT_TRUE(ini.UpdateFile());
     }
     form.WczytajUstawieniaSerwisu(plik);
-    EXPECT_FALSE(form.CheckBoxIndeksAlaf->isChecked());
-    EXPECT_FALSE(form.CheckBoxIndeksAlaf->isEnabled());
+    EXPECT_FALSE(form.CheckBoxStatystyka->isChecked());
+    EXPECT_FALSE(form.CheckBoxStatystyka->isEnabled());
     EXPECT_FALSE(form.CheckBoxRocznice->isEnabled());
     EXPECT_FALSE(form.LUComboRozpocznijOd->isEnabled()); // follows "Rocznice"
     EXPECT_TRUE(form.CheckBoxKontakt->isEnabled());
@@ -105,7 +105,7 @@ TEST_F(WebsiteForm, PageOptionsWithoutPagesAreOffAndKeepTheirValue)
     form.CheckBoxKontakt->setChecked(true);
     form.ZapiszUstawieniaSerwisu(plik);
     const IniFile ini(plik);
-    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxIndeksAlaf"), -1), 1);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxStatystyka"), -1), 1);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxKontakt"), -1), 1);
 
     // The dependent controls.

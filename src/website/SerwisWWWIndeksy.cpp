@@ -1,0 +1,420 @@
+// The person indexes of the website: the letter pages by surname and by
+// given name, the group pages (women, men, everyone, others, deceased,
+// living) cut into pages, and the root page that links them all.
+
+#include "website/SerwisWWW.h"
+
+#include "datafile/FiltrDanych.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/TextHelpers.h"
+#include "model/KVBaza.h"
+#include "model/KV_OpisOsoby.h"
+#include "model/PersonTexts.h"
+#include "reports/ReportCanvas.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Grupa {
+    int rodzaj;
+    const char* plik;
+    const char* l;
+    int naglowek;
+    int tytul;
+};
+constexpr Grupa kGrupy[] = {
+    {10, "ipko.html", "3", 159, 153}, {11, "ipme.html", "4", 160, 154}, {12, "ipws.html", "1", 163, 157},
+    {13, "ipin.html", "2", 164, 158}, {14, "ipzm.html", "6", 161, 155}, {15, "ipzy.html", "5", 162, 156},
+};
+
+const Grupa* grupa(int rodzaj)
+{
+    for (const Grupa& g : kGrupy)
+        if (g.rodzaj == rodzaj)
+            return &g;
+    return nullptr;
+}
+
+// The root and index pages' links: surnames, given names, the groups (the
+// marks of the current page's link take their letter as a quoted value).
+QString szablonIndeksuAlfa()
+{
+    const QString& litery = SerwisWWW::ListaIndeksuLiter();
+    const QString& kody = SerwisWWW::KodyIndeksuLiter();
+    QStringList l;
+    l << QStringLiteral("<BR><CENTER> <b>Indeks alfanumeryczny</b><BR></CENTER>")
+      << QStringLiteral("<table class=\"Tresc\" align=\"center\">")
+      << QStringLiteral("<tr><td align=\"right\">Nazwiska :</td><td>") << QStringLiteral("<A");
+    const auto wiersz = [&](const QString& p, const QString& przed, const QString& po) {
+        for (int i = 0; i < litery.size(); ++i)
+            l << QStringLiteral("HREF=\"<#TOP>") + p + kody[i] + QStringLiteral(".html\"><#") + przed +
+                     QStringLiteral(" L=\"") + litery[i] + QStringLiteral("\">") + litery[i] + QStringLiteral("<#") + po +
+                     QStringLiteral(" L=\"") + litery[i] + QStringLiteral("\"></A> <A");
+        l << QStringLiteral("HREF=\"<#TOP>") + p + QStringLiteral("in.html\"><#") + przed +
+                 QStringLiteral(" L=\"2\">Inne<#") + po + QStringLiteral(" L=\"2\"></A>");
+    };
+    wiersz(QStringLiteral("ip"), QStringLiteral("PRZED"), QStringLiteral("PO"));
+    l << QStringLiteral("</td></tr><tr><td align=\"right\">Imiona :</td><td>") << QStringLiteral("<A");
+    wiersz(QStringLiteral("im"), QStringLiteral("PRZEDI"), QStringLiteral("POI"));
+    l << QStringLiteral("</td></tr><tr><td align=\"right\">Pokaż: </td><td>")
+      << QStringLiteral("<A HREF=\"<#TOP>ipws.html\"><#PRZED L=\"1\">Wszystkie osoby<#PO L=\"1\"></A>")
+      << QStringLiteral(" | <A HREF=\"<#TOP>ipko.html\"><#PRZED L=\"3\">Kobiety<#PO L=\"3\"></A>")
+      << QStringLiteral(" | <A HREF=\"<#TOP>ipme.html\"><#PRZED L=\"4\">Mężczyzni<#PO L=\"4\"></A>")
+      << QStringLiteral(" | <A HREF=\"<#TOP>ipzy.html\"><#PRZED L=\"5\">Osoby żyjące<#PO L=\"5\"></A>")
+      << QStringLiteral(" | <A HREF=\"<#TOP>ipzm.html\"><#PRZED L=\"6\">Osoby zmarłe<#PO L=\"6\"></A>")
+      << QStringLiteral("</td></tr></table>") << QStringLiteral("<HR>") << QStringLiteral("<#LISTA_OSOB>");
+    return l.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+QString SerwisWWW::SzablonIndeksuOsob()
+{
+    static const QString s = szablonIndeksuAlfa();
+    return s;
+}
+
+const QString& SerwisWWW::ListaIndeksuLiter()
+{
+    static const QString s = QStringLiteral("ABCĆDEFGHIJKLŁMNOPQRSŚTUWVZŹŻ");
+    return s;
+}
+
+const QString& SerwisWWW::KodyIndeksuLiter()
+{
+    static const QString s = QStringLiteral("abc1defghijkl2mnopqrs3tuwvz45");
+    return s;
+}
+
+bool SerwisWWW::CzyUkrytaWIndeksie(const TDaneOsoby& osoba) const
+{
+    const FiltrDanych& p = m_canvas.ProfilWyswietlania;
+    return p.UsunDaneZastrzezone && IsOsobaHidden(osoba) && !p.DlaZastrzezonychPokazImieiNazwisko;
+}
+
+QString SerwisWWW::PageProducerIndeksAlfaHTMLTag(const QString& tag, const QMap<QString, QString>& parametry)
+{
+    if (tag == QLatin1String("TOP_M"))
+        return RodzajStrony == 4 ? QStringLiteral("../") : QString();
+    if (tag == QLatin1String("TOP"))
+        return RodzajIndeksu == -1 ? QStringLiteral("indeksy/") : QString();
+    if (tag == QLatin1String("LISTA_OSOB"))
+        return RodzajStrony == 4 ? (IndeksImion ? ListaOsobImiona() : ListaOsobNazwiska()) : QString();
+    const bool przed = tag == QLatin1String("PRZED") || tag == QLatin1String("PRZEDI");
+    const bool po = tag == QLatin1String("PO") || tag == QLatin1String("POI");
+    if (!przed && !po)
+        return {};
+    const bool imion = tag.endsWith(QLatin1Char('I'));
+    if (RodzajStrony != 4 || imion != IndeksImion)
+        return {};
+    const QString l = parametry.value(QStringLiteral("L"));
+    const Grupa* g = grupa(RodzajIndeksu);
+    const bool ta = (RodzajIndeksu == 1 && l == QString(BiezacaLitera)) || (g && l == QLatin1String(g->l));
+    if (!ta)
+        return {};
+    return przed ? QStringLiteral("<big><b>") : QStringLiteral("</b></big>");
+}
+
+const SerwisWWW::ListaOsob& SerwisWWW::posortowaneOsoby(bool imiona)
+{
+    ListaOsob& l = imiona ? m_osobyImiona : m_osobyNazwiska;
+    bool& gotowe = imiona ? m_osobyImionaGotowe : m_osobyNazwiskaGotowe;
+    if (gotowe)
+        return l;
+    gotowe = true;
+    l.clear();
+    const int n = m_baza.GetOsobaCount(false);
+    l.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+        if (!o || !m_baza.IsInZakres(o->Id) || CzyUkrytaWIndeksie(*o))
+            continue;
+        const QString nazwisko = FormatNazwisko(o->Nazwisko, true);
+        l.emplace_back(imiona ? o->GetImiona() + QLatin1Char(' ') + nazwisko : nazwisko + QLatin1Char(' ') + o->GetImiona(),
+                       o);
+    }
+    SortujIndeks(l);
+    return l;
+}
+
+QString SerwisWWW::ListaOsobNazwiska()
+{
+    return listaOsob(false);
+}
+
+QString SerwisWWW::ListaOsobImiona()
+{
+    return listaOsob(true);
+}
+
+QString SerwisWWW::listaOsob(bool imiona)
+{
+    const QString& litery = ListaIndeksuLiter();
+    const bool stronicuj = Stronicuj && !imiona;
+    const int rodzaj = RodzajIndeksu;
+    // The first character as stored, either case of the letter.
+    const QChar duza = BiezacaLitera.toUpper();
+    const QChar mala = BiezacaLitera.toLower();
+    const auto nalezy = [&](const TDaneOsoby& o) {
+        const QString& tekst = imiona ? o.ImiePierwsze : o.Nazwisko;
+        switch (rodzaj) {
+        case 1: return !tekst.isEmpty() && (tekst[0] == duza || tekst[0] == mala);
+        case 10: return o.Plec == 0;
+        case 11: return o.Plec == 1;
+        case 12: return true;
+        case 13:
+            if (tekst.isEmpty())
+                return imiona;
+            return !litery.contains(tekst[0].toUpper());
+        case 14: return o.Zmarla;
+        case 15: return !o.Zmarla;
+        default: return false;
+        }
+    };
+    std::vector<const std::pair<QString, TDaneOsoby*>*> wlasna;
+    std::vector<const std::pair<QString, TDaneOsoby*>*>& lista = stronicuj ? m_listaIndeksu : wlasna;
+    if (!stronicuj || NumerStrony == 0) {
+        lista.clear();
+        for (const auto& w : posortowaneOsoby(imiona))
+            if (nalezy(*w.second))
+                lista.push_back(&w);
+        if (stronicuj)
+            m_stronyIndeksu = StronyIndeksu::Podziel(static_cast<int>(lista.size()), m_u.GrupujIndeksyPo);
+    }
+    const int wpisow = static_cast<int>(lista.size());
+    const int od = stronicuj ? m_stronyIndeksu.Od(NumerStrony) : 0;
+    const int doWpisu = stronicuj ? m_stronyIndeksu.Do(NumerStrony) : wpisow;
+
+    QString h;
+    if (rodzaj == 1) {
+        const QString litera = HtmlEscape(QString(BiezacaLitera));
+        h = HtmlEscape(GetTekst(imiona ? 198 : 151)) + QStringLiteral(" [") + litera + QStringLiteral("] <Title>") +
+            HtmlEscape(GetTekst(152)) + QStringLiteral(" [") + litera + QStringLiteral("]</title>");
+    } else if (const Grupa* g = grupa(rodzaj)) {
+        h = HtmlEscape(GetTekst(g->naglowek)) + QStringLiteral(" - <Title>") + HtmlEscape(GetTekst(g->tytul)) +
+            QStringLiteral("</title>");
+    }
+    h += QString::number(wpisow);
+    if (!imiona)
+        h += QLatin1Char(' ') +
+             (stronicuj ? m_stronyIndeksu.Odnosniki(PlikIndeksu, NumerStrony, QStringLiteral("../indeksy/")) : QString());
+    h += QStringLiteral("<BR><BR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
+
+    KV_OpisOsoby opis = OpisOsobyRaportu;
+    opis.InitByType(imiona ? 1 : 2);
+    for (int i = od; i < doWpisu; ++i)
+        h += wierszOsoby(i, *lista[static_cast<size_t>(i)]->second, opis);
+    return h + QStringLiteral("</table>");
+}
+
+QString SerwisWWW::wierszOsoby(int i, TDaneOsoby& o, const KV_OpisOsoby& opis)
+{
+    const FiltrDanych& p = m_canvas.ProfilWyswietlania;
+    const QString nazwa = o.GetDisplayName(opis);
+    QString h = QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" height=\"25\"><td width=25>") +
+                QString::number(i + 1) + QStringLiteral("</td><td  width=300><A HREF=\"../osoby/os") +
+                QString::number(o.Id) + QStringLiteral(".html\">") + HtmlEscape(nazwa) +
+                QStringLiteral("</A>&nbsp;</td><td >") +
+                HtmlEscape(o.GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
+                                              p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "))) +
+                QStringLiteral("&nbsp;</td><td >") +
+                HtmlEscape(o.GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0,
+                                         p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" "))) +
+                QStringLiteral("&nbsp;</td><td width=\"80\" align=\"right\">");
+    // The tree icons come with the tree pages.
+    if (IsOsobaVisible(o) || !p.UsunDaneZastrzezone)
+        h += LinkMonografii(o.Id, nazwa, 1, QStringLiteral("../"));
+    return h + QStringLiteral("&nbsp;</td></tr>");
+}
+
+bool SerwisWWW::generujStronyIndeksu(int rodzaj, const QString& plik)
+{
+    RodzajIndeksu = rodzaj;
+    Stronicuj = true;
+    NumerStrony = 0;
+    PlikIndeksu = plik;
+    bool ok = true;
+    do {
+        const QString strona = RenderujStrone(4);
+        if (!ZapiszStrone(strona, QStringLiteral("indeksy/") + StronyIndeksu::NazwaStrony(plik, NumerStrony))) {
+            ok = false;
+            break;
+        }
+    } while (++NumerStrony < m_stronyIndeksu.liczbaStron);
+    Stronicuj = false;
+    NumerStrony = 0;
+    m_listaIndeksu.clear();
+    m_listaIndeksu.shrink_to_fit();
+    m_stronyIndeksu = {};
+    return ok;
+}
+
+bool SerwisWWW::generujIndeksyOsob()
+{
+    const auto koniec = [this](bool ok) {
+        RodzajIndeksu = -1;
+        IndeksImion = false;
+        Top.clear();
+        m_osobyNazwiska.clear();
+        m_osobyNazwiska.shrink_to_fit();
+        m_osobyImiona.clear();
+        m_osobyImiona.shrink_to_fit();
+        m_osobyNazwiskaGotowe = m_osobyImionaGotowe = false;
+        return ok;
+    };
+    RodzajIndeksu = -1;
+    IndeksImion = false;
+    Top.clear();
+    if (!ZapiszStrone(RenderujStrone(3), QStringLiteral("indeks_a.html")))
+        return koniec(false);
+    Top = QStringLiteral("../");
+    const QString& litery = ListaIndeksuLiter();
+    const QString& kody = KodyIndeksuLiter();
+    for (bool imiona : {false, true}) {
+        IndeksImion = imiona;
+        for (int i = 0; i < litery.size(); ++i) {
+            BiezacaLitera = litery[i];
+            RodzajIndeksu = 1;
+            if (!ZapiszStrone(RenderujStrone(4), QStringLiteral("indeksy/") + (imiona ? QStringLiteral("im") : QStringLiteral("ip")) +
+                                                     kody[i] + QStringLiteral(".html")))
+                return koniec(false);
+            if (m_ustawPostep)
+                m_ustawPostep((imiona ? 100 : 50) + i * 50 / 29);
+            if (przerwane())
+                return koniec(false);
+        }
+        if (imiona) {
+            RodzajIndeksu = 13;
+            if (!ZapiszStrone(RenderujStrone(4), QStringLiteral("indeksy/imin.html")))
+                return koniec(false);
+        } else {
+            for (const Grupa& g : kGrupy)
+                if (!generujStronyIndeksu(g.rodzaj, QString::fromLatin1(g.plik)))
+                    return koniec(false);
+        }
+    }
+    return koniec(true);
+}
+
+// ---- chronological index ----------------------------------------------------------
+
+namespace {
+int rokOsoby(const TDaneOsoby& o)
+{
+    const int rok = o.GetDataUrodzenia().GetYear();
+    return rok > 1 ? rok : -1;
+}
+} // namespace
+
+void SerwisWWW::ZakresLat()
+{
+    static constexpr int kSkoki[] = {10, 25, 50, 100};
+    SkokLat = kSkoki[std::clamp(m_u.LUComboSkokCzasu, 0, 3)];
+    int od = 9999;
+    int doRoku = 0;
+    for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
+        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+        if (!o || !m_baza.IsInZakres(o->Id) || CzyUkrytaWIndeksie(*o))
+            continue;
+        const int rok = rokOsoby(*o);
+        if (rok < 0)
+            continue;
+        od = std::min(od, rok);
+        doRoku = std::max(doRoku, rok);
+    }
+    if (od > doRoku) {
+        // No year at all: no interval, only the page of persons without one.
+        RokOd = 0;
+        RokDo = -1;
+        return;
+    }
+    RokOd = od - od % SkokLat;
+    RokDo = doRoku - doRoku % SkokLat + SkokLat - 1;
+}
+
+QString SerwisWWW::PageProducerIndeksChronologiaHTMLTag(const QString& tag)
+{
+    if (tag == QLatin1String("TOP_M"))
+        return RodzajStrony == 7 ? QStringLiteral("../") : QString();
+    if (tag == QLatin1String("LISTA_OSOB"))
+        return RodzajStrony == 7 ? ListaOsobLata() : QString();
+    if (tag != QLatin1String("PRZEDZIALY"))
+        return {};
+    const bool glowna = RodzajStrony == 6;
+    const QString pfx = glowna ? QStringLiteral("indeksy/") : QStringLiteral("../indeksy/");
+    const auto wyroznij = [](const QString& a, bool tak) -> QString {
+        return tak ? QStringLiteral("<big><b>") + a + QStringLiteral("</b></big>") : a;
+    };
+    QString t;
+    for (int s = RokOd; s <= RokDo; s += SkokLat) {
+        const int e = std::min(s + SkokLat - 1, RokDo);
+        const QString a = QStringLiteral("<A HREF=\"") + pfx + QStringLiteral("ic") + QString::number(s) +
+                          QStringLiteral(".html\">") + QString::number(s) + QLatin1Char('-') + QString::number(e) +
+                          QStringLiteral("</A> ");
+        t += wyroznij(a, !glowna && s == PrzedzialOd);
+    }
+    t += wyroznij(QStringLiteral("<A HREF=\"") + pfx + QStringLiteral("icinne.html\">") + HtmlEscape(GetTekst(164)) +
+                      QStringLiteral("</A>"),
+                  !glowna && PrzedzialOd == -1);
+    return t;
+}
+
+QString SerwisWWW::ListaOsobLata()
+{
+    std::vector<TDaneOsoby*> lista;
+    for (const auto& w : posortowaneOsoby(false)) {
+        const int rok = rokOsoby(*w.second);
+        if (PrzedzialOd == -1 ? rok < 0 : (rok >= PrzedzialOd && rok <= PrzedzialDo))
+            lista.push_back(w.second);
+    }
+    QString h;
+    if (PrzedzialOd == -1)
+        h = HtmlEscape(GetTekst(148)) + QStringLiteral("<Title>") + HtmlEscape(GetTekst(149)) + QStringLiteral("</title>");
+    else
+        h = HtmlEscape(GetTekst(150)) + QLatin1Char(' ') + QString::number(PrzedzialOd) + QStringLiteral(" a ") +
+            QString::number(PrzedzialDo) + QStringLiteral("<Title>") + HtmlEscape(GetTekst(147)) + QStringLiteral(" [") +
+            QString::number(PrzedzialOd) + QStringLiteral(" - ") + QString::number(PrzedzialDo) + QStringLiteral("]</title>");
+    h += QStringLiteral(" - ") + QString::number(static_cast<int>(lista.size())) +
+         QStringLiteral("<BR><BR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
+    KV_OpisOsoby opis = OpisOsobyRaportu;
+    opis.InitByType(2);
+    for (size_t i = 0; i < lista.size(); ++i)
+        h += wierszOsoby(static_cast<int>(i), *lista[i], opis);
+    return h + QStringLiteral("</table>");
+}
+
+bool SerwisWWW::generujIndeksChronologiczny()
+{
+    const auto koniec = [this](bool ok) {
+        PrzedzialOd = -1;
+        Top.clear();
+        m_osobyNazwiska.clear();
+        m_osobyNazwiska.shrink_to_fit();
+        m_osobyNazwiskaGotowe = false;
+        return ok;
+    };
+    ZakresLat();
+    PrzedzialOd = -1;
+    Top.clear();
+    if (!ZapiszStrone(RenderujStrone(6), QStringLiteral("indeks_ch.html")))
+        return koniec(false);
+    Top = QStringLiteral("../");
+    const int k = RokDo >= RokOd ? (RokDo - RokOd) / SkokLat + 1 : 0;
+    int napisane = 0;
+    for (int s = RokOd; s <= RokDo; s += SkokLat) {
+        PrzedzialOd = s;
+        PrzedzialDo = std::min(s + SkokLat - 1, RokDo);
+        if (!ZapiszStrone(RenderujStrone(7), QStringLiteral("indeksy/ic") + QString::number(s) + QStringLiteral(".html")))
+            return koniec(false);
+        ++napisane;
+        if (m_ustawPostep)
+            m_ustawPostep(250 + napisane * 150 / k);
+        if (przerwane())
+            return koniec(false);
+    }
+    PrzedzialOd = -1;
+    if (!ZapiszStrone(RenderujStrone(7), QStringLiteral("indeksy/icinne.html")))
+        return koniec(false);
+    return koniec(true);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "foundation/TextOrder.h"
+
+// How a long index is cut into pages of equal size. The rows are spread
+// evenly: the page count is the entries over the limit rounded up, and the
+// rows per page the entries over that count rounded up, so 2501 entries with
+// the limit 2500 make pages of 1251 and 1250 rather than 2500 and 1. Row
+// numbers and stripes run over the whole list, whatever the page.
+struct StronyIndeksu {
+    // The limit the settings file may hold below 1 is read as the default:
+    // a page of no rows would be a division by zero.
+    static constexpr int kDomyslnyLimit = 2500;
+
+    int wpisow = 0;     // the entries of the whole list
+    int naStronie = 0;  // rows on every page but the last
+    int liczbaStron = 0; // 0 for an empty list (one page is still written)
+
+    static StronyIndeksu Podziel(int wpisow, int limit);
+
+    // The rows [Od, Do) of page `numer` (0 for the first).
+    int Od(int numer) const { return std::min(wpisow, numer * naStronie); }
+    int Do(int numer) const { return std::min(wpisow, Od(numer) + naStronie); }
+    // "ipws.html" for 0, "ipws_p_2.html" for 2.
+    static QString NazwaStrony(const QString& plik, int numer);
+    // The links to the neighbouring pages of page `numer`, each
+    // "&nbsp;&nbsp;&nbsp;<A HREF="<prefix><file>">" with "<< " or ">> ",
+    // the word "Strona" and the page's number counted from 1; empty for a
+    // list of one page.
+    QString Odnosniki(const QString& plik, int numer, const QString& prefiks) const;
+};
+
+// The row class of the row `i` of a whole list.
+inline QString KlasaWiersza(int i)
+{
+    return i % 2 == 0 ? QStringLiteral("WierszParzysty") : QStringLiteral("WierszNieParzysty");
+}
+
+// Orders index entries by their keys without regard to letter case in the
+// program's collation, every equal key kept and the entry added later coming
+// first: a stable sort over the entries in reversed order gives that without
+// inserting each in turn.
+template <class T>
+void SortujIndeks(std::vector<std::pair<QString, T>>& wpisy)
+{
+    std::reverse(wpisy.begin(), wpisy.end());
+    std::stable_sort(wpisy.begin(), wpisy.end(), [](const std::pair<QString, T>& a, const std::pair<QString, T>& b) {
+        return CompareTextNoCase(a.first, b.first) < 0;
+    });
+}
