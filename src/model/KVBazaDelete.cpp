@@ -143,10 +143,10 @@ public:
                     ++kept;
                 }
             }
-            for (int i = n - 1; i >= kept; --i) {
-                auto p = list.Take(list.At(i));
-                found.insert(p.get());
-                out.push_back(std::move(p));
+            std::vector<std::unique_ptr<T>> tail = list.TakeTail(kept);
+            for (auto it = tail.rbegin(); it != tail.rend(); ++it) {
+                found.insert(it->get());
+                out.push_back(std::move(*it));
             }
         }
         for (T* r : m_order) {

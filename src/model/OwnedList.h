@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -97,6 +98,23 @@ public:
         ++m_changes;
         removed();
         return p;
+    }
+
+    // Removes the records from the index on and hands them back in list
+    // order: one removal of many, where taking them one by one would search
+    // the list for each.
+    Storage TakeTail(int index)
+    {
+        Storage out;
+        if (index < 0 || index >= Count())
+            return out;
+        const auto from = m_items.begin() + index;
+        out.reserve(static_cast<size_t>(m_items.end() - from));
+        std::move(from, m_items.end(), std::back_inserter(out));
+        m_items.erase(from, m_items.end());
+        m_changes += out.size();
+        removed();
+        return out;
     }
 
     // Hands every record back to the caller, in list order, and leaves the

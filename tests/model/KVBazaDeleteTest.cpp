@@ -632,6 +632,39 @@ TEST_F(KVBazaDeleteTest, DeletingManyAtOnceEqualsDeletingOneByOne)
     EXPECT_EQ(dump(baza), oneByOne);
 }
 
+// The tail taken in one removal, as the batch delete takes what goes: the
+// records in list order, the rest untouched, the list's change counts moved on
+// as by one removal per record.
+TEST(OwnedListTail, TakeTailHandsBackTheTailInOrder)
+{
+    OwnedList<TZdjecie> list;
+    for (int id = 1; id <= 5; ++id) {
+        auto z = std::make_unique<TZdjecie>();
+        z->ID = id;
+        list.Append(std::move(z));
+    }
+    const auto ids = [](const auto& records) {
+        QList<int> out;
+        for (const auto& r : records)
+            out.append(r->ID);
+        return out;
+    };
+    const unsigned long long changes = list.Changes();
+    const unsigned long long removals = list.Removals();
+    EXPECT_TRUE(list.TakeTail(5).empty()); // past the end, and below
+    EXPECT_TRUE(list.TakeTail(-1).empty());
+    EXPECT_EQ(list.Changes(), changes);
+    EXPECT_EQ(list.Removals(), removals);
+
+    const auto tail = list.TakeTail(2);
+    EXPECT_EQ(ids(tail), (QList<int>{3, 4, 5}));
+    EXPECT_EQ(ids(list), (QList<int>{1, 2}));
+    EXPECT_EQ(list.Changes(), changes + 3);
+    EXPECT_NE(list.Removals(), removals);
+    EXPECT_EQ(ids(list.TakeTail(0)), (QList<int>{1, 2}));
+    EXPECT_TRUE(list.IsEmpty());
+}
+
 TEST_F(KVBazaDeleteTest, LinksAndDetaching)
 {
     buildFamily();
