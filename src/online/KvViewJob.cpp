@@ -857,14 +857,21 @@ public:
     void key(const char* k)
     {
         comma();
-        m_out += scalar(QJsonValue(QString::fromUtf8(k)));
+        appendString(QByteArray(k));
         m_out += ':';
         m_afterKey = true;
     }
     void value(const QJsonValue& v)
     {
         comma();
-        m_out += scalar(v);
+        if (v.isString())
+            appendString(v.toString().toUtf8());
+        else if (v.isBool())
+            m_out += v.toBool() ? "true" : "false";
+        else if (v.isDouble() && v.toDouble() == double(v.toInteger()))
+            m_out += QByteArray::number(v.toInteger());
+        else
+            m_out += scalar(v);
     }
     template <class T>
     void member(const char* k, const T& v)
@@ -886,6 +893,35 @@ private:
                 m_out += ',';
             m_first.last() = false;
         }
+    }
+    // A string as JSON writes it: the quote, the backslash and the control
+    // characters escaped, everything else as its UTF-8 bytes. Most of the
+    // file is strings, and a document per string cost more than the rest.
+    void appendString(const QByteArray& utf8)
+    {
+        m_out += '"';
+        for (const char ch : utf8) {
+            const auto c = static_cast<unsigned char>(ch);
+            switch (c) {
+            case '"': m_out += "\\\""; break;
+            case '\\': m_out += "\\\\"; break;
+            case '\b': m_out += "\\b"; break;
+            case '\f': m_out += "\\f"; break;
+            case '\n': m_out += "\\n"; break;
+            case '\r': m_out += "\\r"; break;
+            case '\t': m_out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    static const char hex[] = "0123456789abcdef";
+                    m_out += "\\u00";
+                    m_out += hex[c >> 4];
+                    m_out += hex[c & 0xf];
+                } else {
+                    m_out += ch;
+                }
+            }
+        }
+        m_out += '"';
     }
     static QByteArray scalar(const QJsonValue& v)
     {

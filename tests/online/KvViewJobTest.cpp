@@ -482,6 +482,18 @@ TEST_F(KvViewJobTest, PortalBazaJsonEdges)
     EXPECT_EQ(rodziny[0].toObject().value(QStringLiteral("Spouse")).toInt(), -1);
     EXPECT_EQ(rodziny[0].toObject().value(QStringLiteral("DaneWsp")).toString(), QStringLiteral("N.N."));
     EXPECT_EQ(persons[0].toObject().value(QStringLiteral("Pictures")).toArray().size(), 2);
+
+    // Texts come back as they were, whatever they hold.
+    const QString trudny = QString::fromUtf8("kowal \"Żółć\" \\ a\nb\tc\r\x01\x1f/</script>");
+    baza.FindOsoba(1)->Zawodwykonywany = trudny;
+    const QByteArray bajty = portalJson(baza, profil);
+    QJsonParseError blad;
+    const QJsonObject znowu = QJsonDocument::fromJson(bajty, &blad).object();
+    ASSERT_EQ(blad.error, QJsonParseError::NoError) << blad.errorString().toStdString();
+    const QJsonObject atrybuty =
+        znowu.value(QStringLiteral("PersonsList")).toArray()[0].toObject().value(QStringLiteral("Attributes")).toObject();
+    ASSERT_EQ(atrybuty.size(), 1);
+    EXPECT_EQ(atrybuty.begin()->toString(), trudny);
 }
 
 TEST_F(KvViewJobTest, PortalFailuresEndTheJobWithAMessage)
