@@ -291,6 +291,29 @@ void wyjscieStron(ChartOutput& out, const UkladStronPdf& u, int skalaTresci)
     out.StronaEksportu = QSizeF(u.siatka.pageWidth, u.siatka.pageHeight);
 }
 
+// What a run of the chart's pages starts with, to a PDF or to pictures: the
+// output of the pages at the print scale, the print run told the grid and
+// the page count, the chart drawn whole only on a single page, and the
+// progress bar's length. Gives the page count.
+int poczatekStron(ChartOutput& out, TWidokChart& w, const UkladStronPdf& u, double skala,
+                  orma::Progress* postep, ChartPrintRun* druk)
+{
+    wyjscieStron(out, u, toInt(std::round(skala * 100)));
+    out.LicznikRamek = 0;
+    out.PanelPostepu = postep;
+    out.Druk = druk;
+    const int liczbaStron = u.kolumny * u.wiersze;
+    if (druk) {
+        druk->Siatka = u.siatka;
+        druk->LiczbaStron = liczbaStron;
+        druk->NumerStrony = 0;
+    }
+    w.Widok.Ustawienia.RysujWszystko = liczbaStron == 1;
+    if (postep)
+        postep->setMaximum(liczbaStron);
+    return liczbaStron;
+}
+
 } // namespace
 
 // ---- the chart on pages --------------------------------------------------------------------------
@@ -301,14 +324,9 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
 {
     const UkladStronPdf u =
         ObliczUkladStron(w.SzerokoscWykresu, w.WysokoscWykresu, skala, rozmiar, pionowo, rolkaWzdluzSzerokosci);
-    if (druk)
-        druk->Siatka = u.siatka;
     StanWydruku stan(w, druk);
     ChartOutput out;
-    wyjscieStron(out, u, toInt(std::round(skala * 100)));
-    out.LicznikRamek = 0;
-    out.PanelPostepu = postep;
-    out.Druk = druk;
+    poczatekStron(out, w, u, skala, postep, druk);
 
     // With a page unit or a page that is not whole points the painted
     // document is made beside the target first; the target gets the finished one.
@@ -331,15 +349,7 @@ WynikWydruku DrzewoDoPdf(TWidokChart& w, orma::Progress* postep, const QString& 
     const double eh = ph - u.zakladkaY;
     const int x0 = toInt(-u.siatka.offsetX);
     const int y0 = toInt(-u.siatka.offsetY);
-    const int liczbaStron = u.kolumny * u.wiersze;
     int numerStrony = 0;
-    if (druk) {
-        druk->LiczbaStron = liczbaStron;
-        druk->NumerStrony = 0;
-    }
-    w.Widok.Ustawienia.RysujWszystko = liczbaStron == 1;
-    if (postep)
-        postep->setMaximum(liczbaStron);
 
     bool przerwano = false;
     {
@@ -600,14 +610,9 @@ WynikWydruku DrzewoDoObrazow(TWidokChart& w, orma::Progress* postep, const QStri
         return blad(wyjscie);
     const UkladStronPdf u =
         ObliczUkladStron(w.SzerokoscWykresu, w.WysokoscWykresu, skala, rozmiar, pionowo, rolkaWzdluzSzerokosci);
-    if (druk)
-        druk->Siatka = u.siatka;
     StanWydruku stan(w, druk);
     ChartOutput out;
-    wyjscieStron(out, u, toInt(std::round(skala * 100)));
-    out.LicznikRamek = 0;
-    out.PanelPostepu = postep;
-    out.Druk = druk;
+    const int liczbaStron = poczatekStron(out, w, u, skala, postep, druk);
 
     // The picture of a page has the size the page's PDF would be rendered at.
     MalowanieStron m;
@@ -625,14 +630,6 @@ WynikWydruku DrzewoDoObrazow(TWidokChart& w, orma::Progress* postep, const QStri
     const double eh = u.siatka.pageHeight - u.zakladkaY;
     const int x0 = toInt(-u.siatka.offsetX);
     const int y0 = toInt(-u.siatka.offsetY);
-    const int liczbaStron = u.kolumny * u.wiersze;
-    if (druk) {
-        druk->LiczbaStron = liczbaStron;
-        druk->NumerStrony = 0;
-    }
-    w.Widok.Ustawienia.RysujWszystko = liczbaStron == 1;
-    if (postep)
-        postep->setMaximum(liczbaStron);
 
     // While the pages are painted the window hears its events (its stop
     // button), and a stop drops the pages not yet begun.

@@ -138,20 +138,8 @@ bool KvViewJob::stage(const QString& zrodlo, const QString& cel)
         m_nieskopiowane.append(zrodlo);
         return false;
     }
-    const bool ok = m_batch->Write(cel, [&in](QIODevice& out, QString* error) {
-        char buffer[1 << 16];
-        for (;;) {
-            const qint64 n = in.read(buffer, sizeof buffer);
-            if (n < 0) {
-                *error = in.errorString();
-                return false;
-            }
-            if (n == 0)
-                return true;
-            if (out.write(buffer, n) != n)
-                return false;
-        }
-    });
+    const bool ok = m_batch->Write(
+        cel, [&in](QIODevice& out, QString* error) { return AtomicBatchWriter::CopyStream(in, out, error); });
     if (!ok && m_blad.isEmpty())
         m_blad = m_batch->Error();
     return ok;

@@ -132,6 +132,23 @@ bool AtomicBatchWriter::Write(const QString& path, const QByteArray& bytes)
     return Write(path, [&bytes](QIODevice& file, QString*) { return file.write(bytes) == bytes.size(); });
 }
 
+bool AtomicBatchWriter::CopyStream(QFileDevice& source, QIODevice& target, QString* error)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const qint64 n = source.read(buffer, sizeof buffer);
+        if (n < 0) {
+            if (error)
+                *error = QDir::toNativeSeparators(source.fileName()) + QStringLiteral(": ") + source.errorString();
+            return false;
+        }
+        if (n == 0)
+            return true;
+        if (target.write(buffer, n) != n)
+            return false;
+    }
+}
+
 bool AtomicBatchWriter::Write(const QString& path, const std::function<bool(QIODevice&, QString* error)>& writer)
 {
     if (!m_error.isEmpty())

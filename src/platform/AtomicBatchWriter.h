@@ -24,6 +24,8 @@ class QIODevice;
 //
 // Like WriteFileAtomically, a target that is a symbolic link has its link
 // target replaced, and an existing target keeps its permissions.
+class QFileDevice;
+
 class AtomicBatchWriter
 {
 public:
@@ -44,6 +46,9 @@ public:
     // *error first (its text follows the file's name), else the file's error
     // is reported.
     bool Write(const QString& path, const std::function<bool(QIODevice&, QString* error)>& writer);
+    // A writer for the second Write: the rest of an open source file copied
+    // in pieces; a source that cannot be read is named with its error.
+    static bool CopyStream(QFileDevice& source, QIODevice& target, QString* error);
 
     // Syncs the written files, renames each over its target (in the order
     // written; a path written twice ends with its last bytes) and syncs their

@@ -86,20 +86,8 @@ bool Przenies(const QStringList& nazwy, const QString& roboczy, const QString& k
             return false;
         }
         const QString cel = katalog + nazwa;
-        const bool ok = wsad.Write(cel, [&in](QIODevice& f, QString* error) {
-            char bufor[1 << 16];
-            for (;;) {
-                const qint64 n = in.read(bufor, sizeof bufor);
-                if (n < 0) {
-                    *error = QDir::toNativeSeparators(in.fileName()) + QStringLiteral(": ") + in.errorString();
-                    return false;
-                }
-                if (n == 0)
-                    return true;
-                if (f.write(bufor, n) != n)
-                    return false;
-            }
-        });
+        const bool ok = wsad.Write(
+            cel, [&in](QIODevice& f, QString* error) { return AtomicBatchWriter::CopyStream(in, f, error); });
         if (!ok)
             break;
         pliki << cel;

@@ -179,20 +179,8 @@ bool PlikiSerwisu::Kopiuj(const QString& nazwa, const QString& zrodlo)
     // A source that cannot be read is left out; the run goes on.
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    return zapiszWsadem(nazwa, [&in](QIODevice& f, QString* error) {
-        char bufor[1 << 16];
-        for (;;) {
-            const qint64 n = in.read(bufor, sizeof bufor);
-            if (n < 0) {
-                *error = QDir::toNativeSeparators(in.fileName()) + QStringLiteral(": ") + in.errorString();
-                return false;
-            }
-            if (n == 0)
-                return true;
-            if (f.write(bufor, n) != n)
-                return false;
-        }
-    });
+    return zapiszWsadem(nazwa,
+                        [&in](QIODevice& f, QString* error) { return AtomicBatchWriter::CopyStream(in, f, error); });
 }
 
 QStringList PlikiSerwisu::ListaPoprzednia(const QString& folder)
