@@ -332,6 +332,8 @@ void TFormKvView::FormActivate()
             PageControl->setTabVisible(1, true);
             PageControl->setCurrentIndex(1);
             BitBtn2->hide();
+            // Nothing runs here: no status line under the page.
+            showStatus(false, QString(), 0, 0);
             // The hidden page's controls must not hold the window above
             // the start window's size.
             TabSheetDanePodstawowe->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -252,6 +253,7 @@ TEST_F(KvViewWindowTest, ThePackageStartsAsTheViewer)
             EXPECT_TRUE(okno.PageControl->isTabVisible(1));
             EXPECT_EQ(okno.PageControl->currentWidget(), okno.TabSheetStart);
             EXPECT_FALSE(okno.BitBtn2->isVisible());
+            EXPECT_FALSE(okno.ProgressBar1->isVisible());
             EXPECT_EQ(okno.BitBtnZamknij->text(), QStringLiteral("Dalej"));
             EXPECT_EQ(okno.size(), QSize(800, 600));
             EXPECT_FALSE(okno.isMaximized());
