@@ -5038,6 +5038,10 @@ Yes - replace them, No - download only the missing files.</translation>
         <source>Wskaż prawidłowy katalog!</source>
         <translation>Choose a valid folder!</translation>
     </message>
+    <message>
+        <source>Tego łącza nie można otworzyć: %1</source>
+        <translation>This link cannot be opened: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormListaOsob</name>

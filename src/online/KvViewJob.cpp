@@ -7,13 +7,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <optional>
 
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/KV_ListaOpisowOsoby.h"
+#include "chart/TeksturyWbudowane.h"
 #include "datafile/TDM.h"
+#include "datafile/ZestawyFile.h"
+#include "foundation/Globals.h"
 #include "foundation/KVData.h"
 #include "foundation/MiniaturyUnit.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -27,6 +31,7 @@
 #include "model/TZdjecie.h"
 #include "model/TZrodloOdwolanie.h"
 #include "model/ZG_Zdjecie.h"
+#include "model/ZestawParametrow.h"
 #include "online/Http_manager.h"
 #include "platform/AtomicBatchWriter.h"
 #include "platform/AtomicFile.h"
@@ -490,10 +495,10 @@ bool KvViewJob::viewerFiles(const QString& p)
     else if (QFileInfo::exists(start))
         m_doUsuniecia.append(start);
 
-    // The parameter sets of the open program.
-    const QString zestawy = Foldery().ParameterSetFolder + QStringLiteral("zestawy.xml");
-    if (QFileInfo(zestawy).isFile())
-        stage(zestawy, p + QStringLiteral("dane/zestawy.xml"));
+    // The parameter sets as the program holds them now, and the pictures
+    // of their own that the viewer reads beside them.
+    if (!viewerParameterSets(p + QStringLiteral("dane/")))
+        return false;
 
     // The program itself: without it there is no package.
     const QString program =
@@ -510,6 +515,47 @@ bool KvViewJob::viewerFiles(const QString& p)
     if (old.open(QIODevice::ReadOnly))
         starszy = old.readAll();
     return stageBytes(ini, viewerIni(starszy, m_o, m_o.kopiujKolumny ? kolumny : QStringList()));
+}
+
+bool KvViewJob::viewerParameterSets(const QString& dane)
+{
+    const QString plik = m_tmp + QStringLiteral("zestawy.xml");
+    QString blad;
+    if (!ZapiszZestawyProgramu(plik, &blad) ||
+        !stage(plik, dane + QStringLiteral("zestawy.xml"))) {
+        if (m_blad.isEmpty())
+            m_blad = blad.isEmpty() ? QStringLiteral("%1: nie można zapisać").arg(dane + QStringLiteral("zestawy.xml"))
+                                    : blad;
+        return false;
+    }
+    const QString folder = m_o.folderZestawow.isEmpty() ? Foldery().ParameterSetFolder
+                                                        : IncludeTrailingSlash(m_o.folderZestawow);
+    QSet<QString> skopiowane;
+    for (const ZestawParametrow* z : std::as_const(ListaZestawowParametrow)) {
+        const QString nazwa = z ? ObrazWlasnyZestawu(*z) : QString();
+        if (nazwa.isEmpty() || skopiowane.contains(nazwa.toLower()))
+            continue;
+        skopiowane.insert(nazwa.toLower());
+        // A missing picture is listed as not copied; the set still shows
+        // its colours.
+        if (!stage(folder + nazwa, dane + nazwa) && !m_blad.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+QString ObrazWlasnyZestawu(const ZestawParametrow& zestaw)
+{
+    const QString nazwa = zestaw.NazwaTekstury.trimmed();
+    if (!zestaw.Tekstura || nazwa.isEmpty() || NazwyTeksturWbudowanych().contains(nazwa, Qt::CaseInsensitive) ||
+        !ZnajdzTeksture(nazwa).isEmpty())
+        return {};
+    // Only a plain file name: the copy lands beside zestawy.xml, never
+    // elsewhere.
+    if (nazwa == QLatin1String(".") || nazwa == QLatin1String("..") || nazwa.contains(QLatin1Char('/')) ||
+        nazwa.contains(QLatin1Char('\\')) || nazwa.contains(QLatin1Char(':')))
+        return {};
+    return nazwa;
 }
 
 bool KvViewJob::viewerMedia(KVBaza& kopia, const QString& dane)

@@ -15,6 +15,7 @@ class AtomicBatchWriter;
 class Http_manager;
 class KVBaza;
 class TDM;
+class ZestawParametrow;
 
 // The jobs of the viewer and export window, without the window: the
 // read-only viewer package, the export to a data file (of chosen families or
@@ -79,6 +80,7 @@ struct KvViewOptions
     QString folderProgramu;        // templates and modules (empty: the program folder)
     QString folderKolumn;          // column sets (empty: the program's)
     QString folderFiltrow;         // filter presets (empty: the program's)
+    QString folderZestawow;        // the parameter sets' own pictures (empty: the folder of zestawy.xml)
     bool jezykAngielski = false;   // column sets of the English interface
     // Portal.
     QString portalHost;
@@ -150,6 +152,7 @@ private:
     void prune(KVBaza& kopia);
     void monografiePelnejKopii(KVBaza& kopia);
     bool viewerFiles(const QString& p);
+    bool viewerParameterSets(const QString& dane);
     bool viewerMedia(KVBaza& kopia, const QString& dane);
     bool exportMedia(KVBaza& kopia, const QString& cel, const QString& folderMedia);
     bool copyMonografie(const KVBaza& kopia, const QString& doFolderu);
@@ -186,6 +189,11 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil);
 // are not written now kept. kolumny: the column set chosen for each of the
 // eight lists, when the column sets travel with the package.
 QByteArray viewerIni(const QByteArray& starszy, const KvViewOptions& opcje, const QStringList& kolumny);
+
+// The file name of the picture of its own a parameter set tiles its charts
+// with, kept beside zestawy.xml; empty when the set uses a built-in texture
+// or none, or names anything but a plain file name.
+QString ObrazWlasnyZestawu(const ZestawParametrow& zestaw);
 
 // The start script beside the package: it checks the libraries the program
 // needs and starts the viewer from its own folder.

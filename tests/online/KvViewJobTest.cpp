@@ -14,6 +14,9 @@
 #include <QProcess>
 
 #include "datafile/TDM.h"
+#include "datafile/ZestawyFile.h"
+#include "foundation/Globals.h"
+#include "model/ZestawParametrow.h"
 #include "foundation/Clock.h"
 #include "foundation/Messages.h"
 #include "foundation/MiniaturyUnit.h"
@@ -335,6 +338,13 @@ TEST_F(KvViewJobTest, ViewerPackage)
     EXPECT_EQ(kopia.FindZdjecie(203)->Plik, root + QStringLiteral("src/brak.jpg"));
     EXPECT_EQ(czytaj(p + b), QByteArrayLiteral("BBBB"));
 
+    // A second build replaces the start page with the one chosen now.
+    zapisz(root + QStringLiteral("start2.rvf"), QByteArrayLiteral("{rvf2}"));
+    o.stronaStartowa = root + QStringLiteral("start2.rvf");
+    r = run(o);
+    ASSERT_TRUE(r.ok) << r.komunikat.toStdString();
+    EXPECT_EQ(czytaj(p + QStringLiteral("strona_start.rvf")), QByteArrayLiteral("{rvf2}"));
+
     // kvview.ini: keys in their order, an older key kept.
     zapisz(p + QStringLiteral("kvview.ini"), QByteArrayLiteral("[Ustawienia]\nWlasny=7\nLiczbaGrupa=1\n"));
     // "x" and "x/" are one package; the start page and the column sets and
@@ -385,6 +395,81 @@ TEST_F(KvViewJobTest, ViewerPackage)
     ASSERT_TRUE(sh.waitForFinished(20000));
     EXPECT_EQ(sh.exitCode(), 0) << sh.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromUtf8(sh.readAllStandardOutput()).trimmed(), root + QStringLiteral("out"));
+}
+
+// The parameter sets travel as the program holds them, with the pictures
+// of their own the viewer tiles its charts with; built-in textures, sets
+// without a texture and names that are not plain file names copy nothing.
+TEST_F(KvViewJobTest, ViewerPackageCarriesTheParameterSetsAndTheirOwnPictures)
+{
+    const QString prog = root + QStringLiteral("prog/");
+    const QString konf = root + QStringLiteral("konf/");
+    QDir().mkpath(prog);
+    QDir().mkpath(konf);
+    zapisz(prog + QStringLiteral("program"), QByteArrayLiteral("#!/bin/sh\n"));
+    zapisz(konf + QStringLiteral("moje tlo.jpg"), QByteArrayLiteral("JPG1"));
+    zapisz(konf + QStringLiteral("nieuzywane.jpg"), QByteArrayLiteral("JPG2"));
+    zapisz(root + QStringLiteral("poza.png"), QByteArrayLiteral("PNG"));
+
+    const struct
+    {
+        const char* nazwa;
+        bool tekstura;
+        const char* tekstura_;
+    } zestawy[] = {
+        {"Wbudowany", true, "Image15"},
+        {"Własny", true, "moje tlo.jpg"},
+        {"Własny drugi", true, "moje tlo.jpg"}, // one picture, one copy
+        {"Bez tła", false, "nieuzywane.jpg"},
+        {"Zgubiony", true, "brak.png"},
+        {"Ścieżka", true, "../poza.png"},
+    };
+    QList<ZestawParametrow*> lista;
+    int id = 10;
+    for (const auto& z : zestawy) {
+        auto* n = new ZestawParametrow;
+        n->ID = ++id;
+        n->Nazwa = QString::fromUtf8(z.nazwa);
+        n->Tekstura = z.tekstura;
+        n->NazwaTekstury = QString::fromUtf8(z.tekstura_);
+        lista.append(n);
+    }
+    std::swap(lista, ListaZestawowParametrow);
+    const int ostatnie = OstatnieIdZestawu;
+    OstatnieIdZestawu = id;
+
+    KvViewOptions o = opcje(KvViewMode::Przegladarka);
+    o.plikProgramu = prog + QStringLiteral("program");
+    o.folderZestawow = konf;
+    const KvViewResult r = run(o);
+
+    std::swap(lista, ListaZestawowParametrow);
+    OstatnieIdZestawu = ostatnie;
+    ClearZestawyParametrow(lista);
+
+    ASSERT_TRUE(r.ok) << r.komunikat.toStdString();
+    const QString dane = root + QStringLiteral("out/KVVIEW/dane/");
+    QList<ZestawParametrow*> wczytane;
+    int ostatnieWczytane = 0;
+    ASSERT_TRUE(WczytajZestawy(dane + QStringLiteral("zestawy.xml"), wczytane, ostatnieWczytane, prog));
+    QStringList nazwy;
+    for (const ZestawParametrow* z : wczytane)
+        nazwy << z->Nazwa;
+    ClearZestawyParametrow(wczytane);
+    EXPECT_EQ(nazwy.size(), 6) << nazwy.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(ostatnieWczytane, id);
+
+    EXPECT_EQ(czytaj(dane + QStringLiteral("moje tlo.jpg")), QByteArrayLiteral("JPG1"));
+    EXPECT_FALSE(QFileInfo::exists(dane + QStringLiteral("nieuzywane.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(dane + QStringLiteral("Image15")));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("out/KVVIEW/poza.png")));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("out/poza.png")));
+    // The lost picture is named in the job's closing message (beside the
+    // fixture's missing photo); what was never to be copied is not.
+    EXPECT_TRUE(r.nieskopiowane.contains(konf + QStringLiteral("brak.png"))) << r.komunikat.toStdString();
+    for (const QString& n : r.nieskopiowane)
+        EXPECT_FALSE(n.contains(QStringLiteral("poza")) || n.contains(QStringLiteral("nieuzywane"))) << n.toStdString();
+    EXPECT_TRUE(r.komunikat.contains(QStringLiteral("brak.png"))) << r.komunikat.toStdString();
 }
 
 // ---------------------------------------------------------------------------

@@ -423,6 +423,12 @@ int main(int argc, char* argv[])
                 okno->setWindowTitle(tytul);
             okno->exec();
         };
+        // The viewer edition opens on the package's start page, then on the
+        // family form of the person the package names; start-page links go
+        // to the desktop only when they run nothing.
+        TFormSlownikDrzew::viewerStartWindow = ShowViewerStartWindow;
+        TFormSlownikDrzew::viewerFamilyForm = [](int idOsoby) { PokazFormularzRodzinny(idOsoby, -1); };
+        TFormKvView::otworzLacze = [glowne = &mainWindow](const QUrl& adres) { glowne->OtworzZewnetrznie(adres); };
         // The tabs' commands, once every window they open exists.
         MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow);
         TFormKvView::wybierzOsobe = [polecenia] {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,8 +19,10 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
+#include "editors/RichTextRules.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
@@ -31,6 +34,7 @@
 #include "model/TDaneOsoby.h"
 #include "model/TWidok.h"
 #include "online/Http_manager.h"
+#include "platform/RichTextDocument.h"
 #include "shell/ProgramFolders.h"
 
 using namespace orma::online;
@@ -184,6 +188,11 @@ TFormKvView::TFormKvView(QWidget* parent, Http_manager* http)
     auto* st = new QVBoxLayout(TabSheetStart);
     RichView1 = new QTextBrowser(TabSheetStart);
     RichView1->setOpenLinks(false);
+    RichView1->setOpenExternalLinks(false);
+    // The link's target as the document holds it, not as a web address
+    // would read it (a local path with spaces or backslashes stays whole).
+    connect(RichView1, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& url) { RichView1Jump(url.toString(QUrl::PrettyDecoded)); });
     st->addWidget(RichView1);
 
     auto* status = new QHBoxLayout;
@@ -323,6 +332,11 @@ void TFormKvView::FormActivate()
             PageControl->setTabVisible(1, true);
             PageControl->setCurrentIndex(1);
             BitBtn2->hide();
+            // Nothing runs here: no status line under the page.
+            showStatus(false, QString(), 0, 0);
+            // The hidden page's controls must not hold the window above
+            // the start window's size.
+            TabSheetDanePodstawowe->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
             setMinimumSize(0, 0);
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             resize(800, 600);
@@ -512,12 +526,37 @@ bool TFormKvView::loadStartPage(const QString& path)
 {
     resize(width(), 600);
     BitBtnZamknij->setText(tr("Dalej"));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile())
         return false;
+    // The page is read by the program's one reader of rich-text files, so
+    // its pictures, page background and link targets are what the editor
+    // wrote; a damaged or foreign file is not shown.
     RichView1->clear();
-    RichView1->setHtml(QString::fromUtf8(f.readAll()));
+    const RichTextReadResult r = ReadRichTextDocument(path, *RichView1->document());
+    if (r.status != RichTextReadResult::Ok) {
+        RichView1->clear();
+        return false;
+    }
+    m_startPage = QFileInfo(path).absoluteFilePath();
     return true;
+}
+
+void TFormKvView::RichView1Jump(const QString& href)
+{
+    const QString folder = m_startPage.isEmpty() ? QString() : QFileInfo(m_startPage).absolutePath();
+    const LinkOpening plan = PlanLinkOpening(href, folder);
+    QUrl adres;
+    switch (plan.kind) {
+    case LinkOpening::WebAddress: adres = QUrl(plan.target); break;
+    case LinkOpening::LocalDocument: adres = QUrl::fromLocalFile(plan.target); break;
+    case LinkOpening::Refused:
+        orma::showMessage(tr("Tego łącza nie można otworzyć: %1").arg(href));
+        return;
+    }
+    if (otworzLacze)
+        otworzLacze(adres);
+    else if (!orma::MessageScript::testMode())
+        QDesktopServices::openUrl(adres);
 }
 
 void TFormKvView::showStatus(bool visible, const QString& text, int position, int maximum)
@@ -620,4 +659,13 @@ void InstallKvViewWindow(QWidget* owner)
 {
     if (!gOkno)
         new TFormKvView(owner);
+}
+
+bool ShowViewerStartWindow(const QString& path)
+{
+    TFormKvView* okno = TFormKvView::instance();
+    if (!okno || !okno->loadStartPage(path))
+        return false;
+    okno->exec();
+    return true;
 }

@@ -20,6 +20,7 @@ class QPushButton;
 class QTabWidget;
 class QTextBrowser;
 class QToolButton;
+class QUrl;
 class QWidget;
 
 // One window for the read-only viewer package (mode 1), the export to a data
@@ -59,6 +60,11 @@ public:
     void BitBtnStartPageUsunClick();
     void AdvComboBoxTypFiltruChange(bool byUser);
     void AdvComboBoxNazwaDrzewaChange();
+    // A link of the start page followed: web addresses (http, https,
+    // mailto) and local documents, pictures, sound and film go to the
+    // desktop; anything else (a program, a script, another scheme) is
+    // refused with a message and nothing is run.
+    void RichView1Jump(const QString& href);
 
     // Hooks the program sets (the windows of other subsystems).
     // The detailed data-scope dialog for the numbered profile, shown modally.
@@ -71,6 +77,9 @@ public:
     static inline ZakresWidoku zakresWidoku;
     // Opens a folder or address in the desktop.
     static inline std::function<void(const QString& cel)> otworz;
+    // Hands a start-page link that may be opened to the desktop (unset: the
+    // desktop's opener, never in tests).
+    static inline std::function<void(const QUrl& adres)> otworzLacze;
 
     int mode = 0;
     int exportViewId = -1;
@@ -132,6 +141,7 @@ protected:
 
 private:
     QString profileName() const;
+    QString m_startPage; // the start page shown, whose folder its relative links name
     QString personText(int id) const;
     bool m_running = false;
     bool m_stop = false;
@@ -140,3 +150,6 @@ private:
 
 // The window of the run (nothing before it is made).
 void InstallKvViewWindow(QWidget* owner);
+// The viewer edition's start window: the window of the run on the start page
+// at `path`, shown modally; false (nothing shown) when the page cannot be read.
+bool ShowViewerStartWindow(const QString& path);

@@ -1348,6 +1348,18 @@ void TFormSlownikDrzew::StartProgramu()
     if (!gTrybPrzypomnien)
         PokazInformacjeOWersji();
     QFile::remove(f.WorkFolder + QStringLiteral("Temp/crop_tempfile.jpg"));
+    // The viewer edition opens on its own start page and person, never on
+    // the start screen of the full editions.
+    if (WersjaPrzegladarki()) {
+        if (viewerStartWindow)
+            viewerStartWindow(f.ProgramFolder + QStringLiteral("strona_start.rvf"));
+        if (UstawieniaGlobalne::gKVVIewFormularzIdOsoba != -1 && viewerFamilyForm) {
+            viewerFamilyForm(UstawieniaGlobalne::gKVVIewFormularzIdOsoba);
+            ComputeDaneDynamiczne(ProgramDatabase(), true, 1);
+            Odwie1Click(false);
+        }
+        return;
+    }
     if (UstawieniaGlobalne::Autostart == 1 && !gTrybPrzypomnien && familyFormAtStart)
         familyFormAtStart();
 }

@@ -517,6 +517,11 @@ public:
     // shown at the deferred start when [Ogolne] Autostart is 1.
     static inline std::function<void()> familyFormClearHistory;
     static inline std::function<void()> familyFormAtStart;
+    // The viewer edition's start: its start window on the package's start
+    // page (true when the page could be read and the window was shown), and
+    // the family form around the person the package names.
+    static inline std::function<bool(const QString& startPage)> viewerStartWindow;
+    static inline std::function<void(int idOsoby)> viewerFamilyForm;
 
     // ---- program settings, update check, help, keys, autosave, date formats
     // and backup copies (MainWindowMenus2.cpp) ----------------------------------

@@ -11,7 +11,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
 
 #include "datafile/TDM.h"
 #include "foundation/Messages.h"
@@ -22,6 +29,7 @@
 #include "online/Http_manager.h"
 #include "online/KvViewJob.h"
 #include "online/ui/TFormKvView.h"
+#include "platform/RichTextDocument.h"
 #include "shell/ProgramFolders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
@@ -196,6 +204,17 @@ TEST_F(KvViewWindowTest, ThePackageStartsAsTheViewer)
     o.folderProgramu = prog;
     o.folderKolumn = prog + QStringLiteral("columns");
     o.folderFiltrow = prog + QStringLiteral("Filtry");
+    // A start page with a link, as the rich-text editor writes it.
+    const QString strona = dir.filePath(QStringLiteral("strona.rvf"));
+    {
+        QTextDocument doc;
+        QTextCursor c(&doc);
+        c.insertHtml(QStringLiteral("<p>Witajcie w drzewie rodziny</p><p><a href=\"rodzina.pdf\">kronika</a></p>"));
+        ASSERT_TRUE(WriteRichTextDocument(strona, doc));
+    }
+    o.stronaStartowa = strona;
+    o.pokazOknoMax = false;
+    o.idOsobyFormularza = Ela;
     Http_manager http;
     const int osob = gBaza->GetOsobaCount(false);
     orma::online::KvViewJob job(*gBaza, o, http);
@@ -203,9 +222,47 @@ TEST_F(KvViewWindowTest, ThePackageStartsAsTheViewer)
     ASSERT_TRUE(r.ok) << r.komunikat.toStdString();
     UstawieniaGlobalne::LiczbaGrupa = liczbaGrupa;
 
+    // The full editions' start screen is asked for: the viewer never shows it.
+    {
+        QFile ini(r.cel + QStringLiteral("kvview.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("[Ogolne]\nAutostart=1\n");
+    }
+    QFile::copy(strona, r.cel + QStringLiteral("rodzina.pdf"));
+
     const ProgramFolders foldery = Foldery();
     KVBaza* baza = gBaza;
+    const int autostart = UstawieniaGlobalne::Autostart;
+    const int osobaFormularza = UstawieniaGlobalne::gKVVIewFormularzIdOsoba;
+    QStringList kolejnosc;
+    QList<QUrl> otwarte;
+    TFormSlownikDrzew::viewerStartWindow = ShowViewerStartWindow;
+    TFormSlownikDrzew::viewerFamilyForm = [&kolejnosc](int id) {
+        kolejnosc << QStringLiteral("formularz %1").arg(id);
+    };
+    TFormSlownikDrzew::familyFormAtStart = [&kolejnosc] { kolejnosc << QStringLiteral("ekran startowy"); };
+    TFormKvView::otworzLacze = [&otwarte](const QUrl& u) { otwarte << u; };
     {
+        TFormKvView okno;
+        MessageAnswer a;
+        a.act = [&okno, &kolejnosc](QDialog& d) {
+            EXPECT_EQ(&d, &okno);
+            okno.show();
+            kolejnosc << QStringLiteral("okno startowe");
+            EXPECT_FALSE(okno.PageControl->isTabVisible(0));
+            EXPECT_TRUE(okno.PageControl->isTabVisible(1));
+            EXPECT_EQ(okno.PageControl->currentWidget(), okno.TabSheetStart);
+            EXPECT_FALSE(okno.BitBtn2->isVisible());
+            EXPECT_FALSE(okno.ProgressBar1->isVisible());
+            EXPECT_EQ(okno.BitBtnZamknij->text(), QStringLiteral("Dalej"));
+            EXPECT_EQ(okno.size(), QSize(800, 600));
+            EXPECT_FALSE(okno.isMaximized());
+            EXPECT_TRUE(okno.RichView1->toPlainText().contains(QStringLiteral("Witajcie w drzewie rodziny")));
+            // The link as the page holds it, beside the package's program.
+            Q_EMIT okno.RichView1->anchorClicked(QUrl(QStringLiteral("rodzina.pdf")));
+            okno.BitBtnZamknij->click();
+        };
+        MessageScript::push(a);
         ShellStartOptions s;
         s.programPath = r.cel + QStringLiteral("KVView");
         s.editionName = QStringLiteral("KVVIEW");
@@ -219,12 +276,154 @@ TEST_F(KvViewWindowTest, ThePackageStartsAsTheViewer)
         EXPECT_EQ(UstawieniaGlobalne::LiczbaGrupa, 37) << "kvview.ini read";
         EXPECT_EQ(Foldery().ColumnSetFolder, r.cel + QStringLiteral("columns/"));
         EXPECT_EQ(Foldery().FilterFolder, r.cel + QStringLiteral("Filtry/"));
+        // The start window first, then the family form of the package's person.
+        EXPECT_EQ(kolejnosc, (QStringList{QStringLiteral("okno startowe"), QStringLiteral("formularz %1").arg(Ela)}));
+        EXPECT_EQ(otwarte, QList<QUrl>{QUrl::fromLocalFile(r.cel + QStringLiteral("rodzina.pdf"))});
     }
+    TFormSlownikDrzew::viewerStartWindow = {};
+    TFormSlownikDrzew::viewerFamilyForm = {};
+    TFormSlownikDrzew::familyFormAtStart = {};
+    TFormKvView::otworzLacze = {};
+    UstawieniaGlobalne::Autostart = autostart;
+    UstawieniaGlobalne::gKVVIewFormularzIdOsoba = osobaFormularza;
     gStanProgramu = 0;
     Foldery() = foldery;
     gBaza = baza;
     UstawieniaGlobalne::LiczbaGrupa = liczbaGrupa;
     ProgramDatabase().Clear();
+}
+
+// The viewer starts without its start window when the page cannot be read.
+TEST_F(KvViewWindowTest, StartPageThatCannotBeReadShowsNoWindow)
+{
+    const QString folder = dir.filePath(QStringLiteral("strony/"));
+    QDir().mkpath(folder + QStringLiteral("katalog.rvf"));
+    auto plik = [&folder](const char* nazwa, const QByteArray& bytes) -> QString {
+        QFile f(folder + QLatin1String(nazwa));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return folder + QLatin1String(nazwa);
+    };
+    const struct
+    {
+        QString path;
+        bool shown;
+    } cases[] = {
+        {folder + QStringLiteral("brak.rvf"), false},
+        {folder + QStringLiteral("katalog.rvf"), false},
+        {plik("stary.rvf", QByteArray("-8\x01", 3) + QByteArray(1, '\0') + QByteArray("binary")), false},
+        {plik("zly.rvf", QByteArray("<p>\xff\xfe</p>")), false},
+        {plik("dobry.rvf", QByteArrayLiteral("<p>Strona</p>")), true},
+    };
+    TFormKvView okno;
+    for (const auto& c : cases) {
+        MessageScript::reset();
+        if (c.shown)
+            MessageScript::push(MessageAnswer{});
+        EXPECT_EQ(ShowViewerStartWindow(c.path), c.shown) << c.path.toStdString();
+        EXPECT_EQ(MessageScript::records().size(), c.shown ? 1 : 0) << c.path.toStdString();
+        EXPECT_EQ(okno.RichView1->toPlainText().isEmpty(), !c.shown) << c.path.toStdString();
+    }
+}
+
+// Following a start-page link hands the desktop only what runs nothing;
+// the rest is refused with a message.
+TEST_F(KvViewWindowTest, StartPageLinksOpenOnlyWhatRunsNothing)
+{
+    const QString folder = dir.filePath(QStringLiteral("pakiet/"));
+    QDir().mkpath(folder);
+    for (const char* f : {"kronika.pdf", "skrypt.sh", "program"}) {
+        QFile p(folder + QLatin1String(f));
+        ASSERT_TRUE(p.open(QIODevice::WriteOnly));
+        p.write("x");
+    }
+    QFile page(folder + QStringLiteral("strona_start.rvf"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<p>Start</p>");
+    page.close();
+
+    QList<QUrl> otwarte;
+    TFormKvView::otworzLacze = [&otwarte](const QUrl& u) { otwarte << u; };
+    TFormKvView okno;
+    ASSERT_TRUE(okno.loadStartPage(folder + QStringLiteral("strona_start.rvf")));
+    const struct
+    {
+        const char* href;
+        QUrl opened; // empty: refused
+    } cases[] = {
+        {"https://example.org/rodzina", QUrl(QStringLiteral("https://example.org/rodzina"))},
+        {"http://example.org/a?b=1", QUrl(QStringLiteral("http://example.org/a?b=1"))},
+        {"mailto:jan@example.org", QUrl(QStringLiteral("mailto:jan@example.org"))},
+        {"kronika.pdf", QUrl::fromLocalFile(folder + QStringLiteral("kronika.pdf"))},
+        {"skrypt.sh", {}},
+        {"program", {}},
+        {"brak.pdf", {}},
+        {"file:///bin/sh", {}},
+        {"javascript:alert(1)", {}},
+        {"ftp://example.org/plik.pdf", {}},
+        {"http:", {}},
+    };
+    for (const auto& c : cases) {
+        MessageScript::reset();
+        otwarte.clear();
+        okno.RichView1Jump(QString::fromUtf8(c.href));
+        if (c.opened.isEmpty()) {
+            EXPECT_TRUE(otwarte.isEmpty()) << c.href;
+            EXPECT_EQ(MessageScript::texts(),
+                      QStringList{QStringLiteral("Tego łącza nie można otworzyć: ") + QString::fromUtf8(c.href)})
+                << c.href;
+        } else {
+            EXPECT_EQ(otwarte, QList<QUrl>{c.opened}) << c.href;
+            EXPECT_TRUE(MessageScript::texts().isEmpty()) << c.href;
+        }
+    }
+    TFormKvView::otworzLacze = {};
+}
+
+TEST_F(KvViewWindowTest, ViewerEditionActivationSizesTheWindowOnce)
+{
+    const bool max = UstawieniaGlobalne::gCheckBoxPokazOknoMax;
+    gStanProgramu = StanPrzegladarka;
+    for (bool maksymalne : {false, true}) {
+        UstawieniaGlobalne::gCheckBoxPokazOknoMax = maksymalne;
+        TFormKvView okno;
+        okno.FormActivate();
+        EXPECT_FALSE(okno.firstActivation);
+        EXPECT_EQ(okno.isMaximized(), maksymalne);
+        if (!maksymalne) {
+            EXPECT_EQ(okno.size(), QSize(800, 600));
+            okno.resize(700, 500);
+            okno.FormActivate();
+            EXPECT_EQ(okno.size(), QSize(700, 500)) << "a later activation keeps the user's size";
+        }
+    }
+    gStanProgramu = 0;
+    UstawieniaGlobalne::gCheckBoxPokazOknoMax = max;
+}
+
+// "Usuń" forgets the start page for the package; the file stays on disk.
+TEST_F(KvViewWindowTest, RemovingTheStartPageKeepsTheFile)
+{
+    const QString plik = dir.filePath(QStringLiteral("strona_start.rvf"));
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<p>Start</p>");
+    f.close();
+    TFormKvView okno;
+    for (const orma::Button odpowiedz : {orma::Button::No, orma::Button::Yes}) {
+        open(okno, 1, [&plik, odpowiedz](TFormKvView& w) {
+            w.AdvFileNameEditPlikStartowy->setText(plik);
+            w.updateStartPageButtons();
+            MessageScript::push(odpowiedz);
+            w.BitBtnStartPageUsunClick();
+            EXPECT_TRUE(MessageScript::texts().contains(QStringLiteral("Czy chcesz usunąć plik: ") + plik));
+            const bool usunieto = odpowiedz == orma::Button::Yes;
+            EXPECT_EQ(w.AdvFileNameEditPlikStartowy->text().isEmpty(), usunieto);
+            EXPECT_EQ(w.BitBtnStartPageDodaj->isVisible(), usunieto);
+            EXPECT_EQ(w.BitBtnStartPageUsun->isVisible(), !usunieto);
+        });
+        EXPECT_TRUE(QFileInfo::exists(plik));
+    }
 }
 
 } // namespace
