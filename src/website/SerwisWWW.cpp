@@ -379,6 +379,7 @@ QString SerwisWWW::zawartosc() const
             z += QStringLiteral("<#WIDOK_HTML>");
         break;
     case 50: z += QStringLiteral("<#KARTY_GROBOW_LIST>"); break;
+    case 11: z += QStringLiteral("<#STATYSTYKA>"); break;
     case 3:
     case 4: z += SzablonIndeksuOsob(); break;
     case 6:
@@ -470,16 +471,20 @@ QString SerwisWWW::PageProducerHomePageHTMLTag(const QString& tag)
 {
     if (tag == QLatin1String("ZWIAZKI_LIST"))
         return RodzajStrony == 5 ? IndeksZwiazkow() : QString();
-    if (tag == QLatin1String("NAZWA_ZDJECIA")) {
-        const QString plik = ResolveMediaPath(m_u.AdvFileNameEditHomePageFile, QStringLiteral("WWW"));
-        QString nazwa = QFileInfo(plik).fileName().toLower();
-        if (nazwa == QLatin1String("zdjecie.gif"))
-            nazwa = QStringLiteral("zdjecie.png");
-        // A start picture that cannot be copied leaves its address empty-handed.
-        if (!nazwa.isEmpty() && m_pliki && !m_pliki->Zawiera(QStringLiteral("media/") + nazwa))
-            m_pliki->Kopiuj(QStringLiteral("media/") + nazwa, plik);
-        return adresPliku(nazwa);
-    }
+    if (tag == QLatin1String("NAZWA_ZDJECIA"))
+        return obrazStartowy();
+    if (tag == QLatin1String("MONOGRAFIA_LIST"))
+        return ListaMonografii();
+    if (tag == QLatin1String("KARTY_GROBOW_LIST"))
+        return ListaKartGrobow();
+    if (tag == QLatin1String("ZRODLA_LIST"))
+        return ListaZrodel();
+    if (tag == QLatin1String("HISTORIA_LIST"))
+        return ListaHistorii();
+    if (tag == QLatin1String("ZDJECIAGRUPOWE_LIST"))
+        return ListaZdjecGrupowych();
+    if (tag == QLatin1String("WIDOKI_LIST"))
+        return ListaWidokow();
     return {};
 }
 
@@ -506,6 +511,10 @@ QString SerwisWWW::RenderujStrone(int rodzaj)
             return PageProducerMultimediaHTMLTag(tag);
         if (rodzaj == 6 || rodzaj == 7)
             return PageProducerIndeksChronologiaHTMLTag(tag);
+        if (rodzaj == 13)
+            return PageProducerRoczniceHTMLTag(tag);
+        if (rodzaj == 11)
+            return tag == QLatin1String("STATYSTYKA") ? StronaStatystyki() : QString();
         return rodzaj == 8 || rodzaj == 9 ? PageProducerOsobyHTMLTag(tag) : PageProducerHomePageHTMLTag(tag);
     });
 }
@@ -1071,6 +1080,11 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         return koniec(false);
 
     zakres();
+    if (m_u.CheckBoxKartyGrobow) {
+        Top.clear();
+        if (!ZapiszStrone(RenderujStrone(50), QStringLiteral("karty_grobow.html")))
+            return koniec(false);
+    }
     postep(50);
     if (przerwane())
         return koniec(false);
@@ -1084,6 +1098,11 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         return koniec(false);
     if (m_u.CheckBoxIndeksChrono && !generujIndeksChronologiczny())
         return koniec(false);
+    if (m_u.CheckBoxMonografie) {
+        Top.clear();
+        if (!ZapiszStrone(RenderujStrone(30), QStringLiteral("monografie.html")))
+            return koniec(false);
+    }
     postep(400);
     if (przerwane())
         return koniec(false);
@@ -1094,8 +1113,27 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
             return koniec(false);
         Top.clear();
     }
-    for (int pozycja : {500, 600, 650})
-        postep(pozycja);
+    postep(500);
+    if (przerwane())
+        return koniec(false);
+    if (m_u.CheckBoxRocznice) {
+        RodzajRocznic = -1;
+        Top.clear();
+        if (!ZapiszStrone(RenderujStrone(13), QStringLiteral("indeks_r.html")) || !generujStronyRocznic())
+            return koniec(false);
+    }
+    postep(600);
+    if (przerwane())
+        return koniec(false);
+    if (m_u.CheckBoxStatystyka) {
+        Top.clear();
+        const QString strona = RenderujStrone(11);
+        if (przerwane() || !ZapiszStrone(strona, QStringLiteral("stat.html")))
+            return koniec(false);
+    }
+    postep(650);
+    if (przerwane())
+        return koniec(false);
 
     // The person and union pages go with the indexes and the tree pages that
     // link them; until those exist, they are written as for the person index.

@@ -161,6 +161,45 @@ public:
     bool IndeksImion = false;
     QString ListaMultimediow();
 
+    // The statistics page's content: four top-ten tables of the published
+    // persons (surnames, first names, birth places, towns). Empty after a
+    // stop.
+    QString StronaStatystyki();
+    // A surname with its feminine ending turned masculine (Zielińska to
+    // Zieliński, NOWICKA to NOWICKI); shorter than 4 letters or ending in
+    // mixed case, as it is.
+    static QString ScalNazwisko(const QString& nazwisko);
+    // The anniversary kinds (1 births, 2 deaths, 3 unions, 4 name days): the
+    // label with `etykieta`, else the page's base name; "" for another kind.
+    static QString NazwaRocznicy(int rodzaj, bool etykieta);
+    // The kind is published: its option is on and the profile shows the
+    // full dates it needs.
+    bool CzyRocznicaOferowana(int rodzaj) const;
+    // The anniversary pages' tags (second pass of page kind 13) and the
+    // months of the kind page being written (RodzajRocznic).
+    QString PageProducerRoczniceHTMLTag(const QString& tag);
+    QString ListaRocznic();
+    // The start page's list of the monographs met so far (tag
+    // "MONOGRAFIA_LIST").
+    QString ListaMonografii() const;
+    // The grave-card list (tag "KARTY_GROBOW_LIST"): the cards of the
+    // chosen families that name a published person.
+    QString ListaKartGrobow();
+    // The source list (tag "ZRODLA_LIST"): the sources with a published
+    // citation, with their counts; the database's source list is left
+    // sorted by its first column.
+    QString ListaZrodel();
+    // The family-history list (tag "HISTORIA_LIST"); its events enter the
+    // id scope.
+    QString ListaHistorii();
+    // The group-photo list (tag "ZDJECIAGRUPOWE_LIST"): each published
+    // photo's picture and thumbnail are written beside it, in "zg/".
+    QString ListaZdjecGrupowych();
+    // The tree list (tag "WIDOKI_LIST"), by the groups of the settings when
+    // they are on; each row's "#WIDOK_NUM_<view id>" awaits the person count
+    // of the view's tree page.
+    QString ListaWidokow();
+
     // The templates the run needs, below the program folder.
     static QStringList Szablony();
 
@@ -179,6 +218,8 @@ private:
     bool generujIndeksyOsob();
     bool generujIndeksChronologiczny();
     bool generujStronyIndeksu(int rodzaj, const QString& plik);
+    bool generujStronyRocznic();
+    QString obrazStartowy();
     QString listaOsob(bool imiona);
     // The row `i` of a person list.
     QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis);

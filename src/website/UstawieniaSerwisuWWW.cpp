@@ -344,7 +344,11 @@ bool UstawieniaSerwisuWWW::StronaZbudowana(bool U::*opcja)
     // later.
     return opcja == &U::CheckBoxKontakt || opcja == &U::CheckBoxIndeksAlaf || opcja == &U::CheckBoxIndeksChrono ||
            opcja == &U::CheckBoxIndeksZw ||
-           opcja == &U::CheckBoxIndeksMulti || opcja == &U::CheckBoxTylkoZdjecia;
+           opcja == &U::CheckBoxIndeksMulti || opcja == &U::CheckBoxTylkoZdjecia ||
+           opcja == &U::CheckBoxStatystyka || opcja == &U::CheckBoxScalajNazwisko || opcja == &U::CheckBoxRocznice ||
+           opcja == &U::CheckBoxUrodziny || opcja == &U::CheckBoxRocznicaSmierci ||
+           opcja == &U::CheckBoxRoczniceZwiazkow || opcja == &U::CheckBoxImieniny || opcja == &U::CheckBoxMonografie ||
+           opcja == &U::CheckBoxKartyGrobow;
 }
 
 UstawieniaSerwisuWWW UstawieniaSerwisuWWW::DlaGeneratora() const

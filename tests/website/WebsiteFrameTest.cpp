@@ -66,6 +66,7 @@ TEST_F(WebsiteFrame, MenuBar)
     // The built page options: the contact page here, the indexes below.
     u.CheckBoxKontakt = true;
     u.CheckBoxIndeksAlaf = u.CheckBoxIndeksChrono = u.CheckBoxIndeksZw = u.CheckBoxIndeksMulti = false;
+    u.CheckBoxMonografie = u.CheckBoxStatystyka = u.CheckBoxRocznice = u.CheckBoxKartyGrobow = false;
     u.PolozenieMenu = 1;
     u.ValueListEditorURL = {{QStringLiteral("Forum"), QStringLiteral("https://forum.example")},
                             {QStringLiteral("Bez adresu"), QString()},
@@ -94,6 +95,14 @@ TEST_F(WebsiteFrame, MenuBar)
                                           "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_ch.html\">Chronologia</a>"
                                           "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_zw.html\">Związki</a>"
                                           "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeksy/m_zdjecie.html\">Multimedia</a>"));
+    // The lists, the statistics and the anniversaries after them.
+    u.CheckBoxMonografie = u.CheckBoxStatystyka = u.CheckBoxRocznice = u.CheckBoxKartyGrobow = true;
+    EXPECT_TRUE(tag("MENU").endsWith(QStringLiteral(
+        "Multimedia</a>&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>monografie.html\">Monografie</a>"
+        "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>stat.html\">Statystyka</a>"
+        "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_r.html\">Rocznice</a>"
+        "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>karty_grobow.html\">Karty grobów</a>")))
+        << tag("MENU").toStdString();
 }
 
 TEST_F(WebsiteFrame, ContentFieldAndTheOtherTags)

@@ -129,8 +129,9 @@ TEST_F(WebsiteRun, FixtureFamilyIsPublishedAndEveryPageChecks)
     // person index's root, 29 + 29 letter pages, 6 groups and the given
     // names' others; the chronological index's root, 1900-1909 to
     // 1950-1959 and the persons without a year; the union index, the
-    // multimedia index and its 4 kinds
-    EXPECT_EQ(w.strony, 102);
+    // multimedia index and its 4 kinds; the statistics, the anniversaries'
+    // main page and its 4 kinds, the monograph and grave-card lists
+    EXPECT_EQ(w.strony, 110);
     EXPECT_FALSE(w.nazwyB.contains(QStringLiteral("x"))) << w.nazwyB.join(QLatin1Char('|')).toStdString();
     const QString os1 = read(QStringLiteral("osoby/os1.html"));
     {
@@ -158,8 +159,10 @@ TEST_F(WebsiteRun, FixtureFamilyIsPublishedAndEveryPageChecks)
     EXPECT_TRUE(os1.contains(QStringLiteral("href=\"os10.html\""))); // the godfather is published
     EXPECT_TRUE(read(QStringLiteral("index.html")).contains(QStringLiteral("<a href=\"index.html\">Start</a>")));
     // Only the pages that exist are in the menu.
-    for (const char* brak : {"drzewa.html", "indeks_r.html", "monografie.html", "zrodla.html", "stat.html"})
+    for (const char* brak : {"drzewa.html", "zrodla.html"})
         EXPECT_FALSE(os1.contains(QString::fromUtf8(brak))) << brak;
+    for (const char* jest : {"indeks_r.html", "monografie.html", "stat.html", "karty_grobow.html"})
+        EXPECT_TRUE(os1.contains(QStringLiteral("<a href=\"../") + QString::fromUtf8(jest) + QStringLiteral("\">"))) << jest;
 
     // The monograph: one page, its picture beside it, the icon on the page;
     // the damaged one is neither linked nor listed, but named.

@@ -89,7 +89,7 @@ TEST(WebsiteEngine, EveryPageOfTheFixtureWebsiteLoads)
         QObject::disconnect(polaczenie);
         ++strony;
     }
-    EXPECT_EQ(strony, 102);
+    EXPECT_EQ(strony, 110);
 
     // The picture window opens a picture's page over the person's page.
     bool skonczona = false;

@@ -89,23 +89,29 @@ TEST_F(WebsiteForm, PageOptionsWithoutPagesAreOffAndKeepTheirValue)
     const QString plik = root.filePath(QStringLiteral("u.ust"));
     {
         IniFile ini(plik);
-        ini.WriteInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxStatystyka"), 1);
+        ini.WriteInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxZrodla"), 1);
         ini.WriteInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxKontakt"), 0);
-        ini.WriteInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxRocznice"), 1);
+        ini.WriteInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxIndeksRocznice"), 0);
         ASSERT_TRUE(ini.UpdateFile());
     }
     form.WczytajUstawieniaSerwisu(plik);
-    EXPECT_FALSE(form.CheckBoxStatystyka->isChecked());
-    EXPECT_FALSE(form.CheckBoxStatystyka->isEnabled());
-    EXPECT_FALSE(form.CheckBoxRocznice->isEnabled());
+    EXPECT_FALSE(form.CheckBoxZrodla->isChecked());
+    EXPECT_FALSE(form.CheckBoxZrodla->isEnabled());
+    EXPECT_TRUE(form.CheckBoxRocznice->isEnabled());
+    EXPECT_FALSE(form.CheckBoxRocznice->isChecked());
     EXPECT_FALSE(form.LUComboRozpocznijOd->isEnabled()); // follows "Rocznice"
+    EXPECT_FALSE(form.CheckBoxImieniny->isEnabled());
+    form.CheckBoxRocznice->setChecked(true);
+    form.UstawElementyPodrzedne();
+    EXPECT_TRUE(form.LUComboRozpocznijOd->isEnabled());
+    EXPECT_TRUE(form.CheckBoxImieniny->isEnabled());
     EXPECT_TRUE(form.CheckBoxKontakt->isEnabled());
     EXPECT_FALSE(form.CheckBoxKontakt->isChecked());
     // Saving keeps what the file said of the options the form cannot change now.
     form.CheckBoxKontakt->setChecked(true);
     form.ZapiszUstawieniaSerwisu(plik);
     const IniFile ini(plik);
-    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxStatystyka"), -1), 1);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxZrodla"), -1), 1);
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Zakres"), QStringLiteral("CheckBoxKontakt"), -1), 1);
 
     // The dependent controls.

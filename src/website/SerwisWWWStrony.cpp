@@ -1,0 +1,518 @@
+// The statistics page, the anniversary pages and the start page's own
+// pieces (its picture and the monograph list) of the website run.
+
+#include "website/SerwisWWW.h"
+
+#include "datafile/FiltrDanych.h"
+#include "datafile/IdScope.h"
+#include "foundation/Clock.h"
+#include "foundation/DateNames.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/MediaPaths.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/TextOrder.h"
+#include "model/KVBaza.h"
+#include "model/KV_OpisOsoby.h"
+#include "model/ReportScope.h"
+#include "model/TKartaGrobu.h"
+#include "model/TWidok.h"
+#include "model/TZdarzenie.h"
+#include "model/TZrodlo.h"
+#include "model/TZrodloOdwolanie.h"
+#include "model/WebMediaContext.h"
+#include "model/PersonTexts.h"
+#include "reports/RaportRocznice.h"
+#include "reports/ReportCanvas.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QUrl>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// How often each text occurs, most frequent first; equal counts in the
+// order of the texts.
+std::vector<std::pair<QString, int>> wgLiczby(const QHash<QString, int>& licznik)
+{
+    std::vector<std::pair<QString, int>> v;
+    v.reserve(static_cast<size_t>(licznik.size()));
+    for (auto it = licznik.cbegin(); it != licznik.cend(); ++it)
+        v.emplace_back(it.key(), it.value());
+    std::sort(v.begin(), v.end(), [](const std::pair<QString, int>& a, const std::pair<QString, int>& b) {
+        if (a.second != b.second)
+            return a.second > b.second;
+        const int c = CompareText(a.first, b.first);
+        return c != 0 ? c < 0 : a.first < b.first;
+    });
+    return v;
+}
+
+QString tabelaStatystyki(int naglowek, const QHash<QString, int>& licznik)
+{
+    QString h = QStringLiteral("<BR>") + HtmlEscape(GetTekst(naglowek)) +
+                QStringLiteral("<HR align=\"center\" size=\"1\" width=\"350\"><table width=\"350\" cellspacing=\"0\">");
+    const std::vector<std::pair<QString, int>> v = wgLiczby(licznik);
+    const int n = std::min(10, static_cast<int>(v.size()));
+    for (int j = 0; j < n; ++j) {
+        h += j % 2 == 0 ? QStringLiteral("<tr class=\"WierszParzysty\">") : QStringLiteral("<tr class=\"WierszNieParzysty\">");
+        h += QStringLiteral("<td width=\"30\" class=\"tabOpis\" valign=top>") + QString::number(j + 1) +
+             QStringLiteral("</td><td width=\"150\" class=\"tabOpis\" valign=top>") + HtmlEscape(v[j].first) +
+             QStringLiteral("</td><td  width=\"100\" align=\"right\" class=\"tabOpis\" valign=top>") +
+             QString::number(v[j].second) + QStringLiteral("</td><td  class=\"tabOpis\" valign=top>&nbsp;</td></tr>\r\n");
+    }
+    return h + QStringLiteral("</table>");
+}
+
+} // namespace
+
+// ---- statistics --------------------------------------------------------------
+
+QString SerwisWWW::ScalNazwisko(const QString& nazwisko)
+{
+    if (nazwisko.size() < 4)
+        return nazwisko;
+    static const std::pair<QString, QString> kKoncowki[] = {
+        {QStringLiteral("ska"), QStringLiteral("ski")},   {QStringLiteral("SKA"), QStringLiteral("SKI")},
+        {QStringLiteral("cka"), QStringLiteral("cki")},   {QStringLiteral("CKA"), QStringLiteral("CKI")},
+        {QStringLiteral("dzka"), QStringLiteral("dzki")}, {QStringLiteral("DZKA"), QStringLiteral("DZKI")},
+    };
+    QString s = nazwisko;
+    for (const auto& k : kKoncowki)
+        if (s.endsWith(k.first, Qt::CaseSensitive))
+            s = s.left(s.size() - k.first.size()) + k.second;
+    return s;
+}
+
+QString SerwisWWW::StronaStatystyki()
+{
+    QHash<QString, int> liczniki[4];
+    static const int kPola[4] = {2, 4, 12, 35};
+    const int n = m_baza.GetOsobaCount(false);
+    for (int i = 0; i < n; ++i) {
+        TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
+        if (o && m_baza.IsInZakres(o->Id) && IsOsobaVisible(*o)) {
+            for (int t = 0; t < 4; ++t) {
+                QString tekst = TDaneOsoby::GetFieldText(o, kPola[t], false, false);
+                if (t == 0 && m_u.CheckBoxScalajNazwisko)
+                    tekst = ScalNazwisko(tekst);
+                if (!tekst.isEmpty())
+                    ++liczniki[t][tekst];
+            }
+        }
+        if (i % 20 == 0) {
+            if (m_ustawPostep)
+                m_ustawPostep(600 + i * 50 / (n + 1));
+            if (przerwane())
+                return {};
+        }
+    }
+    const QString tytul = HtmlEscape(GetTekst(167));
+    QString h = QStringLiteral("<BR><CENTER> <b>") + tytul + QStringLiteral("</b><BR></CENTER><HR><Title>") + tytul +
+                QStringLiteral("</title>");
+    for (int t = 0; t < 4; ++t)
+        h += tabelaStatystyki(168 + t, liczniki[t]);
+    return h;
+}
+
+// ---- anniversaries -------------------------------------------------------------
+
+QString SerwisWWW::NazwaRocznicy(int rodzaj, bool etykieta)
+{
+    static const char* const kNazwy[] = {"rocz_ur", "rocz_zg", "rocz_zw", "rocz_im"};
+    if (rodzaj < 1 || rodzaj > 4)
+        return {};
+    return etykieta ? GetTekst(491 + rodzaj) : QString::fromLatin1(kNazwy[rodzaj - 1]);
+}
+
+bool SerwisWWW::CzyRocznicaOferowana(int rodzaj) const
+{
+    const FiltrDanych& p = m_canvas.ProfilWyswietlania;
+    switch (rodzaj) {
+    case 1: return m_u.CheckBoxUrodziny && p.DataUrZyjacych == 1;
+    case 2: return m_u.CheckBoxRocznicaSmierci && p.DataZgonu == 1;
+    case 3: return m_u.CheckBoxRoczniceZwiazkow && p.DatyZwiazkow == 1;
+    case 4: return m_u.CheckBoxImieniny;
+    default: return false;
+    }
+}
+
+QString SerwisWWW::PageProducerRoczniceHTMLTag(const QString& tag)
+{
+    const bool stronaRodzaju = RodzajStrony == 13 && RodzajRocznic != -1;
+    if (tag == QLatin1String("TOP_M"))
+        return stronaRodzaju ? QStringLiteral("../") : QString();
+    if (tag == QLatin1String("NAZWA"))
+        return HtmlEscape(GetTekst(144));
+    if (tag == QLatin1String("LISTA_PLIKOW"))
+        return stronaRodzaju ? ListaRocznic() : QString();
+    if (tag == QLatin1String("TYPY")) {
+        QString t;
+        for (int rodzaj = 1; rodzaj <= 4; ++rodzaj) {
+            if (!CzyRocznicaOferowana(rodzaj))
+                continue;
+            const bool biezacy = RodzajRocznic == rodzaj;
+            t += (biezacy ? QStringLiteral("<big><b>") : QString()) +
+                 (stronaRodzaju ? QStringLiteral("<A HREF=\"") : QStringLiteral("<A HREF=\"indeksy/")) +
+                 NazwaRocznicy(rodzaj, false) + QStringLiteral(".html\">") + HtmlEscape(NazwaRocznicy(rodzaj, true)) +
+                 QStringLiteral("</A>") + (biezacy ? QStringLiteral("</b></big>") : QString()) + QLatin1Char(' ');
+        }
+        return t.trimmed();
+    }
+    return {};
+}
+
+QString SerwisWWW::ListaRocznic()
+{
+    int miesiac = m_u.LUComboRozpocznijOd + 1;
+    int rok = Clock::Today().year();
+    const int liczba = m_u.LUComboLiczbaMiesiecy + 1;
+    const QString szablony = m_sr.folderProgramu + QStringLiteral("HTMLSzablony/");
+    QString odnosniki;
+    QString bloki;
+    for (int n = 0; n < liczba; ++n) {
+        const QString html = RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony);
+        if (!html.isEmpty()) {
+            const QString kotwica = QStringLiteral("miesiac_") + QString::number(n);
+            odnosniki += QStringLiteral("<a href=\"#") + kotwica + QStringLiteral("\">") +
+                         HtmlEscape(StandaloneMonthName(miesiac)) + QStringLiteral("</a> ");
+            bloki += QStringLiteral("<BR><a name=\"") + kotwica + QStringLiteral("\">") + html +
+                     QStringLiteral("<a href=\"#\" style=\"font-size=8pt;text-decoration:none\">&laquo;") +
+                     HtmlEscape(GetTekst(498)) + QStringLiteral("</a><BR>");
+        }
+        if (miesiac == 12) {
+            miesiac = 1;
+            ++rok;
+        } else {
+            ++miesiac;
+        }
+    }
+    if (!odnosniki.isEmpty())
+        odnosniki = QStringLiteral("<a name=\"miesiace\"><center>") + odnosniki + QStringLiteral("</center>");
+    return odnosniki + bloki;
+}
+
+bool SerwisWWW::generujStronyRocznic()
+{
+    Top = QStringLiteral("../");
+    static const QString kSkrypt = QStringLiteral("<script language=javascript type='text/javascript'>\r\n"
+                                                  "\tzmien_klase_CSS();\r\n"
+                                                  "</script>\r\n</BODY>");
+    for (int rodzaj = 1; rodzaj <= 4; ++rodzaj) {
+        if (!CzyRocznicaOferowana(rodzaj))
+            continue;
+        RodzajRocznic = rodzaj;
+        QString tekst = RenderujStrone(13);
+        tekst.replace(QStringLiteral("</BODY>"), kSkrypt, Qt::CaseSensitive);
+        if (!ZapiszStrone(tekst, QStringLiteral("indeksy/") + NazwaRocznicy(rodzaj, false) + QStringLiteral(".html")))
+            return false;
+        if (m_ustawPostep)
+            m_ustawPostep(500 + rodzaj * 100 / 6);
+        if (przerwane())
+            return false;
+    }
+    RodzajRocznic = -1;
+    Top.clear();
+    return true;
+}
+
+// ---- the start page ------------------------------------------------------------
+
+QString SerwisWWW::obrazStartowy()
+{
+    const QString plik = ResolveMediaPath(m_u.AdvFileNameEditHomePageFile, QStringLiteral("WWW"));
+    QString nazwa = QFileInfo(plik).fileName().toLower();
+    if (nazwa.isEmpty() || !m_pliki)
+        return {};
+    const QString cel = QStringLiteral("media/") + (nazwa == QLatin1String("zdjecie.gif") ? QStringLiteral("zdjecie.png") : nazwa);
+    if (!m_pliki->Zawiera(cel)) {
+        if (nazwa == QLatin1String("zdjecie.gif")) {
+            // The name says PNG, so the bytes are PNG: the picture is
+            // converted, not copied. One that cannot be read is left out,
+            // as a missing one is.
+            QImageReader czytnik(plik);
+            const QImage obraz = czytnik.read();
+            QByteArray bajty;
+            QBuffer bufor(&bajty);
+            bufor.open(QIODevice::WriteOnly);
+            if (!obraz.isNull() && QImageWriter(&bufor, "PNG").write(obraz))
+                m_pliki->Zapisz(cel, bajty);
+        } else {
+            m_pliki->Kopiuj(cel, plik);
+        }
+    }
+    if (nazwa == QLatin1String("zdjecie.gif"))
+        nazwa = QStringLiteral("zdjecie.png");
+    return QString::fromLatin1(QUrl::toPercentEncoding(nazwa));
+}
+
+QString SerwisWWW::ListaMonografii() const
+{
+    static const std::pair<int, int> kRodzaje[] = {{1, 398}, {2, 408}, {3, 399}, {4, 400}, {5, 589}};
+    QString h = QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(525)) + QStringLiteral("</b><BR></CENTER><HR>");
+    for (const auto& r : kRodzaje) {
+        QString wiersze;
+        int numer = 0;
+        for (int i = 0; i < MonografieLinki.size() && i < MonografieNazwy.size() && i < MonografieRodzaje.size(); ++i) {
+            if (MonografieRodzaje[i] != r.first)
+                continue;
+            wiersze += numer % 2 == 0 ? QStringLiteral("<tr class=\"WierszParzysty\" height=\"25\">")
+                                      : QStringLiteral("<tr class=\"WierszNieParzysty\" height=\"25\">");
+            ++numer;
+            wiersze += QStringLiteral("<td width=25>") + QString::number(numer) + QStringLiteral("</td><td>") +
+                       HtmlEscape(MonografieNazwy[i]) + QStringLiteral("</td><td width=80 align=\"right\"> <a href=\"") +
+                       MonografieLinki[i] +
+                       QStringLiteral("\" target=\"_blank\"><img  title=\"monografia\" border=\"0\" "
+                                      "src=\"media/monografia.gif\"></a> </td></tr>");
+        }
+        if (numer > 0)
+            h += QStringLiteral("<b>") + HtmlEscape(GetTekst(r.second)) +
+                 QStringLiteral("</b><table class=\"TabelaListaOsob\" style=\"margin-top:10px\" width=100% cellspacing=0 "
+                                "cellpadding=0 border=0>") +
+                 wiersze + QStringLiteral("</table><BR><BR>");
+    }
+    return h;
+}
+
+QString SerwisWWW::ListaKartGrobow()
+{
+    QString h = QStringLiteral(
+        " <script type=\"text/javascript\">function showElement(idElement,idElement2){"
+        "  if (document.getElementById(idElement).style.display==\"none\"){  "
+        "  \tdocument.getElementById(idElement).style.display=\"block\";  "
+        "  \tdocument.getElementById(idElement2).innerHTML = \"[-]\";"
+        "    }else{ "
+        "  \tdocument.getElementById(idElement).style.display=\"none\"; "
+        "  \tdocument.getElementById(idElement2).innerHTML = \"[+]\";"
+        "    }    event.preventDefault();}    </script>");
+    h += QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(622)) +
+         QStringLiteral("</b><BR></CENTER><HR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 "
+                        "border=0>");
+    const KV_OpisOsoby& opis = OpisOsobyRaportu;
+    // The list lies in the website's root: the pictures and their pages are
+    // linked from there, without the way up.
+    const bool korzen = std::exchange(gWebMediaContext.placesMap, true);
+    int licznik = 0;
+    for (int k = 0; k < m_baza.KartyGrobow.Count(); ++k) {
+        TKartaGrobu* c = m_baza.KartyGrobow.At(k);
+        if (!c || !m_u.CzyWybraneRodziny(c->Rodzina))
+            continue;
+        const bool parzysty = licznik % 2 == 0;
+        ++licznik;
+        const QString zdjecie = m_canvas.KomorkaZdjecia(c->IdDomyslne, m_u.CheckBoxKopiuj, true, false, 120, -1);
+        if (c->IdDomyslne != -1)
+            AddToZakres(m_baza, c->IdDomyslne);
+        QString osoby;
+        for (int id : c->Osoby) {
+            TDaneOsoby* o = m_baza.FindOsoba(id);
+            // A person whose very name the profile keeps back is not named here either.
+            if (!o || !m_baza.IsInZakres(id) || CzyUkrytaWIndeksie(*o))
+                continue;
+            osoby += QStringLiteral("<LI><A HREF=\"osoby/os") + QString::number(id) + QStringLiteral(".html\">") +
+                     HtmlEscape(o->GetDisplayName(opis)) + QStringLiteral("</A>");
+        }
+        const QString szczegoly = m_canvas.KartaGrobuHtml(c, m_u.CheckBoxKopiuj ? 1 : 0, 1, 0, true);
+        if (osoby.isEmpty())
+            continue;
+        const QString nr = QString::number(k);
+        QString blok;
+        QString przelacznik;
+        if (!szczegoly.isEmpty()) {
+            blok = QStringLiteral("<div id=\"p") + nr + QStringLiteral("\" style=\"margin-top: 5px;display: none\">") +
+                   szczegoly + QStringLiteral("</div>");
+            przelacznik = QStringLiteral("&nbsp;<a style=\"display: inline;text-decoration: none\" id=\"sp") + nr +
+                          QStringLiteral("\" href=\"#\" onclick=\"showElement('p") + nr + QStringLiteral("','sp") + nr +
+                          QStringLiteral("')\">[+]</a>");
+        }
+        h += (parzysty ? QStringLiteral("<tr class=\"WierszParzysty\" height=\"25\">")
+                       : QStringLiteral("<tr class=\"WierszNieParzysty\" height=\"25\">")) +
+             QStringLiteral("<td style=\"padding:5\" width=\"130\" align=\"center\" valign=\"top\">") + zdjecie +
+             QStringLiteral("</td><td style=\"padding:5;font-family:tahoma;font-size:8pt\" align=\"left\" "
+                            "valign=\"top\"><b>") +
+             HtmlEscape(c->Nazwa) + QStringLiteral("</b>") + przelacznik + blok + QStringLiteral("<BR><BR><OL>") + osoby +
+             QStringLiteral("</OL> </td></tr>");
+    }
+    gWebMediaContext.placesMap = korzen;
+    return h + QStringLiteral("</table>");
+}
+
+QString SerwisWWW::ListaZrodel()
+{
+    QString h = QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(286)) +
+                QStringLiteral("</b><BR></CENTER><HR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 "
+                               "cellpadding=2 border=0><tr  class=\"WierszNaglowek\" height=\"25\">"
+                               "<td class=\"tabela_naglowek\" width=25>") +
+                HtmlEscape(GetTekst(206)) + QStringLiteral("</td><td class=\"tabela_naglowek\">") +
+                HtmlEscape(GetTekst(336)) + QStringLiteral("</td><td class=\"tabela_naglowek\" width=150>") +
+                HtmlEscape(GetTekst(337)) + QStringLiteral("</td><td class=\"tabela_naglowek\" width=150>") +
+                HtmlEscape(GetTekst(138)) + QStringLiteral("</td></tr>");
+    // The list is left sorted by its first column, as the source window
+    // then shows it.
+    m_baza.SortSettingsZrodla.Set(1, 0, -1, 0, -1, 0);
+    m_baza.SortZrodla();
+    int licznik = 0;
+    for (int i = 0; i < m_baza.Zrodla.Count(); ++i) {
+        TZrodlo* z = m_baza.Zrodla.At(i);
+        if (!z)
+            continue;
+        int n = 0;
+        for (int id : z->Odwolania) {
+            TZrodloOdwolanie* o = m_baza.FindOdwolanie(id);
+            if (o && m_canvas.CzyOdwolanieWZakresie(o) && m_baza.IsInZakres(o->IdObiektu) && o->UpdateObjectName())
+                ++n;
+        }
+        if (n < 1)
+            continue;
+        h += licznik % 2 == 0 ? QStringLiteral("<tr class=\"WierszParzysty\" height=\"25\">")
+                              : QStringLiteral("<tr class=\"WierszNieParzysty\" height=\"25\">");
+        ++licznik;
+        h += QStringLiteral("<td width=25 align=\"right\" valign=\"top\">") + QString::number(licznik) +
+             QStringLiteral("</td><td valign=\"top\"><a href=\"zrodla/zr_") + QString::number(z->ID) +
+             QStringLiteral(".html\">") + HtmlEscape(z->Tytul.isEmpty() ? z->Nazwa : z->Tytul) + QStringLiteral("</a> (") +
+             QString::number(n) + QStringLiteral(")</td><td  width=200  valign=\"top\">") + HtmlEscape(z->Autor) +
+             QStringLiteral("</td><td  width=150  valign=\"top\">") + HtmlEscape(z->Typ) + QStringLiteral("</td></tr>");
+    }
+    return h + QStringLiteral("</table>");
+}
+
+QString SerwisWWW::ListaHistorii()
+{
+    QString h = QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(191)) +
+                QStringLiteral("</b><BR></CENTER><HR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 "
+                               "cellpadding=0 border=0>");
+    const FiltrDanych& p = m_canvas.ProfilWyswietlania;
+    int licznik = 0;
+    for (int id : m_baza.Historia) {
+        TZdarzenie* e = m_baza.FindZdarzenie(id);
+        if (!e || e->Dotyczy != TZdarzenie::DotyczyHistoria || !m_u.CzyWybraneRodziny(e->Rodzina) ||
+            !CzyWZakresie(p.Historia, e->Prywatne))
+            continue;
+        AddToZakres(m_baza, id);
+        h += licznik % 2 == 0 ? QStringLiteral("<tr class=\"WierszParzysty\" height=\"25\">")
+                              : QStringLiteral("<tr class=\"WierszNieParzysty\" height=\"25\">");
+        ++licznik;
+        h += QStringLiteral("<td width=25>") + QString::number(licznik) + QStringLiteral("</td><td  width=250>") +
+             HtmlEscape(e->Nazwa) + QStringLiteral("</td><td width=120>") + HtmlEscape(e->Data.ToDisplayText(false, true)) +
+             QStringLiteral("</td><td width=120>") + HtmlEscape(e->Miejsce) + QStringLiteral("</td><td width=120>") +
+             HtmlEscape(e->Grupa) + QStringLiteral("</td><td><a href=\"historia/his_") + QString::number(id) +
+             QStringLiteral(".html\">") + HtmlEscape(GetTekst(146)) + QStringLiteral("</a>") +
+             LinkMonografii(id, e->Nazwa, 4, QString()) + QStringLiteral("</td></tr>");
+    }
+    return h + QStringLiteral("</table>");
+}
+
+QString SerwisWWW::ListaZdjecGrupowych()
+{
+    QString h = QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(283)) +
+                QStringLiteral("</b><BR></CENTER><HR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 "
+                               "cellpadding=0 border=0>");
+    int licznik = 0;
+    for (int i = 0; i < m_baza.GetZdjecieGrupoweCount(false); ++i) {
+        const ZG_Zdjecie* zg = m_baza.GetZdjecieGrupoweItem(i, false);
+        if (!zg || !m_u.CzyWybraneRodziny(zg->Rodzina) || !m_canvas.CzyZdjecieGrupoweWZakresie(zg))
+            continue;
+        const QString id = QString::number(zg->ID);
+        const QString obraz = QStringLiteral("zg/zg_") + id + QStringLiteral(".jpg");
+        const QString plik = zg->GetPlik(false);
+        if (m_pliki && !m_pliki->Zawiera(obraz) && FileExistsEx(plik)) {
+            // The picture as a JPEG whatever it was stored as, under the
+            // name the pages give it.
+            const QImage zdjecie = QImageReader(plik).read();
+            QByteArray bajty;
+            QBuffer bufor(&bajty);
+            bufor.open(QIODevice::WriteOnly);
+            if (!zdjecie.isNull() && QImageWriter(&bufor, "JPEG").write(zdjecie.convertToFormat(QImage::Format_RGB32)))
+                m_pliki->Zapisz(obraz, bajty);
+            MiniaturaWWW(plik, obraz, 150);
+        }
+        h += licznik % 2 == 0 ? QStringLiteral("<tr class=\"WierszParzysty\" height=\"25\">")
+                              : QStringLiteral("<tr class=\"WierszNieParzysty\" height=\"25\">");
+        ++licznik;
+        const QString strona = QStringLiteral("<a href=\"zg/zg_") + id + QStringLiteral(".html\">");
+        h += QStringLiteral("<td style=\"padding:5\" width=\"130\" align=\"center\" valign=\"top\">") + strona +
+             QStringLiteral("<img class=\"zdjecieZgLista\" src=\"zg/zg_") + id +
+             QStringLiteral("_min.bmp\"></a></td><td style=\"padding:5;font-family:tahoma;font-size:8pt\" "
+                            "align=\"left\" valign=\"top\"><b>") +
+             strona + HtmlEscape(zg->Nazwa) + QStringLiteral("</a></b>");
+        if (!zg->Data.IsEmpty())
+            h += QStringLiteral("<BR>Data: ") + HtmlEscape(zg->Data.ToDisplayText(false, true));
+        if (!zg->Kategoria.isEmpty())
+            h += QStringLiteral("<BR>Kategoria: ") + HtmlEscape(zg->Kategoria);
+        if (!zg->Opis.isEmpty())
+            h += QStringLiteral("<BR><BR>") + TextToHtml(zg->Opis);
+        h += QStringLiteral("</td></tr>");
+    }
+    return h + QStringLiteral("</table>");
+}
+
+QString SerwisWWW::ListaWidokow()
+{
+    QString h = QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(145)) + QStringLiteral("</b><BR></CENTER><HR>");
+    // Fan views are published as other trees are not: they are left out
+    // here, as are the default view and the display types not published.
+    const auto wymieniony = [this](TWidok& w) {
+        if (!m_u.CzyWybraneRodziny(w.Rodzina) || w.ID == TWidok::IdDomyslny ||
+            w.GetParametrAsText(14).toInt() == 4)
+            return false;
+        if (w.TypZob == 1)
+            return m_u.CheckBoxPlikGraficzny;
+        if (w.TypZob == 2)
+            return m_u.CheckBoxWidokHTML;
+        return true;
+    };
+    const bool grupy = m_u.CheckBoxGrupyDrzew;
+    const auto wiersz = [&](TWidok& w, int& licznik) -> QString {
+        const QString id = QString::number(w.ID);
+        QString r = licznik % 2 == 0 ? QStringLiteral("<tr class=\"WierszParzysty\" height=\"25\">")
+                                     : QStringLiteral("<tr class=\"WierszNieParzysty\" height=\"25\">");
+        ++licznik;
+        const QString monografia = LinkMonografii(w.ID, w.Nazwa, 3, QString());
+        r += QStringLiteral("<td width=\"25\" style=\"text-align:right\">") + QString::number(licznik) +
+             QStringLiteral("</td><td><a href=\"drzewa/h_drzewo_") + id + QStringLiteral(".html#") +
+             QString::number(w.cIdOsoby) + QStringLiteral("\">") + HtmlEscape(w.Nazwa) +
+             QStringLiteral("</a></td><td width=\"40px\" style=\"text-align:center\">#WIDOK_NUM_") + id +
+             QStringLiteral("</td><td width=\"150\">") + HtmlEscape(w.GetFieldText(14)) +
+             QStringLiteral("</td><td width=\"150\">") + HtmlEscape(w.GetFieldText(162)) + QStringLiteral("&nbsp;</td>");
+        if (grupy)
+            r += monografia.isEmpty() ? QStringLiteral("<td width=\"80\">&nbsp;</td>")
+                                      : QStringLiteral("<td width=\"80\" align=\"right\">") + monografia +
+                                            QStringLiteral("</td>");
+        else
+            r += monografia.isEmpty() ? QStringLiteral("<td>&nbsp;</td>")
+                                      : QStringLiteral("<td>") + monografia + QStringLiteral("</td>");
+        return r + QStringLiteral("</tr>");
+    };
+    if (grupy) {
+        for (const UstawieniaSerwisuWWW::GrupaDrzew& g : m_u.GrupyDrzew) {
+            QString wiersze;
+            int licznik = 0;
+            for (int idWidoku : g.widoki)
+                for (int i = 0; i < m_baza.Widoki.Count(); ++i) {
+                    TWidok* w = m_baza.Widoki.At(i);
+                    if (w && w->ID == idWidoku && wymieniony(*w))
+                        wiersze += wiersz(*w, licznik);
+                }
+            if (licznik > 0)
+                h += HtmlEscape(g.nazwa) +
+                     QStringLiteral("<table class=\"TabelaListaOsob\" style=\"margin-left:30px;margin-top:5px;"
+                                    "margin-bottom:20px\" width=95% cellspacing=0 cellpadding=0 border=0>") +
+                     wiersze + QStringLiteral("</table>");
+        }
+        return h;
+    }
+    h += QStringLiteral("<table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
+    int licznik = 0;
+    for (int i = 0; i < m_baza.Widoki.Count(); ++i) {
+        TWidok* w = m_baza.Widoki.At(i);
+        if (w && wymieniony(*w))
+            h += wiersz(*w, licznik);
+    }
+    return h + QStringLiteral("</table>");
+}
