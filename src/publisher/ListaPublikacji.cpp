@@ -11,6 +11,7 @@
 #include "model/ZG_Zdjecie.h"
 #include "platform/AtomicBatchWriter.h"
 #include "platform/RichTextDocument.h"
+#include "publisher/OpcjePublikacji.h"
 #include "publisher/PrzygotowaniePublikacji.h"
 
 #include <QDir>
@@ -88,6 +89,29 @@ QString TekstPliku(const QString& sciezka)
 }
 
 } // namespace
+
+ParametryListy ParametryZPrzygotowania(KVBaza& baza, const GrupyDrzew& grupy, const OpcjePublikacji& opcje,
+                                       const PrzekazaniePublikacji& przygotowanie, const QString& plikIni,
+                                       OknoLogowania logowanie)
+{
+    ParametryListy p;
+    p.baza = &baza;
+    p.grupy = grupy;
+    p.folderRoboczy = QDir(opcje.Katalog).absolutePath() + QLatin1Char('/');
+    p.folderMonografii = przygotowanie.folderMonografii;
+    p.skalujZdjecia = przygotowanie.skalujZdjecia;
+    p.szerokoscZdjec = przygotowanie.szerokoscZdjec;
+    for (const QString& plik : przygotowanie.pliki) {
+        const QString nazwa = QFileInfo(plik).fileName();
+        bool liczba = false;
+        const int id = nazwa.mid(7, nazwa.size() - 11).toInt(&liczba);
+        if (liczba && nazwa == NazwaPdfDrzewa(id))
+            p.pdfyDrzew << id;
+    }
+    p.plikIni = plikIni;
+    p.logowanie = std::move(logowanie);
+    return p;
+}
 
 bool CzyAdresSieciowy(const QString& sciezka)
 {
@@ -424,13 +448,45 @@ bool ListaPublikacji::PrzygotujPlik(int wiersz, QString* plik, QStringList* doda
     return true;
 }
 
-bool ListaPublikacji::wymagaLogowania(SesjaPortalu& sesja)
+bool ListaPublikacji::moznaWysylac(SesjaPortalu& sesja)
 {
-    if (sesja.Zalogowany())
+    if (sesja.Polaczony())
         return false;
-    orma::showMessage(KomunikatZaloguj());
-    sesja.Zaloguj(m_parametry.logowanie, m_parametry.plikIni);
+    if (!sesja.Zalogowany()) {
+        orma::showMessage(KomunikatZaloguj());
+        sesja.Zaloguj(m_parametry.logowanie, m_parametry.plikIni);
+        return false;
+    }
+    if (!RozmiarDozwolony(sesja.maksimumMB, RozmiarMB())) {
+        orma::showMessage(KomunikatRozmiaru(sesja.maksimumMB));
+        return false;
+    }
+    m_stop = false;
+    m_stopAktywny = true;
     return true;
+}
+
+bool ListaPublikacji::przygotuj(int wiersz, QString* plik, QStringList* dodatkowe)
+{
+    QString blad;
+    if (PrzygotujPlik(wiersz, plik, dodatkowe, &blad))
+        return true;
+    ustawStan(wiersz, StanPliku::Blad);
+    orma::showMessage(blad);
+    return false;
+}
+
+ListaPublikacji::PodpietaSesja::PodpietaSesja(ListaPublikacji& lista, SesjaPortalu& sesja)
+    : m_sesja(sesja), m_przerwij(sesja.przerwij), m_postep(sesja.postep)
+{
+    sesja.przerwij = [&lista] { return lista.m_stop; };
+    sesja.postep = [&lista](qint64 a, qint64 b) { Q_EMIT lista.postep(a, b); };
+}
+
+ListaPublikacji::PodpietaSesja::~PodpietaSesja()
+{
+    m_sesja.przerwij = std::move(m_przerwij);
+    m_sesja.postep = std::move(m_postep);
 }
 
 bool ListaPublikacji::wyslijWiersz(SesjaPortalu& sesja, int wiersz, const QString& plik,
@@ -461,19 +517,10 @@ bool ListaPublikacji::wyslijWiersz(SesjaPortalu& sesja, int wiersz, const QStrin
 
 void ListaPublikacji::Wszystko(SesjaPortalu& sesja)
 {
-    if (sesja.Polaczony() || wymagaLogowania(sesja))
+    if (!moznaWysylac(sesja))
         return;
-    if (!RozmiarDozwolony(sesja.maksimumMB, RozmiarMB())) {
-        orma::showMessage(KomunikatRozmiaru(sesja.maksimumMB));
-        return;
-    }
-    m_stop = false;
-    m_stopAktywny = true;
     Q_EMIT wierszBiezacy(-1);
-    const auto przerwij = sesja.przerwij;
-    const auto postepSesji = sesja.postep;
-    sesja.przerwij = [this] { return m_stop; };
-    sesja.postep = [this](qint64 a, qint64 b) { Q_EMIT postep(a, b); };
+    const PodpietaSesja podpieta(*this, sesja);
 
     int podjete = 0;
     int wyslane = 0;
@@ -487,10 +534,7 @@ void ListaPublikacji::Wszystko(SesjaPortalu& sesja)
         Q_EMIT wierszBiezacy(i);
         QString plik;
         QStringList dodatkowe;
-        QString blad;
-        if (!PrzygotujPlik(i, &plik, &dodatkowe, &blad)) {
-            ustawStan(i, StanPliku::Blad);
-            orma::showMessage(blad);
+        if (!przygotuj(i, &plik, &dodatkowe)) {
             ++bledy;
             continue;
         }
@@ -526,8 +570,6 @@ void ListaPublikacji::Wszystko(SesjaPortalu& sesja)
         }
     }
     Q_EMIT postep(0, 1);
-    sesja.przerwij = przerwij;
-    sesja.postep = postepSesji;
     m_stop = false;
     if (podjete == 0) {
         orma::showMessage(KomunikatZakonczono());
@@ -541,37 +583,22 @@ void ListaPublikacji::Wszystko(SesjaPortalu& sesja)
 
 void ListaPublikacji::WybranyPlik(SesjaPortalu& sesja, int wiersz)
 {
-    if (sesja.Polaczony() || wymagaLogowania(sesja))
+    if (!moznaWysylac(sesja))
         return;
-    if (!RozmiarDozwolony(sesja.maksimumMB, RozmiarMB())) {
-        orma::showMessage(KomunikatRozmiaru(sesja.maksimumMB));
-        return;
-    }
     Q_EMIT postep(0, 1);
-    m_stop = false;
-    m_stopAktywny = true;
     if (wiersz < 0 || wiersz >= m_wiersze.size() || m_wiersze[wiersz].stan == StanPliku::BrakPliku)
         return;
-    const auto przerwij = sesja.przerwij;
-    const auto postepSesji = sesja.postep;
-    sesja.przerwij = [this] { return m_stop; };
-    sesja.postep = [this](qint64 a, qint64 b) { Q_EMIT postep(a, b); };
+    const PodpietaSesja podpieta(*this, sesja);
     const QString przed = m_wiersze[wiersz].stan;
     Q_EMIT wierszBiezacy(wiersz);
     ustawStan(wiersz, StanPliku::WTrakcie);
     QString plik;
     QStringList dodatkowe;
-    QString blad;
-    if (!PrzygotujPlik(wiersz, &plik, &dodatkowe, &blad)) {
-        ustawStan(wiersz, StanPliku::Blad);
-        orma::showMessage(blad);
-    } else if (!wyslijWiersz(sesja, wiersz, plik, dodatkowe)) {
+    if (przygotuj(wiersz, &plik, &dodatkowe) && !wyslijWiersz(sesja, wiersz, plik, dodatkowe)) {
         ustawStan(wiersz, przed);
         Q_EMIT postep(0, 1);
         orma::showMessage(KomunikatPrzerwania());
     }
-    sesja.przerwij = przerwij;
-    sesja.postep = postepSesji;
     if (m_stop)
         m_stopAktywny = false;
 }

@@ -12,6 +12,8 @@
 #include "publisher/ProtokolPortalu.h"
 
 class KVBaza;
+struct OpcjePublikacji;
+struct PrzekazaniePublikacji;
 
 // The publication file list: every file that makes up a publication, with
 // its state and size, the totals, the preparation of a file before it goes
@@ -45,6 +47,13 @@ struct ParametryListy
     QString plikIni;                 // Ormaweb.ini
     OknoLogowania logowanie;         // the login dialog
 };
+
+// The list's inputs after "Dalej  >>": the database the preparation cut
+// down, the groups, the work folder of the options and what the preparation
+// handed over (the folders, the scaling, the PDFs it wrote).
+ParametryListy ParametryZPrzygotowania(KVBaza& baza, const GrupyDrzew& grupy, const OpcjePublikacji& opcje,
+                                       const PrzekazaniePublikacji& przygotowanie, const QString& plikIni,
+                                       OknoLogowania logowanie);
 
 // A web address among the scans: at least 5 characters, beginning with
 // "HTTP" or "FTP" in any case.
@@ -122,7 +131,25 @@ Q_SIGNALS:
 
 private:
     void ustawStan(int wiersz, const QString& stan);
-    bool wymagaLogowania(SesjaPortalu& sesja);
+    // The checks before a send command: no transfer under way, logged in
+    // (else the login runs and the command ends), the size limit kept.
+    bool moznaWysylac(SesjaPortalu& sesja);
+    // PrzygotujPlik, a failure marking the row and shown.
+    bool przygotuj(int wiersz, QString* plik, QStringList* dodatkowe);
+    // The session's stop and progress tied to the list for a command's life.
+    class PodpietaSesja
+    {
+    public:
+        PodpietaSesja(ListaPublikacji& lista, SesjaPortalu& sesja);
+        ~PodpietaSesja();
+        PodpietaSesja(const PodpietaSesja&) = delete;
+        PodpietaSesja& operator=(const PodpietaSesja&) = delete;
+
+    private:
+        SesjaPortalu& m_sesja;
+        std::function<bool()> m_przerwij;
+        std::function<void(qint64, qint64)> m_postep;
+    };
     // Sends the row's file and its further files; false when a request failed.
     bool wyslijWiersz(SesjaPortalu& sesja, int wiersz, const QString& plik, const QStringList& dodatkowe);
     void dodaj(WierszPublikacji w);

@@ -82,6 +82,26 @@ QString StanPoOdpowiedzi(const QString& odpowiedz, bool sprawdzanie, QString* ko
     return StanPliku::Blad;
 }
 
+OdpowiedzLogowania CzytajOdpowiedzLogowania(const QString& odpowiedz)
+{
+    OdpowiedzLogowania wynik;
+    wynik.blad = CzyBladOdpowiedzi(odpowiedz, &wynik.komunikat);
+    if (wynik.blad)
+        return wynik;
+    if (odpowiedz.size() >= kDlugoscTokenu && odpowiedz.startsWith(QLatin1String("TOKEN")))
+        wynik.token = odpowiedz.left(kDlugoscTokenu);
+    const QString poczatek = QStringLiteral("MAX_MB=[");
+    const qsizetype od = odpowiedz.indexOf(poczatek);
+    const qsizetype doKonca = odpowiedz.indexOf(QLatin1String("]MAX_MB"));
+    if (od >= 0 && doKonca >= od + poczatek.size()) {
+        bool liczba = false;
+        const int mb = odpowiedz.mid(od + poczatek.size(), doKonca - od - poczatek.size()).toInt(&liczba);
+        if (liczba)
+            wynik.maksimumMB = mb;
+    }
+    return wynik;
+}
+
 bool RozmiarDozwolony(int maksimumMB, double rozmiarMB)
 {
     return !(maksimumMB < rozmiarMB);
@@ -214,23 +234,18 @@ bool SesjaPortalu::Zaloguj(const OknoLogowania& okno, const QString& plikIni)
         return false;
     }
     token.clear();
-    if (CzyBladOdpowiedzi(odpowiedz, &ostatniKomunikat)) {
+    const OdpowiedzLogowania wynik = CzytajOdpowiedzLogowania(odpowiedz);
+    ostatniKomunikat = wynik.komunikat;
+    if (wynik.blad) {
         orma::showMessage(ostatniKomunikat);
         return false;
     }
-    if (odpowiedz.size() >= kDlugoscTokenu && odpowiedz.startsWith(QLatin1String("TOKEN"))) {
-        token = odpowiedz.left(kDlugoscTokenu);
+    if (!wynik.token.isEmpty()) {
+        token = wynik.token;
         orma::showMessage(KomunikatZalogowano());
     }
-    const QString poczatek = QStringLiteral("MAX_MB=[");
-    const int od = odpowiedz.indexOf(poczatek);
-    const int doKonca = odpowiedz.indexOf(QLatin1String("]MAX_MB"));
-    if (od >= 0 && doKonca >= 0) {
-        bool liczba = false;
-        const int mb = odpowiedz.mid(od + poczatek.size(), doKonca - od - poczatek.size()).toInt(&liczba);
-        if (liczba)
-            maksimumMB = mb;
-    }
+    if (wynik.maksimumMB)
+        maksimumMB = *wynik.maksimumMB;
     if (dane.zapamietaj && !login.isEmpty())
         ZapiszKontoPortalu(plikIni, KontoPortalu{login, haslo});
     else if (!dane.zapamietaj)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The conversation with the portal's upload script: the login that yields a
 // token and the account's size limit, the check whether a file is already
@@ -35,6 +36,19 @@ bool CzyPlikNaSerwerze(const QString& odpowiedz);
 // "wysłano" only for "UPLOADED_OK" (anything else is "błąd": a reply that
 // does not say the file came is no success).
 QString StanPoOdpowiedzi(const QString& odpowiedz, bool sprawdzanie, QString* komunikat);
+
+// A login reply: an error with its message, or the token (the first 39
+// characters of a reply of at least 39 beginning "TOKEN", else empty) and
+// the size limit announced between "MAX_MB=[" and "]MAX_MB" when that is a
+// whole number.
+struct OdpowiedzLogowania
+{
+    bool blad = false;
+    QString komunikat;
+    QString token;
+    std::optional<int> maksimumMB;
+};
+OdpowiedzLogowania CzytajOdpowiedzLogowania(const QString& odpowiedz);
 
 // The publication may be sent: its size in MB is not above the maximum.
 bool RozmiarDozwolony(int maksimumMB, double rozmiarMB);

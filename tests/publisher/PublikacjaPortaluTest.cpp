@@ -78,20 +78,12 @@ TEST_F(PublikacjaPortalu, NothingRestrictedReachesThePortal)
     const PrzekazaniePublikacji p = prepare();
     ASSERT_EQ(p.wynik, PrzekazaniePublikacji::Wynik::Gotowe) << p.komunikat.toStdString();
 
-    ParametryListy parametry;
-    parametry.baza = &baza;
-    parametry.grupy = grupy;
-    parametry.folderRoboczy = opcje.Katalog;
-    parametry.folderMonografii = p.folderMonografii;
-    parametry.skalujZdjecia = p.skalujZdjecia;
-    parametry.szerokoscZdjec = p.szerokoscZdjec;
-    for (const QString& f : p.pliki)
-        if (f.endsWith(QStringLiteral(".pdf")))
-            parametry.pdfyDrzew << QFileInfo(f).completeBaseName().mid(7).toInt();
-    parametry.plikIni = root + QStringLiteral("config/Ormaweb.ini");
-    parametry.logowanie = [](const QString&, const QString&, bool) {
-        return DaneLogowania{true, QStringLiteral("jan"), QStringLiteral("tajne"), false};
-    };
+    const ParametryListy parametry = ParametryZPrzygotowania(
+        baza, grupy, opcje, p, root + QStringLiteral("config/Ormaweb.ini"),
+        [](const QString&, const QString&, bool) {
+            return DaneLogowania{true, QStringLiteral("jan"), QStringLiteral("tajne"), false};
+        });
+    EXPECT_EQ(parametry.pdfyDrzew, QList<int>{WidokJawny});
     ListaPublikacji lista;
     lista.Zbuduj(parametry);
 
