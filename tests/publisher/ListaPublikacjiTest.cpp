@@ -486,6 +486,21 @@ TEST_F(Wysylanie, ExactlyTheMaximumIsSentAndAHundredthMoreIsRefused)
     EXPECT_EQ(wyslane().size(), 5);
 }
 
+TEST_F(Wysylanie, AMissingFileIsNeverSent)
+{
+    medium(4, root + QStringLiteral("multimedia/brak.jpg"));
+    zbuduj();
+    zaloguj();
+    ASSERT_EQ(lista.Wiersze()[4].stan, StanPliku::BrakPliku);
+    const auto liczba = server.received.size();
+    lista.WybranyPlik(sesja, 4);
+    EXPECT_EQ(server.received.size(), liczba);
+    lista.Wszystko(sesja);
+    EXPECT_FALSE(wyslane().contains(QStringLiteral("4.jpg")));
+    EXPECT_EQ(lista.Wiersze()[4].stan, StanPliku::BrakPliku);
+    EXPECT_EQ(orma::MessageScript::texts(), QStringList{QStringLiteral("Wysłano plików: 5, z błędem: 0.")});
+}
+
 TEST_F(Wysylanie, StopDuringAnUploadEndsTheRun)
 {
     zbuduj();
