@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
@@ -14,6 +15,14 @@
 #include <memory>
 
 namespace {
+
+// A jar whose whole content the caller carries from one request to the next.
+class KeptCookies : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::allCookies;
+    using QNetworkCookieJar::setAllCookies;
+};
 
 // Errors of the network and proxy layers (a reply cut short among them) and
 // a reply that is no HTTP: no whole reply came. The errors Qt gives for an
@@ -139,6 +148,12 @@ HttpsReply SendHttps(const HttpsRequest& rq)
     }
 
     QNetworkAccessManager manager;
+    KeptCookies* jar = nullptr;
+    if (rq.cookies) {
+        jar = new KeptCookies; // the manager owns it
+        jar->setAllCookies(*rq.cookies);
+        manager.setCookieJar(jar);
+    }
     QNetworkRequest request(url);
     if (rq.followRedirects) {
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -246,6 +261,8 @@ HttpsReply SendHttps(const HttpsRequest& rq)
     else
         r.replied = true;
     delete reply;
+    if (jar)
+        *rq.cookies = jar->allCookies();
 
     if (file) {
         if (r.replied && r.status >= 200 && r.status <= 299) {

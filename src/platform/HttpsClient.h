@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkCookie>
 #include <QPair>
 #include <QSslCertificate>
 #include <QString>
@@ -48,6 +49,9 @@ struct HttpsRequest
     std::function<bool(qint64 done, qint64 total)> downloadProgress;
     // Asked at every step and every 100 ms; true stops.
     std::function<bool()> stopRequested;
+    // Cookies kept across a run's requests (not owned): those matching the
+    // address are sent, and what the reply sets replaces the list.
+    QList<QNetworkCookie>* cookies = nullptr;
 };
 
 struct HttpsReply

@@ -196,3 +196,24 @@ TEST_F(HttpsClientTest, ASavedBodyReplacesItsFileOnlyWhenWhole)
     EXPECT_TRUE(ok.body.isEmpty());
     EXPECT_EQ(read(), QByteArray("new bytes"));
 }
+
+TEST_F(HttpsClientTest, KeptCookiesGoWithTheNextRequestsOnly)
+{
+    QList<QNetworkCookie> cookies;
+    Server::Response setting{"200 OK", "text/plain", "ok", {"Set-Cookie: sesja=abc; Path=/"}, 0, -1, false};
+    server.answer(setting);
+    HttpsRequest first = post("text/plain", "x");
+    first.cookies = &cookies;
+    ASSERT_TRUE(SendHttps(first).replied);
+    ASSERT_EQ(cookies.size(), 1);
+    EXPECT_EQ(cookies[0].name(), QByteArray("sesja"));
+
+    HttpsRequest second = post("text/plain", "x");
+    second.cookies = &cookies;
+    ASSERT_TRUE(SendHttps(second).replied);
+    EXPECT_EQ(server.received.last().headers.value("cookie"), QByteArray("sesja=abc"));
+
+    // A request without the list carries none.
+    ASSERT_TRUE(SendHttps(post("text/plain", "x")).replied);
+    EXPECT_FALSE(server.received.last().headers.contains("cookie"));
+}

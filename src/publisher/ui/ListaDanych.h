@@ -1,0 +1,13 @@
+#pragma once
+
+#include "publisher/ListaPublikacji.h"
+
+class QWidget;
+
+// The second step of the publishing program, after "Dalej  >>" prepared the
+// publication: the publication file list window, shown modally. The login
+// state (token, size limit, cookies) lasts for the whole run.
+void PokazListeDanych(QWidget* parent, const ParametryListy& parametry);
+
+// The run's portal session the window works with (its host a setting).
+SesjaPortalu& SesjaOrmaweb();
