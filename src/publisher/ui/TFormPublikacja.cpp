@@ -46,6 +46,7 @@ QComboBox* Wybor(QWidget* rodzic, const char* nazwa)
     c->setObjectName(QString::fromLatin1(nazwa));
     c->addItems({QStringLiteral("Wszystko"), QStringLiteral("Tylko publiczne")});
     c->setCurrentIndex(OpcjePublikacji::TylkoPubliczne);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return c;
 }
 
@@ -218,8 +219,9 @@ void TFormPublikacja::zbudujOkno()
     z->addWidget(CheckBoxKartaGrobu, wiersz++, 0, 1, 2);
     z->addWidget(CheckBoxOpisZwiazku, wiersz++, 0, 1, 2);
 
-    auto* zyjacy = new QGroupBox(QStringLiteral("Dla osób żyjących"), GroupBoxZakres);
+    auto* zyjacy = new QGroupBox(QStringLiteral("Dla osób żyjących"), konfiguracja);
     auto* zv = new QVBoxLayout(zyjacy);
+    zv->setContentsMargins(4, 4, 2, 4);
     RadioButtonBezDUR = new QRadioButton(QStringLiteral("Usuń datę urodzenia"), zyjacy);
     RadioButtonBezDUR->setObjectName(QStringLiteral("RadioButtonBezDUR"));
     RadioButtonURAll = new QRadioButton(QStringLiteral("Pełna data urodzenia"), zyjacy);
@@ -230,24 +232,20 @@ void TFormPublikacja::zbudujOkno()
     zv->addWidget(RadioButtonBezDUR);
     zv->addWidget(RadioButtonURAll);
     zv->addWidget(RadioButtonURTylkoRok);
-    auto* zmarli = new QGroupBox(QStringLiteral(" Dla osób zmarłych "), GroupBoxZakres);
+    auto* zmarli = new QGroupBox(QStringLiteral(" Dla osób zmarłych "), konfiguracja);
     auto* mv = new QVBoxLayout(zmarli);
+    mv->setContentsMargins(4, 4, 2, 4);
     CheckBoxTylkoRokZgonu = Pole(zmarli, "CheckBoxTylkoRokZgonu", QStringLiteral("Tylko rok zgonu"), false);
     CheckBoxRokUrodzeniaDlaZmarlych =
         Pole(zmarli, "CheckBoxRokUrodzeniaDlaZmarlych", QStringLiteral("Tylko rok urodzenia"), false);
     mv->addWidget(CheckBoxTylkoRokZgonu);
     mv->addWidget(CheckBoxRokUrodzeniaDlaZmarlych);
     mv->addStretch();
-    auto* daty = new QHBoxLayout;
-    daty->addWidget(zyjacy);
-    daty->addWidget(zmarli);
-    z->addLayout(daty, wiersz++, 0, 1, 2);
     CheckBoxDaneZastrzezone =
-        Pole(GroupBoxZakres, "CheckBoxDaneZastrzezone",
+        Pole(konfiguracja, "CheckBoxDaneZastrzezone",
              QStringLiteral("Dla danych zastrzeżonych wczytaj imię, nazwisko i nazwisko rodowe"), false);
-    z->addWidget(CheckBoxDaneZastrzezone, wiersz++, 0, 1, 2);
     z->setRowStretch(wiersz, 1);
-    srodkowy->addWidget(GroupBoxZakres);
+    srodkowy->addWidget(GroupBoxZakres, 3);
 
     // The families and the tree groups.
     auto* listy = new QTabWidget(konfiguracja);
@@ -259,6 +257,10 @@ void TFormPublikacja::zbudujOkno()
     CheckListBoxRodziny->setObjectName(QStringLiteral("CheckListBoxRodziny"));
     rv->addWidget(CheckBoxWszystkieOsobyIZwiazki);
     rv->addWidget(CheckListBoxRodziny, 1);
+    // Hidden, the list keeps its place: the box above it stays where it is.
+    QSizePolicy polityka = CheckListBoxRodziny->sizePolicy();
+    polityka.setRetainSizeWhenHidden(true);
+    CheckListBoxRodziny->setSizePolicy(polityka);
     listy->addTab(rodziny, QStringLiteral("Filtr rodziny"));
 
     auto* widoki = new QWidget(listy);
@@ -270,7 +272,7 @@ void TFormPublikacja::zbudujOkno()
     m_model = new ModelGrupDrzew(m_grupy, TreeViewGrupyDrzew);
     TreeViewGrupyDrzew->setModel(m_model);
     wv->addWidget(TreeViewGrupyDrzew, 1);
-    auto* gp = new QHBoxLayout;
+    auto* gp = new QGridLayout;
     ButtonNowaGrupa = new QPushButton(QStringLiteral("Nowa grupa"), widoki);
     ButtonNowaGrupa->setObjectName(QStringLiteral("ButtonNowaGrupa"));
     ButtonDodajDrzewo = new QPushButton(QStringLiteral("Dodaj drzewo"), widoki);
@@ -287,15 +289,25 @@ void TFormPublikacja::zbudujOkno()
     SpeedButtonDol->setToolTip(QStringLiteral("Przesuń w dół"));
     ButtonUsunItem = new QPushButton(QStringLiteral("Usuń"), widoki);
     ButtonUsunItem->setObjectName(QStringLiteral("ButtonUsunItem"));
-    gp->addWidget(ButtonNowaGrupa);
-    gp->addWidget(ButtonDodajDrzewo);
-    gp->addWidget(ButtonEdytuj);
-    gp->addWidget(SpeedButtonGora);
-    gp->addWidget(SpeedButtonDol);
-    gp->addWidget(ButtonUsunItem);
+    gp->addWidget(ButtonNowaGrupa, 0, 0);
+    gp->addWidget(ButtonDodajDrzewo, 0, 1);
+    gp->addWidget(ButtonEdytuj, 0, 2);
+    gp->addWidget(SpeedButtonGora, 1, 0);
+    gp->addWidget(SpeedButtonDol, 1, 1);
+    gp->addWidget(ButtonUsunItem, 1, 2);
     wv->addLayout(gp);
     listy->addTab(widoki, QStringLiteral("Lista publikowanych widoków"));
-    srodkowy->addWidget(listy, 1);
+    // The birth and death dates beside the options, under the lists.
+    auto* prawa = new QVBoxLayout;
+    prawa->addWidget(listy, 1);
+    auto* daty = new QHBoxLayout;
+    daty->addWidget(zyjacy);
+    daty->addWidget(zmarli);
+    prawa->addLayout(daty);
+    srodkowy->addLayout(prawa, 2);
+
+    // Too long a caption for the options' column: a row of its own.
+    v->addWidget(CheckBoxDaneZastrzezone);
 
     // The pictures' scaling and the commands.
     auto* dol = new QHBoxLayout;
