@@ -6,6 +6,7 @@
 #include "commands/OnlineCommands.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "foundation/ui/FormSelectFamily.h"
+#include "foundation/ui/MessageWindows.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "publisher/StartOrmaweb.h"
@@ -299,6 +300,45 @@ TEST_F(OrmawebWindow, DalejWithoutAWorkFolderSaysSoAndWritesNothing)
     EXPECT_EQ(MessageScript::texts(), QStringList{KomunikatBrakKatalogu()});
     EXPECT_FALSE(pokazano);
     EXPECT_EQ(readAll(OrmawebIniPath(f.folderKonfiguracji)), przed);
+}
+
+// A person who presses "Przerwij" as soon as the progress window shows.
+class StopAtOnce final : public orma::UserInteraction
+{
+public:
+    void message(const orma::MessagePrompt&) override {}
+    orma::Button question(const orma::MessagePrompt& p) override { return p.safeDefault; }
+    bool askTakNie(const QString&) override { return false; }
+    bool askText(const QString&, const QString&, QString&) override { return false; }
+    bool pickFromList(const QString&, const QStringList&, QStringList&) override { return false; }
+    orma::LoadProgress* openLoadProgress() override { return nullptr; }
+    void closeLoadProgress() override {}
+    std::unique_ptr<orma::Progress> beginProgress(const QString&, int) override { return std::make_unique<StopAt>(1); }
+};
+
+TEST_F(OrmawebWindow, AStoppedDalejLeavesThePreviousPublicationAndTheSettings)
+{
+    const FolderyOrmaweb f = Foldery();
+    Ustawienia(f, opcje.Plik, opcje.Katalog);
+    int pokazano = 0;
+    TFormPublikacja::PokazListePublikacji = [&](QWidget*, const DoListyPublikacji&) { ++pokazano; };
+    const auto okno = Okno(f);
+    okno->Button1Click();
+    ASSERT_EQ(pokazano, 1);
+    const QByteArray dane = readAll(work(QStringLiteral("dane.xml")));
+    const QByteArray ini = readAll(OrmawebIniPath(f.folderKonfiguracji));
+    ASSERT_FALSE(dane.isEmpty());
+
+    okno->CheckBoxZdarzenia->setChecked(false);
+    StopAtOnce przerywa;
+    orma::setUserInteraction(&przerywa);
+    okno->Button1Click();
+    orma::installWindowInteraction();
+    EXPECT_EQ(pokazano, 1);
+    EXPECT_EQ(readAll(work(QStringLiteral("dane.xml"))), dane);
+    EXPECT_EQ(readAll(OrmawebIniPath(f.folderKonfiguracji)), ini);
+    EXPECT_EQ(filesBelow(root + QStringLiteral("praca")), QStringList{QStringLiteral("dane.xml")});
+    EXPECT_TRUE(MessageScript::records().isEmpty());
 }
 
 TEST_F(OrmawebWindow, PortableUpdateButtonOpensTheDownloadPageThroughTheSeam)
