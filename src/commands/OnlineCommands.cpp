@@ -341,7 +341,8 @@ void OtworzStronePortalu(StronaPortalu strona, const OknaOnline& okna)
 
 QString PlikOrmaweb(const QString& folderProgramu, bool przenosna)
 {
-    return folderProgramu + (przenosna ? QStringLiteral("OrmawebMobile") : QStringLiteral("ormaweb"));
+    // The names the build lays out beside the program (the portable one as a link).
+    return folderProgramu + (przenosna ? QStringLiteral("ORMAWEBMOBILE") : QStringLiteral("ormaweb"));
 }
 
 void UruchomOrmaweb(const OknaOnline& okna)

@@ -368,7 +368,7 @@ TEST_F(OnlineCommandsTest, PortalPagesAndOrmawebByTheEdition)
     gWersjaMobilna = false;
     EXPECT_EQ(KodProgramuKopiiOnline(), QStringLiteral("KVS"));
     UruchomOrmaweb(okna);
-    EXPECT_EQ(uruchomione, (QStringList{okna.folderProgramu + QStringLiteral("OrmawebMobile"),
+    EXPECT_EQ(uruchomione, (QStringList{okna.folderProgramu + QStringLiteral("ORMAWEBMOBILE"),
                                         okna.folderProgramu + QStringLiteral("ormaweb")}));
     EXPECT_TRUE(MessageScript::texts().isEmpty());
     // A start that fails says so.

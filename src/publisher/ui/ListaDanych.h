@@ -11,3 +11,7 @@ void PokazListeDanych(QWidget* parent, const ParametryListy& parametry);
 
 // The run's portal session the window works with (its host a setting).
 SesjaPortalu& SesjaOrmaweb();
+
+// Ties "Dalej  >>" of the main window to this window, the account asked by
+// the program's login dialog.
+void PolaczListeZOknemGlownym();

@@ -3,7 +3,10 @@
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaPortalu.h"
 #include "foundation/ui/MessageWindows.h"
+#include "publisher/DoListyPublikacji.h"
 #include "publisher/ui/ListaDanych.h"
+#include "publisher/ui/TFormPublikacja.h"
+#include "publisher/ui/TFormUstawienia.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -18,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 TFormPublikacjaListaDanych::TFormPublikacjaListaDanych(SesjaPortalu& sesja, QWidget* parent)
     : QDialog(parent), m_sesja(sesja)
@@ -209,4 +213,23 @@ void PokazListeDanych(QWidget* parent, const ParametryListy& parametry)
     TFormPublikacjaListaDanych okno(sesja, parent);
     okno.UstawParametry(parametry);
     orma::execModal(okno);
+}
+
+void PolaczListeZOknemGlownym()
+{
+    TFormPublikacja::PokazListePublikacji = [](QWidget* rodzic, const DoListyPublikacji& dane) {
+        if (!dane.baza || !dane.grupy || !dane.opcje)
+            return;
+        OknoLogowania logowanie = [rodzic](const QString& login, const QString& haslo, bool zapamietaj) {
+            const WynikLogowania wynik = PokazLogowanie(rodzic, login, haslo, zapamietaj);
+            DaneLogowania dane;
+            dane.przyjete = wynik.zaakceptowano;
+            dane.login = wynik.login;
+            dane.haslo = wynik.haslo;
+            dane.zapamietaj = wynik.zapamietaj;
+            return dane;
+        };
+        PokazListeDanych(rodzic, ParametryZPrzygotowania(*dane.baza, *dane.grupy, *dane.opcje, dane.przygotowanie,
+                                                          dane.plikUstawien, std::move(logowanie)));
+    };
 }
