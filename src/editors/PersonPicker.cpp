@@ -45,6 +45,23 @@ QStringList patternsOf(const QString& tekst)
     return tekst.isEmpty() ? QStringList() : prefixPatterns(tekst);
 }
 
+// The persons lie apart in memory and a pass over all of them waits on
+// memory more than it works: a person's record lines are asked for some rows
+// ahead, and the texts they point to half as far ahead, once the lines have
+// come (as the database's list sorts do).
+constexpr size_t PrefetchAhead = 8;
+
+void prefetchPerson(const std::vector<TDaneOsoby*>& osoby, size_t i)
+{
+    if (i + 2 * PrefetchAhead < osoby.size()) {
+        const TDaneOsoby* o = osoby[i + 2 * PrefetchAhead];
+        o->PrefetchLines();
+        __builtin_prefetch(&o->Publikacja);
+    }
+    if (i + PrefetchAhead < osoby.size())
+        osoby[i + PrefetchAhead]->PrefetchTexts();
+}
+
 // Sorts the rows by one field: each row's key once when the record kind has
 // keys for the field, else pair by pair. With `kept`, the keys in the rows'
 // new order go there; false (and nothing kept) when the field has no keys.
@@ -200,6 +217,8 @@ void PersonPicker::FillOsoby(const KVBaza& baza)
     const int liczba = posortowane ? static_cast<int>(wszyscy.size()) : n;
     m_osoby.reserve(size_t(liczba));
     for (int i = 0; i < liczba; ++i) {
+        if (posortowane)
+            prefetchPerson(wszyscy, size_t(i));
         TDaneOsoby* o = posortowane ? wszyscy[size_t(i)] : baza.GetOsobaItem(i, false);
         if (!o)
             continue;
@@ -240,6 +259,7 @@ bool PersonPicker::uporzadkujOsoby(const KVBaza& baza)
     for (int i = 0; aktualny && i < n; ++i)
         aktualny = baza.GetOsobaItem(i, false) == p.zBazy[size_t(i)];
     for (size_t i = 0; aktualny && i < p.osoby.size(); ++i) {
+        prefetchPerson(p.osoby, i);
         SortKey k;
         aktualny = TDaneOsoby::GetSortKey(p.osoby[i], pole, k) && k.SameAs(p.klucze[i]);
     }
