@@ -1,9 +1,11 @@
 #include "datafile/FamilyLinks.h"
 
+#include "datafile/ListSorts.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
+#include "model/SearchTexts.h"
 
 #include <QSet>
 
@@ -165,24 +167,41 @@ private:
     {
         m_made = true;
         m_flat.assign(static_cast<size_t>(std::clamp(m_baza.ID, 0, 1 << 26)) + 1, nullptr);
+        // The unions are read in parts on the data module's threads, each
+        // part listing its own children in list order; the parts' lists are
+        // then filed in order, so the first union listing a child wins.
         const int n = m_baza.GetZwiazekCount(false);
-        // The unions and their child entries lie apart in memory: each is
-        // asked for some unions ahead of its turn.
-        constexpr int Ahead = 8;
-        for (int i = 0; i < n; ++i) {
-            if (const TRodzina* przed = m_baza.GetZwiazekItem(i + 2 * Ahead, false))
-                __builtin_prefetch(przed->Dzieci.data());
-            if (const TRodzina* przed = m_baza.GetZwiazekItem(i + Ahead, false)) {
-                for (const auto& d : przed->Dzieci)
-                    __builtin_prefetch(d.get());
-            }
-            const TRodzina* z = m_baza.GetZwiazekItem(i, false);
-            if (!z)
-                continue;
-            for (const auto& d : z->Dzieci) {
-                if (d->Adopcja != 0)
+        const size_t czesci = SearchParts(n, &ListPartsRunner());
+        std::vector<std::vector<std::pair<int, const TRodzina*>>> listy(czesci);
+        const auto czytaj = [this, n, czesci, &listy](size_t czesc) {
+            // The unions and their child entries lie apart in memory: each
+            // is asked for some unions ahead of its turn.
+            constexpr int Ahead = 8;
+            std::vector<std::pair<int, const TRodzina*>>& lista = listy[czesc];
+            const int od = SearchPartBegin(n, czesci, czesc);
+            const int doo = SearchPartBegin(n, czesci, czesc + 1);
+            for (int i = od; i < doo; ++i) {
+                if (const TRodzina* przed = m_baza.GetZwiazekItem(i + 2 * Ahead, false))
+                    __builtin_prefetch(przed->Dzieci.data());
+                if (const TRodzina* przed = m_baza.GetZwiazekItem(i + Ahead, false)) {
+                    for (const auto& d : przed->Dzieci)
+                        __builtin_prefetch(d.get());
+                }
+                const TRodzina* z = m_baza.GetZwiazekItem(i, false);
+                if (!z)
                     continue;
-                const int id = d->IdOsoby;
+                for (const auto& d : z->Dzieci) {
+                    if (d->Adopcja == 0)
+                        lista.emplace_back(d->IdOsoby, z);
+                }
+            }
+        };
+        if (czesci < 2)
+            czytaj(0);
+        else
+            ListPartsRunner()(czesci, czytaj);
+        for (const auto& lista : listy) {
+            for (const auto& [id, z] : lista) {
                 if (id >= 0 && static_cast<size_t>(id) < m_flat.size()) {
                     const TRodzina*& f = m_flat[static_cast<size_t>(id)];
                     if (!f)

@@ -1,15 +1,18 @@
 #include "editors/PersonPicker.h"
 
+#include "datafile/ListSorts.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/Wildcard.h"
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
+#include "model/SearchTexts.h"
 #include "model/SortKey.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 
 namespace {
@@ -215,26 +218,52 @@ void PersonPicker::FillOsoby(const KVBaza& baza)
     const bool posortowane = uporzadkujOsoby(baza);
     const std::vector<TDaneOsoby*>& wszyscy = m_porzadek.osoby;
     const int liczba = posortowane ? static_cast<int>(wszyscy.size()) : n;
-    m_osoby.reserve(size_t(liczba));
-    for (int i = 0; i < liczba; ++i) {
-        if (posortowane)
-            prefetchPerson(wszyscy, size_t(i));
-        TDaneOsoby* o = posortowane ? wszyscy[size_t(i)] : baza.GetOsobaItem(i, false);
-        if (!o)
-            continue;
+    const auto przechodzi = [&](const TDaneOsoby* o) {
         if ((o->Plec == 0 && !Osoby.kobiety) || (o->Plec == 1 && !Osoby.mezczyzni))
-            continue;
+            return false;
         if ((Osoby.zmarle == Zmarle::Tak && !o->Zmarla) || (Osoby.zmarle == Zmarle::Nie && o->Zmarla))
-            continue;
+            return false;
         if (!matchWords(o, nazwisko))
-            continue;
+            return false;
         if (!id.isEmpty() && !MatchWildcard(GetOsobaIdText(*o, false), id))
-            continue;
+            return false;
         if (!rodzina.isEmpty() && !MatchWildcard(o->Grupa(), rodzina))
-            continue;
+            return false;
         if (!rodzice.isEmpty() && !MatchWildcard(o->ImieOjca, rodzice) && !MatchWildcard(o->ImieMatki, rodzice))
-            continue;
-        m_osoby.push_back(o);
+            return false;
+        return true;
+    };
+    // The persons are filtered in parts on the data module's threads (a
+    // person's answer reads that person alone), each part's rows in order,
+    // the parts' rows then joined in order.
+    const ListSortRunner* runner = CurrentListSortRunner();
+    if (!runner)
+        runner = &ListPartsRunner();
+    const size_t czesci = SearchParts(liczba, runner);
+    std::vector<std::vector<TDaneOsoby*>> wiersze(czesci);
+    const auto filtruj = [&](size_t czesc) {
+        const int od = SearchPartBegin(liczba, czesci, czesc);
+        const int doo = SearchPartBegin(liczba, czesci, czesc + 1);
+        std::vector<TDaneOsoby*>& w = czesci < 2 ? m_osoby : wiersze[czesc];
+        w.reserve(size_t(doo - od));
+        for (int i = od; i < doo; ++i) {
+            if (posortowane)
+                prefetchPerson(wszyscy, size_t(i));
+            TDaneOsoby* o = posortowane ? wszyscy[size_t(i)] : baza.GetOsobaItem(i, false);
+            if (o && przechodzi(o))
+                w.push_back(o);
+        }
+    };
+    if (czesci < 2) {
+        filtruj(0);
+    } else {
+        (*runner)(czesci, filtruj);
+        size_t razem = 0;
+        for (const auto& w : wiersze)
+            razem += w.size();
+        m_osoby.reserve(razem);
+        for (const auto& w : wiersze)
+            m_osoby.insert(m_osoby.end(), w.begin(), w.end());
     }
     m_osoby.shrink_to_fit();
     if (!posortowane)
@@ -258,10 +287,32 @@ bool PersonPicker::uporzadkujOsoby(const KVBaza& baza)
                     && p.zBazy.size() == size_t(n);
     for (int i = 0; aktualny && i < n; ++i)
         aktualny = baza.GetOsobaItem(i, false) == p.zBazy[size_t(i)];
-    for (size_t i = 0; aktualny && i < p.osoby.size(); ++i) {
-        prefetchPerson(p.osoby, i);
-        SortKey k;
-        aktualny = TDaneOsoby::GetSortKey(p.osoby[i], pole, k) && k.SameAs(p.klucze[i]);
+    if (aktualny) {
+        // Every person's key made again, in parts on the data module's
+        // threads (a person's key reads that person alone, as the list
+        // sorts make them in parts), unless the caller lent threads of its
+        // own; the first part to meet a changed key stops the others.
+        const ListSortRunner* runner = CurrentListSortRunner();
+        if (!runner)
+            runner = &ListPartsRunner();
+        const int liczba = static_cast<int>(p.osoby.size());
+        const size_t czesci = SearchParts(liczba, runner);
+        std::atomic<bool> zgodne{true};
+        const auto sprawdz = [&p, &zgodne, pole, liczba, czesci](size_t czesc) {
+            const size_t od = size_t(SearchPartBegin(liczba, czesci, czesc));
+            const size_t doo = size_t(SearchPartBegin(liczba, czesci, czesc + 1));
+            for (size_t i = od; i < doo && zgodne.load(std::memory_order_relaxed); ++i) {
+                prefetchPerson(p.osoby, i);
+                SortKey k;
+                if (!TDaneOsoby::GetSortKey(p.osoby[i], pole, k) || !k.SameAs(p.klucze[i]))
+                    zgodne.store(false, std::memory_order_relaxed);
+            }
+        };
+        if (czesci < 2)
+            sprawdz(0);
+        else
+            (*runner)(czesci, sprawdz);
+        aktualny = zgodne.load();
     }
     if (aktualny)
         return true;

@@ -224,6 +224,65 @@ TEST_F(PersonPickerTest, KeptOrderFollowsTheData)
     }
 }
 
+// Enough persons for the kept order to be checked in parts at once: a key
+// changed in any part, or records made anew at the freed ones' addresses
+// (another family loaded), makes the order anew.
+TEST_F(PersonPickerTest, KeptOrderCheckedInParts)
+{
+    constexpr int n = 6000;
+    const auto fill = [this](int przesuniecie) {
+        for (int i = 1; i <= n; ++i)
+            osoba(i, QStringLiteral("N%1").arg((i * 7919 + przesuniecie) % n, 5, 10, QLatin1Char('0')),
+                  QStringLiteral("Jan"), i % 2);
+    };
+    fill(0);
+    PersonPicker p;
+    const auto uzyj = [this](PersonPicker& picker) {
+        picker.SetupMode(PersonPicker::TrybOsoby, false);
+        picker.FillOsoby(baza);
+        return ids(picker);
+    };
+    const auto nowy = [&] {
+        PersonPicker q;
+        q.Osoby = p.Osoby;
+        return uzyj(q);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> zmiana;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"a surname in the first part", [this] { baza.GetOsobaItem(3, false)->Nazwisko = QStringLiteral("ZZZ"); }},
+        {"a first name in the last part", [this] {
+             baza.GetOsobaItem(n - 2, false)->ImiePierwsze = QStringLiteral("Aaron");
+         }},
+        {"a maiden name in the middle", [this] {
+             TDaneOsoby* o = baza.GetOsobaItem(n / 2, false);
+             o->Plec = 0;
+             o->Rodowe = QStringLiteral("A");
+         }},
+        {"another family loaded", [&] {
+             baza.Clear();
+             fill(17);
+         }},
+        {"men only", [&p] { p.SetPlecFilter(false, true); }},
+        {"a name filter", [&p] {
+             p.SetPlecFilter(true, true);
+             p.Osoby.nazwisko = QStringLiteral("N01");
+         }},
+    };
+    for (const Case& c : cases) {
+        c.zmiana();
+        baza.MarkModified();
+        const QList<int> kept = uzyj(p);
+        EXPECT_EQ(kept, nowy()) << c.name;
+        EXPECT_FALSE(kept.isEmpty()) << c.name;
+        if (p.Osoby.nazwisko.isEmpty() && p.Osoby.kobiety)
+            EXPECT_EQ(kept.size(), n) << c.name;
+    }
+}
+
 TEST_F(PersonPickerTest, UnionsAndChoosing)
 {
     osoba(1, QStringLiteral("Kowalski"), QStringLiteral("Jan"), 1);
