@@ -65,6 +65,21 @@ void prefetchPerson(const std::vector<TDaneOsoby*>& osoby, size_t i)
         osoby[i + PrefetchAhead]->PrefetchTexts();
 }
 
+// The parts' rows one after another.
+void joinRows(std::vector<std::vector<TDaneOsoby*>>& czesci, std::vector<TDaneOsoby*>& wiersze)
+{
+    if (czesci.size() == 1) {
+        wiersze.swap(czesci.front());
+        return;
+    }
+    size_t razem = 0;
+    for (const auto& w : czesci)
+        razem += w.size();
+    wiersze.reserve(razem);
+    for (const auto& w : czesci)
+        wiersze.insert(wiersze.end(), w.begin(), w.end());
+}
+
 // Sorts the rows by one field: each row's key once when the record kind has
 // keys for the field, else pair by pair. With `kept`, the keys in the rows'
 // new order go there; false (and nothing kept) when the field has no keys.
@@ -213,11 +228,6 @@ void PersonPicker::FillOsoby(const KVBaza& baza)
     const QString rodzice = Osoby.rodzice.isEmpty() ? QString() : Osoby.rodzice.toUpper() + QLatin1Char('*');
     const int n = baza.GetOsobaCount(false);
     LiczbaWszystkich = n;
-    // Every person in the sort's order, kept from the last use when nothing
-    // it was made of changed: the filter then keeps that order.
-    const bool posortowane = uporzadkujOsoby(baza);
-    const std::vector<TDaneOsoby*>& wszyscy = m_porzadek.osoby;
-    const int liczba = posortowane ? static_cast<int>(wszyscy.size()) : n;
     const auto przechodzi = [&](const TDaneOsoby* o) {
         if ((o->Plec == 0 && !Osoby.kobiety) || (o->Plec == 1 && !Osoby.mezczyzni))
             return false;
@@ -233,6 +243,18 @@ void PersonPicker::FillOsoby(const KVBaza& baza)
             return false;
         return true;
     };
+    // Every person in the sort's order, kept from the last use when nothing
+    // it was made of changed: the filter then keeps that order, and is
+    // applied to each person as its key is checked (its record is read
+    // then).
+    bool przefiltrowane = false;
+    const bool posortowane = uporzadkujOsoby(baza, przechodzi, przefiltrowane);
+    if (przefiltrowane) {
+        m_osoby.shrink_to_fit();
+        return;
+    }
+    const std::vector<TDaneOsoby*>& wszyscy = m_porzadek.osoby;
+    const int liczba = posortowane ? static_cast<int>(wszyscy.size()) : n;
     // The persons are filtered in parts on the data module's threads (a
     // person's answer reads that person alone), each part's rows in order,
     // the parts' rows then joined in order.
@@ -244,7 +266,7 @@ void PersonPicker::FillOsoby(const KVBaza& baza)
     const auto filtruj = [&](size_t czesc) {
         const int od = SearchPartBegin(liczba, czesci, czesc);
         const int doo = SearchPartBegin(liczba, czesci, czesc + 1);
-        std::vector<TDaneOsoby*>& w = czesci < 2 ? m_osoby : wiersze[czesc];
+        std::vector<TDaneOsoby*>& w = wiersze[czesc];
         w.reserve(size_t(doo - od));
         for (int i = od; i < doo; ++i) {
             if (posortowane)
@@ -254,23 +276,18 @@ void PersonPicker::FillOsoby(const KVBaza& baza)
                 w.push_back(o);
         }
     };
-    if (czesci < 2) {
+    if (czesci < 2)
         filtruj(0);
-    } else {
+    else
         (*runner)(czesci, filtruj);
-        size_t razem = 0;
-        for (const auto& w : wiersze)
-            razem += w.size();
-        m_osoby.reserve(razem);
-        for (const auto& w : wiersze)
-            m_osoby.insert(m_osoby.end(), w.begin(), w.end());
-    }
+    joinRows(wiersze, m_osoby);
     m_osoby.shrink_to_fit();
     if (!posortowane)
         SortLista();
 }
 
-bool PersonPicker::uporzadkujOsoby(const KVBaza& baza)
+bool PersonPicker::uporzadkujOsoby(const KVBaza& baza, const std::function<bool(const TDaneOsoby*)>& przechodzi,
+                                   bool& przefiltrowane)
 {
     PorzadekOsob& p = m_porzadek;
     const int pole = KluczSortowaniaOsob;
@@ -298,20 +315,29 @@ bool PersonPicker::uporzadkujOsoby(const KVBaza& baza)
         const int liczba = static_cast<int>(p.osoby.size());
         const size_t czesci = SearchParts(liczba, runner);
         std::atomic<bool> zgodne{true};
-        const auto sprawdz = [&p, &zgodne, pole, liczba, czesci](size_t czesc) {
+        std::vector<std::vector<TDaneOsoby*>> wiersze(czesci);
+        const auto sprawdz = [&p, &zgodne, &wiersze, &przechodzi, pole, liczba, czesci](size_t czesc) {
             const size_t od = size_t(SearchPartBegin(liczba, czesci, czesc));
             const size_t doo = size_t(SearchPartBegin(liczba, czesci, czesc + 1));
+            std::vector<TDaneOsoby*>& w = wiersze[czesc];
+            w.reserve(doo - od);
             for (size_t i = od; i < doo && zgodne.load(std::memory_order_relaxed); ++i) {
                 prefetchPerson(p.osoby, i);
                 SortKey k;
                 if (!TDaneOsoby::GetSortKey(p.osoby[i], pole, k) || !k.SameAs(p.klucze[i]))
                     zgodne.store(false, std::memory_order_relaxed);
+                else if (przechodzi(p.osoby[i]))
+                    w.push_back(p.osoby[i]);
             }
         };
         if (czesci < 2)
             sprawdz(0);
         else
             (*runner)(czesci, sprawdz);
+        if (zgodne.load()) {
+            joinRows(wiersze, m_osoby);
+            przefiltrowane = true;
+        }
         aktualny = zgodne.load();
     }
     if (aktualny)
