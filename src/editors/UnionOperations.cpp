@@ -1,11 +1,9 @@
 #include "editors/UnionOperations.h"
 
 #include <memory>
-#include <optional>
 
 #include "datafile/DaneDynamiczne.h"
 #include "datafile/FamilyLinks.h"
-#include "datafile/ListSorts.h"
 #include "datafile/RecordTextServices.h"
 #include "foundation/Clock.h"
 #include "foundation/DayNumber.h"
@@ -74,11 +72,6 @@ int WybierzDzieci(KVBaza& baza, TRodzina& zwiazek, const OknaOsob& okna)
     if (!okna.wybierzOsoby)
         return -1;
     const QList<int> wybrane = okna.wybierzOsoby(true, true, false);
-    // The checks' passes over every union go in parts on the data module's
-    // threads, unless the caller lent threads of its own.
-    std::optional<ListSortThreads> watki;
-    if (!CurrentListSortRunner())
-        watki.emplace(ListPartsRunner());
     int wynik = -1;
     for (int id : wybrane) {
         TDaneOsoby* osoba = baza.FindOsoba(id);

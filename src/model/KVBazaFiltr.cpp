@@ -1,10 +1,6 @@
 // Lookups of the database that the list filters ask for.
 
 #include "model/KVBaza.h"
-#include "model/ListSort.h"
-#include "model/SearchTexts.h"
-
-#include <atomic>
 
 namespace {
 
@@ -28,39 +24,19 @@ TRodzina* KVBaza::FindRodzinaByDziecko(int idOsoby, bool zAdoptowanymi) const
         return nullptr;
     // A pass over every union's child entries, which lie apart in memory:
     // each union's entries are asked for some unions ahead of their turn.
-    // With threads lent to this thread's searches (ListSortThreads) the
-    // unions are read in parts at once, each part stopping at its first
-    // union that lists the person or once an earlier part found one.
+    constexpr int Ahead = 8;
     const int n = Zwiazki.Count();
-    const ListSortRunner* runner = CurrentListSortRunner();
-    const size_t czesci = SearchParts(n, runner);
-    std::atomic<int> pierwszy{n};
-    const auto szukaj = [this, idOsoby, zAdoptowanymi, n, czesci, &pierwszy](size_t czesc) {
-        constexpr int Ahead = 8;
-        const int od = SearchPartBegin(n, czesci, czesc);
-        const int doo = SearchPartBegin(n, czesci, czesc + 1);
-        for (int i = od; i < doo && i < pierwszy.load(std::memory_order_relaxed); ++i) {
-            if (const TRodzina* przed = Zwiazki.At(i + 2 * Ahead))
-                __builtin_prefetch(przed->Dzieci.data());
-            if (const TRodzina* przed = Zwiazki.At(i + Ahead)) {
-                for (const auto& d : przed->Dzieci)
-                    __builtin_prefetch(d.get());
-            }
-            if (Zwiazki.At(i)->HasDziecko(idOsoby, zAdoptowanymi)) {
-                int dotad = pierwszy.load();
-                while (i < dotad && !pierwszy.compare_exchange_weak(dotad, i)) {
-                }
-                return;
-            }
+    for (int i = 0; i < n; ++i) {
+        if (const TRodzina* przed = Zwiazki.At(i + 2 * Ahead))
+            __builtin_prefetch(przed->Dzieci.data());
+        if (const TRodzina* przed = Zwiazki.At(i + Ahead)) {
+            for (const auto& d : przed->Dzieci)
+                __builtin_prefetch(d.get());
         }
-    };
-    if (czesci < 2)
-        szukaj(0);
-    else
-        (*runner)(czesci, szukaj);
-    const int i = pierwszy.load();
-    if (i < n)
-        return Zwiazki.At(i);
+        TRodzina* zwiazek = Zwiazki.At(i);
+        if (zwiazek->HasDziecko(idOsoby, zAdoptowanymi))
+            return zwiazek;
+    }
     return nullptr;
 }
 

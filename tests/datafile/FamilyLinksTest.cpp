@@ -4,7 +4,6 @@
 #include "ServiceTestSupport.h"
 
 #include "datafile/FamilyLinks.h"
-#include "datafile/ListSorts.h"
 #include "foundation/Messages.h"
 
 #include <QHash>
@@ -406,8 +405,8 @@ int plainCheck(const KVBaza& baza, const QHash<int, const TRodzina*>& parents, c
 
 } // namespace
 
-// Two thousand persons in generations, so that the lookups and walks go
-// in parts: children in two unions (the first listed counts), adopted
+// Two thousand persons in generations, so that the table of first parents
+// is made in parts: children in two unions (the first listed counts), adopted
 // children, a person listing a union that is not theirs, ids above the id
 // counter, loops; checked again after a child is added and taken back out,
 // after deletes and the unions sorted anew, and after another family is
@@ -487,7 +486,6 @@ protected:
         for (int answer : {0, 185, 186, 187, 188})
             EXPECT_TRUE(answers.contains(answer)) << answer;
         int lookups = 0;
-        const ListSortThreads threads(ListPartsRunner());
         for (int i = 0; i < 2000; i += 7) {
             for (bool adopted : {false, true}) {
                 if (baza.FindRodzinaByDziecko(base(i), adopted) != plainParents(baza, base(i), adopted))

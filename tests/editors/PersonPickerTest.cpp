@@ -45,6 +45,22 @@ protected:
             r << (p.TrybListy == PersonPicker::TrybZwiazki ? p.ZwiazekWiersza(i)->ID : p.OsobaWiersza(i)->Id);
         return r;
     }
+    // The rows of a use of the picker, in row order.
+    QList<int> uzyj(PersonPicker& picker)
+    {
+        picker.SetupMode(PersonPicker::TrybOsoby, false);
+        picker.FillOsoby(baza);
+        return ids(picker);
+    }
+    // The rows a freshly made picker with the same order and filters shows.
+    QList<int> nowy(const PersonPicker& wzor)
+    {
+        PersonPicker q;
+        q.KluczSortowaniaOsob = wzor.KluczSortowaniaOsob;
+        q.RosnacoOsoby = wzor.RosnacoOsoby;
+        q.Osoby = wzor.Osoby;
+        return uzyj(q);
+    }
     QList<int> wybierzOsoby(PersonPicker& p)
     {
         p.SetupMode(PersonPicker::TrybOsoby, false);
@@ -176,18 +192,6 @@ TEST_F(PersonPickerTest, KeptOrderFollowsTheData)
     osoba(301, QStringLiteral("Równy"), QStringLiteral("Adam"));
     osoba(302, QStringLiteral("Równy"), QStringLiteral("Adam"));
     PersonPicker p;
-    const auto uzyj = [this](PersonPicker& picker) {
-        picker.SetupMode(PersonPicker::TrybOsoby, false);
-        picker.FillOsoby(baza);
-        return ids(picker);
-    };
-    const auto nowy = [&] {
-        PersonPicker q;
-        q.KluczSortowaniaOsob = p.KluczSortowaniaOsob;
-        q.RosnacoOsoby = p.RosnacoOsoby;
-        q.Osoby = p.Osoby;
-        return uzyj(q);
-    };
     struct Case {
         const char* name;
         std::function<void()> zmiana;
@@ -219,7 +223,7 @@ TEST_F(PersonPickerTest, KeptOrderFollowsTheData)
     for (const Case& c : cases) {
         c.zmiana();
         const QList<int> kept = uzyj(p);
-        EXPECT_EQ(kept, nowy()) << c.name;
+        EXPECT_EQ(kept, nowy(p)) << c.name;
         EXPECT_EQ(p.LiczbaWszystkich, baza.GetOsobaCount(false)) << c.name;
     }
 }
@@ -237,16 +241,6 @@ TEST_F(PersonPickerTest, KeptOrderCheckedInParts)
     };
     fill(0);
     PersonPicker p;
-    const auto uzyj = [this](PersonPicker& picker) {
-        picker.SetupMode(PersonPicker::TrybOsoby, false);
-        picker.FillOsoby(baza);
-        return ids(picker);
-    };
-    const auto nowy = [&] {
-        PersonPicker q;
-        q.Osoby = p.Osoby;
-        return uzyj(q);
-    };
     struct Case {
         const char* name;
         std::function<void()> zmiana;
@@ -276,7 +270,7 @@ TEST_F(PersonPickerTest, KeptOrderCheckedInParts)
         c.zmiana();
         baza.MarkModified();
         const QList<int> kept = uzyj(p);
-        EXPECT_EQ(kept, nowy()) << c.name;
+        EXPECT_EQ(kept, nowy(p)) << c.name;
         EXPECT_FALSE(kept.isEmpty()) << c.name;
         if (p.Osoby.nazwisko.isEmpty() && p.Osoby.kobiety)
             EXPECT_EQ(kept.size(), n) << c.name;
