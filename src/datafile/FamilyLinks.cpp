@@ -1,14 +1,17 @@
 #include "datafile/FamilyLinks.h"
 
+#include "datafile/ListSorts.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
+#include "model/SearchTexts.h"
 
 #include <QSet>
 
 #include <algorithm>
 #include <deque>
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -131,12 +134,19 @@ bool IsTejSamejPlci(const KVBaza& baza, int idA, int idB)
 // The union that lists a person as its own child (adopted children not
 // counted), as KVBaza::FindRodzinaByDziecko finds it: the first such union
 // of the list. That is a pass over every union; a walk up a long line asks
-// for one person after another, so from the second question on the answers
-// come from a table made in one pass.
+// for one person after another, so the answers come from a table made in
+// one pass: from the second question on, or from the first for a caller
+// that knows it will ask many. Ids below the database's id counter have a
+// flat table (the ids of a walk are looked up one after another), others
+// a hashed one.
 class ParentsOf
 {
 public:
-    explicit ParentsOf(const KVBaza& baza) : m_baza(baza) {}
+    explicit ParentsOf(const KVBaza& baza, bool wiele = false)
+        : m_baza(baza)
+        , m_asked(wiele ? 1 : 0)
+    {
+    }
 
     const TRodzina* of(int idOsoby)
     {
@@ -144,25 +154,68 @@ public:
             return nullptr;
         if (!m_made && m_asked++ == 0)
             return m_baza.FindRodzinaByDziecko(idOsoby, false);
-        if (!m_made) {
-            m_made = true;
-            for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
+        if (!m_made)
+            make();
+        if (idOsoby >= 0 && static_cast<size_t>(idOsoby) < m_flat.size())
+            return m_flat[static_cast<size_t>(idOsoby)];
+        const auto found = m_rest.find(idOsoby);
+        return found == m_rest.end() ? nullptr : found->second;
+    }
+
+private:
+    void make()
+    {
+        m_made = true;
+        m_flat.assign(static_cast<size_t>(std::clamp(m_baza.ID, 0, 1 << 26)) + 1, nullptr);
+        // The unions are read in parts on the data module's threads, each
+        // part listing its own children in list order; the parts' lists are
+        // then filed in order, so the first union listing a child wins.
+        const int n = m_baza.GetZwiazekCount(false);
+        const size_t czesci = SearchParts(n, &ListPartsRunner());
+        std::vector<std::vector<std::pair<int, const TRodzina*>>> listy(czesci);
+        const auto czytaj = [this, n, czesci, &listy](size_t czesc) {
+            // The unions and their child entries lie apart in memory: each
+            // is asked for some unions ahead of its turn.
+            constexpr int Ahead = 8;
+            std::vector<std::pair<int, const TRodzina*>>& lista = listy[czesc];
+            const int od = SearchPartBegin(n, czesci, czesc);
+            const int doo = SearchPartBegin(n, czesci, czesc + 1);
+            for (int i = od; i < doo; ++i) {
+                if (const TRodzina* przed = m_baza.GetZwiazekItem(i + 2 * Ahead, false))
+                    __builtin_prefetch(przed->Dzieci.data());
+                if (const TRodzina* przed = m_baza.GetZwiazekItem(i + Ahead, false)) {
+                    for (const auto& d : przed->Dzieci)
+                        __builtin_prefetch(d.get());
+                }
                 const TRodzina* z = m_baza.GetZwiazekItem(i, false);
                 if (!z)
                     continue;
                 for (const auto& d : z->Dzieci) {
                     if (d->Adopcja == 0)
-                        m_table.try_emplace(d->IdOsoby, z);
+                        lista.emplace_back(d->IdOsoby, z);
+                }
+            }
+        };
+        if (czesci < 2)
+            czytaj(0);
+        else
+            ListPartsRunner()(czesci, czytaj);
+        for (const auto& lista : listy) {
+            for (const auto& [id, z] : lista) {
+                if (id >= 0 && static_cast<size_t>(id) < m_flat.size()) {
+                    const TRodzina*& f = m_flat[static_cast<size_t>(id)];
+                    if (!f)
+                        f = z;
+                } else {
+                    m_rest.try_emplace(id, z);
                 }
             }
         }
-        const auto found = m_table.find(idOsoby);
-        return found == m_table.end() ? nullptr : found->second;
     }
 
-private:
     const KVBaza& m_baza;
-    std::unordered_map<int, const TRodzina*> m_table;
+    std::vector<const TRodzina*> m_flat;
+    std::unordered_map<int, const TRodzina*> m_rest;
     int m_asked = 0;
     bool m_made = false;
 };
@@ -171,7 +224,9 @@ private:
 // Each walks the persons the chart of that type holds, breadth first, each
 // union once, so loops in the data end and long lines need no deep recursion.
 
-bool IsPrzodkiem(const KVBaza& baza, int idA, int idB, bool /*zPartnerami*/)
+namespace {
+
+bool isPrzodkiem(const KVBaza& baza, int idA, int idB, ParentsOf& rodziceOsob)
 {
     if (idB == -1)
         return false;
@@ -180,7 +235,6 @@ bool IsPrzodkiem(const KVBaza& baza, int idA, int idB, bool /*zPartnerami*/)
     if (!baza.FindOsoba(idA))
         return false;
     QSet<int> zwiazki;
-    ParentsOf rodziceOsob(baza);
     std::deque<int> kolejka{idA};
     while (!kolejka.empty()) {
         const int id = kolejka.front();
@@ -199,27 +253,63 @@ bool IsPrzodkiem(const KVBaza& baza, int idA, int idB, bool /*zPartnerami*/)
     return false;
 }
 
-bool IsPotomkiem(const KVBaza& baza, int idA, int idB, bool zPartnerami)
+// B appears in the descendants chart of any of the persons: the charts'
+// persons together are what one walk from all of them reaches. The walk
+// goes a generation at a time, and each step of a generation (finding its
+// persons, their unions, the unions' child entries) is done for all of it
+// before the next step reads what the first brought: a large family's
+// records lie apart in memory, and lookups that do not wait on one another
+// overlap their waits.
+bool isPotomkiemKtoregos(const KVBaza& baza, std::initializer_list<int> idA, int idB, bool zPartnerami)
 {
     if (idB == -1)
         return false;
-    if (idA == idB)
-        return true;
     const bool adopcje = followsAdoptions();
     PassedIds osoby(baza);
-    osoby.insert(idA);
     PassedIds zwiazki(baza);
-    std::deque<int> kolejka{idA};
-    while (!kolejka.empty()) {
-        const int id = kolejka.front();
-        kolejka.pop_front();
-        const TDaneOsoby* osoba = baza.FindOsoba(id);
-        if (!osoba)
+    std::vector<int> pokolenie;
+    for (int id : idA) {
+        if (id == -1)
             continue;
-        for (int idZwiazku : osoba->Zwiazki) {
-            const TRodzina* zwiazek = baza.FindZwiazek(idZwiazku);
-            if (!zwiazek)
-                continue;
+        if (id == idB)
+            return true;
+        if (osoby.insert(id))
+            pokolenie.push_back(id);
+    }
+    std::vector<std::pair<int, const TDaneOsoby*>> znalezione;
+    std::vector<std::pair<int, const TRodzina*>> ichZwiazki;
+    std::vector<int> nastepne;
+    while (!pokolenie.empty()) {
+        znalezione.clear();
+        for (int id : pokolenie) {
+            if (const TDaneOsoby* osoba = baza.FindOsoba(id)) {
+                __builtin_prefetch(&osoba->Zwiazki);
+                znalezione.emplace_back(id, osoba);
+            }
+        }
+        for (const auto& o : znalezione)
+            __builtin_prefetch(static_cast<const QList<int>&>(o.second->Zwiazki).constData());
+        ichZwiazki.clear();
+        for (const auto& o : znalezione) {
+            for (int idZwiazku : o.second->Zwiazki) {
+                if (const TRodzina* zwiazek = baza.FindZwiazek(idZwiazku)) {
+                    __builtin_prefetch(zwiazek);
+                    ichZwiazki.emplace_back(o.first, zwiazek);
+                }
+            }
+        }
+        for (const auto& z : ichZwiazki)
+            __builtin_prefetch(z.second->Dzieci.data());
+        // In the walk's order: a partner is met at each union of each
+        // person, the children at a union's first meeting.
+        nastepne.clear();
+        for (size_t i = 0; i < ichZwiazki.size(); ++i) {
+            const int id = ichZwiazki[i].first;
+            const TRodzina* zwiazek = ichZwiazki[i].second;
+            if (i + 4 < ichZwiazki.size()) {
+                for (const auto& d : ichZwiazki[i + 4].second->Dzieci)
+                    __builtin_prefetch(d.get());
+            }
             if (zPartnerami && partnerId(*zwiazek, id) == idB)
                 return true;
             if (!zwiazki.insert(zwiazek->ID))
@@ -228,11 +318,25 @@ bool IsPotomkiem(const KVBaza& baza, int idA, int idB, bool zPartnerami)
                 if (dziecko->IdOsoby == idB)
                     return true;
                 if ((adopcje || dziecko->Adopcja == 0) && osoby.insert(dziecko->IdOsoby))
-                    kolejka.push_back(dziecko->IdOsoby);
+                    nastepne.push_back(dziecko->IdOsoby);
             }
         }
+        pokolenie.swap(nastepne);
     }
     return false;
+}
+
+} // namespace
+
+bool IsPrzodkiem(const KVBaza& baza, int idA, int idB, bool /*zPartnerami*/)
+{
+    ParentsOf rodziceOsob(baza);
+    return isPrzodkiem(baza, idA, idB, rodziceOsob);
+}
+
+bool IsPotomkiem(const KVBaza& baza, int idA, int idB, bool zPartnerami)
+{
+    return isPotomkiemKtoregos(baza, {idA}, idB, zPartnerami);
 }
 
 // ---- consistency checks ----------------------------------------------------------------------
@@ -263,22 +367,30 @@ bool CheckDzieckoZwiazku(const KVBaza& baza, const TRodzina* zwiazek, int idOsob
         return fail(182);
     if (isSpouse(*zwiazek, idOsoby))
         return fail(183);
-    const TRodzina* rodzinaMeza = baza.FindRodzinaByDziecko(zwiazek->Maz, false);
+    // Both spouses' parents and both ancestor walks ask the one table.
+    ParentsOf rodziceOsob(baza, true);
+    const TRodzina* rodzinaMeza = rodziceOsob.of(zwiazek->Maz);
     if (rodzinaMeza && rodzinaMeza->HasDziecko(idOsoby, false))
         return fail(230);
-    const TRodzina* rodzinaZony = baza.FindRodzinaByDziecko(zwiazek->Zona, false);
+    const TRodzina* rodzinaZony = rodziceOsob.of(zwiazek->Zona);
     if (rodzinaZony && rodzinaZony->HasDziecko(idOsoby, false))
         return fail(229);
-    if (zwiazek->Maz != -1) {
-        if (IsPrzodkiem(baza, zwiazek->Maz, idOsoby, true))
+    // The spouses' descendants are mostly the same persons: one walk from
+    // both says whether either chart holds the person, and only then is
+    // each walked for the message, in the order of the messages.
+    const int maz = zwiazek->Maz;
+    const int zona = zwiazek->Zona;
+    const bool potomek = isPotomkiemKtoregos(baza, {maz, zona}, idOsoby, true);
+    if (maz != -1) {
+        if (isPrzodkiem(baza, maz, idOsoby, rodziceOsob))
             return fail(185);
-        if (IsPotomkiem(baza, zwiazek->Maz, idOsoby, true))
+        if (potomek && IsPotomkiem(baza, maz, idOsoby, true))
             return fail(186);
     }
-    if (zwiazek->Zona != -1) {
-        if (IsPrzodkiem(baza, zwiazek->Zona, idOsoby, true))
+    if (zona != -1) {
+        if (isPrzodkiem(baza, zona, idOsoby, rodziceOsob))
             return fail(187);
-        if (IsPotomkiem(baza, zwiazek->Zona, idOsoby, true))
+        if (potomek && IsPotomkiem(baza, zona, idOsoby, true))
             return fail(188);
     }
     return true;

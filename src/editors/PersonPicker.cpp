@@ -1,15 +1,18 @@
 #include "editors/PersonPicker.h"
 
+#include "datafile/ListSorts.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/Wildcard.h"
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
+#include "model/SearchTexts.h"
 #include "model/SortKey.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 
 namespace {
@@ -43,6 +46,38 @@ bool matchWords(const TDaneOsoby* osoba, const QStringList& wzory)
 QStringList patternsOf(const QString& tekst)
 {
     return tekst.isEmpty() ? QStringList() : prefixPatterns(tekst);
+}
+
+// The persons lie apart in memory and a pass over all of them waits on
+// memory more than it works: a person's record lines are asked for some rows
+// ahead, and the texts they point to half as far ahead, once the lines have
+// come (as the database's list sorts do).
+constexpr size_t PrefetchAhead = 8;
+
+void prefetchPerson(const std::vector<TDaneOsoby*>& osoby, size_t i)
+{
+    if (i + 2 * PrefetchAhead < osoby.size()) {
+        const TDaneOsoby* o = osoby[i + 2 * PrefetchAhead];
+        o->PrefetchLines();
+        __builtin_prefetch(&o->Publikacja);
+    }
+    if (i + PrefetchAhead < osoby.size())
+        osoby[i + PrefetchAhead]->PrefetchTexts();
+}
+
+// The parts' rows one after another.
+void joinRows(std::vector<std::vector<TDaneOsoby*>>& czesci, std::vector<TDaneOsoby*>& wiersze)
+{
+    if (czesci.size() == 1) {
+        wiersze.swap(czesci.front());
+        return;
+    }
+    size_t razem = 0;
+    for (const auto& w : czesci)
+        razem += w.size();
+    wiersze.reserve(razem);
+    for (const auto& w : czesci)
+        wiersze.insert(wiersze.end(), w.begin(), w.end());
 }
 
 // Sorts the rows by one field: each row's key once when the record kind has
@@ -193,36 +228,66 @@ void PersonPicker::FillOsoby(const KVBaza& baza)
     const QString rodzice = Osoby.rodzice.isEmpty() ? QString() : Osoby.rodzice.toUpper() + QLatin1Char('*');
     const int n = baza.GetOsobaCount(false);
     LiczbaWszystkich = n;
+    const auto przechodzi = [&](const TDaneOsoby* o) {
+        if ((o->Plec == 0 && !Osoby.kobiety) || (o->Plec == 1 && !Osoby.mezczyzni))
+            return false;
+        if ((Osoby.zmarle == Zmarle::Tak && !o->Zmarla) || (Osoby.zmarle == Zmarle::Nie && o->Zmarla))
+            return false;
+        if (!matchWords(o, nazwisko))
+            return false;
+        if (!id.isEmpty() && !MatchWildcard(GetOsobaIdText(*o, false), id))
+            return false;
+        if (!rodzina.isEmpty() && !MatchWildcard(o->Grupa(), rodzina))
+            return false;
+        if (!rodzice.isEmpty() && !MatchWildcard(o->ImieOjca, rodzice) && !MatchWildcard(o->ImieMatki, rodzice))
+            return false;
+        return true;
+    };
     // Every person in the sort's order, kept from the last use when nothing
-    // it was made of changed: the filter then keeps that order.
-    const bool posortowane = uporzadkujOsoby(baza);
+    // it was made of changed: the filter then keeps that order, and is
+    // applied to each person as its key is checked (its record is read
+    // then).
+    bool przefiltrowane = false;
+    const bool posortowane = uporzadkujOsoby(baza, przechodzi, przefiltrowane);
+    if (przefiltrowane) {
+        m_osoby.shrink_to_fit();
+        return;
+    }
     const std::vector<TDaneOsoby*>& wszyscy = m_porzadek.osoby;
     const int liczba = posortowane ? static_cast<int>(wszyscy.size()) : n;
-    m_osoby.reserve(size_t(liczba));
-    for (int i = 0; i < liczba; ++i) {
-        TDaneOsoby* o = posortowane ? wszyscy[size_t(i)] : baza.GetOsobaItem(i, false);
-        if (!o)
-            continue;
-        if ((o->Plec == 0 && !Osoby.kobiety) || (o->Plec == 1 && !Osoby.mezczyzni))
-            continue;
-        if ((Osoby.zmarle == Zmarle::Tak && !o->Zmarla) || (Osoby.zmarle == Zmarle::Nie && o->Zmarla))
-            continue;
-        if (!matchWords(o, nazwisko))
-            continue;
-        if (!id.isEmpty() && !MatchWildcard(GetOsobaIdText(*o, false), id))
-            continue;
-        if (!rodzina.isEmpty() && !MatchWildcard(o->Grupa(), rodzina))
-            continue;
-        if (!rodzice.isEmpty() && !MatchWildcard(o->ImieOjca, rodzice) && !MatchWildcard(o->ImieMatki, rodzice))
-            continue;
-        m_osoby.push_back(o);
-    }
+    // The persons are filtered in parts on the data module's threads (a
+    // person's answer reads that person alone), each part's rows in order,
+    // the parts' rows then joined in order.
+    const ListSortRunner* runner = CurrentListSortRunner();
+    if (!runner)
+        runner = &ListPartsRunner();
+    const size_t czesci = SearchParts(liczba, runner);
+    std::vector<std::vector<TDaneOsoby*>> wiersze(czesci);
+    const auto filtruj = [&](size_t czesc) {
+        const int od = SearchPartBegin(liczba, czesci, czesc);
+        const int doo = SearchPartBegin(liczba, czesci, czesc + 1);
+        std::vector<TDaneOsoby*>& w = wiersze[czesc];
+        w.reserve(size_t(doo - od));
+        for (int i = od; i < doo; ++i) {
+            if (posortowane)
+                prefetchPerson(wszyscy, size_t(i));
+            TDaneOsoby* o = posortowane ? wszyscy[size_t(i)] : baza.GetOsobaItem(i, false);
+            if (o && przechodzi(o))
+                w.push_back(o);
+        }
+    };
+    if (czesci < 2)
+        filtruj(0);
+    else
+        (*runner)(czesci, filtruj);
+    joinRows(wiersze, m_osoby);
     m_osoby.shrink_to_fit();
     if (!posortowane)
         SortLista();
 }
 
-bool PersonPicker::uporzadkujOsoby(const KVBaza& baza)
+bool PersonPicker::uporzadkujOsoby(const KVBaza& baza, const std::function<bool(const TDaneOsoby*)>& przechodzi,
+                                   bool& przefiltrowane)
 {
     PorzadekOsob& p = m_porzadek;
     const int pole = KluczSortowaniaOsob;
@@ -239,9 +304,41 @@ bool PersonPicker::uporzadkujOsoby(const KVBaza& baza)
                     && p.zBazy.size() == size_t(n);
     for (int i = 0; aktualny && i < n; ++i)
         aktualny = baza.GetOsobaItem(i, false) == p.zBazy[size_t(i)];
-    for (size_t i = 0; aktualny && i < p.osoby.size(); ++i) {
-        SortKey k;
-        aktualny = TDaneOsoby::GetSortKey(p.osoby[i], pole, k) && k.SameAs(p.klucze[i]);
+    if (aktualny) {
+        // Every person's key made again, in parts on the data module's
+        // threads (a person's key reads that person alone, as the list
+        // sorts make them in parts), unless the caller lent threads of its
+        // own; the first part to meet a changed key stops the others.
+        const ListSortRunner* runner = CurrentListSortRunner();
+        if (!runner)
+            runner = &ListPartsRunner();
+        const int liczba = static_cast<int>(p.osoby.size());
+        const size_t czesci = SearchParts(liczba, runner);
+        std::atomic<bool> zgodne{true};
+        std::vector<std::vector<TDaneOsoby*>> wiersze(czesci);
+        const auto sprawdz = [&p, &zgodne, &wiersze, &przechodzi, pole, liczba, czesci](size_t czesc) {
+            const size_t od = size_t(SearchPartBegin(liczba, czesci, czesc));
+            const size_t doo = size_t(SearchPartBegin(liczba, czesci, czesc + 1));
+            std::vector<TDaneOsoby*>& w = wiersze[czesc];
+            w.reserve(doo - od);
+            for (size_t i = od; i < doo && zgodne.load(std::memory_order_relaxed); ++i) {
+                prefetchPerson(p.osoby, i);
+                SortKey k;
+                if (!TDaneOsoby::GetSortKey(p.osoby[i], pole, k) || !k.SameAs(p.klucze[i]))
+                    zgodne.store(false, std::memory_order_relaxed);
+                else if (przechodzi(p.osoby[i]))
+                    w.push_back(p.osoby[i]);
+            }
+        };
+        if (czesci < 2)
+            sprawdz(0);
+        else
+            (*runner)(czesci, sprawdz);
+        if (zgodne.load()) {
+            joinRows(wiersze, m_osoby);
+            przefiltrowane = true;
+        }
+        aktualny = zgodne.load();
     }
     if (aktualny)
         return true;

@@ -153,7 +153,10 @@ private:
         std::vector<SortKey> klucze; // of osoby
     };
     // Brings the kept order up to date; false when the persons are not sorted.
-    bool uporzadkujOsoby(const KVBaza& baza);
+    // When the kept order held, the persons that pass the filter are the
+    // rows already (in that order) and `przefiltrowane` is set.
+    bool uporzadkujOsoby(const KVBaza& baza, const std::function<bool(const TDaneOsoby*)>& przechodzi,
+                         bool& przefiltrowane);
 
     PorzadekOsob m_porzadek;
     std::vector<TDaneOsoby*> m_osoby;

@@ -22,9 +22,20 @@ TRodzina* KVBaza::FindRodzinaByDziecko(int idOsoby, bool zAdoptowanymi) const
 {
     if (idOsoby == -1)
         return nullptr;
-    for (const auto& zwiazek : Zwiazki) {
+    // A pass over every union's child entries, which lie apart in memory:
+    // each union's entries are asked for some unions ahead of their turn.
+    constexpr int Ahead = 8;
+    const int n = Zwiazki.Count();
+    for (int i = 0; i < n; ++i) {
+        if (const TRodzina* przed = Zwiazki.At(i + 2 * Ahead))
+            __builtin_prefetch(przed->Dzieci.data());
+        if (const TRodzina* przed = Zwiazki.At(i + Ahead)) {
+            for (const auto& d : przed->Dzieci)
+                __builtin_prefetch(d.get());
+        }
+        TRodzina* zwiazek = Zwiazki.At(i);
         if (zwiazek->HasDziecko(idOsoby, zAdoptowanymi))
-            return zwiazek.get();
+            return zwiazek;
     }
     return nullptr;
 }

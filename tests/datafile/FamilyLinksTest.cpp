@@ -6,6 +6,11 @@
 #include "datafile/FamilyLinks.h"
 #include "foundation/Messages.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <random>
+
 using namespace orma::test;
 
 namespace {
@@ -282,4 +287,239 @@ TEST_F(FamilyLinksTest, CompletingAUnion)
     EXPECT_FALSE(CanJoinZwiazek(baza, onlyHusband, 4, message));
     EXPECT_EQ(message, GetTekst(226));
     EXPECT_TRUE(CanJoinZwiazek(baza, onlyHusband, 30, message));
+}
+
+namespace {
+
+// The checks as plain walks of the database, one lookup and one chart at a
+// time: what the quicker forms must answer.
+const TRodzina* plainParents(const KVBaza& baza, int id, bool adopted)
+{
+    if (id == -1)
+        return nullptr;
+    for (const auto& z : baza.Zwiazki) {
+        for (const auto& d : z->Dzieci) {
+            if (d->IdOsoby == id && (adopted || d->Adopcja == 0))
+                return z.get();
+        }
+    }
+    return nullptr;
+}
+
+// Each person's first own parents, from one plain pass.
+QHash<int, const TRodzina*> plainParentsTable(const KVBaza& baza)
+{
+    QHash<int, const TRodzina*> table;
+    for (const auto& z : baza.Zwiazki) {
+        for (const auto& d : z->Dzieci) {
+            if (d->Adopcja == 0 && !table.contains(d->IdOsoby))
+                table.insert(d->IdOsoby, z.get());
+        }
+    }
+    return table;
+}
+
+bool plainAncestor(const KVBaza& baza, const QHash<int, const TRodzina*>& parents, int a, int b)
+{
+    if (b == -1)
+        return false;
+    if (a == b)
+        return true;
+    if (!baza.FindOsoba(a))
+        return false;
+    QSet<int> seen;
+    QList<int> queue{a};
+    while (!queue.isEmpty()) {
+        const TRodzina* r = parents.value(queue.takeFirst());
+        if (!r || seen.contains(r->ID))
+            continue;
+        seen.insert(r->ID);
+        if (b == r->Maz || b == r->Zona)
+            return true;
+        for (int s : {int(r->Maz), int(r->Zona)}) {
+            if (s != -1)
+                queue.append(s);
+        }
+    }
+    return false;
+}
+
+bool plainDescendant(const KVBaza& baza, int a, int b)
+{
+    if (b == -1)
+        return false;
+    if (a == b)
+        return true;
+    QSet<int> persons{a};
+    QSet<int> unions;
+    QList<int> queue{a};
+    while (!queue.isEmpty()) {
+        const int id = queue.takeFirst();
+        const TDaneOsoby* o = baza.FindOsoba(id);
+        if (!o)
+            continue;
+        for (int u : o->Zwiazki) {
+            const TRodzina* z = baza.FindZwiazek(u);
+            if (!z)
+                continue;
+            const int partner = z->Maz == id ? int(z->Zona) : z->Zona == id ? int(z->Maz) : -1;
+            if (partner == b)
+                return true;
+            if (unions.contains(z->ID))
+                continue;
+            unions.insert(z->ID);
+            for (const auto& d : z->Dzieci) {
+                if (d->IdOsoby == b)
+                    return true;
+                if (d->Adopcja == 0 && !persons.contains(d->IdOsoby)) {
+                    persons.insert(d->IdOsoby);
+                    queue.append(d->IdOsoby);
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// The message the check gives, 0 for yes.
+int plainCheck(const KVBaza& baza, const QHash<int, const TRodzina*>& parents, const TRodzina& z, int id)
+{
+    if (z.FindDziecko(id))
+        return 182;
+    if (id != -1 && (z.Maz == id || z.Zona == id))
+        return 183;
+    if (const TRodzina* r = plainParents(baza, z.Maz, false); r && r->HasDziecko(id, false))
+        return 230;
+    if (const TRodzina* r = plainParents(baza, z.Zona, false); r && r->HasDziecko(id, false))
+        return 229;
+    if (z.Maz != -1 && plainAncestor(baza, parents, z.Maz, id))
+        return 185;
+    if (z.Maz != -1 && plainDescendant(baza, z.Maz, id))
+        return 186;
+    if (z.Zona != -1 && plainAncestor(baza, parents, z.Zona, id))
+        return 187;
+    if (z.Zona != -1 && plainDescendant(baza, z.Zona, id))
+        return 188;
+    return 0;
+}
+
+} // namespace
+
+// Two thousand persons in generations, so that the table of first parents
+// is made in parts: children in two unions (the first listed counts), adopted
+// children, a person listing a union that is not theirs, ids above the id
+// counter, loops; checked again after a child is added and taken back out,
+// after deletes and the unions sorted anew, and after another family is
+// loaded into the same database.
+class FamilyLinksLargeTest : public ModelTest
+{
+protected:
+    void build(unsigned seed)
+    {
+        std::mt19937 random(seed);
+        const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+        baza.ID = 5000; // the ids from 5500 on lie above the counter
+        constexpr int persons = 2000;
+        for (int i = 0; i < persons; ++i)
+            osoba(base(i), [i](TDaneOsoby& o) { o.Plec = i % 2; });
+        int unionId = 20000;
+        for (int i = 0; i + 1 < persons; i += 2) {
+            TRodzina* z = zwiazek(unionId++, base(i), base(i + 1));
+            // Children come from the next generations down the list.
+            const int children = pick(4);
+            for (int k = 0; k < children; ++k) {
+                const int c = std::min(persons - 1, i + 2 + pick(200));
+                child(*z, base(c), pick(10) == 0);
+            }
+        }
+        // Some wives' second unions, without a husband.
+        for (int i = 0; i + 1 < persons; i += 40) {
+            TRodzina* z = zwiazek(unionId++, -1, base(i + 1));
+            child(*z, base(std::min(persons - 1, i + 2 + pick(200))));
+        }
+        // A person listing a union whose spouse they are not, and a loop.
+        baza.FindOsoba(base(7))->Zwiazki.append(20100);
+        child(*baza.FindZwiazek(20600), base(3));
+    }
+    // Ids with a gap, the last ones above the id counter.
+    static int base(int i) { return i < 1500 ? 1 + 2 * i : 4000 + i; }
+
+    void expectAsPlainWalks(const char* when)
+    {
+        SCOPED_TRACE(when);
+        std::mt19937 random(7);
+        const QHash<int, const TRodzina*> parents = plainParentsTable(baza);
+        const int unions = baza.GetZwiazekCount(false);
+        int differ = 0;
+        QSet<int> answers;
+        for (int k = 0; k < 50; ++k) {
+            const TRodzina* z = baza.GetZwiazekItem(int(random() % unsigned(unions)), false);
+            // Some persons of the list, the wife's parents and her children
+            // of other unions (the answers the list's persons seldom give).
+            std::vector<int> kandydaci;
+            for (int j = 0; j < 4; ++j)
+                kandydaci.push_back(base(int(random() % 2000u)));
+            if (const TRodzina* r = parents.value(z->Zona)) {
+                kandydaci.push_back(r->Maz);
+                kandydaci.push_back(r->Zona);
+            }
+            if (const TDaneOsoby* zona = baza.FindOsoba(z->Zona)) {
+                for (int u : zona->Zwiazki) {
+                    const TRodzina* inny = baza.FindZwiazek(u);
+                    for (std::size_t d = 0; inny && inny != z && d < inny->Dzieci.size(); ++d)
+                        kandydaci.push_back(inny->Dzieci[d]->IdOsoby);
+                }
+            }
+            for (int id : kandydaci) {
+                if (id == -1)
+                    continue;
+                QString message = QStringLiteral("before");
+                const bool ok = CheckDzieckoZwiazku(baza, z, id, message);
+                const int expected = plainCheck(baza, parents, *z, id);
+                answers.insert(expected);
+                if (ok != (expected == 0) || message != (expected ? GetTekst(expected) : QStringLiteral("before")))
+                    ++differ;
+            }
+        }
+        EXPECT_EQ(differ, 0);
+        // Yes, and the ancestors' and descendants' messages of both spouses.
+        for (int answer : {0, 185, 186, 187, 188})
+            EXPECT_TRUE(answers.contains(answer)) << answer;
+        int lookups = 0;
+        for (int i = 0; i < 2000; i += 7) {
+            for (bool adopted : {false, true}) {
+                if (baza.FindRodzinaByDziecko(base(i), adopted) != plainParents(baza, base(i), adopted))
+                    ++lookups;
+            }
+        }
+        EXPECT_EQ(lookups, 0);
+    }
+
+    orma::MessageScriptScope messages;
+};
+
+TEST_F(FamilyLinksLargeTest, ChecksAnswerAsPlainWalks)
+{
+    build(1);
+    expectAsPlainWalks("as built");
+    // A child added to an early union and taken back out again.
+    TRodzina* first = baza.GetZwiazekItem(0, false);
+    child(*first, base(1999));
+    expectAsPlainWalks("a child added");
+    first->RemoveDziecko(first->FindDziecko(base(1999)));
+    expectAsPlainWalks("the child taken out");
+    // Unions deleted, persons deleted, the unions in another order.
+    for (int id : {20001, 20300, 20750})
+        baza.DeleteZwiazek(baza.FindZwiazek(id));
+    for (int i : {10, 500, 1800}) {
+        baza.DeleteOsobaZwiazki(base(i));
+        baza.DeleteOsoba(baza.FindOsoba(base(i)));
+    }
+    for (int i = 0, n = baza.Zwiazki.Count(); i < n / 2; ++i)
+        baza.Zwiazki.Swap(i, n - 1 - i);
+    expectAsPlainWalks("after deletes and another order");
+    // Another family loaded into the same database.
+    baza.Clear();
+    build(2);
+    expectAsPlainWalks("another family");
 }

@@ -45,6 +45,22 @@ protected:
             r << (p.TrybListy == PersonPicker::TrybZwiazki ? p.ZwiazekWiersza(i)->ID : p.OsobaWiersza(i)->Id);
         return r;
     }
+    // The rows of a use of the picker, in row order.
+    QList<int> uzyj(PersonPicker& picker)
+    {
+        picker.SetupMode(PersonPicker::TrybOsoby, false);
+        picker.FillOsoby(baza);
+        return ids(picker);
+    }
+    // The rows a freshly made picker with the same order and filters shows.
+    QList<int> nowy(const PersonPicker& wzor)
+    {
+        PersonPicker q;
+        q.KluczSortowaniaOsob = wzor.KluczSortowaniaOsob;
+        q.RosnacoOsoby = wzor.RosnacoOsoby;
+        q.Osoby = wzor.Osoby;
+        return uzyj(q);
+    }
     QList<int> wybierzOsoby(PersonPicker& p)
     {
         p.SetupMode(PersonPicker::TrybOsoby, false);
@@ -176,18 +192,6 @@ TEST_F(PersonPickerTest, KeptOrderFollowsTheData)
     osoba(301, QStringLiteral("Równy"), QStringLiteral("Adam"));
     osoba(302, QStringLiteral("Równy"), QStringLiteral("Adam"));
     PersonPicker p;
-    const auto uzyj = [this](PersonPicker& picker) {
-        picker.SetupMode(PersonPicker::TrybOsoby, false);
-        picker.FillOsoby(baza);
-        return ids(picker);
-    };
-    const auto nowy = [&] {
-        PersonPicker q;
-        q.KluczSortowaniaOsob = p.KluczSortowaniaOsob;
-        q.RosnacoOsoby = p.RosnacoOsoby;
-        q.Osoby = p.Osoby;
-        return uzyj(q);
-    };
     struct Case {
         const char* name;
         std::function<void()> zmiana;
@@ -219,8 +223,57 @@ TEST_F(PersonPickerTest, KeptOrderFollowsTheData)
     for (const Case& c : cases) {
         c.zmiana();
         const QList<int> kept = uzyj(p);
-        EXPECT_EQ(kept, nowy()) << c.name;
+        EXPECT_EQ(kept, nowy(p)) << c.name;
         EXPECT_EQ(p.LiczbaWszystkich, baza.GetOsobaCount(false)) << c.name;
+    }
+}
+
+// Enough persons for the kept order to be checked in parts at once: a key
+// changed in any part, or records made anew at the freed ones' addresses
+// (another family loaded), makes the order anew.
+TEST_F(PersonPickerTest, KeptOrderCheckedInParts)
+{
+    constexpr int n = 6000;
+    const auto fill = [this](int przesuniecie) {
+        for (int i = 1; i <= n; ++i)
+            osoba(i, QStringLiteral("N%1").arg((i * 7919 + przesuniecie) % n, 5, 10, QLatin1Char('0')),
+                  QStringLiteral("Jan"), i % 2);
+    };
+    fill(0);
+    PersonPicker p;
+    struct Case {
+        const char* name;
+        std::function<void()> zmiana;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"a surname in the first part", [this] { baza.GetOsobaItem(3, false)->Nazwisko = QStringLiteral("ZZZ"); }},
+        {"a first name in the last part", [this] {
+             baza.GetOsobaItem(n - 2, false)->ImiePierwsze = QStringLiteral("Aaron");
+         }},
+        {"a maiden name in the middle", [this] {
+             TDaneOsoby* o = baza.GetOsobaItem(n / 2, false);
+             o->Plec = 0;
+             o->Rodowe = QStringLiteral("A");
+         }},
+        {"another family loaded", [&] {
+             baza.Clear();
+             fill(17);
+         }},
+        {"men only", [&p] { p.SetPlecFilter(false, true); }},
+        {"a name filter", [&p] {
+             p.SetPlecFilter(true, true);
+             p.Osoby.nazwisko = QStringLiteral("N01");
+         }},
+    };
+    for (const Case& c : cases) {
+        c.zmiana();
+        baza.MarkModified();
+        const QList<int> kept = uzyj(p);
+        EXPECT_EQ(kept, nowy(p)) << c.name;
+        EXPECT_FALSE(kept.isEmpty()) << c.name;
+        if (p.Osoby.nazwisko.isEmpty() && p.Osoby.kobiety)
+            EXPECT_EQ(kept.size(), n) << c.name;
     }
 }
 
