@@ -344,7 +344,11 @@ bool UstawieniaSerwisuWWW::StronaZbudowana(bool U::*opcja)
     // later.
     return opcja == &U::CheckBoxKontakt || opcja == &U::CheckBoxIndeksAlaf || opcja == &U::CheckBoxIndeksChrono ||
            opcja == &U::CheckBoxIndeksZw ||
-           opcja == &U::CheckBoxIndeksMulti || opcja == &U::CheckBoxTylkoZdjecia;
+           opcja == &U::CheckBoxIndeksMulti || opcja == &U::CheckBoxTylkoZdjecia ||
+           // the tree, history, group-photo, source and places-map pages
+           opcja == &U::CheckBoxWidoki || opcja == &U::CheckBoxWidokHTML || opcja == &U::CheckBoxPlikGraficzny ||
+           opcja == &U::CheckBoxHistoriaRodziny || opcja == &U::CheckBoxZdjeciaGrupowe || opcja == &U::CheckBoxZrodla ||
+           opcja == &U::CheckBoxMiejsca;
 }
 
 UstawieniaSerwisuWWW UstawieniaSerwisuWWW::DlaGeneratora() const

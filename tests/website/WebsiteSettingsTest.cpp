@@ -245,8 +245,9 @@ TEST_F(WebsiteSettings, PageOptionsWithoutPagesCountAsOff)
     const UstawieniaSerwisuWWW g = u.DlaGeneratora();
     EXPECT_TRUE(g.CheckBoxKontakt);
     EXPECT_TRUE(g.CheckBoxIndeksAlaf && g.CheckBoxIndeksChrono && g.CheckBoxIndeksZw && g.CheckBoxIndeksMulti);
-    EXPECT_FALSE(g.CheckBoxWidoki || g.CheckBoxRocznice || g.CheckBoxMonografie ||
-                 g.CheckBoxZrodla || g.CheckBoxStatystyka);
+    EXPECT_TRUE(g.CheckBoxWidoki && g.CheckBoxWidokHTML && g.CheckBoxPlikGraficzny && g.CheckBoxHistoriaRodziny &&
+                g.CheckBoxZdjeciaGrupowe && g.CheckBoxZrodla && g.CheckBoxMiejsca);
+    EXPECT_FALSE(g.CheckBoxRocznice || g.CheckBoxMonografie || g.CheckBoxStatystyka);
     // The stored values stay as they were.
     EXPECT_TRUE(u.CheckBoxStatystyka);
 }
