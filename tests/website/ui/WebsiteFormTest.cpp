@@ -101,6 +101,12 @@ TEST_F(WebsiteForm, PageOptionsWithoutPagesAreOffAndKeepTheirValue)
     EXPECT_FALSE(form.LUComboRozpocznijOd->isEnabled()); // follows "Rocznice"
     EXPECT_TRUE(form.CheckBoxKontakt->isEnabled());
     EXPECT_FALSE(form.CheckBoxKontakt->isChecked());
+    // The tree, history, group-photo, source and map pages are written.
+    for (QCheckBox* c : {form.CheckBoxWidoki, form.CheckBoxWidokHTML, form.CheckBoxPlikGraficzny,
+                         form.CheckBoxHistoriaRodziny, form.CheckBoxZdjeciaGrupowe, form.CheckBoxZrodla,
+                         form.CheckBoxMiejsca})
+        EXPECT_TRUE(c->isEnabled() && c->isChecked()) << c->objectName().toStdString();
+    EXPECT_TRUE(form.LabeledEditGoogleMapsApiKey->isEnabled()); // follows "Indeks miejsc"
     // Saving keeps what the file said of the options the form cannot change now.
     form.CheckBoxKontakt->setChecked(true);
     form.ZapiszUstawieniaSerwisu(plik);
