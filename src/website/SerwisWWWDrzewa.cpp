@@ -32,6 +32,7 @@
 #include "treewindow/EksportWidoku.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -309,6 +310,22 @@ bool zdarzenieHistorii(const TZdarzenie* e)
     return e && e->Dotyczy == TZdarzenie::DotyczyHistoria;
 }
 
+// The events of the family history by id, found once for a list: the
+// database finds an event by walking all of them.
+std::vector<const TZdarzenie*> zdarzeniaHistorii(const KVBaza& baza)
+{
+    QHash<int, const TZdarzenie*> wgId;
+    wgId.reserve(static_cast<qsizetype>(baza.Zdarzenia.Count()));
+    for (const auto& e : baza.Zdarzenia)
+        if (e && e->Dotyczy == TZdarzenie::DotyczyHistoria)
+            wgId.insert(e->ID, e.get());
+    std::vector<const TZdarzenie*> l;
+    for (int id : baza.Historia)
+        if (const TZdarzenie* e = wgId.value(id))
+            l.push_back(e);
+    return l;
+}
+
 } // namespace
 
 QString SerwisWWW::ListaHistorii()
@@ -317,9 +334,8 @@ QString SerwisWWW::ListaHistorii()
     QString h = naglowekListy(191) +
                 QStringLiteral("<table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
     int licznik = 0;
-    for (int id : m_baza.Historia) {
-        const TZdarzenie* e = m_baza.FindZdarzenie(id);
-        if (!zdarzenieHistorii(e) || !m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
+    for (const TZdarzenie* e : zdarzeniaHistorii(m_baza)) {
+        if (!m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
             continue;
         m_baza.AddToZakres(e->ID);
         const QString i = QString::number(e->ID);
@@ -399,9 +415,8 @@ bool SerwisWWW::generujStronyHistorii()
     Top = QStringLiteral("../");
     const int regula = m_canvas.ProfilWyswietlania.Historia;
     bool ok = true;
-    for (int id : m_baza.Historia) {
-        const TZdarzenie* e = m_baza.FindZdarzenie(id);
-        if (!zdarzenieHistorii(e) || !m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
+    for (const TZdarzenie* e : zdarzeniaHistorii(m_baza)) {
+        if (!m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
             continue;
         BiezacaHistoria = e->ID;
         if (!ZapiszStrone(RenderujStrone(12), QStringLiteral("historia/his_") + QString::number(e->ID) +
@@ -523,6 +538,18 @@ QString tytulZrodla(const TZrodlo& z)
     return z.Tytul.isEmpty() ? z.Nazwa : z.Tytul;
 }
 
+// The citations by id, found once for a list: the database finds one by
+// walking all of them.
+QHash<int, TZrodloOdwolanie*> odwolaniaWgId(const KVBaza& baza)
+{
+    QHash<int, TZrodloOdwolanie*> wgId;
+    wgId.reserve(static_cast<qsizetype>(baza.Odwolania.Count()));
+    for (const auto& o : baza.Odwolania)
+        if (o)
+            wgId.insert(o->ID, o.get());
+    return wgId;
+}
+
 } // namespace
 
 QString SerwisWWW::ListaZrodel()
@@ -535,10 +562,11 @@ QString SerwisWWW::ListaZrodel()
                 HtmlEscape(GetTekst(337)) + QStringLiteral("</td><td class=\"tabela_naglowek\" width=150>") +
                 HtmlEscape(GetTekst(138)) + QStringLiteral("</td></tr>");
     int licznik = 0;
+    const QHash<int, TZrodloOdwolanie*> odwolania = odwolaniaWgId(m_baza);
     for (TZrodlo* z : zrodlaWgTytulu(m_baza)) {
         int n = 0;
         for (int id : z->Odwolania) {
-            TZrodloOdwolanie* o = m_baza.FindOdwolanie(id);
+            TZrodloOdwolanie* o = odwolania.value(id);
             if (o && m_canvas.CzyOdwolanieWZakresie(o) && m_baza.IsInZakres(o->IdObiektu) && o->UpdateObjectName())
                 ++n;
         }
@@ -561,10 +589,11 @@ bool SerwisWWW::generujStronyZrodel()
     const auto komorka = [](const QString& t) -> QString {
         return QStringLiteral("<td class=\"tabela_naglowek\" width=100>") + HtmlEscape(t) + QStringLiteral("</td>");
     };
+    const QHash<int, TZrodloOdwolanie*> odwolania = odwolaniaWgId(m_baza);
     for (TZrodlo* z : zrodlaWgTytulu(m_baza)) {
         std::vector<std::pair<QString, TZrodloOdwolanie*>> wpisy;
         for (int id : z->Odwolania) {
-            TZrodloOdwolanie* o = m_baza.FindOdwolanie(id);
+            TZrodloOdwolanie* o = odwolania.value(id);
             if (o && m_baza.IsInZakres(o->IdObiektu) && o->UpdateObjectName())
                 wpisy.emplace_back(o->NazwaObiektu, o);
         }
