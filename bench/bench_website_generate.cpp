@@ -1,6 +1,7 @@
 // The website of the generated database: every person page, union page and
 // picture page of N persons (the persons of the first N ids and their
-// unions and media, chosen as one published family), written through the
+// unions and media, chosen as one published family, with the tree pages of
+// their views, the family history, group photos, sources and the indexes), written through the
 // batch writer into a fresh folder and moved into place. Each run reports
 // the pages, the time per page (10,000 and 100,000 persons should cost about
 // the same per page), the whole time and the peak resident size of the
@@ -26,8 +27,14 @@
 #include <unistd.h>
 
 #include "BenchDatabase.h"
+#include "BenchGedcom.h"
+#include "gedcom/GedcomImport.h"
+#include "gedcom/_Gedcom.h"
 #include "foundation/Globals.h"
 #include "model/KVBaza.h"
+#include "model/TWidok.h"
+#include "model/TZdarzenie.h"
+#include "model/ZG_Zdjecie.h"
 #include "platform/AtomicBatchWriter.h"
 #include "platform/Folders.h"
 #include "reports/ReportCanvas.h"
@@ -58,18 +65,29 @@ Data& data()
     return d;
 }
 
-// The first n persons and the unions among them make the published family.
+// The first n persons and the unions among them make the published family,
+// with the tree views of those persons, the family history and the share of
+// the group photos that the persons are of all.
 void choose(int n)
 {
     KVBaza& baza = data().baza;
+    const QString wybrani = QStringLiteral("Wybrani");
     for (int i = 0; i < baza.GetOsobaCount(false); ++i) {
         TDaneOsoby* o = baza.GetOsobaItem(i, false);
-        o->SetRareText(TDaneOsoby::PoleGrupa, o->Id <= n ? QStringLiteral("Wybrani") : QString());
+        o->SetRareText(TDaneOsoby::PoleGrupa, o->Id <= n ? wybrani : QString());
     }
     for (int i = 0; i < baza.GetZwiazekCount(false); ++i) {
         TRodzina* z = baza.GetZwiazekItem(i, false);
-        z->GRUPA = z->Maz <= n && z->Zona <= n ? QStringLiteral("Wybrani") : QString();
+        z->GRUPA = z->Maz <= n && z->Zona <= n ? wybrani : QString();
     }
+    for (const auto& w : baza.Widoki)
+        w->Rodzina = w->cIdOsoby <= n ? wybrani : QString();
+    for (int id : baza.Historia)
+        if (TZdarzenie* e = baza.FindZdarzenie(id))
+            e->Rodzina = wybrani;
+    const qsizetype zdjecia = (baza.ZdjeciaGrupowe.Count() * n + orma::bench::OsobyCount - 1) / orma::bench::OsobyCount;
+    for (qsizetype i = 0; i < baza.ZdjeciaGrupowe.Count(); ++i)
+        baza.ZdjeciaGrupowe.At(i)->Rodzina = i < zdjecia ? wybrani : QString();
 }
 
 // The site's files (name inside the folder, size), kept by persons for the
@@ -206,6 +224,69 @@ void BM_WriteSameFiles(benchmark::State& state)
     state.counters["seconds"] = seconds;
 }
 
+// royal92.ged's whole site (every option, the default public profile), with
+// one saved view of Queen Victoria's descendants for the tree pages.
+void BM_GenerateWebsiteRoyal92(benchmark::State& state)
+{
+    static QTemporaryDir dir;
+    static KVBaza baza;
+    static bool gotowa = false;
+    if (!gotowa) {
+        _Gedcom gedcom;
+        if (!importGedcomFile(gedcom, baza, orma::bench::gedcomPath(orma::bench::GedcomFile::Royal92), false, {}).Ok) {
+            state.SkipWithError("royal92.ged could not be read");
+            return;
+        }
+        for (const auto& o : baza.Osoby)
+            if (o->ImiePierwsze == QStringLiteral("Victoria") && o->Nazwisko == QStringLiteral("Hanover")) {
+                auto* w = new TWidok;
+                w->ID = 900001;
+                w->Nazwa = QStringLiteral("Potomkowie królowej Wiktorii");
+                w->cIdOsoby = o->Id;
+                w->Ustawienia.Tryb = 1;
+                baza.Widoki.Append(w);
+                break;
+            }
+        baza.PlikDanych = dir.filePath(QStringLiteral("dane/royal92.kv"));
+        gotowa = true;
+    }
+    gBaza = &baza;
+    gConfigFolder = dir.filePath(QStringLiteral("config")) + QLatin1Char('/');
+    SrodowiskoSerwisu sr = SrodowiskoSerwisu::Programu();
+    if (!QFileInfo::exists(sr.folderProgramu + QStringLiteral("HTMLSzablony")))
+        sr.folderProgramu = QDir(sr.folderProgramu + QStringLiteral("../bin")).absolutePath() + QLatin1Char('/');
+    sr.folderKonfiguracji = gConfigFolder;
+    sr.plikDanych = baza.PlikDanych;
+    sr.folderDomowy = dir.filePath(QStringLiteral("home"));
+    UstawieniaSerwisuWWW u;
+    u.LUComboProfil = 0;
+    ReportCanvas canvas;
+    int pages = 0;
+    qint64 bytes = 0;
+    double seconds = 0;
+    int run = 0;
+    for (auto _ : state) {
+        u.WWWKat = dir.filePath(QStringLiteral("www%1").arg(++run));
+        SerwisWWW website(baza, canvas, u, sr);
+        const auto start = std::chrono::steady_clock::now();
+        if (!website.GenerujStrony({}, {}))
+            state.SkipWithError(website.Blad.toStdString().c_str());
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        pages = 0;
+        bytes = 0;
+        for (const SiteFile& f : listFiles(u.WWWKat)) {
+            pages += f.name.endsWith(QLatin1String(".html")) ? 1 : 0;
+            bytes += f.size;
+        }
+        QDir(u.WWWKat).removeRecursively();
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["seconds"] = seconds;
+}
+
 void sizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(2000);
@@ -219,3 +300,4 @@ void sizes(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_GenerateWebsite)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WriteSameFiles)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GenerateWebsiteRoyal92)->Unit(benchmark::kMillisecond)->Iterations(1);

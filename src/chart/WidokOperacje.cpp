@@ -426,19 +426,21 @@ TElement* ZnajdzTenSamZwiazek(TWidokChart& widok, TElement* element, int idZwiaz
     return nullptr;
 }
 
-void MarkOsobyWidoku(TWidokChart& widok, TElement* element)
+void MarkOsobyWidoku(TWidokChart& widok, TElement* element, const std::function<bool(const TDaneOsoby&)>& pokazana)
 {
     KVBaza* baza = bazaWidoku(widok);
     if (!baza)
         return;
-    walkView(widok, element, [baza](TElement& e) {
+    walkView(widok, element, [baza, &pokazana](TElement& e) {
         if (!e.Widoczny)
             return;
-        forEachPersonPart(e, true, [baza](ObiektGraficzny& czesc) {
+        forEachPersonPart(e, true, [baza, &pokazana](ObiektGraficzny& czesc) {
             const TDaneOsoby* o = czesc.Osoba;
             if (!o || o->Id == -1)
                 return;
             baza->AddToZakres(o->Id);
+            if (pokazana && !pokazana(*o))
+                return;
             for (int id : o->Zdjecia)
                 baza->AddToZakres(id);
             for (int id : o->Zdarzenia)

@@ -5,6 +5,7 @@
 #include <functional>
 
 class KVBaza;
+class TDaneOsoby;
 class StructureTreeNode;
 class TElement;
 class TWidok;
@@ -94,8 +95,12 @@ TElement* ZnajdzTenSamZwiazek(TWidokChart& widok, TElement* element, int idZwiaz
 
 // Adds to the view's database's id scope every person shown by a visible
 // element (with its multimedia and events) and every union shown: a person
-// box's visible union entries, a couple box's union.
-void MarkOsobyWidoku(TWidokChart& widok, TElement* element = nullptr);
+// box's visible union entries, a couple box's union. `pokazana`, when set,
+// hears of every person shown (once per box part showing it), so that a
+// caller can record the view in its persons; its false keeps that person's
+// multimedia and events out of the scope (a person whose data are withheld).
+void MarkOsobyWidoku(TWidokChart& widok, TElement* element = nullptr,
+                     const std::function<bool(const TDaneOsoby& osoba)>& pokazana = {});
 
 // Recounts the view's unions per descendant level (ZwiazkiPokolen) from the
 // visible union entries of the person boxes, the root's level first.

@@ -201,6 +201,7 @@ QStringList SerwisWWW::Szablony()
             h + QStringLiteral("drzewo.gif"),      h + QStringLiteral("monografia.gif"),
             h + QStringLiteral("znakzwiazku.png"), h + QStringLiteral("znakzgonu.gif"),
             h + QStringLiteral("close_button.png"), h + QStringLiteral("zdjecie_www.htm"),
+            h + QStringLiteral("szablonzg_www.html"),
             QStringLiteral("RaportySzablony/arrow.png")};
 }
 
@@ -477,34 +478,38 @@ QString SerwisWWW::PageProducerHomePageHTMLTag(const QString& tag)
         return ListaMonografii();
     if (tag == QLatin1String("KARTY_GROBOW_LIST"))
         return ListaKartGrobow();
-    if (tag == QLatin1String("ZRODLA_LIST"))
-        return ListaZrodel();
+    if (tag == QLatin1String("WIDOKI_LIST"))
+        return ListaWidokow();
     if (tag == QLatin1String("HISTORIA_LIST"))
         return ListaHistorii();
     if (tag == QLatin1String("ZDJECIAGRUPOWE_LIST"))
         return ListaZdjecGrupowych();
-    if (tag == QLatin1String("WIDOKI_LIST"))
-        return ListaWidokow();
+    if (tag == QLatin1String("ZRODLA_LIST"))
+        return ListaZrodel();
+    if (tag == QLatin1String("MIEJSCA_MAPA"))
+        return TrescMapyMiejsc();
     return {};
 }
 
 QString SerwisWWW::RenderujStrone(int rodzaj)
 {
     RodzajStrony = rodzaj;
-    // The frame depends on the page's kind, its way to the root and the
-    // record kinds the frame names, not on the person or union of the page:
-    // the person and union pages share their first pass.
+    // The frame depends on the page's kind, its way to the root and whether
+    // a record of the kind is current, not on the record itself: the pages
+    // of one kind share their first pass.
     const QString klucz = QString::number(rodzaj) + QLatin1Char('|') + Top + QLatin1Char('|') +
-                          QString::number(BiezacyWidok) + QLatin1Char('|') + QString::number(BiezacaHistoria) +
-                          QLatin1Char('|') + QString::number(BiezaceZdjecieGrupowe) + QLatin1Char('|') +
-                          QString::number(BiezaceZrodlo);
-    auto it = m_ramki.find(klucz);
-    if (it == m_ramki.end())
-        it = m_ramki.insert(klucz, ParsedTemplate(ReplaceTemplateTags(
-                                       m_szablon, [this](const QString& tag, const QMap<QString, QString>& p) {
-                                           return PageProducerSerwisHTMLTag(tag, p);
-                                       })));
-    return it->Fill([this, rodzaj](const QString& tag, const QMap<QString, QString>& p) {
+                          QLatin1Char(BiezacyWidok != -1 ? '1' : '0') + QLatin1Char(BiezacaHistoria != -1 ? '1' : '0') +
+                          QLatin1Char(BiezaceZdjecieGrupowe != -1 ? '1' : '0') +
+                          QLatin1Char(BiezaceZrodlo != -1 ? '1' : '0');
+    std::shared_ptr<const ParsedTemplate>& wpis = m_ramki[klucz];
+    if (!wpis)
+        wpis = std::make_shared<const ParsedTemplate>(
+            ReplaceTemplateTags(m_szablon, [this](const QString& tag, const QMap<QString, QString>& p) {
+                return PageProducerSerwisHTMLTag(tag, p);
+            }));
+    // Kept while the page is filled: a producer may render another page.
+    const std::shared_ptr<const ParsedTemplate> ramka = wpis;
+    return ramka->Fill([this, rodzaj](const QString& tag, const QMap<QString, QString>& p) {
         if (rodzaj == 3 || rodzaj == 4)
             return PageProducerIndeksAlfaHTMLTag(tag, p);
         if (rodzaj == 10)
@@ -515,6 +520,12 @@ QString SerwisWWW::RenderujStrone(int rodzaj)
             return PageProducerRoczniceHTMLTag(tag);
         if (rodzaj == 11)
             return tag == QLatin1String("STATYSTYKA") ? StronaStatystyki() : QString();
+        if (rodzaj == 2 && BiezacyWidok != -1)
+            return PageProducerWidokHTMLTag(tag);
+        if (rodzaj == 12 && BiezacaHistoria != -1)
+            return PageProducerHistoriaHTMLTag(tag);
+        if (rodzaj == 21 || (rodzaj == 15 && BiezaceZdjecieGrupowe != -1) || (rodzaj == 20 && BiezaceZrodlo != -1))
+            return PageProducerBezposredniHTMLTag(tag);
         return rodzaj == 8 || rodzaj == 9 ? PageProducerOsobyHTMLTag(tag) : PageProducerHomePageHTMLTag(tag);
     });
 }
@@ -913,8 +924,6 @@ void SerwisWWW::listaPlikowMediow()
 void SerwisWWW::zakres()
 {
     const bool usun = m_canvas.ProfilWyswietlania.UsunDaneZastrzezone;
-    m_baza.ZakresAktywny = true;
-    m_baza.GetZakres();
     for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
         TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
         if (!o || !m_u.CzyWybraneRodziny(o->Grupa()))
@@ -1046,6 +1055,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     m_canvas.Serwis.linkMonografii = [this](int id, const QString& nazwa, int rodzaj, const QString& prefiks) -> QString {
         return LinkMonografii(id, nazwa, rodzaj, prefiks);
     };
+    m_canvas.Serwis.ikonyDrzew = [this](const TDaneOsoby& osoba) { return IkonyDrzew(osoba); };
 
     const auto koniec = [this](bool zapisane) {
         m_ustawPostep = nullptr;
@@ -1079,12 +1089,51 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     if (m_u.CheckBoxKontakt && !ZapiszStrone(RenderujStrone(101), QStringLiteral("kontakt.html")))
         return koniec(false);
 
+    // The id scope, started empty: the tree pages add the persons their
+    // views show, then the families' persons and unions follow.
+    m_baza.ZakresAktywny = true;
+    m_baza.GetZakres();
+    m_widokiOsob.clear();
+    m_zapisNieudany = false;
+    if (m_u.CheckBoxWidoki) {
+        BiezacyWidok = -1;
+        Top.clear();
+        TekstDrzew = RenderujStrone(2);
+        if (!generujStronyDrzew())
+            return koniec(false);
+        Top.clear();
+        if (!ZapiszStrone(TekstDrzew, QStringLiteral("drzewa.html")))
+            return koniec(false);
+        TekstDrzew.clear();
+        // Without the graphic pages no person page links into them.
+        if (!m_u.CheckBoxPlikGraficzny)
+            m_widokiOsob.clear();
+    }
     zakres();
     if (m_u.CheckBoxKartyGrobow) {
         Top.clear();
         if (!ZapiszStrone(RenderujStrone(50), QStringLiteral("karty_grobow.html")))
             return koniec(false);
     }
+    if (m_u.CheckBoxHistoriaRodziny) {
+        BiezacaHistoria = -1;
+        Top.clear();
+        if (!ZapiszStrone(RenderujStrone(12), QStringLiteral("historia.html")) || !generujStronyHistorii())
+            return koniec(false);
+    }
+    if (m_u.CheckBoxZdjeciaGrupowe) {
+        BiezaceZdjecieGrupowe = -1;
+        Top.clear();
+        if (!ZapiszStrone(RenderujStrone(15), QStringLiteral("zg.html")) || !generujStronyZdjecGrupowych())
+            return koniec(false);
+    }
+    if (m_u.CheckBoxZrodla) {
+        BiezaceZrodlo = -1;
+        Top.clear();
+        if (!ZapiszStrone(RenderujStrone(20), QStringLiteral("zrodla.html")) || !generujStronyZrodel())
+            return koniec(false);
+    }
+    Top.clear();
     postep(50);
     if (przerwane())
         return koniec(false);
@@ -1101,6 +1150,11 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     if (m_u.CheckBoxMonografie) {
         Top.clear();
         if (!ZapiszStrone(RenderujStrone(30), QStringLiteral("monografie.html")))
+            return koniec(false);
+    }
+    if (m_u.CheckBoxMiejsca) {
+        Top.clear();
+        if (!ZapiszStrone(RenderujStrone(40), QStringLiteral("indeks_miejsc.html")))
             return koniec(false);
     }
     postep(400);

@@ -185,20 +185,37 @@ public:
     // The grave-card list (tag "KARTY_GROBOW_LIST"): the cards of the
     // chosen families that name a published person.
     QString ListaKartGrobow();
-    // The source list (tag "ZRODLA_LIST"): the sources with a published
-    // citation, with their counts; the database's source list is left
-    // sorted by its first column.
-    QString ListaZrodel();
-    // The family-history list (tag "HISTORIA_LIST"); its events enter the
-    // id scope.
-    QString ListaHistorii();
-    // The group-photo list (tag "ZDJECIAGRUPOWE_LIST"): each published
-    // photo's picture and thumbnail are written beside it, in "zg/".
-    QString ListaZdjecGrupowych();
-    // The tree list (tag "WIDOKI_LIST"), by the groups of the settings when
-    // they are on; each row's "#WIDOK_NUM_<view id>" awaits the person count
-    // of the view's tree page.
+    // ---- tree, history, group-photo, source and places-map pages ----------------
+    // The text of the tree list page, its person counts filled in as the
+    // tree pages are made.
+    QString TekstDrzew;
+    // The tree-view and history-event pages' tags (second pass of page kinds
+    // 2 and 12 with a current record).
+    QString PageProducerWidokHTMLTag(const QString& tag);
+    QString PageProducerHistoriaHTMLTag(const QString& tag);
+    // The heading of the current view's page; writes its graphic page
+    // drzewa/h_drzewo_<id>.html, records the view in the persons it shows
+    // and fills the view's person count into TekstDrzew.
+    QString StronaDrzewa();
+    // The body of the current history event's page.
+    QString OpisHistorii();
+    // The body of the places-map page.
+    QString TrescMapyMiejsc();
+    // The list pages' tables (tags WIDOKI_LIST, HISTORIA_LIST,
+    // ZDJECIAGRUPOWE_LIST and ZRODLA_LIST of the second pass).
     QString ListaWidokow();
+    QString ListaHistorii();
+    QString ListaZdjecGrupowych();
+    QString ListaZrodel();
+    // The icon links of the tree pages that show the person (published
+    // views only).
+    QString IkonyDrzew(const TDaneOsoby& osoba) const;
+    // The website's persons' lists of the views that show them.
+    struct WidokiOsoby {
+        QList<int> id;
+        QStringList nazwy;
+    };
+    const QHash<int, WidokiOsoby>& WidokiOsob() const { return m_widokiOsob; }
 
     // The templates the run needs, below the program folder.
     static QStringList Szablony();
@@ -220,6 +237,16 @@ private:
     bool generujStronyIndeksu(int rodzaj, const QString& plik);
     bool generujStronyRocznic();
     QString obrazStartowy();
+    bool generujStronyDrzew();
+    bool generujStronyHistorii();
+    bool generujStronyZdjecGrupowych();
+    bool generujStronyZrodel();
+    // The second pass of the pages whose content tag is replaced directly
+    // (the graphic tree page, a group photo's and a source's page).
+    QString PageProducerBezposredniHTMLTag(const QString& tag) const;
+    QString m_trescBezposrednia;
+    bool m_zapisNieudany = false; // a page written by a producer could not be written
+    QHash<int, WidokiOsoby> m_widokiOsob;
     QString listaOsob(bool imiona);
     // The row `i` of a person list.
     QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis);
@@ -244,7 +271,9 @@ private:
     QString m_przyciskZamknij;
     QHash<QString, QString> m_tlo;
     QHash<QString, QString> m_menu;
-    QHash<QString, ParsedTemplate> m_ramki; // the frame's first pass by page kind, parsed for the second
+    // The frame's first pass by page kind, parsed for the second (shared: a
+    // producer may render another page while its own is being filled).
+    QHash<QString, std::shared_ptr<const ParsedTemplate>> m_ramki;
     // The kept list of the union index, from its first page to its last.
     std::vector<std::pair<QString, TRodzina*>> m_listaZwiazkow;
     StronyIndeksu m_stronyZwiazkow;

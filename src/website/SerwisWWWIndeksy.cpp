@@ -222,9 +222,10 @@ QString SerwisWWW::wierszOsoby(int i, TDaneOsoby& o, const KV_OpisOsoby& opis)
                 HtmlEscape(o.GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0,
                                          p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" "))) +
                 QStringLiteral("&nbsp;</td><td width=\"80\" align=\"right\">");
-    // The tree icons come with the tree pages.
     if (IsOsobaVisible(o) || !p.UsunDaneZastrzezone)
         h += LinkMonografii(o.Id, nazwa, 1, QStringLiteral("../"));
+    // The tree pages that show the person: one lookup a row.
+    h += IkonyDrzew(o);
     return h + QStringLiteral("&nbsp;</td></tr>");
 }
 

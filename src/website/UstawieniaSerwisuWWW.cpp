@@ -339,16 +339,19 @@ bool UstawieniaSerwisuWWW::CzyWybraneRodziny(const QString& rodzinyRekordu) cons
 
 bool UstawieniaSerwisuWWW::StronaZbudowana(bool U::*opcja)
 {
-    // The start and contact pages, the person and union pages and the
-    // indexes are the pages written now; the lists and the tree pages come
-    // later.
+    // The page options whose pages the run writes: every one of them now;
+    // an option added without its pages stays off and disabled.
     return opcja == &U::CheckBoxKontakt || opcja == &U::CheckBoxIndeksAlaf || opcja == &U::CheckBoxIndeksChrono ||
            opcja == &U::CheckBoxIndeksZw ||
            opcja == &U::CheckBoxIndeksMulti || opcja == &U::CheckBoxTylkoZdjecia ||
            opcja == &U::CheckBoxStatystyka || opcja == &U::CheckBoxScalajNazwisko || opcja == &U::CheckBoxRocznice ||
            opcja == &U::CheckBoxUrodziny || opcja == &U::CheckBoxRocznicaSmierci ||
            opcja == &U::CheckBoxRoczniceZwiazkow || opcja == &U::CheckBoxImieniny || opcja == &U::CheckBoxMonografie ||
-           opcja == &U::CheckBoxKartyGrobow;
+           opcja == &U::CheckBoxKartyGrobow ||
+           // the tree, history, group-photo, source and places-map pages
+           opcja == &U::CheckBoxWidoki || opcja == &U::CheckBoxWidokHTML || opcja == &U::CheckBoxPlikGraficzny ||
+           opcja == &U::CheckBoxHistoriaRodziny || opcja == &U::CheckBoxZdjeciaGrupowe || opcja == &U::CheckBoxZrodla ||
+           opcja == &U::CheckBoxMiejsca;
 }
 
 UstawieniaSerwisuWWW UstawieniaSerwisuWWW::DlaGeneratora() const

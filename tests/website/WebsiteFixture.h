@@ -25,6 +25,9 @@
 #include "datafile/MonografieRegistry.h"
 #include "datafile/TDM.h"
 #include "model/KVBaza.h"
+#include "model/TMiejsce.h"
+#include "model/TWidok.h"
+#include "model/ZG_Zdjecie.h"
 #include "platform/RichTextDocument.h"
 
 namespace website_test {
@@ -224,6 +227,91 @@ inline void ZapiszProfil()
     saveFiltrDanych(p, FiltrDanychProfilName(13));
 }
 
+// What the tree, history, group-photo, source and map pages publish, added
+// to the loaded fixture family in `baza` (its pictures in the folder):
+//  201 Jan's descendants as boxes, Dziecko4's branch hidden; 202 a fan of
+//  Dziecko3; 203 Jan's descendants as a linear structure; 204 a view
+//  without a person; 10000 and 100005 the views of Jan and of Żyjący;
+//  -100 the default view; 205 the restricted person's, with its picture
+//  410; 302 a family-history event with a picture, a
+//  deleted item and a document; 701 a group photo marking Jan and a
+//  person who is not in the data; 502 a source citing only that person;
+//  the place 801 of Jan's birth with coordinates.
+inline void DodajStronySerwisu(KVBaza& baza, const QString& folder)
+{
+    const auto widok = [&baza](int id, const QString& nazwa, int osoba, int tryb, int typ) {
+        auto* w = new TWidok;
+        w->ID = id;
+        w->Nazwa = nazwa;
+        w->cIdOsoby = osoba;
+        w->Ustawienia.Tryb = tryb;
+        w->TypZob = typ;
+        baza.Widoki.Append(w);
+        return w;
+    };
+    widok(201, QStringLiteral("Potomkowie ") + kZnaki, 1, 1, 1)->Ukryte = QStringLiteral(",4,");
+    widok(202, QStringLiteral("Wachlarz"), 3, 4, 1);
+    widok(203, QStringLiteral("Lista"), 1, 1, 2);
+    widok(204, QStringLiteral("Bez osoby"), -1, 1, 1);
+    widok(10000, QStringLiteral("Jan"), 1, 1, 1);
+    widok(100005, QStringLiteral("Żyjący"), 10, 1, 1);
+    widok(TWidok::IdDomyslny, QStringLiteral("Domyślny"), 1, 1, 1);
+    // The restricted person's tree: the person shows, its picture stays out.
+    widok(205, QStringLiteral("Tajny"), 8, 1, 1);
+    auto* tajne = new TZdjecie;
+    tajne->ID = 410;
+    tajne->Typ = TZdjecie::TypZdjecie;
+    tajne->Nazwa = QStringLiteral("Tajne");
+    tajne->Plik = picture(folder + QStringLiteral("/tajne.jpg"), 50, 50, Qt::red);
+    tajne->Prywatne = 10;
+    baza.AddZdjecie(tajne);
+    baza.FindOsoba(8)->Zdjecia.append(410);
+
+    auto* h = new TZdarzenie;
+    h->ID = 302;
+    h->Nazwa = QStringLiteral("Zjazd ") + kZnaki;
+    h->Miejsce = kZnaki;
+    h->Data.FromStoredText(QStringLiteral("1930"));
+    h->Opis = kZnaki;
+    h->Dotyczy = TZdarzenie::DotyczyHistoria;
+    for (int id : {409, 999, 407})
+        h->Zdjecia.append(id);
+    baza.AddZdarzenie(h);
+    baza.Historia.append(302);
+    baza.Historia.append(301); // a person's event on the list gets no page
+
+    auto* zg = new ZG_Zdjecie;
+    zg->ID = 701;
+    zg->Nazwa = QStringLiteral("Rodzina ") + kZnaki;
+    zg->Prywatne = ZG_Zdjecie::Publiczne;
+    zg->Kategoria = kZnaki;
+    zg->Opis = kZnaki;
+    zg->SetPlik(picture(folder + QStringLiteral("/grupa.jpg"), 400, 300, Qt::darkGreen));
+    zg->AddElement(ZG_Element::Make(QStringLiteral("Jan ") + kZnaki, QString(), 1, 20, 20, 60, 80, 1, 2));
+    zg->AddElement(ZG_Element::Make(QStringLiteral("Obcy"), QString(), 9999, 200, 40, 60, 80, 1, 2));
+    baza.AddZdjecieGrupowe(zg);
+
+    auto* zrodlo = new TZrodlo;
+    zrodlo->ID = 502;
+    zrodlo->Tytul = QStringLiteral("Obce");
+    baza.AddZrodlo(zrodlo);
+    auto* c = new TZrodloOdwolanie;
+    c->ID = 602;
+    c->IdObiektu = 9999;
+    c->TypObiektu = TZrodloOdwolanie::TypOsoba;
+    c->IdZrodla = 502;
+    baza.AddOdwolanie(c);
+    zrodlo->Odwolania.append(602);
+
+    auto* m = new TMiejsce;
+    m->ID = 801;
+    m->Nazwa = QStringLiteral("Miasto ") + kZnaki;
+    m->Szerokosc = QStringLiteral("52.2");
+    m->Dlugosc = QStringLiteral("21.0");
+    m->AddOdw(1, 1, -1);
+    baza.Miejsca.Append(m);
+}
+
 // ---- the check of a generated website -----------------------------------------
 
 struct WynikSprawdzenia {
@@ -294,8 +382,19 @@ inline WynikSprawdzenia SprawdzSerwis(const QString& folder)
             sciezka = sciezka.left(sciezka.indexOf(QLatin1Char('?')) < 0 ? sciezka.size() : sciezka.indexOf(QLatin1Char('?')));
             const QString cel = QDir::cleanPath(katalog + QUrl::fromPercentEncoding(sciezka.toUtf8()));
             const QFileInfo info(cel);
-            if (!info.isFile() || !info.canonicalFilePath().startsWith(korzen))
+            if (!info.isFile() || !info.canonicalFilePath().startsWith(korzen)) {
                 w.bledy << nazwa + QStringLiteral(": ") + a + QStringLiteral(" names no file of the site");
+                return;
+            }
+            // A person inside a tree page: the page holds the person's anchor.
+            const qsizetype krzyzyk = a.indexOf(QLatin1Char('#'));
+            if (krzyzyk >= 0 && info.fileName().startsWith(QLatin1String("h_drzewo_"))) {
+                QFile drzewo(cel);
+                drzewo.open(QIODevice::ReadOnly);
+                const QByteArray kotwica = "<a name=\"" + a.mid(krzyzyk + 1).toUtf8() + "\">";
+                if (!drzewo.readAll().contains(kotwica))
+                    w.bledy << nazwa + QStringLiteral(": ") + a + QStringLiteral(" names no anchor of the tree page");
+            }
         };
         detail::wezly(out->root, [&](const GumboNode* n) {
             if (n->type != GUMBO_NODE_ELEMENT)

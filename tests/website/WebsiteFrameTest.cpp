@@ -67,6 +67,8 @@ TEST_F(WebsiteFrame, MenuBar)
     u.CheckBoxKontakt = true;
     u.CheckBoxIndeksAlaf = u.CheckBoxIndeksChrono = u.CheckBoxIndeksZw = u.CheckBoxIndeksMulti = false;
     u.CheckBoxMonografie = u.CheckBoxStatystyka = u.CheckBoxRocznice = u.CheckBoxKartyGrobow = false;
+    u.CheckBoxWidoki = u.CheckBoxHistoriaRodziny = u.CheckBoxZdjeciaGrupowe = u.CheckBoxMiejsca = u.CheckBoxZrodla =
+        false;
     u.PolozenieMenu = 1;
     u.ValueListEditorURL = {{QStringLiteral("Forum"), QStringLiteral("https://forum.example")},
                             {QStringLiteral("Bez adresu"), QString()},
@@ -87,20 +89,30 @@ TEST_F(WebsiteFrame, MenuBar)
     EXPECT_TRUE(tag("MENU").endsWith(QStringLiteral("&nbsp;&#149;&nbsp<a href=\"<#TOP_M>start.htm\">Start</a>")));
     u.PolozenieMenu = 2;
     EXPECT_EQ(tag("MENU"), QStringLiteral("<a href=\"<#TOP_M>start.htm\">Start</a>"));
-    // The indexes in their places; only photos indexed lead straight to them.
+    // The pages in their places; only photos indexed lead straight to them.
     u.CheckBoxIndeksAlaf = u.CheckBoxIndeksChrono = u.CheckBoxIndeksZw = u.CheckBoxIndeksMulti = true;
+    u.CheckBoxWidoki = u.CheckBoxHistoriaRodziny = u.CheckBoxZdjeciaGrupowe = u.CheckBoxMiejsca = u.CheckBoxZrodla =
+        true;
     u.CheckBoxTylkoZdjecia = true;
     EXPECT_EQ(tag("MENU"), QStringLiteral("<a href=\"<#TOP_M>start.htm\">Start</a>"
+                                          "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>drzewa.html\">Drzewa</a>"
+                                          "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>historia.html\">Historia</a>"
                                           "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_a.html\">Osoby</a>"
                                           "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_ch.html\">Chronologia</a>"
                                           "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_zw.html\">Związki</a>"
-                                          "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeksy/m_zdjecie.html\">Multimedia</a>"));
-    // The lists, the statistics and the anniversaries after them.
+                                          "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeksy/m_zdjecie.html\">Multimedia</a>"
+                                          "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>zg.html\">Zdjęcia grupowe</a>"
+                                          "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_miejsc.html\">Mapa miejsc</a>"
+                                          "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>zrodla.html\">Źródła</a>"));
+    // The lists, the statistics and the anniversaries among them.
     u.CheckBoxMonografie = u.CheckBoxStatystyka = u.CheckBoxRocznice = u.CheckBoxKartyGrobow = true;
     EXPECT_TRUE(tag("MENU").endsWith(QStringLiteral(
-        "Multimedia</a>&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>monografie.html\">Monografie</a>"
+        "Multimedia</a>&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>zg.html\">Zdjęcia grupowe</a>"
+        "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>monografie.html\">Monografie</a>"
+        "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_miejsc.html\">Mapa miejsc</a>"
         "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>stat.html\">Statystyka</a>"
         "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>indeks_r.html\">Rocznice</a>"
+        "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>zrodla.html\">Źródła</a>"
         "&nbsp;&#149;&nbsp;<a href=\"<#TOP_M>karty_grobow.html\">Karty grobów</a>")))
         << tag("MENU").toStdString();
 }

@@ -444,7 +444,6 @@ TEST_F(WebsitePages, SourceAndHistoryListsShowOnlyWhatIsPublished)
         << zrodla.toStdString();
     EXPECT_FALSE(zrodla.contains(QStringLiteral("zr_502")));
     EXPECT_FALSE(zrodla.contains(kZnaki));
-    EXPECT_EQ(baza.SortSettingsZrodla.Kol1, 1);
 
     const QString historia = run.PageProducerHomePageHTMLTag(QStringLiteral("HISTORIA_LIST"));
     EXPECT_TRUE(historia.contains(QStringLiteral("<td width=25>1</td><td  width=250>&lt;b&gt;x&lt;/b&gt;")));
@@ -480,7 +479,9 @@ TEST_F(WebsitePages, GroupPhotoListShowsPublicPhotosAsText)
     SerwisWWW run(baza, canvas, u, sr);
     const QString zg = run.PageProducerHomePageHTMLTag(QStringLiteral("ZDJECIAGRUPOWE_LIST"));
     const QString z = QStringLiteral("&lt;b&gt;x&lt;/b&gt; &amp; &#39; &quot;");
-    EXPECT_TRUE(zg.contains(QStringLiteral("<a href=\"zg/zg_801.html\"><img class=\"zdjecieZgLista\" src=\"zg/zg_801_min.bmp\">")));
+    // The photo has no picture file: its row stays, without a thumbnail that would name no file.
+    EXPECT_TRUE(zg.contains(QStringLiteral("<td style=\"padding:5\" width=\"130\" align=\"center\" valign=\"top\">&nbsp;</td>")));
+    EXPECT_FALSE(zg.contains(QStringLiteral("zg_801_min.bmp")));
     EXPECT_TRUE(zg.contains(QStringLiteral("<a href=\"zg/zg_801.html\">") + z + QStringLiteral("</a></b><BR>Data: 1930")))
         << zg.toStdString();
     EXPECT_TRUE(zg.contains(QStringLiteral("<BR>Kategoria: ") + z + QStringLiteral("<BR><BR>") + z + QStringLiteral("<BR>linia")));

@@ -11,6 +11,12 @@
 #include <QTemporaryDir>
 
 #include "WebsiteFixture.h"
+#include "chart/BudujWidok.h"
+#include "chart/DrzewoDoPdf.h"
+#include "chart/TWidokChart.h"
+#include "chart/TrybWyjscia.h"
+#include "chart/UkladWidoku.h"
+#include "treewindow/EksportWidoku.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -39,6 +45,7 @@ protected:
         UstawieniaGlobalne::NazwiskoDuzeLitery = false;
         ZapiszProfil();
         plikDanych = BudujRodzine(baza, root.filePath(QStringLiteral("dane")));
+        DodajStronySerwisu(baza, root.filePath(QStringLiteral("dane")));
         gBaza = &baza;
         sr.folderProgramu = QStringLiteral(ORMA_BIN_DIR) + QLatin1Char('/');
         sr.folderKonfiguracji = gConfigFolder;
@@ -109,7 +116,7 @@ TEST_F(WebsiteRun, FixtureFamilyIsPublishedAndEveryPageChecks)
     ASSERT_TRUE(generate()) << error.toStdString();
     EXPECT_EQ(lastCheck.stan, PrzygotowanieSerwisu::Gotowe);
     EXPECT_FALSE(stopped);
-    EXPECT_EQ(positions.first(), 50);
+    EXPECT_EQ(positions.first(), 0); // the first tree page
     EXPECT_EQ(positions.last(), 1400);
     EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
 
@@ -130,8 +137,11 @@ TEST_F(WebsiteRun, FixtureFamilyIsPublishedAndEveryPageChecks)
     // names' others; the chronological index's root, 1900-1909 to
     // 1950-1959 and the persons without a year; the union index, the
     // multimedia index and its 4 kinds; the statistics, the anniversaries'
-    // main page and its 4 kinds, the monograph and grave-card lists
-    EXPECT_EQ(w.strony, 110);
+    // main page and its 4 kinds, the monograph and grave-card lists; the
+    // lists of trees, history, group photos, sources and the places map, 7
+    // linear and 6 graphic tree pages, 1 history event, 1 group photo and 1
+    // source
+    EXPECT_EQ(w.strony, 131);
     EXPECT_FALSE(w.nazwyB.contains(QStringLiteral("x"))) << w.nazwyB.join(QLatin1Char('|')).toStdString();
     const QString os1 = read(QStringLiteral("osoby/os1.html"));
     {
@@ -158,10 +168,9 @@ TEST_F(WebsiteRun, FixtureFamilyIsPublishedAndEveryPageChecks)
     EXPECT_TRUE(os1.contains(QStringLiteral("<a href=\"../zwiazki/zw100.html\">(...)</a>")));
     EXPECT_TRUE(os1.contains(QStringLiteral("href=\"os10.html\""))); // the godfather is published
     EXPECT_TRUE(read(QStringLiteral("index.html")).contains(QStringLiteral("<a href=\"index.html\">Start</a>")));
-    // Only the pages that exist are in the menu.
-    for (const char* brak : {"drzewa.html", "zrodla.html"})
-        EXPECT_FALSE(os1.contains(QString::fromUtf8(brak))) << brak;
-    for (const char* jest : {"indeks_r.html", "monografie.html", "stat.html", "karty_grobow.html"})
+    // Every page of the menu is one the run wrote.
+    for (const char* jest : {"drzewa.html", "historia.html", "zg.html", "indeks_miejsc.html", "zrodla.html",
+                             "indeks_r.html", "monografie.html", "stat.html", "karty_grobow.html"})
         EXPECT_TRUE(os1.contains(QStringLiteral("<a href=\"../") + QString::fromUtf8(jest) + QStringLiteral("\">"))) << jest;
 
     // The monograph: one page, its picture beside it, the icon on the page;
@@ -470,4 +479,190 @@ TEST_F(WebsiteRun, Royal92IsPublished)
     const QString tekst = QString::fromUtf8(strona.readAll());
     EXPECT_TRUE(tekst.contains(QStringLiteral("Kensington,Palace,London,England")));
     EXPECT_TRUE(tekst.contains(QStringLiteral("../zwiazki/zw")));
+}
+
+// ---- tree, history, group-photo, source and places-map pages ------------------------
+
+namespace {
+
+// The row of the tree list that links the view's graphic page.
+QString wierszWidoku(const QString& lista, int id)
+{
+    const qsizetype od = lista.indexOf(QStringLiteral("drzewa/h_drzewo_%1.html#").arg(id));
+    if (od < 0)
+        return {};
+    return lista.mid(od, lista.indexOf(QStringLiteral("</tr>"), od) - od);
+}
+
+} // namespace
+
+TEST_F(WebsiteRun, TreePagesAnchorTheirPersonsAndCountThem)
+{
+    ASSERT_TRUE(generate()) << error.toStdString();
+    const QString lista = read(QStringLiteral("drzewa.html"));
+    // Listed: the box and linear views with a person; neither the fan, nor
+    // the view without a person, nor the default view.
+    for (int id : {201, 203, 10000, 100005})
+        EXPECT_FALSE(wierszWidoku(lista, id).isEmpty()) << id;
+    for (int id : {202, 204, -100})
+        EXPECT_FALSE(lista.contains(QStringLiteral("h_drzewo_%1.html").arg(id))) << id;
+    EXPECT_TRUE(lista.contains(QStringLiteral("Potomkowie &lt;b&gt;x&lt;/b&gt;")));
+    // Each count is its own view's: filling 10000 leaves 100005's placeholder
+    // to its own view (Żyjący alone).
+    EXPECT_FALSE(lista.contains(QStringLiteral("#WIDOK_NUM_")));
+    EXPECT_TRUE(wierszWidoku(lista, 100005).contains(QStringLiteral("text-align:center\">1</td>")))
+        << wierszWidoku(lista, 100005).toStdString();
+
+    // The graphic page: every shown person's box carries its anchor and
+    // links its page; the hidden branch is not drawn, counted or linked.
+    const QString h201 = read(QStringLiteral("drzewa/h_drzewo_201.html"));
+    for (int id : {1, 2, 3})
+        EXPECT_TRUE(h201.contains(QStringLiteral("<a name=\"%1\"></a><a href=\"../osoby/os%1.html\">").arg(id))) << id;
+    EXPECT_FALSE(h201.contains(QStringLiteral("<a name=\"4\">")));
+    EXPECT_TRUE(h201.contains(QStringLiteral(" onload=\"showHash()\" ")));
+    EXPECT_TRUE(h201.contains(QStringLiteral("DrawLineView(")));
+    int pokazane = 0;
+    for (int id = 1; id <= 10; ++id)
+        pokazane += read(QStringLiteral("osoby/os%1.html").arg(id)).contains(QStringLiteral("h_drzewo_201.html#%1").arg(id));
+    EXPECT_TRUE(wierszWidoku(lista, 201).contains(QStringLiteral(">%1</td>").arg(pokazane)));
+    EXPECT_FALSE(read(QStringLiteral("osoby/os4.html")).contains(QStringLiteral("h_drzewo_201")));
+    // The person index rows carry the same icons.
+    EXPECT_TRUE(read(QStringLiteral("indeksy/ipws.html")).contains(QStringLiteral("../drzewa/h_drzewo_201.html#1\"")));
+    // The linear page has the view's heading; a view without a person says so.
+    EXPECT_TRUE(read(QStringLiteral("drzewa/drzewo_201.html")).contains(QStringLiteral("<b>Potomkowie &lt;b&gt;")));
+    EXPECT_TRUE(read(QStringLiteral("drzewa/drzewo_204.html")).contains(GetTekst(207)));
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("drzewa/h_drzewo_204.html"))));
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("drzewa/drzewo_-100.html"))));
+
+    // The fan is published as the ancestors tree of its person; the saved
+    // view stays a fan.
+    const QString h202 = read(QStringLiteral("drzewa/h_drzewo_202.html"));
+    for (int id : {1, 2, 3})
+        EXPECT_TRUE(h202.contains(QStringLiteral("<a name=\"%1\">").arg(id))) << id;
+    EXPECT_EQ(baza.FindWidok(202)->Ustawienia.Tryb, 4);
+    // The restricted person's tree publishes the person, not its picture.
+    EXPECT_TRUE(QFile::exists(at(QStringLiteral("drzewa/h_drzewo_205.html"))));
+    const TZdjecie* tajne = baza.FindZdjecie(410);
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("media/") +
+                                  baza.GetNazwaPlikuWWW(410, QString(), tajne->GetFilePath(false)) +
+                                  QStringLiteral(".jpg"))));
+    // The linear structure links its persons too.
+    EXPECT_TRUE(read(QStringLiteral("drzewa/h_drzewo_203.html")).contains(QStringLiteral("<a name=\"3\">")));
+
+    // Every page parses, its links and every tree anchor they name resolve.
+    const WynikSprawdzenia w = SprawdzSerwis(site());
+    EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(WebsiteRun, WithoutGraphicTreesNoPageLinksIntoThem)
+{
+    u.CheckBoxPlikGraficzny = false;
+    ASSERT_TRUE(generate()) << error.toStdString();
+    const QString lista = read(QStringLiteral("drzewa.html"));
+    EXPECT_TRUE(wierszWidoku(lista, 201).isEmpty());   // boxes
+    EXPECT_FALSE(wierszWidoku(lista, 203).isEmpty());  // the linear structure
+    EXPECT_TRUE(QFile::exists(at(QStringLiteral("drzewa/h_drzewo_203.html"))));
+    for (const char* strona : {"osoby/os1.html", "indeksy/ipws.html", "indeksy/ipk.html"})
+        EXPECT_FALSE(read(QString::fromUtf8(strona)).contains(QStringLiteral("h_drzewo_"))) << strona;
+    EXPECT_TRUE(SprawdzSerwis(site()).bledy.isEmpty());
+
+    // Both tree kinds off: the view pages are empty, no graphic page is made.
+    u.CheckBoxWidokHTML = false;
+    ASSERT_TRUE(generate());
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("drzewa/drzewo_201.html"))));
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("drzewa/h_drzewo_201.html"))));
+    EXPECT_TRUE(QFile::exists(at(QStringLiteral("drzewa.html"))));
+}
+
+TEST_F(WebsiteRun, OnlyTheWebsiteDrawingCarriesThePersonsAnchors)
+{
+    TWidokChart widok(*baza.FindWidok(201), &baza);
+    ChartBuildContext kontekst;
+    BudujWidok(kontekst, widok);
+    widok.BuildOpisy(nullptr, 1, true);
+    UlozWidok(widok);
+    const auto html = [&widok](bool serwis) -> QString {
+        ChartOutput out;
+        out.Serwis = serwis;
+        EksportHtmlGraficzny(out, widok, false);
+        return out.ListaHTML.join(QLatin1Char('\n')) + out.ListaRysowania.join(QLatin1Char('\n'));
+    };
+    EXPECT_TRUE(html(true).contains(QStringLiteral("<a name=\"1\">")));
+    EXPECT_TRUE(html(true).contains(QStringLiteral("../osoby/os1.html")));
+    EXPECT_FALSE(html(false).contains(QStringLiteral("<a name=")));
+    EXPECT_FALSE(html(false).contains(QStringLiteral("osoby/os")));
+    // PDF: the same chart, no link to a person's page anywhere in the file.
+    const QString pdf = root.filePath(QStringLiteral("widok.pdf"));
+    ASSERT_EQ(DrzewoDoPdf(widok, nullptr, pdf, 1.0, QStringLiteral("onepage"), false, true, false),
+              WynikWydruku::Zapisano);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bajty = f.readAll();
+    EXPECT_FALSE(bajty.contains("os1.html"));
+    EXPECT_FALSE(bajty.contains("/URI"));
+}
+
+TEST_F(WebsiteRun, HistoryGroupPhotoSourceAndMapPages)
+{
+    ASSERT_TRUE(generate()) << error.toStdString();
+    // Family history: the list links the history's own event only.
+    const QString historia = read(QStringLiteral("historia.html"));
+    EXPECT_TRUE(historia.contains(QStringLiteral("historia/his_302.html")));
+    EXPECT_FALSE(historia.contains(QStringLiteral("his_301")));
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("historia/his_301.html"))));
+    const QString his = read(QStringLiteral("historia/his_302.html"));
+    EXPECT_TRUE(his.contains(QStringLiteral("<b>Zjazd &lt;b&gt;x&lt;/b&gt; &amp; &#39; &quot;</b> &#149; &lt;b&gt;")));
+    // A picture, a deleted item and a document: two rows numbered 1 and 2.
+    EXPECT_TRUE(his.contains(QStringLiteral("<H2>Multimedia</H2>")));
+    EXPECT_TRUE(his.contains(QStringLiteral("valign=\"top\">1</td>")));
+    EXPECT_TRUE(his.contains(QStringLiteral("valign=\"top\">2</td>")));
+    EXPECT_FALSE(his.contains(QStringLiteral("valign=\"top\">3</td>")));
+    EXPECT_TRUE(his.contains(QStringLiteral("<table width=\"400\">")));
+
+    // Group photos: the list's thumbnail and the photo's page with its
+    // picture; only published persons are linked.
+    const QString zg = read(QStringLiteral("zg.html"));
+    EXPECT_TRUE(zg.contains(QStringLiteral("src=\"zg/zg_701_min.bmp\"")));
+    EXPECT_TRUE(zg.contains(QStringLiteral("<BR>Kategoria: &lt;b&gt;")));
+    QImageReader obraz(at(QStringLiteral("zg/zg_701.jpg")));
+    EXPECT_EQ(obraz.format(), QByteArray("jpeg"));
+    EXPECT_EQ(QImageReader(at(QStringLiteral("zg/zg_701_min.bmp"))).size().height(), 150);
+    const QString zg701 = read(QStringLiteral("zg/zg_701.html"));
+    EXPECT_TRUE(zg701.contains(QStringLiteral("<a href=\"../osoby/os1.html\">")));
+    EXPECT_FALSE(zg701.contains(QStringLiteral("os9999")));
+    EXPECT_TRUE(zg701.contains(QStringLiteral("src=\"zg_701.jpg\"")));
+
+    // Sources: a source whose only citation names no published person gets
+    // neither a row nor a page.
+    const QString zrodla = read(QStringLiteral("zrodla.html"));
+    EXPECT_TRUE(zrodla.contains(QStringLiteral("zrodla/zr_501.html\">&lt;b&gt;x&lt;/b&gt; &amp; &#39; &quot;</a> (1)")));
+    EXPECT_FALSE(zrodla.contains(QStringLiteral("zr_502")));
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("zrodla/zr_502.html"))));
+    EXPECT_TRUE(read(QStringLiteral("zrodla/zr_501.html")).contains(QStringLiteral("<A HREF=\"../osoby/os1.html\">")));
+
+    // The places map: the name escaped in the list and inside the script.
+    const QString mapa = read(QStringLiteral("indeks_miejsc.html"));
+    EXPECT_TRUE(mapa.contains(QStringLiteral("Miasto &lt;b&gt;x&lt;/b&gt;")));
+    EXPECT_TRUE(mapa.contains(QStringLiteral("new adressInfo('Miasto \\x3Cb\\x3Ex\\x3C/b\\x3E & \\' \\\"'")));
+    EXPECT_TRUE(mapa.contains(QStringLiteral("href=\"osoby/os1.html\"")));
+    EXPECT_FALSE(mapa.contains(QStringLiteral("Miasto <b>")));
+
+    // The menu of every page names these pages.
+    const QString start = read(QStringLiteral("index.html"));
+    for (const char* strona : {"drzewa.html", "historia.html", "zg.html", "zrodla.html", "indeks_miejsc.html"})
+        EXPECT_TRUE(start.contains(QString::fromUtf8(strona))) << strona;
+    EXPECT_TRUE(SprawdzSerwis(site()).bledy.isEmpty());
+}
+
+TEST_F(WebsiteRun, StopAmongTheTreePagesLeavesTheOldWebsite)
+{
+    ASSERT_TRUE(generate());
+    const QMap<QString, QByteArray> przed = Zawartosc(site());
+    baza.FindOsoba(3)->ImiePierwsze = QStringLiteral("Zmienione");
+    EXPECT_FALSE(generate([this] { return !positions.isEmpty(); }));
+    EXPECT_TRUE(stopped);
+    ASSERT_FALSE(positions.isEmpty());
+    EXPECT_LT(positions.last(), 50);
+    EXPECT_EQ(Zawartosc(site()), przed);
+    EXPECT_TRUE(stagingFolders().isEmpty());
 }

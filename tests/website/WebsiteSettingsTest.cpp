@@ -239,7 +239,7 @@ TEST_F(WebsiteSettings, ChosenFamilies)
     EXPECT_EQ(u.ZaznaczoneRodziny, QStringList{QStringLiteral("Nowak")});
 }
 
-TEST_F(WebsiteSettings, PageOptionsWithoutPagesCountAsOff)
+TEST_F(WebsiteSettings, EveryPageOptionReachesTheGenerator)
 {
     const UstawieniaSerwisuWWW u;
     const UstawieniaSerwisuWWW g = u.DlaGeneratora();
@@ -247,7 +247,8 @@ TEST_F(WebsiteSettings, PageOptionsWithoutPagesCountAsOff)
     EXPECT_TRUE(g.CheckBoxIndeksAlaf && g.CheckBoxIndeksChrono && g.CheckBoxIndeksZw && g.CheckBoxIndeksMulti);
     EXPECT_TRUE(g.CheckBoxRocznice && g.CheckBoxMonografie && g.CheckBoxStatystyka && g.CheckBoxScalajNazwisko);
     EXPECT_TRUE(g.CheckBoxKartyGrobow);
-    EXPECT_FALSE(g.CheckBoxWidoki || g.CheckBoxZrodla);
+    EXPECT_TRUE(g.CheckBoxWidoki && g.CheckBoxWidokHTML && g.CheckBoxPlikGraficzny && g.CheckBoxHistoriaRodziny &&
+                g.CheckBoxZdjeciaGrupowe && g.CheckBoxZrodla && g.CheckBoxMiejsca);
     // The stored values stay as they were.
     EXPECT_TRUE(u.CheckBoxZrodla);
 }

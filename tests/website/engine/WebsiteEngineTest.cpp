@@ -56,6 +56,7 @@ TEST(WebsiteEngine, EveryPageOfTheFixtureWebsiteLoads)
     ZapiszProfil();
     KVBaza baza;
     BudujRodzine(baza, root.filePath(QStringLiteral("dane")));
+    DodajStronySerwisu(baza, root.filePath(QStringLiteral("dane")));
     gBaza = &baza;
     SrodowiskoSerwisu sr;
     sr.folderProgramu = QStringLiteral(ORMA_BIN_DIR) + QLatin1Char('/');
@@ -89,7 +90,7 @@ TEST(WebsiteEngine, EveryPageOfTheFixtureWebsiteLoads)
         QObject::disconnect(polaczenie);
         ++strony;
     }
-    EXPECT_EQ(strony, 110);
+    EXPECT_EQ(strony, 131);
 
     // The picture window opens a picture's page over the person's page.
     bool skonczona = false;
@@ -102,6 +103,33 @@ TEST(WebsiteEngine, EveryPageOfTheFixtureWebsiteLoads)
                        [&](const QVariant& v) { widoczne = v.toString(); });
     EXPECT_TRUE(WaitFor([&] { return !widoczne.isEmpty(); }, 10000));
     EXPECT_EQ(widoczne, QStringLiteral("block"));
+
+    // A tree page opened at a person: its script drew the chart's lines and
+    // boxes, and the person's box is the one marked.
+    skonczona = false;
+    QUrl drzewo = QUrl::fromLocalFile(u.WWWKat + QStringLiteral("/drzewa/h_drzewo_201.html"));
+    drzewo.setFragment(QStringLiteral("3"));
+    page.load(drzewo);
+    ASSERT_TRUE(WaitFor([&] { return skonczona; }, 60000));
+    QString wynik;
+    page.runJavaScript(QStringLiteral("document.getElementById('canvas_layer').childNodes.length + ':' + "
+                                      "Array.from(document.getElementsByClassName('OsobaWskazana'))"
+                                      ".map(function(e) { return e.id; }).join(',')"),
+                       [&](const QVariant& v) { wynik = v.toString(); });
+    EXPECT_TRUE(WaitFor([&] { return !wynik.isEmpty(); }, 10000));
+    EXPECT_GT(wynik.section(QLatin1Char(':'), 0, 0).toInt(), 0) << wynik.toStdString();
+    EXPECT_EQ(wynik.section(QLatin1Char(':'), 1), QStringLiteral("divos_3"));
+    // The same script, called without arguments as the anniversary pages
+    // call it, marks the cells of today's date.
+    QString dzis;
+    page.runJavaScript(QStringLiteral("var d = new Date(); var t = document.createElement('td');"
+                                      "t.id = d.getDate() + '-' + (d.getMonth() + 1) + '-' + d.getFullYear();"
+                                      "var r = document.createElement('tr'); r.appendChild(t);"
+                                      "var tb = document.createElement('table'); tb.appendChild(r);"
+                                      "document.body.appendChild(tb); zmien_klase_CSS(); 'klasy:' + t.className"),
+                       [&](const QVariant& v) { dzis = v.toString(); });
+    EXPECT_TRUE(WaitFor([&] { return !dzis.isEmpty(); }, 10000));
+    EXPECT_EQ(dzis, QStringLiteral("klasy:Dzisiaj"));
     EXPECT_TRUE(page.bledy.isEmpty()) << page.bledy.join(QLatin1Char('\n')).toStdString();
     gBaza = nullptr;
     gConfigFolder = config;

@@ -83,7 +83,7 @@ TEST_F(WebsiteForm, MenuItemIsTiedAndOpensTheForm)
     EXPECT_TRUE(form->AdvFileNameEditHomePageFile->text().endsWith(QStringLiteral("HTMLSzablony/zdjecie.gif")));
 }
 
-TEST_F(WebsiteForm, PageOptionsWithoutPagesAreOffAndKeepTheirValue)
+TEST_F(WebsiteForm, PageOptionsFollowTheFileAndTheirParents)
 {
     TFormSerwisWWW form;
     const QString plik = root.filePath(QStringLiteral("u.ust"));
@@ -95,8 +95,6 @@ TEST_F(WebsiteForm, PageOptionsWithoutPagesAreOffAndKeepTheirValue)
         ASSERT_TRUE(ini.UpdateFile());
     }
     form.WczytajUstawieniaSerwisu(plik);
-    EXPECT_FALSE(form.CheckBoxZrodla->isChecked());
-    EXPECT_FALSE(form.CheckBoxZrodla->isEnabled());
     EXPECT_TRUE(form.CheckBoxRocznice->isEnabled());
     EXPECT_FALSE(form.CheckBoxRocznice->isChecked());
     EXPECT_FALSE(form.LUComboRozpocznijOd->isEnabled()); // follows "Rocznice"
@@ -107,7 +105,13 @@ TEST_F(WebsiteForm, PageOptionsWithoutPagesAreOffAndKeepTheirValue)
     EXPECT_TRUE(form.CheckBoxImieniny->isEnabled());
     EXPECT_TRUE(form.CheckBoxKontakt->isEnabled());
     EXPECT_FALSE(form.CheckBoxKontakt->isChecked());
-    // Saving keeps what the file said of the options the form cannot change now.
+    // The tree, history, group-photo, source and map pages are written.
+    for (QCheckBox* c : {form.CheckBoxWidoki, form.CheckBoxWidokHTML, form.CheckBoxPlikGraficzny,
+                         form.CheckBoxHistoriaRodziny, form.CheckBoxZdjeciaGrupowe, form.CheckBoxZrodla,
+                         form.CheckBoxMiejsca})
+        EXPECT_TRUE(c->isEnabled() && c->isChecked()) << c->objectName().toStdString();
+    EXPECT_TRUE(form.LabeledEditGoogleMapsApiKey->isEnabled()); // follows "Indeks miejsc"
+    // Saving writes what the form shows.
     form.CheckBoxKontakt->setChecked(true);
     form.ZapiszUstawieniaSerwisu(plik);
     const IniFile ini(plik);

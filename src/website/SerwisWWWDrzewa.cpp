@@ -1,0 +1,685 @@
+// The website's tree pages (the list of saved views, each view's linear page
+// and its graphic page with the persons' anchors), the family history (its
+// list and one page per event), the group photos, the sources and the
+// places map.
+
+#include "website/SerwisWWW.h"
+
+#include "chart/BudujWidok.h"
+#include "chart/TWidokChart.h"
+#include "chart/TrybWyjscia.h"
+#include "chart/UkladWidoku.h"
+#include "chart/WidokOperacje.h"
+#include "commands/PlacesMapPage.h"
+#include "datafile/FiltrDanych.h"
+#include "foundation/FileHelpers.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/MediaPaths.h"
+#include "foundation/TextHelpers.h"
+#include "media/GroupPhotoOutput.h"
+#include "model/KVBaza.h"
+#include "model/ReportScope.h"
+#include "model/TMiejsce.h"
+#include "model/TWidok.h"
+#include "model/TZdarzenie.h"
+#include "model/TZdjecie.h"
+#include "model/TZrodlo.h"
+#include "model/TZrodloOdwolanie.h"
+#include "model/WebMediaContext.h"
+#include "model/ZG_Zdjecie.h"
+#include "model/PersonTexts.h"
+#include "reports/ReportCanvas.h"
+#include "treewindow/EksportWidoku.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kTrybPrzodkow = 2;
+constexpr int kTrybWachlarz = 4;
+constexpr int kWidokRamki = 1;
+constexpr int kWidokLiniowy = 2;
+
+QString naglowekListy(int tekst)
+{
+    return QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(tekst)) + QStringLiteral("</b><BR></CENTER><HR>");
+}
+
+QString otwarcieWiersza(int& licznik)
+{
+    const QString w = licznik % 2 == 0 ? QStringLiteral("<tr class=\"WierszParzysty\" height=\"25\">")
+                                       : QStringLiteral("<tr class=\"WierszNieParzysty\" height=\"25\">");
+    ++licznik;
+    return w;
+}
+
+// The data-scope profile's rules that decide what a tree box shows, laid
+// over the view's working parameter set.
+void profilDoWidoku(ZestawParametrow& z, const FiltrDanych& p)
+{
+    z.dataUrZyjacy = p.DataUrZyjacych;
+    z.dataUrZmarly = p.DataUrZmarlych;
+    z.dataUrZgon = p.DataZgonu;
+    z.pokazTylkoTytul = p.DlaZastrzezonychPokazImieiNazwisko;
+    z.usunDaneZas = p.UsunDaneZastrzezone;
+    z.FormatOpisu = p.RodzajOpisu;
+    z.datyOpisuZwiazku = p.DatyZwiazkow;
+    z.Z_ZwiazkiMiejsce = p.ZwiazkiMiejsca;
+}
+
+// Every "#WIDOK_NUM_<id>" of the text that no further digit follows (so
+// view 10000 leaves the placeholder of view 100005 alone) becomes the text.
+void wstawLiczbe(QString& tekst, int idWidoku, const QString& liczba)
+{
+    const QString znacznik = QStringLiteral("#WIDOK_NUM_") + QString::number(idWidoku);
+    qsizetype od = 0;
+    while ((od = tekst.indexOf(znacznik, od)) >= 0) {
+        const qsizetype koniec = od + znacznik.size();
+        if (koniec < tekst.size() && tekst[koniec].isDigit()) {
+            od = koniec;
+            continue;
+        }
+        tekst.replace(od, znacznik.size(), liczba);
+        od += liczba.size();
+    }
+}
+
+QString czytajPlik(const QString& sciezka, bool* ok)
+{
+    QFile f(sciezka);
+    *ok = f.open(QIODevice::ReadOnly);
+    if (!*ok)
+        return {};
+    QByteArray b = f.readAll();
+    if (b.startsWith("\xEF\xBB\xBF"))
+        b.remove(0, 3);
+    return QString::fromUtf8(b);
+}
+
+} // namespace
+
+// ---- trees -----------------------------------------------------------------------
+
+QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
+{
+    const auto it = m_widokiOsob.constFind(osoba.Id);
+    if (it == m_widokiOsob.cend())
+        return {};
+    return GetOsobaWidokiLinksHtml(osoba, it->id, it->nazwy);
+}
+
+QString SerwisWWW::PageProducerWidokHTMLTag(const QString& tag)
+{
+    const bool strona = RodzajStrony == 2 && BiezacyWidok != -1;
+    if (tag == QLatin1String("TOP_M"))
+        return strona ? QStringLiteral("../") : QString();
+    if (tag == QLatin1String("WIDOK"))
+        return strona && (m_u.CheckBoxWidokHTML || m_u.CheckBoxPlikGraficzny) ? StronaDrzewa() : QString();
+    return {};
+}
+
+QString SerwisWWW::PageProducerBezposredniHTMLTag(const QString& tag) const
+{
+    if (tag == QLatin1String("TOP_M"))
+        return QStringLiteral("../");
+    if ((RodzajStrony == 21 && tag == QLatin1String("WIDOK_HTML")) ||
+        (RodzajStrony == 15 && tag == QLatin1String("ZDJECIE_GRUPOWE")) ||
+        (RodzajStrony == 20 && tag == QLatin1String("ZRODLO_ODWOLANIA")))
+        return m_trescBezposrednia;
+    return {};
+}
+
+QString SerwisWWW::StronaDrzewa()
+{
+    const TWidok* zapisany = m_baza.FindWidok(BiezacyWidok);
+    if (!zapisany)
+        return {};
+    const QString nazwa = HtmlEscape(zapisany->Nazwa);
+    if (zapisany->cIdOsoby < 1)
+        return QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(207)) + QStringLiteral(" : ") + nazwa +
+               QStringLiteral("</b><BR></CENTER><HR>");
+
+    // A working copy: the saved view is never changed.
+    TWidokChart widok(*zapisany, &m_baza);
+    widok.SetBitmapSize(100, 100);
+    TUstawiniaWidoku& u = widok.Widok.Ustawienia;
+    // The website shows a fan as the ancestors tree of its person.
+    if (u.Tryb == kTrybWachlarz)
+        u.Tryb = kTrybPrzodkow;
+    const FiltrDanych& p = m_canvas.ProfilWyswietlania;
+    ChartBuildContext kontekst;
+    BudujWidok(kontekst, widok);
+    widok.ApplyZestawParametrow(u.IDZestaw);
+    u.Skala = 100;
+    profilDoWidoku(u.Zestaw, p);
+    widok.BuildOpisy(nullptr, 1, true);
+    widok.ApplyUkryte(nullptr, true);
+    const int id = zapisany->ID;
+    const QString nazwaWidoku = zapisany->Nazwa;
+    // The shown persons are published; the multimedia and events of one
+    // whose data are withheld are not, as with the persons of the families.
+    const bool usun = p.UsunDaneZastrzezone;
+    MarkOsobyWidoku(widok, nullptr, [this, id, usun, &nazwaWidoku](const TDaneOsoby& osoba) {
+        WidokiOsoby& w = m_widokiOsob[osoba.Id];
+        if (w.id.isEmpty() || w.id.constLast() != id) {
+            w.id.append(id);
+            w.nazwy.append(nazwaWidoku);
+        }
+        return !usun || IsOsobaVisible(osoba);
+    });
+    widok.ApplyZestawParametrow(u.IDZestaw);
+    profilDoWidoku(u.Zestaw, p);
+    // The sizes at scale 100 are the stored ones (the box width made even).
+    u.WysNagRob = u.WysNag;
+    u.WysWierszRob = u.WysWiersz;
+    u.SetSzerokosc(u.SzerokoscOrg);
+    u.SzerokoscPicture = u.SzerokoscOrgPicture;
+    u.OdstepOsoby = u.OdstepOsobyOrg;
+    u.OdstepPokolenia = u.OdstepPokoleniaOrg;
+    u.MarginesDrzewaX = u.MarginesDrzewaXOrg;
+    u.MarginesDrzewaYTop = u.MarginesDrzewaYOrgTop;
+    u.MarginesDrzewaYBot = u.MarginesDrzewaYOrgBot;
+    UlozWidok(widok);
+
+    // The graphic page: the chart drawn for the website (its boxes carry the
+    // persons' anchors and links) into the page's own text.
+    ChartOutput out;
+    out.Serwis = true;
+    EksportHtmlGraficzny(out, widok, true);
+    const int rodzaj = RodzajStrony;
+    m_trescBezposrednia = QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center><BR>") +
+                          out.ListaHTML.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
+                          out.ListaRysowania.join(QStringLiteral("\r\n"));
+    const QString strona = RenderujStrone(21);
+    m_trescBezposrednia.clear();
+    RodzajStrony = rodzaj;
+    if (!ZapiszStrone(strona, QStringLiteral("drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html")))
+        m_zapisNieudany = true;
+
+    widok.ComputeStatystyka();
+    wstawLiczbe(TekstDrzew, id, QString::number(widok.Widok.LiczbaOsobV));
+    return QStringLiteral("<BR><CENTER> <b>") + nazwa + QStringLiteral("</b><BR></CENTER><HR>");
+}
+
+QString SerwisWWW::ListaWidokow()
+{
+    const auto wymieniony = [this](const TWidok& w) {
+        if (!m_u.CzyWybraneRodziny(w.Rodzina) || w.ID == TWidok::IdDomyslny ||
+            w.Ustawienia.Tryb == kTrybWachlarz)
+            return false;
+        // A view without a person has no graphic page to link.
+        if (w.cIdOsoby < 1)
+            return false;
+        return (w.TypZob == kWidokRamki && m_u.CheckBoxPlikGraficzny) ||
+               (w.TypZob == kWidokLiniowy && m_u.CheckBoxWidokHTML);
+    };
+    const auto wiersz = [this](TWidok& w, int& licznik, bool grupy) -> QString {
+        const QString id = QString::number(w.ID);
+        const QString link = LinkMonografii(w.ID, w.Nazwa, 3, QString());
+        const QString otwarcie = otwarcieWiersza(licznik);
+        QString h = otwarcie + QStringLiteral("<td width=\"25\" style=\"text-align:right\">") +
+                    QString::number(licznik) + QStringLiteral("</td><td><a href=\"drzewa/h_drzewo_") + id +
+                    QStringLiteral(".html#") + QString::number(w.cIdOsoby) + QStringLiteral("\">") +
+                    HtmlEscape(w.Nazwa) + QStringLiteral("</a></td><td width=\"40px\" style=\"text-align:center\">") +
+                    QStringLiteral("#WIDOK_NUM_") + id + QStringLiteral("</td><td width=\"150\">") +
+                    HtmlEscape(w.GetFieldText(14)) + QStringLiteral("</td><td width=\"150\">") +
+                    HtmlEscape(w.GetFieldText(162)) + QStringLiteral("&nbsp;</td>");
+        if (grupy)
+            h += link.isEmpty() ? QStringLiteral("<td width=\"80\">&nbsp;</td>")
+                                : QStringLiteral("<td width=\"80\" align=\"right\">") + link + QStringLiteral("</td>");
+        else
+            h += link.isEmpty() ? QStringLiteral("<td>&nbsp;</td>") : QStringLiteral("<td>") + link + QStringLiteral("</td>");
+        return h + QStringLiteral("</tr>");
+    };
+    QString h = naglowekListy(145);
+    if (m_u.CheckBoxGrupyDrzew) {
+        for (const UstawieniaSerwisuWWW::GrupaDrzew& g : m_u.GrupyDrzew) {
+            QString wiersze;
+            int licznik = 0;
+            for (int idWidoku : g.widoki)
+                for (const auto& w : m_baza.Widoki)
+                    if (w && w->ID == idWidoku && wymieniony(*w))
+                        wiersze += wiersz(*w, licznik, true);
+            if (licznik > 0)
+                h += HtmlEscape(g.nazwa) +
+                     QStringLiteral("<table class=\"TabelaListaOsob\" style=\"margin-left:30px;margin-top:5px;"
+                                    "margin-bottom:20px\" width=95% cellspacing=0 cellpadding=0 border=0>") +
+                     wiersze + QStringLiteral("</table>");
+        }
+        return h;
+    }
+    h += QStringLiteral("<table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
+    int licznik = 0;
+    for (const auto& w : m_baza.Widoki)
+        if (w && wymieniony(*w))
+            h += wiersz(*w, licznik, false);
+    return h + QStringLiteral("</table>");
+}
+
+bool SerwisWWW::generujStronyDrzew()
+{
+    Top = QStringLiteral("../");
+    const int n = static_cast<int>(m_baza.Widoki.Count());
+    const auto wGrupie = [this](int id) {
+        for (const UstawieniaSerwisuWWW::GrupaDrzew& g : m_u.GrupyDrzew)
+            if (g.widoki.contains(id))
+                return true;
+        return false;
+    };
+    bool ok = true;
+    for (int i = 0; i < n; ++i) {
+        const TWidok* w = m_baza.Widoki.At(i);
+        if (!w || !m_u.CzyWybraneRodziny(w->Rodzina) || w->ID == TWidok::IdDomyslny)
+            continue;
+        if (m_u.CheckBoxGrupyDrzew && !wGrupie(w->ID))
+            continue;
+        BiezacyWidok = w->ID;
+        m_baza.AddToZakres(w->ID);
+        const QString strona = RenderujStrone(2);
+        if (m_zapisNieudany || (m_u.CheckBoxWidokHTML &&
+                                !ZapiszStrone(strona, QStringLiteral("drzewa/drzewo_") + QString::number(w->ID) +
+                                                          QStringLiteral(".html")))) {
+            ok = false;
+            break;
+        }
+        if (m_ustawPostep)
+            m_ustawPostep(i * 50 / (n + 1));
+        if (przerwane()) {
+            ok = false;
+            break;
+        }
+    }
+    BiezacyWidok = -1;
+    return ok;
+}
+
+// ---- family history ----------------------------------------------------------------
+
+namespace {
+
+bool zdarzenieHistorii(const TZdarzenie* e)
+{
+    return e && e->Dotyczy == TZdarzenie::DotyczyHistoria;
+}
+
+// The events of the family history by id, found once for a list: the
+// database finds an event by walking all of them.
+std::vector<const TZdarzenie*> zdarzeniaHistorii(const KVBaza& baza)
+{
+    QHash<int, const TZdarzenie*> wgId;
+    wgId.reserve(static_cast<qsizetype>(baza.Zdarzenia.Count()));
+    for (const auto& e : baza.Zdarzenia)
+        if (e && e->Dotyczy == TZdarzenie::DotyczyHistoria)
+            wgId.insert(e->ID, e.get());
+    std::vector<const TZdarzenie*> l;
+    for (int id : baza.Historia)
+        if (const TZdarzenie* e = wgId.value(id))
+            l.push_back(e);
+    return l;
+}
+
+} // namespace
+
+QString SerwisWWW::ListaHistorii()
+{
+    const int regula = m_canvas.ProfilWyswietlania.Historia;
+    QString h = naglowekListy(191) +
+                QStringLiteral("<table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
+    int licznik = 0;
+    for (const TZdarzenie* e : zdarzeniaHistorii(m_baza)) {
+        if (!m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
+            continue;
+        m_baza.AddToZakres(e->ID);
+        const QString i = QString::number(e->ID);
+        const QString otwarcie = otwarcieWiersza(licznik);
+        h += otwarcie + QStringLiteral("<td width=25>") + QString::number(licznik) +
+             QStringLiteral("</td><td  width=250>") + HtmlEscape(e->Nazwa) + QStringLiteral("</td><td width=120>") +
+             HtmlEscape(e->Data.ToDisplayText(false, true)) + QStringLiteral("</td><td width=120>") +
+             HtmlEscape(e->Miejsce) + QStringLiteral("</td><td width=120>") + HtmlEscape(e->Grupa) +
+             QStringLiteral("</td><td><a href=\"historia/his_") + i + QStringLiteral(".html\">") +
+             HtmlEscape(GetTekst(146)) + QStringLiteral("</a>") + LinkMonografii(e->ID, e->Nazwa, 4, QString()) +
+             QStringLiteral("</td></tr>");
+    }
+    return h + QStringLiteral("</table>");
+}
+
+QString SerwisWWW::PageProducerHistoriaHTMLTag(const QString& tag)
+{
+    const bool strona = RodzajStrony == 12 && BiezacaHistoria != -1;
+    if (tag == QLatin1String("TOP_M"))
+        return strona ? QStringLiteral("../") : QString();
+    if (tag == QLatin1String("HISTORIA"))
+        return strona ? OpisHistorii() : QString();
+    return {};
+}
+
+QString SerwisWWW::OpisHistorii()
+{
+    const TZdarzenie* e = m_baza.FindZdarzenie(BiezacaHistoria);
+    if (!e)
+        return {};
+    QString h = QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(e->Nazwa) + QStringLiteral("</b>");
+    if (!e->Miejsce.isEmpty())
+        h += QStringLiteral(" &#149; ") + HtmlEscape(e->Miejsce);
+    const QString data = e->Data.ToDisplayText(false, true);
+    if (!data.isEmpty())
+        h += QStringLiteral(" &#149; ") + HtmlEscape(data);
+    h += LinkMonografii(e->ID, e->Nazwa, 4, QStringLiteral("../")) + QStringLiteral("</CENTER><HR>");
+    h += TextToHtml(e->Opis);
+
+    static const QString kKomorka = QStringLiteral("<td class=\"komorki\" valign=\"top\">");
+    QString wiersze;
+    int numer = 0;
+    for (int id : e->Zdjecia) {
+        const TZdjecie* z = m_baza.FindZdjecie(id);
+        if (!z || !m_canvas.CzyMultimediaWZakresie(*z))
+            continue;
+        ++numer;
+        wiersze += QStringLiteral("<tr>") + kKomorka + QString::number(numer) + QStringLiteral("</td>") + kKomorka +
+                   HtmlEscape(z->Nazwa) + QStringLiteral("</td>") + kKomorka +
+                   HtmlEscape(z->Data.ToDisplayText(false, true)) + QStringLiteral("</td>");
+        m_baza.AddToZakres(z->ID);
+        const QString web = z->GetWebHtml(true, gRozmiarMiniaturHtml, m_u.CheckBoxKopiuj);
+        if (z->Typ == TZdjecie::TypZdjecie)
+            wiersze += kKomorka + QStringLiteral("<table width=\"400\"><td width=\"100\" valign=\"top\">") + web +
+                       QStringLiteral("</td><td valign=\"top\">") + TextToHtml(z->Opis) +
+                       QStringLiteral("&nbsp;</td></tr></table>");
+        else
+            wiersze += kKomorka + (z->Opis.isEmpty() ? QString() : TextToHtml(z->Opis) + QStringLiteral("<BR><BR>")) + web;
+        wiersze += QStringLiteral("</td></tr>\r\n");
+    }
+    if (numer == 0)
+        return h;
+    return h + QStringLiteral("<H2>Multimedia</H2>\r\n") +
+           QStringLiteral("<table style=\"border-collapse: collapse\" cellspacing=\"0\" border=\"0\" width=\"100%\">"
+                          "<tr><td class=\"tabela_naglowek\" width=\"40\" valign=\"top\" align=\"left\">") +
+           HtmlEscape(GetTekst(206)) +
+           QStringLiteral("</td><td class=\"tabela_naglowek\" width=\"200\" valign=\"top\" align=\"left\">") +
+           HtmlEscape(GetTekst(121)) +
+           QStringLiteral("</td><td class=\"tabela_naglowek\" width=\"100\" valign=\"top\" align=\"left\">") +
+           HtmlEscape(GetTekst(118)) +
+           QStringLiteral("</td><td class=\"tabela_naglowek\" valign=\"top\" align=\"left\" colspan=\"2\">") +
+           HtmlEscape(GetTekst(117)) + QStringLiteral("</td></tr>") + wiersze + QStringLiteral("</table>");
+}
+
+bool SerwisWWW::generujStronyHistorii()
+{
+    Top = QStringLiteral("../");
+    const int regula = m_canvas.ProfilWyswietlania.Historia;
+    bool ok = true;
+    for (const TZdarzenie* e : zdarzeniaHistorii(m_baza)) {
+        if (!m_u.CzyWybraneRodziny(e->Rodzina) || !CzyWZakresie(regula, e->Prywatne))
+            continue;
+        BiezacaHistoria = e->ID;
+        if (!ZapiszStrone(RenderujStrone(12), QStringLiteral("historia/his_") + QString::number(e->ID) +
+                                                  QStringLiteral(".html"))) {
+            ok = false;
+            break;
+        }
+    }
+    BiezacaHistoria = -1;
+    return ok;
+}
+
+// ---- group photos ------------------------------------------------------------------
+
+QString SerwisWWW::ListaZdjecGrupowych()
+{
+    QString h = naglowekListy(283) +
+                QStringLiteral("<table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
+    int licznik = 0;
+    for (const auto& z : m_baza.ZdjeciaGrupowe) {
+        if (!z || !m_u.CzyWybraneRodziny(z->Rodzina) || !m_canvas.CzyZdjecieGrupoweWZakresie(z.get()))
+            continue;
+        const QString id = QString::number(z->ID);
+        const QString obraz = QStringLiteral("zg/zg_") + id + QStringLiteral(".jpg");
+        bool jest = m_pliki && m_pliki->Zawiera(obraz);
+        const QString plik = z->GetPlik(false);
+        if (!jest && FileExistsEx(plik)) {
+            QImageReader czytnik(plik);
+            czytnik.setAutoTransform(true);
+            const QImage img = czytnik.read();
+            QByteArray bajty;
+            QBuffer bufor(&bajty);
+            bufor.open(QIODevice::WriteOnly);
+            if (!img.isNull() && QImageWriter(&bufor, "JPEG").write(img) && m_pliki && m_pliki->Zapisz(obraz, bajty)) {
+                jest = true;
+                MiniaturaWWW(plik, obraz, 150);
+            }
+        }
+        h += otwarcieWiersza(licznik) +
+             QStringLiteral("<td style=\"padding:5\" width=\"130\" align=\"center\" valign=\"top\">");
+        // A photo whose picture could not be published keeps its row, without
+        // a thumbnail that would name no file.
+        if (jest)
+            h += QStringLiteral("<a href=\"zg/zg_") + id + QStringLiteral(".html\"><img class=\"zdjecieZgLista\" src=\"") +
+                 (QStringLiteral("zg/zg_") + id + QStringLiteral("_min.bmp")).toLower() + QStringLiteral("\"></a>");
+        else
+            h += QStringLiteral("&nbsp;");
+        h += QStringLiteral("</td><td style=\"padding:5;font-family:tahoma;font-size:8pt\" align=\"left\" "
+                            "valign=\"top\"><b><a href=\"zg/zg_") +
+             id + QStringLiteral(".html\">") + HtmlEscape(z->Nazwa) + QStringLiteral("</a></b>");
+        if (!z->Data.IsEmpty())
+            h += QStringLiteral("<BR>Data: ") + HtmlEscape(z->Data.ToDisplayText(false, true));
+        if (!z->Kategoria.isEmpty())
+            h += QStringLiteral("<BR>Kategoria: ") + HtmlEscape(z->Kategoria);
+        if (!z->Opis.isEmpty())
+            h += QStringLiteral("<BR><BR>") + TextToHtml(z->Opis);
+        h += QStringLiteral("</td></tr>");
+    }
+    return h + QStringLiteral("</table>");
+}
+
+bool SerwisWWW::generujStronyZdjecGrupowych()
+{
+    bool ok = false;
+    const QString szablon =
+        czytajPlik(m_sr.folderProgramu + QStringLiteral("HTMLSzablony/szablonzg_www.html"), &ok);
+    if (!ok)
+        return false;
+    Top = QStringLiteral("../");
+    for (const auto& z : m_baza.ZdjeciaGrupowe) {
+        if (!z || !m_u.CzyWybraneRodziny(z->Rodzina) || !m_canvas.CzyZdjecieGrupoweWZakresie(z.get()))
+            continue;
+        BiezaceZdjecieGrupowe = z->ID;
+        // The page's copy links only the persons the website publishes.
+        ZG_Zdjecie kopia = *z;
+        kopia.LinkPersonIdsOnly = m_baza.ZakresAktywny;
+        kopia.LinkPersonIds.clear();
+        for (const ZG_Element& e : kopia.Znaczniki)
+            if (e.IdOsoby != -1 && m_baza.IsInZakres(e.IdOsoby))
+                kopia.LinkPersonIds.append(e.IdOsoby);
+        kopia.SzerokoscEksport = 700;
+        if (kopia.Szerokosc <= 0 || kopia.Wysokosc <= 0) {
+            const QSize rozmiar = QImageReader(kopia.GetPlik(false)).size();
+            kopia.Szerokosc = rozmiar.width();
+            kopia.Wysokosc = rozmiar.height();
+        }
+        m_trescBezposrednia = groupPhotoToHtml(kopia, szablon, true);
+        const QString strona = RenderujStrone(15);
+        m_trescBezposrednia.clear();
+        if (!ZapiszStrone(strona, QStringLiteral("zg/zg_") + QString::number(z->ID) + QStringLiteral(".html"))) {
+            BiezaceZdjecieGrupowe = -1;
+            return false;
+        }
+    }
+    BiezaceZdjecieGrupowe = -1;
+    return true;
+}
+
+// ---- sources -----------------------------------------------------------------------
+
+namespace {
+
+// The sources in the order of their first column, the database's own list
+// left as the user sorted it.
+std::vector<TZrodlo*> zrodlaWgTytulu(const KVBaza& baza)
+{
+    std::vector<TZrodlo*> l;
+    l.reserve(static_cast<size_t>(baza.Zrodla.Count()));
+    for (const auto& z : baza.Zrodla)
+        if (z)
+            l.push_back(z.get());
+    std::stable_sort(l.begin(), l.end(),
+                     [](const TZrodlo* a, const TZrodlo* b) { return TZrodlo::Compare(a, b, 1, false) < 0; });
+    return l;
+}
+
+QString tytulZrodla(const TZrodlo& z)
+{
+    return z.Tytul.isEmpty() ? z.Nazwa : z.Tytul;
+}
+
+// The citations by id, found once for a list: the database finds one by
+// walking all of them.
+QHash<int, TZrodloOdwolanie*> odwolaniaWgId(const KVBaza& baza)
+{
+    QHash<int, TZrodloOdwolanie*> wgId;
+    wgId.reserve(static_cast<qsizetype>(baza.Odwolania.Count()));
+    for (const auto& o : baza.Odwolania)
+        if (o)
+            wgId.insert(o->ID, o.get());
+    return wgId;
+}
+
+} // namespace
+
+QString SerwisWWW::ListaZrodel()
+{
+    QString h = naglowekListy(286) +
+                QStringLiteral("<table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=2 border=0>"
+                               "<tr  class=\"WierszNaglowek\" height=\"25\"><td class=\"tabela_naglowek\" width=25>") +
+                HtmlEscape(GetTekst(206)) + QStringLiteral("</td><td class=\"tabela_naglowek\">") +
+                HtmlEscape(GetTekst(336)) + QStringLiteral("</td><td class=\"tabela_naglowek\" width=150>") +
+                HtmlEscape(GetTekst(337)) + QStringLiteral("</td><td class=\"tabela_naglowek\" width=150>") +
+                HtmlEscape(GetTekst(138)) + QStringLiteral("</td></tr>");
+    int licznik = 0;
+    const QHash<int, TZrodloOdwolanie*> odwolania = odwolaniaWgId(m_baza);
+    for (TZrodlo* z : zrodlaWgTytulu(m_baza)) {
+        int n = 0;
+        for (int id : z->Odwolania) {
+            TZrodloOdwolanie* o = odwolania.value(id);
+            if (o && m_canvas.CzyOdwolanieWZakresie(o) && m_baza.IsInZakres(o->IdObiektu) && o->UpdateObjectName())
+                ++n;
+        }
+        if (n < 1)
+            continue;
+        const QString otwarcie = otwarcieWiersza(licznik);
+        h += otwarcie + QStringLiteral("<td width=25 align=\"right\" valign=\"top\">") +
+             QString::number(licznik) + QStringLiteral("</td><td valign=\"top\"><a href=\"zrodla/zr_") +
+             QString::number(z->ID) + QStringLiteral(".html\">") + HtmlEscape(tytulZrodla(*z)) +
+             QStringLiteral("</a> (") + QString::number(n) + QStringLiteral(")</td><td  width=200  valign=\"top\">") +
+             HtmlEscape(z->Autor) + QStringLiteral("</td><td  width=150  valign=\"top\">") + HtmlEscape(z->Typ) +
+             QStringLiteral("</td></tr>");
+    }
+    return h + QStringLiteral("</table>");
+}
+
+bool SerwisWWW::generujStronyZrodel()
+{
+    Top = QStringLiteral("../");
+    const auto komorka = [](const QString& t) -> QString {
+        return QStringLiteral("<td class=\"tabela_naglowek\" width=100>") + HtmlEscape(t) + QStringLiteral("</td>");
+    };
+    const QHash<int, TZrodloOdwolanie*> odwolania = odwolaniaWgId(m_baza);
+    for (TZrodlo* z : zrodlaWgTytulu(m_baza)) {
+        std::vector<std::pair<QString, TZrodloOdwolanie*>> wpisy;
+        for (int id : z->Odwolania) {
+            TZrodloOdwolanie* o = odwolania.value(id);
+            if (o && m_baza.IsInZakres(o->IdObiektu) && o->UpdateObjectName())
+                wpisy.emplace_back(o->NazwaObiektu, o);
+        }
+        SortujIndeks(wpisy);
+        QString wiersze;
+        int numer = 0;
+        for (const auto& w : wpisy) {
+            const TZrodloOdwolanie* o = w.second;
+            if (!m_canvas.CzyOdwolanieWZakresie(o))
+                continue;
+            ++numer;
+            QString link;
+            if (o->TypObiektu == TZrodloOdwolanie::TypOsoba || o->TypObiektu == TZrodloOdwolanie::TypZwiazek)
+                link = (o->TypObiektu == TZrodloOdwolanie::TypOsoba ? QStringLiteral("<A HREF=\"../osoby/os")
+                                                                    : QStringLiteral("<A HREF=\"../zwiazki/zw")) +
+                       QString::number(o->IdObiektu) + QStringLiteral(".html\">") + HtmlEscape(o->NazwaObiektu) +
+                       QStringLiteral("</A>");
+            wiersze += QStringLiteral("<tr  class=\"WierszNieParzysty\"><td align=\"right\" valign=\"top\">") +
+                       QString::number(numer) + QStringLiteral("</td><td valign=\"top\">") + link +
+                       QStringLiteral("</td><td valign=\"top\">") + HtmlEscape(o->Typ) +
+                       QStringLiteral("</td><td valign=\"top\">") + HtmlEscape(o->NumerAktu) +
+                       QStringLiteral("</td><td valign=\"top\">") + HtmlEscape(o->Strona) +
+                       QStringLiteral("</td><td valign=\"top\">") + HtmlEscape(o->GetWiarygodnoscText()) +
+                       QStringLiteral("</td></tr>");
+        }
+        if (numer == 0)
+            continue;
+        BiezaceZrodlo = z->ID;
+        m_trescBezposrednia =
+            QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(tytulZrodla(*z)) +
+            QStringLiteral("</b><BR></CENTER><HR><center><table width=\"100%\" class=\"TabelaListaOsob\" width=100% "
+                           "cellspacing=0 cellpadding=2 border=0><tr  class=\"WierszNaglowek\" height=\"25\" >"
+                           "<td class=\"tabela_naglowek\" width=25>") +
+            HtmlEscape(GetTekst(206)) + QStringLiteral("</td><td class=\"tabela_naglowek\">") +
+            HtmlEscape(GetTekst(338)) + QStringLiteral("</td>") + komorka(GetTekst(339)) + komorka(GetTekst(1210)) +
+            komorka(GetTekst(340)) + QStringLiteral("<td class=\"tabela_naglowek\" width=150>") +
+            HtmlEscape(GetTekst(341)) + QStringLiteral("</td></tr>") + wiersze + QStringLiteral("</table></center>");
+        const QString strona = RenderujStrone(20);
+        m_trescBezposrednia.clear();
+        BiezaceZrodlo = -1;
+        if (!ZapiszStrone(strona, QStringLiteral("zrodla/zr_") + QString::number(z->ID) + QStringLiteral(".html")))
+            return false;
+    }
+    return true;
+}
+
+// ---- places map ----------------------------------------------------------------------
+
+QString SerwisWWW::TrescMapyMiejsc()
+{
+    using namespace orma::commands;
+    UstawieniaStronyMapy u;
+    u.trybWWW = true;
+    u.typMiejsc = -2;
+    u.kluczApi = m_u.MiejscaGoogleMapsApiKey;
+    // The map library goes inside the page: the website loads no script
+    // from elsewhere.
+    for (const QString& folder : QStringList{m_sr.folderProgramu + QStringLiteral("leaflet/"),
+                                             QStringLiteral("/usr/share/javascript/leaflet/")}) {
+        bool ok = false;
+        u.biblioteka.skrypt = czytajPlik(folder + QStringLiteral("leaflet.js"), &ok);
+        if (ok) {
+            u.biblioteka.styl = czytajPlik(folder + QStringLiteral("leaflet.css"), &ok);
+            break;
+        }
+    }
+    // A use of a place is listed when the page it links is published.
+    u.wZakresie = [this](const TMiejsceOdw& odw) {
+        const int r = odw.Rodzaj;
+        if (r == 23)
+            return m_u.CheckBoxHistoriaRodziny && m_baza.IsInZakres(odw.IdDrugie) &&
+                   zdarzenieHistorii(m_baza.FindZdarzenie(odw.IdDrugie));
+        if (r == 21 || r == 22)
+            return m_baza.IsInZakres(odw.IdDrugie) && m_baza.IsInZakres(odw.IdObiektu);
+        return m_baza.IsInZakres(odw.IdObiektu);
+    };
+    u.zdjecia = [this](const TMiejsce& m) {
+        return m_canvas.ZdjeciaHtml(-1, m.Zdjecia, -1, m_u.CheckBoxKopiuj, true, false, 4);
+    };
+    u.linkMonografii = [this](const TMiejsce& m) { return LinkMonografii(m.ID, m.Nazwa, 5, QString()); };
+    // The page lies in the website's root: its pictures' addresses too.
+    const bool mapa = gWebMediaContext.placesMap;
+    gWebMediaContext.placesMap = true;
+    const QString tresc = GenerujMapeMiejsc(m_baza, u);
+    gWebMediaContext.placesMap = mapa;
+    const QString tytul = HtmlEscape(GetTekst(566));
+    return QStringLiteral("<BR><CENTER> <b>") + tytul + QStringLiteral("</b><BR></CENTER><HR><Title>") + tytul +
+           QStringLiteral("</title>") + tresc;
+}
