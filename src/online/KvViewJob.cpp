@@ -862,25 +862,33 @@ public:
         else
             m_out += scalar(v);
     }
+    // The values most of the file is made of, written as the above would
+    // write them without a QJsonValue made for each.
+    void value(const QString& v)
+    {
+        comma();
+        appendText(v);
+    }
+    void value(int v)
+    {
+        comma();
+        m_out += QByteArray::number(v);
+    }
     template <class T>
     void member(const char* k, const T& v)
     {
         key(k);
         value(QJsonValue(v));
     }
-    // The members most of the file is made of, written as value() would
-    // write them without a QJsonValue made for each.
     void member(const char* k, const QString& v)
     {
         key(k);
-        comma();
-        appendText(v);
+        value(v);
     }
     void member(const char* k, int v)
     {
         key(k);
-        comma();
-        m_out += QByteArray::number(v);
+        value(v);
     }
     void member(const char* k, bool v)
     {
@@ -1181,7 +1189,7 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
             j.end(']');
         }
         if (profil.Multimedia > 0) {
-            QJsonArray pictures, documents, urls;
+            QList<int> pictures, documents, urls;
             for (int idZ : o.Zdjecia) {
                 const TZdjecie* z = zdjecia.value(idZ);
                 if (!z)
@@ -1197,7 +1205,7 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
                                        std::pair{"Url", &urls}}) {
                 j.key(k);
                 j.begin('[');
-                for (const QJsonValue& v : std::as_const(*a))
+                for (const int v : std::as_const(*a))
                     j.value(v);
                 j.end(']');
             }
