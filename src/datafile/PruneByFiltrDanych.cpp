@@ -9,6 +9,7 @@
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <array>
@@ -84,6 +85,20 @@ QSet<int> existingIds(const OwnedList<T>& list)
     for (const auto& r : list)
         ids.insert(r->ID);
     return ids;
+}
+
+// The records of a list by id, the first of an id as the list's find gives
+// it: the steps look up each id of their lists once in this instead of
+// searching the whole list for it.
+template <class T>
+QHash<int, T*> recordsById(const OwnedList<T>& list)
+{
+    QHash<int, T*> records;
+    records.reserve(list.Count());
+    for (const auto& r : list)
+        if (!records.contains(r->ID))
+            records.insert(r->ID, r.get());
+    return records;
 }
 
 void keepExisting(RefIdList& ids, const QSet<int>& existing)
@@ -194,8 +209,9 @@ private:
             }
         }
         KVBaza::DeleteSet d;
+        const QHash<int, TZdjecie*> zdjecia = recordsById(m_kopia.Zdjecia);
         for (int id : std::as_const(media))
-            d.media.append(m_kopia.FindZdjecie(id));
+            d.media.append(zdjecia.value(id));
         m_kopia.DeleteRecords(d);
     }
 
@@ -204,8 +220,9 @@ private:
         const QSet<int> media = existingIds(m_kopia.Zdjecia);
         IdList kept;
         KVBaza::DeleteSet d;
+        const QHash<int, TZdarzenie*> zdarzenia = recordsById(m_kopia.Zdarzenia);
         for (int id : std::as_const(m_kopia.Historia)) {
-            TZdarzenie* e = m_kopia.FindZdarzenie(id);
+            TZdarzenie* e = zdarzenia.value(id);
             if (!e)
                 continue;
             const int rule = m_profil.Historia;
@@ -232,8 +249,9 @@ private:
                 keepExisting(e->Zdjecia, media);
         }
         KVBaza::DeleteSet d;
+        const QHash<int, TZdarzenie*> zdarzenia = recordsById(m_kopia.Zdarzenia);
         for (int id : std::as_const(m_usunZdarzenia))
-            d.events.append(m_kopia.FindZdarzenie(id));
+            d.events.append(zdarzenia.value(id));
         m_kopia.DeleteRecords(d);
     }
 
@@ -245,8 +263,9 @@ private:
                 m_usunOdwolania.append(c->ID);
         }
         KVBaza::DeleteSet d;
+        const QHash<int, TZrodloOdwolanie*> odwolania = recordsById(m_kopia.Odwolania);
         for (int id : std::as_const(m_usunOdwolania)) {
-            TZrodloOdwolanie* c = m_kopia.FindOdwolanie(id);
+            TZrodloOdwolanie* c = odwolania.value(id);
             if (!c)
                 continue;
             m_kopia.DetachOdwolanieFromZrodlo(c->ID, c->IdZrodla);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <unordered_map>
 
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/KV_ListaOpisowOsoby.h"
@@ -873,7 +874,7 @@ bool KvViewJob::uploadPortalData(KVBaza& kopia, QString& komunikat)
 
 namespace {
 
-// Members in the order given; QJsonValue escapes each value.
+// Members in the order given, each value escaped as QJsonValue would.
 class OrderedJson
 {
 public:
@@ -891,7 +892,7 @@ public:
     void key(const char* k)
     {
         comma();
-        appendString(QByteArray(k));
+        appendString(QByteArrayView(k));
         m_out += ':';
         m_afterKey = true;
     }
@@ -899,7 +900,7 @@ public:
     {
         comma();
         if (v.isString())
-            appendString(v.toString().toUtf8());
+            appendText(v.toString());
         else if (v.isBool())
             m_out += v.toBool() ? "true" : "false";
         else if (v.isDouble() && v.toDouble() == double(v.toInteger()))
@@ -907,11 +908,45 @@ public:
         else
             m_out += scalar(v);
     }
+    // The values most of the file is made of, written as the above would
+    // write them without a QJsonValue made for each.
+    void value(const QString& v)
+    {
+        comma();
+        appendText(v);
+    }
+    void value(int v)
+    {
+        comma();
+        m_out += QByteArray::number(v);
+    }
     template <class T>
     void member(const char* k, const T& v)
     {
         key(k);
         value(QJsonValue(v));
+    }
+    void member(const char* k, const QString& v)
+    {
+        key(k);
+        value(v);
+    }
+    void member(const char* k, int v)
+    {
+        key(k);
+        value(v);
+    }
+    void member(const char* k, bool v)
+    {
+        key(k);
+        comma();
+        m_out += v ? "true" : "false";
+    }
+    // A value already written as JSON, in its place among the members.
+    void raw(const QByteArray& json)
+    {
+        comma();
+        m_out += json;
     }
     QByteArray take() { return std::move(m_out); }
 
@@ -931,11 +966,18 @@ private:
     // A string as JSON writes it: the quote, the backslash and the control
     // characters escaped, everything else as its UTF-8 bytes. Most of the
     // file is strings, and a document per string cost more than the rest.
-    void appendString(const QByteArray& utf8)
+    void appendString(QByteArrayView utf8)
     {
         m_out += '"';
-        for (const char ch : utf8) {
-            const auto c = static_cast<unsigned char>(ch);
+        // Runs of characters that need no escape go in whole.
+        const char* run = utf8.data();
+        const char* const stop = run + utf8.size();
+        for (const char* p = run; p != stop; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c >= 0x20 && c != '"' && c != '\\')
+                continue;
+            m_out.append(run, p - run);
+            run = p + 1;
             switch (c) {
             case '"': m_out += "\\\""; break;
             case '\\': m_out += "\\\\"; break;
@@ -945,17 +987,64 @@ private:
             case '\r': m_out += "\\r"; break;
             case '\t': m_out += "\\t"; break;
             default:
-                if (c < 0x20) {
-                    static const char hex[] = "0123456789abcdef";
-                    m_out += "\\u00";
-                    m_out += hex[c >> 4];
-                    m_out += hex[c & 0xf];
+                static const char hex[] = "0123456789abcdef";
+                m_out += "\\u00";
+                m_out += hex[c >> 4];
+                m_out += hex[c & 0xf];
+            }
+        }
+        m_out.append(run, stop - run);
+        m_out += '"';
+    }
+    // The same from the UTF-16 text straight, without a UTF-8 copy made
+    // first; a text holding a surrogate goes through toUtf8(), whose
+    // handling of an unpaired one the file keeps.
+    void appendText(const QString& text)
+    {
+        const char16_t* const begin = reinterpret_cast<const char16_t*>(text.utf16());
+        const char16_t* const end = begin + text.size();
+        for (const char16_t* p = begin; p != end; ++p)
+            if (*p >= 0xd800 && *p <= 0xdfff)
+                return appendString(QByteArrayView(text.toUtf8()));
+        // At most six bytes per character (a control character's \u00XX).
+        m_scratch.resize(2 + 6 * text.size());
+        char* out = m_scratch.data();
+        *out++ = '"';
+        for (const char16_t* p = begin; p != end; ++p) {
+            const char16_t c = *p;
+            if (c >= 0x800) {
+                *out++ = char(0xe0 | (c >> 12));
+                *out++ = char(0x80 | ((c >> 6) & 0x3f));
+                *out++ = char(0x80 | (c & 0x3f));
+            } else if (c >= 0x80) {
+                *out++ = char(0xc0 | (c >> 6));
+                *out++ = char(0x80 | (c & 0x3f));
+            } else if (c >= 0x20 && c != '"' && c != '\\') {
+                *out++ = char(c);
+            } else {
+                const char* escape = nullptr;
+                switch (c) {
+                case '"': escape = "\\\""; break;
+                case '\\': escape = "\\\\"; break;
+                case '\b': escape = "\\b"; break;
+                case '\f': escape = "\\f"; break;
+                case '\n': escape = "\\n"; break;
+                case '\r': escape = "\\r"; break;
+                case '\t': escape = "\\t"; break;
+                default: break;
+                }
+                if (escape) {
+                    *out++ = escape[0];
+                    *out++ = escape[1];
                 } else {
-                    m_out += ch;
+                    static const char hex[] = "0123456789abcdef";
+                    for (const char h : {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xf]})
+                        *out++ = h;
                 }
             }
         }
-        m_out += '"';
+        *out++ = '"';
+        m_out.append(m_scratch.constData(), out - m_scratch.constData());
     }
     static QByteArray scalar(const QJsonValue& v)
     {
@@ -963,6 +1052,7 @@ private:
         return a.mid(1, a.size() - 2);
     }
     QByteArray m_out;
+    QByteArray m_scratch;
     QList<bool> m_first;
     bool m_afterKey = false;
 };
@@ -972,9 +1062,22 @@ private:
 QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
 {
     const KV_OpisOsoby opis = ListaOpisowOsoby().GetOpis(profil.RodzajOpisu);
-    auto opisOsoby = [&](int id) -> QString {
-        TDaneOsoby* o = kopia.FindOsoba(id);
-        return o ? o->GetDisplayName(opis) : QStringLiteral("N.N.");
+    // A person is named under each parent, partner and sibling: whether the
+    // copy holds the id and the name ("N.N." for an id it does not hold) are
+    // found once.
+    struct Nazwa {
+        bool jest = false;
+        QString tekst;
+    };
+    std::unordered_map<int, Nazwa> nazwy;
+    nazwy.reserve(kopia.GetOsobaCount(false));
+    auto osoba = [&](int id) -> const Nazwa& {
+        auto it = nazwy.find(id);
+        if (it == nazwy.end()) {
+            TDaneOsoby* o = kopia.FindOsoba(id);
+            it = nazwy.emplace(id, Nazwa{o != nullptr, o ? o->GetDisplayName(opis) : QStringLiteral("N.N.")}).first;
+        }
+        return it->second;
     };
     // The union each person is a child of (the first in list order, adopted
     // children too), looked up once for the whole list.
@@ -990,19 +1093,29 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
         zdjecia.insert(z->ID, z.get());
     OrderedJson j;
     // The children of a union that the copy holds (a child the profile left
-    // out is not listed), in the union's order.
+    // out is not listed), in the union's order. The list stands under each
+    // parent and under each child as its siblings: it is written once and
+    // its bytes reused.
+    std::unordered_map<const TRodzina*, QByteArray> listyDzieci;
     auto dzieci = [&](const TRodzina& r) {
-        j.begin('[');
-        for (const auto& d : r.Dzieci) {
-            const int id = d->IdOsoby;
-            if (!kopia.FindOsoba(id))
-                continue;
-            j.begin('{');
-            j.member("ID", id);
-            j.member("Opis", opisOsoby(id));
-            j.end('}');
+        auto it = listyDzieci.find(&r);
+        if (it == listyDzieci.end()) {
+            OrderedJson lista;
+            lista.begin('[');
+            for (const auto& d : r.Dzieci) {
+                const int id = d->IdOsoby;
+                const Nazwa& dziecko = osoba(id);
+                if (!dziecko.jest)
+                    continue;
+                lista.begin('{');
+                lista.member("ID", id);
+                lista.member("Opis", dziecko.tekst);
+                lista.end('}');
+            }
+            lista.end(']');
+            it = listyDzieci.emplace(&r, lista.take()).first;
         }
-        j.end(']');
+        j.raw(it->second);
     };
     j.begin('{');
     j.member("Version", 1);
@@ -1078,14 +1191,16 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
         // The families come from the pruned copy: what the profile left out
         // does not reach the portal.
         if (TRodzina* r = rodzinaDziecka.value(o.Id); r && profil.Rodzice != 0) {
-            const int fid = kopia.FindOsoba(r->Maz) ? int(r->Maz) : -1;
-            const int mid = kopia.FindOsoba(r->Zona) ? int(r->Zona) : -1;
+            const Nazwa& ojciec = osoba(r->Maz);
+            const Nazwa& matka = osoba(r->Zona);
+            const int fid = ojciec.jest ? int(r->Maz) : -1;
+            const int mid = matka.jest ? int(r->Zona) : -1;
             j.key("Parents");
             j.begin('{');
             j.member("FID", fid);
             j.member("MID", mid);
-            j.member("Ojciec", fid < 0 ? QStringLiteral("N.N.") : opisOsoby(fid));
-            j.member("Matka", mid < 0 ? QStringLiteral("N.N.") : opisOsoby(mid));
+            j.member("Ojciec", ojciec.tekst);
+            j.member("Matka", matka.tekst);
             j.member("Opis", QStringLiteral("Opis związku"));
             j.end('}');
             if (profil.Rodzenstwo != 0 && r->GetDzieckoCount() > 1) {
@@ -1101,11 +1216,12 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
                 if (!z)
                     continue;
                 const int partner = int(z->Maz) == o.Id ? int(z->Zona) : int(z->Maz);
-                const int spouse = kopia.FindOsoba(partner) ? partner : -1;
+                const Nazwa& wspolmalzonek = osoba(partner);
+                const int spouse = wspolmalzonek.jest ? partner : -1;
                 j.begin('{');
                 j.member("ID", z->ID);
                 j.member("Spouse", spouse);
-                j.member("DaneWsp", spouse < 0 ? QStringLiteral("N.N.") : opisOsoby(spouse));
+                j.member("DaneWsp", wspolmalzonek.tekst);
                 j.member("Opis", QStringLiteral("Opis związku"));
                 j.key("Childern");
                 if (profil.Dzieci != 0) {
@@ -1119,7 +1235,7 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
             j.end(']');
         }
         if (profil.Multimedia > 0) {
-            QJsonArray pictures, documents, urls;
+            QList<int> pictures, documents, urls;
             for (int idZ : o.Zdjecia) {
                 const TZdjecie* z = zdjecia.value(idZ);
                 if (!z)
@@ -1135,7 +1251,7 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
                                        std::pair{"Url", &urls}}) {
                 j.key(k);
                 j.begin('[');
-                for (const QJsonValue& v : std::as_const(*a))
+                for (const int v : std::as_const(*a))
                     j.value(v);
                 j.end(']');
             }

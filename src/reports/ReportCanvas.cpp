@@ -60,7 +60,10 @@ void ReportCanvas::RozpocznijRaport(bool landscape)
 {
     KVData::PlainSigns = true;
     m_wRaporcie = true;
-    m_rodziny.reset();
+    // A family index guard keeps its index across the reports of its life
+    // (one part of the chronicle each): the database does not change then.
+    if (!m_indeksRodzin)
+        m_rodziny.reset();
     RVR = std::make_shared<ReportDocument>();
     RVR->landscape = landscape;
 }
@@ -69,7 +72,8 @@ void ReportCanvas::ZakonczRaport()
 {
     KVData::PlainSigns = false;
     m_wRaporcie = false;
-    m_rodziny.reset();
+    if (!m_indeksRodzin)
+        m_rodziny.reset();
 }
 
 void ReportCanvas::WczytajProfil()

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageWriter>
 #include <QTextDocument>
 #include <QUrl>
@@ -714,10 +715,18 @@ QString SerwisWWW::ListaMultimediow()
         m_listaWlascicieli.clear();
         KV_OpisOsoby opis = OpisOsobyRaportu;
         opis.InitByType(2);
+        // Every owner's items are looked up: by id in one table made here
+        // (the first item of an id, as the list's find gives it), not by a
+        // search of the whole list each.
+        QHash<int, const TZdjecie*> zdjecia;
+        zdjecia.reserve(m_baza.Zdjecia.Count());
+        for (const auto& z : m_baza.Zdjecia)
+            if (!zdjecia.contains(z->ID))
+                zdjecia.insert(z->ID, z.get());
         const auto pozycje = [&](const QList<int>& ids) {
             QList<const TZdjecie*> l;
             for (int id : ids) {
-                const TZdjecie* z = m_baza.FindZdjecie(id);
+                const TZdjecie* z = zdjecia.value(id);
                 if (!z || !m_baza.IsInZakres(id))
                     continue;
                 if (rodzaj == 2 ? (z->Typ != 2 && z->Typ != 3) : z->Typ != rodzaj)

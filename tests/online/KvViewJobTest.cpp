@@ -581,6 +581,51 @@ TEST_F(KvViewJobTest, PortalBazaJsonEdges)
     EXPECT_EQ(atrybuty.begin()->toString(), trudny);
 }
 
+TEST_F(KvViewJobTest, PortalBazaJsonTextBytesAndSharedChildLists)
+{
+    // Each text as its UTF-8 bytes, only the quote, the backslash and the
+    // control characters escaped; an unpaired surrogate as toUtf8() gives it.
+    const QString lone = QStringLiteral("a") + QChar(0xd800) + QStringLiteral("b");
+    const struct {
+        QString text;
+        QByteArray json;
+    } cases[] = {
+        {QStringLiteral("Zieliński"), "\"Zieliński\""},
+        {QString::fromUtf8("€ \xf0\x9f\x98\x80 ż"), "\"€ \xf0\x9f\x98\x80 ż\""},
+        {QString::fromUtf8("a\"b\\c/\n\r\t\b\f\x01\x1f\x7f"), "\"a\\\"b\\\\c/\\n\\r\\t\\b\\f\\u0001\\u001f\x7f\""},
+        {lone, "\"" + lone.toUtf8() + "\""},
+        {QString(), "\"\""},
+    };
+    FiltrDanych profil;
+    for (const auto& c : cases) {
+        baza.FindOsoba(1)->Nazwisko = c.text;
+        const QByteArray bajty = portalJson(baza, profil);
+        EXPECT_TRUE(bajty.contains(QByteArray(QByteArray("\"Nazwisko\":") + c.json))) << c.json.toStdString();
+    }
+
+    // A second child: the union's list of children reads the same under
+    // both parents and as each child's siblings.
+    osoba(4, [](TDaneOsoby& o) {
+        o.ImiePierwsze = QStringLiteral("Piotr");
+        o.Plec = 1;
+    });
+    auto* d = new TDziecko;
+    d->IdOsoby = 4;
+    baza.FindZwiazek(100)->AddDziecko(d);
+    const QJsonArray persons =
+        QJsonDocument::fromJson(portalJson(baza, profil)).object().value(QStringLiteral("PersonsList")).toArray();
+    ASSERT_EQ(persons.size(), 4);
+    const QJsonValue lista = persons[0].toObject().value(QStringLiteral("Families")).toArray()[0].toObject().value(
+        QStringLiteral("Childern"));
+    ASSERT_EQ(lista.toArray().size(), 2);
+    EXPECT_EQ(lista.toArray()[1].toObject().value(QStringLiteral("ID")).toInt(), 4);
+    EXPECT_EQ(persons[1].toObject().value(QStringLiteral("Families")).toArray()[0].toObject().value(
+                  QStringLiteral("Childern")),
+              lista);
+    EXPECT_EQ(persons[2].toObject().value(QStringLiteral("Siblings")), lista);
+    EXPECT_EQ(persons[3].toObject().value(QStringLiteral("Siblings")), lista);
+}
+
 TEST_F(KvViewJobTest, PortalFailuresEndTheJobWithAMessage)
 {
     {
