@@ -468,6 +468,12 @@ bool ListaPublikacji::moznaWysylac(SesjaPortalu& sesja)
 
 bool ListaPublikacji::przygotuj(int wiersz, QString* plik, QStringList* dodatkowe)
 {
+    // A file gone since the list was built is told by its row, not taken
+    // for a broken connection.
+    if (!QFileInfo(m_wiersze.at(wiersz).plik).isFile()) {
+        ustawStan(wiersz, StanPliku::BrakPliku);
+        return false;
+    }
     QString blad;
     if (PrzygotujPlik(wiersz, plik, dodatkowe, &blad))
         return true;

@@ -501,6 +501,25 @@ TEST_F(Wysylanie, AMissingFileIsNeverSent)
     EXPECT_EQ(orma::MessageScript::texts(), QStringList{QStringLiteral("Wysłano plików: 5, z błędem: 0.")});
 }
 
+// A file removed after the list was built is no broken connection: its row
+// says "brak pliku" and the others go on.
+TEST_F(Wysylanie, AFileGoneSinceTheListWasBuiltIsToldByItsRow)
+{
+    zbuduj();
+    zaloguj();
+    ASSERT_TRUE(QFile::remove(root + QStringLiteral("multimedia/b.jpg")));
+    lista.WybranyPlik(sesja, 2);
+    EXPECT_EQ(stany()[2], StanPliku::BrakPliku);
+    EXPECT_FALSE(orma::MessageScript::texts().contains(KomunikatPrzerwania()));
+    EXPECT_TRUE(wyslane().isEmpty());
+    ASSERT_TRUE(QFile::remove(root + QStringLiteral("multimedia/c.jpg")));
+    orma::MessageScript::reset();
+    lista.Wszystko(sesja);
+    EXPECT_EQ(stany(), (QStringList{StanPliku::Wyslano, StanPliku::Wyslano, StanPliku::BrakPliku,
+                                    StanPliku::BrakPliku, StanPliku::Wyslano}));
+    EXPECT_EQ(orma::MessageScript::texts(), QStringList{QStringLiteral("Wysłano plików: 3, z błędem: 1.")});
+}
+
 TEST_F(Wysylanie, StopDuringAnUploadEndsTheRun)
 {
     zbuduj();
