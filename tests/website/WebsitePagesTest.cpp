@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "WebsiteFixture.h"
+#include "WebsiteRunFixture.h"
 #include "foundation/Clock.h"
 #include "foundation/DateNames.h"
 #include "foundation/GenTeksty.h"
@@ -30,56 +30,19 @@ using namespace website_test;
 
 namespace {
 
-class WebsitePages : public ::testing::Test
+class WebsitePages : public WebsiteRunFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root.isValid());
-        m_config = gConfigFolder;
-        m_baza = gBaza;
         Clock::SetFixedNow(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
-        gConfigFolder = root.filePath(QStringLiteral("config")) + QLatin1Char('/');
-        QDir().mkpath(gConfigFolder);
-        QDir().mkpath(root.filePath(QStringLiteral("dane")));
-        QDir().mkpath(root.filePath(QStringLiteral("home")));
-        UstawieniaGlobalne::NazwiskoDuzeLitery = false;
-        ZapiszProfil();
-        BudujRodzine(baza, root.filePath(QStringLiteral("dane")));
-        gBaza = &baza;
-        sr.folderProgramu = QStringLiteral(ORMA_BIN_DIR) + QLatin1Char('/');
-        sr.folderKonfiguracji = gConfigFolder;
-        sr.plikDanych = baza.PlikDanych;
-        sr.folderDomowy = root.filePath(QStringLiteral("home"));
-        u.WWWKat = site();
-        u.LUComboProfil = 3;
-        u.AdvFileNameEditHomePageFile = sr.folderProgramu + QStringLiteral("HTMLSzablony/zdjecie.gif");
+        WebsiteRunFixture::SetUp();
         u.MemoStartHtml = UstawieniaSerwisuWWW::MemoWzor();
     }
     void TearDown() override
     {
         Clock::UseSystemClock();
-        gConfigFolder = m_config;
-        gBaza = m_baza;
-    }
-    QString site() const { return root.filePath(QStringLiteral("www")); }
-    QString at(const QString& name) const { return site() + QLatin1Char('/') + name; }
-    bool generate(const std::function<bool()>& stop = {})
-    {
-        SerwisWWW run(baza, canvas, u, sr);
-        if (run.Sprawdz().stan == PrzygotowanieSerwisu::Odmowa)
-            return false;
-        positions.clear();
-        const bool ok = run.GenerujStrony([this](int p) { positions << p; }, stop);
-        stopped = run.Przerwano;
-        error = run.Blad;
-        files = run.Pliki();
-        return ok;
-    }
-    QString read(const QString& name) const
-    {
-        QFile f(at(name));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        WebsiteRunFixture::TearDown();
     }
     TDaneOsoby* person(int id, const QString& imie, const QString& nazwisko, const QString& urodzony = QString())
     {
@@ -121,20 +84,6 @@ protected:
         }
         return w;
     }
-
-    QTemporaryDir root;
-    KVBaza baza;
-    ReportCanvas canvas;
-    UstawieniaSerwisuWWW u;
-    SrodowiskoSerwisu sr;
-    QList<int> positions;
-    bool stopped = false;
-    QString error;
-    QStringList files;
-
-private:
-    QString m_config;
-    KVBaza* m_baza = nullptr;
 };
 
 } // namespace

@@ -10,7 +10,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include "WebsiteFixture.h"
+#include "WebsiteRunFixture.h"
 #include "chart/BudujWidok.h"
 #include "chart/DrzewoDoPdf.h"
 #include "chart/TWidokChart.h"
@@ -30,82 +30,25 @@ using namespace website_test;
 
 namespace {
 
-class WebsiteRun : public ::testing::Test
+class WebsiteRun : public WebsiteRunFixture
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root.isValid());
-        m_config = gConfigFolder;
-        m_baza = gBaza;
-        gConfigFolder = root.filePath(QStringLiteral("config")) + QLatin1Char('/');
-        QDir().mkpath(gConfigFolder);
-        QDir().mkpath(root.filePath(QStringLiteral("dane")));
-        QDir().mkpath(root.filePath(QStringLiteral("home")));
-        UstawieniaGlobalne::NazwiskoDuzeLitery = false;
-        ZapiszProfil();
-        plikDanych = BudujRodzine(baza, root.filePath(QStringLiteral("dane")));
+        WebsiteRunFixture::SetUp();
         DodajStronySerwisu(baza, root.filePath(QStringLiteral("dane")));
-        gBaza = &baza;
-        sr.folderProgramu = QStringLiteral(ORMA_BIN_DIR) + QLatin1Char('/');
-        sr.folderKonfiguracji = gConfigFolder;
-        sr.plikDanych = plikDanych;
-        sr.folderDomowy = root.filePath(QStringLiteral("home"));
-        u.WWWKat = site();
-        u.LUComboProfil = 3;
-        u.AdvFileNameEditHomePageFile = sr.folderProgramu + QStringLiteral("HTMLSzablony/zdjecie.gif");
         u.LabeledEditStopkaStrony = QStringLiteral("<i>Stopka</i> &amp; koniec"); // the author's own markup
     }
     void TearDown() override
     {
         PlikiSerwisu::awariaDlaTestow = nullptr;
-        gConfigFolder = m_config;
-        gBaza = m_baza;
-    }
-    QString site() const { return root.filePath(QStringLiteral("www")); }
-    QString at(const QString& name) const { return site() + QLatin1Char('/') + name; }
-
-    // One run; false when it did not end well.
-    bool generate(const std::function<bool()>& stop = {})
-    {
-        SerwisWWW run(baza, canvas, u, sr);
-        lastCheck = run.Sprawdz();
-        if (lastCheck.stan == PrzygotowanieSerwisu::Odmowa)
-            return false;
-        positions.clear();
-        const bool ok = run.GenerujStrony([this](int p) { positions << p; }, stop);
-        stopped = run.Przerwano;
-        error = run.Blad;
-        summary = run.Podsumowanie();
-        files = run.Pliki();
-        return ok;
-    }
-    QString read(const QString& name) const
-    {
-        QFile f(at(name));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        WebsiteRunFixture::TearDown();
     }
     QStringList stagingFolders() const
     {
         return QDir(site()).entryList({QStringLiteral(".ormadesk-serwis-nowy-*")}, QDir::Dirs | QDir::Hidden);
     }
 
-    QTemporaryDir root;
-    KVBaza baza;
-    ReportCanvas canvas;
-    UstawieniaSerwisuWWW u;
-    SrodowiskoSerwisu sr;
-    QString plikDanych;
-    PrzygotowanieSerwisu lastCheck;
-    QList<int> positions;
-    bool stopped = false;
-    QString error;
-    QString summary;
-    QStringList files;
-
-private:
-    QString m_config;
-    KVBaza* m_baza = nullptr;
 };
 
 } // namespace
