@@ -236,6 +236,10 @@ QString Http_manager::wyslij(const std::function<void(int)>* pasek, const QStrin
     rq.maxReplyBytes = MaxJson;
     rq.idleTimeoutMs = czasBezruchu();
     rq.extraTrustedCa = zaufaneCa;
+    if (przerwij) {
+        rq.userInput = true;
+        rq.stopRequested = przerwij;
+    }
     if (pasek) {
         rq.userInput = true;
         (*pasek)(0);

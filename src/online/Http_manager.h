@@ -33,6 +33,9 @@ public:
     QList<QSslCertificate> zaufaneCa;
     // A request fails when no byte moves for this long (0: [Services] Timeout).
     int czasBezruchuMs = 0;
+    // Asked while a file is sent; true ends the request at once (a stop
+    // button pressed meanwhile, which the wait then lets through).
+    std::function<bool()> przerwij;
 
     // A POST of the fields (in key order) to https://host + path, whose reply
     // is a JSON object. On a 200 reply the requested keys are read when

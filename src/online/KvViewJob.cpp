@@ -322,10 +322,13 @@ KvViewResult KvViewJob::run()
     if (!ok) {
         m_batch->Discard();
         if (r.przerwano)
-            r.komunikat = QStringLiteral("Przerwano. Poprzednie pliki pozostały bez zmian.");
+            r.komunikat = portal ? QStringLiteral("Przerwano. Dane w serwisie nie zostały zaktualizowane.")
+                                 : QStringLiteral("Przerwano. Poprzednie pliki pozostały bez zmian.");
         else if (r.komunikat.isEmpty())
             r.komunikat = m_blad;
-        status(QStringLiteral("zakończono"));
+        // The status line keeps what went wrong rather than a plain end.
+        const QString pierwszy = r.komunikat.section(QLatin1Char('\n'), 0, 0);
+        status(r.przerwano ? QStringLiteral("przerwano") : pierwszy.isEmpty() ? QStringLiteral("błąd") : pierwszy);
         return r;
     }
     if (!portal) {
@@ -347,7 +350,8 @@ KvViewResult KvViewJob::run()
     r.ok = true;
     r.nieskopiowane = m_nieskopiowane;
     if (!m_nieskopiowane.isEmpty())
-        r.komunikat = QStringLiteral("Nie skopiowano plików (%1):\n%2")
+        r.komunikat = QString(portal ? QStringLiteral("Nie wysłano plików (%1):\n%2")
+                                     : QStringLiteral("Nie skopiowano plików (%1):\n%2"))
                           .arg(m_nieskopiowane.size())
                           .arg(m_nieskopiowane.join(QLatin1Char('\n')));
     else if (portal)
@@ -832,14 +836,23 @@ QString KvViewJob::uploadFileToPortal(bool plikDanych, const QString& plik, cons
 
 bool KvViewJob::uploadPortalData(KVBaza& kopia, QString& komunikat)
 {
+    // A stop ends the file that is going, not only the next one.
+    struct Przerwanie {
+        Http_manager& http;
+        std::function<bool()> poprzednie;
+        ~Przerwanie() { http.przerwij = std::move(poprzednie); }
+    } przerwanie{m_http, m_http.przerwij};
+    m_http.przerwij = [this] { return stopped(); };
     const int nz = kopia.GetZdjecieCount(false);
     const QString t1 = QStringLiteral("kopiowanie plików multimedialnych : zdjęcia ...");
     status(t1, 0, nz);
     for (int i = 0; i < nz; ++i) {
         TZdjecie* z = kopia.GetZdjecieItem(i, false);
         const QString f = z->GetFilePath(false);
-        if (z->Typ != TZdjecie::TypStronaWWW && QFileInfo(f).isFile() &&
-            uploadFileToPortal(false, f, QString(), komunikat).isEmpty())
+        if (z->Typ != TZdjecie::TypStronaWWW && !f.isEmpty() && !QFileInfo(f).isFile())
+            m_nieskopiowane.append(f);
+        else if (z->Typ != TZdjecie::TypStronaWWW && !f.isEmpty() &&
+                 uploadFileToPortal(false, f, QString(), komunikat).isEmpty())
             return false;
         status(t1, i + 1, nz);
         if (stopped())
@@ -850,7 +863,9 @@ bool KvViewJob::uploadPortalData(KVBaza& kopia, QString& komunikat)
     status(t2, 0, ng);
     for (int i = 0; i < ng; ++i) {
         const QString f = kopia.GetZdjecieGrupoweItem(i, false)->GetPlik(false);
-        if (QFileInfo(f).isFile() && uploadFileToPortal(false, f, QString(), komunikat).isEmpty())
+        if (!f.isEmpty() && !QFileInfo(f).isFile())
+            m_nieskopiowane.append(f);
+        else if (!f.isEmpty() && uploadFileToPortal(false, f, QString(), komunikat).isEmpty())
             return false;
         status(t2, i + 1, ng);
         if (stopped())

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -494,6 +495,9 @@ TEST_F(KvViewJobTest, PortalUploadSendsWhatTheAccountLacks)
     KvViewResult r = run(opcje(KvViewMode::Portal));
     ASSERT_TRUE(r.ok) << r.komunikat.toStdString();
     EXPECT_TRUE(r.zalogowano);
+    // The picture whose file is missing is named, not passed over in silence.
+    EXPECT_EQ(r.nieskopiowane, QStringList{root + QStringLiteral("src/brak.jpg")});
+    EXPECT_TRUE(r.komunikat.startsWith(QStringLiteral("Nie wysłano plików (1):"))) << r.komunikat.toStdString();
     ASSERT_EQ(server.received.size(), 5);
     EXPECT_EQ(server.received[0].fieldNames(),
               (QStringList{QStringLiteral("action"), QStringLiteral("folder"), QStringLiteral("password"),
@@ -624,6 +628,29 @@ TEST_F(KvViewJobTest, PortalBazaJsonTextBytesAndSharedChildLists)
               lista);
     EXPECT_EQ(persons[2].toObject().value(QStringLiteral("Siblings")), lista);
     EXPECT_EQ(persons[3].toObject().value(QStringLiteral("Siblings")), lista);
+}
+
+// A stop pressed while a picture goes ends that request, not only the next
+// one: the server's answer would come only after the idle time of the
+// connection had passed, ten times over.
+TEST_F(KvViewJobTest, PortalStopEndsTheFileThatIsGoing)
+{
+    http.czasBezruchuMs = 30000;
+    server.answerJson(loginOk());
+    orma::test::LocalHttpsServer::Response powoli;
+    powoli.contentType = "application/json";
+    powoli.body = kOk;
+    powoli.delayMs = 30000;
+    server.answer(powoli);
+    QElapsedTimer czas;
+    czas.start();
+    const KvViewResult r = run(opcje(KvViewMode::Portal), [this] { return server.received.size() >= 2; });
+    EXPECT_LT(czas.elapsed(), 15000);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.przerwano);
+    EXPECT_EQ(r.komunikat, QStringLiteral("Przerwano. Dane w serwisie nie zostały zaktualizowane."));
+    for (const auto& q : server.received)
+        EXPECT_NE(q.field(QStringLiteral("action")), QStringLiteral("adddatabase"));
 }
 
 TEST_F(KvViewJobTest, PortalFailuresEndTheJobWithAMessage)

@@ -198,6 +198,8 @@ TFormKvView::TFormKvView(QWidget* parent, Http_manager* http)
     auto* status = new QHBoxLayout;
     Label1 = new QLabel(tr("Status:"), this);
     LabelKom = new QLabel(QStringLiteral("-"), this);
+    // A server's answer can be long: it wraps rather than being cut.
+    LabelKom->setWordWrap(true);
     ProgressBar1 = new QProgressBar(this);
     status->addWidget(Label1);
     status->addWidget(LabelKom, 1);
