@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -59,6 +60,43 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
     }
     if (!file.commit()) {
         setError(error, path, file.errorString());
+        return false;
+    }
+    if (error)
+        error->clear();
+    return true;
+}
+
+bool WriteTemporaryFile(const QString& path, const std::function<bool(QIODevice&)>& writer, QString* error)
+{
+    if (path.isEmpty()) {
+        setError(error, path, QStringLiteral("no file name"));
+        return false;
+    }
+    if (QFileInfo(path).isDir()) {
+        setError(error, path, QStringLiteral("the name is that of a folder"));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        setError(error, path, file.errorString());
+        return false;
+    }
+    if (error)
+        error->clear();
+    // A failed close (the last buffered bytes not written) fails the write
+    // as a failed flush does.
+    if (!writer(file) || !file.flush()) {
+        if (!error || error->isEmpty())
+            setError(error, path, file.errorString());
+        file.close();
+        file.remove();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, path, file.errorString());
+        file.remove();
         return false;
     }
     if (error)
