@@ -560,6 +560,21 @@ void TDM::DodajKomentarz(KVCommentList& komentarze, const QString& nazwa, const 
 bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przelinkowanie, bool idKartGrobow,
                      QString* blad)
 {
+    if (!Save(baza, plik, eksport, przelinkowanie, idKartGrobow, true, blad))
+        return false;
+    if (!przelinkowanie)
+        baza.SetModified(false);
+    return true;
+}
+
+bool TDM::ZapiszKopieRobocza(KVBaza& baza, const QString& plik, QString* blad)
+{
+    return Save(baza, plik, false, false, false, false, blad);
+}
+
+bool TDM::Save(KVBaza& baza, const QString& plik, bool eksport, bool przelinkowanie, bool idKartGrobow, bool trwale,
+               QString* blad)
+{
     FlagGuard saving(baza.Zapisywanie);
     LastError.clear();
     if (blad)
@@ -591,22 +606,21 @@ bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przel
 
     if (LastError.isEmpty()) {
         QString error;
-        const bool saved = WriteFileAtomically(
-            plik,
-            [this, &ctx, &error](QIODevice& file) {
-                try {
-                    DeviceWriter writer(file);
-                    // No declaration and no indentation: UTF-8 text as the document stands.
-                    ctx.WriteDocument(XMLDocument, writer);
-                    return writer.Flush();
-                } catch (const std::bad_alloc&) {
-                    error = GetTekst(datafile::texts::BrakPamieciZapis);
-                } catch (const std::exception& e) {
-                    error = QString::fromLocal8Bit(e.what());
-                }
-                return false;
-            },
-            &error);
+        const auto write = [this, &ctx, &error](QIODevice& file) {
+            try {
+                DeviceWriter writer(file);
+                // No declaration and no indentation: UTF-8 text as the document stands.
+                ctx.WriteDocument(XMLDocument, writer);
+                return writer.Flush();
+            } catch (const std::bad_alloc&) {
+                error = GetTekst(datafile::texts::BrakPamieciZapis);
+            } catch (const std::exception& e) {
+                error = QString::fromLocal8Bit(e.what());
+            }
+            return false;
+        };
+        const bool saved =
+            trwale ? WriteFileAtomically(plik, write, &error) : WriteTemporaryFile(plik, write, &error);
         if (!saved)
             LastError = error;
     }
@@ -616,7 +630,5 @@ bool TDM::ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przel
             *blad = LastError;
         return false;
     }
-    if (!przelinkowanie)
-        baza.SetModified(false);
     return true;
 }

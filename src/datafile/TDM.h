@@ -82,6 +82,13 @@ public:
     bool ZapiszBaze(KVBaza& baza, const QString& plik, bool eksport, bool przelinkowanie, bool idKartGrobow,
                     QString* blad = nullptr);
 
+    // Writes the database as ZapiszBaze does without a mode, into a
+    // throw-away file of a job's own temporary folder that the job reads
+    // back or copies on (WriteTemporaryFile: no wait for the disk, a failed
+    // write removes the file). Not a save: the database's unsaved-changes
+    // flag stays as it was. Never for the user's data file.
+    bool ZapiszKopieRobocza(KVBaza& baza, const QString& plik, QString* blad = nullptr);
+
     // Registers the monograph files found beside the data file (for a file
     // without a monograph registry): persons, unions, tree views (but the
     // stored default view -100), family-history events and places, each file
@@ -148,6 +155,10 @@ private:
     bool HasChild(const pugi::xml_node& root, const char* name) const;
     bool ReadFileBytes(const QString& plik, QByteArray& bytes, int& encoding);
     void ReleaseDocument();
+    // The document of the database written to `plik`: `trwale` replaces it
+    // atomically and synced (a save), else as a throw-away temporary.
+    bool Save(KVBaza& baza, const QString& plik, bool eksport, bool przelinkowanie, bool idKartGrobow, bool trwale,
+              QString* blad);
 
     QByteArray m_buffer; // the text of XMLDocument or m_parts, parsed in place
     std::unique_ptr<datafile::DocumentParts> m_parts;

@@ -257,7 +257,10 @@ KvViewResult KvViewJob::run()
         QDir().mkpath(dane);
 
     // The copy is read from a snapshot in a temporary file: the user's file
-    // and unsaved flag stay as they were.
+    // and unsaved flag stay as they were. The snapshot and the written data
+    // file are throw-away files of this folder, not synced on their own: the
+    // batch's commit makes the result durable, and a crash before it loses
+    // only temporaries.
     QTemporaryDir tmp(TempFolder() + QStringLiteral("kvview-XXXXXX"));
     if (!tmp.isValid()) {
         r.komunikat = QStringLiteral("Nie można utworzyć folderu tymczasowego.");
@@ -267,13 +270,10 @@ KvViewResult KvViewJob::run()
     KVBaza kopia;
     {
         status(QStringLiteral("zapisywanie zmian do pliku ..."));
-        const bool zmieniona = m_otwarta.IsModified();
         const QString migawka = m_tmp + QStringLiteral("kopia.kv");
         TDM dm;
         QString blad;
-        const bool zapisana = dm.ZapiszBaze(m_otwarta, migawka, false, false, false, &blad);
-        m_otwarta.Zmodyfikowana = zmieniona;
-        if (!zapisana) {
+        if (!dm.ZapiszKopieRobocza(m_otwarta, migawka, &blad)) {
             r.komunikat = blad;
             return r;
         }
@@ -406,7 +406,7 @@ bool KvViewJob::writeDatabase(KVBaza& kopia, const QString& cel)
     TDM dm;
     QString blad;
     const QString plik = m_tmp + QStringLiteral("wynik.kv");
-    if (!dm.ZapiszBaze(kopia, plik, false, false, false, &blad)) {
+    if (!dm.ZapiszKopieRobocza(kopia, plik, &blad)) {
         m_blad = blad;
         return false;
     }

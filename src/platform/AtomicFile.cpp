@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -22,6 +23,20 @@ QString plainNamePart(QString part)
     return part;
 }
 
+// A target that no file can take is refused before anything is written.
+bool fileNameUsable(const QString& path, QString* error)
+{
+    if (path.isEmpty()) {
+        setError(error, path, QStringLiteral("no file name"));
+        return false;
+    }
+    if (QFileInfo(path).isDir()) {
+        setError(error, path, QStringLiteral("the name is that of a folder"));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
@@ -32,14 +47,8 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer, QString* error)
 {
-    if (path.isEmpty()) {
-        setError(error, path, QStringLiteral("no file name"));
+    if (!fileNameUsable(path, error))
         return false;
-    }
-    if (QFileInfo(path).isDir()) {
-        setError(error, path, QStringLiteral("the name is that of a folder"));
-        return false;
-    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         setError(error, path, file.errorString());
@@ -59,6 +68,37 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
     }
     if (!file.commit()) {
         setError(error, path, file.errorString());
+        return false;
+    }
+    if (error)
+        error->clear();
+    return true;
+}
+
+bool WriteTemporaryFile(const QString& path, const std::function<bool(QIODevice&)>& writer, QString* error)
+{
+    if (!fileNameUsable(path, error))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        setError(error, path, file.errorString());
+        return false;
+    }
+    if (error)
+        error->clear();
+    // The writer's buffered rest goes out at the flush; a file cut off there
+    // or at the close is removed, so no reader takes it for whole.
+    if (!writer(file) || !file.flush()) {
+        if (!error || error->isEmpty())
+            setError(error, path, file.errorString());
+        file.close();
+        file.remove();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        setError(error, path, file.errorString());
+        file.remove();
         return false;
     }
     if (error)

@@ -22,6 +22,15 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& writer,
                          QString* error = nullptr);
 
+// Writes a throw-away file that only this run reads back (a snapshot or an
+// intermediate file in the run's own temporary folder): the writer streams
+// the bytes straight into the file, which is not synced to disk, since a
+// crash loses nothing but the temporary. Never for a file the user keeps:
+// a failure leaves no old contents, it removes the file. The same writer and
+// errors as WriteFileAtomically.
+bool WriteTemporaryFile(const QString& path, const std::function<bool(QIODevice&)>& writer,
+                        QString* error = nullptr);
+
 // Creates a new, empty file with a unique name in the temporary folder (or in
 // `folder` when given) whose name ends with `extension` ("jpg" or ".jpg"), so
 // programs that pick the file's type by its extension see the true one, and

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <optional>
+
 #include "FileSizeLimit.h"
 #include "platform/AtomicFile.h"
 
@@ -159,6 +162,66 @@ TEST(AtomicFile, StreamingWriterReplacesOrKeepsTheOldFile)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readAll(path), QByteArray("new"));
     EXPECT_TRUE(onlyTarget());
+}
+
+TEST(AtomicFile, TemporaryFileIsWholeOrGone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kopia.kv"));
+    const auto pieces = [](int count) {
+        return [count](QIODevice& f) {
+            const QByteArray piece(1024, 'n');
+            for (int i = 0; i < count; ++i) {
+                if (f.write(piece) != piece.size())
+                    return false;
+            }
+            return true;
+        };
+    };
+
+    // A longer file written before is cut to the new bytes.
+    ASSERT_TRUE(WriteTemporaryFile(path, pieces(8)));
+    QString error = QStringLiteral("stale");
+    ASSERT_TRUE(WriteTemporaryFile(path, [](QIODevice& f) { return f.write("new", 3) == 3; }, &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(readAll(path), QByteArray("new"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kopia.kv")});
+
+    // A writer that gives up, a write the file refuses part-way and one that
+    // fails only when the buffered rest goes out: no cut-off file is left
+    // for a reader to take as whole.
+    struct Case {
+        const char* name;
+        rlim_t limit;
+        std::function<bool(QIODevice&)> writer;
+    };
+    const Case cases[] = {
+        {"writer gives up", 0, [](QIODevice& f) { f.write("partial"); return false; }},
+        {"refused part-way", 4096, pieces(64)},
+        {"refused at the flush", 500, [](QIODevice& f) { return f.write(QByteArray(1000, 'n')) == 1000; }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteTemporaryFile(path, pieces(1))) << c.name;
+        error.clear();
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.limit) {
+                limit.emplace(c.limit);
+                ASSERT_TRUE(limit->active()) << c.name;
+            }
+            EXPECT_FALSE(WriteTemporaryFile(path, c.writer, &error)) << c.name;
+        }
+        EXPECT_FALSE(error.isEmpty()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(path)) << c.name;
+    }
+
+    // A folder of the name, or none, is refused with a message.
+    for (const QString& bad : {dir.path(), dir.filePath(QStringLiteral("missing/x.kv")), QString()}) {
+        error.clear();
+        EXPECT_FALSE(WriteTemporaryFile(bad, pieces(1), &error)) << bad.toStdString();
+        EXPECT_FALSE(error.isEmpty()) << bad.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(dir.path()).isDir());
 }
 
 } // namespace
