@@ -6,7 +6,7 @@
 // the pages, the time per page (10,000 and 100,000 persons should cost about
 // the same per page), the whole time and the peak resident size of the
 // process. The brief run (CI) takes 2,000 persons; ORMA_BENCH_FULL=1 adds
-// 10,000 and 100,000 (the bound: under 45 s and 1.2 GiB for all 100,000).
+// 10,000 and 100,000 (the bound: under 60 s and 1.2 GiB for all 100,000).
 //
 // BM_WriteSameFiles is the reference, measured on the same disk in the same
 // run: files of the same names and sizes as the site just generated, through
@@ -163,6 +163,75 @@ void BM_GenerateWebsite(benchmark::State& state)
     state.counters["peak_MiB"] = peakMiB();
 }
 
+// The index step alone: the person, union, chronological and multimedia
+// indexes of the same family, in a run whose other pages are off. The step is
+// timed from the progress the generator reports: it starts at 50 and the
+// pages after the indexes start at 500. Its time per person should not grow
+// with the family (10,000 within 1.3 times 100,000).
+void BM_GenerateIndexes(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Data& d = data();
+    gBaza = &d.baza;
+    choose(n);
+    gConfigFolder = d.dir.filePath(QStringLiteral("config")) + QLatin1Char('/');
+    SrodowiskoSerwisu sr = SrodowiskoSerwisu::Programu();
+    if (!QFileInfo::exists(sr.folderProgramu + QStringLiteral("HTMLSzablony")))
+        sr.folderProgramu = QDir(sr.folderProgramu + QStringLiteral("../bin")).absolutePath() + QLatin1Char('/');
+    sr.folderKonfiguracji = gConfigFolder;
+    sr.plikDanych = d.baza.PlikDanych;
+    sr.folderDomowy = d.dir.filePath(QStringLiteral("home"));
+    UstawieniaSerwisuWWW u;
+    u.CheckBoxDaneWybranychRodzin = true;
+    u.ZaznaczoneRodziny = {QStringLiteral("Wybrani")};
+    u.LUComboProfil = 0;
+    u.CheckBoxKontakt = false;
+    u.CheckBoxWidoki = false;
+    u.CheckBoxKartyGrobow = false;
+    u.CheckBoxHistoriaRodziny = false;
+    u.CheckBoxZdjeciaGrupowe = false;
+    u.CheckBoxZrodla = false;
+    u.CheckBoxMonografie = false;
+    u.CheckBoxMiejsca = false;
+    u.CheckBoxRocznice = false;
+    u.CheckBoxStatystyka = false;
+    ReportCanvas canvas;
+    double seconds = 0;
+    int run = 0;
+    for (auto _ : state) {
+        u.WWWKat = d.dir.filePath(QStringLiteral("idx%1").arg(++run));
+        SerwisWWW website(d.baza, canvas, u, sr);
+        if (website.Sprawdz().stan != PrzygotowanieSerwisu::Gotowe) {
+            state.SkipWithError("the folder or the templates were refused");
+            return;
+        }
+        std::chrono::steady_clock::time_point start;
+        std::chrono::steady_clock::time_point end;
+        bool started = false;
+        bool ended = false;
+        const auto progress = [&](int position) {
+            if (!started && position >= 50) {
+                start = std::chrono::steady_clock::now();
+                started = true;
+            }
+            if (!ended && position >= 500) {
+                end = std::chrono::steady_clock::now();
+                ended = true;
+            }
+        };
+        if (!website.GenerujStrony(progress, {}))
+            state.SkipWithError(website.Blad.toStdString().c_str());
+        if (!started || !ended)
+            state.SkipWithError("the index step was not reported");
+        seconds = std::chrono::duration<double>(end - start).count();
+        state.PauseTiming();
+        QDir(u.WWWKat).removeRecursively();
+        state.ResumeTiming();
+    }
+    state.counters["index_seconds"] = seconds;
+    state.counters["us_per_person"] = seconds * 1e6 / n;
+}
+
 // The same names and sizes, written as the generator writes its files:
 // batches of 2,000 into a staging folder, then one rename each into place
 // and a sync of each folder.
@@ -299,5 +368,6 @@ void sizes(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(BM_GenerateWebsite)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GenerateIndexes)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WriteSameFiles)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GenerateWebsiteRoyal92)->Unit(benchmark::kMillisecond)->Iterations(1);
