@@ -115,24 +115,39 @@ std::vector<SiteFile> listFiles(const QString& folder)
     return files;
 }
 
-void BM_GenerateWebsite(benchmark::State& state)
+// The generated family's run environment: the templates lie beside the
+// programs in bin/, the benchmarks in bench/.
+SrodowiskoSerwisu environment()
 {
-    const int n = static_cast<int>(state.range(0));
     Data& d = data();
     gBaza = &d.baza;
-    choose(n);
     gConfigFolder = d.dir.filePath(QStringLiteral("config")) + QLatin1Char('/');
     SrodowiskoSerwisu sr = SrodowiskoSerwisu::Programu();
-    // The templates lie beside the programs in bin/, the benchmarks in bench/.
     if (!QFileInfo::exists(sr.folderProgramu + QStringLiteral("HTMLSzablony")))
         sr.folderProgramu = QDir(sr.folderProgramu + QStringLiteral("../bin")).absolutePath() + QLatin1Char('/');
     sr.folderKonfiguracji = gConfigFolder;
     sr.plikDanych = d.baza.PlikDanych;
     sr.folderDomowy = d.dir.filePath(QStringLiteral("home"));
+    return sr;
+}
+
+// Every option on, the published family only, the default public profile.
+UstawieniaSerwisuWWW familySettings()
+{
     UstawieniaSerwisuWWW u;
     u.CheckBoxDaneWybranychRodzin = true;
     u.ZaznaczoneRodziny = {QStringLiteral("Wybrani")};
     u.LUComboProfil = 0;
+    return u;
+}
+
+void BM_GenerateWebsite(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    Data& d = data();
+    choose(n);
+    const SrodowiskoSerwisu sr = environment();
+    UstawieniaSerwisuWWW u = familySettings();
     ReportCanvas canvas;
     int pages = 0;
     double seconds = 0;
@@ -172,19 +187,9 @@ void BM_GenerateIndexes(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     Data& d = data();
-    gBaza = &d.baza;
     choose(n);
-    gConfigFolder = d.dir.filePath(QStringLiteral("config")) + QLatin1Char('/');
-    SrodowiskoSerwisu sr = SrodowiskoSerwisu::Programu();
-    if (!QFileInfo::exists(sr.folderProgramu + QStringLiteral("HTMLSzablony")))
-        sr.folderProgramu = QDir(sr.folderProgramu + QStringLiteral("../bin")).absolutePath() + QLatin1Char('/');
-    sr.folderKonfiguracji = gConfigFolder;
-    sr.plikDanych = d.baza.PlikDanych;
-    sr.folderDomowy = d.dir.filePath(QStringLiteral("home"));
-    UstawieniaSerwisuWWW u;
-    u.CheckBoxDaneWybranychRodzin = true;
-    u.ZaznaczoneRodziny = {QStringLiteral("Wybrani")};
-    u.LUComboProfil = 0;
+    const SrodowiskoSerwisu sr = environment();
+    UstawieniaSerwisuWWW u = familySettings();
     u.CheckBoxKontakt = false;
     u.CheckBoxWidoki = false;
     u.CheckBoxKartyGrobow = false;
