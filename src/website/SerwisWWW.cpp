@@ -707,6 +707,16 @@ QString SerwisWWW::PageProducerMultimediaHTMLTag(const QString& tag)
     return {};
 }
 
+const TZdjecie* SerwisWWW::zdjecie(int id) const
+{
+    return m_poIdGotowe ? m_zdjeciaPoId.value(id, nullptr) : m_baza.FindZdjecie(id);
+}
+
+const TZdarzenie* SerwisWWW::zdarzenie(int id) const
+{
+    return m_poIdGotowe ? m_zdarzeniaPoId.value(id, nullptr) : m_baza.FindZdarzenie(id);
+}
+
 QString SerwisWWW::ListaMultimediow()
 {
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
@@ -715,18 +725,10 @@ QString SerwisWWW::ListaMultimediow()
         m_listaWlascicieli.clear();
         KV_OpisOsoby opis = OpisOsobyRaportu;
         opis.InitByType(2);
-        // Every owner's items are looked up: by id in one table made here
-        // (the first item of an id, as the list's find gives it), not by a
-        // search of the whole list each.
-        QHash<int, const TZdjecie*> zdjecia;
-        zdjecia.reserve(m_baza.Zdjecia.Count());
-        for (const auto& z : m_baza.Zdjecia)
-            if (!zdjecia.contains(z->ID))
-                zdjecia.insert(z->ID, z.get());
         const auto pozycje = [&](const QList<int>& ids) {
             QList<const TZdjecie*> l;
             for (int id : ids) {
-                const TZdjecie* z = zdjecia.value(id);
+                const TZdjecie* z = zdjecie(id);
                 if (!z || !m_baza.IsInZakres(id))
                     continue;
                 if (rodzaj == 2 ? (z->Typ != 2 && z->Typ != 3) : z->Typ != rodzaj)
@@ -1067,6 +1069,9 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     m_canvas.Serwis.ikonyDrzew = [this](const TDaneOsoby& osoba) { return IkonyDrzew(osoba); };
 
     const auto koniec = [this](bool zapisane) {
+        m_poIdGotowe = false;
+        m_zdjeciaPoId.clear();
+        m_zdarzeniaPoId.clear();
         m_ustawPostep = nullptr;
         m_przerwij = nullptr;
         if (!zapisane || Przerwano) {
@@ -1083,6 +1088,16 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         m_pliki.reset();
         return w;
     };
+
+    m_zdjeciaPoId.clear();
+    m_zdarzeniaPoId.clear();
+    m_poIdGotowe = true;
+    for (const auto& z : m_baza.Zdjecia)
+        if (!m_zdjeciaPoId.contains(z->ID))
+            m_zdjeciaPoId.insert(z->ID, z.get());
+    for (const auto& e : m_baza.Zdarzenia)
+        if (!m_zdarzeniaPoId.contains(e->ID))
+            m_zdarzeniaPoId.insert(e->ID, e.get());
 
     listaPlikowMediow();
     if (!kopiujStale())

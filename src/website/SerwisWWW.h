@@ -22,6 +22,7 @@ class KV_OpisOsoby;
 class ReportCanvas;
 class TDaneOsoby;
 class TRodzina;
+class TZdarzenie;
 class TZdjecie;
 
 // Where the run finds what it needs besides the data and the settings.
@@ -247,6 +248,15 @@ private:
     QString m_trescBezposrednia;
     bool m_zapisNieudany = false; // a page written by a producer could not be written
     QHash<int, WidokiOsoby> m_widokiOsob;
+    // By id, the first picture and event of the database's lists, kept
+    // while a run writes its pages: the multimedia indexes and the history
+    // pages look up each of their items, which a walk over the lists made
+    // quadratic. Outside a run the lookups ask the database.
+    QHash<int, const TZdjecie*> m_zdjeciaPoId;
+    QHash<int, const TZdarzenie*> m_zdarzeniaPoId;
+    bool m_poIdGotowe = false;
+    const TZdjecie* zdjecie(int id) const;
+    const TZdarzenie* zdarzenie(int id) const;
     QString listaOsob(bool imiona);
     // The row `i` of a person list.
     QString wierszOsoby(int i, TDaneOsoby& osoba, const KV_OpisOsoby& opis);

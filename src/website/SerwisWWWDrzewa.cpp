@@ -363,7 +363,7 @@ QString SerwisWWW::PageProducerHistoriaHTMLTag(const QString& tag)
 
 QString SerwisWWW::OpisHistorii()
 {
-    const TZdarzenie* e = m_baza.FindZdarzenie(BiezacaHistoria);
+    const TZdarzenie* e = zdarzenie(BiezacaHistoria);
     if (!e)
         return {};
     QString h = QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(e->Nazwa) + QStringLiteral("</b>");
@@ -379,7 +379,7 @@ QString SerwisWWW::OpisHistorii()
     QString wiersze;
     int numer = 0;
     for (int id : e->Zdjecia) {
-        const TZdjecie* z = m_baza.FindZdjecie(id);
+        const TZdjecie* z = zdjecie(id);
         if (!z || !m_canvas.CzyMultimediaWZakresie(*z))
             continue;
         ++numer;
