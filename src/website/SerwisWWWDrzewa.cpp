@@ -665,7 +665,7 @@ QString SerwisWWW::TrescMapyMiejsc()
         const int r = odw.Rodzaj;
         if (r == 23)
             return m_u.CheckBoxHistoriaRodziny && m_baza.IsInZakres(odw.IdDrugie) &&
-                   zdarzenieHistorii(m_baza.FindZdarzenie(odw.IdDrugie));
+                   zdarzenieHistorii(zdarzenie(odw.IdDrugie));
         if (r == 21 || r == 22)
             return m_baza.IsInZakres(odw.IdDrugie) && m_baza.IsInZakres(odw.IdObiektu);
         return m_baza.IsInZakres(odw.IdObiektu);
