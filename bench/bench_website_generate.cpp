@@ -4,26 +4,25 @@
 // their views, the family history, group photos, sources and the indexes), written through the
 // batch writer into a fresh folder and moved into place. Each run reports
 // the pages, the time per page (10,000 and 100,000 persons should cost about
-// the same per page), the whole time and the peak resident size of the
-// process. The brief run (CI) takes 2,000 persons; ORMA_BENCH_FULL=1 adds
+// the same per page), the whole time, the resident size when the run starts
+// (the database and the program) and the peak resident size during the run
+// (the peak is reset after the database is made). The brief run (CI) takes 2,000 persons; ORMA_BENCH_FULL=1 adds
 // 10,000 and 100,000 (the bound: under 60 s and 1.2 GiB for all 100,000).
 //
 // BM_WriteSameFiles is the reference, measured on the same disk in the same
 // run: files of the same names and sizes as the site just generated, through
-// the batch writer into a staging folder and renamed into place, with no
-// page composed. The website's time less the reference's is what composing
+// the run's own file writer into a staging folder and moved into place, with
+// no page composed. The website's time less the reference's is what composing
 // the pages costs.
 
 #include <benchmark/benchmark.h>
 
 #include <QDirIterator>
 #include <QHash>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <chrono>
-#include <fcntl.h>
-#include <sys/resource.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "BenchDatabase.h"
@@ -35,18 +34,33 @@
 #include "model/TWidok.h"
 #include "model/TZdarzenie.h"
 #include "model/ZG_Zdjecie.h"
-#include "platform/AtomicBatchWriter.h"
 #include "platform/Folders.h"
 #include "reports/ReportCanvas.h"
+#include "website/PlikiSerwisu.h"
 #include "website/SerwisWWW.h"
 
 namespace {
 
-double peakMiB()
+// A line of /proc/self/status in MiB ("VmRSS", "VmHWM").
+double statusMiB(const char* key)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// The peak resident size from now on: the generator's own peak (it builds
+// the database with working lists of its own) would otherwise hide the run's.
+void resetPeak()
+{
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
 }
 
 struct Data {
@@ -146,6 +160,10 @@ void BM_GenerateWebsite(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     Data& d = data();
     choose(n);
+    // What the process holds before the run (the database and the program),
+    // and the peak of the run itself on top of it.
+    resetPeak();
+    const double startMiB = statusMiB("VmRSS");
     const SrodowiskoSerwisu sr = environment();
     UstawieniaSerwisuWWW u = familySettings();
     ReportCanvas canvas;
@@ -175,7 +193,8 @@ void BM_GenerateWebsite(benchmark::State& state)
     state.counters["files"] = pages;
     state.counters["ms_per_file"] = pages > 0 ? seconds * 1000 / pages : 0;
     state.counters["seconds"] = seconds;
-    state.counters["peak_MiB"] = peakMiB();
+    state.counters["start_MiB"] = startMiB;
+    state.counters["peak_MiB"] = statusMiB("VmHWM");
 }
 
 // The index step alone: the person, union, chronological and multimedia
@@ -238,8 +257,8 @@ void BM_GenerateIndexes(benchmark::State& state)
 }
 
 // The same names and sizes, written as the generator writes its files:
-// batches of 2,000 into a staging folder, then one rename each into place
-// and a sync of each folder.
+// through the run's file writer (its writing threads, batches into a staging
+// folder, then the move into place), with no page composed.
 void BM_WriteSameFiles(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -252,43 +271,19 @@ void BM_WriteSameFiles(benchmark::State& state)
     double seconds = 0;
     int run = 0;
     for (auto _ : state) {
-        const QString site = dir.filePath(QStringLiteral("www%1/").arg(++run));
-        const QString staging = site + QStringLiteral(".staging/");
+        const QString site = dir.filePath(QStringLiteral("www%1").arg(++run));
         const auto start = std::chrono::steady_clock::now();
-        AtomicBatchWriter batch;
-        QSet<QString> folders;
-        bool ok = true;
+        PlikiSerwisu pliki(site);
+        bool ok = pliki.Rozpocznij();
         for (size_t i = 0; ok && i < files.size(); ++i) {
-            const QString path = staging + files[i].name;
-            const QString folder = QFileInfo(path).absolutePath();
-            if (!folders.contains(folder)) {
-                QDir().mkpath(folder);
-                folders.insert(folder);
-            }
-            QByteArray bytes(files[i].size, 'x');
-            ok = batch.Write(path, bytes) && (batch.Pending() < 2000 || batch.Commit());
+            if (files[i].name == PlikiSerwisu::NazwaListy())
+                continue; // the writer makes its list itself
+            ok = pliki.Zapisz(files[i].name, QByteArray(files[i].size, 'x'));
         }
-        ok = ok && batch.Commit();
-        QSet<QString> targets;
-        for (size_t i = 0; ok && i < files.size(); ++i) {
-            const QString target = site + files[i].name;
-            const QString folder = QFileInfo(target).absolutePath();
-            if (!targets.contains(folder)) {
-                QDir().mkpath(folder);
-                targets.insert(folder);
-            }
-            ok = QFile::rename(staging + files[i].name, target);
-        }
-        for (const QString& folder : std::as_const(targets)) {
-            const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd >= 0) {
-                ::fsync(fd);
-                ::close(fd);
-            }
-        }
+        ok = ok && pliki.Zatwierdz();
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!ok)
-            state.SkipWithError(batch.Error().isEmpty() ? "a rename failed" : batch.Error().toStdString().c_str());
+            state.SkipWithError(pliki.Blad().toStdString().c_str());
         state.PauseTiming();
         QDir(site).removeRecursively();
         state.ResumeTiming();

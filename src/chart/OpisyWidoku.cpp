@@ -177,7 +177,7 @@ void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& elemen
     const auto picturePath = [this, &czesc]() {
         if (czesc.IdZdjecia == -1 || !Baza)
             return;
-        const TZdjecie* zd = Baza->FindZdjecie(czesc.IdZdjecia);
+        const TZdjecie* zd = Zdjecie(czesc.IdZdjecia);
         if (zd && (!CzyMultimediaWZakresie || CzyMultimediaWZakresie(*zd)))
             czesc.SciezkaZdjecia = zd->GetFilePath(false);
     };

@@ -317,7 +317,7 @@ void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, ChartOutput& out
         if (tak && !tylkoAwatar) {
             // The person's own default picture; the default picture by sex
             // stands in when there is none or it lies outside the data scope.
-            const TZdjecie* zd = maZdjecie && w.Baza ? w.Baza->FindZdjecie(osoba->IdZdjecieDomyslne) : nullptr;
+            const TZdjecie* zd = maZdjecie && w.Baza ? w.Zdjecie(osoba->IdZdjecieDomyslne) : nullptr;
             if (zd && (!w.CzyMultimediaWZakresie || w.CzyMultimediaWZakresie(*zd))) {
                 const QString plik = zd->GetFilePath(false);
                 if (!plik.isEmpty() && FileExistsEx(plik)) {

@@ -54,6 +54,13 @@ int numberOrNone(const QString& n)
 
 } // namespace
 
+const TZdjecie* TWidokChart::Zdjecie(int id) const
+{
+    if (ZnajdzZdjecie)
+        return ZnajdzZdjecie(id);
+    return Baza ? Baza->FindZdjecie(id) : nullptr;
+}
+
 std::function<bool(const TZdjecie&)>& RegulaMultimediowNowychWidokow()
 {
     static std::function<bool(const TZdjecie&)> regula;

@@ -133,6 +133,11 @@ public:
     // The data profile's multimedia rule for box pictures; every item passes
     // while none is set.
     std::function<bool(const TZdjecie&)> CzyMultimediaWZakresie;
+    // Finds a box's picture by id where the caller keeps its own table (a
+    // website run draws hundreds of views and keeps one for the run); the
+    // database's list is searched while none is set.
+    std::function<const TZdjecie*(int id)> ZnajdzZdjecie;
+    const TZdjecie* Zdjecie(int id) const;
 
     // ---- element tree (BudujWidok) -----------------------------------------------------
     TElement Korzen;

@@ -79,6 +79,48 @@ QByteArray TextFileBytes(const QString& text, bool ansi)
     return bytes;
 }
 
+bool TextFileBytesInParts(const QStringList& parts, const std::function<bool(const QByteArray&)>& out)
+{
+    if (!out(QByteArray("\xEF\xBB\xBF", 3)))
+        return false;
+    // What crosses a part's end: a CR whose LF may begin the next part, and
+    // whether the last line has signs after its start (it then gets its end).
+    bool poCr = false;
+    bool resztaLinii = false;
+    for (const QString& part : parts) {
+        const QByteArray utf8 = part.toUtf8();
+        const char* const begin = utf8.constData();
+        const qsizetype n = utf8.size();
+        QByteArray bytes;
+        bytes.reserve(n + n / 16 + 2);
+        qsizetype start = 0;
+        if (poCr && n > 0 && begin[0] == '\n')
+            start = 1;
+        if (n > 0)
+            poCr = false;
+        for (qsizetype i = start; i < n; ++i) {
+            const char c = begin[i];
+            if (c != '\r' && c != '\n')
+                continue;
+            bytes.append(begin + start, i - start);
+            bytes.append("\r\n", 2);
+            resztaLinii = false;
+            if (c == '\r' && i + 1 < n && begin[i + 1] == '\n')
+                ++i;
+            else if (c == '\r' && i + 1 == n)
+                poCr = true;
+            start = i + 1;
+        }
+        if (start < n) {
+            bytes.append(begin + start, n - start);
+            resztaLinii = true;
+        }
+        if (!bytes.isEmpty() && !out(bytes))
+            return false;
+    }
+    return !resztaLinii || out(QByteArray("\r\n", 2));
+}
+
 bool WriteTextFile(const QString& text, const QString& path, bool ansi)
 {
     return WriteFileAtomically(NormalizePath(path), TextFileBytes(text, ansi));

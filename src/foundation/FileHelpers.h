@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // File and folder helpers shared by the whole program. Folder arguments end
 // with "/" ("\" from files written on Windows is accepted). None of them
 // throws: failures come back through the result.
@@ -16,6 +18,11 @@
 bool WriteTextFile(const QString& text, const QString& path, bool ansi);
 // The bytes WriteTextFile writes.
 QByteArray TextFileBytes(const QString& text, bool ansi);
+// The UTF-8 bytes of TextFileBytes for the parts' concatenation, handed to
+// `out` a part at a time, so that a page of hundreds of megabytes is never
+// held whole as bytes. The parts meet between whole characters. Stops at the
+// first false from `out` and returns false.
+bool TextFileBytesInParts(const QStringList& parts, const std::function<bool(const QByteArray&)>& out);
 
 // The last part of a "/" path.
 QString FileNameOf(const QString& path);

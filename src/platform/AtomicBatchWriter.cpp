@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <thread>
 #include <unistd.h>
 
@@ -99,6 +101,80 @@ std::pair<size_t, int> syncAll(const std::vector<QByteArray>& paths, bool folder
     for (std::thread& t : pool)
         t.join();
     return failure;
+}
+
+// A batch of this many files or more is synced a file system at a time.
+constexpr size_t kSyncFileSystemFrom = 64;
+
+// The local file systems whose syncfs writes out every file's data as a
+// fdatasync of each would; elsewhere (network and user-space file systems)
+// each file is synced on its own.
+bool syncsWholeFileSystem(const QByteArray& folder)
+{
+    struct statfs fs;
+    if (::statfs(folder.constData(), &fs) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53UL:     // ext2, ext3, ext4
+    case 0x58465342UL: // xfs
+    case 0x9123683EUL: // btrfs
+    case 0xF2F52010UL: // f2fs
+    case 0x01021994UL: // tmpfs
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Syncs the data of many temporary files: one syncfs for each file system
+// they lie on instead of a fdatasync each. Each fdatasync waits for its own
+// journal commit, which for a website's thousands of pages costs far more
+// than writing them; one pass over the file system writes the same data out
+// (with whatever else is waiting there). A syncfs that fails names no file,
+// so the files are then synced one by one to find the one that failed; when
+// none does, the first file carries the error. Files on a file system that
+// is not known to sync whole are synced one by one. Same result as syncAll.
+std::pair<size_t, int> syncFileSystems(const std::vector<QByteArray>& paths)
+{
+    constexpr size_t npos = size_t(-1);
+    QHash<QByteArray, bool> folders; // folder -> synced by its file system
+    QSet<dev_t> devices;
+    std::vector<QByteArray> oneByOne;
+    int failure = 0;
+    for (const QByteArray& path : paths) {
+        const qsizetype slash = path.lastIndexOf('/');
+        const QByteArray folder = slash > 0 ? path.left(slash) : QByteArray(slash == 0 ? "/" : ".");
+        auto it = folders.constFind(folder);
+        if (it == folders.cend()) {
+            bool whole = syncsWholeFileSystem(folder);
+            struct stat st;
+            if (whole && ::stat(folder.constData(), &st) == 0) {
+                if (!devices.contains(st.st_dev)) {
+                    devices.insert(st.st_dev);
+                    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                    if (fd < 0 || ::syncfs(fd) != 0)
+                        failure = failure != 0 ? failure : (errno != 0 ? errno : EIO);
+                    if (fd >= 0)
+                        ::close(fd);
+                }
+            } else {
+                whole = false;
+            }
+            it = folders.insert(folder, whole);
+        }
+        if (!*it)
+            oneByOne.push_back(path);
+    }
+    if (failure != 0) {
+        const auto found = syncAll(paths, false);
+        return found.first != npos ? found : std::pair<size_t, int>{0, failure};
+    }
+    if (oneByOne.empty())
+        return {npos, 0};
+    const auto [failed, error] = syncAll(oneByOne, false);
+    if (failed == npos)
+        return {npos, 0};
+    return {size_t(std::find(paths.begin(), paths.end(), oneByOne[failed]) - paths.begin()), error};
 }
 
 } // namespace
@@ -223,7 +299,8 @@ bool AtomicBatchWriter::Commit()
         temps.reserve(m_files.size());
         for (const File& f : m_files)
             temps.push_back(f.temp);
-        const auto [failed, error] = syncAll(temps, false);
+        const auto [failed, error] =
+            temps.size() >= kSyncFileSystemFrom ? syncFileSystems(temps) : syncAll(temps, false);
         if (failed != size_t(-1)) {
             const QString path = m_files[failed].path;
             removeTemporary(0);

@@ -14,7 +14,8 @@ class QIODevice;
 // WriteFileAtomically does.
 //
 // Write puts a file's new bytes in a temporary file beside it; nothing on the
-// target changes yet. Commit then syncs every temporary file, renames each
+// target changes yet. Commit then syncs every temporary file (a large batch
+// on a local file system by one syncfs of that file system), renames each
 // over its target and syncs the targets' folders. The data is on disk before
 // any rename, so a crash at any moment leaves each target old or new and
 // complete, never half written (a crash may leave temporary files, hidden

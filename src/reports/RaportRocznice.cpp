@@ -45,6 +45,7 @@ struct Budowa {
     bool html = false;
     TabelaRocznic t;
     QStringList kody; // the two-letter code of every day column
+    QStringList kreski, znaki; // every day column's text without and with the mark, shared by the rows
 
     void kolumny()
     {
@@ -58,6 +59,8 @@ struct Budowa {
             const bool dzisiaj = !html && dzien == dzis;
             kod += dzisiaj ? QLatin1Char('B') : QLatin1Char('C');
             kody << kod;
+            kreski << kod + QStringLiteral("-");
+            znaki << kod + (html ? QStringLiteral("<b>X</b>") : QStringLiteral("X"));
             t.kolumny.append({kod + QString::number(d), dzisiaj ? 25 : 18});
         }
     }
@@ -70,10 +73,10 @@ struct Budowa {
     void wiersz(const QString& caption, const QString& data, int dzien, int id, bool osoba)
     {
         TabelaRocznic::Wiersz w{caption, {data}, id, osoba};
-        const QString x = html ? QStringLiteral("<b>X</b>") : QStringLiteral("X");
+        w.sub.reserve(kody.size() + 1);
         for (int d = 1; d <= kody.size(); ++d)
-            w.sub << kody[d - 1] + (d == dzien ? x : QStringLiteral("-"));
-        t.wiersze.append(w);
+            w.sub << (d == dzien ? znaki[d - 1] : kreski[d - 1]);
+        t.wiersze.append(std::move(w));
     }
     QString tekst(const QString& s) const { return html ? HtmlEscape(s) : s; }
     QString nazwaOsoby(const TDaneOsoby& p) const
@@ -308,6 +311,29 @@ QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const
             return h;
         }
         if (name == QLatin1String("RaportWiersz")) {
+            // A cell depends only on its column and its text, and a day
+            // column's text is its code with a mark or a dash: each such
+            // cell is made once per column, not once per row.
+            const auto komorka = [&](int k, const QString& sub) -> QString {
+                const QString id = QStringLiteral(" id=\"%1-%2-%3\" ").arg(k).arg(miesiac).arg(rok);
+                if (k == 0)
+                    return QStringLiteral("<td align=right ") + id + QStringLiteral(" class=\"tabOpis\"  valign=top>") +
+                           sub + QStringLiteral("</td>");
+                const QString kod = sub.left(2);
+                return QStringLiteral("<td align=middle ") + id + QStringLiteral(" class=\"tabOpis\" ") + kolor(kod) +
+                       QStringLiteral(" valign=top>") + niebieski(kod, sub.mid(2, 10)) + QStringLiteral("</td>");
+            };
+            std::vector<std::vector<std::pair<QString, QString>>> gotowe;
+            const auto komorkaDnia = [&](int k, const QString& sub) -> const QString& {
+                if (gotowe.size() <= size_t(k))
+                    gotowe.resize(size_t(k) + 1);
+                auto& kolumna = gotowe[size_t(k)];
+                for (const auto& [tekst, html] : kolumna)
+                    if (tekst == sub)
+                        return html;
+                kolumna.emplace_back(sub, komorka(k, sub));
+                return kolumna.back().second;
+            };
             QString out;
             int n = 0;
             for (const TabelaRocznic::Wiersz& w : std::as_const(t.wiersze)) {
@@ -321,18 +347,8 @@ QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const
                                             : QStringLiteral("../zwiazki/zw%1.html").arg(w.id);
                 out += QStringLiteral("<td class=\"tabOpis\" valign=top><A HREF=\"") + cel + QStringLiteral("\">") +
                        w.caption + QStringLiteral("</A></td>");
-                for (int k = 0; k < w.sub.size(); ++k) {
-                    const QString id = QStringLiteral(" id=\"%1-%2-%3\" ").arg(k).arg(miesiac).arg(rok);
-                    if (k == 0) {
-                        out += QStringLiteral("<td align=right ") + id + QStringLiteral(" class=\"tabOpis\"  valign=top>") +
-                               w.sub[0] + QStringLiteral("</td>");
-                    } else {
-                        const QString kod = w.sub[k].left(2);
-                        out += QStringLiteral("<td align=middle ") + id + QStringLiteral(" class=\"tabOpis\" ") +
-                               kolor(kod) + QStringLiteral(" valign=top>") + niebieski(kod, w.sub[k].mid(2, 10)) +
-                               QStringLiteral("</td>");
-                    }
-                }
+                for (int k = 0; k < w.sub.size(); ++k)
+                    out += k == 0 ? komorka(0, w.sub[0]) : komorkaDnia(k, w.sub[k]);
                 out += QStringLiteral("</tr>\n");
             }
             return out;

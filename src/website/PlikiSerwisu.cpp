@@ -2,12 +2,17 @@
 
 #include "platform/AtomicBatchWriter.h"
 #include "platform/AtomicFile.h"
+#include "foundation/FileHelpers.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
 
 #include <cerrno>
 #include <cstring>
@@ -21,6 +26,16 @@ const QString kPrefiksRoboczy = QStringLiteral(".ormadesk-serwis-nowy-");
 // The staged files are committed to the staging folder in batches of this
 // many, so that the waits for the disk stay few and the pending list short.
 constexpr int kWsad = 2000;
+// What the composing may run ahead of the disk: pages waiting to be written
+// hold at most about this many bytes.
+constexpr qint64 kKolejkaBajtow = 32 * 1024 * 1024;
+
+// Writers for the processors the composing leaves, at most four: beyond
+// that the file system's own locks take the gain.
+size_t liczbaPisarzy()
+{
+    return size_t(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+}
 
 QString bladSystemu()
 {
@@ -88,6 +103,7 @@ bool PlikiSerwisu::blad(const QString& tekst)
 
 bool PlikiSerwisu::Rozpocznij()
 {
+    zakonczPisanie(true);
     m_blad.clear();
     const QFileInfo info(m_folder);
     if (!info.exists()) {
@@ -104,9 +120,17 @@ bool PlikiSerwisu::Rozpocznij()
         return blad(QDir::toNativeSeparators(m_folder) + QStringLiteral(": ") + roboczy.errorString());
     roboczy.setAutoRemove(false);
     m_roboczy = roboczy.path() + QLatin1Char('/');
-    m_wsad = std::make_unique<AtomicBatchWriter>();
-    if (awariaDlaTestow)
-        m_wsad->SetFaultHookForTests(awariaDlaTestow);
+    m_wKolejce = 0;
+    m_koniec = false;
+    m_bladPisania.clear();
+    m_pisarze = std::vector<Pisarz>(liczbaPisarzy());
+    for (Pisarz& p : m_pisarze) {
+        p.wsad = std::make_unique<AtomicBatchWriter>();
+        if (awariaDlaTestow)
+            p.wsad->SetFaultHookForTests(awariaDlaTestow);
+    }
+    for (size_t i = 0; i < m_pisarze.size(); ++i)
+        m_pisarze[i].watek = std::thread([this, i] { pisz(i); });
     m_lista.clear();
     m_zapisane.clear();
     m_foldery.clear();
@@ -142,9 +166,18 @@ bool PlikiSerwisu::wewnatrzFolderu(const QString& sciezka) const
     return wewnatrz;
 }
 
-bool PlikiSerwisu::zapiszWsadem(const QString& nazwa, const std::function<bool(QIODevice&, QString*)>& pisz)
+qint64 PlikiSerwisu::Zadanie::rozmiar() const
 {
-    if (!m_wsad)
+    // A copy streams through a buffer of its own.
+    qint64 n = 256 + bajty.size() + tekst.size() * qint64(sizeof(QChar)) + (zrodlo ? 64 * 1024 : 0);
+    for (const QString& c : czesci)
+        n += c.size() * qint64(sizeof(QChar));
+    return n;
+}
+
+bool PlikiSerwisu::dodaj(const QString& nazwa, Zadanie zadanie)
+{
+    if (m_pisarze.empty())
         return blad(QStringLiteral("no run"));
     if (!m_blad.isEmpty())
         return false;
@@ -157,30 +190,132 @@ bool PlikiSerwisu::zapiszWsadem(const QString& nazwa, const std::function<bool(Q
             return blad(QDir::toNativeSeparators(folder) + QStringLiteral(": ") + bladSystemu());
         m_foldery.insert(folder);
     }
-    if (!m_wsad->Write(sciezka, pisz))
-        return blad(m_wsad->Error());
+    zadanie.sciezka = sciezka;
+    {
+        // The composing waits while the queue is full. A page in parts is
+        // waited for until it is written: the next page is not composed while
+        // a huge one is still held.
+        const bool czekaj = !zadanie.czesci.isEmpty();
+        std::unique_lock<std::mutex> zamek(m_zamek);
+        const auto wolne = [this] { return m_wKolejce < kKolejkaBajtow || !m_bladPisania.isEmpty(); };
+        m_zmiana.wait(zamek, wolne);
+        if (!m_bladPisania.isEmpty())
+            return blad(m_bladPisania);
+        m_wKolejce += zadanie.rozmiar();
+        m_pisarze[qHash(sciezka) % m_pisarze.size()].kolejka.push_back(std::move(zadanie));
+        m_zmiana.notify_all();
+        if (czekaj)
+            m_zmiana.wait(zamek, wolne);
+        if (!m_bladPisania.isEmpty())
+            return blad(m_bladPisania);
+    }
     if (!m_zapisane.contains(nazwa)) {
         m_zapisane.insert(nazwa);
         m_lista << nazwa;
     }
-    if (m_wsad->Pending() >= kWsad && !m_wsad->Commit())
-        return blad(m_wsad->Error());
+    return true;
+}
+
+void PlikiSerwisu::pisz(size_t pisarz)
+{
+    std::deque<Zadanie>& kolejka = m_pisarze[pisarz].kolejka;
+    AtomicBatchWriter& wsad = *m_pisarze[pisarz].wsad;
+    std::unique_lock<std::mutex> zamek(m_zamek);
+    for (;;) {
+        m_zmiana.wait(zamek, [&] { return m_koniec || !kolejka.empty(); });
+        if (kolejka.empty())
+            return;
+        Zadanie z = std::move(kolejka.front());
+        kolejka.pop_front();
+        zamek.unlock();
+        bool ok = false;
+        if (z.zrodlo) {
+            QFile& in = *z.zrodlo;
+            ok = wsad.Write(z.sciezka, [&in](QIODevice& f, QString* error) {
+                return AtomicBatchWriter::CopyStream(in, f, error);
+            });
+        } else if (!z.czesci.isEmpty()) {
+            const QStringList& czesci = z.czesci;
+            ok = wsad.Write(z.sciezka, [&czesci](QIODevice& f, QString*) {
+                return TextFileBytesInParts(czesci, [&f](const QByteArray& b) { return f.write(b) == b.size(); });
+            });
+        } else {
+            ok = wsad.Write(z.sciezka, z.jestTekst ? TextFileBytes(z.tekst, false) : z.bajty);
+        }
+        if (ok && wsad.Pending() >= kWsad)
+            ok = wsad.Commit();
+        const QString error = ok ? QString() : (wsad.Error().isEmpty() ? z.sciezka : wsad.Error());
+        const qint64 rozmiar = z.rozmiar();
+        z = Zadanie();
+        zamek.lock();
+        m_wKolejce -= rozmiar;
+        if (!ok && m_bladPisania.isEmpty()) {
+            // The run ends at this file: what waits is not written.
+            m_bladPisania = error;
+            for (Pisarz& p : m_pisarze) {
+                for (const Zadanie& reszta : p.kolejka)
+                    m_wKolejce -= reszta.rozmiar();
+                p.kolejka.clear();
+            }
+        }
+        m_zmiana.notify_all();
+    }
+}
+
+bool PlikiSerwisu::zakonczPisanie(bool porzuc)
+{
+    {
+        const std::lock_guard<std::mutex> zamek(m_zamek);
+        if (porzuc) {
+            for (Pisarz& p : m_pisarze)
+                p.kolejka.clear();
+            m_wKolejce = 0;
+        }
+        m_koniec = true;
+    }
+    m_zmiana.notify_all();
+    for (Pisarz& p : m_pisarze)
+        if (p.watek.joinable())
+            p.watek.join();
+    const std::lock_guard<std::mutex> zamek(m_zamek);
+    if (!m_bladPisania.isEmpty())
+        return blad(m_bladPisania);
     return true;
 }
 
 bool PlikiSerwisu::Zapisz(const QString& nazwa, const QByteArray& bytes)
 {
-    return zapiszWsadem(nazwa, [&bytes](QIODevice& f, QString*) { return f.write(bytes) == bytes.size(); });
+    Zadanie z;
+    z.bajty = bytes;
+    return dodaj(nazwa, std::move(z));
+}
+
+bool PlikiSerwisu::ZapiszTekst(const QString& nazwa, const QString& tekst)
+{
+    Zadanie z;
+    z.tekst = tekst;
+    z.jestTekst = true;
+    return dodaj(nazwa, std::move(z));
+}
+
+bool PlikiSerwisu::ZapiszCzesci(const QString& nazwa, const QStringList& czesci)
+{
+    Zadanie z;
+    z.czesci = czesci;
+    if (z.czesci.isEmpty())
+        z.czesci << QString();
+    return dodaj(nazwa, std::move(z));
 }
 
 bool PlikiSerwisu::Kopiuj(const QString& nazwa, const QString& zrodlo)
 {
-    QFile in(zrodlo);
+    auto in = std::make_unique<QFile>(zrodlo);
     // A source that cannot be read is left out; the run goes on.
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in->open(QIODevice::ReadOnly))
         return false;
-    return zapiszWsadem(nazwa,
-                        [&in](QIODevice& f, QString* error) { return AtomicBatchWriter::CopyStream(in, f, error); });
+    Zadanie z;
+    z.zrodlo = std::move(in);
+    return dodaj(nazwa, std::move(z));
 }
 
 QStringList PlikiSerwisu::ListaPoprzednia(const QString& folder)
@@ -210,10 +345,16 @@ bool PlikiSerwisu::MaInnePliki(const QString& folder)
 
 bool PlikiSerwisu::Zatwierdz()
 {
-    if (!m_wsad)
+    if (m_pisarze.empty())
         return blad(QStringLiteral("no run"));
-    if (!m_blad.isEmpty() || !m_wsad->Commit()) {
-        blad(m_wsad->Error());
+    bool zapisane = zakonczPisanie(false) && m_blad.isEmpty();
+    for (Pisarz& p : m_pisarze) {
+        if (zapisane && !p.wsad->Commit()) {
+            blad(p.wsad->Error());
+            zapisane = false;
+        }
+    }
+    if (!zapisane) {
         Porzuc();
         return false;
     }
@@ -239,7 +380,13 @@ bool PlikiSerwisu::Zatwierdz()
         return false;
     }
 
+    // Every target folder is made and checked before any file moves; then
+    // the files move on several threads (a rename in a folder of a hundred
+    // thousand pages waits on the file system, not on a processor). A move
+    // that fails stops the rest; the first one in the list's order is named.
     QSet<QString> foldery;
+    std::vector<std::pair<QByteArray, QByteArray>> ruchy;
+    ruchy.reserve(static_cast<size_t>(m_lista.size()));
     for (const QString& nazwa : std::as_const(m_lista)) {
         const QString cel = sciezkaDocelowa(nazwa);
         const QString folder = QFileInfo(cel).absolutePath();
@@ -257,11 +404,39 @@ bool PlikiSerwisu::Zatwierdz()
             usunRoboczy();
             return false;
         }
-        if (::rename(QFile::encodeName(m_roboczy + nazwa).constData(), QFile::encodeName(cel).constData()) != 0) {
-            blad(QDir::toNativeSeparators(cel) + QStringLiteral(": ") + bladSystemu());
-            usunRoboczy();
-            return false;
+        ruchy.emplace_back(QFile::encodeName(m_roboczy + nazwa), QFile::encodeName(cel));
+    }
+    std::atomic<size_t> nastepny{0};
+    std::atomic<bool> przerwij{false};
+    std::mutex zamekBledu;
+    size_t nieudany = ruchy.size();
+    int kodBledu = 0;
+    const auto przenos = [&] {
+        for (size_t i; !przerwij.load(std::memory_order_relaxed) && (i = nastepny++) < ruchy.size();) {
+            if (::rename(ruchy[i].first.constData(), ruchy[i].second.constData()) != 0) {
+                const int kod = errno;
+                const std::lock_guard<std::mutex> zamek(zamekBledu);
+                if (i < nieudany) {
+                    nieudany = i;
+                    kodBledu = kod;
+                }
+                przerwij = true;
+            }
         }
+    };
+    {
+        std::vector<std::thread> watki;
+        for (size_t t = 1; t < liczbaPisarzy() && t < ruchy.size(); ++t)
+            watki.emplace_back(przenos);
+        przenos();
+        for (std::thread& t : watki)
+            t.join();
+    }
+    if (nieudany < ruchy.size()) {
+        blad(QDir::toNativeSeparators(QFile::decodeName(ruchy[nieudany].second)) + QStringLiteral(": ") +
+             QString::fromLocal8Bit(std::strerror(kodBledu)));
+        usunRoboczy();
+        return false;
     }
     for (const QString& folder : std::as_const(foldery))
         synchronizujFolder(folder);
@@ -282,9 +457,10 @@ bool PlikiSerwisu::Zatwierdz()
 
 void PlikiSerwisu::usunRoboczy()
 {
-    if (m_wsad)
-        m_wsad->Discard();
-    m_wsad.reset();
+    zakonczPisanie(true);
+    for (Pisarz& p : m_pisarze)
+        p.wsad->Discard();
+    m_pisarze.clear();
     if (!m_roboczy.isEmpty())
         QDir(m_roboczy).removeRecursively();
     m_roboczy.clear();

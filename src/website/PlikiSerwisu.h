@@ -6,7 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/AtomicBatchWriter.h"
 
@@ -17,6 +22,13 @@
 // serwis.lst" in the website's folder), so that the next run touches those
 // files only. A stop or a failure removes the staging folder and leaves the
 // website's folder as it was.
+//
+// The files go to the disk on writing threads while the run composes the
+// next pages (a few threads where the machine has the processors: creating
+// files costs more than composing them). A name always goes to the same
+// thread, so a name written twice keeps its last bytes. A file that could not
+// be written is reported by the next Zapisz or Kopiuj after its failure, or
+// at the latest by Zatwierdz.
 //
 // Names are relative to the website's folder, "/" between folders; one maker
 // turns them into paths and refuses every name that would leave the folder.
@@ -47,6 +59,15 @@ public:
     // written gives false; Blad() then names the file and the batch takes
     // nothing more. A name written twice keeps its last bytes.
     bool Zapisz(const QString& nazwa, const QByteArray& bytes);
+    // A page's text under the name, as a text file of the website: UTF-8
+    // with a byte-order mark and CR LF line ends, encoded on the writing
+    // thread.
+    bool ZapiszTekst(const QString& nazwa, const QString& tekst);
+    // The same for a page given as parts of its text (in order), encoded a
+    // part at a time: a page too large to hold twice. It returns once the
+    // page is on its way to the disk, so the caller may let go of its parts
+    // before making the next.
+    bool ZapiszCzesci(const QString& nazwa, const QStringList& czesci);
     // A copy of a file of the disk under the name.
     bool Kopiuj(const QString& nazwa, const QString& zrodlo);
     bool Zawiera(const QString& nazwa) const { return m_zapisane.contains(nazwa); }
@@ -73,7 +94,21 @@ public:
     static bool MaInnePliki(const QString& folder);
 
 private:
-    bool zapiszWsadem(const QString& nazwa, const std::function<bool(class QIODevice&, QString*)>& pisz);
+    // One file for the writing thread: bytes, a text to encode or an open
+    // file to copy.
+    struct Zadanie
+    {
+        QString sciezka;
+        QByteArray bajty;
+        QString tekst;
+        bool jestTekst = false;
+        QStringList czesci;
+        std::unique_ptr<class QFile> zrodlo;
+        qint64 rozmiar() const;
+    };
+    bool dodaj(const QString& nazwa, Zadanie zadanie);
+    void pisz(size_t pisarz);
+    bool zakonczPisanie(bool porzuc);
     bool blad(const QString& tekst);
     QString sciezkaDocelowa(const QString& nazwa) const;
     bool wewnatrzFolderu(const QString& sciezka) const;
@@ -82,10 +117,24 @@ private:
     QString m_folder;  // ends with "/"
     QString m_roboczy; // the staging folder, ends with "/"; empty before Rozpocznij
     bool m_utworzonyFolder = false;
-    std::unique_ptr<AtomicBatchWriter> m_wsad;
+    // One batch, queue and thread for each writer; a batch is its thread's
+    // while the thread runs.
+    struct Pisarz
+    {
+        std::unique_ptr<AtomicBatchWriter> wsad;
+        std::deque<Zadanie> kolejka;
+        std::thread watek;
+    };
+    std::vector<Pisarz> m_pisarze;
     QStringList m_lista;
     QSet<QString> m_zapisane;
     QSet<QString> m_foldery; // staging folders made so far
     mutable QHash<QString, bool> m_wewnatrz; // folders of the website asked whether they lie inside it
     QString m_blad;
+
+    std::mutex m_zamek; // the queues, the bytes waiting and the failure
+    std::condition_variable m_zmiana;
+    qint64 m_wKolejce = 0;   // bytes waiting, held under a bound
+    bool m_koniec = false;   // no more files come
+    QString m_bladPisania;   // the first file that failed on the thread
 };

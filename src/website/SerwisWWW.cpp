@@ -258,7 +258,7 @@ bool SerwisWWW::przerwane()
 
 bool SerwisWWW::ZapiszStrone(const QString& tekst, const QString& nazwa)
 {
-    return m_pliki && m_pliki->Zapisz(nazwa, TextFileBytes(tekst, false));
+    return m_pliki && m_pliki->ZapiszTekst(nazwa, tekst);
 }
 
 bool SerwisWWW::MiniaturaWWW(const QString& obraz, const QString& nazwa, int wysokosc)

@@ -180,6 +180,8 @@ public:
     // months of the kind page being written (RodzajRocznic).
     QString PageProducerRoczniceHTMLTag(const QString& tag);
     QString ListaRocznic();
+    // The same as parts: the month links, then each month's block.
+    QStringList ListaRocznicCzesci();
     // The start page's list of the monographs met so far (tag
     // "MONOGRAFIA_LIST").
     QString ListaMonografii() const;
@@ -297,6 +299,15 @@ private:
     ListaOsob m_osobyNazwiska;
     ListaOsob m_osobyImiona;
     bool m_osobyNazwiskaGotowe = false;
+    // The chronological index's persons by interval (the last entry: those
+    // without a year), each in the sorted order, made once per run.
+    std::vector<std::vector<TDaneOsoby*>> m_osobyLata;
+    // While an anniversary page is composed, its month list stands in the
+    // page as a mark and its parts wait here: the page is written a part at
+    // a time instead of held whole twice (a large family's page holds every
+    // person of the year, hundreds of megabytes).
+    bool m_roczniceWCzesciach = false;
+    QStringList m_czesciRocznic;
     bool m_osobyImionaGotowe = false;
     // The kept list of the person group page being written.
     std::vector<const std::pair<QString, TDaneOsoby*>*> m_listaIndeksu;

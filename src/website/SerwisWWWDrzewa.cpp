@@ -149,6 +149,7 @@ QString SerwisWWW::StronaDrzewa()
 
     // A working copy: the saved view is never changed.
     TWidokChart widok(*zapisany, &m_baza);
+    widok.ZnajdzZdjecie = [this](int id) { return zdjecie(id); };
     widok.SetBitmapSize(100, 100);
     TUstawiniaWidoku& u = widok.Widok.Ustawienia;
     // The website shows a fan as the ancestors tree of its person.

@@ -363,12 +363,21 @@ QString SerwisWWW::PageProducerIndeksChronologiaHTMLTag(const QString& tag)
 
 QString SerwisWWW::ListaOsobLata()
 {
-    std::vector<TDaneOsoby*> lista;
-    for (const auto& w : posortowaneOsoby(false)) {
-        const int rok = rokOsoby(*w.second);
-        if (PrzedzialOd == -1 ? rok < 0 : (rok >= PrzedzialOd && rok <= PrzedzialDo))
-            lista.push_back(w.second);
+    std::vector<TDaneOsoby*> wlasna;
+    const std::vector<TDaneOsoby*>* wybrane = &wlasna;
+    if (!m_osobyLata.empty() && SkokLat > 0) {
+        // The run's buckets: the list walked once, not once per interval.
+        const size_t przedzial = PrzedzialOd == -1 ? m_osobyLata.size() - 1 : size_t((PrzedzialOd - RokOd) / SkokLat);
+        if (przedzial < m_osobyLata.size())
+            wybrane = &m_osobyLata[przedzial];
+    } else {
+        for (const auto& w : posortowaneOsoby(false)) {
+            const int rok = rokOsoby(*w.second);
+            if (PrzedzialOd == -1 ? rok < 0 : (rok >= PrzedzialOd && rok <= PrzedzialDo))
+                wlasna.push_back(w.second);
+        }
     }
+    const std::vector<TDaneOsoby*>& lista = *wybrane;
     QString h;
     if (PrzedzialOd == -1)
         h = HtmlEscape(GetTekst(148)) + QStringLiteral("<Title>") + HtmlEscape(GetTekst(149)) + QStringLiteral("</title>");
@@ -390,12 +399,25 @@ bool SerwisWWW::generujIndeksChronologiczny()
     const auto koniec = [this](bool ok) {
         PrzedzialOd = -1;
         Top.clear();
+        m_osobyLata.clear();
+        m_osobyLata.shrink_to_fit();
         m_osobyNazwiska.clear();
         m_osobyNazwiska.shrink_to_fit();
         m_osobyNazwiskaGotowe = false;
         return ok;
     };
     ZakresLat();
+    m_osobyLata.clear();
+    const int przedzialy = RokDo >= RokOd ? (RokDo - RokOd) / SkokLat + 1 : 0;
+    m_osobyLata.resize(static_cast<size_t>(przedzialy) + 1);
+    for (const auto& w : posortowaneOsoby(false)) {
+        const int rok = rokOsoby(*w.second);
+        // Every year lies inside: the interval is made from the same persons.
+        if (rok < 0)
+            m_osobyLata.back().push_back(w.second);
+        else if (rok >= RokOd && rok <= RokDo)
+            m_osobyLata[static_cast<size_t>((rok - RokOd) / SkokLat)].push_back(w.second);
+    }
     PrzedzialOd = -1;
     Top.clear();
     if (!ZapiszStrone(RenderujStrone(6), QStringLiteral("indeks_ch.html")))

@@ -38,6 +38,10 @@
 
 namespace {
 
+// The mark of the month list inside an anniversary page being composed: a
+// control sign no template or record text brings in.
+const QString kZnakRocznic = QStringLiteral("\x01ROCZNICE\x01");
+
 // How often each text occurs, most frequent first; equal counts in the
 // order of the texts.
 std::vector<std::pair<QString, int>> wgLiczby(const QHash<QString, int>& licznik)
@@ -151,8 +155,14 @@ QString SerwisWWW::PageProducerRoczniceHTMLTag(const QString& tag)
         return stronaRodzaju ? QStringLiteral("../") : QString();
     if (tag == QLatin1String("NAZWA"))
         return HtmlEscape(GetTekst(144));
-    if (tag == QLatin1String("LISTA_PLIKOW"))
-        return stronaRodzaju ? ListaRocznic() : QString();
+    if (tag == QLatin1String("LISTA_PLIKOW")) {
+        if (!stronaRodzaju)
+            return QString();
+        if (!m_roczniceWCzesciach)
+            return ListaRocznic();
+        m_czesciRocznic = ListaRocznicCzesci();
+        return kZnakRocznic;
+    }
     if (tag == QLatin1String("TYPY")) {
         QString t;
         for (int rodzaj = 1; rodzaj <= 4; ++rodzaj) {
@@ -171,21 +181,26 @@ QString SerwisWWW::PageProducerRoczniceHTMLTag(const QString& tag)
 
 QString SerwisWWW::ListaRocznic()
 {
+    return ListaRocznicCzesci().join(QString());
+}
+
+QStringList SerwisWWW::ListaRocznicCzesci()
+{
     int miesiac = m_u.LUComboRozpocznijOd + 1;
     int rok = Clock::Today().year();
     const int liczba = m_u.LUComboLiczbaMiesiecy + 1;
     const QString szablony = m_sr.folderProgramu + QStringLiteral("HTMLSzablony/");
     QString odnosniki;
-    QString bloki;
+    QStringList bloki;
     for (int n = 0; n < liczba; ++n) {
         const QString html = RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony);
         if (!html.isEmpty()) {
             const QString kotwica = QStringLiteral("miesiac_") + QString::number(n);
             odnosniki += QStringLiteral("<a href=\"#") + kotwica + QStringLiteral("\">") +
                          HtmlEscape(StandaloneMonthName(miesiac)) + QStringLiteral("</a> ");
-            bloki += QStringLiteral("<BR><a name=\"") + kotwica + QStringLiteral("\">") + html +
-                     QStringLiteral("<a href=\"#\" style=\"font-size=8pt;text-decoration:none\">&laquo;") +
-                     HtmlEscape(GetTekst(498)) + QStringLiteral("</a><BR>");
+            bloki << QStringLiteral("<BR><a name=\"") + kotwica + QStringLiteral("\">") + html +
+                         QStringLiteral("<a href=\"#\" style=\"font-size=8pt;text-decoration:none\">&laquo;") +
+                         HtmlEscape(GetTekst(498)) + QStringLiteral("</a><BR>");
         }
         if (miesiac == 12) {
             miesiac = 1;
@@ -196,7 +211,8 @@ QString SerwisWWW::ListaRocznic()
     }
     if (!odnosniki.isEmpty())
         odnosniki = QStringLiteral("<a name=\"miesiace\"><center>") + odnosniki + QStringLiteral("</center>");
-    return odnosniki + bloki;
+    bloki.prepend(odnosniki);
+    return bloki;
 }
 
 bool SerwisWWW::generujStronyRocznic()
@@ -209,9 +225,32 @@ bool SerwisWWW::generujStronyRocznic()
         if (!CzyRocznicaOferowana(rodzaj))
             continue;
         RodzajRocznic = rodzaj;
+        m_roczniceWCzesciach = true;
+        m_czesciRocznic.clear();
         QString tekst = RenderujStrone(13);
-        tekst.replace(QStringLiteral("</BODY>"), kSkrypt, Qt::CaseSensitive);
-        if (!ZapiszStrone(tekst, QStringLiteral("indeksy/") + NazwaRocznicy(rodzaj, false) + QStringLiteral(".html")))
+        m_roczniceWCzesciach = false;
+        const QString nazwa = QStringLiteral("indeksy/") + NazwaRocznicy(rodzaj, false) + QStringLiteral(".html");
+        const qsizetype znak = tekst.indexOf(kZnakRocznic);
+        bool zapisana = false;
+        if (znak >= 0 && tekst.indexOf(kZnakRocznic, znak + 1) < 0) {
+            // The page around the list, and the list's parts, each with the
+            // script before the body's end as the whole page would have.
+            QStringList czesci = std::move(m_czesciRocznic);
+            m_czesciRocznic.clear();
+            czesci.prepend(tekst.left(znak));
+            czesci.append(tekst.mid(znak + kZnakRocznic.size()));
+            tekst.clear();
+            for (QString& c : czesci)
+                c.replace(QStringLiteral("</BODY>"), kSkrypt, Qt::CaseSensitive);
+            zapisana = m_pliki && m_pliki->ZapiszCzesci(nazwa, czesci);
+        } else {
+            // A template that names the list more than once (or not at all).
+            tekst.replace(kZnakRocznic, m_czesciRocznic.join(QString()));
+            m_czesciRocznic.clear();
+            tekst.replace(QStringLiteral("</BODY>"), kSkrypt, Qt::CaseSensitive);
+            zapisana = ZapiszStrone(tekst, nazwa);
+        }
+        if (!zapisana)
             return false;
         if (m_ustawPostep)
             m_ustawPostep(500 + rodzaj * 100 / 6);

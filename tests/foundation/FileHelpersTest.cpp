@@ -62,6 +62,38 @@ TEST(FileHelpers, WriteTextFileLinesAndEncodings)
     }
 }
 
+// A page handed over in parts gives the bytes of the whole page, wherever the
+// parts meet: inside CR LF, after a lone CR, in an empty part, at the end.
+TEST(FileHelpers, TextInPartsGivesTheBytesOfTheWholeText)
+{
+    const QString texts[] = {
+        QStringLiteral("a\r\nb"),       QStringLiteral("a\rb\nc\r"), QStringLiteral("\n\n\r\r\n"),
+        QStringLiteral("Zażółć\r\n"),   QStringLiteral("x"),           QString(),
+        QStringLiteral("ab\r\n\r\ncd\n"),
+    };
+    for (const QString& text : texts) {
+        const QByteArray whole = TextFileBytes(text, false);
+        for (qsizetype a = 0; a <= text.size(); ++a) {
+            for (qsizetype b = a; b <= text.size(); ++b) {
+                const QStringList parts = {text.left(a), QString(), text.mid(a, b - a), text.mid(b)};
+                QByteArray joined;
+                ASSERT_TRUE(TextFileBytesInParts(parts, [&joined](const QByteArray& bytes) {
+                    joined += bytes;
+                    return true;
+                }));
+                EXPECT_EQ(joined, whole) << text.toStdString() << " cut at " << a << ", " << b;
+            }
+        }
+    }
+    // A refusal stops the writing.
+    int calls = 0;
+    EXPECT_FALSE(TextFileBytesInParts({QStringLiteral("a"), QStringLiteral("b")}, [&calls](const QByteArray&) {
+        ++calls;
+        return calls < 2;
+    }));
+    EXPECT_EQ(calls, 2);
+}
+
 TEST(FileHelpers, WriteTextFileFailureLeavesTheOldFile)
 {
     QTemporaryDir dir;

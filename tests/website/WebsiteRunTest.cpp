@@ -17,6 +17,7 @@
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
 #include "treewindow/EksportWidoku.h"
+#include "foundation/FileHelpers.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -374,6 +375,47 @@ TEST_F(WebsiteRun, FileThatCannotBeWrittenIsNamedAndChangesNothing)
     EXPECT_EQ(summary, error);
     EXPECT_EQ(Zawartosc(site()), przed);
     EXPECT_TRUE(stagingFolders().isEmpty());
+}
+
+// The run's files go to the disk on writing threads in batches: every file
+// of a run larger than a batch arrives whole, a name written twice keeps its
+// last bytes, a page given in parts is the whole page, and a file failing
+// deep in the run (on a writing thread) is named and changes nothing.
+TEST_F(WebsiteRun, FilesWrittenOnTheWritingThreadsArriveWholeOrNotAtAll)
+{
+    const QString folder = root.filePath(QStringLiteral("pliki"));
+    constexpr int kPliki = 4500; // more than two batches
+    const auto tresc = [](int i) -> QByteArray { return QByteArray::number(i) + QByteArray(i % 700, 'x'); };
+    const auto nazwa = [](int i) { return QStringLiteral("osoby/os%1.html").arg(i); };
+    {
+        PlikiSerwisu pliki(folder);
+        ASSERT_TRUE(pliki.Rozpocznij());
+        for (int i = 0; i < kPliki; ++i)
+            ASSERT_TRUE(pliki.Zapisz(nazwa(i), tresc(i))) << i;
+        ASSERT_TRUE(pliki.Zapisz(nazwa(7), "ostatnie"));
+        ASSERT_TRUE(pliki.ZapiszCzesci(QStringLiteral("indeksy/rocz_ur.html"),
+                                       {QStringLiteral("<HTML>\r"), QStringLiteral("\nŻ"), QStringLiteral("</HTML>")}));
+        ASSERT_TRUE(pliki.Zatwierdz()) << pliki.Blad().toStdString();
+        EXPECT_EQ(pliki.Lista().size(), kPliki + 1);
+    }
+    const QMap<QString, QByteArray> po = Zawartosc(folder);
+    EXPECT_EQ(po.size(), kPliki + 2); // with the list of the run
+    for (int i = 0; i < kPliki; ++i)
+        ASSERT_EQ(po.value(nazwa(i)), i == 7 ? QByteArray("ostatnie") : tresc(i)) << i;
+    EXPECT_EQ(po.value(QStringLiteral("indeksy/rocz_ur.html")), TextFileBytes(QStringLiteral("<HTML>\r\nŻ</HTML>"), false));
+
+    PlikiSerwisu::awariaDlaTestow = [](AtomicBatchWriter::Step step, const QString& path) {
+        return !(step == AtomicBatchWriter::Step::Write && path.endsWith(QLatin1String("osoby/os3999.html")));
+    };
+    PlikiSerwisu pliki(folder);
+    ASSERT_TRUE(pliki.Rozpocznij());
+    bool odmowa = false;
+    for (int i = 0; i < kPliki && !odmowa; ++i)
+        odmowa = !pliki.Zapisz(nazwa(i), "nowe");
+    EXPECT_FALSE(pliki.Zatwierdz());
+    EXPECT_TRUE(pliki.Blad().contains(QStringLiteral("os3999.html"))) << pliki.Blad().toStdString();
+    EXPECT_EQ(Zawartosc(folder), po);
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".ormadesk-serwis-nowy-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
 }
 
 TEST_F(WebsiteRun, NamesOutsideTheFolderAreRefused)
