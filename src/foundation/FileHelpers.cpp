@@ -41,27 +41,49 @@ QString withCrLf(const QString& text)
 }
 
 // The same in UTF-8 bytes, where CR and LF are single bytes that no other
-// sign's encoding contains.
-void appendWithCrLf(const QByteArray& text, QByteArray& out)
+// sign's encoding contains, for a text that may come in parts: what crosses
+// a part's end is kept (a CR whose LF may begin the next part, and whether
+// the last line has signs, which then get their line end at the finish).
+class CrLfBytes
 {
-    const char* const begin = text.constData();
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = begin[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        out.append(begin + start, i - start);
-        out.append("\r\n", 2);
-        if (c == '\r' && i + 1 < n && begin[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+public:
+    void append(const QByteArray& text, QByteArray& out)
+    {
+        const char* const begin = text.constData();
+        const qsizetype n = text.size();
+        if (n == 0)
+            return;
+        qsizetype start = m_poCr && begin[0] == '\n' ? 1 : 0;
+        m_poCr = false;
+        for (qsizetype i = start; i < n; ++i) {
+            const char c = begin[i];
+            if (c != '\r' && c != '\n')
+                continue;
+            out.append(begin + start, i - start);
+            out.append("\r\n", 2);
+            m_resztaLinii = false;
+            if (c == '\r' && i + 1 < n && begin[i + 1] == '\n')
+                ++i;
+            else if (c == '\r' && i + 1 == n)
+                m_poCr = true;
+            start = i + 1;
+        }
+        if (start < n) {
+            out.append(begin + start, n - start);
+            m_resztaLinii = true;
+        }
     }
-    if (start < n) {
-        out.append(begin + start, n - start);
-        out.append("\r\n", 2);
+    void finish(QByteArray& out)
+    {
+        if (m_resztaLinii)
+            out.append("\r\n", 2);
+        m_resztaLinii = false;
     }
-}
+
+private:
+    bool m_poCr = false;
+    bool m_resztaLinii = false;
+};
 
 } // namespace
 
@@ -75,7 +97,9 @@ QByteArray TextFileBytes(const QString& text, bool ansi)
     QByteArray bytes;
     bytes.reserve(3 + utf8.size() + utf8.size() / 16 + 2);
     bytes.append("\xEF\xBB\xBF", 3);
-    appendWithCrLf(utf8, bytes);
+    CrLfBytes crlf;
+    crlf.append(utf8, bytes);
+    crlf.finish(bytes);
     return bytes;
 }
 
@@ -83,42 +107,18 @@ bool TextFileBytesInParts(const QStringList& parts, const std::function<bool(con
 {
     if (!out(QByteArray("\xEF\xBB\xBF", 3)))
         return false;
-    // What crosses a part's end: a CR whose LF may begin the next part, and
-    // whether the last line has signs after its start (it then gets its end).
-    bool poCr = false;
-    bool resztaLinii = false;
+    CrLfBytes crlf;
     for (const QString& part : parts) {
         const QByteArray utf8 = part.toUtf8();
-        const char* const begin = utf8.constData();
-        const qsizetype n = utf8.size();
         QByteArray bytes;
-        bytes.reserve(n + n / 16 + 2);
-        qsizetype start = 0;
-        if (poCr && n > 0 && begin[0] == '\n')
-            start = 1;
-        if (n > 0)
-            poCr = false;
-        for (qsizetype i = start; i < n; ++i) {
-            const char c = begin[i];
-            if (c != '\r' && c != '\n')
-                continue;
-            bytes.append(begin + start, i - start);
-            bytes.append("\r\n", 2);
-            resztaLinii = false;
-            if (c == '\r' && i + 1 < n && begin[i + 1] == '\n')
-                ++i;
-            else if (c == '\r' && i + 1 == n)
-                poCr = true;
-            start = i + 1;
-        }
-        if (start < n) {
-            bytes.append(begin + start, n - start);
-            resztaLinii = true;
-        }
+        bytes.reserve(utf8.size() + utf8.size() / 16 + 2);
+        crlf.append(utf8, bytes);
         if (!bytes.isEmpty() && !out(bytes))
             return false;
     }
-    return !resztaLinii || out(QByteArray("\r\n", 2));
+    QByteArray end;
+    crlf.finish(end);
+    return end.isEmpty() || out(end);
 }
 
 bool WriteTextFile(const QString& text, const QString& path, bool ansi)

@@ -169,13 +169,13 @@ bool PlikiSerwisu::wewnatrzFolderu(const QString& sciezka) const
 qint64 PlikiSerwisu::Zadanie::rozmiar() const
 {
     // A copy streams through a buffer of its own.
-    qint64 n = 256 + bajty.size() + tekst.size() * qint64(sizeof(QChar)) + (zrodlo ? 64 * 1024 : 0);
+    qint64 n = 256 + bajty.size() + (zrodlo ? 64 * 1024 : 0);
     for (const QString& c : czesci)
         n += c.size() * qint64(sizeof(QChar));
     return n;
 }
 
-bool PlikiSerwisu::dodaj(const QString& nazwa, Zadanie zadanie)
+bool PlikiSerwisu::dodaj(const QString& nazwa, Zadanie zadanie, bool czekaj)
 {
     if (m_pisarze.empty())
         return blad(QStringLiteral("no run"));
@@ -195,7 +195,6 @@ bool PlikiSerwisu::dodaj(const QString& nazwa, Zadanie zadanie)
         // The composing waits while the queue is full. A page in parts is
         // waited for until it is written: the next page is not composed while
         // a huge one is still held.
-        const bool czekaj = !zadanie.czesci.isEmpty();
         std::unique_lock<std::mutex> zamek(m_zamek);
         const auto wolne = [this] { return m_wKolejce < kKolejkaBajtow || !m_bladPisania.isEmpty(); };
         m_zmiana.wait(zamek, wolne);
@@ -240,7 +239,7 @@ void PlikiSerwisu::pisz(size_t pisarz)
                 return TextFileBytesInParts(czesci, [&f](const QByteArray& b) { return f.write(b) == b.size(); });
             });
         } else {
-            ok = wsad.Write(z.sciezka, z.jestTekst ? TextFileBytes(z.tekst, false) : z.bajty);
+            ok = wsad.Write(z.sciezka, z.bajty);
         }
         if (ok && wsad.Pending() >= kWsad)
             ok = wsad.Commit();
@@ -293,8 +292,7 @@ bool PlikiSerwisu::Zapisz(const QString& nazwa, const QByteArray& bytes)
 bool PlikiSerwisu::ZapiszTekst(const QString& nazwa, const QString& tekst)
 {
     Zadanie z;
-    z.tekst = tekst;
-    z.jestTekst = true;
+    z.czesci << tekst;
     return dodaj(nazwa, std::move(z));
 }
 
@@ -304,7 +302,7 @@ bool PlikiSerwisu::ZapiszCzesci(const QString& nazwa, const QStringList& czesci)
     z.czesci = czesci;
     if (z.czesci.isEmpty())
         z.czesci << QString();
-    return dodaj(nazwa, std::move(z));
+    return dodaj(nazwa, std::move(z), true);
 }
 
 bool PlikiSerwisu::Kopiuj(const QString& nazwa, const QString& zrodlo)

@@ -94,19 +94,19 @@ public:
     static bool MaInnePliki(const QString& folder);
 
 private:
-    // One file for the writing thread: bytes, a text to encode or an open
-    // file to copy.
+    // One file for the writing thread: bytes, a text (in parts) to encode
+    // or an open file to copy.
     struct Zadanie
     {
         QString sciezka;
         QByteArray bajty;
-        QString tekst;
-        bool jestTekst = false;
-        QStringList czesci;
+        QStringList czesci; // a text file when not empty
         std::unique_ptr<class QFile> zrodlo;
         qint64 rozmiar() const;
     };
-    bool dodaj(const QString& nazwa, Zadanie zadanie);
+    // czekaj: returns only once the file is written when it is larger than
+    // the queue's bound.
+    bool dodaj(const QString& nazwa, Zadanie zadanie, bool czekaj = false);
     void pisz(size_t pisarz);
     bool zakonczPisanie(bool porzuc);
     bool blad(const QString& tekst);
