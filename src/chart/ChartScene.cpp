@@ -86,6 +86,15 @@ void ChartScene::restartSharingPictures(const ChartScene& other)
     ZdjeciaBezOzdob = false;
 }
 
+qint64 ChartScene::pictureBytes() const
+{
+    qint64 n = 0;
+    if (m_pictures)
+        for (const std::shared_ptr<const QImage>& image : std::as_const(*m_pictures))
+            n += image ? image->sizeInBytes() : 0;
+    return n;
+}
+
 ChartScene ChartScene::sharingPictures() const
 {
     ChartScene scene;

@@ -223,6 +223,8 @@ public:
     // drawing and the item outputs), keeping the storage of its item list,
     // and gives it the pictures of `other`.
     void restartSharingPictures(const ChartScene& other);
+    // The bytes of the pictures read so far (what sharing them holds).
+    qint64 pictureBytes() const;
 
     // One shared picture per file: loaded once, null when it cannot be read.
     std::shared_ptr<const QImage> picture(const QString& path);

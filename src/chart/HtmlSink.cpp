@@ -23,15 +23,19 @@ QString ChartHtmlText(const QString& text)
 
 namespace {
 
+QString px(int value) { return QString::number(value) + QLatin1String("px"); }
+
 QString paragraphStyle(const QString& fontFamily, int size, int style, int colour, int lineHeight)
 {
-    QString css = QStringLiteral("font-size: %1px;font-family:").arg(size) + fontFamily;
+    // Concatenated rather than substituted: every text of every box of a tree page
+    // passes here.
+    QString css = QLatin1String("font-size: ") + QString::number(size) + QLatin1String("px;font-family:") + fontFamily;
     if (style == 1 || style == 3)
         css += QLatin1String(";font-weight: Bold");
     if (style == 2 || style == 3)
         css += QLatin1String(";font-style: italic");
     if (lineHeight != -1)
-        css += QStringLiteral(";line-height: %1px").arg(lineHeight);
+        css += QLatin1String(";line-height: ") + QString::number(lineHeight) + QLatin1String("px");
     css += QLatin1String(";margin:0px;color:") + KolorHtml(colour);
     return css;
 }
@@ -71,7 +75,8 @@ void BlokTekstuHTML(ChartOutput& output, const QString& id, int x, int y, int hA
     int w = static_cast<int>(output.OutputPageWidth - x);
     const int h = height;
     if (inRect) {
-        css += QStringLiteral(";width:%1px;height:%2px;left:%3px;top:%4px").arg(width).arg(height).arg(x).arg(y);
+        css += QLatin1String(";width:") + px(width) + QLatin1String(";height:") + px(height) + QLatin1String(";left:") +
+               px(x) + QLatin1String(";top:") + px(y);
         if (hAlign == 0)
             css += QLatin1String(";text-align:left");
         else if (hAlign == 1)
@@ -80,23 +85,23 @@ void BlokTekstuHTML(ChartOutput& output, const QString& id, int x, int y, int hA
             css += QLatin1String(";text-align:right");
     } else {
         if (hAlign == 0) {
-            css += QStringLiteral(";text-align:left;left:%1px").arg(x);
+            css += QLatin1String(";text-align:left;left:") + px(x);
         } else if (hAlign == 1) {
             w = 2 * w;
-            css += QStringLiteral(";text-align:center;left:%1px").arg(x - w / 2);
+            css += QLatin1String(";text-align:center;left:") + px(x - w / 2);
         } else if (hAlign == 2) {
             w = static_cast<int>(output.OutputPageWidth);
-            css += QStringLiteral(";text-align:right;left:%1px").arg(x - w);
+            css += QLatin1String(";text-align:right;left:") + px(x - w);
         }
-        css += QStringLiteral(";width:%1px;line-height:%2px").arg(w).arg(h);
+        css += QLatin1String(";width:") + px(w) + QLatin1String(";line-height:") + px(h);
         if (vAlign == 0)
-            css += QStringLiteral(";top:%1px").arg(y);
+            css += QLatin1String(";top:") + px(y);
         else if (vAlign == 1)
-            css += QStringLiteral(";top:%1px").arg(y - h / 2);
+            css += QLatin1String(";top:") + px(y - h / 2);
         else if (vAlign == 2)
-            css += QStringLiteral(";top:%1px").arg(y - h);
+            css += QLatin1String(";top:") + px(y - h);
     }
-    const QString idAttr = id.isEmpty() ? QString() : QStringLiteral(" id=\"%1\"").arg(HtmlEscape(id));
+    const QString idAttr = id.isEmpty() ? QString() : QString(QLatin1String(" id=\"") + HtmlEscape(id) + QLatin1Char('"'));
     output.ListaHTML.append(QLatin1String("<div ") + idAttr + QLatin1String(" style=\"") + css + QLatin1String("\">")
                      + first + second + QLatin1String("</div>"));
 }

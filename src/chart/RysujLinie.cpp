@@ -8,6 +8,19 @@
 
 QString LiczbaJS(double value)
 {
+    // Whole and half numbers, nearly every point of a chart, are written
+    // directly: the general form takes a long way through its digits.
+    const double dwa = std::fabs(value) * 2;
+    if (dwa < 1e14 && dwa == std::floor(dwa)) {
+        const qint64 polowki = static_cast<qint64>(dwa);
+        if (polowki == 0)
+            return QStringLiteral("0");
+        QString s = value < 0 ? QStringLiteral("-") : QString();
+        s += QString::number(polowki / 2);
+        if (polowki % 2)
+            s += QLatin1String(".5");
+        return s;
+    }
     QString s = QString::number(value, 'g', 15);
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");

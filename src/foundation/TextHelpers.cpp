@@ -120,9 +120,24 @@ QString TextToFileName(const QString& text)
 
 QString HtmlEscape(const QString& text)
 {
+    // Most record texts hold nothing to escape: they are handed back as they
+    // are, without a copy (the website escapes every text of every page).
+    const QChar* const znaki = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t u = znaki[i].unicode();
+        if (u == '&' || u == '<' || u == '>' || u == '"' || u == '\'')
+            break;
+        ++i;
+    }
+    if (i == n)
+        return text.isNull() ? QStringLiteral("") : text;
     QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
+    out.reserve(n + 16);
+    out.append(znaki, i);
+    for (; i < n; ++i) {
+        const QChar c = znaki[i];
         switch (c.unicode()) {
         case '&': out += QLatin1String("&amp;"); break;
         case '<': out += QLatin1String("&lt;"); break;
@@ -208,12 +223,19 @@ bool IsPictureOrPdfFile(const QString& extension)
 
 QString KolorHtml(int kolor)
 {
+    // Written digit by digit: a chart's HTML asks for a colour several times
+    // for every box of every tree page.
     const QColor c = ColorFromValue(kolor);
-    return QStringLiteral("#%1%2%3")
-        .arg(c.red(), 2, 16, QLatin1Char('0'))
-        .arg(c.green(), 2, 16, QLatin1Char('0'))
-        .arg(c.blue(), 2, 16, QLatin1Char('0'))
-        .toUpper();
+    static constexpr char16_t kCyfry[] = u"0123456789ABCDEF";
+    QString s(7, Qt::Uninitialized);
+    QChar* d = s.data();
+    d[0] = QLatin1Char('#');
+    const int skladowe[] = {c.red(), c.green(), c.blue()};
+    for (int i = 0; i < 3; ++i) {
+        d[1 + 2 * i] = QChar(kCyfry[(skladowe[i] >> 4) & 0xF]);
+        d[2 + 2 * i] = QChar(kCyfry[skladowe[i] & 0xF]);
+    }
+    return s;
 }
 
 namespace {

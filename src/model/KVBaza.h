@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "model/IdLists.h"
 #include "model/KVCommentList.h"
@@ -444,9 +445,16 @@ private:
     // The ids of Zakres as a set, valid while the list still has the size and
     // the buffer it had when the set was last brought up to date.
     struct ZakresIndex {
-        std::unordered_set<int> ids;
+        // Ids from 0 below a bound are bits (the website asks for every link
+        // of every page, and a bit is found without a hash), others a set.
+        std::vector<quint64> bity;
+        std::unordered_set<int> inne;
         const int* dane = nullptr;
         qsizetype rozmiar = 0;
+        bool zawiera(int id) const;
+        // False when the id was there already.
+        bool dodaj(int id);
+        void wypelnij(const IdList& lista);
     };
     bool zakresIndexAktualny() const;
     ZakresIndex m_zakresIndex;

@@ -1072,6 +1072,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         m_poIdGotowe = false;
         m_zdjeciaPoId.clear();
         m_zdarzeniaPoId.clear();
+        m_obrazyDrzew.clear();
         m_ustawPostep = nullptr;
         m_przerwij = nullptr;
         if (!zapisane || Przerwano) {
@@ -1118,6 +1119,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     m_baza.ZakresAktywny = true;
     m_baza.GetZakres();
     m_widokiOsob.clear();
+    m_obrazyDrzew.clear();
     m_zapisNieudany = false;
     if (m_u.CheckBoxWidoki) {
         BiezacyWidok = -1;

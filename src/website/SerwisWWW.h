@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart/ChartScene.h"
 #include "foundation/TemplateTags.h"
 #include "website/PlikiSerwisu.h"
 #include "website/StronyIndeksu.h"
@@ -250,6 +251,10 @@ private:
     QString m_trescBezposrednia;
     bool m_zapisNieudany = false; // a page written by a producer could not be written
     QHash<int, WidokiOsoby> m_widokiOsob;
+    // The pictures the tree pages have read (the portraits of the program
+    // and of persons shown in several trees), shared by the run's tree pages
+    // up to a bound.
+    ChartScene m_obrazyDrzew;
     // By id, the first picture and event of the database's lists, kept
     // while a run writes its pages: the multimedia indexes and the history
     // pages look up each of their items, which a walk over the lists made

@@ -47,6 +47,8 @@ constexpr int kTrybPrzodkow = 2;
 constexpr int kTrybWachlarz = 4;
 constexpr int kWidokRamki = 1;
 constexpr int kWidokLiniowy = 2;
+// What the tree pages' shared pictures may hold before they are let go.
+constexpr qint64 kObrazyDrzewBajtow = 64 * 1024 * 1024;
 
 QString naglowekListy(int tekst)
 {
@@ -194,7 +196,10 @@ QString SerwisWWW::StronaDrzewa()
     // persons' anchors and links) into the page's own text.
     ChartOutput out;
     out.Serwis = true;
+    out.Obrazy.restartSharingPictures(m_obrazyDrzew);
     EksportHtmlGraficzny(out, widok, true);
+    if (m_obrazyDrzew.pictureBytes() > kObrazyDrzewBajtow)
+        m_obrazyDrzew.clear();
     const int rodzaj = RodzajStrony;
     m_trescBezposrednia = QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center><BR>") +
                           out.ListaHTML.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +

@@ -25,6 +25,7 @@
 #include <clocale>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -124,6 +125,21 @@ TEST_F(DrawingTest, ColourHelpers)
     EXPECT_DOUBLE_EQ(PdfColorComponent(255), 1.0);
     EXPECT_DOUBLE_EQ(PdfColorComponent(0), 0.0);
     EXPECT_EQ(MakeGpColor(0x0000FF, 128), 0x80FF0000u);
+}
+
+TEST_F(DrawingTest, NumbersForScriptsAreTheGeneralFormOfFifteenDigits)
+{
+    const auto general = [](double v) {
+        const QString s = QString::number(v, 'g', 15);
+        return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+    };
+    std::vector<double> values{0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 0.25, 1e-7, 123456.75, 1.0 / 3.0, -2.0 / 3.0,
+                               49999999999999.5, 5e13, 1e14, 1e14 + 1, 99999999999999.0, 1e15, 1e16, -1e15, 1e300,
+                               std::nextafter(0.5, 1.0), std::nextafter(2.0, 0.0)};
+    for (int i = -4000; i <= 4000; ++i)
+        values.push_back(i / 4.0);
+    for (const double v : values)
+        EXPECT_EQ(LiczbaJS(v), general(v)) << v;
 }
 
 TEST_F(DrawingTest, TheCollectorKeepsTextsOnlyWithBothFlagsOn)

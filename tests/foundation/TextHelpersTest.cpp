@@ -86,6 +86,26 @@ TEST(TextHelpers, TextToHtml)
     EXPECT_EQ(TextToHtml(QStringLiteral("\n\r\n\r")), QStringLiteral("<BR><BR>\r"));
 }
 
+TEST(TextHelpers, HtmlEscapeAtEveryPlace)
+{
+    const struct {
+        const char* text;
+        const char* html;
+    } cases[] = {
+        {"", ""},
+        {"Zażółć gęślą jaźń", "Zażółć gęślą jaźń"},
+        {"&", "&amp;"},
+        {"<b>", "&lt;b&gt;"},
+        {"Jan \"Kowal\"", "Jan &quot;Kowal&quot;"},
+        {"O'Neil & syn>", "O&#39;Neil &amp; syn&gt;"},
+        {"ą<", "ą&lt;"},
+        {"&amp;", "&amp;amp;"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HtmlEscape(QString::fromUtf8(c.text)), QString::fromUtf8(c.html)) << c.text;
+    EXPECT_FALSE(HtmlEscape(QString()).isNull());
+}
+
 TEST(TextHelpers, JoinFamily)
 {
     const QString sep = QStringLiteral("\r\n");
@@ -167,6 +187,7 @@ TEST(TextHelpers, KolorHtml)
     EXPECT_EQ(KolorHtml(0xFF0000), QStringLiteral("#0000FF"));
     EXPECT_EQ(KolorHtml(0), QStringLiteral("#000000"));
     EXPECT_EQ(KolorHtml(0xFFFFFF), QStringLiteral("#FFFFFF"));
+    EXPECT_EQ(KolorHtml(0x0AEBCD), QStringLiteral("#CDEB0A"));
     // A system colour (the window background) takes the palette's colour.
     const QColor base = QGuiApplication::palette().color(QPalette::Active, QPalette::Base);
     EXPECT_EQ(KolorHtml(int(0xFF000005u)), base.name().toUpper());

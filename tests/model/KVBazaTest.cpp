@@ -5,6 +5,8 @@
 
 #include "foundation/Messages.h"
 
+#include <climits>
+
 using namespace orma::test;
 
 class KVBazaTest : public ModelTest
@@ -389,6 +391,33 @@ TEST_F(KVBazaTest, IdScopeAnswersAlsoForListsChangedDirectly)
     baza.ZakresAktywny = false;
     EXPECT_TRUE(baza.ZakresZawiera(9));
     EXPECT_FALSE(baza.ZakresZawiera(7));
+}
+
+TEST_F(KVBazaTest, IdScopeHoldsAnyId)
+{
+    // Small ids, word edges, negative and very large ones, each in the scope
+    // alone and beside the others, their neighbours out.
+    const IdList ids{0, 1, 63, 64, 65, 127, 128, 4095, -1, -64, (1 << 24) - 1, 1 << 24, 2000000000, INT_MAX, INT_MIN};
+    baza.ZakresAktywny = true;
+    for (const int id : ids)
+        baza.AddToZakres(id);
+    baza.AddToZakres(64);
+    baza.AddToZakres(INT_MAX);
+    EXPECT_EQ(baza.Zakres, ids);
+    for (const int id : ids)
+        EXPECT_TRUE(baza.IsInZakres(id)) << id;
+    for (const int id : {2, 62, 66, 126, 129, 4094, 4096, -2, -63, (1 << 24) - 2, (1 << 24) + 1, 1999999999, INT_MAX - 1})
+        EXPECT_FALSE(baza.IsInZakres(id)) << id;
+    // The same after the list was put in whole and the scope built from it.
+    baza.Zakres = ids;
+    baza.AddToZakres(5);
+    for (const int id : ids)
+        EXPECT_TRUE(baza.IsInZakres(id)) << id;
+    EXPECT_TRUE(baza.IsInZakres(5));
+    EXPECT_FALSE(baza.IsInZakres(6));
+    baza.GetZakres();
+    for (const int id : ids)
+        EXPECT_FALSE(baza.IsInZakres(id)) << id;
 }
 
 TEST_F(KVBazaTest, WebsiteFileNamesAreAddresses)
