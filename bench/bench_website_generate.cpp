@@ -197,11 +197,33 @@ void BM_GenerateWebsite(benchmark::State& state)
     state.counters["peak_MiB"] = statusMiB("VmHWM");
 }
 
+// The rows of the index pages in a site: the person, first-name,
+// chronological and multimedia indexes (indeksy/) and the union index.
+qint64 indexEntries(const QString& folder)
+{
+    qint64 rows = 0;
+    const QDir root(folder);
+    QDirIterator it(folder, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = root.relativeFilePath(it.next());
+        if (!name.startsWith(QLatin1String("indeksy/")) && !name.startsWith(QLatin1String("indeks_zw")))
+            continue;
+        QFile f(it.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray page = f.readAll();
+        rows += page.count("class=\"WierszParzysty\"") + page.count("class=\"WierszNieParzysty\"");
+    }
+    return rows;
+}
+
 // The index step alone: the person, union, chronological and multimedia
 // indexes of the same family, in a run whose other pages are off. The step is
 // timed from the progress the generator reports: it starts at 50 and the
-// pages after the indexes start at 500. Its time per person should not grow
-// with the family (10,000 within 1.3 times 100,000).
+// pages after the indexes start at 500. Its time per entry (a row of an
+// index page) should not grow with the family (10,000 within 1.3 times
+// 100,000); per person the union index alone would seem to grow, since the
+// unions whose both spouses are among the first n persons grow faster than n.
 void BM_GenerateIndexes(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -221,6 +243,7 @@ void BM_GenerateIndexes(benchmark::State& state)
     u.CheckBoxStatystyka = false;
     ReportCanvas canvas;
     double seconds = 0;
+    qint64 entries = 0;
     int run = 0;
     for (auto _ : state) {
         u.WWWKat = d.dir.filePath(QStringLiteral("idx%1").arg(++run));
@@ -249,10 +272,13 @@ void BM_GenerateIndexes(benchmark::State& state)
             state.SkipWithError("the index step was not reported");
         seconds = std::chrono::duration<double>(end - start).count();
         state.PauseTiming();
+        entries = indexEntries(u.WWWKat);
         QDir(u.WWWKat).removeRecursively();
         state.ResumeTiming();
     }
     state.counters["index_seconds"] = seconds;
+    state.counters["entries"] = static_cast<double>(entries);
+    state.counters["us_per_entry"] = entries > 0 ? seconds * 1e6 / static_cast<double>(entries) : 0;
     state.counters["us_per_person"] = seconds * 1e6 / n;
 }
 
