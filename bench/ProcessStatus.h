@@ -1,7 +1,8 @@
 #pragma once
 
 // A value in kB of this process's /proc/self/status ("VmHWM", "VmRSS"), or -1:
-// the memory figures the benchmarks and their helper report.
+// the memory figures the benchmarks and their helper report; and the reset
+// of the peak.
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,17 @@ inline long statusKb(const char* key)
     }
     std::fclose(f);
     return value;
+}
+
+// Starts the peak resident size ("VmHWM") afresh from the present size, so
+// that a benchmark's peak is its own and not its set-up's (Linux resets it
+// on "5").
+inline void resetPeakResident()
+{
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
 }
 
 } // namespace orma::bench

@@ -226,6 +226,7 @@ void BM_Wyslanie1000Referencja(benchmark::State& state)
     }
 }
 
+using orma::bench::resetPeakResident;
 using orma::bench::statusKb;
 
 void BM_PamiecKopii(benchmark::State& state)
@@ -263,9 +264,8 @@ void BM_PamiecKopii(benchmark::State& state)
             okno.AddFileToCopy(male[i], QStringLiteral("Multimedia ID: 1"), QString());
         okno.AddFileToCopy(duzy, QStringLiteral("Multimedia ID: 2"), QString());
         okno.FormActivate();
-        // The peak is counted from here (Linux resets it on "5").
-        if (QFile c(QStringLiteral("/proc/self/clear_refs")); c.open(QIODevice::WriteOnly))
-            c.write("5");
+        // The peak is counted from here.
+        resetPeakResident();
         const long start = statusKb("VmRSS");
         state.ResumeTiming();
         okno.ButtonTworzKopieClick();

@@ -21,12 +21,14 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <malloc.h>
 #include <unistd.h>
 
 #include "BenchDatabase.h"
 #include "BenchGedcom.h"
+#include "ProcessStatus.h"
 #include "gedcom/GedcomImport.h"
 #include "gedcom/_Gedcom.h"
 #include "foundation/Globals.h"
@@ -44,13 +46,7 @@ namespace {
 // A line of /proc/self/status in MiB ("VmRSS", "VmHWM").
 double statusMiB(const char* key)
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
+    return std::max(0L, orma::bench::statusKb(key)) / 1024.0;
 }
 
 // The peak resident size from now on: the generator's own peak (it builds
@@ -58,9 +54,7 @@ double statusMiB(const char* key)
 void resetPeak()
 {
     malloc_trim(0);
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
+    orma::bench::resetPeakResident();
 }
 
 struct Data {

@@ -29,13 +29,13 @@ QString paragraphStyle(const QString& fontFamily, int size, int style, int colou
 {
     // Concatenated rather than substituted: every text of every box of a tree page
     // passes here.
-    QString css = QLatin1String("font-size: ") + QString::number(size) + QLatin1String("px;font-family:") + fontFamily;
+    QString css = QLatin1String("font-size: ") + px(size) + QLatin1String(";font-family:") + fontFamily;
     if (style == 1 || style == 3)
         css += QLatin1String(";font-weight: Bold");
     if (style == 2 || style == 3)
         css += QLatin1String(";font-style: italic");
     if (lineHeight != -1)
-        css += QLatin1String(";line-height: ") + QString::number(lineHeight) + QLatin1String("px");
+        css += QLatin1String(";line-height: ") + px(lineHeight);
     css += QLatin1String(";margin:0px;color:") + KolorHtml(colour);
     return css;
 }
