@@ -8,10 +8,39 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <dlfcn.h>
+#include <pthread.h>
+
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <thread>
+
+// SANE's back-ends read the device on a thread of their own that asks for
+// asynchronous cancellation, and sane_cancel cancels that thread wherever it
+// is. A reader stopped inside malloc, free or the dynamic loader leaves their
+// locks held, and the program hangs at its next allocation, fork or exit: a
+// scan the device ends at once cancels a reader that is still allocating its
+// buffer, and the end of every scan one that is freeing it. The back-ends'
+// requests are made deferred, so a reader stops at its next read, write or
+// sleep, where it holds nothing; every other caller gets what it asks for.
+// The executable exports this definition (see the folder's CMakeLists.txt),
+// which is how the back-ends, loaded at run time, reach it.
+extern "C" int pthread_setcanceltype(int type, int* oldtype)
+{
+    using Fn = int (*)(int, int*);
+    static const Fn next = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "pthread_setcanceltype"));
+    if (!next)
+        return ENOSYS;
+    if (type == PTHREAD_CANCEL_ASYNCHRONOUS) {
+        Dl_info caller{};
+        if (dladdr(__builtin_return_address(0), &caller) && caller.dli_fname &&
+            std::strstr(caller.dli_fname, "/sane/libsane-"))
+            type = PTHREAD_CANCEL_DEFERRED;
+    }
+    return next(type, oldtype);
+}
 
 namespace orma::media {
 

@@ -1,6 +1,7 @@
 // Scanning with sane-backends' "test" device (a configuration folder of the
 // test's own names it): the pictures of each mode and depth, a failure and a
-// cancel of the device, a stop, turning the scan and handing it over.
+// cancel of the device, a stop, turning the scan and handing it over, and
+// the device's reader stopped where it holds no lock.
 
 #include "MediaFixture.h"
 
@@ -144,4 +145,24 @@ TEST_F(ScannerTest, AFailureIsReportedACancelAndAStopKeepThePictureSilently)
     EXPECT_EQ(session.PlikSkanu, picture);
     EXPECT_TRUE(MessageScript::texts().isEmpty());
     EXPECT_TRUE(QFile::exists(picture));
+}
+
+// The device ends each of these scans at once, so the back-end's reader is
+// cancelled while it is still starting: allocating its buffer, binding the
+// library calls it makes. A reader cancelled in the middle of that left the
+// allocator's lock held, and the test program hung at its exit.
+TEST_F(ScannerTest, ScansTheDeviceEndsAtOnceLeaveNoLockHeld)
+{
+    const QStringList ends{QStringLiteral("SANE_STATUS_IO_ERROR"), QStringLiteral("SANE_STATUS_CANCELLED")};
+    for (int i = 0; i < 100; ++i) {
+        QList<ScanOption> options = colour75;
+        options.append({QStringLiteral("read-return-value"), ends[i % 2]});
+        const ScanResult r = backend->Scan(QStringLiteral("test:0"), options, {});
+        ASSERT_EQ(r.kind, i % 2 ? ScanResult::Cancelled : ScanResult::Failed) << i;
+    }
+    // And a whole scan still reads, with the readers of the others gone (the
+    // device keeps its options from one opening to the next).
+    QList<ScanOption> whole = colour75;
+    whole.append({QStringLiteral("read-return-value"), QStringLiteral("Default")});
+    EXPECT_EQ(backend->Scan(QStringLiteral("test:0"), whole, {}).kind, ScanResult::Picture);
 }
