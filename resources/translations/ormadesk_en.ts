@@ -9385,10 +9385,6 @@ Start the program again now?</translation>
         <translation>The data has been loaded successfully!</translation>
     </message>
     <message>
-        <source>Adres portalu nie jest ustawiony (plik ustawień, sekcja [Services], klucz PortalAddress).</source>
-        <translation>The portal&apos;s address is not set (settings file, section [Services], key PortalAddress).</translation>
-    </message>
-    <message>
         <source>Nie można uruchomić programu Ormaweb:</source>
         <translation>Cannot start Ormaweb:</translation>
     </message>
@@ -12718,6 +12714,10 @@ To make the file, click the [Generate printout] button.</translation>
         <source>Wpisz prawidłowy adres e-mail!</source>
         <translation>Enter a valid e-mail address!</translation>
     </message>
+    <message>
+        <source>Trwa łączenie z serwerem... Wciśnij przycisk Anuluj, aby przerwać.</source>
+        <translation>Connecting to the server... Press Cancel to stop.</translation>
+    </message>
 </context>
 <context>
     <name>TOProgramie</name>
@@ -13150,6 +13150,21 @@ To make the file, click the [Generate printout] button.</translation>
     <message>
         <source>Zakończenie</source>
         <translation>End</translation>
+    </message>
+</context>
+<context>
+    <name>UstawieniaUslug</name>
+    <message>
+        <source>Ustawienie: %1 w sekcji [%2] pliku %3.</source>
+        <translation>Setting: %1 in section [%2] of the file %3.</translation>
+    </message>
+    <message>
+        <source>Adres usługi nie jest ustawiony.</source>
+        <translation>The service&apos;s address is not set.</translation>
+    </message>
+    <message>
+        <source>Adres usługi „%1” jest niepoprawny.</source>
+        <translation>The service&apos;s address “%1” is not valid.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "foundation/Messages.h"
 #include "foundation/ProgramState.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "foundation/UstawieniaUslug.h"
 #include "foundation/Utilities.h"
 #include "model/KVBaza.h"
 #include "model/TMonografia.h"
@@ -14,6 +15,7 @@
 #include "model/ZG_Zdjecie.h"
 #include "online/BackupOnline.h"
 #include "online/Http_manager.h"
+#include "shell/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -326,9 +328,7 @@ void OtworzStronePortalu(StronaPortalu strona, const OknaOnline& okna)
         (schemat != QLatin1String("https") && schemat != QLatin1String("http"))) {
         // Without the setting no page can be opened; silence would look like
         // a dead menu item.
-        orma::showMessage(tekst(QT_TRANSLATE_NOOP(
-            "TFormSlownikDrzew",
-            "Adres portalu nie jest ustawiony (plik ustawień, sekcja [Services], klucz PortalAddress).")));
+        orma::showMessage(KomunikatBrakuAdresuUslugi(KluczeUslug::PortalAddress, adres, Foldery().SettingsFile));
         return;
     }
     if (strona == StronaPortalu::Rejestracja)

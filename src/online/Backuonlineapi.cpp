@@ -2,9 +2,11 @@
 
 #include "foundation/FileHash.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "foundation/UstawieniaUslug.h"
 #include "online/BackupCrypto.h"
 #include "online/Http_manager.h"
 #include "platform/HttpsClient.h"
+#include "shell/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -165,7 +167,11 @@ bool Backuonlineapi::brakOdpowiedzi(const HttpsReply& reply, Forma forma)
     if (reply.replied)
         return false;
     BackupApiLastStatus = QStringLiteral("ERROR");
-    if (reply.stopped)
+    if (AdresUslugi(m_host, m_path).isEmpty())
+        // Nothing was sent: the user is told where the address goes, not
+        // that a server failed to answer.
+        BackupApiLastMessage = KomunikatBrakuAdresuUslugi(KluczeUslug::BackupHost, m_host, Foldery().SettingsFile);
+    else if (reply.stopped)
         BackupApiLastMessage = tekst(Przerwano);
     else
         BackupApiLastMessage = tekst(forma == Forma::Multipart ? BladPolaczeniaPonow : BladPolaczenia);

@@ -3,8 +3,10 @@
 #include "foundation/TextHelpers.h"
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "foundation/UstawieniaUslug.h"
 #include "online/Http_manager.h"
 #include "platform/PdfLib.h"
+#include "shell/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -177,6 +179,14 @@ void ZlecenieWydruku::Timer1Timer()
         UTILStrStrList pola;
         pola.Add(QStringLiteral("action"), QStringLiteral("getprice"));
         pola.Add(QStringLiteral("user"), UstawieniaGlobalne::PrintCustomerId);
+        if (!AdresUstawiony()) {
+            AdvCircularProgress1Widoczny = false;
+            pokaz();
+            orma::showMessage(KomunikatBrakuAdresu());
+            if (zamknijPozniej)
+                zamknijPozniej();
+            return;
+        }
         m_http.WyslijFormularz(HostZlecenWydruku(), Sciezka, pola, nullptr, QString(), true);
         if (m_http.OstatniStatus != QLatin1String("OK")) {
             AdvCircularProgress1Widoczny = false;
@@ -225,10 +235,24 @@ void ZlecenieWydruku::ButtonZamknijClick()
         zamknijPozniej();
 }
 
+bool ZlecenieWydruku::AdresUstawiony()
+{
+    return !orma::online::AdresUslugi(HostZlecenWydruku(), Sciezka).isEmpty();
+}
+
+QString ZlecenieWydruku::KomunikatBrakuAdresu()
+{
+    return KomunikatBrakuAdresuUslugi(KluczeUslug::PrintOrderHost, HostZlecenWydruku(), Foldery().SettingsFile);
+}
+
 void ZlecenieWydruku::ButtonZamowWydrukClick()
 {
     if (wysylanie || !zgoda1 || !zgoda2)
         return;
+    if (!AdresUstawiony()) {
+        orma::showMessage(KomunikatBrakuAdresu());
+        return;
+    }
     const QString haslo = LosoweHaslo();
     // The protected copy lies in a folder of its own, removed with it, so that
     // two orders (or two programs) never share a file; it keeps the name the

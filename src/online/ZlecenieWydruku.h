@@ -78,6 +78,11 @@ public:
     // Closes the window once the handler has returned.
     std::function<void()> zamknijPozniej;
 
+    // The service's host is one a request can go to; without it nothing is
+    // sent and the user is told which setting to fill.
+    static bool AdresUstawiony();
+    static QString KomunikatBrakuAdresu();
+
 private:
     void pokaz();
     Http_manager& m_http;

@@ -31,8 +31,42 @@ public:
 bool transportError(QNetworkReply::NetworkError e)
 {
     return (e >= QNetworkReply::ConnectionRefusedError && e < QNetworkReply::ContentAccessDenied) ||
-           e == QNetworkReply::ProtocolFailure || e == QNetworkReply::ProtocolUnknownError;
+           e == QNetworkReply::ProtocolFailure || e == QNetworkReply::ProtocolUnknownError ||
+           e == QNetworkReply::ContentReSendError;
 }
+
+// A request body that can be read once only: when the connection closes
+// before the reply, the network layer would read it again from its start to
+// send the request anew; a body that cannot go back makes the request fail
+// instead.
+class BodyReadOnce : public QIODevice
+{
+public:
+    explicit BodyReadOnce(const QByteArray& data)
+        : m_data(data)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_pos + QIODevice::bytesAvailable(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = qMin(maxSize, qint64(m_data.size()) - m_pos);
+        if (n <= 0)
+            return m_pos >= m_data.size() ? -1 : 0;
+        memcpy(data, m_data.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray& m_data;
+    qint64 m_pos = 0;
+};
 
 // A name or file name inside the quotes of a part's Content-Disposition:
 // a quote or a line break would end the header, so they are encoded as a
@@ -172,7 +206,16 @@ HttpsReply SendHttps(const HttpsRequest& rq)
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
     request.setSslConfiguration(ssl);
 
-    QNetworkReply* reply = rq.method == "POST" ? manager.post(request, rq.body) : manager.get(request);
+    std::unique_ptr<BodyReadOnce> once;
+    QNetworkReply* reply = nullptr;
+    if (rq.method == "POST" && rq.sendOnce) {
+        once = std::make_unique<BodyReadOnce>(rq.body);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, rq.body.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        reply = manager.post(request, once.get());
+    } else {
+        reply = rq.method == "POST" ? manager.post(request, rq.body) : manager.get(request);
+    }
     QEventLoop loop;
     QTimer idle;
     idle.setSingleShot(true);
@@ -256,6 +299,8 @@ HttpsReply SendHttps(const HttpsRequest& rq)
         r.error = QStringLiteral("no answer in time");
     else if (writeFailed)
         r.error = file->errorString();
+    else if (error == QNetworkReply::ContentReSendError)
+        r.error = QStringLiteral("the connection closed before a reply came; the request is not sent again");
     else if (r.status <= 0 || transportError(error))
         r.error = reply->errorString();
     else

@@ -42,6 +42,11 @@ struct HttpsRequest
     // services' POSTs follow none: a form is not re-sent to another address.
     bool followRedirects = false;
     QString saveTo;
+    // Sent at most once. The network layer sends a request again by itself
+    // (up to three more times) when the connection closes before a reply
+    // came; a POST that may have reached the server (an upload) must not be
+    // repeated unasked, so such a request fails instead.
+    bool sendOnce = false;
     // The windows take the user's clicks while the request runs.
     bool userInput = false;
     // Told of the bytes sent or received and the whole (-1 unknown); false stops.

@@ -450,11 +450,17 @@ bool ListaPublikacji::PrzygotujPlik(int wiersz, QString* plik, QStringList* doda
 
 bool ListaPublikacji::moznaWysylac(SesjaPortalu& sesja)
 {
-    if (sesja.Polaczony())
+    // Nothing starts inside a command that runs (its messages let clicks in).
+    if (sesja.Polaczony() || m_zajety)
         return false;
+    if (!sesja.MaAdres()) {
+        // Said before anything else: no login could help.
+        orma::showMessage(sesja.KomunikatBrakuAdresu());
+        return false;
+    }
     if (!sesja.Zalogowany()) {
         orma::showMessage(KomunikatZaloguj());
-        sesja.Zaloguj(m_parametry.logowanie, m_parametry.plikIni);
+        Zaloguj(sesja);
         return false;
     }
     if (!RozmiarDozwolony(sesja.maksimumMB, RozmiarMB())) {
@@ -462,8 +468,22 @@ bool ListaPublikacji::moznaWysylac(SesjaPortalu& sesja)
         return false;
     }
     m_stop = false;
-    m_stopAktywny = true;
     return true;
+}
+
+bool ListaPublikacji::Zaloguj(SesjaPortalu& sesja)
+{
+    if (sesja.Polaczony() || m_zajety)
+        return false;
+    if (!sesja.MaAdres()) {
+        orma::showMessage(sesja.KomunikatBrakuAdresu());
+        return false;
+    }
+    m_stop = false;
+    const PodpietaSesja podpieta(*this, sesja, false);
+    const bool zalogowano = sesja.Zaloguj(m_parametry.logowanie, m_parametry.plikIni);
+    m_stop = false;
+    return zalogowano;
 }
 
 bool ListaPublikacji::przygotuj(int wiersz, QString* plik, QStringList* dodatkowe)
@@ -482,17 +502,37 @@ bool ListaPublikacji::przygotuj(int wiersz, QString* plik, QStringList* dodatkow
     return false;
 }
 
-ListaPublikacji::PodpietaSesja::PodpietaSesja(ListaPublikacji& lista, SesjaPortalu& sesja)
-    : m_sesja(sesja), m_przerwij(sesja.przerwij), m_postep(sesja.postep)
+ListaPublikacji::PodpietaSesja::PodpietaSesja(ListaPublikacji& lista, SesjaPortalu& sesja, bool calaKomenda)
+    : m_lista(lista)
+    , m_zewnetrzna(lista.m_zajety || !calaKomenda)
+    , m_sesja(sesja)
+    , m_przerwij(sesja.przerwij)
+    , m_postep(sesja.postep)
+    , m_wToku(sesja.wToku)
 {
     sesja.przerwij = [&lista] { return lista.m_stop; };
     sesja.postep = [&lista](qint64 a, qint64 b) { Q_EMIT lista.postep(a, b); };
+    if (!calaKomenda)
+        sesja.wToku = [&lista](bool trwa) { lista.ustawZajety(trwa); };
+    if (!m_zewnetrzna)
+        lista.ustawZajety(true);
 }
 
 ListaPublikacji::PodpietaSesja::~PodpietaSesja()
 {
     m_sesja.przerwij = std::move(m_przerwij);
     m_sesja.postep = std::move(m_postep);
+    m_sesja.wToku = std::move(m_wToku);
+    if (!m_zewnetrzna)
+        m_lista.ustawZajety(false);
+}
+
+void ListaPublikacji::ustawZajety(bool trwa)
+{
+    if (m_zajety == trwa)
+        return;
+    m_zajety = trwa;
+    Q_EMIT zajety(trwa);
 }
 
 bool ListaPublikacji::wyslijWiersz(SesjaPortalu& sesja, int wiersz, const QString& plik,
@@ -510,6 +550,7 @@ bool ListaPublikacji::wyslijWiersz(SesjaPortalu& sesja, int wiersz, const QStrin
         QString odpowiedz;
         if (!sesja.Wyslij(pliki[i], nazwy[i], &odpowiedz))
             return false;
+        m_wiersze[wiersz].przerwany = false;
         QString komunikat;
         const QString stan = StanPoOdpowiedzi(odpowiedz, false, &komunikat);
         ustawStan(wiersz, stan);
@@ -534,7 +575,8 @@ void ListaPublikacji::Wszystko(SesjaPortalu& sesja)
     bool przerwano = false;
     for (int i = 0; i < m_wiersze.size() && !m_stop; ++i) {
         const QString przed = m_wiersze[i].stan;
-        if (!przed.isEmpty() && przed != StanPliku::Nowy)
+        const bool ponow = m_wiersze[i].przerwany && przed == StanPliku::Blad;
+        if (!przed.isEmpty() && przed != StanPliku::Nowy && !ponow)
             continue;
         ++podjete;
         Q_EMIT wierszBiezacy(i);
@@ -561,12 +603,12 @@ void ListaPublikacji::Wszystko(SesjaPortalu& sesja)
         }
         if (m_stop)
             break;
-        if (m_wiersze[i].staly || m_wiersze[i].stan == StanPliku::Nowy) {
-            const QString przedWyslaniem = m_wiersze[i].stan;
+        if (m_wiersze[i].staly || m_wiersze[i].stan == StanPliku::Nowy || ponow) {
+            const QString przedWyslaniem = ponow ? StanPliku::Nowy : m_wiersze[i].stan;
             if (!wyslijWiersz(sesja, i, plik, dodatkowe)) {
-                // What did not arrive is sent again by the next run.
-                ustawStan(i, przedWyslaniem);
                 przerwano = true;
+                if (!przerwijWiersz(i, przedWyslaniem))
+                    ++bledy;
                 break;
             }
             if (m_wiersze[i].stan == StanPliku::Wyslano)
@@ -601,10 +643,23 @@ void ListaPublikacji::WybranyPlik(SesjaPortalu& sesja, int wiersz)
     QString plik;
     QStringList dodatkowe;
     if (przygotuj(wiersz, &plik, &dodatkowe) && !wyslijWiersz(sesja, wiersz, plik, dodatkowe)) {
-        ustawStan(wiersz, przed);
+        przerwijWiersz(wiersz, przed);
         Q_EMIT postep(0, 1);
         orma::showMessage(KomunikatPrzerwania());
     }
-    if (m_stop)
-        m_stopAktywny = false;
+    m_stop = false;
+}
+
+bool ListaPublikacji::przerwijWiersz(int wiersz, const QString& przed)
+{
+    if (m_stop) {
+        // Stopped by the user: the row is as it was, for the next run.
+        ustawStan(wiersz, przed);
+        return true;
+    }
+    // The connection was lost while the file went: it may have arrived, so
+    // it is not sent again on its own; the user's next command sends it.
+    m_wiersze[wiersz].przerwany = true;
+    ustawStan(wiersz, StanPliku::Blad);
+    return false;
 }

@@ -31,6 +31,10 @@ struct WierszPublikacji
     QString nazwaZdalna; // the name that identifies the file on the portal
     QString kod;         // "1" fixed, "0"/"" a picture, "2" a monograph, "5" as it is
     bool staly = false;  // "Dane programu" and "Drzewa"
+    // Its upload was cut off by the connection ("błąd"): it may have
+    // arrived, so it is not sent again unasked, but the next send command
+    // sends it.
+    bool przerwany = false;
 };
 
 // What the main window hands over after "Dalej  >>" prepared the publication.
@@ -114,20 +118,24 @@ public:
     // *blad when the preparation could not be written.
     bool PrzygotujPlik(int wiersz, QString* plik, QStringList* dodatkowe, QString* blad);
 
+    // "Logowanie ..." over the session, with Stop usable while it runs.
+    bool Zaloguj(SesjaPortalu& sesja);
     // "Wszystko" and "Wybrany plik" over the session.
     void Wszystko(SesjaPortalu& sesja);
     void WybranyPlik(SesjaPortalu& sesja, int wiersz);
     // "Stop": the transfer under way is aborted, the run ends.
     void Stop() { m_stop = true; }
     bool Zatrzymano() const { return m_stop; }
-    // The Stop button is usable.
-    bool StopAktywny() const { return m_stopAktywny; }
+    // The Stop button is usable: a login or a send command is under way.
+    bool StopAktywny() const { return m_zajety; }
 
 Q_SIGNALS:
     // The row being sent (to be scrolled into view), -1 for none.
     void wierszBiezacy(int wiersz);
     // The bar of the body being sent.
     void postep(qint64 wyslano, qint64 calosc);
+    // A login or a send command begins (true) or ends (false).
+    void zajety(bool trwa);
 
 private:
     void ustawStan(int wiersz, const QString& stan);
@@ -137,26 +145,35 @@ private:
     // PrzygotujPlik, a failure marking the row and shown.
     bool przygotuj(int wiersz, QString* plik, QStringList* dodatkowe);
     // The session's stop and progress tied to the list for a command's life.
+    // zajety() tells the whole of a send command (its messages between files
+    // come while it still runs), and of a login only its request.
     class PodpietaSesja
     {
     public:
-        PodpietaSesja(ListaPublikacji& lista, SesjaPortalu& sesja);
+        PodpietaSesja(ListaPublikacji& lista, SesjaPortalu& sesja, bool calaKomenda = true);
         ~PodpietaSesja();
         PodpietaSesja(const PodpietaSesja&) = delete;
         PodpietaSesja& operator=(const PodpietaSesja&) = delete;
 
     private:
+        ListaPublikacji& m_lista;
+        bool m_zewnetrzna;
         SesjaPortalu& m_sesja;
         std::function<bool()> m_przerwij;
         std::function<void(qint64, qint64)> m_postep;
+        std::function<void(bool)> m_wToku;
     };
+    void ustawZajety(bool trwa);
     // Sends the row's file and its further files; false when a request failed.
     bool wyslijWiersz(SesjaPortalu& sesja, int wiersz, const QString& plik, const QStringList& dodatkowe);
+    // A row whose upload failed: back to `przed` after a stop, otherwise
+    // "błąd" and marked to be sent by the next command (false then).
+    bool przerwijWiersz(int wiersz, const QString& przed);
     void dodaj(WierszPublikacji w);
 
     ParametryListy m_parametry;
     QList<WierszPublikacji> m_wiersze;
     double m_rozmiarKB = 0;
     bool m_stop = false;
-    bool m_stopAktywny = false;
+    bool m_zajety = false;
 };

@@ -1,10 +1,13 @@
 #include "publisher/ProtokolPortalu.h"
 
+#include "foundation/Clock.h"
 #include "foundation/Messages.h"
+#include "foundation/UstawieniaUslug.h"
 #include "online/Http_manager.h"
 #include "platform/CodePage.h"
 #include "platform/HttpsClient.h"
 #include "publisher/UstawieniaOrmaweb.h"
+#include "shell/ProgramFolders.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -148,6 +151,16 @@ QByteArray FormularzWindows1250(const QList<QPair<QString, QString>>& pola)
     return tresc;
 }
 
+bool SesjaPortalu::MaAdres() const
+{
+    return !orma::online::AdresUslugi(host, kSkrypt).isEmpty();
+}
+
+QString SesjaPortalu::KomunikatBrakuAdresu() const
+{
+    return KomunikatBrakuAdresuUslugi(KluczeUslug::PortalHost, host, Foldery().SettingsFile);
+}
+
 QString SesjaPortalu::Tytul() const
 {
     const QString tytul = QStringLiteral("Publikacja danych");
@@ -193,6 +206,10 @@ bool SesjaPortalu::wyslij(const QString& zapytanie, const QByteArray& typ, const
     rq.extraTrustedCa = zaufaneCa;
     rq.cookies = &ciasteczka;
     rq.userInput = true;
+    // Every request of the portal goes once: an upload must not arrive twice,
+    // and a repeat of the others would only stretch the wait for a portal
+    // that drops its connections.
+    rq.sendOnce = true;
     if (zPostepem && postep)
         rq.uploadProgress = [this](qint64 wyslano, qint64 calosc) {
             postep(wyslano, calosc);
@@ -201,8 +218,12 @@ bool SesjaPortalu::wyslij(const QString& zapytanie, const QByteArray& typ, const
     if (przerwij)
         rq.stopRequested = przerwij;
     m_polaczony = true;
+    if (wToku)
+        wToku(true);
     const HttpsReply r = SendHttps(rq);
     m_polaczony = false;
+    if (wToku)
+        wToku(false);
     if (!r.replied || r.status < 200 || r.status > 299)
         return false;
     *odpowiedz = QString::fromUtf8(r.body);
@@ -213,6 +234,10 @@ bool SesjaPortalu::Zaloguj(const OknoLogowania& okno, const QString& plikIni)
 {
     if (m_polaczony || !okno)
         return false;
+    if (!MaAdres()) {
+        orma::showMessage(KomunikatBrakuAdresu());
+        return false;
+    }
     if (login.isEmpty()) {
         const KontoPortalu konto = WczytajKontoPortalu(plikIni);
         login = konto.Login;
@@ -255,9 +280,12 @@ bool SesjaPortalu::Zaloguj(const OknoLogowania& okno, const QString& plikIni)
 
 bool SesjaPortalu::Sprawdz(const QString& nazwaZdalna, qint64 rozmiarBajtow, QString* odpowiedz)
 {
-    const QString zapytanie = QStringLiteral("akcja=sprawdz&datam=") +
-                              QString::number(QDateTime::currentSecsSinceEpoch()) + QStringLiteral("&rozmiar=") +
-                              QString::number(rozmiarBajtow) + QStringLiteral("&plikSpr=") +
+    // The local wall-clock time counted as if it were UTC: the portal reads
+    // the user's own date and time.
+    const QDateTime teraz = Clock::Now();
+    const qint64 datam = QDateTime(teraz.date(), teraz.time(), Qt::UTC).toSecsSinceEpoch();
+    const QString zapytanie = QStringLiteral("akcja=sprawdz&datam=") + QString::number(datam) +
+                              QStringLiteral("&rozmiar=") + QString::number(rozmiarBajtow) + QStringLiteral("&plikSpr=") +
                               QString::fromLatin1(QUrl::toPercentEncoding(nazwaZdalna));
     const QByteArray tresc = FormularzWindows1250({{QStringLiteral("login"), login}, {QStringLiteral("token"), token}});
     return wyslij(zapytanie, "application/x-www-form-urlencoded", tresc, false, odpowiedz);

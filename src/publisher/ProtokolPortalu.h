@@ -93,8 +93,14 @@ public:
     std::function<void(qint64 wyslano, qint64 calosc)> postep;
     // Asked while a request runs; true aborts it.
     std::function<bool()> przerwij;
+    // Told when a request starts (true) and when it has ended (false).
+    std::function<void(bool trwa)> wToku;
 
     bool Zalogowany() const { return !token.isEmpty(); }
+    // The host is one a request can go to. Without it nothing is sent: the
+    // commands say so at once, with the setting that holds the host.
+    bool MaAdres() const;
+    QString KomunikatBrakuAdresu() const;
     // A request is under way (the commands and closing wait for it).
     bool Polaczony() const { return m_polaczony; }
 
@@ -105,16 +111,20 @@ public:
     // The user's page on the portal, https; empty until logged in.
     QString AdresKonta() const;
 
-    // "Logowanie ...": the remembered account of the settings file when none
-    // is held, the dialog, the request. A refused login or a failed request
+    // "Logowanie ...": without a host the message that says where it is set
+    // and nothing else; otherwise the remembered account of the settings
+    // file when none is held, the dialog, the request. A refused login or a failed request
     // leaves the settings file as it was; a failed request also keeps the
     // previous token. True when a token was given.
     bool Zaloguj(const OknoLogowania& okno, const QString& plikIni);
 
     // The check of one file under its name on the portal; the reply's text,
-    // or false when no whole 2xx reply came.
+    // or false when no whole 2xx reply came. Its "datam" is the local date and
+    // time of the program's clock as seconds since 1 January 1970 00:00.
     bool Sprawdz(const QString& nazwaZdalna, qint64 rozmiarBajtow, QString* odpowiedz);
-    // The upload of one local file under the name it is to have there.
+    // The upload of one local file under the name it is to have there. It
+    // goes once: a connection that closes before the reply fails the request
+    // rather than sending the file again unasked, as it may have arrived.
     bool Wyslij(const QString& plik, const QString& nazwaZdalna, QString* odpowiedz);
 
     // Kept between requests; tests read them.

@@ -9,12 +9,38 @@
 #include "platform/HttpsFetch.h"
 #include "platform/IniFile.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QUrlQuery>
 
 #include <cmath>
 
 namespace {
+// The hourglass while the maker's server is asked, and only then: a message
+// shown afterwards has the plain pointer (nothing without a window system).
+class Klepsydra
+{
+public:
+    Klepsydra()
+        : m_jest(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_jest)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~Klepsydra()
+    {
+        if (m_jest)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    Klepsydra(const Klepsydra&) = delete;
+    Klepsydra& operator=(const Klepsydra&) = delete;
+
+private:
+    bool m_jest;
+};
+
 const QString Sekcja = QStringLiteral("Aktualizacja");
 const QString SekcjaInfo = QStringLiteral("AktualizacjaInfo");
 const QString KluczSprawdz = QStringLiteral("Sprawdz");
@@ -177,34 +203,51 @@ bool ZapiszOdrzucenieInformacji(const QString& settingsFile, const QString& vers
     return ini.UpdateFile();
 }
 
-bool UpdateCheck::CzyJestNowaWersja()
+UpdateCheck::Odpowiedz UpdateCheck::Zapytaj()
 {
     const QUrl url = AdresZapytania(addresses, portable, version);
     // Only https with a verified certificate; anything else gets no answer.
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
-        return false;
+        return Odpowiedz::BladPolaczenia;
     ++zapytania;
-    const HttpsFetchResult r = FetchHttps(url, MaxOdpowiedz, timeoutMs, trustedCa);
+    HttpsFetchResult r;
+    {
+        const Klepsydra klepsydra;
+        r = FetchHttps(url, MaxOdpowiedz, timeoutMs, trustedCa);
+    }
     if (!r.ok)
-        return false;
+        return Odpowiedz::BladPolaczenia;
     // The portable edition's reply names the new program file on a second
     // line: a reply without one is no answer.
     if (portable && LiczbaWierszy(r.body) < 2)
-        return false;
+        return Odpowiedz::Brak;
     const QString announced = WersjaZOdpowiedzi(r.body);
     if (announced.isEmpty() || !JestNowszaWersja(announced, version))
-        return false;
+        return Odpowiedz::Brak;
     IniFile ini(settingsFile);
     ini.WriteInteger(Sekcja, KluczSprawdz, DzisiejszyNumerDnia() + 7);
     ini.UpdateFile(); // a failed write still reports the new version
-    return true;
+    return Odpowiedz::Nowa;
 }
 
 bool UpdateCheck::Aktualizujprogram(bool fromMenu)
 {
     if (viewer)
         return false;
-    if (!(fromMenu && !portable)) {
+    const QUrl strona = AdresStronyPobierania(addresses, portable, version);
+    if (fromMenu && !portable) {
+        // The page itself tells about the versions; a server that cannot be
+        // reached would leave the user with nothing at all (no page, no word).
+        bool dostepna = false;
+        {
+            const Klepsydra klepsydra;
+            dostepna = StronaInformacjiDostepna(strona, timeoutMs, trustedCa);
+        }
+        if (!dostepna) {
+            orma::showMessage(GetTekst(960));
+            return false;
+        }
+    } else {
         bool nowa = false;
         const int dzis = DzisiejszyNumerDnia();
         int sprawdz = 0;
@@ -218,18 +261,23 @@ bool UpdateCheck::Aktualizujprogram(bool fromMenu)
             }
         }
         orma::Button odpowiedz = orma::Button::No;
+        Odpowiedz wynik = Odpowiedz::Brak;
         if (sprawdz < dzis || (portable && fromMenu)) {
-            nowa = CzyJestNowaWersja();
+            wynik = Zapytaj();
+            nowa = wynik == Odpowiedz::Nowa;
             if (nowa)
                 odpowiedz = orma::askYesNoCancel(GetTekst(940), GetTekst(49), orma::Button::Yes);
         }
-        if (portable && fromMenu && !nowa)
+        // A check that got no reply is not told as an up-to-date program.
+        if (portable && fromMenu && wynik == Odpowiedz::BladPolaczenia)
+            orma::showMessage(GetTekst(960));
+        else if (portable && fromMenu && !nowa)
             orma::showMessage(GetTekst(950));
         if (odpowiedz != orma::Button::Yes)
             return false;
     }
     // The program never replaces itself: either edition goes to the download page.
     if (openUrl)
-        openUrl(AdresStronyPobierania(addresses, portable, version));
+        openUrl(strona);
     return true;
 }

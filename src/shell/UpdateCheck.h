@@ -75,11 +75,19 @@ public:
     // Opens an address in the system browser (a seam for tests).
     std::function<void(const QUrl&)> openUrl;
 
-    // Sends the query; true when a higher version is announced, and then
-    // [Aktualizacja] Sprawdz = today + 7. Any failure gives false.
-    bool CzyJestNowaWersja();
+    // What a query found: a higher version, none, or no reply at all (no
+    // network, the server unreachable or answering with an error).
+    enum class Odpowiedz { Nowa, Brak, BladPolaczenia };
+    // Sends the query; on a higher version [Aktualizacja] Sprawdz = today + 7.
+    Odpowiedz Zapytaj();
+    // True when a higher version is announced; any failure gives false.
+    bool CzyJestNowaWersja() { return Zapytaj() == Odpowiedz::Nowa; }
     // The check: automatic (fromMenu false) at start, or the Help-menu command.
-    // Returns true when the download page was opened.
+    // Returns true when the download page was opened. The automatic check
+    // says nothing when the maker's server cannot be reached; the menu
+    // command says that the check could not be made (text 960): the desktop
+    // edition when its download page does not answer, the portable one when
+    // its query gets no reply.
     bool Aktualizujprogram(bool fromMenu);
     // Number of queries sent (tests).
     int zapytania = 0;

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <type_traits>
 #include <variant>
 
 #include "TestSupport.h"
 #include "foundation/KVData.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "foundation/UstawieniaUslug.h"
 #include "platform/IniFile.h"
 
 namespace UG = UstawieniaGlobalne;
@@ -288,3 +291,41 @@ TEST_F(UstawieniaGlobalneTest, SkalaZdjecIsKeptWithinOneToSix)
 }
 
 } // namespace
+
+// The one text of a service without its address: whether the setting is
+// empty or holds no address, the key, its section and the settings file.
+TEST(UstawieniaUslug, TheMissingAddressTextNamesTheKeyAndTheFile)
+{
+    const QString plik = QStringLiteral("/home/ja/.local/share/korvex/kv/kv8.ini");
+    const struct
+    {
+        QString wartosc;
+        QString plik;
+        QString tekst;
+    } przypadki[] = {
+        {QString(), plik,
+         QStringLiteral("Adres usługi nie jest ustawiony.\nUstawienie: BackupHost w sekcji [Services] pliku ") +
+             QDir::toNativeSeparators(plik) + QLatin1Char('.')},
+        {QStringLiteral("  "), plik,
+         QStringLiteral("Adres usługi nie jest ustawiony.\nUstawienie: BackupHost w sekcji [Services] pliku ") +
+             QDir::toNativeSeparators(plik) + QLatin1Char('.')},
+        {QStringLiteral(" https://kopie.example "), plik,
+         QStringLiteral("Adres usługi „https://kopie.example” jest niepoprawny.\nUstawienie: BackupHost w sekcji "
+                        "[Services] pliku ") +
+             QDir::toNativeSeparators(plik) + QLatin1Char('.')},
+        {QString(), QString(),
+         QStringLiteral("Adres usługi nie jest ustawiony.\nUstawienie: BackupHost w sekcji [Services] pliku kv8.ini.")},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(KomunikatBrakuAdresuUslugi(KluczeUslug::BackupHost, p.wartosc, p.plik), p.tekst)
+            << p.wartosc.toStdString();
+
+    // The keys the text names are the settings table's own.
+    for (const QString& klucz :
+         {KluczeUslug::BackupHost, KluczeUslug::PrintOrderHost, KluczeUslug::PortalHost, KluczeUslug::PortalAddress}) {
+        const bool jest = std::any_of(SettingsTable().cbegin(), SettingsTable().cend(), [&](const SettingBinding& b) {
+            return b.section == KluczeUslug::Sekcja && b.key == klucz;
+        });
+        EXPECT_TRUE(jest) << klucz.toStdString();
+    }
+}

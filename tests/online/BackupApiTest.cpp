@@ -10,6 +10,8 @@
 
 #include "online/BackupCrypto.h"
 #include "online/Http_manager.h"
+#include "foundation/UstawieniaUslug.h"
+#include "shell/ProgramFolders.h"
 
 using orma::test::czytaj;
 using orma::test::zapisz;
@@ -138,13 +140,30 @@ TEST_F(BackupApiTest, EachKindOfAnswerGivesItsResultAndMessage)
     EXPECT_TRUE(api.BackupApiDeleteUnusedFiles(Email, Pin, Token));
     EXPECT_EQ(api.BackupApiLastMessage, QStringLiteral("Usunięto 3 pliki"));
 
-    // Plain http, an empty host or an untrusted server: nothing is sent.
+    // Plain http, an empty host or an untrusted server: nothing is sent. A
+    // host that is no address says at once which setting of which file to
+    // fill, for every request of the service.
     const int przed = static_cast<int>(server.received.size());
-    for (const QString& host : QStringList{QStringLiteral("http://") + server.host(), QString()}) {
+    const QString plikUstawien = Foldery().SettingsFile;
+    Foldery().SettingsFile = QStringLiteral("/home/ja/.local/share/korvex/kv/kv8.ini");
+    for (const QString& host : QStringList{QStringLiteral("http://") + server.host(), QString(), QStringLiteral(" ")}) {
+        SCOPED_TRACE(host.toStdString());
         UstawieniaGlobalne::BackupServiceHost = host;
+        const QString brak =
+            KomunikatBrakuAdresuUslugi(QStringLiteral("BackupHost"), host, Foldery().SettingsFile);
+        EXPECT_TRUE(brak.contains(QStringLiteral("BackupHost")));
+        EXPECT_TRUE(brak.contains(QDir::toNativeSeparators(Foldery().SettingsFile)));
         EXPECT_FALSE(api.BackupApiSendTokenPin(Email));
-        EXPECT_EQ(api.BackupApiLastMessage, QStringLiteral("Błąd połączenia z serwerem!"));
+        EXPECT_EQ(api.BackupApiLastMessage, brak);
+        EXPECT_FALSE(api.BackupApiRegisterRequest(Email));
+        EXPECT_EQ(api.BackupApiLastMessage, brak);
+        BackupServiceFiles pliki;
+        EXPECT_FALSE(api.BackupApiGetAccountInfo(Email, Pin, Token, pliki));
+        EXPECT_EQ(api.BackupApiLastMessage, brak);
+        EXPECT_FALSE(api.BackupApiDeleteUnusedFiles(Email, Pin, Token));
+        EXPECT_EQ(api.BackupApiLastMessage, brak);
     }
+    Foldery().SettingsFile = plikUstawien;
     UstawieniaGlobalne::BackupServiceHost = server.host();
     api.zaufaneCa.clear();
     EXPECT_FALSE(api.BackupApiSendTokenPin(Email));

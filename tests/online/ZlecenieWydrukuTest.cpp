@@ -12,8 +12,11 @@
 #include <QPdfWriter>
 #include <QProcess>
 
+#include "foundation/UstawieniaGlobalne.h"
+#include "foundation/UstawieniaUslug.h"
 #include "online/Http_manager.h"
 #include "online/ZlecenieWydruku.h"
+#include "shell/ProgramFolders.h"
 
 using orma::MessageScript;
 using orma::test::zapisz;
@@ -142,6 +145,31 @@ TEST_F(ZlecenieWydrukuTest, ThePriceOfAPrintoutFromTheListFetchedOncePerRun)
     cennik(R"({"status":"OK","msg":"c"})");
     pokaz(odmowa, 200);
     EXPECT_EQ(zapytaniaOCennik(), przed + 1);
+}
+
+// Without the print service's host the window says at once which setting
+// of which file holds it, asks nothing and closes; an order says the same.
+TEST_F(ZlecenieWydrukuTest, WithoutItsHostThePrintOrderSaysWhereItIsSet)
+{
+    const QString host = UstawieniaGlobalne::PrintServiceHost;
+    UstawieniaGlobalne::PrintServiceHost.clear();
+    const QString brak =
+        KomunikatBrakuAdresuUslugi(QStringLiteral("PrintOrderHost"), QString(), Foldery().SettingsFile);
+    ZlecenieWydruku z(http);
+    bool zamknieto = false;
+    z.zamknijPozniej = [&] { zamknieto = true; };
+    pokaz(z, 200);
+    EXPECT_TRUE(zamknieto);
+    EXPECT_FALSE(z.AdvCircularProgress1Widoczny);
+    EXPECT_EQ(MessageScript::texts(), QStringList{brak});
+    MessageScript::reset();
+    z.zgoda1 = true;
+    z.zgoda2 = true;
+    z.ButtonZamowWydrukClick();
+    EXPECT_EQ(MessageScript::texts(), QStringList{brak});
+    EXPECT_FALSE(z.wysylanie);
+    EXPECT_TRUE(server.received.isEmpty());
+    UstawieniaGlobalne::PrintServiceHost = host;
 }
 
 TEST_F(ZlecenieWydrukuTest, TheOrderSendsAPrintOnlyPdfUnderItsPasswordAndKeepsNoCopy)

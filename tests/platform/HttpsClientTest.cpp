@@ -217,3 +217,40 @@ TEST_F(HttpsClientTest, KeptCookiesGoWithTheNextRequestsOnly)
     ASSERT_TRUE(SendHttps(post("text/plain", "x")).replied);
     EXPECT_FALSE(server.received.last().headers.contains("cookie"));
 }
+
+// The network layer sends a request again by itself when its connection
+// closes before the reply; a request marked to go once fails instead, and a
+// whole reply to it still counts as one with its progress told.
+TEST_F(HttpsClientTest, ARequestMarkedToGoOnceIsNeverRepeated)
+{
+    Server::Response closed;
+    closed.close = true;
+    server.responses.insert(QStringLiteral("/index.php"), closed);
+    const QByteArray bytes(300000, 'u');
+    HttpsRequest again = post("application/octet-stream", bytes);
+    EXPECT_FALSE(SendHttps(again).replied);
+    const auto repeated = server.received.size();
+    EXPECT_GT(repeated, 1);
+
+    server.received.clear();
+    HttpsRequest once = post("application/octet-stream", bytes);
+    once.sendOnce = true;
+    const HttpsReply r = SendHttps(once);
+    EXPECT_FALSE(r.replied);
+    EXPECT_FALSE(r.error.isEmpty());
+    ASSERT_EQ(server.received.size(), 1);
+    EXPECT_EQ(server.received[0].body, bytes);
+
+    server.responses.clear();
+    server.answerJson(R"({"status":"OK"})");
+    qint64 sent = 0;
+    once.uploadProgress = [&](qint64 s, qint64) {
+        sent = std::max(sent, s);
+        return true;
+    };
+    const HttpsReply ok = SendHttps(once);
+    ASSERT_TRUE(ok.replied) << ok.error.toStdString();
+    EXPECT_EQ(ok.body, QByteArray(R"({"status":"OK"})"));
+    EXPECT_EQ(sent, qint64(bytes.size()));
+    EXPECT_EQ(server.received.size(), 2);
+}

@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 using namespace orma::test;
 
 namespace {
@@ -440,27 +442,64 @@ TEST_F(Wysylanie, EverythingChecksPlainRowsSendsWhatIsNewAndCountsTheOutcome)
     EXPECT_EQ(stany()[2], StanPliku::Wyslano);
 }
 
-TEST_F(Wysylanie, ABrokenConnectionIsToldAndTheRowIsSentByTheNextRun)
+// An upload whose connection the portal drops may have arrived: it goes
+// once, its row says "błąd" with the message, and the next command sends it
+// (without a check: the check could find a file that came only in part).
+TEST_F(Wysylanie, ABrokenUploadIsSentOnceMarkedAndSentByTheNextCommand)
 {
     zerwij.insert(QStringLiteral("2.jpg"));
     zbuduj();
     zaloguj();
     lista.Wszystko(sesja);
-    ASSERT_EQ(orma::MessageScript::texts().size(), 1);
-    EXPECT_TRUE(orma::MessageScript::texts()[0].startsWith(KomunikatPrzerwania()));
-    EXPECT_EQ(stany(), (QStringList{StanPliku::Wyslano, StanPliku::Wyslano, StanPliku::Nowy, QString(), QString()}));
+    EXPECT_EQ(orma::MessageScript::texts(),
+              QStringList{KomunikatPrzerwania() + QStringLiteral("\nWysłano plików: 2, z błędem: 1.")});
+    EXPECT_EQ(stany(), (QStringList{StanPliku::Wyslano, StanPliku::Wyslano, StanPliku::Blad, QString(), QString()}));
+    EXPECT_EQ(wyslane().count(QStringLiteral("2.jpg")), 1);
+    const auto sprawdzenia = [this](const QString& nazwa) {
+        return std::count_if(server.received.cbegin(), server.received.cend(), [&](const auto& rq) {
+            return rq.path.contains(QStringLiteral("plikSpr=") + nazwa);
+        });
+    };
+    EXPECT_EQ(sprawdzenia(QStringLiteral("2.jpg")), 1);
 
     zerwij.clear();
     orma::MessageScript::reset();
     lista.Wszystko(sesja);
     EXPECT_EQ(stany(), QStringList(5, StanPliku::Wyslano));
+    EXPECT_EQ(wyslane().count(QStringLiteral("2.jpg")), 2);
+    EXPECT_EQ(sprawdzenia(QStringLiteral("2.jpg")), 1);
     EXPECT_EQ(orma::MessageScript::texts(), QStringList{QStringLiteral("Wysłano plików: 3, z błędem: 0.")});
 
+    // "Wybrany plik" the same way; a row the portal refused stays passed over.
     zerwij.insert(QStringLiteral("3.jpg"));
     orma::MessageScript::reset();
     lista.WybranyPlik(sesja, 3);
     EXPECT_EQ(orma::MessageScript::texts(), QStringList{KomunikatPrzerwania()});
+    EXPECT_EQ(stany()[3], StanPliku::Blad);
+    EXPECT_EQ(wyslane().count(QStringLiteral("3.jpg")), 2);
+    zerwij.clear();
+    orma::MessageScript::reset();
+    lista.Wszystko(sesja);
     EXPECT_EQ(stany()[3], StanPliku::Wyslano);
+    EXPECT_EQ(wyslane().count(QStringLiteral("3.jpg")), 3);
+    EXPECT_EQ(orma::MessageScript::texts(), QStringList{QStringLiteral("Wysłano plików: 1, z błędem: 0.")});
+}
+
+// Without a portal host every command says where it is set, and nothing
+// else: no login is asked for, nothing is sent.
+TEST_F(Wysylanie, WithoutAPortalHostEveryCommandSaysWhereItIsSet)
+{
+    zbuduj();
+    sesja.host.clear();
+    const QString brak = sesja.KomunikatBrakuAdresu();
+    EXPECT_TRUE(brak.contains(QStringLiteral("PortalHost")));
+    lista.Zaloguj(sesja);
+    lista.Wszystko(sesja);
+    lista.WybranyPlik(sesja, 1);
+    EXPECT_EQ(orma::MessageScript::texts(), QStringList(3, brak));
+    EXPECT_EQ(logowania, 0);
+    EXPECT_TRUE(server.received.isEmpty());
+    EXPECT_EQ(stany()[1], QString());
 }
 
 TEST_F(Wysylanie, ExactlyTheMaximumIsSentAndAHundredthMoreIsRefused)
@@ -529,11 +568,18 @@ TEST_F(Wysylanie, StopDuringAnUploadEndsTheRun)
         if (a > 0 && lista.Wiersze()[1].stan == StanPliku::WTrakcie)
             lista.Stop();
     });
+    QList<bool> zajety;
+    QObject::connect(&lista, &ListaPublikacji::zajety, &lista, [&](bool trwa) {
+        zajety << trwa;
+        EXPECT_EQ(lista.StopAktywny(), trwa);
+    });
     lista.Wszystko(sesja);
     EXPECT_EQ(stany()[0], StanPliku::Wyslano);
     EXPECT_EQ(stany()[1], StanPliku::Nowy);
     EXPECT_EQ(stany()[2], QString());
-    EXPECT_TRUE(lista.StopAktywny());
+    // Stop is usable only while the command runs.
+    EXPECT_EQ(zajety, (QList<bool>{true, false}));
+    EXPECT_FALSE(lista.StopAktywny());
     EXPECT_FALSE(lista.Zatrzymano());
 }
 

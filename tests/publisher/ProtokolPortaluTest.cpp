@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "LocalHttpsServer.h"
+#include "foundation/Clock.h"
 #include "foundation/Messages.h"
+#include "foundation/UstawieniaUslug.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "publisher/ProtokolPortalu.h"
 #include "publisher/UstawieniaOrmaweb.h"
+#include "shell/ProgramFolders.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -358,6 +363,97 @@ TEST_F(Portal, CheckAndUploadRequestsCarryTheSessionAndItsCookies)
     sesja.przerwij = [] { return true; };
     odpowiedz("UPLOADED_OK");
     EXPECT_FALSE(sesja.Wyslij(plik, QStringLiteral("12_1.png"), &odp));
+}
+
+// The check's "datam" is the user's own date and time on the program's
+// clock (the one tests pin), counted from 1 January 1970 00:00 as if it were
+// UTC, the part of a second cut off.
+TEST_F(Portal, TheCheckDateIsTheLocalTimeOfTheProgramsClock)
+{
+    sesja.login = QStringLiteral("jan");
+    sesja.token = QString::fromLatin1(kToken39);
+    const struct
+    {
+        QDateTime teraz;
+        const char* datam;
+    } przypadki[] = {
+        {QDateTime(QDate(2024, 3, 5), QTime(14, 30, 7, 900)), "1709649007"},
+        {QDateTime(QDate(1970, 1, 2), QTime(0, 0, 0)), "86400"},
+    };
+    for (const auto& p : przypadki) {
+        Clock::SetFixedNow(p.teraz);
+        odpowiedz("PLIK_INVALID");
+        QString odp;
+        const bool wyslano = sesja.Sprawdz(QStringLiteral("1.jpg"), 10, &odp);
+        Clock::UseSystemClock();
+        ASSERT_TRUE(wyslano);
+        EXPECT_EQ(QUrlQuery(QUrl(server.received.last().path).query()).queryItemValue(QStringLiteral("datam")),
+                  QString::fromLatin1(p.datam));
+    }
+}
+
+// Without a usable portal host the login says at once which setting holds
+// it and in which file, asks for no account and sends nothing.
+TEST_F(Portal, WithoutAHostTheLoginSaysWhichSettingHoldsIt)
+{
+    const QString przed = Foldery().SettingsFile;
+    Foldery().SettingsFile = dir.filePath(QStringLiteral("kv8.ini"));
+    for (const QString& host : {QString(), QStringLiteral("  "), QStringLiteral("https://portal.example")}) {
+        SCOPED_TRACE(host.toStdString());
+        orma::MessageScript::reset();
+        SesjaPortalu s;
+        s.host = host;
+        int pokazano = 0;
+        EXPECT_FALSE(s.MaAdres());
+        EXPECT_FALSE(s.Zaloguj(okno(QStringLiteral("jan"), QStringLiteral("x"), true, &pokazano), ini));
+        EXPECT_EQ(pokazano, 0);
+        ASSERT_EQ(orma::MessageScript::texts().size(), 1);
+        const QString tekst = orma::MessageScript::texts().first();
+        EXPECT_EQ(tekst, KomunikatBrakuAdresuUslugi(QStringLiteral("PortalHost"), host, Foldery().SettingsFile));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("PortalHost")));
+        EXPECT_TRUE(tekst.contains(QDir::toNativeSeparators(Foldery().SettingsFile)));
+    }
+    Foldery().SettingsFile = przed;
+    EXPECT_TRUE(server.received.isEmpty());
+    EXPECT_FALSE(QFile::exists(ini));
+}
+
+// A request whose connection the portal drops goes once: an upload may have
+// arrived and is not sent again unasked, and the login and the check do not
+// stretch the wait by repeats. A port where nothing listens fails at once.
+TEST_F(Portal, ARequestWhoseConnectionIsDroppedGoesOnce)
+{
+    sesja.login = QStringLiteral("jan");
+    sesja.token = QString::fromLatin1(kToken39);
+    const QString plik = dir.filePath(QStringLiteral("a.png"));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(200000, 'p'));
+    }
+    server.handler = [](const LocalHttpsServer::Request&) -> std::optional<LocalHttpsServer::Response> {
+        LocalHttpsServer::Response r;
+        r.close = true;
+        return r;
+    };
+    QString odp;
+    EXPECT_FALSE(sesja.Wyslij(plik, QStringLiteral("1.png"), &odp));
+    EXPECT_EQ(server.received.size(), 1);
+    EXPECT_FALSE(sesja.Sprawdz(QStringLiteral("1.png"), 10, &odp));
+    EXPECT_EQ(server.received.size(), 2);
+    EXPECT_FALSE(sesja.Zaloguj(okno(QStringLiteral("jan"), QStringLiteral("x"), false), ini));
+    EXPECT_EQ(server.received.size(), 3);
+    EXPECT_EQ(orma::MessageScript::texts().last(), KomunikatPrzerwania());
+
+    QTcpServer wolny;
+    ASSERT_TRUE(wolny.listen(QHostAddress::LocalHost));
+    const quint16 port = wolny.serverPort();
+    wolny.close();
+    SesjaPortalu nikt;
+    nikt.host = QStringLiteral("127.0.0.1:%1").arg(port);
+    orma::MessageScript::reset();
+    EXPECT_FALSE(nikt.Zaloguj(okno(QStringLiteral("jan"), QStringLiteral("x"), false), ini));
+    EXPECT_EQ(orma::MessageScript::texts(), QStringList{KomunikatPrzerwania()});
 }
 
 } // namespace

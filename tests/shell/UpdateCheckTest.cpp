@@ -6,6 +6,7 @@
 #include "shell/UpdateCheck.h"
 
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -156,13 +157,20 @@ TEST_F(UpdateCheckTest, NoAnswerWithoutAVerifiedHttpsServer)
 
 TEST_F(UpdateCheckTest, HelpMenuCommand)
 {
-    // Desktop: the download page at once, no query.
+    // Desktop: no query; the download page opens once it answers.
     {
         orma::MessageScriptScope script;
         UpdateCheck c = Check();
+        c.addresses.downloadPage = QStringLiteral("https://127.0.0.1:%1/update.php").arg(m_server.port());
+        m_server.reply = "<html><body>Pobierz</body></html>";
         EXPECT_TRUE(c.Aktualizujprogram(true));
-        EXPECT_TRUE(m_server.requests.isEmpty());
+        EXPECT_EQ(c.zapytania, 0);
+        ASSERT_EQ(m_server.requests.size(), 1);
+        EXPECT_TRUE(m_server.requests[0].startsWith(QStringLiteral("/update.php?")));
         ASSERT_EQ(m_opened.size(), 1);
+        EXPECT_EQ(m_opened[0].path(), QStringLiteral("/update.php"));
+        EXPECT_TRUE(orma::MessageScript::records().isEmpty());
+        m_server.requests.clear();
     }
     // Portable: always a query; the current version says so.
     {
@@ -209,6 +217,35 @@ TEST_F(UpdateCheckTest, HelpMenuCommand)
     UpdateCheck viewer = Check();
     viewer.viewer = true;
     EXPECT_FALSE(viewer.Aktualizujprogram(true));
+}
+
+// The menu command with no network (the maker's server not reached) says
+// that the check could not be made, in both editions; the automatic check
+// at start stays silent. Nothing is opened.
+TEST_F(UpdateCheckTest, AMenuCheckThatGetsNoReplySaysSo)
+{
+    QTcpServer wolny;
+    ASSERT_TRUE(wolny.listen(QHostAddress::LocalHost));
+    const QString nikt = QStringLiteral("https://127.0.0.1:%1").arg(wolny.serverPort());
+    wolny.close();
+    for (const bool przenosna : {false, true}) {
+        SCOPED_TRACE(przenosna ? "portable" : "desktop");
+        orma::MessageScriptScope script;
+        UpdateCheck c = Check();
+        c.portable = przenosna;
+        c.addresses.versionScript = nikt + QStringLiteral("/akt.php");
+        c.addresses.downloadPage = nikt + QStringLiteral("/update.php");
+        EXPECT_FALSE(c.Aktualizujprogram(true));
+        EXPECT_EQ(orma::MessageScript::texts(), QStringList{GetTekst(960)});
+        EXPECT_TRUE(m_opened.isEmpty());
+    }
+    orma::MessageScriptScope script;
+    SetSprawdz(DayNumber(Today) - 1);
+    UpdateCheck c = Check();
+    c.addresses.versionScript = nikt + QStringLiteral("/akt.php");
+    EXPECT_FALSE(c.Aktualizujprogram(false));
+    EXPECT_EQ(c.zapytania, 1);
+    EXPECT_TRUE(orma::MessageScript::records().isEmpty());
 }
 
 TEST_F(UpdateCheckTest, TheVersionPageHasSomethingToShowOnlyWhenItAnswers)

@@ -29,6 +29,7 @@
 #include "foundation/ProgramState.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "foundation/UstawieniaPortalu.h"
+#include "foundation/UstawieniaUslug.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/TDaneOsoby.h"
@@ -606,6 +607,12 @@ void TFormKvView::BitBtn2Click()
         o.otwartyPlik = gDataFilePath;
     if (o.folderMonografii.isEmpty() && !gDataFilePath.isEmpty())
         o.folderMonografii = Foldery().MonographFolder;
+    if (mode == static_cast<int>(KvViewMode::Portal) &&
+        orma::online::AdresUslugi(o.portalHost, QStringLiteral("/")).isEmpty()) {
+        // Said before the data is prepared: without the host nothing can go.
+        orma::showMessage(KomunikatBrakuAdresuUslugi(KluczeUslug::PortalHost, o.portalHost, Foldery().SettingsFile));
+        return;
+    }
     if (mode != 100) {
         if (o.folder.isEmpty() || !QFileInfo(o.folder).isDir()) {
             orma::showMessage(tr("Wskaż prawidłowy katalog!"));

@@ -6,7 +6,9 @@
 #include "online/ui/OnlineWindowsSupport.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 TOKRightDlg* gInstance = nullptr;
@@ -88,6 +92,8 @@ TOKRightDlg::TOKRightDlg(QWidget* parent, Backuonlineapi* api)
     LabelErrorPin = ukryta(this, "LabelErrorPin", tr("Niepoprawna wartość w polu PIN. Pin składa się z 6 cyfr."));
     LabelErrorHaslo = ukryta(this, "LabelErrorHaslo", tr("Hasło musi mieć co najmniej 4 znaki."));
     LabelErrorToken = ukryta(this, "LabelErrorToken", tr("Pole Token musi być wypełnione."));
+    LabelStan = ukryta(this, "LabelStan",
+                       tr("Trwa łączenie z serwerem... Wciśnij przycisk Anuluj, aby przerwać."));
 
     auto* konto = new QHBoxLayout;
     konto->addWidget(AdvEditEmail, 1);
@@ -109,6 +115,7 @@ TOKRightDlg::TOKRightDlg(QWidget* parent, Backuonlineapi* api)
     layout->addWidget(LabelErrorPin);
     layout->addWidget(LabelErrorHaslo);
     layout->addWidget(LabelErrorToken);
+    layout->addWidget(LabelStan);
     layout->addLayout(przyciski);
     setFixedWidth(520);
 
@@ -164,22 +171,55 @@ void TOKRightDlg::CheckBoxMamKontoClick()
 
 void TOKRightDlg::ButtonTworzKontoClick()
 {
-    if (AdvEditEmail->text().isEmpty()) {
-        orma::showMessage(tr("Wpisz prawidłowy adres e-mail!"));
-        return;
-    }
-    api().BackupApiRegisterRequest(AdvEditEmail->text());
-    orma::showMessage(api().BackupApiLastMessage);
+    popros(&Backuonlineapi::BackupApiRegisterRequest);
 }
 
 void TOKRightDlg::ButtonNowyTkoenPinClick()
 {
+    popros(&Backuonlineapi::BackupApiSendTokenPin);
+}
+
+void TOKRightDlg::popros(bool (Backuonlineapi::*prosba)(const QString&))
+{
+    if (m_trwa)
+        return;
     if (AdvEditEmail->text().isEmpty()) {
         orma::showMessage(tr("Wpisz prawidłowy adres e-mail!"));
         return;
     }
-    api().BackupApiSendTokenPin(AdvEditEmail->text());
-    orma::showMessage(api().BackupApiLastMessage);
+    Backuonlineapi& a = api();
+    // Only "Anuluj" takes clicks meanwhile: the request is under way and a
+    // second one, or a changed account state, would not match its answer.
+    const QList<QWidget*> zablokowane{AdvEditEmail, ButtonTworzKonto, CheckBoxMamKonto, GroupDane, AdvEditHaslo, OKBtn};
+    QList<bool> bylyDostepne;
+    for (QWidget* w : zablokowane) {
+        bylyDostepne << w->isEnabled();
+        w->setEnabled(false);
+    }
+    LabelStan->setVisible(true);
+    m_trwa = true;
+    m_przerwij = false;
+    std::function<bool()> przerwij = std::exchange(a.przerwij, [this] { return m_przerwij; });
+    const bool oknoAktywne = std::exchange(a.oknoAktywne, true);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    (a.*prosba)(AdvEditEmail->text());
+    QGuiApplication::restoreOverrideCursor();
+    a.przerwij = std::move(przerwij);
+    a.oknoAktywne = oknoAktywne;
+    m_trwa = false;
+    LabelStan->setVisible(false);
+    for (int i = 0; i < zablokowane.size(); ++i)
+        zablokowane[i]->setEnabled(bylyDostepne[i]);
+    orma::showMessage(a.BackupApiLastMessage);
+}
+
+void TOKRightDlg::reject()
+{
+    if (m_trwa) {
+        m_przerwij = true;
+        return;
+    }
+    ProgramDialog::reject();
 }
 
 void TOKRightDlg::OKBtnClick()

@@ -52,11 +52,27 @@ public:
     QLabel* LabelErrorPin = nullptr;
     QLabel* LabelErrorHaslo = nullptr;
     QLabel* LabelErrorToken = nullptr;
+    // Says that a request to the service is under way ("Anuluj" ends it).
+    QLabel* LabelStan = nullptr;
+
+    // A request to the service is under way.
+    bool Trwa() const { return m_trwa; }
 
     // Opens a web address of the note (a seam for tests; the system's browser unless set).
     static inline std::function<void(const QUrl&)> otworzAdres;
 
+public Q_SLOTS:
+    // While a request runs, "Anuluj" (and closing) ends the request and
+    // leaves the dialog open; otherwise it closes the dialog.
+    void reject() override;
+
 private:
     Backuonlineapi& api() const;
+    // "Utwórz konto" and "Utwórz nowe dane dostępowe dla konta": the e-mail
+    // checked, the request sent with the dialog showing that it runs, the
+    // service's or the client's message shown whatever the result.
+    void popros(bool (Backuonlineapi::*prosba)(const QString&));
     Backuonlineapi* m_api;
+    bool m_trwa = false;
+    bool m_przerwij = false;
 };

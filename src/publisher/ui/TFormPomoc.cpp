@@ -1,7 +1,6 @@
 #include "publisher/ui/TFormPomoc.h"
 
 #include "foundation/TextHelpers.h"
-#include "shell/UpdateCheck.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -33,10 +32,18 @@ TFormPomoc::TFormPomoc(const QUrl& portal, QWidget* parent)
 
     connect(ButtonZamknij, &QPushButton::clicked, this, &QDialog::accept);
     connect(Tekst, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        const QString s = url.scheme().toLower();
-        if (otworzAdres && DozwolonyLinkZewnetrzny(url) && (s == QLatin1String("http") || s == QLatin1String("https")))
+        if (otworzAdres && AdresPortaluBezpieczny(url))
             otworzAdres(url);
     });
+}
+
+bool TFormPomoc::AdresPortaluBezpieczny(const QUrl& adres)
+{
+    // The account is made on that page with a password: only an address
+    // over https is shown as a link or opened, never one a network could
+    // read or change on its way.
+    return adres.isValid() && !adres.host().isEmpty() && adres.userInfo().isEmpty() &&
+           adres.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
 }
 
 QString TFormPomoc::TekstPomocy(const QUrl& portal)
@@ -58,8 +65,7 @@ QString TFormPomoc::TekstPomocy(const QUrl& portal)
                         "<BR>Aby zmienić zakres publikowanych danych, wciśnij przycisk <B>Wstecz</B>."
                         "<BR><BR>");
     t += QStringLiteral("Jeśli nie masz jeszcze konta, załóż je na portalu <B>Rodelia</B>");
-    const QString s = portal.scheme().toLower();
-    if (portal.isValid() && (s == QLatin1String("http") || s == QLatin1String("https"))) {
+    if (AdresPortaluBezpieczny(portal)) {
         const QString adres = portal.toString(QUrl::FullyEncoded);
         t += QStringLiteral(": <A HREF=\"") + HtmlEscape(adres) + QStringLiteral("\">") + HtmlEscape(adres)
              + QStringLiteral("</A>");

@@ -16,7 +16,7 @@ class TFormPomoc : public ProgramDialog
     Q_OBJECT
 
 public:
-    // portal: the portal's home page; empty or not http(s) shows no link.
+    // portal: the portal's home page; empty or not https shows no link.
     explicit TFormPomoc(const QUrl& portal, QWidget* parent = nullptr);
 
     QTextBrowser* Tekst = nullptr;
@@ -24,6 +24,8 @@ public:
 
     // The help's HTML text.
     static QString TekstPomocy(const QUrl& portal);
+    // The only addresses the window shows as links and opens: https with a host.
+    static bool AdresPortaluBezpieczny(const QUrl& adres);
 
     // Opens a clicked link in the system browser (a seam for tests).
     std::function<void(const QUrl&)> otworzAdres;

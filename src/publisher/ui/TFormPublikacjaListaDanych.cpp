@@ -1,6 +1,7 @@
 #include "publisher/ui/TFormPublikacjaListaDanych.h"
 
 #include "foundation/Messages.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "foundation/UstawieniaPortalu.h"
 #include "foundation/ui/MessageWindows.h"
 #include "publisher/DoListyPublikacji.h"
@@ -108,14 +109,24 @@ TFormPublikacjaListaDanych::TFormPublikacjaListaDanych(SesjaPortalu& sesja, QWid
         AdvProgress1->setRange(0, int(std::max<qint64>(1, calosc / 1024)));
         AdvProgress1->setValue(int(wyslano / 1024));
     });
+    // While a login or a send command runs, Stop can end it, the bar moves
+    // (busy until bytes of a body go) and the pointer says the program works.
+    connect(&m_lista, &ListaPublikacji::zajety, this, [this](bool trwa) {
+        ButtonStop->setEnabled(trwa);
+        AdvProgress1->setRange(0, trwa ? 0 : 1);
+        AdvProgress1->setValue(0);
+        if (trwa)
+            setCursor(Qt::BusyCursor);
+        else
+            unsetCursor();
+    });
     connect(ButtonLogowanie, &QPushButton::clicked, this, [this] {
-        m_sesja.Zaloguj(m_parametry.logowanie, m_parametry.plikIni);
+        m_lista.Zaloguj(m_sesja);
         odswiezKonto();
     });
     connect(ButtonWszystko, &QPushButton::clicked, this, [this] {
         if (m_sesja.Polaczony())
             return;
-        ButtonStop->setEnabled(true);
         m_lista.Wszystko(m_sesja);
         poKomendzie();
     });
@@ -123,7 +134,6 @@ TFormPublikacjaListaDanych::TFormPublikacjaListaDanych(SesjaPortalu& sesja, QWid
         if (m_sesja.Polaczony())
             return;
         const QModelIndexList wybrane = ListViewDane->selectionModel()->selectedRows();
-        ButtonStop->setEnabled(true);
         m_lista.WybranyPlik(m_sesja, wybrane.isEmpty() ? -1 : wybrane.first().row());
         poKomendzie();
     });
@@ -210,6 +220,8 @@ void PokazListeDanych(QWidget* parent, const ParametryListy& parametry)
     SesjaPortalu& sesja = SesjaOrmaweb();
     if (sesja.host.isEmpty())
         sesja.host = UstawieniaGlobalne::PortalServiceHost;
+    // A portal that does not answer is given up after the services' time-out.
+    sesja.czasBezruchuMs = std::clamp(UstawieniaGlobalne::ServiceTimeout, 1, 3600) * 1000;
     TFormPublikacjaListaDanych okno(sesja, parent);
     okno.UstawParametry(parametry);
     orma::execModal(okno);

@@ -328,9 +328,8 @@ void TFormSlownikDrzew::Aktualizujprogram1Click(bool zMenu)
     check.openUrl = [this](const QUrl& u) { OtworzZewnetrznie(u); };
     if (updateCheckSetup)
         updateCheckSetup(check);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The check shows the hourglass while it asks the server, not over its messages.
     check.Aktualizujprogram(zMenu);
-    QApplication::restoreOverrideCursor();
 }
 
 void TFormSlownikDrzew::PokazInformacjeOWersji()

@@ -23,6 +23,8 @@
 #include "datafile/TDM.h"
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "foundation/UstawieniaPortalu.h"
+#include "foundation/UstawieniaUslug.h"
 #include "model/TWidok.h"
 #include "foundation/Globals.h"
 #include "foundation/ProgramState.h"
@@ -177,6 +179,23 @@ TEST_F(KvViewWindowTest, GenerateExportsAndLeavesTheOpenFile)
     EXPECT_EQ(gBaza->PlikDanych, plik);
     EXPECT_TRUE(gBaza->IsModified());
     EXPECT_EQ(UstawieniaGlobalne::ViewPath, out);
+}
+
+// The portal upload without the portal's host says at once which setting
+// holds it: nothing is prepared or sent.
+TEST_F(KvViewWindowTest, ThePortalUploadWithoutItsHostSaysWhereItIsSet)
+{
+    const QString host = UstawieniaGlobalne::PortalServiceHost;
+    UstawieniaGlobalne::PortalServiceHost.clear();
+    TFormKvView okno;
+    open(okno, static_cast<int>(orma::online::KvViewMode::Portal), [](TFormKvView& w) {
+        w.BitBtn2Click();
+    });
+    UstawieniaGlobalne::PortalServiceHost = host;
+    EXPECT_TRUE(MessageScript::texts().contains(
+        KomunikatBrakuAdresuUslugi(QStringLiteral("PortalHost"), QString(), Foldery().SettingsFile)));
+    EXPECT_FALSE(okno.lastResult.ok);
+    EXPECT_TRUE(okno.lastResult.komunikat.isEmpty());
 }
 
 // The package starts as the viewer: started by its own name from its folder

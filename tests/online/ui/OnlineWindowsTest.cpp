@@ -22,6 +22,7 @@
 #include "LocalBackupService.h"
 #include "LocalHttpsServer.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "foundation/UstawieniaUslug.h"
 #include "online/BackupOnline.h"
 #include "online/Http_manager.h"
 #include "online/ui/TBackupOnlineForm.h"
@@ -69,6 +70,66 @@ private:
 };
 
 } // namespace
+
+// Without a backup host the account requests say at once which setting of
+// which file holds it. With one, a request shows that it runs (only
+// "Anuluj" usable, the pointer busy), "Anuluj" ends the request and leaves
+// the dialog open, and a service that never answers is given up after the
+// services' time-out with the connection message; the window takes clicks
+// meanwhile.
+TEST_F(OnlineWindowsTest, TheAccountRequestsSayWhatIsMissingShowThatTheyRunAndCanBeEnded)
+{
+    TOKRightDlg dlg(nullptr, &api);
+    dlg.CheckBoxMamKonto->setChecked(false);
+    dlg.FormActivate();
+    dlg.show();
+    dlg.AdvEditEmail->setText(QStringLiteral("jan@example.pl"));
+    UstawieniaGlobalne::BackupServiceHost.clear();
+    for (QPushButton* b : {dlg.ButtonTworzKonto, dlg.ButtonNowyTkoenPin}) {
+        MessageScript::reset();
+        if (b == dlg.ButtonNowyTkoenPin)
+            dlg.ButtonNowyTkoenPinClick(); // its button waits for the tick of "Mam już konto"
+        else
+            b->click();
+        EXPECT_EQ(MessageScript::texts(), QStringList{KomunikatBrakuAdresuUslugi(QStringLiteral("BackupHost"), QString(),
+                                                                                Foldery().SettingsFile)});
+    }
+    EXPECT_TRUE(server.received.isEmpty());
+
+    UstawieniaGlobalne::BackupServiceHost = server.host();
+    const int czas = UstawieniaGlobalne::ServiceTimeout;
+    server.silent = true;
+    for (const bool anuluj : {true, false}) {
+        SCOPED_TRACE(anuluj ? "Anuluj" : "time-out");
+        MessageScript::reset();
+        UstawieniaGlobalne::ServiceTimeout = anuluj ? 60 : 1;
+        bool widac = false, tylkoAnuluj = false, trwa = false;
+        QTimer::singleShot(100, &dlg, [&] {
+            widac = !dlg.LabelStan->isHidden();
+            trwa = dlg.Trwa();
+            tylkoAnuluj = dlg.CancelBtn->isEnabled() && !dlg.ButtonTworzKonto->isEnabled() &&
+                          !dlg.AdvEditEmail->isEnabled() && !dlg.CheckBoxMamKonto->isEnabled();
+            if (anuluj)
+                dlg.CancelBtn->click();
+        });
+        dlg.ButtonTworzKonto->click();
+        EXPECT_TRUE(widac);
+        EXPECT_TRUE(trwa);
+        EXPECT_TRUE(tylkoAnuluj);
+        EXPECT_EQ(MessageScript::texts(), QStringList{anuluj ? QStringLiteral("Operacja została przerwana.")
+                                                             : QStringLiteral("Błąd połączenia z serwerem!")});
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_TRUE(dlg.LabelStan->isHidden());
+        EXPECT_TRUE(dlg.ButtonTworzKonto->isEnabled());
+        EXPECT_TRUE(dlg.AdvEditEmail->isEnabled());
+        EXPECT_FALSE(dlg.Trwa());
+    }
+    UstawieniaGlobalne::ServiceTimeout = czas;
+    server.silent = false;
+    // Once nothing runs, "Anuluj" closes the dialog.
+    dlg.CancelBtn->click();
+    EXPECT_FALSE(dlg.isVisible());
+}
 
 TEST_F(OnlineWindowsTest, TheAccountDialogChecksWhatWasTypedInItsOrder)
 {

@@ -407,6 +407,18 @@ TEST_F(OrmawebWindow, HelpShowsTheProcedureAndOpensOnlyThePortalLink)
     EXPECT_EQ(otwarte, QList<QUrl>{QUrl(QStringLiteral("https://portal.example/"))});
     // No address set: no link.
     EXPECT_FALSE(TFormPomoc::TekstPomocy(QUrl()).contains(QStringLiteral("HREF")));
+    // A page where the account and its password are made is linked and
+    // opened over https only, never over plain http.
+    const QUrl http(QStringLiteral("http://portal.example/"));
+    EXPECT_FALSE(TFormPomoc::TekstPomocy(http).contains(QStringLiteral("HREF")));
+    EXPECT_FALSE(TFormPomoc::TekstPomocy(http).contains(QStringLiteral("portal.example")));
+    TFormPomoc zwykly(http);
+    zwykly.otworzAdres = [this](const QUrl& u) { otwarte << u; };
+    EXPECT_FALSE(zwykly.Tekst->toHtml().contains(QStringLiteral("href"), Qt::CaseInsensitive));
+    otwarte.clear();
+    Q_EMIT zwykly.Tekst->anchorClicked(http);
+    Q_EMIT pomoc.Tekst->anchorClicked(QUrl(QStringLiteral("HTTP://portal.example/konto")));
+    EXPECT_TRUE(otwarte.isEmpty());
 }
 
 class Logowanie : public ::testing::Test
