@@ -155,6 +155,9 @@ HttpsReply Backuonlineapi::wyslij(const QByteArray& contentType, const QByteArra
     rq.idleTimeoutMs = m_czasBezruchuMs;
     rq.extraTrustedCa = zaufaneCa;
     rq.saveTo = saveTo;
+    // A copy's file or a deletion the service may have done is not asked
+    // again unasked when the connection drops; the user runs it again.
+    rq.sendOnce = true;
     rq.userInput = oknoAktywne;
     rq.stopRequested = przerwij;
     const HttpsReply reply = SendHttps(rq);

@@ -178,6 +178,9 @@ QString Http_manager::WyslijFormularz(const QString& host, const QString& path, 
     rq.maxReplyBytes = MaxJson;
     rq.idleTimeoutMs = czasBezruchu();
     rq.extraTrustedCa = zaufaneCa;
+    // A form the server may have taken (an order, an upload) is not sent
+    // again unasked when the connection drops: the user repeats it.
+    rq.sendOnce = true;
     const HttpsReply reply = SendHttps(rq);
     if (!reply.replied) {
         // Left empty, the caller would show an empty box for a dead network.
@@ -236,6 +239,7 @@ QString Http_manager::wyslij(const std::function<void(int)>* pasek, const QStrin
     rq.maxReplyBytes = MaxJson;
     rq.idleTimeoutMs = czasBezruchu();
     rq.extraTrustedCa = zaufaneCa;
+    rq.sendOnce = true; // as a form: an upload that may have arrived is not repeated unasked
     if (przerwij) {
         rq.userInput = true;
         rq.stopRequested = przerwij;

@@ -326,3 +326,16 @@ TEST_F(BackupApiTest, ACopySendsEachNewFileOnceAndItsListWithTheDataFile)
     EXPECT_EQ(Backuonlineapi::BackupApiBase64Decode(Backuonlineapi::BackupApiBase64Encode(tekst)), tekst);
     EXPECT_EQ(Backuonlineapi::BackupApiBase64Decode(QStringLiteral("S2 9w\naWE=śmieci")), QStringLiteral("Kopia"));
 }
+
+// A copy's file whose connection drops before the reply is sent once: the
+// service may have stored it, and the next copy run sends what is missing.
+TEST_F(BackupApiTest, AFileWhoseConnectionDropsIsSentOnce)
+{
+    const QString a = plik(QStringLiteral("a.jpg"));
+    zapisz(a, QByteArray(200000, 'a'));
+    server.answer({"200 OK", "", "", {}, 0, -1, true});
+    api.BackupApiStartFileInfoList();
+    EXPECT_FALSE(api.BackupApiPutFile(Email, Pin, Token, Haslo, a, BackupServiceFiles(), 0, QString()));
+    EXPECT_EQ(server.received.size(), 1);
+    EXPECT_EQ(api.BackupApiLastStatus, QStringLiteral("ERROR"));
+}

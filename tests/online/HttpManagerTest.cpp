@@ -210,3 +210,24 @@ TEST_F(HttpManagerTest, DigestsAndTheDownloadThatKeepsAFile)
     EXPECT_EQ(czytaj(a), QByteArray("obraz"));
     EXPECT_EQ(http.OstatniKomunikat, QString());
 }
+
+// A connection that drops before the reply: the network layer would send the
+// request again by itself, and a print order would be placed twice. Every
+// form and upload reaches the server once and says that no reply came.
+TEST_F(HttpManagerTest, ARequestWhoseConnectionDropsReachesTheServerOnce)
+{
+    const QString pdf = plik(QStringLiteral("drzewo.pdf"));
+    zapisz(pdf, QByteArray(300000, 'p'));
+    server.responses.insert(QStringLiteral("/kvprint.php"), {"200 OK", "", "", {}, 0, -1, true});
+    UTILStrStrList pola;
+    pola.Add(QStringLiteral("action"), QStringLiteral("addzlecenie"));
+    http.WyslijFormularz(server.host(), QStringLiteral("/kvprint.php"), pola, nullptr, QString(), false);
+    EXPECT_EQ(server.received.size(), 1);
+    EXPECT_EQ(http.OstatniKomunikat, QStringLiteral("Błąd połączenia z serwerem!"));
+    http.WyslijPlik(server.host(), QStringLiteral("/kvprint.php"), pola, pdf, QStringLiteral("zlecenie"));
+    EXPECT_EQ(server.received.size(), 2);
+    http.WyslijPlikPostep([](int) {}, server.host(), QStringLiteral("/kvprint.php"), pola, pdf,
+                          QStringLiteral("zlecenie"));
+    EXPECT_EQ(server.received.size(), 3);
+    EXPECT_EQ(http.OstatniStatus, QStringLiteral("ERROR"));
+}
