@@ -99,7 +99,8 @@ QString ReportCanvas::KomorkaZdjecia(int idZdjecia, bool kopiujMedia, bool linki
     bool jest = false;
     if (idZdjecia != -1) {
         const TZdjecie* z = Zdjecie(idZdjecia);
-        if (z && IsZdjecieIncluded(*z, ProfilWyswietlania.Multimedia, ProfilWyswietlania.LimitMultimediowMB)) {
+        if (z && IsZdjecieIncluded(*z, ProfilWyswietlania.Multimedia, ProfilWyswietlania.LimitMultimediowMB) &&
+            (!Serwis.plikMultimediow || Serwis.plikMultimediow(*z))) {
             tekst = raport ? z->GetHtmlThumbnail(linki, rozmiar) : z->GetWebHtml(linki, rozmiar, kopiujMedia);
             jest = !tekst.isEmpty();
         }

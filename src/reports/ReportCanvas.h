@@ -120,6 +120,9 @@ public:
         std::function<QString(int idObiektu, const QString& nazwa, int rodzaj, const QString& prefiks)> linkMonografii;
         // The icons of the tree pages that show the person.
         std::function<QString(const TDaneOsoby& osoba)> ikonyDrzew;
+        // Whether the item's file goes into the website: an item whose file
+        // is missing (or is a folder) is left out, never linked. Unset: all.
+        std::function<bool(const TZdjecie& zdjecie)> plikMultimediow;
     };
     PowiazaniaSerwisu Serwis;
 

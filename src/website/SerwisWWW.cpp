@@ -9,6 +9,7 @@
 #include "foundation/Globals.h"
 #include "foundation/MediaPaths.h"
 #include "foundation/MiniaturyUnit.h"
+#include "foundation/PictureHelpers.h"
 #include "foundation/TemplateTags.h"
 #include "foundation/TextHelpers.h"
 #include "model/KVBaza.h"
@@ -40,6 +41,9 @@ constexpr int kTekstNazwaStartowa = 96803;
 constexpr int kTekstBrakSzablonu = 96804;
 constexpr int kTekstZapis = 96805;
 constexpr int kTekstMonografie = 96806;
+constexpr int kTekstBezPliku = 96807;
+// The multimedia left out that the summary names; the rest are counted.
+constexpr int kNazwanychBezPliku = 10;
 
 QString szablonySerwisu()
 {
@@ -244,9 +248,16 @@ QString SerwisWWW::Podsumowanie() const
 {
     if (!Blad.isEmpty())
         return Blad;
+    QStringList t;
     if (!NieprzeksztalconeMonografie.isEmpty())
-        return GetTekstFormat1(kTekstMonografie, NieprzeksztalconeMonografie.join(QStringLiteral(", ")));
-    return {};
+        t << GetTekstFormat1(kTekstMonografie, NieprzeksztalconeMonografie.join(QStringLiteral(", ")));
+    if (!PominieteMultimedia.isEmpty()) {
+        QString nazwy = PominieteMultimedia.mid(0, kNazwanychBezPliku).join(QStringLiteral(", "));
+        if (PominieteMultimedia.size() > kNazwanychBezPliku)
+            nazwy += QStringLiteral(", …");
+        t << GetTekstFormat2(kTekstBezPliku, QString::number(PominieteMultimedia.size()), nazwy);
+    }
+    return t.join(QLatin1Char('\n'));
 }
 
 bool SerwisWWW::przerwane()
@@ -1016,7 +1027,18 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     Przerwano = false;
     Blad.clear();
     NieprzeksztalconeMonografie.clear();
+    PominieteMultimedia.clear();
     m_monografieOdmowione.clear();
+    m_pominieteMultimedia.clear();
+    // An item whose file is missing, or is a folder, has nothing to copy:
+    // a link to it would lead nowhere (web pages and web addresses are
+    // linked as they are).
+    m_bezPliku.clear();
+    for (const auto& z : m_baza.Zdjecia) {
+        const QString plik = z->GetFilePath(false);
+        if (z->Typ != TZdjecie::TypStronaWWW && !CzyAdresUrl(plik) && !FileExistsEx(plik))
+            m_bezPliku.insert(z->ID);
+    }
     m_plikiListy.clear();
     m_przerwij = przerwij;
     m_ustawPostep = ustawPostep;
@@ -1067,6 +1089,16 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         return LinkMonografii(id, nazwa, rodzaj, prefiks);
     };
     m_canvas.Serwis.ikonyDrzew = [this](const TDaneOsoby& osoba) { return IkonyDrzew(osoba); };
+    m_canvas.Serwis.plikMultimediow = [this](const TZdjecie& z) {
+        if (!m_bezPliku.contains(z.ID))
+            return true;
+        if (!m_pominieteMultimedia.contains(z.ID)) {
+            m_pominieteMultimedia.insert(z.ID);
+            PominieteMultimedia << (z.Nazwa.trimmed().isEmpty() ? QDir::toNativeSeparators(z.GetFilePath(false))
+                                                                : z.Nazwa.trimmed());
+        }
+        return false;
+    };
 
     const auto koniec = [this](bool zapisane) {
         m_poIdGotowe = false;
