@@ -24,6 +24,7 @@ class ReportCanvas;
 class TDaneOsoby;
 class TRodzina;
 class TZdarzenie;
+class TWidok;
 class TZdjecie;
 
 // Where the run finds what it needs besides the data and the settings.
@@ -290,6 +291,11 @@ private:
     // and those of them already counted as left out.
     QSet<int> m_bezPliku;
     QSet<int> m_pominieteMultimedia;
+    // The name of a tree view as the website shows it: its stored name, or,
+    // for a view whose root person the profile hides, a caption of its kind
+    // and number, as neither its name nor its root's may be shown.
+    QString nazwaWidoku(const TWidok& widok) const;
+    bool korzenUkryty(const TWidok& widok) const;
     std::function<bool()> m_przerwij;
     std::function<void(int)> m_ustawPostep;
     // What every page of a run shares: the close button, and the background
