@@ -155,8 +155,16 @@ void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& elemen
         if (z.Z_PokazIDZwiazku != 0)
             l1 = (l1.isEmpty() ? QString() : QString(l1 + QLatin1Char(' '))) + QStringLiteral("ID:")
                  + QString::number(zwiazek->ID);
-        if (usun && zwiazek->IsDaneZastrzezone())
+        // A restricted union, or one with a spouse the set hides, shows the
+        // mark alone: its dates and places are that spouse's too.
+        const auto malzonekUkryty = [&](int id) {
+            const TDaneOsoby* o = id != -1 && Baza ? Baza->FindOsoba(id) : nullptr;
+            return o && IsOsobaHidden(*o) && (WydrukTekstow || !z.usunDaneZasTylkoWydruk);
+        };
+        if (usun && (zwiazek->IsDaneZastrzezone() || malzonekUkryty(zwiazek->Maz) || malzonekUkryty(zwiazek->Zona))) {
             l1 = QStringLiteral("0\u00AC");
+            l2.clear();
+        }
     }
 
     if (!osoba)

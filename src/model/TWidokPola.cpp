@@ -387,6 +387,12 @@ QString ParametrWidokuTekst(TWidok& widok, int id)
     // root may be a person the publication leaves out.
     if (IsOrmaweb() && (id == 100 || id == 101 || id == 1001))
         return QString();
+    // Nor do the website's, while the profile of the run hides the root.
+    if (gGenerowanieSerwisu && OpisOsobyRaportu.hideRestricted && (id == 100 || id == 101 || id == 1001)) {
+        const TDaneOsoby* korzen = osobaWidoku(widok);
+        if (korzen && IsOsobaHidden(*korzen))
+            return QString();
+    }
     return widok.GetFieldText(id);
 }
 

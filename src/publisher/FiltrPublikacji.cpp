@@ -1,6 +1,7 @@
 #include "publisher/FiltrPublikacji.h"
 
 #include "model/FieldLists.h"
+#include "model/KVTodoItem.h"
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
 #include "model/PublikacjaOsoby.h"
@@ -21,6 +22,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -150,11 +153,13 @@ QList<int> Zdarzenia(const Indeksy& ix, const RefIdList& lista)
     return wynik;
 }
 
-// The citation list without the citations the options exclude; those are
+// The citation list without the citations the options exclude (all of them
+// for a restricted person or union: an entry's text and its scans tell of
+// the person as much as his own fields do); those are
 // collected to be deleted all at once (a delete passes over every record
 // list, so one per citation would cost the whole database each time).
 QList<int> Odwolania(const Indeksy& ix, const RefIdList& lista, const OpcjePublikacji& o,
-                     QList<TZrodloOdwolanie*>& doUsuniecia, QSet<int>& usuwane)
+                     QList<TZrodloOdwolanie*>& doUsuniecia, QSet<int>& usuwane, bool wszystkie)
 {
     QList<int> wynik;
     const QList<int> ids(lista.begin(), lista.end());
@@ -162,7 +167,7 @@ QList<int> Odwolania(const Indeksy& ix, const RefIdList& lista, const OpcjePubli
         TZrodloOdwolanie* odw = ix.Odwolanie(id);
         if (!odw)
             continue;
-        if (!o.CheckBoxOdwolania ||
+        if (wszystkie || !o.CheckBoxOdwolania ||
             (o.ComboBoxOdwolania == OpcjePublikacji::TylkoPubliczne && odw->Prywatne != kPubliczne)) {
             if (!usuwane.contains(id)) {
                 usuwane.insert(id);
@@ -173,6 +178,59 @@ QList<int> Odwolania(const Indeksy& ix, const RefIdList& lista, const OpcjePubli
         wynik.append(id);
     }
     return wynik;
+}
+
+// What the publication keeps back goes also where another record names it:
+// the persons it withholds (the restricted ones and those of the families
+// not chosen) lose their mention as a union's witness or a person's
+// godparent, their marker on a group photo, their place on a grave card and
+// the tasks about them; a union with a restricted spouse is published as a
+// restricted union (its ceremonies, description, pictures, events and
+// monograph are that spouse's too). Run before anything is deleted, while
+// the ids still name their persons.
+void UsunWzmianki(KVBaza& baza, const OpcjePublikacji& o)
+{
+    QSet<int> wstrzymane;
+    QSet<int> zastrzezone;
+    for (const auto& osoba : baza.Osoby) {
+        if (Zastrzezona(*osoba))
+            zastrzezone.insert(osoba->Id);
+        if (Zastrzezona(*osoba) || !CzyRodzinaWybrana(o, osoba->GetAttributeText(102)))
+            wstrzymane.insert(osoba->Id);
+    }
+    QSet<int> zwiazkiZastrzezone;
+    for (const auto& z : baza.Zwiazki) {
+        for (auto [id, tekst] : {std::pair{&z->SwMID, &z->SwMTXT}, std::pair{&z->SwZID, &z->SwZTXT}}) {
+            if (wstrzymane.contains(*id)) {
+                *id = -1;
+                tekst->clear();
+            }
+        }
+        if (zastrzezone.contains(z->Maz) || zastrzezone.contains(z->Zona))
+            z->DaneZa = 1;
+        if (z->DaneZa != 0)
+            zwiazkiZastrzezone.insert(z->ID);
+    }
+    for (const auto& osoba : baza.Osoby) {
+        for (const auto [pole, tekst] : {std::pair{302, 304}, std::pair{303, 305}}) {
+            if (wstrzymane.contains(pole == 302 ? osoba->IdMatkaCh : osoba->IdOjciecCh)) {
+                osoba->SetAttributeText(pole, QStringLiteral("-1"));
+                osoba->SetAttributeText(tekst, QString());
+            }
+        }
+    }
+    for (const auto& zg : baza.ZdjeciaGrupowe)
+        zg->Znaczniki.removeIf([&](const ZG_Element& e) { return wstrzymane.contains(e.IdOsoby); });
+    for (const auto& k : baza.KartyGrobow)
+        k->Osoby.removeIf([&](int id) { return zastrzezone.contains(id); });
+    std::vector<const KVTodoItem*> zadania;
+    for (const auto& t : baza.Zadania) {
+        if ((t->DotyczyTyp == KVTodoItem::DotyczyOsoba && wstrzymane.contains(t->DotyczyID)) ||
+            (t->DotyczyTyp == KVTodoItem::DotyczyZwiazek && zwiazkiZastrzezone.contains(t->DotyczyID)))
+            zadania.push_back(t.get());
+    }
+    for (const KVTodoItem* t : zadania)
+        baza.Zadania.Take(t);
 }
 
 QString Opis510(KVBaza& baza, int id)
@@ -186,6 +244,7 @@ QString Opis510(KVBaza& baza, int id)
 void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
 {
     using Zbior = KVBaza::DeleteSet;
+    UsunWzmianki(baza, o);
     {
         Zbior s;
         for (const auto& widok : baza.Widoki) {
@@ -334,7 +393,8 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
             osoba.IdZdjecieDomyslne = -1;
         }
         osoba.Zdarzenia = Zdarzenia(ix, osoba.Zdarzenia);
-        osoba.Odwolania = Odwolania(ix, osoba.Odwolania, o, odwolaniaWykluczone.citations, usuwaneOdwolania);
+        osoba.Odwolania =
+            Odwolania(ix, osoba.Odwolania, o, odwolaniaWykluczone.citations, usuwaneOdwolania, zastrzezona);
     }
 
     for (const auto& wsk : baza.Zwiazki) {
@@ -351,6 +411,16 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
             z.END_D = KVData();
             z.END_P.clear();
             z.Opis.clear();
+            // The engagement, the witnesses and the union's own attributes
+            // go with the ceremonies.
+            z.ENGA_D = KVData();
+            z.ENGA_P.clear();
+            z.SwMID = -1;
+            z.SwZID = -1;
+            z.SwMTXT.clear();
+            z.SwZTXT.clear();
+            z.Atr1V.clear();
+            z.Atr2V.clear();
         }
         const QString opis = Opis510(baza, z.Maz) + QStringLiteral("<BR>") + Opis510(baza, z.Zona);
         z.Zdjecia = Multimedia(ix, z.Zdjecia, 2, z.ID, opis);
@@ -361,7 +431,7 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
             z.IdZdjecieDom = -1;
         }
         z.Zdarzenia = Zdarzenia(ix, z.Zdarzenia);
-        z.Odwolania = Odwolania(ix, z.Odwolania, o, odwolaniaWykluczone.citations, usuwaneOdwolania);
+        z.Odwolania = Odwolania(ix, z.Odwolania, o, odwolaniaWykluczone.citations, usuwaneOdwolania, z.DaneZa != 0);
     }
 
     // Deleting the citations also takes them out of their sources' lists.

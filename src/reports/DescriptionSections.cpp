@@ -145,7 +145,8 @@ QString ReportCanvas::ZnacznikiDziecka(const TDziecko& dziecko)
 
 bool ReportCanvas::CzyMultimediaWZakresie(const TZdjecie& zdjecie) const
 {
-    return IsZdjecieIncluded(zdjecie, ProfilWyswietlania.Multimedia, 0);
+    return IsZdjecieIncluded(zdjecie, ProfilWyswietlania.Multimedia, 0) &&
+           (!Serwis.plikMultimediow || Serwis.plikMultimediow(zdjecie));
 }
 
 std::function<int()> ReportCanvas::printerPageWidth;

@@ -12,8 +12,10 @@
 #include "foundation/Globals.h"
 #include "foundation/TextHelpers.h"
 #include "model/KVBaza.h"
+#include "model/KV_OpisOsoby.h"
 #include "model/PersonTexts.h"
 #include "model/ReportScope.h"
+#include "model/TZrodloOdwolanie.h"
 
 namespace {
 
@@ -58,9 +60,15 @@ QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, boo
 {
     if (!linki || id == -1)
         return tekst;
-    // On the website only the records it publishes have pages.
+    // On the website only the records it publishes have pages, and no page
+    // of another record leads to a person it hides.
     if (!raport && gBaza && !gBaza->IsInZakres(id))
         return tekst;
+    if (!raport && (rodzaj == 1 || rodzaj == 3) && gBaza && OpisOsobyRaportu.hideRestricted) {
+        const TDaneOsoby* o = gBaza->FindOsoba(id);
+        if (o && IsOsobaHidden(*o))
+            return tekst;
+    }
     const QString numer = QString::number(id);
     QString cel;
     switch (rodzaj) {
@@ -99,7 +107,8 @@ QString ReportCanvas::KomorkaZdjecia(int idZdjecia, bool kopiujMedia, bool linki
     bool jest = false;
     if (idZdjecia != -1) {
         const TZdjecie* z = Zdjecie(idZdjecia);
-        if (z && IsZdjecieIncluded(*z, ProfilWyswietlania.Multimedia, ProfilWyswietlania.LimitMultimediowMB)) {
+        if (z && IsZdjecieIncluded(*z, ProfilWyswietlania.Multimedia, ProfilWyswietlania.LimitMultimediowMB) &&
+            (!Serwis.plikMultimediow || Serwis.plikMultimediow(*z))) {
             tekst = raport ? z->GetHtmlThumbnail(linki, rozmiar) : z->GetWebHtml(linki, rozmiar, kopiujMedia);
             jest = !tekst.isEmpty();
         }
@@ -238,6 +247,61 @@ bool ReportCanvas::CzyOdwolanieWZakresie(const TZrodloOdwolanie* odwolanie) cons
 {
     return ProfilWyswietlania.OdwolaniaZrodla != 0 && odwolanie &&
            CzyWZakresie(ProfilWyswietlania.OdwolaniaZrodla, odwolanie->Prywatne);
+}
+
+bool ReportCanvas::CzyOsobaUkryta(const TDaneOsoby* osoba) const
+{
+    return ProfilWyswietlania.UsunDaneZastrzezone && osoba && IsOsobaHidden(*osoba);
+}
+
+namespace {
+
+// How many of the union's spouses the profile hides and how many it shows
+// (an absent spouse is neither).
+std::pair<int, int> malzonkowieUkryciPokazani(const ReportCanvas& c, const TRodzina& z)
+{
+    int ukryci = 0;
+    int pokazani = 0;
+    for (int id : {z.Maz.value(), z.Zona.value()}) {
+        const TDaneOsoby* o = id != -1 && gBaza ? gBaza->FindOsoba(id) : nullptr;
+        if (!o)
+            continue;
+        if (c.CzyOsobaUkryta(o))
+            ++ukryci;
+        else
+            ++pokazani;
+    }
+    return {ukryci, pokazani};
+}
+
+} // namespace
+
+bool ReportCanvas::CzyDaneZwiazkuUkryte(const TRodzina& zwiazek) const
+{
+    if (!ProfilWyswietlania.UsunDaneZastrzezone)
+        return false;
+    return zwiazek.IsDaneZastrzezone() || malzonkowieUkryciPokazani(*this, zwiazek).first > 0;
+}
+
+bool ReportCanvas::CzyZwiazekUkryty(const TRodzina& zwiazek) const
+{
+    if (!ProfilWyswietlania.UsunDaneZastrzezone)
+        return false;
+    const auto [ukryci, pokazani] = malzonkowieUkryciPokazani(*this, zwiazek);
+    return zwiazek.IsDaneZastrzezone() || (ukryci > 0 && pokazani == 0);
+}
+
+bool ReportCanvas::CzyObiektOdwolaniaUkryty(const TZrodloOdwolanie& odwolanie) const
+{
+    if (!ProfilWyswietlania.UsunDaneZastrzezone || !gBaza)
+        return false;
+    if (odwolanie.TypObiektu == TZrodloOdwolanie::TypOsoba)
+        return CzyOsobaUkryta(gBaza->FindOsoba(odwolanie.IdObiektu));
+    if (odwolanie.TypObiektu == TZrodloOdwolanie::TypZwiazek) {
+        const TRodzina* z = gBaza->FindZwiazek(odwolanie.IdObiektu);
+        return z && CzyDaneZwiazkuUkryte(*z);
+    }
+    return false;
 }
 
 bool ReportCanvas::CzyZareczynyMajaDane(const TRodzina& zwiazek)

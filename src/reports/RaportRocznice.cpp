@@ -202,9 +202,17 @@ TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj)
         return b.t;
     b.grupa(rodzaj == 1 ? 199 : rodzaj == 2 ? 119 : rodzaj == 3 ? 127 : 120);
     if (rodzaj == 3) {
+        // As with the persons: nothing of a restricted union, nor of one
+        // whose spouse the privacy rules hide.
+        const auto ukryty = [](int id) {
+            const TDaneOsoby* o = id != -1 ? gBaza->FindOsoba(id) : nullptr;
+            return o && !IsOsobaVisible(*o);
+        };
         const int n = gBaza->GetZwiazekCount(false);
         for (int i = 0; i < n; ++i)
-            if (TRodzina* z = gBaza->GetZwiazekItem(i, false); z && gBaza->IsInZakres(z->ID))
+            if (TRodzina* z = gBaza->GetZwiazekItem(i, false); z && gBaza->IsInZakres(z->ID) &&
+                                                                !z->IsDaneZastrzezone() && !ukryty(z->Maz) &&
+                                                                !ukryty(z->Zona))
                 b.zwiazek(*z);
         return b.t;
     }

@@ -120,6 +120,9 @@ public:
         std::function<QString(int idObiektu, const QString& nazwa, int rodzaj, const QString& prefiks)> linkMonografii;
         // The icons of the tree pages that show the person.
         std::function<QString(const TDaneOsoby& osoba)> ikonyDrzew;
+        // Whether the item's file goes into the website: an item whose file
+        // is missing (or is a folder) is left out, never linked. Unset: all.
+        std::function<bool(const TZdjecie& zdjecie)> plikMultimediow;
     };
     PowiazaniaSerwisu Serwis;
 
@@ -136,7 +139,8 @@ public:
     // The text (already HTML) as a link to a record's page, or unchanged:
     // kinds 1 a person and 2 a union from a person page, 3 a person and 4 a
     // union from a union page. On the website a record outside the id scope
-    // gets no link.
+    // gets no link, and neither does a person whom the profile hides (the
+    // profile's rule as the person-description format of the run carries it).
     static QString LinkDoStrony(const QString& tekst, int id, int rodzaj, bool linki, bool raport);
     // The preview pane's commands: 1 edit the person, 2 edit the union,
     // 3 and 4 back.
@@ -179,6 +183,18 @@ public:
     bool CzyZdarzenieWZakresie(const TZdarzenie* zdarzenie) const;
     bool CzyZdjecieGrupoweWZakresie(const ZG_Zdjecie* zdjecie) const;
     bool CzyOdwolanieWZakresie(const TZrodloOdwolanie* odwolanie) const;
+    // What the website keeps back while the profile removes restricted data
+    // (nothing otherwise): a person hidden by the privacy rules, under every
+    // record that names it; a union's own data (ceremonies, witnesses,
+    // description, events, pictures, notes, sources, monograph) when the
+    // union is restricted or a spouse is hidden, for they are that spouse's
+    // too; the whole union, as a restricted one, when it is restricted or
+    // no spouse of it may be shown while one is hidden.
+    bool CzyOsobaUkryta(const TDaneOsoby* osoba) const;
+    bool CzyDaneZwiazkuUkryte(const TRodzina& zwiazek) const;
+    bool CzyZwiazekUkryty(const TRodzina& zwiazek) const;
+    // The citation's person, or the union whose data, the website keeps back.
+    bool CzyObiektOdwolaniaUkryty(const TZrodloOdwolanie& odwolanie) const;
     // The engagement has a date or a place.
     static bool CzyZareczynyMajaDane(const TRodzina& zwiazek);
 

@@ -40,13 +40,15 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     QString h = QStringLiteral("<center><table width=\"") + SzerokoscDanychWWW +
                 QStringLiteral("\" border=\"0\"><tr><td>");
 
-    // Icons of the heading: the tree pages that show the person, the monograph.
+    // Icons of the heading: the tree pages that show the person, the
+    // monograph. A hidden person's monograph is not asked for at all: asking
+    // writes its page.
     const QString ikony = Serwis.ikonyDrzew ? Serwis.ikonyDrzew(*osoba) : QString();
+    const bool ukryta = CzyOsobaUkryta(osoba);
     QString monografia;
-    if (gGenerowanieSerwisu && Serwis.linkMonografii)
+    if (gGenerowanieSerwisu && Serwis.linkMonografii && !ukryta)
         monografia = Serwis.linkMonografii(osoba->Id, osoba->GetDisplayName(opis), 1, QStringLiteral("../"));
 
-    const bool ukryta = IsOsobaHidden(*osoba) && p.UsunDaneZastrzezone;
     if (ukryta && !p.DlaZastrzezonychPokazImieiNazwisko)
         return h + QStringLiteral("<H1>{") + body::tekstHtml(329) + QStringLiteral("}") + QStringLiteral(" ") + ikony +
                QStringLiteral(" ") + QStringLiteral("</H1>") + QStringLiteral("</td></tr></table></center>");
@@ -85,8 +87,11 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
                                            QStringLiteral("+"), QStringLiteral(" "))) +
              QStringLiteral("&nbsp;</td></tr>") + podpis(518);
 
-    const auto linieZwiazku = [&p](TRodzina& z) -> QString {
+    // The wedding and end lines, unless the union's data are kept back.
+    const auto linieZwiazku = [this, &p](TRodzina& z) -> QString {
         QString s;
+        if (CzyDaneZwiazkuUkryte(z))
+            return s;
         for (const QString& linia :
              {z.GetSlubText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false),
               z.GetZakonczenieText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false)})
@@ -165,19 +170,48 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     }
 
     if (!p.KodAtrybutow.isEmpty()) {
+        // The fields that tell of another person (the godparents, the
+        // parents' first names, the spouse and the wedding) say nothing of
+        // one the profile hides: a godparent is named as the lists name him,
+        // without a link, the other texts stay out.
+        const auto osobaPola = [&](int id) { return id != -1 ? gBaza->FindOsoba(id) : nullptr; };
+        const TDaneOsoby* ojciec = rodzice ? osobaPola(rodzice->Maz) : nullptr;
+        const TDaneOsoby* matka = rodzice ? osobaPola(rodzice->Zona) : nullptr;
+        const auto malzonekUkryty = [&](bool slub) {
+            osoba->GetWspolmalzonekText(2, opis); // finds the spouse the texts name
+            return CzyOsobaUkryta(osoba->WspOsoba) ||
+                   (slub && osoba->WspZwiazek && CzyDaneZwiazkuUkryte(*osoba->WspZwiazek));
+        };
         QString wiersze;
         for (int pole : p.KodAtrybutow) {
             if (pole == 80) // the notes have a section of their own
                 continue;
-            const QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+            QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+            TDaneOsoby* chrzestny = pole == 302 || pole == 304   ? osobaPola(osoba->IdMatkaCh)
+                                    : pole == 303 || pole == 305 ? osobaPola(osoba->IdOjciecCh)
+                                                                 : nullptr;
+            const bool chrzestnyUkryty = CzyOsobaUkryta(chrzestny);
+            if (chrzestnyUkryty && (pole == 302 || pole == 303))
+                wartosc = chrzestny->GetDisplayName(opis);
+            else if ((chrzestnyUkryty && (pole == 304 || pole == 305)) || (pole == 310 && CzyOsobaUkryta(ojciec)) ||
+                     ((pole == 311 || pole == 312) && CzyOsobaUkryta(matka)) ||
+                     ((pole == 461 || pole == 462) && malzonekUkryty(pole == 462)))
+                wartosc.clear();
+            else if (pole == 310311 && (CzyOsobaUkryta(ojciec) || CzyOsobaUkryta(matka)))
+                wartosc = JoinTextTrim(CzyOsobaUkryta(ojciec) ? QString() : osoba->ImieOjca, QStringLiteral(", "),
+                                       CzyOsobaUkryta(matka) ? QString() : osoba->ImieMatki);
             if (wartosc.isEmpty() && !p.KodAtrybutowAll)
                 continue;
+            QString html;
+            if (chrzestnyUkryty && (pole == 302 || pole == 303))
+                html = HtmlEscape(wartosc);
+            else
+                html = pole == 302 || pole == 303 ? rodzicChrzestny(*osoba, pole, wartosc) : TextToHtml(wartosc);
             wiersze += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") +
                        HtmlEscape(TDaneOsoby::GetFieldName(pole, true, osoba)) +
                        QStringLiteral("</td><td width=\"5\" valign=\"top\">:&nbsp;</td><td align=\"left\" "
                                       "valign=\"top\">") +
-                       (pole == 302 || pole == 303 ? rodzicChrzestny(*osoba, pole, wartosc) : TextToHtml(wartosc)) +
-                       QStringLiteral("</td></tr>\r\n");
+                       html + QStringLiteral("</td></tr>\r\n");
         }
         if (!wiersze.isEmpty())
             h += QStringLiteral("<tr><td>") + body::tekstHtml(331) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +

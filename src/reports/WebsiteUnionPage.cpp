@@ -41,19 +41,20 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
     QString h = QStringLiteral("<center><table width=\"") + SzerokoscDanychWWW +
                 QStringLiteral("\" border=\"0\"><tr><td>");
     const QString tytul = nazwaMeza + body::tekstHtml(539) + nazwaZony;
+    // A restricted union, and one whose spouse the profile hides, keep their
+    // own data back: its picture and its monograph are not even asked for
+    // (asking publishes them). The spouses' pictures go only when the union
+    // is not hidden whole; a hidden spouse's cell is empty by itself.
+    const bool ukryty = CzyDaneZwiazkuUkryte(*zwiazek);
+    const bool ukrytyCaly = CzyZwiazekUkryty(*zwiazek);
     QString monografia;
-    if (gGenerowanieSerwisu && p.MonografieZwiazki != 0 && Serwis.linkMonografii)
+    if (gGenerowanieSerwisu && p.MonografieZwiazki != 0 && Serwis.linkMonografii && !ukryty)
         monografia = Serwis.linkMonografii(zwiazek->ID, zwiazek->GetMazName(&opisMalzonkow) + GetTekst(539) +
                                                             zwiazek->GetZonaName(&opisMalzonkow),
                                            2, QStringLiteral("../"));
     QString srodek;
-    if (zwiazek->IdZdjecieDom != -1)
+    if (zwiazek->IdZdjecieDom != -1 && !ukryty)
         srodek = KomorkaZdjecia(zwiazek->IdZdjecieDom, kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -100);
-    const bool ukryty = p.UsunDaneZastrzezone && zwiazek->IsDaneZastrzezone();
-    if (ukryty) {
-        srodek.clear();
-        monografia.clear();
-    }
     const bool kolumnaSrodkowa = !srodek.isEmpty();
     const QString szerokosc = kolumnaSrodkowa ? QStringLiteral("30%") : QStringLiteral("50%");
 
@@ -61,7 +62,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
          QStringLiteral("<table width=\"100%\" ><tr>");
     const auto zdjecieMalzonka = [&](TDaneOsoby* o) {
         h += QStringLiteral("<td valign=\"top\" align=\"center\" width=\"") + szerokosc + QStringLiteral("\">");
-        if (!ukryty)
+        if (!ukrytyCaly)
             h += KomorkaZdjeciaOsoby(o, kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -1, true) +
                  QStringLiteral("</td>");
     };
@@ -134,8 +135,17 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
                  QStringLiteral("</td><td width=\"5\" valign=\"top\">&nbsp;</td><td align=\"left\" valign=\"top\">") +
                  (id == -1 ? n : LinkDoStrony(n, id, 3, linki, raport)) + QStringLiteral("</td></tr>\r\n");
         };
-        swiadek(5142, zwiazek->SwMTXT, zwiazek->SwMID);
-        swiadek(5143, zwiazek->SwZTXT, zwiazek->SwZID);
+        // A witness who is a person the profile hides is named as the lists
+        // name him (his stored text may say more), without a link.
+        const auto swiadekOsoba = [&](int etykieta, const QString& nazwa, int id) {
+            TDaneOsoby* o = id != -1 && !nazwa.isEmpty() ? gBaza->FindOsoba(id) : nullptr;
+            if (CzyOsobaUkryta(o))
+                swiadek(etykieta, o->GetDisplayName(OpisOsobyRaportu), -1);
+            else
+                swiadek(etykieta, nazwa, id);
+        };
+        swiadekOsoba(5142, zwiazek->SwMTXT, zwiazek->SwMID);
+        swiadekOsoba(5143, zwiazek->SwZTXT, zwiazek->SwZID);
         s += QStringLiteral("</table>");
         h += QStringLiteral("<tr><td>") + body::tekstHtml(602) + QStringLiteral(":") +
              QStringLiteral("<div  class=\"opisTekstowy\" >") + s + QStringLiteral("</div>") +

@@ -9,6 +9,7 @@
 #include "foundation/Globals.h"
 #include "foundation/MediaPaths.h"
 #include "foundation/MiniaturyUnit.h"
+#include "foundation/PictureHelpers.h"
 #include "foundation/TemplateTags.h"
 #include "foundation/TextHelpers.h"
 #include "model/KVBaza.h"
@@ -40,6 +41,9 @@ constexpr int kTekstNazwaStartowa = 96803;
 constexpr int kTekstBrakSzablonu = 96804;
 constexpr int kTekstZapis = 96805;
 constexpr int kTekstMonografie = 96806;
+constexpr int kTekstBezPliku = 96807;
+// The multimedia left out that the summary names; the rest are counted.
+constexpr int kNazwanychBezPliku = 10;
 
 QString szablonySerwisu()
 {
@@ -244,9 +248,16 @@ QString SerwisWWW::Podsumowanie() const
 {
     if (!Blad.isEmpty())
         return Blad;
+    QStringList t;
     if (!NieprzeksztalconeMonografie.isEmpty())
-        return GetTekstFormat1(kTekstMonografie, NieprzeksztalconeMonografie.join(QStringLiteral(", ")));
-    return {};
+        t << GetTekstFormat1(kTekstMonografie, NieprzeksztalconeMonografie.join(QStringLiteral(", ")));
+    if (!PominieteMultimedia.isEmpty()) {
+        QString nazwy = PominieteMultimedia.mid(0, kNazwanychBezPliku).join(QStringLiteral(", "));
+        if (PominieteMultimedia.size() > kNazwanychBezPliku)
+            nazwy += QStringLiteral(", …");
+        t << GetTekstFormat2(kTekstBezPliku, QString::number(PominieteMultimedia.size()), nazwy);
+    }
+    return t.join(QLatin1Char('\n'));
 }
 
 bool SerwisWWW::przerwane()
@@ -547,7 +558,6 @@ QString SerwisWWW::IndeksZwiazkow()
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
     KV_OpisOsoby opis = OpisOsobyRaportu;
     opis.InitByType(2);
-    const bool usun = p.UsunDaneZastrzezone;
     if (!Stronicuj || NumerStrony == 0) {
         m_listaZwiazkow.clear();
         const int n = m_baza.GetZwiazekCount(false);
@@ -557,10 +567,13 @@ QString SerwisWWW::IndeksZwiazkow()
             if (!z || (z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
                 continue;
             AddToZakres(m_baza, z->ID);
-            if (usun && z->IsDaneZastrzezone())
+            // A union hidden as a restricted one is not listed; one whose
+            // spouse alone is hidden is, without its own data.
+            if (m_canvas.CzyZwiazekUkryty(*z))
                 continue;
-            for (int id : z->Zdjecia)
-                AddToZakres(m_baza, id);
+            if (!m_canvas.CzyDaneZwiazkuUkryte(*z))
+                for (int id : z->Zdjecia)
+                    AddToZakres(m_baza, id);
             m_listaZwiazkow.emplace_back(nazwaMalzonka(z, true, opis) + QLatin1Char(' ') + nazwaMalzonka(z, false, opis), z);
         }
         SortujIndeks(m_listaZwiazkow);
@@ -607,25 +620,30 @@ QString SerwisWWW::IndeksZwiazkow()
         const QString nazwaZony = HtmlEscape(nazwaMalzonka(z, false, opis));
         h += QStringLiteral("<tr class=\"") + KlasaWiersza(i) + QStringLiteral("\" height=\"25\"><td valign=\"top\" width=25>") +
              QString::number(i + 1) + QStringLiteral("</td><td  width=200>");
-        h += maz ? QStringLiteral("<A HREF=\"osoby/os") + QString::number(maz->Id) + QStringLiteral(".html\">") +
-                       nazwaMeza + QStringLiteral("</A>")
-                 : QStringLiteral("N.N.");
-        h += zona ? QStringLiteral("<BR><A HREF=\"osoby/os") + QString::number(zona->Id) + QStringLiteral(".html\">") +
-                        nazwaZony + QStringLiteral("</A>")
-                  : QStringLiteral("<BR>N.N.");
+        // A spouse the profile hides is named as the lists name him, without
+        // a link to his page.
+        const auto malzonek = [this](TDaneOsoby* o, const QString& nazwa) -> QString {
+            if (m_canvas.CzyOsobaUkryta(o))
+                return nazwa;
+            return QStringLiteral("<A HREF=\"osoby/os") + QString::number(o->Id) + QStringLiteral(".html\">") + nazwa +
+                   QStringLiteral("</A>");
+        };
+        const bool daneUkryte = m_canvas.CzyDaneZwiazkuUkryte(*z);
+        h += maz ? malzonek(maz, nazwaMeza) : QStringLiteral("N.N.");
+        h += zona ? QStringLiteral("<BR>") + malzonek(zona, nazwaZony) : QStringLiteral("<BR>N.N.");
         h += QStringLiteral("</td><td>");
-        if (p.DatyZwiazkow != 0) {
+        if (p.DatyZwiazkow != 0 && !daneUkryte) {
             const bool rok = p.DatyZwiazkow == 2 || (p.DatyZwiazkow == 3 && z->IsAnySpouseLiving());
             h += HtmlEscape(z->GetDataSlubu().ToDisplayText(rok, true)) + QStringLiteral("<BR>");
         }
-        if (p.ZwiazkiMiejsca != 0)
+        if (p.ZwiazkiMiejsca != 0 && !daneUkryte)
             h += HtmlEscape(z->GetMiejsceSlubu());
         h += QStringLiteral("</td><td>&nbsp;") + (maz ? urodzenie(maz) : QString()) + QStringLiteral("<BR>&nbsp;") +
              (zona ? urodzenie(zona) : QString());
         h += QStringLiteral("</td><td>&nbsp;") + (maz ? zgon(maz) : QString()) + QStringLiteral("<BR>&nbsp;") +
              (zona ? zgon(zona) : QString());
         h += QStringLiteral("</td><td align=\"right\">");
-        if (!(usun && z->IsDaneZastrzezone()))
+        if (!daneUkryte)
             h += LinkMonografii(z->ID, nazwaMalzonka(z, true, opis) + QStringLiteral(" i ") + nazwaMalzonka(z, false, opis),
                                 2, QString());
         h += QStringLiteral(" <A HREF=\"zwiazki/zw") + QString::number(z->ID) + QStringLiteral(".html\">") +
@@ -756,7 +774,7 @@ QString SerwisWWW::ListaMultimediow()
         }
         for (int i = 0; i < m_baza.GetZwiazekCount(false); ++i) {
             TRodzina* z = m_baza.GetZwiazekItem(i, false);
-            if (!z || !m_baza.IsInZakres(z->ID) || (usun && z->IsDaneZastrzezone()))
+            if (!z || !m_baza.IsInZakres(z->ID) || m_canvas.CzyDaneZwiazkuUkryte(*z))
                 continue;
             QList<const TZdjecie*> l = pozycje(z->Zdjecia);
             if (l.isEmpty())
@@ -956,7 +974,7 @@ void SerwisWWW::zakres()
         if ((z->Maz != -1 && !m_baza.IsInZakres(z->Maz)) || (z->Zona != -1 && !m_baza.IsInZakres(z->Zona)))
             continue;
         AddToZakres(m_baza, z->ID);
-        if (usun && z->IsDaneZastrzezone())
+        if (m_canvas.CzyDaneZwiazkuUkryte(*z))
             continue;
         for (int id : z->Zdjecia)
             AddToZakres(m_baza, id);
@@ -1016,7 +1034,18 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     Przerwano = false;
     Blad.clear();
     NieprzeksztalconeMonografie.clear();
+    PominieteMultimedia.clear();
     m_monografieOdmowione.clear();
+    m_pominieteMultimedia.clear();
+    // An item whose file is missing, or is a folder, has nothing to copy:
+    // a link to it would lead nowhere (web pages and web addresses are
+    // linked as they are).
+    m_bezPliku.clear();
+    for (const auto& z : m_baza.Zdjecia) {
+        const QString plik = z->GetFilePath(false);
+        if (z->Typ != TZdjecie::TypStronaWWW && !CzyAdresUrl(plik) && !FileExistsEx(plik))
+            m_bezPliku.insert(z->ID);
+    }
     m_plikiListy.clear();
     m_przerwij = przerwij;
     m_ustawPostep = ustawPostep;
@@ -1067,6 +1096,16 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         return LinkMonografii(id, nazwa, rodzaj, prefiks);
     };
     m_canvas.Serwis.ikonyDrzew = [this](const TDaneOsoby& osoba) { return IkonyDrzew(osoba); };
+    m_canvas.Serwis.plikMultimediow = [this](const TZdjecie& z) {
+        if (!m_bezPliku.contains(z.ID))
+            return true;
+        if (!m_pominieteMultimedia.contains(z.ID)) {
+            m_pominieteMultimedia.insert(z.ID);
+            PominieteMultimedia << (z.Nazwa.trimmed().isEmpty() ? QDir::toNativeSeparators(z.GetFilePath(false))
+                                                                : z.Nazwa.trimmed());
+        }
+        return false;
+    };
 
     const auto koniec = [this](bool zapisane) {
         m_poIdGotowe = false;

@@ -24,6 +24,7 @@ class ReportCanvas;
 class TDaneOsoby;
 class TRodzina;
 class TZdarzenie;
+class TWidok;
 class TZdjecie;
 
 // Where the run finds what it needs besides the data and the settings.
@@ -75,9 +76,14 @@ public:
     bool Przerwano = false;
     QString Blad;                          // the message of a failure
     QStringList NieprzeksztalconeMonografie; // records whose monograph could not be converted
+    // The multimedia items a page would have shown but whose file is
+    // missing (or is a folder): left out, never linked. Their names (the
+    // path for an item without one), each once, in the order met.
+    QStringList PominieteMultimedia;
     QString PlikStartowy() const;          // the start page's path
     // The text the progress window keeps: the failure, or the monographs
-    // left out, or "" when all went well.
+    // and the multimedia left out (the count of those and the first ten by
+    // name), or "" when all went well.
     QString Podsumowanie() const;
     // The names of the files made (relative, "/" between folders).
     const QStringList& Pliki() const { return m_plikiListy; }
@@ -281,6 +287,15 @@ private:
     std::unique_ptr<PlikiSerwisu> m_pliki;
     QStringList m_plikiListy;
     QSet<int> m_monografieOdmowione;
+    // The items whose file the run cannot copy or link, found at its start,
+    // and those of them already counted as left out.
+    QSet<int> m_bezPliku;
+    QSet<int> m_pominieteMultimedia;
+    // The name of a tree view as the website shows it: its stored name, or,
+    // for a view whose root person the profile hides, a caption of its kind
+    // and number, as neither its name nor its root's may be shown.
+    QString nazwaWidoku(const TWidok& widok) const;
+    bool korzenUkryty(const TWidok& widok) const;
     std::function<bool()> m_przerwij;
     std::function<void(int)> m_ustawPostep;
     // What every page of a run shares: the close button, and the background

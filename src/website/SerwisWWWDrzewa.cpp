@@ -118,6 +118,26 @@ QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
     return GetOsobaWidokiLinksHtml(osoba, it->id, it->nazwy);
 }
 
+bool SerwisWWW::korzenUkryty(const TWidok& widok) const
+{
+    return widok.cIdOsoby > 0 && m_canvas.CzyOsobaUkryta(m_baza.FindOsoba(widok.cIdOsoby));
+}
+
+QString SerwisWWW::nazwaWidoku(const TWidok& widok) const
+{
+    if (!korzenUkryty(widok))
+        return widok.Nazwa;
+    // The view's kind and its place among the saved views, as a new view is
+    // named by its kind.
+    int numer = 0;
+    for (int i = 0; i < m_baza.Widoki.Count(); ++i)
+        if (m_baza.Widoki.At(i) == &widok) {
+            numer = i + 1;
+            break;
+        }
+    return GetTekst(318) + QLatin1Char(' ') + widok.GetTypText() + QLatin1Char(' ') + QString::number(numer);
+}
+
 QString SerwisWWW::PageProducerWidokHTMLTag(const QString& tag)
 {
     const bool strona = RodzajStrony == 2 && BiezacyWidok != -1;
@@ -144,7 +164,7 @@ QString SerwisWWW::StronaDrzewa()
     const TWidok* zapisany = m_baza.FindWidok(BiezacyWidok);
     if (!zapisany)
         return {};
-    const QString nazwa = HtmlEscape(zapisany->Nazwa);
+    const QString nazwa = HtmlEscape(nazwaWidoku(*zapisany));
     if (zapisany->cIdOsoby < 1)
         return QStringLiteral("<BR><CENTER> <b>") + HtmlEscape(GetTekst(207)) + QStringLiteral(" : ") + nazwa +
                QStringLiteral("</b><BR></CENTER><HR>");
@@ -166,15 +186,15 @@ QString SerwisWWW::StronaDrzewa()
     widok.BuildOpisy(nullptr, 1, true);
     widok.ApplyUkryte(nullptr, true);
     const int id = zapisany->ID;
-    const QString nazwaWidoku = zapisany->Nazwa;
+    const QString podpisWidoku = nazwaWidoku(*zapisany);
     // The shown persons are published; the multimedia and events of one
     // whose data are withheld are not, as with the persons of the families.
     const bool usun = p.UsunDaneZastrzezone;
-    MarkOsobyWidoku(widok, nullptr, [this, id, usun, &nazwaWidoku](const TDaneOsoby& osoba) {
+    MarkOsobyWidoku(widok, nullptr, [this, id, usun, &podpisWidoku](const TDaneOsoby& osoba) {
         WidokiOsoby& w = m_widokiOsob[osoba.Id];
         if (w.id.isEmpty() || w.id.constLast() != id) {
             w.id.append(id);
-            w.nazwy.append(nazwaWidoku);
+            w.nazwy.append(podpisWidoku);
         }
         return !usun || IsOsobaVisible(osoba);
     });
@@ -229,15 +249,20 @@ QString SerwisWWW::ListaWidokow()
     };
     const auto wiersz = [this](TWidok& w, int& licznik, bool grupy) -> QString {
         const QString id = QString::number(w.ID);
-        const QString link = LinkMonografii(w.ID, w.Nazwa, 3, QString());
+        // A view of a hidden root person goes under its neutral caption,
+        // without its own designation and without a monograph, which would
+        // be listed under the view's name and tell of its person.
+        const bool ukryty = korzenUkryty(w);
+        const QString link = ukryty ? QString() : LinkMonografii(w.ID, w.Nazwa, 3, QString());
         const QString otwarcie = otwarcieWiersza(licznik);
         QString h = otwarcie + QStringLiteral("<td width=\"25\" style=\"text-align:right\">") +
                     QString::number(licznik) + QStringLiteral("</td><td><a href=\"drzewa/h_drzewo_") + id +
                     QStringLiteral(".html#") + QString::number(w.cIdOsoby) + QStringLiteral("\">") +
-                    HtmlEscape(w.Nazwa) + QStringLiteral("</a></td><td width=\"40px\" style=\"text-align:center\">") +
+                    HtmlEscape(nazwaWidoku(w)) +
+                    QStringLiteral("</a></td><td width=\"40px\" style=\"text-align:center\">") +
                     QStringLiteral("#WIDOK_NUM_") + id + QStringLiteral("</td><td width=\"150\">") +
                     HtmlEscape(w.GetFieldText(14)) + QStringLiteral("</td><td width=\"150\">") +
-                    HtmlEscape(w.GetFieldText(162)) + QStringLiteral("&nbsp;</td>");
+                    (ukryty ? QString() : HtmlEscape(w.GetFieldText(162))) + QStringLiteral("&nbsp;</td>");
         if (grupy)
             h += link.isEmpty() ? QStringLiteral("<td width=\"80\">&nbsp;</td>")
                                 : QStringLiteral("<td width=\"80\" align=\"right\">") + link + QStringLiteral("</td>");
@@ -496,8 +521,13 @@ bool SerwisWWW::generujStronyZdjecGrupowych()
         if (!z || !m_u.CzyWybraneRodziny(z->Rodzina) || !m_canvas.CzyZdjecieGrupoweWZakresie(z.get()))
             continue;
         BiezaceZdjecieGrupowe = z->ID;
-        // The page's copy links only the persons the website publishes.
+        // The page's copy links only the persons the website publishes, and
+        // a person the profile hides is not marked on it at all: no caption,
+        // layer or row names him.
         ZG_Zdjecie kopia = *z;
+        kopia.Znaczniki.removeIf([this](const ZG_Element& e) {
+            return e.IdOsoby != -1 && m_canvas.CzyOsobaUkryta(m_baza.FindOsoba(e.IdOsoby));
+        });
         kopia.LinkPersonIdsOnly = m_baza.ZakresAktywny;
         kopia.LinkPersonIds.clear();
         for (const ZG_Element& e : kopia.Znaczniki)
@@ -573,7 +603,8 @@ QString SerwisWWW::ListaZrodel()
         int n = 0;
         for (int id : z->Odwolania) {
             TZrodloOdwolanie* o = odwolania.value(id);
-            if (o && m_canvas.CzyOdwolanieWZakresie(o) && m_baza.IsInZakres(o->IdObiektu) && o->UpdateObjectName())
+            if (o && m_canvas.CzyOdwolanieWZakresie(o) && m_baza.IsInZakres(o->IdObiektu) &&
+                !m_canvas.CzyObiektOdwolaniaUkryty(*o) && o->UpdateObjectName())
                 ++n;
         }
         if (n < 1)
@@ -600,7 +631,8 @@ bool SerwisWWW::generujStronyZrodel()
         std::vector<std::pair<QString, TZrodloOdwolanie*>> wpisy;
         for (int id : z->Odwolania) {
             TZrodloOdwolanie* o = odwolania.value(id);
-            if (o && m_baza.IsInZakres(o->IdObiektu) && o->UpdateObjectName())
+            if (o && m_baza.IsInZakres(o->IdObiektu) && !m_canvas.CzyObiektOdwolaniaUkryty(*o) &&
+                o->UpdateObjectName())
                 wpisy.emplace_back(o->NazwaObiektu, o);
         }
         SortujIndeks(wpisy);
@@ -666,15 +698,24 @@ QString SerwisWWW::TrescMapyMiejsc()
             break;
         }
     }
-    // A use of a place is listed when the page it links is published.
-    u.wZakresie = [this](const TMiejsceOdw& odw) {
+    // A use of a place is listed when the page it links is published and
+    // tells of no person the profile hides: not the places of a hidden
+    // person, nor those of a union whose data are kept back.
+    const auto ukryty = [this](int rodzaj, int id) {
+        if (rodzaj == 1)
+            return m_canvas.CzyOsobaUkryta(m_baza.FindOsoba(id));
+        const TRodzina* z = m_baza.FindZwiazek(id);
+        return z && m_canvas.CzyDaneZwiazkuUkryte(*z);
+    };
+    u.wZakresie = [this, ukryty](const TMiejsceOdw& odw) {
         const int r = odw.Rodzaj;
         if (r == 23)
             return m_u.CheckBoxHistoriaRodziny && m_baza.IsInZakres(odw.IdDrugie) &&
                    zdarzenieHistorii(zdarzenie(odw.IdDrugie));
         if (r == 21 || r == 22)
-            return m_baza.IsInZakres(odw.IdDrugie) && m_baza.IsInZakres(odw.IdObiektu);
-        return m_baza.IsInZakres(odw.IdObiektu);
+            return m_baza.IsInZakres(odw.IdDrugie) && m_baza.IsInZakres(odw.IdObiektu) &&
+                   !ukryty(r == 21 ? 1 : 2, odw.IdDrugie);
+        return m_baza.IsInZakres(odw.IdObiektu) && !ukryty(r >= 1 && r <= 6 ? 1 : 2, odw.IdObiektu);
     };
     u.zdjecia = [this](const TMiejsce& m) {
         return m_canvas.ZdjeciaHtml(-1, m.Zdjecia, -1, m_u.CheckBoxKopiuj, true, false, 4);

@@ -351,8 +351,9 @@ QString SerwisWWW::ListaKartGrobow()
         QString osoby;
         for (int id : c->Osoby) {
             TDaneOsoby* o = m_baza.FindOsoba(id);
-            // A person whose very name the profile keeps back is not named here either.
-            if (!o || !m_baza.IsInZakres(id) || CzyUkrytaWIndeksie(*o))
+            // A person the profile hides is not named here: the card would
+            // tell of his grave. A card naming no one else is left out.
+            if (!o || !m_baza.IsInZakres(id) || m_canvas.CzyOsobaUkryta(o))
                 continue;
             osoby += QStringLiteral("<LI><A HREF=\"osoby/os") + QString::number(id) + QStringLiteral(".html\">") +
                      HtmlEscape(o->GetDisplayName(opis)) + QStringLiteral("</A>");

@@ -214,6 +214,7 @@ TEST_F(OpisyWidokuTest, UnionLinesAndUnknownPartner)
         bool id;
         bool zastrzezony;
         QString l1, l2;
+        bool malzonekZastrzezony = false;
     };
     const Case cases[] = {
         {"two lines", 2, false, false, slub, koniec},
@@ -222,9 +223,14 @@ TEST_F(OpisyWidokuTest, UnionLinesAndUnknownPartner)
         {"with the id", 1, true, false, slubBezMiejsca + " | " + koniecBezMiejsca + " ID:504", ""},
         {"id alone", 0, true, false, "ID:504", ""},
         {"restricted union", 2, false, true, QStringLiteral("0\u00AC"), ""},
+        // The wedding and its end are the restricted spouse's too.
+        {"restricted spouse", 2, false, false, QStringLiteral("0\u00AC"), "", true},
     };
+    TDaneOsoby* malzonek = baza.FindOsoba(z->Maz == Jan ? int(z->Zona) : int(z->Maz));
+    ASSERT_TRUE(malzonek);
     for (const Case& c : cases) {
         z->DaneZa = c.zastrzezony ? 1 : 0;
+        malzonek->Publikacja = c.malzonekZastrzezony ? QStringLiteral("+") : QString();
         TWidokChart& w = build(1, Jan, [&c](TWidok& v) {
             v.Ustawienia.OpisZwLiczbaLinii = c.linie;
             v.Ustawienia.Zestaw.Z_PokazIDZwiazku = c.id ? 1 : 0;

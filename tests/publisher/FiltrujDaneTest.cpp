@@ -4,11 +4,14 @@
 
 #include "../model/ModelTestSupport.h"
 
+#include "model/KVTodoItem.h"
+#include "model/TKartaGrobu.h"
 #include "model/TWidok.h"
 #include "model/TZdarzenie.h"
 #include "model/TZdjecie.h"
 #include "model/TZrodlo.h"
 #include "model/TZrodloOdwolanie.h"
+#include "model/ZG_Zdjecie.h"
 #include "publisher/FiltrPublikacji.h"
 #include "publisher/OpcjePublikacji.h"
 
@@ -161,6 +164,118 @@ TEST_F(FiltrujDane, RestrictedPersonsAndUnionsLoseWhatIsPersonal)
     ::FiltrujDane(baza, keep);
     EXPECT_EQ(baza.FindOsoba(1)->Nazwisko, QStringLiteral("Zastrzeżony"));
     EXPECT_TRUE(baza.FindOsoba(1)->Dataur.IsEmpty());
+}
+
+TEST_F(FiltrujDane, WhatOtherRecordsSayOfAWithheldPersonGoesWithHim)
+{
+    // 1 restricted, 2 of a family not chosen, 3 and 4 published; their
+    // union 20 with the restricted spouse goes as a restricted union.
+    osoba(1, [](TDaneOsoby& o) {
+        o.Publikacja = QStringLiteral("+");
+        o.Zmarla = true;
+        o.Odwolania = QList<int>{601};
+        o.SetAttributeText(102, QStringLiteral("Nowak"));
+    });
+    osoba(2, [](TDaneOsoby& o) { o.SetAttributeText(102, QStringLiteral("Obcy")); });
+    for (int id : {3, 4})
+        osoba(id, [id](TDaneOsoby& o) {
+            o.SetAttributeText(102, QStringLiteral("Nowak"));
+            if (id == 4) {
+                o.IdMatkaCh = 1;
+                o.SetRareText(TDaneOsoby::PoleMatkaCh, QStringLiteral("Chrzestna tajna"));
+                o.IdOjciecCh = 2;
+                o.SetRareText(TDaneOsoby::PoleOjciecCh, QStringLiteral("Chrzestny obcy"));
+            }
+        });
+    zwiazek(20, 1, 3, [](TRodzina& z) {
+        z.GRUPA = QStringLiteral("Nowak");
+        z.Ceremonia1.MiejsceCeremonii = QStringLiteral("Kościół");
+        z.ENGA_P = QStringLiteral("Zaręczyny");
+        z.Opis = QStringLiteral("Opis");
+        z.Zdjecia = QList<int>{501};
+        z.Odwolania = QList<int>{602};
+    });
+    zwiazek(21, 3, 4, [](TRodzina& z) {
+        z.GRUPA = QStringLiteral("Nowak");
+        z.SwMID = 1;
+        z.SwMTXT = QStringLiteral("Świadek tajny");
+        z.SwZID = 2;
+        z.SwZTXT = QStringLiteral("Świadek obcy");
+        z.Opis = QStringLiteral("Opis jawny");
+    });
+    zdjecie(501, 10);
+    auto* zg = new ZG_Zdjecie;
+    zg->ID = 700;
+    zg->Prywatne = ZG_Zdjecie::Publiczne;
+    zg->Rodzina = QStringLiteral("Nowak");
+    for (int id : {1, 2, 3})
+        zg->AddElement(
+            ZG_Element::Make(QStringLiteral("Osoba %1").arg(id), QStringLiteral("opis"), id, 0, 0, 5, 5, 1, 2));
+    baza.AddZdjecieGrupowe(zg);
+    auto* karta = new TKartaGrobu;
+    karta->ID = 800;
+    karta->Osoby.append(1);
+    baza.AddKartaGrobu(karta);
+    auto* zrodlo = new TZrodlo;
+    zrodlo->ID = 900;
+    baza.AddZrodlo(zrodlo);
+    for (const auto& [id, obiekt, typ] : {std::tuple{601, 1, TZrodloOdwolanie::TypOsoba},
+                                          std::tuple{602, 20, TZrodloOdwolanie::TypZwiazek}}) {
+        auto* c = new TZrodloOdwolanie;
+        c->ID = id;
+        c->IdObiektu = obiekt;
+        c->TypObiektu = typ;
+        c->IdZrodla = 900;
+        c->WpisTekst = QStringLiteral("wpis");
+        baza.AddOdwolanie(c);
+        zrodlo->Odwolania.append(id);
+    }
+    for (const auto& [typ, id] : {std::pair{KVTodoItem::DotyczyOsoba, 1}, std::pair{KVTodoItem::DotyczyOsoba, 2},
+                                  std::pair{KVTodoItem::DotyczyZwiazek, 20}, std::pair{KVTodoItem::DotyczyOsoba, 3}}) {
+        KVTodoItem t;
+        t.ID = 1000 + id;
+        t.DotyczyTyp = typ;
+        t.DotyczyID = id;
+        AppendTodoItem(baza, t);
+    }
+
+    OpcjePublikacji o;
+    o.CheckBoxWszystkieOsobyIZwiazki = true;
+    o.RodzinyWybrane = {QStringLiteral("Nowak")};
+    ::FiltrujDane(baza, o);
+
+    const TRodzina* z = baza.FindZwiazek(20);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->DaneZa, 1);
+    EXPECT_TRUE(z->Ceremonia1.MiejsceCeremonii.isEmpty());
+    EXPECT_TRUE(z->ENGA_P.isEmpty());
+    EXPECT_TRUE(z->Opis.isEmpty());
+    EXPECT_FALSE(baza.FindZdjecie(501));
+    EXPECT_TRUE(z->Odwolania.isEmpty());
+    const TRodzina* jawny = baza.FindZwiazek(21);
+    ASSERT_TRUE(jawny);
+    EXPECT_EQ(jawny->DaneZa, 0);
+    EXPECT_EQ(jawny->Opis, QStringLiteral("Opis jawny"));
+    EXPECT_EQ(int(jawny->SwMID), -1);
+    EXPECT_EQ(int(jawny->SwZID), -1);
+    EXPECT_TRUE(jawny->SwMTXT.isEmpty());
+    EXPECT_TRUE(jawny->SwZTXT.isEmpty());
+    TDaneOsoby* chrzesniak = baza.FindOsoba(4);
+    EXPECT_EQ(int(chrzesniak->IdMatkaCh), -1);
+    EXPECT_EQ(int(chrzesniak->IdOjciecCh), -1);
+    EXPECT_TRUE(chrzesniak->GetAttributeText(304).isEmpty());
+    EXPECT_TRUE(chrzesniak->GetAttributeText(305).isEmpty());
+    // The photo keeps the published person's marker alone.
+    ASSERT_TRUE(baza.FindZdjecieGrupowe(700));
+    ASSERT_EQ(baza.FindZdjecieGrupowe(700)->Znaczniki.size(), 1);
+    EXPECT_EQ(baza.FindZdjecieGrupowe(700)->Znaczniki.first().IdOsoby, 3);
+    // The grave card named only him; his citations and the tasks about the
+    // withheld persons and the union go.
+    EXPECT_EQ(baza.KartyGrobow.Count(), 0);
+    EXPECT_TRUE(baza.FindOsoba(1)->Odwolania.isEmpty());
+    EXPECT_EQ(baza.Odwolania.Count(), 0);
+    ASSERT_EQ(baza.Zadania.Count(), 1);
+    EXPECT_EQ(baza.Zadania.At(0)->DotyczyID, 3);
 }
 
 TEST_F(FiltrujDane, PrivateMultimediaGoPublicOnesAreStampedWithTheirPerson)

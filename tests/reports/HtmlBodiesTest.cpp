@@ -112,7 +112,13 @@ TEST_F(HtmlBodies, HiddenPersonPageHoldsOnlyItsHeading)
     o->Miejsceur = QStringLiteral("Kraków");
     gGenerowanieSerwisu = true;
     canvas.Serwis.ikonyDrzew = [](const TDaneOsoby&) { return QStringLiteral("<a>I</a>"); };
-    canvas.Serwis.linkMonografii = [](int, const QString&, int, const QString&) { return QStringLiteral("M"); };
+    // Asking for the monograph link writes the monograph's page: a hidden
+    // person's is never asked for.
+    int monografie = 0;
+    canvas.Serwis.linkMonografii = [&monografie](int, const QString&, int, const QString&) {
+        ++monografie;
+        return QStringLiteral("M");
+    };
     p.UsunDaneZastrzezone = true;
     p.DlaZastrzezonychPokazImieiNazwisko = false;
     apply();
@@ -124,13 +130,17 @@ TEST_F(HtmlBodies, HiddenPersonPageHoldsOnlyItsHeading)
     p.DlaZastrzezonychPokazImieiNazwisko = true;
     apply();
     EXPECT_EQ(canvas.OpisOsobyWWW(o, true, true, false),
-              QStringLiteral("<center><table width=\"800\" border=\"0\"><tr><td><H1>Adam Tajny <a>I</a> M</H1>"
+              QStringLiteral("<center><table width=\"800\" border=\"0\"><tr><td><H1>Adam Tajny <a>I</a> </H1>"
                              "{dane zastrzeżone}</td></tr></table></center>"));
+    EXPECT_EQ(monografie, 0);
 
-    // Without the removal the page is whole.
+    // Without the removal the page is whole, its monograph too.
     p.UsunDaneZastrzezone = false;
     apply();
-    EXPECT_TRUE(canvas.OpisOsobyWWW(o, true, true, false).contains(QStringLiteral("Kraków")));
+    const QString calosc = canvas.OpisOsobyWWW(o, true, true, false);
+    EXPECT_TRUE(calosc.contains(QStringLiteral("Kraków")));
+    EXPECT_TRUE(calosc.contains(QStringLiteral("</a> M</H1>")));
+    EXPECT_EQ(monografie, 1);
 }
 
 TEST_F(HtmlBodies, SiblingsAboveAndBelowThePerson)

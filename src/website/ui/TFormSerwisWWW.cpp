@@ -937,7 +937,7 @@ void TFormSerwisWWW::BitBtn2Click()
         orma::showError(run.Blad);
         return;
     }
-    if (!run.NieprzeksztalconeMonografie.isEmpty())
+    if (!run.Podsumowanie().isEmpty())
         orma::showMessage(run.Podsumowanie());
     if (u.CheckBoxPokaz && otworzPlik)
         otworzPlik(run.PlikStartowy());
