@@ -22,6 +22,7 @@
 #include "foundation/Messages.h"
 #include "foundation/MiniaturyUnit.h"
 #include "platform/Folders.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
 #include "model/TZdjecie.h"
@@ -294,6 +295,33 @@ TEST_F(KvViewJobTest, FullCopyKeepsEveryRecordAndMonographsWithFiles)
     const QString nowe = root + QStringLiteral("out/Rodzina_monografie/");
     EXPECT_EQ(czytaj(nowe + QStringLiteral("1.rvf")), QByteArrayLiteral("rvf1"));
     EXPECT_FALSE(QFileInfo::exists(nowe + QStringLiteral("2.rvf")));
+}
+
+// A database read from a file is exported with the names that file gives the
+// user fields, not with the program's.
+TEST_F(KvViewJobTest, AnExportKeepsTheUserFieldNamesOfTheFileRead)
+{
+    const QStringList plikowe{QStringLiteral("Parafia"), QStringLiteral("Herb"), QStringLiteral("Przydomek"),
+                              QStringLiteral("Ród")};
+    QString* program[] = {&UstawieniaGlobalne::Pole1, &UstawieniaGlobalne::Pole2, &UstawieniaGlobalne::Pole3,
+                          &UstawieniaGlobalne::Pole4};
+    for (int n = 0; n < 4; ++n)
+        *program[n] = plikowe[n];
+    TDM dm;
+    ASSERT_TRUE(dm.ZapiszBaze(baza, plik, false, false, false));
+    for (int n = 0; n < 4; ++n)
+        *program[n] = QStringLiteral("z programu %1").arg(n + 1);
+    ASSERT_TRUE(dm.WczytajBaze(baza, plik, true));
+    baza.SetModified(true);
+    for (KvViewMode mode : {KvViewMode::EksportKv, KvViewMode::PelnaKopia}) {
+        const KvViewResult r = run(opcje(mode));
+        ASSERT_TRUE(r.ok) << r.komunikat.toStdString();
+        const QString dane = QString::fromUtf8(czytaj(r.cel));
+        for (int n = 0; n < 4; ++n)
+            EXPECT_TRUE(dane.contains(QStringLiteral("Pole%1=\"%2\"").arg(n + 1).arg(plikowe[n])))
+                << int(mode) << " " << n;
+        EXPECT_FALSE(dane.contains(QStringLiteral("z programu")));
+    }
 }
 
 TEST_F(KvViewJobTest, ViewerPackage)
