@@ -22,6 +22,7 @@
 #include "foundation/Messages.h"
 #include "foundation/MiniaturyUnit.h"
 #include "platform/Folders.h"
+#include "platform/Registry.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
@@ -295,6 +296,58 @@ TEST_F(KvViewJobTest, FullCopyKeepsEveryRecordAndMonographsWithFiles)
     const QString nowe = root + QStringLiteral("out/Rodzina_monografie/");
     EXPECT_EQ(czytaj(nowe + QStringLiteral("1.rvf")), QByteArrayLiteral("rvf1"));
     EXPECT_FALSE(QFileInfo::exists(nowe + QStringLiteral("2.rvf")));
+}
+
+// With no stored profile of the chosen export kind, the kind's preset is the
+// job's profile and becomes the display-scope profile too; a kind the user
+// adjusted (stored) leaves the display profile as it was.
+TEST_F(KvViewJobTest, AKindNeverAdjustedPutsItsPresetIntoTheDisplayScope)
+{
+    const auto usun = [] {
+        Registry r;
+        for (int k = 0; k < 4; ++k)
+            r.DeleteKey(QStringLiteral("Filtr/") + FiltrDanychProfilName(30 + k));
+    };
+    usun();
+    FiltrDanych poczatkowy;
+    poczatkowy.Historia = 0;
+    poczatkowy.Zdarzenia = 0;
+    poczatkowy.Multimedia = 0;
+    poczatkowy.OdwolaniaZrodla = 1;
+    poczatkowy.Komentarze = 1;
+    poczatkowy.KodAtrybutow = {80};
+    const auto zakres = [](const FiltrDanych& f) {
+        return std::vector<int>{f.Historia, f.Zdarzenia, f.Multimedia, f.OdwolaniaZrodla, f.Komentarze,
+                                f.KartyGrobu, f.OsobaNotatki};
+    };
+    for (int k = 0; k < 4; ++k) {
+        FiltrDanych wyswietlania = poczatkowy;
+        FiltrDanych oczekiwany = poczatkowy;
+        applyFiltrPreset(oczekiwany, k + 10, true);
+        KvViewOptions o = opcje(KvViewMode::EksportKv);
+        o.profil = k;
+        o.profilWyswietlania = &wyswietlania;
+        KvViewJob job(baza, o, http);
+        ASSERT_TRUE(job.run().ok) << k;
+        EXPECT_EQ(zakres(wyswietlania), zakres(oczekiwany)) << k;
+        EXPECT_EQ(wyswietlania.KodAtrybutow, oczekiwany.KodAtrybutow) << k;
+        EXPECT_EQ(zakres(job.profil()), zakres(oczekiwany)) << k;
+    }
+
+    FiltrDanych zapisany;
+    applyFiltrPreset(zapisany, 33, true);
+    zapisany.Multimedia = 0;
+    ASSERT_TRUE(saveFiltrDanych(zapisany, FiltrDanychProfilName(33)));
+    FiltrDanych wyswietlania = poczatkowy;
+    KvViewOptions o = opcje(KvViewMode::EksportKv);
+    o.profil = 3;
+    o.profilWyswietlania = &wyswietlania;
+    KvViewJob job(baza, o, http);
+    ASSERT_TRUE(job.run().ok);
+    EXPECT_EQ(zakres(wyswietlania), zakres(poczatkowy));
+    EXPECT_EQ(wyswietlania.KodAtrybutow, poczatkowy.KodAtrybutow);
+    EXPECT_EQ(job.profil().Multimedia, 0);
+    usun();
 }
 
 // A database read from a file is exported with the names that file gives the
