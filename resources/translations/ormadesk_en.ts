@@ -4999,10 +4999,6 @@ Yes - replace them, No - download only the missing files.</translation>
         <translation>Folder for the data in KV format</translation>
     </message>
     <message>
-        <source>Eksport danych do pliku w formacie KV (*.kv))</source>
-        <translation>Data export to a KV format file (*.kv))</translation>
-    </message>
-    <message>
         <source>Eksport danych w formacie KV</source>
         <translation>Data export in KV format</translation>
     </message>
@@ -5041,6 +5037,10 @@ Yes - replace them, No - download only the missing files.</translation>
     <message>
         <source>Tego łącza nie można otworzyć: %1</source>
         <translation>This link cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>Eksport danych do pliku w formacie KV (*.kv)</source>
+        <translation>Data export to a KV format file (*.kv)</translation>
     </message>
 </context>
 <context>

@@ -88,10 +88,13 @@ void WriteRoot(WriteContext& ctx, pugi::xml_node& root)
     if (baza.ToDoListOldVersionLoaded)
         SetAttr(root, "ToDoListOldVersionLoaded", 1);
     SetAttr(root, "UserAtr", QStringLiteral("Yes"));
-    SetAttr(root, "Pole1", UstawieniaGlobalne::Pole1);
-    SetAttr(root, "Pole2", UstawieniaGlobalne::Pole2);
-    SetAttr(root, "Pole3", UstawieniaGlobalne::Pole3);
-    SetAttr(root, "Pole4", UstawieniaGlobalne::Pole4);
+    // A database read from a file keeps that file's names; any other (the
+    // program's open one among them) is written with the program's.
+    const QString* program[4] = {&UstawieniaGlobalne::Pole1, &UstawieniaGlobalne::Pole2, &UstawieniaGlobalne::Pole3,
+                                 &UstawieniaGlobalne::Pole4};
+    static constexpr const char* pola[4] = {"Pole1", "Pole2", "Pole3", "Pole4"};
+    for (int n = 0; n < 4; ++n)
+        SetAttr(root, pola[n], baza.NazwyPol.present ? baza.NazwyPol.names[n] : *program[n]);
     SetAttr(root, "GUID", baza.GUID);
     WriteComments(root, baza.Komentarze);
 }

@@ -45,6 +45,7 @@ void TakeLoadedContent(KVBaza& target, KVBaza& loaded)
     target.Uwagi = loaded.Uwagi;
     target.NazwaBackup = loaded.NazwaBackup;
     target.GUID = loaded.GUID;
+    target.NazwyPol = loaded.NazwyPol;
     target.PlikDanych = loaded.PlikDanych;
 
     // `loaded` holds the target's emptied lists now: it takes the previous records.

@@ -439,6 +439,7 @@ bool TDM::LoadOnce(KVBaza& baza, const QString& plik, bool przebuduj, QString* b
     // get an id one of them has.
     if (ctx.largestId > wczytana->ID)
         wczytana->ID = ctx.largestId;
+    wczytana->NazwyPol = names;
     TakeLoadedContent(baza, *wczytana);
     freeLargeListsLater(*wczytana);
     NazwyPol = names;

@@ -19,6 +19,7 @@
 #include "model/KVTodoItem.h"
 #include "model/OwnedList.h"
 #include "model/TextOrder.h"
+#include "model/UserFieldNames.h"
 #include "model/TDaneOsoby.h"
 #include "model/TKartaGrobu.h"
 #include "model/TMiejsce.h"
@@ -416,6 +417,11 @@ public:
     int ID = 10000;
     QString GUID;
     QString NazwaBackup;
+    // The user fields' names of the file this database was read from, which
+    // a write of it keeps; none (a new database, a file that gives none, or
+    // the program's open one, whose names the program took): the program's
+    // names are written.
+    UserFieldNames NazwyPol;
     bool ZmianyWidokow = false;
     int LiczbaZmianGrup = 0;
     QString FolderUstawien;

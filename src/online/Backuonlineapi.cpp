@@ -285,6 +285,7 @@ bool Backuonlineapi::BackupApiGetFile(const QString& email, const QString& pin, 
     BackupApiLastStatus = QStringLiteral("Ok");
     BackupApiSavedElsewhere = false;
     BackupApiSavedPath.clear();
+    BackupApiContentVerified = false;
 
     // The encrypted body and then the plain file stay in a folder of their
     // own, only the user's, removed when the download ends.
@@ -324,7 +325,8 @@ bool Backuonlineapi::BackupApiGetFile(const QString& email, const QString& pin, 
         return false;
     }
     ZapisZeSkrotem zapis(wyjscie);
-    const WynikOdszyfrowania w = szyfr(password).Odszyfruj(wejscie, zapis);
+    SzyfrKopii& s = szyfr(password);
+    const WynikOdszyfrowania w = s.Odszyfruj(wejscie, zapis);
     wyjscie.close();
     wejscie.close();
     QFile::remove(zaszyfrowany);
@@ -343,6 +345,7 @@ bool Backuonlineapi::BackupApiGetFile(const QString& email, const QString& pin, 
         BackupApiLastMessage = tekst(Uszkodzony);
         return false;
     }
+    BackupApiContentVerified = s.Uwierzytelniony() || !expectedHash.isEmpty();
     if (zapiszOdszyfrowany(jawny, localPath)) {
         BackupApiLastMessage = tekst(QT_TRANSLATE_NOOP("Backuonlineapi", "Plik został pobrany"));
         return true;

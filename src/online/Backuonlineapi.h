@@ -91,6 +91,11 @@ public:
     bool BackupApiStopped = false;
     QString BackupApiSavedPath;
     bool BackupApiSavedElsewhere = false;
+    // The last file fetched came back under a check of its whole content:
+    // its encryption's own (the later forms) or the SHA-256 asked for. A copy
+    // of the earliest form fetched without a digest is vouched for by
+    // nothing: its caller checks what it can.
+    bool BackupApiContentVerified = false;
     QStringList BackupApiFileInfoList;
     QByteArray BackupApiDataBuffer;
     BackupApiAccountInfo BackupApiAccount;

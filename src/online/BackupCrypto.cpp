@@ -20,14 +20,18 @@ const QByteArray NaglowekKopiiV2 = QByteArrayLiteral("ORMBK2");
 
 namespace {
 
-constexpr int Wersja = 2;
+constexpr int Wersja = 3;
 constexpr int R = 8;
 constexpr int P = 1;
 constexpr int DlugoscSoli = 16;
 constexpr int DlugoscSprawdzenia = 8;
 constexpr int DlugoscNonce = 12;
 constexpr int DlugoscTagu = 16;
-constexpr int DlugoscNaglowka = 6 + 1 + 3 + DlugoscSoli + DlugoscSprawdzenia + DlugoscNonce;
+constexpr int DlugoscSkrotuNaglowka = 8;
+// Version 2's header; version 3 adds the digest of it.
+constexpr int DlugoscNaglowkaV2 = 6 + 1 + 3 + DlugoscSoli + DlugoscSprawdzenia + DlugoscNonce;
+constexpr int DlugoscNaglowka = DlugoscNaglowkaV2 + DlugoscSkrotuNaglowka;
+constexpr int DlugoscBloku = 16;
 constexpr int Porcja = 1 << 20;
 // scrypt needs 128 * r * N bytes; a damaged header may not ask for more.
 constexpr quint64 MaxPamieciScrypt = quint64(64) << 20;
@@ -73,6 +77,26 @@ QByteArray sprawdzenie(const QByteArray& klucz)
         dlugosc < DlugoscSprawdzenia)
         return {};
     return QByteArray(reinterpret_cast<const char*>(mac), DlugoscSprawdzenia);
+}
+
+// The digest that closes a version 3 header: a changed byte before it is
+// damage whatever the password.
+QByteArray skrotNaglowka(const QByteArray& naglowek)
+{
+    return QCryptographicHash::hash(naglowek.left(DlugoscNaglowkaV2), QCryptographicHash::Sha256)
+        .left(DlugoscSkrotuNaglowka);
+}
+
+// The magic of versions 2 and 3 with one or two of its bytes changed; a file
+// of version 1 begins so only once in some 10^8 files.
+bool prawieNaglowek(const QByteArray& poczatek)
+{
+    if (poczatek.size() < NaglowekKopiiV2.size())
+        return false;
+    int zgodne = 0;
+    for (int i = 0; i < NaglowekKopiiV2.size(); ++i)
+        zgodne += poczatek[i] == NaglowekKopiiV2[i];
+    return zgodne >= NaglowekKopiiV2.size() - 2;
 }
 
 bool losowe(QByteArray& b, int n)
@@ -131,6 +155,7 @@ bool SzyfrKopii::Zaszyfruj(QIODevice& in, QByteArray& out)
     naglowek += m_sol;
     naglowek += check;
     naglowek += nonce;
+    naglowek += skrotNaglowka(naglowek);
 
     Ctx ctx(EVP_CIPHER_CTX_new());
     int n = 0;
@@ -175,10 +200,11 @@ bool SzyfrKopii::Zaszyfruj(QIODevice& in, QByteArray& out)
 
 WynikOdszyfrowania SzyfrKopii::Odszyfruj(QIODevice& in, QIODevice& out)
 {
+    m_uwierzytelniony = false;
     const QByteArray poczatek = in.peek(NaglowekKopiiV2.size());
-    if (poczatek == NaglowekKopiiV2)
-        return odszyfrujV2(in, out);
-    return odszyfrujV1(in, out);
+    const WynikOdszyfrowania w = poczatek == NaglowekKopiiV2 ? odszyfrujGcm(in, out) : odszyfrujV1(in, out);
+    m_uwierzytelniony = w == WynikOdszyfrowania::Odszyfrowany && poczatek == NaglowekKopiiV2;
+    return w;
 }
 
 WynikOdszyfrowania SzyfrKopii::Odszyfruj(const QByteArray& in, QByteArray& out)
@@ -196,10 +222,20 @@ WynikOdszyfrowania SzyfrKopii::Odszyfruj(const QByteArray& in, QByteArray& out)
     return w;
 }
 
-WynikOdszyfrowania SzyfrKopii::odszyfrujV2(QIODevice& in, QIODevice& out)
+WynikOdszyfrowania SzyfrKopii::odszyfrujGcm(QIODevice& in, QIODevice& out)
 {
-    const QByteArray naglowek = in.read(DlugoscNaglowka);
-    if (naglowek.size() != DlugoscNaglowka || naglowek.at(6) != char(Wersja))
+    QByteArray naglowek = in.read(NaglowekKopiiV2.size() + 1);
+    if (naglowek.size() != NaglowekKopiiV2.size() + 1)
+        return WynikOdszyfrowania::Uszkodzony;
+    const int wersja = static_cast<unsigned char>(naglowek.at(6));
+    if (wersja != 2 && wersja != 3)
+        return WynikOdszyfrowania::Uszkodzony;
+    const int dlugosc = wersja == 3 ? DlugoscNaglowka : DlugoscNaglowkaV2;
+    naglowek += in.read(dlugosc - naglowek.size());
+    if (naglowek.size() != dlugosc)
+        return WynikOdszyfrowania::Uszkodzony;
+    // Checked before the key is derived: a damaged header costs no key.
+    if (wersja == 3 && !rowne(skrotNaglowka(naglowek), naglowek.mid(DlugoscNaglowkaV2)))
         return WynikOdszyfrowania::Uszkodzony;
     const int log2n = static_cast<unsigned char>(naglowek.at(7));
     const int r = static_cast<unsigned char>(naglowek.at(8));
@@ -262,49 +298,68 @@ WynikOdszyfrowania SzyfrKopii::odszyfrujV2(QIODevice& in, QIODevice& out)
 WynikOdszyfrowania SzyfrKopii::odszyfrujV1(QIODevice& in, QIODevice& out)
 {
     const QByteArray klucz = QCryptographicHash::hash(EncodeWindows1250(m_haslo), QCryptographicHash::Sha256);
+    const QByteArray poczatek = in.peek(NaglowekKopiiV2.size());
     Ctx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, u(klucz), u(klucz)) != 1)
+    // The padding is taken off here: the marker and the padding are both
+    // looked at, whatever the other says.
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, u(klucz), u(klucz)) != 1 ||
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1)
         return WynikOdszyfrowania::ZleHaslo;
+    enum class Znacznik { Nieznany, Zgodny, Niezgodny };
+    Znacznik znacznik = Znacznik::Nieznany;
+    // The plain bytes not yet passed on: the marker until it is checked, and
+    // always the last block, which holds the padding.
+    QByteArray trzymane;
+    qint64 razem = 0;
     QByteArray jawne;
-    QByteArray poczatek; // the marker, gathered before anything is written
-    bool znacznikSprawdzony = false;
-    int n = 0;
-    const auto oddaj = [&](const char* dane, int ile) {
-        if (!znacznikSprawdzony) {
-            poczatek.append(dane, ile);
-            if (poczatek.size() < ZnacznikKopiiV1.size())
-                return WynikOdszyfrowania::Odszyfrowany;
-            if (!poczatek.startsWith(ZnacznikKopiiV1))
-                return WynikOdszyfrowania::ZleHaslo;
-            znacznikSprawdzony = true;
-            const QByteArray reszta = poczatek.mid(ZnacznikKopiiV1.size());
-            if (!reszta.isEmpty() && out.write(reszta) != reszta.size())
-                return WynikOdszyfrowania::BladZapisu;
-            return WynikOdszyfrowania::Odszyfrowany;
-        }
-        if (ile > 0 && out.write(dane, ile) != ile)
-            return WynikOdszyfrowania::BladZapisu;
-        return WynikOdszyfrowania::Odszyfrowany;
-    };
     for (;;) {
         const QByteArray porcja = in.read(Porcja);
         if (porcja.isEmpty())
             break;
-        jawne.resize(porcja.size() + 16);
+        razem += porcja.size();
+        int n = 0;
+        jawne.resize(porcja.size() + DlugoscBloku);
         if (EVP_DecryptUpdate(ctx.get(), u(jawne), &n, u(porcja), porcja.size()) != 1)
-            return WynikOdszyfrowania::ZleHaslo;
-        const WynikOdszyfrowania w = oddaj(jawne.constData(), n);
-        if (w != WynikOdszyfrowania::Odszyfrowany)
-            return w;
+            return WynikOdszyfrowania::Uszkodzony;
+        trzymane.append(jawne.constData(), n);
+        if (znacznik == Znacznik::Nieznany && trzymane.size() >= ZnacznikKopiiV1.size()) {
+            znacznik = trzymane.startsWith(ZnacznikKopiiV1) ? Znacznik::Zgodny : Znacznik::Niezgodny;
+            if (znacznik == Znacznik::Zgodny)
+                trzymane.remove(0, ZnacznikKopiiV1.size());
+        }
+        if (znacznik == Znacznik::Nieznany)
+            continue;
+        const qsizetype wolne = trzymane.size() - DlugoscBloku;
+        if (wolne > 0) {
+            if (znacznik == Znacznik::Zgodny && out.write(trzymane.constData(), wolne) != wolne)
+                return WynikOdszyfrowania::BladZapisu;
+            trzymane.remove(0, wolne);
+        }
     }
-    jawne.resize(32);
-    if (EVP_DecryptFinal_ex(ctx.get(), u(jawne), &n) != 1)
-        // Bad padding: with the marker right the password was, and the file is damaged.
-        return znacznikSprawdzony ? WynikOdszyfrowania::Uszkodzony : WynikOdszyfrowania::ZleHaslo;
-    const WynikOdszyfrowania w = oddaj(jawne.constData(), n);
-    if (w != WynikOdszyfrowania::Odszyfrowany)
-        return w;
-    return znacznikSprawdzony ? WynikOdszyfrowania::Odszyfrowany : WynikOdszyfrowania::ZleHaslo;
+    // Every file of this form is whole blocks, at least one: anything else
+    // was cut or added to, whatever the password.
+    if (razem == 0 || razem % DlugoscBloku != 0 || znacznik == Znacznik::Nieznany)
+        return WynikOdszyfrowania::Uszkodzony;
+    // PKCS#7: 1 to 16 bytes, each holding their count, after the marker.
+    const int dopelnienie = static_cast<unsigned char>(trzymane.back());
+    bool dobreDopelnienie = dopelnienie >= 1 && dopelnienie <= DlugoscBloku && dopelnienie <= trzymane.size();
+    for (int i = 1; dobreDopelnienie && i <= dopelnienie; ++i)
+        dobreDopelnienie = static_cast<unsigned char>(trzymane.at(trzymane.size() - i)) == dopelnienie;
+    if (znacznik == Znacznik::Zgodny) {
+        // The right key and a bad end: the file was cut or changed at its end.
+        if (!dobreDopelnienie)
+            return WynikOdszyfrowania::Uszkodzony;
+        const qsizetype reszta = trzymane.size() - dopelnienie;
+        if (reszta > 0 && out.write(trzymane.constData(), reszta) != reszta)
+            return WynikOdszyfrowania::BladZapisu;
+        return WynikOdszyfrowania::Odszyfrowany;
+    }
+    // A wrong marker before good padding: the first block was changed (a
+    // wrong key ends so once in 255 files). A magic of the other forms with
+    // a byte or two changed is one of those, damaged.
+    if ((dobreDopelnienie && razem > DlugoscBloku) || prawieNaglowek(poczatek))
+        return WynikOdszyfrowania::Uszkodzony;
+    return WynikOdszyfrowania::ZleHaslo;
 }
 
 QByteArray SzyfrKopii::ZaszyfrujV1(const QByteArray& plain, const QString& haslo)

@@ -14,8 +14,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <pugixml.hpp>
 
@@ -54,6 +57,56 @@ bool linkWWW(const QString& path)
 double zaokraglij(double v)
 {
     return std::round(v * 100.0) / 100.0;
+}
+
+// The encoding a data file's XML declaration names, lower-cased; empty
+// without one.
+QByteArray kodowanieDeklaracji(const QByteArray& bytes)
+{
+    const qsizetype poczatek = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (bytes.mid(poczatek, 5) != "<?xml")
+        return {};
+    const qsizetype koniec = bytes.indexOf("?>", poczatek);
+    if (koniec < 0)
+        return {};
+    static const QRegularExpression kodowanie(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    return kodowanie.match(QString::fromLatin1(bytes.mid(poczatek, koniec - poczatek))).captured(1).toLatin1().toLower();
+}
+
+// A copy of the earliest form carries no check of its content: a block
+// changed on the service decrypts to sixteen other bytes under the right
+// marker and padding. What a data file is tells such damage: a copy is made
+// only of a file that reads as XML (SetDataFile), and XML holds none of the
+// control characters it forbids (the data file's writer escapes them) and,
+// in UTF-8, only whole characters.
+bool plikDanychCaly(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    // A file in UTF-16 or UTF-32 has zero bytes of its own; only the XML is
+    // looked at there.
+    const bool szeroki = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                         (bytes.size() >= 2 && (bytes[0] == '\0' || bytes[1] == '\0'));
+    if (!szeroki) {
+        for (const char c : bytes) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b < 0x20 && b != '\t' && b != '\n' && b != '\r')
+                return false;
+        }
+        const QByteArray kodowanie = kodowanieDeklaracji(bytes);
+        if (kodowanie.isEmpty() || kodowanie == "utf-8" || kodowanie == "utf8") {
+            QStringDecoder utf8(QStringDecoder::Utf8);
+            const QString znaki = utf8.decode(bytes);
+            if (utf8.hasError() || znaki.isNull())
+                return false;
+        }
+    }
+    pugi::xml_document doc;
+    return static_cast<bool>(doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 } // namespace
@@ -585,8 +638,16 @@ void BackupOnline::ButtonWczytajClick()
     KursorOczekiwania kursor;
     running = true;
     downloadedCopyPath = tempFolder + NewGuidText(false);
-    const bool ok = m_api.BackupApiGetFile(email, pin, token, password, w.nazwaUslugi, QString(), downloadedCopyPath,
-                                           QString());
+    bool ok = m_api.BackupApiGetFile(email, pin, token, password, w.nazwaUslugi, QString(), downloadedCopyPath,
+                                     QString());
+    QString powod = m_api.BackupApiLastMessage;
+    // The service keeps no digest of a data file: a copy whose encryption
+    // did not vouch for it is taken only when it reads as a data file.
+    if (ok && !m_api.BackupApiContentVerified && !plikDanychCaly(downloadedCopyPath)) {
+        QFile::remove(downloadedCopyPath);
+        ok = false;
+        powod = QCoreApplication::translate("Backuonlineapi", "Plik kopii jest uszkodzony.");
+    }
     running = false;
     if (ok) {
         AddLog(m_api.BackupApiLastMessage);
@@ -599,7 +660,7 @@ void BackupOnline::ButtonWczytajClick()
     }
     AddLog(tekst(QT_TRANSLATE_NOOP("TBackupOnlineForm", "Wystąpił błąd podczas pobierania bazy danych [")) + etykieta +
                QLatin1Char(']'),
-           m_api.BackupApiLastMessage);
+           powod);
     pokaz();
 }
 

@@ -363,8 +363,13 @@ KvViewResult KvViewJob::run()
 void KvViewJob::prune(KVBaza& kopia)
 {
     const int k = std::clamp(m_o.profil, 0, 3);
-    if (!loadFiltrDanych(m_profil, FiltrDanychProfilName(30 + k)))
+    if (!loadFiltrDanych(m_profil, FiltrDanychProfilName(30 + k))) {
+        // The kind never adjusted: its preset is what the user sees of it in
+        // the display-scope dialog as well.
         applyFiltrPreset(m_profil, k + 10, true);
+        if (m_o.profilWyswietlania)
+            applyFiltrPreset(*m_o.profilWyswietlania, k + 10, true);
+    }
     m_profil.Profil = k;
     const Ograniczenie ogr = m_o.mode == KvViewMode::EksportWidoku ? Ograniczenie::Widok : m_o.ograniczenie;
     if (ogr == Ograniczenie::Rodziny) {

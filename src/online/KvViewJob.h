@@ -92,6 +92,9 @@ struct KvViewOptions
     QString folderMonografii;
     // Builds a saved view's persons on the open database (the chart layer's).
     ZakresWidoku zakresWidoku;
+    // The display-scope dialog's profile (the report canvas's): with no
+    // stored profile of the chosen kind, the kind's preset goes there too.
+    FiltrDanych* profilWyswietlania = nullptr;
     // The time of the run (names with the date).
     QDateTime teraz;
 };

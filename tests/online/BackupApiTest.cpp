@@ -206,9 +206,12 @@ TEST_F(BackupApiTest, TheAccountsFiguresAndFiles)
 
 TEST_F(BackupApiTest, ADownloadIsWrittenOnlyWhenItDecryptsToTheFileAskedFor)
 {
-    const QByteArray tresc = "zawartość zdjęcia";
+    // Blocks enough for the earlier form to have one between its first and last.
+    const QByteArray tresc = "zawartość zdjęcia, " + QByteArray(40, 'z');
     const QString hash = sha(tresc);
     const QString cel = plik(QStringLiteral("multimedia/zdjecie.jpg"));
+    const QByteArray v1 = orma::online::SzyfrKopii::ZaszyfrujV1(tresc, Haslo);
+    const QByteArray v3 = zaszyfrowane(tresc);
 
     server.answer({"404 Not Found", "text/html", "nie ma", {}, 0, -1, false});
     EXPECT_FALSE(api.BackupApiGetFile(Email, Pin, Token, Haslo, hash, hash, cel, QString()));
@@ -229,12 +232,26 @@ TEST_F(BackupApiTest, ADownloadIsWrittenOnlyWhenItDecryptsToTheFileAskedFor)
         {"not its name", zaszyfrowane("inna treść"), QStringLiteral("Plik kopii jest uszkodzony.")},
         {"earlier form, other password", orma::online::SzyfrKopii::ZaszyfrujV1(tresc, QStringLiteral("inne")),
          QStringLiteral("Niepoprawne hasło!")},
+        // Damage is never taken for another password, nor a changed block of
+        // the earlier form, which decrypts, for the file asked for.
+        {"empty", QByteArray(), QStringLiteral("Plik kopii jest uszkodzony.")},
+        {"a changed header byte (the salt)", zepsuty(v3, 12), QStringLiteral("Plik kopii jest uszkodzony.")},
+        {"a changed header byte (the key check)", zepsuty(v3, 30),
+         QStringLiteral("Plik kopii jest uszkodzony.")},
+        {"cut short", v3.left(40), QStringLiteral("Plik kopii jest uszkodzony.")},
+        {"earlier form, a middle block changed", zepsuty(v1, 20), QStringLiteral("Plik kopii jest uszkodzony.")},
+        {"earlier form, the first block changed", zepsuty(v1, 3), QStringLiteral("Plik kopii jest uszkodzony.")},
+        {"earlier form, cut by a block", v1.left(v1.size() - 16), QStringLiteral("Plik kopii jest uszkodzony.")},
+        {"earlier form, cut in a block", v1.left(v1.size() - 5), QStringLiteral("Plik kopii jest uszkodzony.")},
     };
+    // What lies at the place stays as it was.
+    QDir().mkpath(QFileInfo(cel).absolutePath());
+    zapisz(cel, "plik na dysku");
     for (const Case& c : zle) {
         server.answer({"200 OK", "application/octet-stream", c.body, {}, 0, -1, false});
         EXPECT_FALSE(api.BackupApiGetFile(Email, Pin, Token, Haslo, hash, hash, cel, QString())) << c.what;
         EXPECT_EQ(api.BackupApiLastMessage, c.message) << c.what;
-        EXPECT_FALSE(QFileInfo::exists(cel)) << c.what;
+        EXPECT_EQ(czytaj(cel), QByteArray("plik na dysku")) << c.what;
     }
     for (const QByteArray& body : {zaszyfrowane(tresc), orma::online::SzyfrKopii::ZaszyfrujV1(tresc, Haslo)}) {
         QFile::remove(cel);

@@ -4,6 +4,7 @@
 
 #include "OnlineFixture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 
 #include "LocalBackupService.h"
 #include "foundation/Clock.h"
+#include "online/BackupCrypto.h"
 #include "online/BackupOnline.h"
 #include "platform/IniFile.h"
 
@@ -340,6 +342,111 @@ TEST_F(BackupOnlineTest, ARestoreAsksAndDownloadsTheChosenCopy)
     EXPECT_FALSE(okno.restored);
     EXPECT_FALSE(zamknieto);
     EXPECT_EQ(okno.log.last(), QStringLiteral("Wystąpił błąd podczas pobierania bazy danych [Kowalscy]: Niepoprawne hasło!"));
+}
+
+// A copy changed on the service, in the form this program writes and in the
+// earlier one: a restore refuses it as damaged and leaves nothing behind, an
+// import leaves the file on the disk as it was.
+TEST_F(BackupOnlineTest, ADamagedCopyIsRefusedAsDamagedAndNothingIsRestored)
+{
+    const QString haslo = QStringLiteral("hasło kopii");
+    const QByteArray dane =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaKVKorvex ID=\"10010\" Wersja=\"2\" Nazwa=\"Kowalscy\" "
+        "UserAtr=\"Yes\">\n  <Osoby>\n    <Osoba ID=\"10001\" Imie=\"Zażółć\" Nazwisko=\"Kowalski\" "
+        "Notatki=\"Żył długo i szczęśliwie w Krakowie, przy ulicy Floriańskiej.\"/>\n  </Osoby>\n</BazaKVKorvex>\n";
+    orma::online::SzyfrKopii pisarz(haslo, 10);
+    ASSERT_TRUE(pisarz.NowaKopia());
+    const auto v3 = [&pisarz](const QByteArray& tresc) {
+        QByteArray kopia = tresc;
+        QBuffer in(&kopia);
+        in.open(QIODevice::ReadOnly);
+        QByteArray out;
+        EXPECT_TRUE(pisarz.Zaszyfruj(in, out));
+        return out;
+    };
+    const auto zmien = [](QByteArray b, int i) {
+        b[i] = static_cast<char>(b[i] ^ 0x10);
+        return b;
+    };
+    struct Przypadek
+    {
+        QString co;
+        QByteArray plik;
+    };
+    const auto przypadki = [&](const QByteArray& plik, bool v1) {
+        const int n = static_cast<int>(plik.size());
+        QList<Przypadek> lista{
+            {QStringLiteral("empty"), QByteArray()},
+            {QStringLiteral("cut to 5 bytes"), plik.left(5)},
+            {QStringLiteral("cut by a block"), plik.left(n - 16)},
+            {QStringLiteral("cut by 3 bytes"), plik.left(n - 3)},
+            {QStringLiteral("the first byte"), zmien(plik, 0)},
+        };
+        if (v1) {
+            // Every block, the first (the marker's) to the last (the padding's).
+            for (int blok = 0; blok < n / 16; ++blok)
+                lista.append({QStringLiteral("block %1").arg(blok), zmien(plik, blok * 16 + 7)});
+        } else {
+            for (int i : {6, 8, 12, 30, 40, 50, 60, n - 1})
+                lista.append({QStringLiteral("byte %1").arg(i), zmien(plik, i)});
+        }
+        return lista;
+    };
+    const QString nazwa = QStringLiteral("KVS#") + Backuonlineapi::BackupApiBase64Encode(QStringLiteral("Kowalscy#"));
+    const QString temp = plik(QStringLiteral("temp/"));
+    const auto odtworz = [&](const QByteArray& naSerwerze) {
+        service.pliki.insert(nazwa, {naSerwerze, QStringLiteral("2024-06-01 12:00:00"), {}});
+        okno.Setup(BackupOnline::Odtwarzanie, QStringLiteral("KVS"), temp, QString(), QString(), false);
+        okno.FormActivate();
+        okno.ListViewKopieSelectItem({0});
+        MessageScript::push(orma::Button::Yes);
+        okno.ButtonWczytajClick();
+    };
+    const QString uszkodzony =
+        QStringLiteral("Wystąpił błąd podczas pobierania bazy danych [Kowalscy]: Plik kopii jest uszkodzony.");
+    const struct
+    {
+        const char* forma;
+        QByteArray plik;
+    } formy[] = {{"earlier", orma::online::SzyfrKopii::ZaszyfrujV1(dane, haslo)}, {"current", v3(dane)}};
+    for (const auto& f : formy) {
+        // The copy as it was made restores.
+        odtworz(f.plik);
+        ASSERT_TRUE(okno.restored) << f.forma << ": " << okno.log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(czytaj(okno.downloadedCopyPath), dane);
+        QDir(temp).removeRecursively();
+        for (const Przypadek& p : przypadki(f.plik, f.forma[0] == 'e')) {
+            odtworz(p.plik);
+            EXPECT_FALSE(okno.restored) << f.forma << ": " << p.co.toStdString();
+            EXPECT_EQ(okno.log.value(okno.log.size() - 1), uszkodzony) << f.forma << ": " << p.co.toStdString();
+            EXPECT_TRUE(QDir(temp).entryList(QDir::Files | QDir::Hidden).isEmpty()) << f.forma << ": " << p.co.toStdString();
+        }
+    }
+    // Another password is said to be one.
+    odtworz(orma::online::SzyfrKopii::ZaszyfrujV1(dane, QStringLiteral("inne hasło")));
+    EXPECT_EQ(okno.log.value(okno.log.size() - 1),
+              QStringLiteral("Wystąpił błąd podczas pobierania bazy danych [Kowalscy]: Niepoprawne hasło!"));
+
+    // A multimedia file: the changed copy is not written over what the disk holds.
+    const QByteArray zdjecie = "zdjęcie z kopii, " + QByteArray(60, 'j');
+    const QString sciezka = media(QStringLiteral("zdjecie.jpg"), "inna treść na dysku");
+    const QString skrot = service.sha(zdjecie);
+    const QList<Przypadek> zmiany = {
+        {QStringLiteral("earlier form, a middle block"), zmien(orma::online::SzyfrKopii::ZaszyfrujV1(zdjecie, haslo), 20)},
+        {QStringLiteral("earlier form, the first block"), zmien(orma::online::SzyfrKopii::ZaszyfrujV1(zdjecie, haslo), 2)},
+        {QStringLiteral("current form, the salt"), zmien(v3(zdjecie), 12)},
+        {QStringLiteral("empty"), QByteArray()},
+    };
+    for (const Przypadek& p : zmiany) {
+        service.pliki.insert(skrot, {p.plik, QString(), {}});
+        okno.Setup(BackupOnline::Import, QStringLiteral("KVS"), temp, QString(), QString(), false);
+        okno.AddFileToRestore(1, 7, sciezka, QStringLiteral("Zdjęcie ID: 7"), skrot);
+        okno.FormActivate();
+        MessageScript::push(orma::Button::Yes);
+        okno.OdtworzPliki();
+        EXPECT_EQ(czytaj(sciezka), QByteArray("inna treść na dysku")) << p.co.toStdString();
+        EXPECT_TRUE(okno.log.contains(QStringLiteral("!!!!!   -> Status: Plik kopii jest uszkodzony."))) << p.co.toStdString();
+    }
 }
 
 TEST_F(BackupOnlineTest, TheImportStopsAtTheThirdFailureAndAsksBeforeReplacingFiles)

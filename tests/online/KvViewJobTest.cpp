@@ -22,6 +22,8 @@
 #include "foundation/Messages.h"
 #include "foundation/MiniaturyUnit.h"
 #include "platform/Folders.h"
+#include "platform/Registry.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
 #include "model/TZdjecie.h"
@@ -294,6 +296,85 @@ TEST_F(KvViewJobTest, FullCopyKeepsEveryRecordAndMonographsWithFiles)
     const QString nowe = root + QStringLiteral("out/Rodzina_monografie/");
     EXPECT_EQ(czytaj(nowe + QStringLiteral("1.rvf")), QByteArrayLiteral("rvf1"));
     EXPECT_FALSE(QFileInfo::exists(nowe + QStringLiteral("2.rvf")));
+}
+
+// With no stored profile of the chosen export kind, the kind's preset is the
+// job's profile and becomes the display-scope profile too; a kind the user
+// adjusted (stored) leaves the display profile as it was.
+TEST_F(KvViewJobTest, AKindNeverAdjustedPutsItsPresetIntoTheDisplayScope)
+{
+    const auto usun = [] {
+        Registry r;
+        for (int k = 0; k < 4; ++k)
+            r.DeleteKey(QStringLiteral("Filtr/") + FiltrDanychProfilName(30 + k));
+    };
+    usun();
+    FiltrDanych poczatkowy;
+    poczatkowy.Historia = 0;
+    poczatkowy.Zdarzenia = 0;
+    poczatkowy.Multimedia = 0;
+    poczatkowy.OdwolaniaZrodla = 1;
+    poczatkowy.Komentarze = 1;
+    poczatkowy.KodAtrybutow = {80};
+    const auto zakres = [](const FiltrDanych& f) {
+        return std::vector<int>{f.Historia, f.Zdarzenia, f.Multimedia, f.OdwolaniaZrodla, f.Komentarze,
+                                f.KartyGrobu, f.OsobaNotatki};
+    };
+    for (int k = 0; k < 4; ++k) {
+        FiltrDanych wyswietlania = poczatkowy;
+        FiltrDanych oczekiwany = poczatkowy;
+        applyFiltrPreset(oczekiwany, k + 10, true);
+        KvViewOptions o = opcje(KvViewMode::EksportKv);
+        o.profil = k;
+        o.profilWyswietlania = &wyswietlania;
+        KvViewJob job(baza, o, http);
+        ASSERT_TRUE(job.run().ok) << k;
+        EXPECT_EQ(zakres(wyswietlania), zakres(oczekiwany)) << k;
+        EXPECT_EQ(wyswietlania.KodAtrybutow, oczekiwany.KodAtrybutow) << k;
+        EXPECT_EQ(zakres(job.profil()), zakres(oczekiwany)) << k;
+    }
+
+    FiltrDanych zapisany;
+    applyFiltrPreset(zapisany, 33, true);
+    zapisany.Multimedia = 0;
+    ASSERT_TRUE(saveFiltrDanych(zapisany, FiltrDanychProfilName(33)));
+    FiltrDanych wyswietlania = poczatkowy;
+    KvViewOptions o = opcje(KvViewMode::EksportKv);
+    o.profil = 3;
+    o.profilWyswietlania = &wyswietlania;
+    KvViewJob job(baza, o, http);
+    ASSERT_TRUE(job.run().ok);
+    EXPECT_EQ(zakres(wyswietlania), zakres(poczatkowy));
+    EXPECT_EQ(wyswietlania.KodAtrybutow, poczatkowy.KodAtrybutow);
+    EXPECT_EQ(job.profil().Multimedia, 0);
+    usun();
+}
+
+// A database read from a file is exported with the names that file gives the
+// user fields, not with the program's.
+TEST_F(KvViewJobTest, AnExportKeepsTheUserFieldNamesOfTheFileRead)
+{
+    const QStringList plikowe{QStringLiteral("Parafia"), QStringLiteral("Herb"), QStringLiteral("Przydomek"),
+                              QStringLiteral("Ród")};
+    QString* program[] = {&UstawieniaGlobalne::Pole1, &UstawieniaGlobalne::Pole2, &UstawieniaGlobalne::Pole3,
+                          &UstawieniaGlobalne::Pole4};
+    for (int n = 0; n < 4; ++n)
+        *program[n] = plikowe[n];
+    TDM dm;
+    ASSERT_TRUE(dm.ZapiszBaze(baza, plik, false, false, false));
+    for (int n = 0; n < 4; ++n)
+        *program[n] = QStringLiteral("z programu %1").arg(n + 1);
+    ASSERT_TRUE(dm.WczytajBaze(baza, plik, true));
+    baza.SetModified(true);
+    for (KvViewMode mode : {KvViewMode::EksportKv, KvViewMode::PelnaKopia}) {
+        const KvViewResult r = run(opcje(mode));
+        ASSERT_TRUE(r.ok) << r.komunikat.toStdString();
+        const QString dane = QString::fromUtf8(czytaj(r.cel));
+        for (int n = 0; n < 4; ++n)
+            EXPECT_TRUE(dane.contains(QStringLiteral("Pole%1=\"%2\"").arg(n + 1).arg(plikowe[n])))
+                << int(mode) << " " << n;
+        EXPECT_FALSE(dane.contains(QStringLiteral("z programu")));
+    }
 }
 
 TEST_F(KvViewJobTest, ViewerPackage)

@@ -331,6 +331,37 @@ TEST_F(Przygotowanie, TheDataFileNamesFilesAsPublishedAndWritesPlainDates)
     EXPECT_FALSE(readAll(opcje.Plik).contains("10500.JPG"));
 }
 
+// The published data file names the user fields as the data file it was made
+// from does, whatever the publishing program's own settings say; a file that
+// names none takes the program's names.
+TEST_F(Przygotowanie, TheDataFileKeepsTheUserFieldNamesOfTheFileItRead)
+{
+    QString* program[] = {&UstawieniaGlobalne::Pole1, &UstawieniaGlobalne::Pole2, &UstawieniaGlobalne::Pole3,
+                          &UstawieniaGlobalne::Pole4};
+    const QStringList plikowe{QStringLiteral("Parafia"), QStringLiteral("Herb"), QStringLiteral("Przydomek"),
+                              QStringLiteral("Ród")};
+    for (int n = 0; n < 4; ++n)
+        *program[n] = plikowe[n];
+    save();
+    for (int n = 0; n < 4; ++n)
+        *program[n] = QStringLiteral("Ustawienie %1").arg(n + 1);
+    ASSERT_EQ(prepare(nullptr, false).wynik, PrzekazaniePublikacji::Wynik::Gotowe);
+    QString dane = daneXml();
+    for (int n = 0; n < 4; ++n)
+        EXPECT_TRUE(dane.contains(QStringLiteral("Pole%1=\"%2\"").arg(n + 1).arg(plikowe[n]))) << n;
+    EXPECT_FALSE(dane.contains(QStringLiteral("Ustawienie")));
+
+    // An older file without the names.
+    QString tekst = QString::fromUtf8(readAll(opcje.Plik));
+    tekst.remove(QRegularExpression(QStringLiteral(" (UserAtr|Pole[1-4])=\"[^\"]*\"")));
+    ASSERT_FALSE(tekst.contains(QStringLiteral("UserAtr")));
+    writeAll(opcje.Plik, tekst.toUtf8());
+    ASSERT_EQ(prepare(nullptr, false).wynik, PrzekazaniePublikacji::Wynik::Gotowe);
+    dane = daneXml();
+    for (int n = 0; n < 4; ++n)
+        EXPECT_TRUE(dane.contains(QStringLiteral("Pole%1=\"Ustawienie %1\"").arg(n + 1))) << n;
+}
+
 TEST_F(Przygotowanie, StagingLeftByARunThatNeverEndedGoes)
 {
     save();

@@ -397,6 +397,8 @@ int main(int argc, char* argv[])
         // window's export of its view.
         InstallKvViewWindow(&mainWindow);
         TFormKvView::zakresWidoku = DodajWidokDoZakresu;
+        if (TFormKvView* okno = TFormKvView::instance())
+            okno->sources.profilWyswietlania = &ReportCanvas::instance().ProfilWyswietlania;
         TFormKvView::dostosujProfil = [](int numer) {
             if (TFormRaportSzczegoly* f = TFormRaportSzczegoly::instance()) {
                 f->UstawProfil(numer, -1);

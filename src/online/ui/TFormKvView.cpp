@@ -291,7 +291,7 @@ void TFormKvView::setKvViewMode(int m)
     }
     if (m == 2 || m == 3 || m == 100) {
         LabelFolder->setText(tr("Folder na dane w formacie KV"));
-        setWindowTitle(tr("Eksport danych do pliku w formacie KV (*.kv))"));
+        setWindowTitle(tr("Eksport danych do pliku w formacie KV (*.kv)"));
     }
     if (m == 3) {
         GroupBoxOgraniczenie->setVisible(true);

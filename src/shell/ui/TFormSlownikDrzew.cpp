@@ -921,13 +921,16 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
             orma::showError(GetTekst(7) + plik + QStringLiteral("\n\n") + blad);
             return false;
         }
-        // The names the file gives the user fields become the program's.
+        // The names the file gives the user fields become the program's, and
+        // the open database is written with the program's names from now on
+        // (the settings dialog may change them).
         if (dm.NazwyPol.present) {
             UstawieniaGlobalne::Pole1 = dm.NazwyPol.names[0];
             UstawieniaGlobalne::Pole2 = dm.NazwyPol.names[1];
             UstawieniaGlobalne::Pole3 = dm.NazwyPol.names[2];
             UstawieniaGlobalne::Pole4 = dm.NazwyPol.names[3];
         }
+        baza.NazwyPol = {};
 
         if (rejestruj) {
             OdswiezOstatnioUzywane(plik, false);

@@ -111,6 +111,25 @@ TEST_F(KvViewWindowTest, SecondOpeningShowsWhatTheFirstStored)
     });
 }
 
+TEST_F(KvViewWindowTest, EachModeHasItsTitle)
+{
+    widok(10450, QStringLiteral("Dziadkowie"), 12);
+    TFormKvView okno;
+    okno.exportViewId = 10450;
+    const struct
+    {
+        int tryb;
+        const char* tytul;
+    } tytuly[] = {{1, "Dozodizadevu RU"},
+                  {2, "Eksport danych do pliku w formacie KV (*.kv)"},
+                  {3, "Eksport danych w formacie KV"},
+                  {100, "Eksport danych do serwisu Rodelia"}};
+    for (const auto& t : tytuly) {
+        okno.setKvViewMode(t.tryb);
+        EXPECT_EQ(okno.windowTitle(), QString::fromUtf8(t.tytul)) << t.tryb;
+    }
+}
+
 TEST_F(KvViewWindowTest, ViewsListRowsAndTheTreeViewExport)
 {
     widok(10450, QStringLiteral("Dziadkowie"), 12);
