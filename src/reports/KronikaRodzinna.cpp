@@ -896,7 +896,8 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
                 postep(0, dlugosc);
             for (int i = 0; i < dlugosc && !Przerwano; ++i) {
                 TDaneOsoby* o = baza.Osoby[i];
-                KRIndexAddEntry(m_indeksOsob, FormatNazwisko(o->Nazwisko, UstawieniaGlobalne::NazwiskoDuzeLitery),
+                // Capitals allowed: the user's capital-surnames option decides.
+                KRIndexAddEntry(m_indeksOsob, FormatNazwisko(o->Nazwisko, true),
                                 o->ImiePierwsze, l + QString::number(i + 1), QString());
                 kanwa.RozpocznijRaport(false);
                 kanwa.OpisSzczegolowyOsoby(o, false);

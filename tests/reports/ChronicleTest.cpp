@@ -85,7 +85,8 @@ protected:
         Kronika::FolderProgramu = QStringLiteral(ORMA_BIN_DIR "/");
         m_open = ReportCanvas::openFile;
         ReportCanvas::openFile = [this](const QString& path) { opened << path; };
-        UstawieniaGlobalne::NazwiskoDuzeLitery = false;
+        m_capitals = UstawieniaGlobalne::NazwiskoDozeLitery;
+        UstawieniaGlobalne::NazwiskoDozeLitery = false;
         OpisOsobyRaportu.InitByType(0);
         orma::MessageScript::reset();
         orma::MessageScript::setTestMode(true);
@@ -97,6 +98,7 @@ protected:
     {
         Kronika::zdjecieGrupowe = nullptr;
         Kronika::FolderProgramu.clear();
+        UstawieniaGlobalne::NazwiskoDozeLitery = m_capitals;
         ReportCanvas::openFile = m_open;
         gConfigFolder = m_config;
         orma::MessageScript::reset();
@@ -224,6 +226,7 @@ protected:
 
 private:
     QString m_config;
+    bool m_capitals = false;
     std::function<void(const QString&)> m_open;
 };
 
@@ -339,6 +342,34 @@ TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
     const QStringList decimal = pdfPages(book());
     EXPECT_TRUE(decimal.value(6).contains(QStringLiteral("15-06-2024 r. | Strona 4.3.1"))) << decimal.value(6).toStdString();
     EXPECT_EQ(pageLabels(book()).value(6), QStringLiteral("4.3.1"));
+}
+
+// The index of persons files a surname under its key in capitals exactly
+// when the user's option shows surnames in capitals.
+TEST_F(Chronicle, IndexOfPersonsKeysFollowTheCapitalSurnamesOption)
+{
+    person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"));
+    person(2, QStringLiteral("Ewa"), QStringLiteral("Zaręba"), 0);
+    person(3, QStringLiteral("Jan"), QStringLiteral("Nowak"));
+    save();
+    auto k = chronicle();
+    only(k->U, {&Kronika::Ustawienia::IO, &Kronika::Ustawienia::GenIO});
+    k->U.Naglowek = QStringLiteral("Kronika"); // no surname in the header
+    for (const bool capitals : {false, true}) {
+        SCOPED_TRACE(capitals ? "capitals" : "as stored");
+        UstawieniaGlobalne::NazwiskoDozeLitery = capitals;
+        orma::MessageScript::reset();
+        orma::MessageScript::push(orma::Button::Yes); // replace the book of the first round
+        ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+        const QString index = pdfPages(book()).last();
+        ASSERT_TRUE(index.contains(QStringLiteral("Alfabetyczny indeks osób"))) << index.toStdString();
+        for (const char* surname : {"Nowak", "Zaręba"}) {
+            const QString stored = QString::fromUtf8(surname);
+            const QString upper = stored.toUpper();
+            EXPECT_EQ(index.contains(upper), capitals) << surname << "\n" << index.toStdString();
+            EXPECT_EQ(index.contains(stored), !capitals) << surname << "\n" << index.toStdString();
+        }
+    }
 }
 
 // A stop after the persons, a failure to read the data, and nothing chosen
