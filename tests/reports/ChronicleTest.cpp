@@ -383,6 +383,51 @@ TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
     EXPECT_EQ(pageLabels(book()).value(6), QStringLiteral("3.4.1"));
 }
 
+// A description names a related person with the person's reference (the
+// persons' chapter and the person's number) raised after the name and set
+// off from it, so it never reads as part of the name or a date.
+TEST_F(Chronicle, ReferencesStandRaisedApartFromTheNames)
+{
+    person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"));
+    person(2, QStringLiteral("Anna"), QStringLiteral("Kowal"), 0);
+    zwiazek(10, 1, 2);
+    save();
+    auto k = chronicle();
+    only(k->U, {&Kronika::Ustawienia::IO});
+    ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+    // Anna Kowal comes first, Jan Nowak second: her page names him as I.2.
+    const QStringList pages = pdfPages(book());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Nowak Jan I\\.2\\b")).match(pages[0]).hasMatch())
+        << pages[0].toStdString();
+    // The words of her page with their boxes: the reference is a word of its
+    // own, smaller and standing higher than the name before it.
+    const QString words = QString::fromUtf8(runTool(
+        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                      QStringLiteral("-l"), QStringLiteral("1"), book(), QStringLiteral("-")}));
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                                 "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    struct Box {
+        double yMin, yMax;
+        QString text;
+    };
+    QList<Box> boxes;
+    for (auto it = word.globalMatch(words); it.hasNext();) {
+        const auto m = it.next();
+        boxes.append({m.captured(2).toDouble(), m.captured(4).toDouble(), m.captured(5)});
+    }
+    int found = 0;
+    for (int i = 1; i < boxes.size(); ++i) {
+        if (boxes[i].text != QStringLiteral("I.2"))
+            continue;
+        ++found;
+        const Box& name = boxes[i - 1];
+        EXPECT_LT(boxes[i].yMax - boxes[i].yMin, name.yMax - name.yMin) << name.text.toStdString();
+        EXPECT_LT(boxes[i].yMax, name.yMax) << name.text.toStdString();
+    }
+    EXPECT_GE(found, 1) << words.toStdString();
+}
+
 // The index of persons files a surname under its key in capitals exactly
 // when the user's option shows surnames in capitals.
 TEST_F(Chronicle, IndexOfPersonsKeysFollowTheCapitalSurnamesOption)
