@@ -258,6 +258,9 @@ public:
         SceneTargets m_before;
     };
 
+    // The outputs the items added now are for (those of the open scopes).
+    SceneTargets currentTargets() const { return m_targets; }
+
     // The connector start point P0 and the elbow corner or first control
     // point P1 of the next broken line or curve (RysujLacznik sets them).
     QPointF PunktStartuLacznika;

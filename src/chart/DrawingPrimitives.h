@@ -13,15 +13,20 @@ class TUstawiniaWidoku;
 
 // ---- Text
 
-// Draws a text at an anchor point or wrapped in a rectangle and gives the
-// height it takes: in a rectangle the height of its laid-out lines (vertical
-// alignment 10 centres the whole block), else the height of one line. A
-// blank text draws nothing and gives 0; without `draw` the text is only
-// measured. `scale` multiplies the screen's positions and font size;
-// `noWrap` keeps the screen's lines unwrapped; a negative size asks the paged
-// outputs for a text height; `fontLineHeight` spaces their lines by the
-// font's own gap; `htmlLineHeight` (-1 none) is the line height of the HTML
-// paragraph.
+// Draws a text at an anchor point or wrapped in a rectangle (vertical
+// alignment 10 centres the whole block) and gives what its outputs give, by
+// the scene's target scope: for HTML and SVG alone the size as given; for
+// paper alone the height of one line, in a rectangle that of its laid-out
+// lines, as paper sets them; for the screen alone the size, in a rectangle
+// the laid-out height when `measure` is on, else the rectangle's height; for
+// several outputs (the default) in a rectangle the laid-out height, without
+// one the size. A caller stacking texts for outputs whose results differ
+// draws each form in a scope of its own. A blank text draws nothing and
+// gives 0; without `draw` the text is only measured. `scale` multiplies the
+// screen's positions and font size; `noWrap` keeps the screen's lines
+// unwrapped; a negative size asks the paged outputs for a text height;
+// `fontLineHeight` spaces their lines by the font's own gap;
+// `htmlLineHeight` (-1 none) is the line height of the HTML paragraph.
 double RysujTekst(ChartScene& scene, int x, int y, double scale, int hAlign, int vAlign, int style, int colour,
                   double size, const QString& text, const QString& fontName, bool inRect = false, int width = 0,
                   int height = 0, bool fontLineHeight = false, bool draw = true, bool measure = false,

@@ -115,6 +115,50 @@ Layout layOut(SceneText& item, double x, double y, int width, int height, bool f
     return out;
 }
 
+// The size paper sets a text in: a negative size asks for a text height.
+double paperSize(const QString& font, int style, double asked)
+{
+    double s = std::fabs(asked);
+    if (asked < 0) {
+        const TextMeasurer::LineMetrics lm = TextMeasurer::instance().metrics(font, style, s);
+        const double h = lm.ascent - lm.descent;
+        if (h > 0)
+            s = s * s / h;
+    }
+    return s;
+}
+
+// What the primitive gives back for the outputs the text is drawn for. Each
+// output has its own rule: HTML and SVG give the size as given; paper the
+// height of one line, or of its laid-out lines in a rectangle, as paper lays
+// them out; the screen the size, or in a rectangle the laid-out height when
+// measured, else the rectangle's height. A text drawn for several outputs at
+// once (a chart's boxes) gives, in a rectangle, the height of its lines as
+// the screen lays them out, which paper shares at the factor 1, and without
+// one the size. A caller that stacks texts by the result for outputs whose
+// rules differ draws each form in a scope of its own.
+double wynikTekstu(SceneTargets cele, const SceneText& item, const Layout& ekran, double size, int x, int y,
+                   int width, int height, bool fontLineHeight, bool measure)
+{
+    if ((cele & SceneTarget::Flat) == cele)
+        return size;
+    if (cele == SceneTarget::Pdf) {
+        SceneText t;
+        t.text = item.text;
+        t.font = item.font;
+        t.style = item.style;
+        t.hAlign = item.hAlign;
+        t.vAlign = item.requestedVAlign;
+        t.inRect = item.inRect;
+        t.size = paperSize(item.font, item.style, size);
+        const Layout l = layOut(t, x, y, width, height, fontLineHeight, true);
+        return item.inRect ? l.result : l.lineHeight;
+    }
+    if (cele == SceneTarget::Screen && item.inRect)
+        return measure ? ekran.result : height;
+    return item.inRect ? ekran.result : std::fabs(size);
+}
+
 } // namespace
 
 QList<SceneTextLine> PagedTextLines(const SceneText& text, int dy, bool textHeightSizes, double& size)
@@ -127,13 +171,7 @@ QList<SceneTextLine> PagedTextLines(const SceneText& text, int dy, bool textHeig
     t.vAlign = text.requestedVAlign;
     t.inRect = text.inRect;
     const double asked = text.requestedSize;
-    double s = std::fabs(asked);
-    if (asked < 0 && textHeightSizes) {
-        const TextMeasurer::LineMetrics lm = TextMeasurer::instance().metrics(t.font, t.style, s);
-        const double h = lm.ascent - lm.descent;
-        if (h > 0)
-            s = s * s / h;
-    }
+    const double s = textHeightSizes ? paperSize(t.font, t.style, asked) : std::fabs(asked);
     t.size = s;
     size = s;
     const QRect& r = text.request;
@@ -145,7 +183,6 @@ double RysujTekst(ChartScene& scene, int x, int y, double scale, int hAlign, int
                   double size, const QString& text, const QString& fontName, bool inRect, int width, int height,
                   bool fontLineHeight, bool draw, bool measure, bool noWrap, int htmlLineHeight)
 {
-    Q_UNUSED(measure); // every output gives the laid-out height of a text in a rectangle
     if (isBlank(text))
         return 0;
 
@@ -177,7 +214,8 @@ double RysujTekst(ChartScene& scene, int x, int y, double scale, int hAlign, int
     const double py = y * scale;
     item.rect = inRect ? QRectF(px, py, width, height) : QRectF(px, py, 0, 0);
     const Layout l = layOut(item, px, py, width, height, false, !noWrap);
-    const double wynik = inRect ? l.result : l.lineHeight;
+    const double wynik = wynikTekstu(scene.currentTargets(), item, l, size, x, y, width, height, fontLineHeight,
+                                     measure);
     if (draw)
         scene.add(std::move(item));
     return wynik;

@@ -59,6 +59,8 @@ double tekst(ChartScene& scene, const FontInfo& f, const QString& text, double x
                       true, tr_(w), tr_(h), false, draw, true, false);
 }
 
+void tekstyPaska(ChartScene& scene, KVDrzewo& graf, int L0, int Ws, double S, double H, int ox, int oy);
+
 void pasekTytulowy(ChartScene& scene, TWidokChart& w, int ox, int oy)
 {
     KVDrzewo& graf = w.Graf;
@@ -72,6 +74,28 @@ void pasekTytulowy(ChartScene& scene, TWidokChart& w, int ox, int oy)
     const int Ws = tr_(S - mLR - ox) - L0;
     const double H = w.WysokoscWykresu;
 
+    // The texts stack by the heights the text primitive gives, which HTML
+    // and SVG take to be the font sizes: each form is laid out by its own.
+    for (const SceneTargets forma : {SceneTargets(SceneTarget::Painted), SceneTargets(SceneTarget::Flat)}) {
+        const ChartScene::TargetScope zakres(scene, forma);
+        tekstyPaska(scene, graf, L0, Ws, S, H, ox, oy);
+    }
+
+    if (a.GetBool(QStringLiteral("StartPageShowLineSeparation"), true)) {
+        scene.PunktStartuLacznika = QPointF(S - ox, mTB - oy);
+        RysujLinie(scene, nullptr, S - ox, mTB - oy, S - ox, H - mTB - oy, 0, tr_(MmToPoints(0.5)), 11, false,
+                   false, false);
+    }
+}
+
+// The title strip's texts and picture, in the strip from L0, Ws wide.
+void tekstyPaska(ChartScene& scene, KVDrzewo& graf, int L0, int Ws, double S, double H, int ox, int oy)
+{
+    const KVDrzewoSettings& s = graf.Ustawienia;
+    const PP_ATR_List& a = s.Atrybuty;
+    const auto mm = [&](const char* key, double def) { return MmToPoints(a.GetDouble(QLatin1String(key), def, 10)); };
+    const double mTB = mm("StartPagePageMarginTB", 30);
+    const double mLR = mm("StartPagePageMarginLR", 30);
     const FontInfo f1 = czcionka(s, 1);
     const int Y1 = tr_(mTB + mm("StartPageHeaderTop", 20) - oy);
     const double h1 = tekst(scene, f1, s.GetTekst(1), L0, Y1, Ws, 100000, 1, 0);
@@ -131,12 +155,6 @@ void pasekTytulowy(ChartScene& scene, TWidokChart& w, int ox, int oy)
                                  "zbyt duży opis.\n\nZmniejsz opis lub zwiększ margines górny i/lub dolny "
                                  "strony."));
         }
-    }
-
-    if (a.GetBool(QStringLiteral("StartPageShowLineSeparation"), true)) {
-        scene.PunktStartuLacznika = QPointF(S - ox, mTB - oy);
-        RysujLinie(scene, nullptr, S - ox, mTB - oy, S - ox, H - mTB - oy, 0, tr_(MmToPoints(0.5)), 11, false,
-                   false, false);
     }
 }
 
@@ -300,11 +318,16 @@ void RysujWszystkoWJednymPDF(TWidokChart& w, ChartScene& scene, ChartOutput& out
             const UTILfunStringParts c = PodzielPierwszaLinia(n.label);
             FontInfo zwykla = f;
             zwykla.Bold = false;
-            const double h1 = tekst(scene, f, c.first, tl, tt, tw, th, wyrH, 0, false);
-            const double h2 = tekst(scene, zwykla, c.rest, tl, tt, tw, th, wyrH, 0, false);
-            const double off = wyrV == 10 ? (th - (h1 + h2)) / 2 : 0;
-            tekst(scene, f, c.first, tl, tt + off + marginesY, tw, th, wyrH, 0);
-            tekst(scene, zwykla, c.rest, tl, tt + off + h1 + marginesY, tw, th, wyrH, 0);
+            // The rest stands under the first line by the height the
+            // primitive gives, each form's own (HTML and SVG: the size).
+            for (const SceneTargets forma : {SceneTargets(SceneTarget::Painted), SceneTargets(SceneTarget::Flat)}) {
+                const ChartScene::TargetScope zakres(scene, forma);
+                const double h1 = tekst(scene, f, c.first, tl, tt, tw, th, wyrH, 0, false);
+                const double h2 = tekst(scene, zwykla, c.rest, tl, tt, tw, th, wyrH, 0, false);
+                const double off = wyrV == 10 ? (th - (h1 + h2)) / 2 : 0;
+                tekst(scene, f, c.first, tl, tt + off + marginesY, tw, th, wyrH, 0);
+                tekst(scene, zwykla, c.rest, tl, tt + off + h1 + marginesY, tw, th, wyrH, 0);
+            }
         } else {
             tekst(scene, f, n.label, tl, tt + marginesY, tw, th, wyrH, wyrV);
         }

@@ -150,7 +150,7 @@ IniFile::Content IniFile::parse(const QString& text)
     return content;
 }
 
-QByteArray IniFile::serialize(const Content& content)
+QByteArray IniFile::serialize(const Content& content, bool utf8Bom)
 {
     QString text;
     for (const QString& line : content.preamble)
@@ -166,7 +166,7 @@ QByteArray IniFile::serialize(const Content& content)
                 text += e.key + QLatin1Char('=') + e.value + QLatin1Char('\n');
         }
     }
-    return text.toUtf8();
+    return utf8Bom ? QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8() : text.toUtf8();
 }
 
 qsizetype IniFile::Section::find(const QString& key) const
@@ -412,7 +412,7 @@ bool IniFile::UpdateFile()
 
     if (!info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath()))
         return false;
-    if (!WriteFileAtomically(m_fileName, serialize(merged)))
+    if (!WriteFileAtomically(m_fileName, serialize(merged, m_utf8Bom)))
         return false;
     m_content = std::move(merged);
     m_pending.clear();

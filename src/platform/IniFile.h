@@ -12,7 +12,8 @@
 // is made and written back by UpdateFile() (atomically: temporary file, then
 // rename). Reading accepts UTF-8 with or without BOM, UTF-16LE with BOM, and
 // falls back to Windows-1250 for files written by older programs; writing is
-// UTF-8 without BOM with LF line ends, and creates missing parent folders.
+// UTF-8 with LF line ends, without a byte-order mark unless SetUtf8Bom asks
+// for one, and creates missing parent folders.
 // UpdateFile() applies the changes made through this object to the file as it
 // is on disk at that moment, so two objects open on one file do not undo each
 // other's changes. Line breaks in written names and values become spaces: a
@@ -54,6 +55,10 @@ public:
     // Writes pending changes to disk. False (and the old file untouched) when
     // the file cannot be written. Called by the destructor when changes are pending.
     bool UpdateFile();
+    // The file is written with the UTF-8 byte-order mark, for the files whose
+    // readers take their encoding from it (without one they read the ANSI
+    // code page).
+    void SetUtf8Bom(bool on) { m_utf8Bom = on; }
     bool IsModified() const { return m_modified; }
 
 private:
@@ -93,7 +98,7 @@ private:
 
     void load();
     static Content parse(const QString& text);
-    static QByteArray serialize(const Content& content);
+    static QByteArray serialize(const Content& content, bool utf8Bom);
     static void apply(Content& content, const Change& change);
     static Section* findSection(Content& content, const QString& name);
     Section* findSection(const QString& name);
@@ -105,4 +110,5 @@ private:
     Content m_content;
     QVector<Change> m_pending;
     bool m_modified = false;
+    bool m_utf8Bom = false;
 };

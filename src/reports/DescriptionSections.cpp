@@ -126,7 +126,9 @@ void ReportCanvas::DodajLinieId(bool osoba, int numer, ReportCell* cell)
     const QString& prefiks = osoba ? PrefiksOsob : PrefiksZwiazkow;
     if (numer == -1 || prefiks.isEmpty())
         return;
-    const QString text = numer == -100 ? QStringLiteral(" ") : prefiks + QString::number(numer);
+    // Raised (the style is a superscript) and set off by a blank, so the
+    // reference never reads as part of the name or date before it.
+    const QString text = numer == -100 ? QStringLiteral(" ") : QLatin1Char(' ') + prefiks + QString::number(numer);
     if (cell)
         body::add(*cell, text, 16);
     else

@@ -463,17 +463,6 @@ bool Kronika::maZdjeciaGrupowe() const
     return zdjecieGrupowe && gBaza && !gBaza->ZdjeciaGrupowe.IsEmpty();
 }
 
-int Kronika::liczbaZalacznikowIstniejacych() const
-{
-    int n = 0;
-    for (const Zalacznik& z : U.Pliki) {
-        const QString plik = PlikZalacznika(z.plik);
-        if (!plik.isEmpty() && QFileInfo(plik).isFile())
-            ++n;
-    }
-    return n;
-}
-
 int Kronika::LiczbaMonografii() const
 {
     int n = 0;
@@ -528,29 +517,27 @@ void Kronika::ZbierzMonografie()
 QList<Kronika::WpisSpisu> Kronika::SpisRozdzialow() const
 {
     QList<WpisSpisu> spis;
-    int m = 1;
-    const auto wpis = [&](bool jest, const char* tytul, int liczby) {
+    const auto wpis = [&](bool jest, RodzajRozdzialu rodzaj, const char* tytul) {
         if (!jest)
             return;
-        spis.append({tr(tytul), Etykieta(m) + QLatin1Char('1')});
-        m += liczby;
+        const int numer = static_cast<int>(spis.size()) + 1;
+        spis.append({rodzaj, tr(tytul), numer, Etykieta(numer) + QLatin1Char('1')});
     };
-    wpis(U.OD, QT_TR_NOOP("Od autora"), 1);
-    wpis(U.WS, QT_TR_NOOP("Wstęp"), 1);
-    wpis(U.HistoriaRodziny && LiczbaZdarzenHistorii() > 0, QT_TR_NOOP("Historia rodziny"), 2);
-    wpis(U.OS, QT_TR_NOOP("Wstęp do wykazu osób"), 1);
-    wpis(U.IO, QT_TR_NOOP("Wykaz osób"), 1);
-    wpis(U.ZW, QT_TR_NOOP("Wstęp do wykazu związków"), 1);
-    wpis(U.IZ, QT_TR_NOOP("Wykaz związków"), 1);
-    wpis(U.Monografie && LiczbaMonografii() > 0, QT_TR_NOOP("Monografie"), 2);
-    wpis(U.ZdjeciaGrupowe && maZdjeciaGrupowe(), QT_TR_NOOP("Zdjęcia grupowe"), 2);
-    wpis(U.KartyGrobow && gBaza && !gBaza->KartyGrobow.IsEmpty(), QT_TR_NOOP("Karty grobów"), 2);
-    wpis(U.Zrodla && gBaza && !gBaza->Zrodla.IsEmpty(), QT_TR_NOOP("Źródła"), 2);
-    wpis(U.GenIO && U.IO, QT_TR_NOOP("Alfabetyczny indeks osób"), 1);
-    // The attachments take their second number only when a listed file is
-    // there to be appended, as the run counts them.
-    wpis(U.DR && !U.Pliki.isEmpty(), QT_TR_NOOP("Załączniki"), liczbaZalacznikowIstniejacych() > 0 ? 2 : 1);
-    wpis(U.ZA, QT_TR_NOOP("Zakończenie"), 1);
+    using R = RodzajRozdzialu;
+    wpis(U.OD, R::OdAutora, QT_TR_NOOP("Od autora"));
+    wpis(U.WS, R::Wstep, QT_TR_NOOP("Wstęp"));
+    wpis(U.HistoriaRodziny && LiczbaZdarzenHistorii() > 0, R::Historia, QT_TR_NOOP("Historia rodziny"));
+    wpis(U.OS, R::OsobyWstep, QT_TR_NOOP("Wstęp do wykazu osób"));
+    wpis(U.IO, R::Osoby, QT_TR_NOOP("Wykaz osób"));
+    wpis(U.ZW, R::ZwiazkiWstep, QT_TR_NOOP("Wstęp do wykazu związków"));
+    wpis(U.IZ, R::Zwiazki, QT_TR_NOOP("Wykaz związków"));
+    wpis(U.Monografie && LiczbaMonografii() > 0, R::Monografie, QT_TR_NOOP("Monografie"));
+    wpis(U.ZdjeciaGrupowe && maZdjeciaGrupowe(), R::ZdjeciaGrupowe, QT_TR_NOOP("Zdjęcia grupowe"));
+    wpis(U.KartyGrobow && gBaza && !gBaza->KartyGrobow.IsEmpty(), R::KartyGrobow, QT_TR_NOOP("Karty grobów"));
+    wpis(U.Zrodla && gBaza && !gBaza->Zrodla.IsEmpty(), R::Zrodla, QT_TR_NOOP("Źródła"));
+    wpis(U.GenIO && U.IO, R::IndeksOsob, QT_TR_NOOP("Alfabetyczny indeks osób"));
+    wpis(U.DR && !U.Pliki.isEmpty(), R::Zalaczniki, QT_TR_NOOP("Załączniki"));
+    wpis(U.ZA, R::Zakonczenie, QT_TR_NOOP("Zakończenie"));
     return spis;
 }
 
@@ -767,7 +754,16 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
         }
     } prefiksy{kanwa, poprzedniOsob, poprzedniZwiazkow};
 
-    int n = 1; // NumerRozdzialu
+    // Every chapter's number, fixed once: the contents list these chapters
+    // with these numbers and the run makes exactly them.
+    const QList<WpisSpisu> spis = SpisRozdzialow();
+    const auto numer = [&spis](RodzajRozdzialu rodzaj) {
+        for (const WpisSpisu& w : spis)
+            if (w.rodzaj == rodzaj)
+                return w.numer;
+        return 0;
+    };
+    using R = RodzajRozdzialu;
 
     // One chapter file: its parts rendered one after another, fonts once.
     const auto plikRozdzialu = [&](const QString& nazwa, const std::function<void(Rozdzial&)>& czesci,
@@ -793,12 +789,14 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
             m_bieg->ksiazka.push_back({plik, etykiety, false});
         return true;
     };
-    const auto tekst = [&](const QString& akcjaTekst, const QString& nazwa, const QString& tytul) {
+    const auto tekst = [&](R rodzaj, const QString& akcjaTekst, const QString& nazwa, const QString& tytul) {
+        const int n = numer(rodzaj);
+        if (Przerwano || n == 0)
+            return;
         const QString l = Etykieta(n);
         plikRozdzialu(nazwa, [&](Rozdzial& r) {
             r.czesc(akcjaTekst, FolderOpisow() + nazwa + QStringLiteral(".rvf"), 1, true, l, tytul);
         });
-        ++n;
     };
     // An index part: composed on the canvas, saved, rendered.
     const auto indeksRozdzialu = [&](const KR_Indeks& ix, int rodzaj, const QString& akcjaTekst,
@@ -826,22 +824,22 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
             },
             true);
     }
-    // 2 contents
+    // 2 contents: each chapter under its own number, the row's number being
+    // the chapter's label.
     if (!Przerwano && U.SpisTresci) {
         m_indeksRoboczy = KR_Indeks();
         int i = 1;
-        for (const WpisSpisu& w : SpisRozdzialow())
-            KRIndexAddEntry(m_indeksRoboczy, QString::number(i++), w.tytul, w.etykieta, QString());
+        for (const WpisSpisu& w : spis)
+            KRIndexAddEntry(m_indeksRoboczy, QString::number(i++), w.tytul, w.etykieta, Etykieta(w.numer));
         indeksRozdzialu(m_indeksRoboczy, 3, tr("generowanie: Spis treści..."), QStringLiteral("spistresci"), 0,
                         false, QString(), tr("Spis treści"));
     }
     // 3, 4
-    if (!Przerwano && U.OD)
-        tekst(tr("generowanie: Od autora..."), QStringLiteral("od_autora"), tr("Od autora"));
-    if (!Przerwano && U.WS)
-        tekst(tr("generowanie: Wstęp..."), QStringLiteral("wstep"), tr("Wstęp"));
-    // 5 family history
-    if (!Przerwano && U.HistoriaRodziny && LiczbaZdarzenHistorii() >= 1) {
+    tekst(R::OdAutora, tr("generowanie: Od autora..."), QStringLiteral("od_autora"), tr("Od autora"));
+    tekst(R::Wstep, tr("generowanie: Wstęp..."), QStringLiteral("wstep"), tr("Wstęp"));
+    // 5 family history: the list of events is part 1, the events parts 2, 3, ...
+    if (const int n = numer(R::Historia); !Przerwano && n > 0) {
+        const QString l = Etykieta(n);
         m_indeksRoboczy = KR_Indeks();
         QList<int> zdarzenia;
         for (int i = 0; i < baza.Historia.size(); ++i) {
@@ -849,17 +847,15 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
             if (!z || z->IDDotyczy != -1)
                 continue;
             zdarzenia.append(z->ID);
-            KRIndexAddEntry(m_indeksRoboczy, QString::number(i), z->Nazwa,
-                            Etykieta(n + 1) + QString::number(zdarzenia.size()), QString());
+            KRIndexAddEntry(m_indeksRoboczy, QString::number(i), z->Nazwa, l + QString::number(zdarzenia.size() + 1),
+                            QString());
         }
         const QString tytul = tr("Historia rodziny");
         indeksRozdzialu(m_indeksRoboczy, 5, gen + tr("indeks historii rodziny..."),
-                        QStringLiteral("indeksHistoriiRodziny"), 1, true, Etykieta(n), tytul);
-        ++n;
-        const QString l = Etykieta(n);
+                        QStringLiteral("indeksHistoriiRodziny"), 1, true, l, tytul);
         const bool mono = profil.MonografieStatus == 1 || profil.MonografieStatus == 2;
         plikRozdzialu(QStringLiteral("historia"), [&](Rozdzial& r) {
-            int k = 0;
+            int k = 1;
             for (const int id : std::as_const(zdarzenia)) {
                 ++k;
                 const QString plik = rvf(QStringLiteral("historia"));
@@ -868,26 +864,18 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
                     r.czesc(tr("generowanie: Historia rodziny..."), plik, k, true, l, tytul);
             }
         });
-        ++n;
     }
-    // Reference prefixes of the descriptions.
+    // Reference prefixes of the descriptions: the numbers of the persons'
+    // and the unions' chapters.
     kanwa.PrefiksOsob.clear();
     kanwa.PrefiksZwiazkow.clear();
-    {
-        int m = n;
-        if (U.OS)
-            ++m;
-        if (U.IO)
-            kanwa.PrefiksOsob = Etykieta(m++);
-        if (U.ZW)
-            ++m;
-        if (U.IZ)
-            kanwa.PrefiksZwiazkow = Etykieta(m);
-    }
+    if (const int n = numer(R::Osoby))
+        kanwa.PrefiksOsob = Etykieta(n);
+    if (const int n = numer(R::Zwiazki))
+        kanwa.PrefiksZwiazkow = Etykieta(n);
     // 6, 7 persons
-    if (!Przerwano && U.OS)
-        tekst(tr("generowanie: Wstęp do listy osób..."), QStringLiteral("osoby_wstep"), tr("Osoby"));
-    if (!Przerwano && U.IO) {
+    tekst(R::OsobyWstep, tr("generowanie: Wstęp do listy osób..."), QStringLiteral("osoby_wstep"), tr("Osoby"));
+    if (const int n = numer(R::Osoby); !Przerwano && n > 0) {
         const QString l = Etykieta(n);
         const int dlugosc = static_cast<int>(baza.Osoby.Count());
         plikRozdzialu(QStringLiteral("osoba"), [&](Rozdzial& r) {
@@ -896,7 +884,8 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
                 postep(0, dlugosc);
             for (int i = 0; i < dlugosc && !Przerwano; ++i) {
                 TDaneOsoby* o = baza.Osoby[i];
-                KRIndexAddEntry(m_indeksOsob, FormatNazwisko(o->Nazwisko, UstawieniaGlobalne::NazwiskoDuzeLitery),
+                // Capitals allowed: the user's capital-surnames option decides.
+                KRIndexAddEntry(m_indeksOsob, FormatNazwisko(o->Nazwisko, true),
                                 o->ImiePierwsze, l + QString::number(i + 1), QString());
                 kanwa.RozpocznijRaport(false);
                 kanwa.OpisSzczegolowyOsoby(o, false);
@@ -909,12 +898,11 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
                     postep(i + 1, dlugosc);
             }
         });
-        ++n;
     }
     // 8, 9 unions
-    if (!Przerwano && U.ZW)
-        tekst(tr("generowanie: Wstęp do listy związków..."), QStringLiteral("zwiazki_wstep"), tr("Związki"));
-    if (!Przerwano && U.IZ) {
+    tekst(R::ZwiazkiWstep, tr("generowanie: Wstęp do listy związków..."), QStringLiteral("zwiazki_wstep"),
+          tr("Związki"));
+    if (const int n = numer(R::Zwiazki); !Przerwano && n > 0) {
         const QString l = Etykieta(n);
         const int dlugosc = static_cast<int>(baza.Zwiazki.Count());
         plikRozdzialu(QStringLiteral("zwiazek"), [&](Rozdzial& r) {
@@ -934,27 +922,25 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
                     postep(i + 1, dlugosc);
             }
         });
-        ++n;
     }
-    // 10 monographs
-    if (!Przerwano && U.Monografie && LiczbaMonografii() >= 1) {
+    // 10 monographs: the list is part 1, the monographs parts 2, 3, ...
+    if (const int n = numer(R::Monografie); !Przerwano && n > 0) {
         static const char* const grupy[] = {
             QT_TR_NOOP("Monografie dotyczące zdarzeń z historii rodziny"), QT_TR_NOOP("Monografie dotyczące osób"),
             QT_TR_NOOP("Monografie dotyczące związków"), QT_TR_NOOP("Monografie dotyczące widoków drzew"),
             QT_TR_NOOP("Monografie dotyczące miejsc")};
+        const QString l = Etykieta(n);
         m_indeksRoboczy = KR_Indeks();
-        int k = 0;
+        int k = 1;
         for (int g = 0; g < 5; ++g) {
             for (int j = 0; j < m_monografie[g].size(); ++j)
-                KRIndexAddEntry(m_indeksRoboczy, tr(grupy[g]), QString::number(j), Etykieta(n + 1) + QString::number(++k),
+                KRIndexAddEntry(m_indeksRoboczy, tr(grupy[g]), QString::number(j), l + QString::number(++k),
                                 m_monografie[g][j].nazwa);
         }
-        indeksRozdzialu(m_indeksRoboczy, 6, gen + tr("indeks monografii..."), QStringLiteral("monografie"), 1, true,
-                        Etykieta(n), tr("Monografie"));
-        ++n;
-        const QString l = Etykieta(n);
+        indeksRozdzialu(m_indeksRoboczy, 6, gen + tr("indeks monografii..."), QStringLiteral("monografie"), 1, true, l,
+                        tr("Monografie"));
         plikRozdzialu(QStringLiteral("monografia"), [&](Rozdzial& r) {
-            int kk = 0;
+            int kk = 1;
             for (const auto& grupa : m_monografie) {
                 for (const Monografia& m : grupa) {
                     if (Przerwano)
@@ -963,21 +949,20 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
                 }
             }
         });
-        ++n;
     }
-    // 11 group photos
-    if (!Przerwano && U.ZdjeciaGrupowe && maZdjeciaGrupowe()) {
+    // 11 group photos: the list is part 1, the photos parts 2, 3, ...
+    if (const int n = numer(R::ZdjeciaGrupowe); !Przerwano && n > 0) {
+        const QString l = Etykieta(n);
         m_indeksRoboczy = KR_Indeks();
         for (int k = 0; k < baza.ZdjeciaGrupowe.Count(); ++k)
             KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.ZdjeciaGrupowe[k]->Nazwa,
-                            Etykieta(n + 1) + QString::number(k + 1), QString());
+                            l + QString::number(k + 2), QString());
         indeksRozdzialu(m_indeksRoboczy, 4, gen + tr("indeks zdjęć grupowych..."), QStringLiteral("indeksZG"), 1,
-                        true, Etykieta(n), tr("Zdjęcia grupowe"));
-        ++n;
+                        true, l, tr("Zdjęcia grupowe"));
         for (int k = 0; k < baza.ZdjeciaGrupowe.Count() && !Przerwano && !m_bieg->bledy; ++k) {
             ZdjecieGrupowePdf o;
             o.polowaA4 = U.ZdjeciaGrupoweA412;
-            o.stopka = stopka(Etykieta(n) + QString::number(k + 1));
+            o.stopka = stopka(l + QString::number(k + 2));
             o.naglowek = naglowek(tr("Zdjęcia grupowe"));
             o.marginesLewy = U.MarginesLewy;
             o.marginesPrawy = U.MarginesPrawy;
@@ -994,33 +979,32 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
                 Bieg::Plik p;
                 p.sciezka = plik;
                 for (int j = 1; j <= strony; ++j)
-                    p.etykiety.append(PreviewLogic::ChapterLabel(Etykieta(n), k + 1, strony, j));
+                    p.etykiety.append(PreviewLogic::ChapterLabel(l, k + 2, strony, j));
                 m_bieg->ksiazka.push_back(std::move(p));
             }
         }
-        ++n;
     }
-    // 12 grave cards
-    if (!Przerwano && U.KartyGrobow && !baza.KartyGrobow.IsEmpty()) {
+    // 12 grave cards: the list is part 1, the cards parts 2, 3, ...
+    if (const int n = numer(R::KartyGrobow); !Przerwano && n > 0) {
+        const QString l = Etykieta(n);
         m_indeksRoboczy = KR_Indeks();
         for (int k = 0; k < baza.KartyGrobow.Count(); ++k)
             KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.KartyGrobow[k]->Nazwa,
-                            Etykieta(n + 1) + QString::number(k + 1), QString());
+                            l + QString::number(k + 2), QString());
         indeksRozdzialu(m_indeksRoboczy, 7, gen + tr("indeks kart grobów..."), QStringLiteral("indekKartGrobow"), 1,
-                        true, Etykieta(n), tr("Karty grobów"));
-        ++n;
-        const QString l = Etykieta(n);
+                        true, l, tr("Karty grobów"));
         plikRozdzialu(QStringLiteral("kartaGrobu"), [&](Rozdzial& r) {
             for (int k = 0; k < baza.KartyGrobow.Count(); ++k) {
                 const QString plik = rvf(QStringLiteral("kartaGrobu"));
                 if (kanwa.ZapiszKarteGrobuRvf(baza.KartyGrobow[k]->ID, plik))
-                    r.czesc(tr("generowanie: Karta grobu..."), plik, k + 1, true, l, tr("Karty grobów"));
+                    r.czesc(tr("generowanie: Karta grobu..."), plik, k + 2, true, l, tr("Karty grobów"));
             }
         });
-        ++n;
     }
-    // 13 sources
-    if (!Przerwano && U.Zrodla && !baza.Zrodla.IsEmpty()) {
+    // 13 sources: the list is part 1, the sources parts 2, 3, ... (each
+    // headed by its own number in the list)
+    if (const int n = numer(R::Zrodla); !Przerwano && n > 0) {
+        const QString l = Etykieta(n);
         m_indeksRoboczy = KR_Indeks();
         QHash<int, int> odwolania;
         for (const auto& o : baza.Odwolania)
@@ -1033,55 +1017,43 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
             opis = JoinTextTrim(opis, QStringLiteral(", "), z->Typ);
             opis = JoinTextTrim(opis, QStringLiteral(", "),
                                 GetTekst(7009) + QStringLiteral(": ") + QString::number(odwolania.value(z->ID)));
-            KRIndexAddEntry(m_indeksRoboczy, QString::number(k), z->Nazwa, Etykieta(n + 1) + QString::number(k + 1),
-                            opis);
+            KRIndexAddEntry(m_indeksRoboczy, QString::number(k), z->Nazwa, l + QString::number(k + 2), opis);
         }
-        indeksRozdzialu(m_indeksRoboczy, 8, gen + tr("indeks źródeł..."), QStringLiteral("indekZrodel"), 1, true,
-                        Etykieta(n), tr("Źródła"));
-        ++n;
-        const QString l = Etykieta(n);
+        indeksRozdzialu(m_indeksRoboczy, 8, gen + tr("indeks źródeł..."), QStringLiteral("indekZrodel"), 1, true, l,
+                        tr("Źródła"));
         plikRozdzialu(QStringLiteral("zrodlo"), [&](Rozdzial& r) {
             for (int k = 0; k < baza.Zrodla.Count(); ++k) {
                 const QString plik = rvf(QStringLiteral("zrodlo"));
                 if (kanwa.ZapiszZrodloRvf(k + 1, baza.Zrodla[k]->ID, plik))
-                    r.czesc(tr("generowanie: Źródła..."), plik, k + 1, true, l, tr("Źródła"));
+                    r.czesc(tr("generowanie: Źródła..."), plik, k + 2, true, l, tr("Źródła"));
             }
         });
-        ++n;
     }
     // 14 index of persons
-    if (!Przerwano && U.GenIO && U.IO) {
+    if (const int n = numer(R::IndeksOsob); !Przerwano && n > 0) {
         KRIndexSort(m_indeksOsob);
         indeksRozdzialu(m_indeksOsob, 1, tr("generowanie: Indeks osób..."), QStringLiteral("indeks"), 1, true,
                         Etykieta(n), tr("Indeks osób"));
-        ++n;
     }
-    // 15 attachments
-    if (!Przerwano && U.DR && !U.Pliki.isEmpty()) {
+    // 15 attachments: the list is part 1; the files follow as they are
+    if (const int n = numer(R::Zalaczniki); !Przerwano && n > 0) {
+        const QString l = Etykieta(n);
         m_indeksRoboczy = KR_Indeks();
         for (int k = 0; k < U.Pliki.size(); ++k)
-            KRIndexAddEntry(m_indeksRoboczy, QString::number(k), U.Pliki[k].nazwa,
-                            Etykieta(n + 1) + QString::number(k + 1), QString());
-        indeksRozdzialu(m_indeksRoboczy, 2, tr("generowanie: Załączniki..."), QStringLiteral("zalaczniki"), 1, true,
-                        Etykieta(n), tr("Załączniki"));
-        ++n;
-        int dolaczone = 0;
+            KRIndexAddEntry(m_indeksRoboczy, QString::number(k), U.Pliki[k].nazwa, l + QString::number(k + 2),
+                            QString());
+        indeksRozdzialu(m_indeksRoboczy, 2, tr("generowanie: Załączniki..."), QStringLiteral("zalaczniki"), 1, true, l,
+                        tr("Załączniki"));
         for (const Zalacznik& z : std::as_const(U.Pliki)) {
             if (Przerwano)
                 break;
             const QString plik = PlikZalacznika(z.plik);
-            if (!plik.isEmpty() && QFileInfo(plik).isFile()) {
-                dolaczone += dolaczZalacznik(plik) ? 1 : 0;
-            }
+            if (!plik.isEmpty() && QFileInfo(plik).isFile())
+                dolaczZalacznik(plik);
         }
-        // The contents reckon with the second number when a listed file is
-        // there; so does the run, whether or not the file could be read.
-        if (dolaczone > 0 || liczbaZalacznikowIstniejacych() > 0)
-            ++n;
     }
     // 16 ending
-    if (!Przerwano && U.ZA)
-        tekst(tr("generowanie: Zakończenie..."), QStringLiteral("zakonczenie"), tr("Zakończenie"));
+    tekst(R::Zakonczenie, tr("generowanie: Zakończenie..."), QStringLiteral("zakonczenie"), tr("Zakończenie"));
 
     // Finishing.
     const auto liczba = [](bool jest, qsizetype ile) { return QString::number(jest ? ile : 0); };

@@ -161,11 +161,33 @@ public:
     static QString LiczbaRzymska(int liczba, bool kropka, bool rzymska);
     QString Etykieta(int numer) const { return LiczbaRzymska(numer, true, U.Numeracja); }
 
-    // The chapters the run will make, in order, each with the label of its
-    // first part: what the table of contents lists.
+    // The numbered chapters, in the book's order.
+    enum class RodzajRozdzialu {
+        OdAutora,
+        Wstep,
+        Historia,
+        OsobyWstep,
+        Osoby,
+        ZwiazkiWstep,
+        Zwiazki,
+        Monografie,
+        ZdjeciaGrupowe,
+        KartyGrobow,
+        Zrodla,
+        IndeksOsob,
+        Zalaczniki,
+        Zakonczenie,
+    };
+    // The chapters the run will make, in order, each numbered once: the
+    // table of contents lists them, the run makes exactly these with these
+    // numbers. A chapter with a list at its head (history, monographs, group
+    // photos, grave cards, sources, attachments) keeps its list as part 1
+    // and its items as parts 2, 3, ... of the same number.
     struct WpisSpisu {
+        RodzajRozdzialu rodzaj;
         QString tytul;
-        QString etykieta;
+        int numer = 0;
+        QString etykieta; // the label of the chapter's first part (IV.1)
     };
     QList<WpisSpisu> SpisRozdzialow() const;
 
@@ -177,7 +199,6 @@ private:
     bool blad(const QString& krok, const QString& plik);
     int LiczbaZdarzenHistorii() const;
     bool maZdjeciaGrupowe() const;
-    int liczbaZalacznikowIstniejacych() const;
     void ZbierzMonografie();
     int LiczbaMonografii() const;
     QString naglowek(const QString& tytul) const;

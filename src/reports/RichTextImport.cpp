@@ -61,6 +61,11 @@ QByteArray pictureBytes(QTextDocument& doc, const QString& name, QSize& size)
 
 void importFrame(QTextDocument& doc, QTextFrame* frame, std::vector<ReportBlock>& out);
 
+// The canvas's text styles a run takes: RP_NORMAL, and RP_NORMAL_SUB, the
+// raised one.
+constexpr int kStylZwykly = 11;
+constexpr int kStylIndeksGorny = 16;
+
 void importBlock(QTextDocument& doc, const QTextBlock& block, std::vector<ReportBlock>& out)
 {
     ReportBlock para;
@@ -94,7 +99,10 @@ void importBlock(QTextDocument& doc, const QTextBlock& block, std::vector<Report
         ReportRun run;
         run.text = frag.text();
         run.text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-        run.style = 11;
+        // A raised text stays raised: the canvas's superscript style (the
+        // chronicle's references to persons and unions among others), its
+        // font, size and colour as the piece gives them.
+        run.style = cf.verticalAlignment() == QTextCharFormat::AlignSuperScript ? kStylIndeksGorny : kStylZwykly;
         const QFont f = cf.font();
         run.font = f.family();
         run.size = f.pointSizeF() > 0 ? f.pointSizeF() : 10;
@@ -108,7 +116,7 @@ void importBlock(QTextDocument& doc, const QTextBlock& block, std::vector<Report
     }
     if (para.runs.empty()) {
         ReportRun blank;
-        blank.style = 11;
+        blank.style = kStylZwykly;
         para.runs.push_back(blank);
     }
     out.push_back(std::move(para));

@@ -254,6 +254,8 @@ bool UstawieniaSerwisuWWW::Zapisz(const QString& sciezka) const
     if (WersjaPrzegladarki() || gConfigFolder.isEmpty() || !QFileInfo::exists(gConfigFolder + QStringLiteral("kv8.ini")))
         return false;
     IniFile ini(sciezka.isEmpty() ? DomyslnyPlik() : sciezka);
+    // The loader takes the file's encoding from its byte-order mark.
+    ini.SetUtf8Bom(true);
     for (const Czesc& c : uklad()) {
         switch (c.krok) {
         case Krok::Klucze:

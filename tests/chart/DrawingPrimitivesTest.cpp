@@ -607,9 +607,8 @@ TEST_F(DrawingTest, ScreenTextsScaleWithTheCallersFactor)
 {
     ChartScene scene;
     const TextMeasurer::LineMetrics lm10 = TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 0, 10);
-    // One line gives the height of one line at the factor.
-    EXPECT_DOUBLE_EQ(RysujTekst(scene, 10, 20, 2, 0, 0, 0, 0, 10, QStringLiteral("Jan"), QStringLiteral("Tahoma")),
-                     TextMeasurer::instance().metrics(QStringLiteral("Tahoma"), 0, 20).lineHeight());
+    // One line gives the size as given, the factor aside.
+    EXPECT_DOUBLE_EQ(RysujTekst(scene, 10, 20, 2, 0, 0, 0, 0, 10, QStringLiteral("Jan"), QStringLiteral("Tahoma")), 10);
     const SceneText& t = std::get<SceneText>(scene.items[0]);
     EXPECT_DOUBLE_EQ(t.size, 20);
     EXPECT_DOUBLE_EQ(t.lines[0].origin.x(), 20);
@@ -623,6 +622,67 @@ TEST_F(DrawingTest, ScreenTextsScaleWithTheCallersFactor)
                                 true, 40, 10, false, false, true);
     EXPECT_TRUE(none.isEmpty());
     EXPECT_GT(h, 1.5 * lm10.lineHeight());
+}
+
+// What the text primitive gives back is what each of its outputs gives:
+// HTML and SVG the size as given; paper its own line heights (no factor, a
+// negative size asks for a text height, the font's own gap when asked); the
+// screen the size, in a rectangle the measured height or else the
+// rectangle's; a text for several outputs at once (a chart's boxes) the
+// laid-out height in a rectangle and the size without one.
+TEST_F(DrawingTest, TheResultIsWhatEachOutputGives)
+{
+    TextMeasurer& m = TextMeasurer::instance();
+    const QString tahoma = QStringLiteral("Tahoma");
+    const TextMeasurer::LineMetrics lm10 = m.metrics(tahoma, 0, 10);
+    const TextMeasurer::LineMetrics lm20 = m.metrics(tahoma, 0, 20);
+    const double h12 = m.metrics(tahoma, 0, 12).ascent - m.metrics(tahoma, 0, 12).descent;
+    const double L12 = m.metrics(tahoma, 0, 12 * 12 / h12).lineHeight();
+    const QString two = QStringLiteral("Jan\r\nKowalski");
+    namespace T = SceneTarget;
+    const struct {
+        const char* name;
+        SceneTargets scope;
+        double scale;
+        double size;
+        bool inRect;
+        bool measure;
+        bool fontGap;
+        double expected;
+    } cases[] = {
+        {"HTML, one line", T::Html, 1, 10, false, false, false, 10},
+        {"SVG, one line", T::Svg, 1, 10, false, false, false, 10},
+        {"HTML and SVG, a rectangle", T::Flat, 1, 10, true, true, false, 10},
+        {"HTML, a negative size as given", T::Html, 1, -12, false, false, false, -12},
+        {"screen, one line at factor 2", T::Screen, 2, 10, false, false, false, 10},
+        {"screen, a rectangle measured", T::Screen, 1, 10, true, true, false, 2 * lm10.lineHeight()},
+        {"screen, a rectangle measured at factor 2", T::Screen, 2, 10, true, true, false, 2 * lm20.lineHeight()},
+        {"screen, a rectangle not measured", T::Screen, 1, 10, true, false, false, 100},
+        {"paper, one line", T::Pdf, 1, 10, false, false, false, lm10.lineHeight()},
+        {"paper knows no factor", T::Pdf, 2, 10, true, false, false, 2 * lm10.lineHeight()},
+        {"paper, a text height asked", T::Pdf, 1, -12, false, false, false, L12},
+        {"paper, the font's own gap", T::Pdf, 1, 10, true, false, true,
+         2 * (lm10.ascent - lm10.descent + lm10.leading)},
+        {"several outputs, one line", T::All, 1, 10, false, false, false, 10},
+        {"several outputs, a rectangle", T::All, 1, 10, true, false, false, 2 * lm10.lineHeight()},
+        {"painted outputs, a rectangle at factor 2", T::Painted, 2, 10, true, true, false, 2 * lm20.lineHeight()},
+    };
+    for (const auto& c : cases) {
+        ChartScene scene;
+        const ChartScene::TargetScope scope(scene, c.scope);
+        EXPECT_NEAR(RysujTekst(scene, 10, 20, c.scale, 0, 0, 0, 0, c.size, two, tahoma, c.inRect, 200, 100, c.fontGap,
+                               true, c.measure),
+                    c.expected, 1e-9)
+            << c.name;
+        // Measured only, the same.
+        ChartScene none;
+        const ChartScene::TargetScope noneScope(none, c.scope);
+        EXPECT_NEAR(RysujTekst(none, 10, 20, c.scale, 0, 0, 0, 0, c.size, two, tahoma, c.inRect, 200, 100, c.fontGap,
+                               false, c.measure),
+                    c.expected, 1e-9)
+            << c.name;
+        EXPECT_TRUE(none.isEmpty());
+    }
 }
 
 // What only one output writes: the box texts of a PDF stand 4 lower, SVG

@@ -956,6 +956,53 @@ TEST_F(KVDrzewoTest, DotFailuresGiveOneMessageAndAnEmptyView)
         qputenv("TMPDIR", tmpdir);
 }
 
+// The title strip stands its subheader under the header by the height the
+// header gives each output: its laid-out lines on screen and paper, its
+// font size in HTML and SVG. Each output gets one header and one subheader.
+TEST_F(KVDrzewoTest, TitleStripStacksItsTextsByEachOutputsHeight)
+{
+    const QString naglowek = QStringLiteral("Ród Nowaków\r\nz Wielkopolski\r\ni Mazowsza");
+    const QString podtytul = QStringLiteral("1850 – 2024");
+    TWidokChart& w = allInOne(Jan, [&](KVDrzewoSettings& s) {
+        s.Atrybuty.Set(QStringLiteral("StartPageHeaderText"), naglowek);
+        s.Atrybuty.Set(QStringLiteral("StartPageHeader2Text"), podtytul);
+    });
+    w.Widok.Ustawienia.RysujWszystko = true;
+    const ChartScene scene = draw(w);
+    const double odstep = MmToPoints(20); // StartPageHeader2Top
+    for (const SceneTargets output : {SceneTargets(SceneTarget::Screen), SceneTargets(SceneTarget::Pdf),
+                                      SceneTargets(SceneTarget::Html), SceneTargets(SceneTarget::Svg)}) {
+        SCOPED_TRACE(int(output));
+        const SceneText* header = nullptr;
+        const SceneText* sub = nullptr;
+        int headers = 0, subs = 0;
+        for (const SceneItem& item : scene.items) {
+            const auto* t = std::get_if<SceneText>(&item);
+            if (!t || !(t->targets & output))
+                continue;
+            if (t->text == naglowek) {
+                header = t;
+                ++headers;
+            } else if (t->text == podtytul) {
+                sub = t;
+                ++subs;
+            }
+        }
+        ASSERT_EQ(headers, 1);
+        ASSERT_EQ(subs, 1);
+        const double wysokosc = (output & SceneTarget::Flat)
+                                    ? header->requestedSize
+                                    : MeasureText(header->style, header->requestedSize, naglowek, header->font,
+                                                  header->request.width(), header->request.height(), false)
+                                          .height;
+        EXPECT_GT(MeasureText(header->style, header->requestedSize, naglowek, header->font, header->request.width(),
+                              header->request.height(), false)
+                      .height,
+                  2 * header->requestedSize);
+        EXPECT_EQ(sub->request.y(), static_cast<int>(std::trunc(header->request.y() + wysokosc + odstep)));
+    }
+}
+
 TEST_F(KVDrzewoTest, TitlePictureWithoutRoomIsReportedOncePerLayout)
 {
     const QString logo = m_dir.filePath(QStringLiteral("logo.png"));

@@ -221,6 +221,18 @@ TEST_F(IniFileTest, ReadsEveryEncodingOfOlderFiles)
         const QByteArray written = readBytes(path());
         EXPECT_TRUE(written.startsWith("[Dane]\nAutor=")) << name;
         EXPECT_TRUE(written.contains(u("Autor=Zażółć Gęślą\n").toUtf8())) << name;
+        // Unless the mark is asked for: then once, whatever the file had.
+        writeBytes(path(), bytes);
+        IniFile marked(path());
+        marked.SetUtf8Bom(true);
+        marked.WriteString(QStringLiteral("Dane"), QStringLiteral("Nowy"), u("ą"));
+        ASSERT_TRUE(marked.UpdateFile()) << name;
+        const QByteArray withMark = readBytes(path());
+        EXPECT_TRUE(withMark.startsWith("\xEF\xBB\xBF[Dane]\nAutor=")) << name;
+        EXPECT_EQ(withMark.count("\xEF\xBB\xBF"), 1) << name;
+        EXPECT_EQ(IniFile(path()).ReadString(QStringLiteral("Dane"), QStringLiteral("Autor"), QString()),
+                  u("Zażółć Gęślą"))
+            << name;
     }
 }
 

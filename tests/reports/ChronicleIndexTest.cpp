@@ -105,8 +105,17 @@ TEST(KronikaIndeks, EveryChapterKind)
         EXPECT_EQ(p, (QStringList{QString::fromUtf8(c.naglowek), QString(), QStringLiteral("[table 2x3]")})) << c.rodzaj;
         const ReportTable& t = canvas.RVR->blocks[2].asTable();
         EXPECT_EQ(t.rows[0].cells[1].blocks.size(), c.rodzaj == 8 ? 2u : 1u); // sources add the description
-        EXPECT_EQ(t.rows[1].cells[0].blocks[0].plainText(), QStringLiteral("2."));
+        // The contents number a row by its entry's third text, the chapter's
+        // label; the other lists by the row's place.
+        EXPECT_EQ(t.rows[1].cells[0].blocks[0].plainText(),
+                  c.rodzaj == 3 ? QStringLiteral("opis 3") : QStringLiteral("2."));
     }
+    // Contents without a label: the row's place.
+    KR_Indeks bez;
+    KRIndexAddEntry(bez, QStringLiteral("1"), QStringLiteral("Wstęp"), QStringLiteral("I.1"), QString());
+    ReportCanvas spis;
+    IndeksKroniki(spis, bez, 3);
+    EXPECT_EQ(spis.RVR->blocks[2].asTable().rows[0].cells[0].blocks[0].plainText(), QStringLiteral("1."));
     ReportCanvas m;
     IndeksKroniki(m, x, 6);
     EXPECT_EQ(paragraphs(m.RVR->blocks),

@@ -85,7 +85,8 @@ protected:
         Kronika::FolderProgramu = QStringLiteral(ORMA_BIN_DIR "/");
         m_open = ReportCanvas::openFile;
         ReportCanvas::openFile = [this](const QString& path) { opened << path; };
-        UstawieniaGlobalne::NazwiskoDuzeLitery = false;
+        m_capitals = UstawieniaGlobalne::NazwiskoDozeLitery;
+        UstawieniaGlobalne::NazwiskoDozeLitery = false;
         OpisOsobyRaportu.InitByType(0);
         orma::MessageScript::reset();
         orma::MessageScript::setTestMode(true);
@@ -97,6 +98,7 @@ protected:
     {
         Kronika::zdjecieGrupowe = nullptr;
         Kronika::FolderProgramu.clear();
+        UstawieniaGlobalne::NazwiskoDozeLitery = m_capitals;
         ReportCanvas::openFile = m_open;
         gConfigFolder = m_config;
         orma::MessageScript::reset();
@@ -224,6 +226,7 @@ protected:
 
 private:
     QString m_config;
+    bool m_capitals = false;
     std::function<void(const QString&)> m_open;
 };
 
@@ -243,9 +246,11 @@ TEST(ChronicleLabels, RomanAndDecimalChapterNumbers)
     EXPECT_EQ(Kronika::LiczbaRzymska(17, false, true), QStringLiteral("XVII"));
 }
 
-// The numbering of a chronicle with every chapter and all data, and the
-// contents pointing to each chapter's first part; without grave cards their
-// entry goes and the later chapters move up.
+// The numbering of a chronicle with every chapter and all data: each
+// chapter takes one number, and the contents list it under that number,
+// pointing to its first part; a chapter with a list at its head keeps its
+// list as part 1 and its items as the parts after it. Without grave cards
+// their entry goes and the later chapters move up.
 TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
 {
     fillEverything();
@@ -257,23 +262,54 @@ TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
     ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(orma::MessageScript::texts(), QStringList());
     const QStringList pages = pdfPages(book());
+    const QStringList labels = pageLabels(book());
     const QString all = pages.join(QChar(0x0C));
-    // The contents (second page) list every chapter by its first part.
-    const QStringList expected{QStringLiteral("I.1"),     QStringLiteral("II.1"),   QStringLiteral("III.1"),
-                               QStringLiteral("V.1"),     QStringLiteral("VI.1"),   QStringLiteral("VII.1"),
-                               QStringLiteral("VIII.1"),  QStringLiteral("IX.1"),   QStringLiteral("XI.1"),
-                               QStringLiteral("XIII.1"),  QStringLiteral("XV.1"),   QStringLiteral("XVII.1"),
-                               QStringLiteral("XVIII.1"), QStringLiteral("XX.1")};
+    // The contents (second page): a row per chapter, numbered by the
+    // chapter's own label and pointing to its first part.
+    const struct {
+        const char* label;
+        const char* title;
+    } contents[] = {{"I", "Od autora"},
+                    {"II", "Wstęp"},
+                    {"III", "Historia rodziny"},
+                    {"IV", "Wstęp do wykazu osób"},
+                    {"V", "Wykaz osób"},
+                    {"VI", "Wstęp do wykazu związków"},
+                    {"VII", "Wykaz związków"},
+                    {"VIII", "Monografie"},
+                    {"IX", "Zdjęcia grupowe"},
+                    {"X", "Karty grobów"},
+                    {"XI", "Źródła"},
+                    {"XII", "Alfabetyczny indeks osób"},
+                    {"XIII", "Załączniki"},
+                    {"XIV", "Zakończenie"}};
     ASSERT_GE(pages.size(), 2);
-    for (const QString& label : expected)
-        EXPECT_TRUE(pages[1].contains(label)) << label.toStdString() << "\n" << pages[1].toStdString();
-    // Each chapter's parts carry its label: the events IV, the persons VI,
-    // the ending XX.
-    for (const char* label : {"IV.1", "VI.1", "VI.4", "VIII.1", "X.1", "XII.1", "XIV.1", "XVI.1", "XX.1"})
-        EXPECT_TRUE(all.contains(QLatin1String(label))) << label;
+    for (const auto& c : contents) {
+        const QString label = QString::fromUtf8(c.label);
+        const QRegularExpression row(QStringLiteral("(^|\\n)\\s*") + label + QStringLiteral("\\.\\s*") +
+                                     QString::fromUtf8(c.title) + QStringLiteral("\\s+") + label +
+                                     QStringLiteral("\\.1\\s*(\\n|$)"));
+        EXPECT_TRUE(row.match(pages[1]).hasMatch()) << c.label << "\n" << pages[1].toStdString();
+        // The chapter's first part is where the contents point.
+        EXPECT_TRUE(labels.contains(label + QStringLiteral(".1")) ||
+                    labels.contains(label + QStringLiteral(".1.1")))
+            << c.label;
+    }
+    EXPECT_FALSE(pages[1].contains(QStringLiteral("XV.")));
+    // Each chapter's parts carry its number: the events after their list,
+    // the persons, the unions, the monograph, the photo, the card, the
+    // source, each after its chapter's list, and the ending.
+    for (const char* label : {"III.2", "III.3", "III.4", "V.1", "V.4", "VII.1", "VIII.2", "IX.2", "X.2", "XI.2", "XIV.1"})
+        EXPECT_TRUE(labels.contains(QLatin1String(label))) << label << "\n" << labels.join(u' ').toStdString();
+    // The lists at the chapters' heads point to those parts.
+    for (const char* reference : {"III.2", "VIII.2", "IX.2", "X.2", "XI.2", "XIII.2"})
+        EXPECT_TRUE(all.contains(QLatin1String(reference))) << reference;
+    const int zrodlo = static_cast<int>(labels.indexOf(QStringLiteral("XI.2")));
+    ASSERT_GE(zrodlo, 0);
+    EXPECT_TRUE(pages[zrodlo].contains(QStringLiteral("Księga parafialna")));
     // The index of persons: the two Jan Nowak under one entry.
     EXPECT_TRUE(all.contains(QStringLiteral("Alfabetyczny indeks osób")));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("VI\\.\\d, VI\\.\\d")).match(all).hasMatch());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("V\\.\\d, V\\.\\d")).match(all).hasMatch());
     // qpdf finds the book sound; the title is set.
     int code = 0;
     runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), book()}, &code);
@@ -286,7 +322,8 @@ TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
     EXPECT_TRUE(pages[ending - 2].contains(QStringLiteral("Dodatek strona 1")));
     EXPECT_TRUE(pages[ending - 1].contains(QStringLiteral("Dodatek strona 2")));
     EXPECT_FALSE(pages[ending - 1].contains(QStringLiteral("Kronika Nowaków")));
-    EXPECT_FALSE(pages[ending - 1].contains(QStringLiteral("XIX")));
+    EXPECT_FALSE(pages[ending - 1].contains(QStringLiteral("XIII")));
+    EXPECT_EQ(labels.value(ending - 1), QString());
 
     // Without grave cards (pruned away with their person gone is not the
     // point: the file simply has none) the numbers after them move up.
@@ -294,17 +331,22 @@ TEST_F(Chronicle, ContentsNumberEveryChapterAndMoveUpWithoutData)
     save();
     orma::MessageScript::push(orma::Button::Yes); // replace the book
     ASSERT_TRUE(k->Generuj());
-    const QString contents = pdfPages(book()).value(1);
-    EXPECT_FALSE(contents.contains(QStringLiteral("Karty grobów")));
-    for (const char* label : {"XI.1", "XIII.1", "XV.1", "XVI.1", "XVIII.1"})
-        EXPECT_TRUE(contents.contains(QLatin1String(label))) << label;
-    EXPECT_FALSE(contents.contains(QStringLiteral("XX.1")));
+    const QString contentsPage = pdfPages(book()).value(1);
+    EXPECT_FALSE(contentsPage.contains(QStringLiteral("Karty grobów")));
+    for (const char* label : {"X.1", "XI.1", "XII.1", "XIII.1"})
+        EXPECT_TRUE(contentsPage.contains(QLatin1String(label))) << label;
+    EXPECT_FALSE(contentsPage.contains(QStringLiteral("XIV.")));
+    const QStringList after = pageLabels(book());
+    EXPECT_TRUE(after.contains(QStringLiteral("X.2")));
+    EXPECT_TRUE(after.contains(QStringLiteral("XIII.1")));
+    EXPECT_FALSE(after.contains(QStringLiteral("XIV.1")));
 }
 
-// Page labels: the third part of chapter IV, three pages long, reads IV.3.1
-// to IV.3.3 printed and in the viewer's labels; a one-page part reads IV.1;
-// decimal numbering gives 4.3.1. The title page has no header, only the
-// date, centred; no page carries a footer text of its own.
+// Page labels: the fourth part of chapter III (the history's third event
+// after its list), three pages long, reads III.4.1 to III.4.3 printed and in
+// the viewer's labels; a one-page part reads III.2; decimal numbering gives
+// 3.4.1. The title page has no header, only the date, centred; no page
+// carries a footer text of its own.
 TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
 {
     longEvent = 130;
@@ -317,10 +359,10 @@ TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
     const QStringList pages = pdfPages(book());
     const QStringList labels = pageLabels(book());
     ASSERT_EQ(labels.size(), pages.size());
-    // title, I.1, II.1, III.1 (the index), IV.1, IV.2, IV.3.1 .. IV.3.3
-    const QStringList expected{QString(),          QStringLiteral("I.1"),    QStringLiteral("II.1"),
-                               QStringLiteral("III.1"), QStringLiteral("IV.1"), QStringLiteral("IV.2"),
-                               QStringLiteral("IV.3.1"), QStringLiteral("IV.3.2"), QStringLiteral("IV.3.3")};
+    // title, I.1, II.1, III.1 (the list of events), III.2, III.3, III.4.1 .. III.4.3
+    const QStringList expected{QString(),           QStringLiteral("I.1"),     QStringLiteral("II.1"),
+                               QStringLiteral("III.1"), QStringLiteral("III.2"), QStringLiteral("III.3"),
+                               QStringLiteral("III.4.1"), QStringLiteral("III.4.2"), QStringLiteral("III.4.3")};
     EXPECT_EQ(labels, expected);
     for (int i = 1; i < pages.size() && i < expected.size(); ++i) {
         EXPECT_TRUE(pages[i].contains(expected[i])) << i << pages[i].toStdString();
@@ -337,8 +379,81 @@ TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
     orma::MessageScript::push(orma::Button::Yes);
     ASSERT_TRUE(k->Generuj());
     const QStringList decimal = pdfPages(book());
-    EXPECT_TRUE(decimal.value(6).contains(QStringLiteral("15-06-2024 r. | Strona 4.3.1"))) << decimal.value(6).toStdString();
-    EXPECT_EQ(pageLabels(book()).value(6), QStringLiteral("4.3.1"));
+    EXPECT_TRUE(decimal.value(6).contains(QStringLiteral("15-06-2024 r. | Strona 3.4.1"))) << decimal.value(6).toStdString();
+    EXPECT_EQ(pageLabels(book()).value(6), QStringLiteral("3.4.1"));
+}
+
+// A description names a related person with the person's reference (the
+// persons' chapter and the person's number) raised after the name and set
+// off from it, so it never reads as part of the name or a date.
+TEST_F(Chronicle, ReferencesStandRaisedApartFromTheNames)
+{
+    person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"));
+    person(2, QStringLiteral("Anna"), QStringLiteral("Kowal"), 0);
+    zwiazek(10, 1, 2);
+    save();
+    auto k = chronicle();
+    only(k->U, {&Kronika::Ustawienia::IO});
+    ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+    // Anna Kowal comes first, Jan Nowak second: her page names him as I.2.
+    const QStringList pages = pdfPages(book());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Nowak Jan I\\.2\\b")).match(pages[0]).hasMatch())
+        << pages[0].toStdString();
+    // The words of her page with their boxes: the reference is a word of its
+    // own, smaller and standing higher than the name before it.
+    const QString words = QString::fromUtf8(runTool(
+        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                      QStringLiteral("-l"), QStringLiteral("1"), book(), QStringLiteral("-")}));
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                                 "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    struct Box {
+        double yMin, yMax;
+        QString text;
+    };
+    QList<Box> boxes;
+    for (auto it = word.globalMatch(words); it.hasNext();) {
+        const auto m = it.next();
+        boxes.append({m.captured(2).toDouble(), m.captured(4).toDouble(), m.captured(5)});
+    }
+    int found = 0;
+    for (int i = 1; i < boxes.size(); ++i) {
+        if (boxes[i].text != QStringLiteral("I.2"))
+            continue;
+        ++found;
+        const Box& name = boxes[i - 1];
+        EXPECT_LT(boxes[i].yMax - boxes[i].yMin, name.yMax - name.yMin) << name.text.toStdString();
+        EXPECT_LT(boxes[i].yMax, name.yMax) << name.text.toStdString();
+    }
+    EXPECT_GE(found, 1) << words.toStdString();
+}
+
+// The index of persons files a surname under its key in capitals exactly
+// when the user's option shows surnames in capitals.
+TEST_F(Chronicle, IndexOfPersonsKeysFollowTheCapitalSurnamesOption)
+{
+    person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"));
+    person(2, QStringLiteral("Ewa"), QStringLiteral("Zaręba"), 0);
+    person(3, QStringLiteral("Jan"), QStringLiteral("Nowak"));
+    save();
+    auto k = chronicle();
+    only(k->U, {&Kronika::Ustawienia::IO, &Kronika::Ustawienia::GenIO});
+    k->U.Naglowek = QStringLiteral("Kronika"); // no surname in the header
+    for (const bool capitals : {false, true}) {
+        SCOPED_TRACE(capitals ? "capitals" : "as stored");
+        UstawieniaGlobalne::NazwiskoDozeLitery = capitals;
+        orma::MessageScript::reset();
+        orma::MessageScript::push(orma::Button::Yes); // replace the book of the first round
+        ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
+        const QString index = pdfPages(book()).last();
+        ASSERT_TRUE(index.contains(QStringLiteral("Alfabetyczny indeks osób"))) << index.toStdString();
+        for (const char* surname : {"Nowak", "Zaręba"}) {
+            const QString stored = QString::fromUtf8(surname);
+            const QString upper = stored.toUpper();
+            EXPECT_EQ(index.contains(upper), capitals) << surname << "\n" << index.toStdString();
+            EXPECT_EQ(index.contains(stored), !capitals) << surname << "\n" << index.toStdString();
+        }
+    }
 }
 
 // A stop after the persons, a failure to read the data, and nothing chosen

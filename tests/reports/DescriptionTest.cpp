@@ -276,10 +276,11 @@ TEST_F(Description, BasicDataTableAndIdLines)
     const int at = out.indexOf(QStringLiteral("P13 [12]Podstawowe informacje o osobie:"));
     ASSERT_GE(at, 0);
     EXPECT_EQ(out.mid(at + 1, 1), QStringList{QStringLiteral("T")});
-    // With the chronicle's prefixes the partner gets an ID line.
+    // With the chronicle's prefixes the partner gets an ID line, raised and
+    // set off from the name by a blank.
     canvas.PrefiksOsob = QStringLiteral("O-");
     out = describe(1);
-    EXPECT_TRUE(out.contains(QStringLiteral("P11 [11]Anna Nowak [16]O-7"))) << out.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("P11 [11]Anna Nowak [16] O-7"))) << out.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Description, UnionColumnsAndChildrenNumbering)

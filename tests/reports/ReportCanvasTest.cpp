@@ -239,6 +239,7 @@ TEST(RichTextFile, PicturesAreEmbeddedAndImported)
     ASSERT_TRUE(img.save(folders.path(QStringLiteral("obraz.png"))));
     const QString html = QStringLiteral(
         "<html><body><p align=\"center\">Żółw &amp; kot</p><p><img src=\"obraz.png\"/></p>"
+        "<p>Jan Nowak<span style=\"vertical-align:super\"> V.2</span></p>"
         "<table border=\"1\"><tr><td colspan=\"2\">Scalona</td></tr><tr><td>a</td><td>b</td></tr></table>"
         "</body></html>");
     const QString file = folders.path(QStringLiteral("rozdzial.rvf"));
@@ -248,8 +249,11 @@ TEST(RichTextFile, PicturesAreEmbeddedAndImported)
     ASSERT_TRUE(ReadRichTextFile(file, back));
     EXPECT_TRUE(back.contains(QStringLiteral("data:image/png;base64,")));
     const std::vector<ReportBlock> blocks = ImportRichTextFile(file);
-    bool text = false, picture = false, table = false;
+    bool text = false, picture = false, table = false, raised = false;
     for (const ReportBlock& b : blocks) {
+        // A raised text stays raised (the chronicle's references).
+        if (b.kind == ReportBlock::Paragraph && b.runs.size() == 2 && b.runs[1].text == QStringLiteral(" V.2"))
+            raised = ReportStyles::text(b.runs[1].style).superscript && !ReportStyles::text(b.runs[0].style).superscript;
         text |= b.kind == ReportBlock::Paragraph && b.plainText() == QStringLiteral("Żółw & kot") && b.paraStyle == 1;
         picture |= b.kind == ReportBlock::Picture && b.picture.width == 40 && !b.picture.jpeg.isEmpty();
         table |= b.kind == ReportBlock::Table && b.asTable().rows.size() == 2 && b.asTable().rows[0].cells[0].colSpan == 2;
@@ -257,6 +261,7 @@ TEST(RichTextFile, PicturesAreEmbeddedAndImported)
     EXPECT_TRUE(text);
     EXPECT_TRUE(picture);
     EXPECT_TRUE(table);
+    EXPECT_TRUE(raised);
     QString error;
     EXPECT_TRUE(ImportRichTextFile(folders.path(QStringLiteral("brak.rvf")), &error).empty());
     EXPECT_FALSE(error.isEmpty());

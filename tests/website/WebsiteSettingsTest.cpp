@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "../platform/FileSizeLimit.h"
 #include "foundation/Globals.h"
 #include "foundation/ProgramState.h"
 #include "platform/IniFile.h"
@@ -128,6 +129,69 @@ TEST_F(WebsiteSettings, WhatIsSavedLoadsBackAndAFileHasItsSectionsInOrder)
     ASSERT_TRUE(bezWidokow.Wczytaj(path, [](int id) { return id == 8; }));
     EXPECT_EQ(bezWidokow.GrupyDrzew, (QList<UstawieniaSerwisuWWW::GrupaDrzew>{{QStringLiteral("Pierwsza"), {8}},
                                                                             {QStringLiteral("Pusta"), {}}}));
+}
+
+// The file is written in UTF-8 with its byte-order mark, from which the
+// loader takes the encoding; files without one (older writes in UTF-8, or
+// in the ANSI code page) still read right; a failed write keeps the old file.
+TEST_F(WebsiteSettings, TheFileCarriesTheUtf8MarkAndAFailedWriteKeepsTheOldOne)
+{
+    UstawieniaSerwisuWWW u;
+    u.LabeledEditTytul = QStringLiteral("Ród Żółkiewskich");
+    u.MemoKontakt = {QStringLiteral("Łódź, ul. Źródlana 5")};
+    const QString path = dir.filePath(QStringLiteral("pl.ust"));
+    for (const QString& plik : {path, QString()}) {
+        SCOPED_TRACE(plik.isEmpty() ? "serwisWWW.ini" : ".ust");
+        ASSERT_TRUE(u.Zapisz(plik));
+        QFile f(plik.isEmpty() ? UstawieniaSerwisuWWW::DomyslnyPlik() : plik);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF[Dane]")) << bytes.left(16).toHex().toStdString();
+        EXPECT_EQ(bytes.count("\xEF\xBB\xBF"), 1);
+        EXPECT_TRUE(bytes.contains(QStringLiteral("Ród Żółkiewskich").toUtf8()));
+        UstawieniaSerwisuWWW back;
+        ASSERT_TRUE(back.Wczytaj(plik));
+        EXPECT_EQ(back.LabeledEditTytul, u.LabeledEditTytul);
+        EXPECT_EQ(back.MemoKontakt, u.MemoKontakt);
+    }
+    // Saving again over a marked file keeps one mark, and a section read
+    // from it is not taken for another.
+    ASSERT_TRUE(u.Zapisz(path));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(bytes.count("\xEF\xBB\xBF"), 1);
+        EXPECT_EQ(bytes.count("[Dane]"), 1);
+    }
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } older[] = {
+        {"UTF-8 without a mark", QStringLiteral("[Dane]\nLabeledEditTytul=Ród Żółkiewskich\n").toUtf8()},
+        {"Windows-1250", QByteArray("[Dane]\nLabeledEditTytul=R\xF3" "d \xAF\xF3\xB3kiewskich\n")},
+    };
+    for (const auto& o : older) {
+        SCOPED_TRACE(o.name);
+        UstawieniaSerwisuWWW back;
+        ASSERT_TRUE(back.Wczytaj(file(QStringLiteral("stary.ust"), o.bytes)));
+        EXPECT_EQ(back.LabeledEditTytul, QStringLiteral("Ród Żółkiewskich"));
+    }
+
+    // A write that fails leaves the file as it was, and says so.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    u.LabeledEditTytul = QStringLiteral("Nowy tytuł");
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(u.Zapisz(path));
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
 }
 
 TEST_F(WebsiteSettings, OlderKeysAndValuesOutOfRange)

@@ -917,6 +917,12 @@ void TFormSerwisWWW::BitBtn2Click()
     }
     if (p.stan == PrzygotowanieSerwisu::Pytanie && !orma::askTakNie(p.tekst))
         return;
+    // The settings of a run are kept as it starts, not only when the program
+    // ends normally: a program that ends otherwise keeps them all the same.
+    // Only once the file was read (the first opening), so it is never
+    // replaced by the defaults.
+    if (Przygotowany)
+        ZapiszUstawieniaSerwisu(QString());
 
     TFormGenerujRaportPostep* postep = TFormGenerujRaportPostep::instance();
     std::unique_ptr<TFormGenerujRaportPostep> wlasny;

@@ -203,6 +203,54 @@ TEST_F(WebsiteForm, ResetAnsweredNoChangesNothing)
     EXPECT_EQ(form.MemoStartHtml->toPlainText(), UstawieniaSerwisuWWW::MemoWzor().join(QLatin1Char('\n')));
 }
 
+// A run keeps the form's settings in serwisWWW.ini as it starts, while the
+// program goes on: one that then ends otherwise than normally keeps them.
+// A form never opened (its file never read) writes nothing.
+TEST_F(WebsiteForm, ARunKeepsTheSettingsAsItStarts)
+{
+    ZapiszProfil();
+    KVBaza& b = ProgramDatabase();
+    BudujRodzine(b, root.path());
+    TFormSerwisWWW* form = InstallWebsiteWindow(*polecenia);
+    TFormSerwisWWW::otworzPlik = [](const QString&) {};
+    TFormGenerujRaportPostep postep(okno.get());
+    const QString plik = UstawieniaSerwisuWWW::DomyslnyPlik();
+    const QString www = root.filePath(QStringLiteral("www"));
+    QString wTrakcie;
+    const auto uruchom = [&] {
+        wTrakcie = QStringLiteral("-");
+        orma::MessageScript::push(orma::MessageAnswer{orma::Button::Cancel, {}, [&](QDialog& d) {
+                                                          wTrakcie = IniFile(plik).ReadString(
+                                                              QStringLiteral("Dane"), QStringLiteral("WWWKat"),
+                                                              QStringLiteral("-"));
+                                                          static_cast<TFormGenerujRaportPostep&>(d).UruchomZadanie();
+                                                      }});
+        form->BitBtn2Click();
+    };
+
+    form->WWWKat->setText(root.filePath(QStringLiteral("www0")));
+    form->LUComboProfil->setCurrentIndex(3);
+    uruchom();
+    EXPECT_EQ(wTrakcie, QStringLiteral("-"));
+    EXPECT_FALSE(QFile::exists(plik));
+
+    orma::MessageScript::push(orma::MessageAnswer{orma::Button::Cancel, {}, [](QDialog& d) { d.reject(); }});
+    okno->Akcja(QStringLiteral("Serwis WWW ..."))->trigger();
+    ASSERT_TRUE(form->Przygotowany);
+    form->WWWKat->setText(www);
+    form->LUComboProfil->setCurrentIndex(3);
+    form->LabeledEditTytul->setText(QStringLiteral("Ród Nowaków"));
+    uruchom();
+    EXPECT_EQ(wTrakcie, www);
+    EXPECT_TRUE(QFile::exists(www + QStringLiteral("/osoby/os1.html")));
+    const IniFile ini(plik);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Dane"), QStringLiteral("LabeledEditTytul"), QString()),
+              QStringLiteral("Ród Nowaków"));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Zakres"), QStringLiteral("LUComboProfil"), -1), 3);
+    TFormSerwisWWW::otworzPlik = nullptr;
+    b.Clear();
+}
+
 TEST_F(WebsiteForm, GenerationShowsProgressAndStopsOnPrzerwij)
 {
     ZapiszProfil();
