@@ -318,6 +318,13 @@ public:
     QListView* WidokKafelkow(int lista) const;
     // An entry of the multimedia filter menu (nullptr: "Wszystko" without a search).
     void ZdjciaMiejsca1Click(QAction* entry);
+    // Fills a category submenu from the categories of the data services:
+    // mode 1 "Dodaj do kategorii" of the list popup (its items give the
+    // selected rows of the list that category), mode 2 "Należące do
+    // kategorii" of the multimedia filter menu (an empty category first,
+    // each item filtering by its category, the current one and the submenu
+    // checked).
+    void BudujMenuKategorii(int tryb, QMenu* podmenu, int lista = 1);
     QToolButton* PrzyciskFiltraZdjec() const { return m_filtrZdjec; }
 
     // ---- sources, monographs, grave cards and places -------------------------
@@ -573,9 +580,8 @@ public:
     // Whether a command takes the item of that name; items nobody takes stay
     // disabled.
     static inline std::function<bool(const QString& item)> polecenieListyDostepne;
-    // The categories of the list popup's "Dodaj do kategorii" and the command
-    // of one of them (list number, category); set by the commands' library.
-    static inline std::function<QStringList()> kategorieMultimediow;
+    // The command of one category of the list popup's "Dodaj do kategorii"
+    // (list number, category); set by the commands' library.
     static inline std::function<void(int lista, const QString& kategoria)> dodajDoKategorii;
     // ---- the record editors' entries --------------------------------------------
     // Set by the record editors at program start; unset, their commands stay

@@ -1,11 +1,13 @@
 #include "StoredListOrders.h"
 #include "TestSupport.h"
+#include "datafile/EditorLookups.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/SortFilterStorage.h"
 #include "datafile/TDM.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
+#include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
@@ -917,4 +919,93 @@ TEST_F(RecordListsWindow, PlacesTabBringsTheDictionaryUpToDate)
     ASSERT_EQ(w.ModelListy(ListaRodzaj::Miejsca)->rowCount(), 1);
     EXPECT_EQ(b.Miejsca.At(0)->Nazwa, QStringLiteral("Gdańsk"));
     EXPECT_EQ(b.Miejsca.At(0)->GetReferenceCount(-1), 1);
+}
+
+TEST_F(RecordListsWindow, BothCategoryMenusListTheSameCategories)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = *m_window;
+    const bool dolacz = UstawieniaGlobalne::DolaczKategorie;
+    KVBaza& b = ProgramDatabase();
+    const char* const kategorie[] = {"Wesele", "wesele", "Ameryka", "", "Wesele"};
+    for (int i = 0; i < 5; ++i) {
+        auto* z = new TZdjecie;
+        z->ID = 100 + i;
+        z->Plik = QStringLiteral("/m/%1.jpg").arg(i);
+        z->Kategoria = QString::fromUtf8(kategorie[i]);
+        b.AddZdjecie(z);
+    }
+    auto* zg = new ZG_Zdjecie;
+    zg->ID = 200;
+    zg->Kategoria = QStringLiteral("Zjazd & spotkanie");
+    b.AddZdjecieGrupowe(zg);
+    w.OdswiezWszystkieListy();
+    w.PageControl()->setCurrentWidget(w.PageControl()->findChild<QWidget*>(QStringLiteral("TabSheetZdjecia")));
+    const int lista = ListaRodzaj::Zdjecia;
+    SelectRows(lista, {0});
+
+    // The categories each submenu offers, by what its items stand for.
+    const auto wpisy = [](QMenu* m) {
+        QStringList out;
+        for (QAction* a : m->actions())
+            out << a->property("kategoria").toString();
+        return out;
+    };
+    QMenu* filtr = w.PrzyciskFiltraZdjec()->menu();
+    QMenu* nalezace = filtr->findChild<QMenu*>(QStringLiteral("Kategorie"));
+    ASSERT_NE(nalezace, nullptr);
+    const auto dodajDo = [&] {
+        auto* popup = new QMenu(&w);
+        w.UzupelnijPopupListy(popup, lista);
+        QMenu* m = popup->findChild<QMenu*>(QStringLiteral("Dodaj do kategorii"));
+        const QStringList out = m ? wpisy(m) : QStringList();
+        delete popup;
+        return out;
+    };
+
+    for (const bool stock : {false, true}) {
+        UstawieniaGlobalne::DolaczKategorie = stock;
+        Q_EMIT filtr->aboutToShow();
+        const QStringList doDodania = dodajDo();
+        // The categories in use, the group photo's too, each once whatever
+        // its letter case; with the option the seven stock ones as well.
+        EXPECT_EQ(doDodania, ListaKategorii(b)) << stock;
+        EXPECT_EQ(doDodania.size(), stock ? 10 : 3) << stock;
+        EXPECT_EQ(doDodania.filter(QStringLiteral("wesele"), Qt::CaseInsensitive), QStringList{QStringLiteral("Wesele")});
+        EXPECT_TRUE(doDodania.contains(QStringLiteral("Ameryka")));
+        EXPECT_TRUE(doDodania.contains(QStringLiteral("Zjazd & spotkanie")));
+        EXPECT_EQ(doDodania.contains(UpperFirstLetter(GetTekst(401))), stock);
+        // The filter lists the same, after an empty first entry.
+        EXPECT_EQ(wpisy(nalezace), QStringList{QString()} + doDodania) << stock;
+        // "&" is shown, not taken as an accelerator.
+        for (QAction* a : nalezace->actions())
+            if (a->property("kategoria").toString() == QStringLiteral("Zjazd & spotkanie"))
+                EXPECT_EQ(a->text(), QStringLiteral("Zjazd && spotkanie"));
+    }
+
+    // Choosing a category filters by it; at the next opening it and the submenu are checked.
+    EXPECT_FALSE(nalezace->menuAction()->isChecked());
+    QAction* wesele = nullptr;
+    for (QAction* a : nalezace->actions())
+        if (a->property("kategoria").toString() == QStringLiteral("Wesele"))
+            wesele = a;
+    ASSERT_NE(wesele, nullptr);
+    wesele->trigger();
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 3 z 5"));
+    Q_EMIT filtr->aboutToShow();
+    EXPECT_TRUE(nalezace->menuAction()->isChecked());
+    QStringList zaznaczone;
+    for (QAction* a : nalezace->actions())
+        if (a->isChecked())
+            zaznaczone << a->property("kategoria").toString();
+    EXPECT_EQ(zaznaczone, QStringList{QStringLiteral("Wesele")});
+    // The empty entry keeps the items without a category.
+    nalezace->actions().first()->trigger();
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 1 z 5"));
+    // Another filter entry: the submenu is no longer checked.
+    filtr->actions().first()->trigger(); // "Wszystko"
+    Q_EMIT filtr->aboutToShow();
+    EXPECT_FALSE(nalezace->menuAction()->isChecked());
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 5"));
+    UstawieniaGlobalne::DolaczKategorie = dolacz;
 }
