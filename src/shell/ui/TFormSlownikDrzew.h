@@ -164,6 +164,13 @@ public:
     void ZastosujZestawKolumn(int lista, const QString& nazwa, bool odswiez);
     void UstawNazweZestawuKolumn(int lista, const QString& nazwa);
     void UstawLicznikZakladki(QWidget* tab, int count);
+    // The record counts of the tabs' captions follow the database: its change
+    // notification (every add and delete marks it modified, whichever editor,
+    // window or command made it) asks for one check once the event loop runs
+    // again, and each list whose caption no longer tells its count is
+    // refreshed keeping its selection (its rows and status label follow too).
+    void ScheduleTabCountCheck();
+    void MatchTabCounts();
     void UstawStatusListy(QLabel* label, int shown, int total);
     void UstawKoloryFiltrow();
     void PageControl1Change();
@@ -688,6 +695,7 @@ private:
     std::vector<std::unique_ptr<ListTab>> m_listy;
     QActionGroup* m_grupaJezykow = nullptr;
     QTimer* m_timerWyszukaj = nullptr;
+    QTimer* m_timerLicznikow = nullptr; // the tabs' count check, ScheduleTabCountCheck
     bool m_czyszczenieWyszukiwania = false;
     bool m_koloryWczytane = false;
     int m_trybGrupowania = 0;
