@@ -10951,6 +10951,86 @@ Start the program again now?</translation>
         <source>Nie można eksportować do formatu KV widoku tymczasowego. Zapisz widok (menu Plik -&gt; Zapisz) i wykonaj funkcję ponownie.</source>
         <translation>A temporary view cannot be exported to the KV format. Save the view (menu File -&gt; Save) and run the command again.</translation>
     </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Szerokość</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Wysokość</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Strony wydruku (A4)</source>
+        <translation>Printout pages (A4)</translation>
+    </message>
+    <message>
+        <source>Liczba osób</source>
+        <translation>Number of persons</translation>
+    </message>
+    <message>
+        <source>    -&gt; pokolenie: </source>
+        <translation>    -&gt; generation: </translation>
+    </message>
+    <message>
+        <source>L. widocznych</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>L. pokoleń przodków</source>
+        <translation>Ancestor generations</translation>
+    </message>
+    <message>
+        <source>L. pokoleń potomków</source>
+        <translation>Descendant generations</translation>
+    </message>
+    <message>
+        <source>L. potomków</source>
+        <translation>Descendants</translation>
+    </message>
+    <message>
+        <source>L. przodków</source>
+        <translation>Ancestors</translation>
+    </message>
+    <message>
+        <source>L. krewnych</source>
+        <translation>Relatives</translation>
+    </message>
+    <message>
+        <source>L. powinowatych</source>
+        <translation>In-laws</translation>
+    </message>
+    <message>
+        <source>L. os. obcych</source>
+        <translation>Unrelated persons</translation>
+    </message>
+    <message>
+        <source>L. związków</source>
+        <translation>Unions</translation>
+    </message>
+    <message>
+        <source>L. kobiet</source>
+        <translation>Women</translation>
+    </message>
+    <message>
+        <source>L. mężczyzn</source>
+        <translation>Men</translation>
+    </message>
+    <message>
+        <source>L. osób N.N.</source>
+        <translation>Persons N.N.</translation>
+    </message>
+    <message>
+        <source>L. żyjących</source>
+        <translation>Living</translation>
+    </message>
+    <message>
+        <source>L. os. ze zdjęciem</source>
+        <translation>Persons with a picture</translation>
+    </message>
 </context>
 <context>
     <name>TFormWlasciwosciZdjecia</name>

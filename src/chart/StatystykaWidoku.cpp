@@ -10,6 +10,8 @@
 #include "foundation/Utilities.h"
 #include "model/TDaneOsoby.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <functional>
 
@@ -200,6 +202,8 @@ void PodsumowanieWidoku(TWidokChart& widok, QList<WierszPodsumowania>& lista, bo
         lista.clear();
     const auto add = [&lista](const QString& caption, const QString& value) { lista.append({caption, value}); };
     const auto number = [](int v) -> QString { return QString::number(v); };
+    // The captions in the interface language (the window's own texts).
+    const auto tekst = [](const char* caption) { return QCoreApplication::translate("TFormWidokDrzewa", caption); };
     const auto size = [](int units) -> QString {
         const int cm = static_cast<int>(std::ceil(units * 2.54 / 72.0));
         return QString::number(units) + QStringLiteral(" (") + QString::number(cm) + QStringLiteral("cm)");
@@ -207,7 +211,7 @@ void PodsumowanieWidoku(TWidokChart& widok, QList<WierszPodsumowania>& lista, bo
     TWidok& w = widok.Widok;
     const TUstawiniaWidoku& u = w.Ustawienia;
 
-    add(QStringLiteral("Nazwa"), w.Nazwa);
+    add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "Nazwa")), w.Nazwa);
     QString typ;
     switch (u.Tryb) {
     case 1:
@@ -225,37 +229,37 @@ void PodsumowanieWidoku(TWidokChart& widok, QList<WierszPodsumowania>& lista, bo
     default:
         break;
     }
-    add(QStringLiteral("Typ drzewa"), typ);
-    add(QStringLiteral("Szerokość"), size(widok.SzerokoscWykresu));
-    add(QStringLiteral("Wysokość"), size(widok.WysokoscWykresu));
-    add(QStringLiteral("Strony wydruku (A4)"),
+    add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "Typ drzewa")), typ);
+    add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "Szerokość")), size(widok.SzerokoscWykresu));
+    add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "Wysokość")), size(widok.WysokoscWykresu));
+    add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "Strony wydruku (A4)")),
         number(u.LiczbaStronPionowo) + QLatin1Char('x') + number(u.LiczbaStronPoziomo));
 
     widok.ComputeStatystyka();
     const WidokStatystyka& s = widok.Statystyka;
-    add(QStringLiteral("Liczba osób"), number(w.LiczbaOsob));
+    add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "Liczba osób")), number(w.LiczbaOsob));
     if (u.Tryb != TrybAllInOne) {
         const auto generations = [&](const std::vector<PokolenieStatystyki>& lista) {
             for (const PokolenieStatystyki& p : lista)
-                add(QStringLiteral("    -> pokolenie: ") + number(p.Numer), number(p.Razem()));
+                add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "    -> pokolenie: ")) + number(p.Numer), number(p.Razem()));
         };
-        add(QStringLiteral("L. widocznych"), number(w.LiczbaOsobV));
-        add(QStringLiteral("L. pokoleń przodków"), number(s.PokoleniaPrzodkow));
-        add(QStringLiteral("L. pokoleń potomków"), number(s.PokoleniaPotomkow));
-        add(QStringLiteral("L. potomków"), number(s.Potomkowie));
+        add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. widocznych")), number(w.LiczbaOsobV));
+        add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. pokoleń przodków")), number(s.PokoleniaPrzodkow));
+        add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. pokoleń potomków")), number(s.PokoleniaPotomkow));
+        add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. potomków")), number(s.Potomkowie));
         generations(s.PotomkowiePokolenia);
-        add(QStringLiteral("L. przodków"), number(s.Przodkowie));
+        add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. przodków")), number(s.Przodkowie));
         generations(s.PrzodkowiePokolenia);
-        add(QStringLiteral("L. krewnych"), number(s.Krewni));
-        add(QStringLiteral("L. powinowatych"), number(s.Powinowaci));
-        add(QStringLiteral("L. os. obcych"), number(s.Obcy));
+        add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. krewnych")), number(s.Krewni));
+        add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. powinowatych")), number(s.Powinowaci));
+        add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. os. obcych")), number(s.Obcy));
     }
-    add(QStringLiteral("L. związków"), number(s.Zwiazki));
-    add(QStringLiteral("L. kobiet"), number(s.Kobiety));
-    add(QStringLiteral("L. mężczyzn"), number(s.Mezczyzni));
-    add(QStringLiteral("L. osób N.N."), number(s.OsobyNN));
-    add(QStringLiteral("L. żyjących"), number(s.Zyjacy));
-    add(QStringLiteral("L. os. ze zdjęciem"), number(s.ZeZdjeciem));
+    add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. związków")), number(s.Zwiazki));
+    add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. kobiet")), number(s.Kobiety));
+    add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. mężczyzn")), number(s.Mezczyzni));
+    add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. osób N.N.")), number(s.OsobyNN));
+    add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. żyjących")), number(s.Zyjacy));
+    add(tekst(QT_TRANSLATE_NOOP("TFormWidokDrzewa", "L. os. ze zdjęciem")), number(s.ZeZdjeciem));
 }
 
 // ---- title-page placeholders -----------------------------------------------------------

@@ -335,11 +335,6 @@ void ZmienStatus(KVBaza& baza, CommandHost& host, int lista, bool publiczne)
                     [status](ZG_Zdjecie& z) { z.Prywatne = status; });
 }
 
-QStringList BudujMenuKategorii(const KVBaza& baza)
-{
-    return orma::media::ListaKategorii(baza);
-}
-
 int N23Click(KVBaza& baza, CommandHost& host, const DownloadOptions& opcje)
 {
     const QList<int> ids = host.ZaznaczoneId(ListaRodzaj::Zdjecia);

@@ -51,8 +51,6 @@ void Domylne1Click(KVBaza& baza, CommandHost& host);
 // or group-photo (5) list.
 void Pogrzeby1Click(KVBaza& baza, CommandHost& host, int lista, const QString& kategoria);
 void ZmienStatus(KVBaza& baza, CommandHost& host, int lista, bool publiczne);
-// The categories of "Dodaj do kategorii".
-QStringList BudujMenuKategorii(const KVBaza& baza);
 // "Pobierz plik do lokalnego folderu": the selected web-linked items'
 // files downloaded and brought into the multimedia folder, at most 20 at a
 // time. Returns the number of downloads tried.

@@ -2,6 +2,9 @@
 
 #include "foundation/Clock.h"
 #include "foundation/DayNumber.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/TextHelpers.h"
+#include "foundation/UstawieniaGlobalne.h"
 #include "model/FieldLists.h"
 #include "model/KVBaza.h"
 #include "model/PrevVisible.h"
@@ -123,6 +126,16 @@ void CollectFieldValues(const KVBaza& baza, int fieldId, QStringList& lista, boo
     collect(baza, fieldId, rodzaj, plec, filtr, filtrFieldId, tekst, [&lista](const QString& t) { lista.append(t); });
     if (sortedAfterwards(rodzaj))
         sortPlain(lista);
+}
+
+QStringList ListaKategorii(const KVBaza& baza)
+{
+    SortedStringList lista;
+    CollectFieldValues(baza, 20, lista, true, ZbieranieRodzaj::Multimedia);
+    if (UstawieniaGlobalne::DolaczKategorie)
+        for (int id = 401; id <= 407; ++id)
+            lista.Add(UpperFirstLetter(GetTekst(id)));
+    return lista.Items();
 }
 
 PersonFieldValues::PersonFieldValues(const KVBaza& baza, const QList<int>& fieldIds)

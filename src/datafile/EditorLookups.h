@@ -44,6 +44,14 @@ void CollectFieldValues(const KVBaza& baza, int fieldId, SortedStringList& lista
 void CollectFieldValues(const KVBaza& baza, int fieldId, QStringList& lista, bool wyczysc, int rodzaj,
                         int plec = -1, bool filtr = false, int filtrFieldId = -1, const QString& tekst = {});
 
+// The categories of multimedia items and group photos as the program
+// offers them (the item editor's and the photo properties' lists, the list
+// popup's "Dodaj do kategorii" and the multimedia filter's "Należące do
+// kategorii"): those in use, with [Ustawienia] DolaczKategorie also the seven
+// stock ones (texts 401 to 407, first letter in capitals), each once without
+// regard to letter case (the first met wins), sorted.
+QStringList ListaKategorii(const KVBaza& baza);
+
 // The values of several person fields gathered in one pass over the persons
 // (a person editor opening offers about ten lists; a pass each over a large
 // database was most of its time). For each field: its distinct non-empty

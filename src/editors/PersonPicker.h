@@ -96,6 +96,10 @@ public:
     // "12 z 345".
     QString StatusText() const;
     int RowCount() const;
+    // The filters leave out some persons or unions: the notice "UWAGA! Lista
+    // może nie zawierać wszystkich ..." is shown only then, since with every
+    // record listed it would tell the user something untrue.
+    bool ListaNiepelna() const { return RowCount() < LiczbaWszystkich; }
 
     // ---- rows ------------------------------------------------------------------
     TDaneOsoby* OsobaWiersza(int row) const;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 
 QString SubstituteFontFolder()
@@ -78,4 +79,12 @@ bool IsInstalledFont(const QString& face)
             return installed(QLatin1String(alias.substitute));
     }
     return false;
+}
+
+QFont ListRowBold(QFont font)
+{
+    font.setBold(true);
+    if (QFontInfo(font).family().compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0)
+        font.setStyleName(QStringLiteral("Regular"));
+    return font;
 }

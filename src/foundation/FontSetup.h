@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -24,3 +25,10 @@ QStringList InstalledFontFamilies();
 // installed metric-compatible family (Arial to Liberation Sans, and so on),
 // so settings written on Windows keep their fonts and their text widths.
 bool IsInstalledFont(const QString& face);
+
+// The font in bold, as the lists show a selected or a default row. The
+// stand-in Tahoma's own bold face keeps the real face's advances around
+// narrower glyphs (a path in bold reads "/ tmp/ pics/ ..."), so for that
+// family the bold is drawn from the regular face, emboldened; every other
+// family takes its own bold face.
+QFont ListRowBold(QFont font);

@@ -315,7 +315,10 @@ void CanvasInteraction::Move(QPoint area, bool leftHeld)
         if (!areaShowsDragOrResize()) {
             m_screenCursor = CanvasCursor::SizeAll;
             if (insertion && !viewer) {
-                ZG_Element e = ZG_Element::Make(QString(), QString(), -1, p.x(), p.y(), 5, 5, defaultSide, 2);
+                // The corner is where the button went down: the first move
+                // may come many pixels later on a quick drag.
+                const QPoint rog = m_view.ScreenToPicture(m_down);
+                ZG_Element e = ZG_Element::Make(QString(), QString(), -1, rog.x(), rog.y(), 5, 5, defaultSide, 2);
                 m_zdjecie.SelectElement(-1);
                 e.Zaznaczony = true;
                 const int id = m_zdjecie.AddElement(e);

@@ -17,16 +17,6 @@
 
 namespace orma::media {
 
-QStringList ListaKategorii(const KVBaza& baza)
-{
-    SortedStringList lista;
-    CollectFieldValues(baza, 20, lista, true, ZbieranieRodzaj::Multimedia);
-    if (UstawieniaGlobalne::DolaczKategorie)
-        for (int id = 401; id <= 407; ++id)
-            lista.Add(UpperFirstLetter(GetTekst(id)));
-    return lista.Items();
-}
-
 MultimediaItemEditor::MultimediaItemEditor(KVBaza* baza)
     : m_baza(baza)
 {

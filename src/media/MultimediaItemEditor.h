@@ -5,15 +5,16 @@
 
 #include <functional>
 
+#include "datafile/EditorLookups.h"
+
 class KVBaza;
 class TZdjecie;
 
 namespace orma::media {
 
-// The categories offered for multimedia items and group photos: those in
-// use, with DolaczKategorie also the seven stock ones (texts 401 to 407,
-// first letter in capitals), each once, sorted.
-QStringList ListaKategorii(const KVBaza& baza);
+// The categories offered for multimedia items and group photos (the one
+// list of the data services, which the main window's menus share).
+using ::ListaKategorii;
 
 // The item editor (TFormMultimediaEdycja) without the window: it loads one
 // item of the database into its fields, keeps the changed mark, brings in a

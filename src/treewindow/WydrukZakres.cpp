@@ -136,7 +136,10 @@ void WydrukZakres::TypZmieniony()
         QString nazwa = TextToFileName(widok ? widok->Widok.Nazwa : QString());
         if (DodajDate)
             nazwa += Clock::Now().toString(QStringLiteral(" yyyy-MM-dd"));
-        Plik = IncludeTrailingSlash(folderRoboczy) + QStringLiteral("Drzewa/") + nazwa + QLatin1Char('.') + typ;
+        // The extension in lower case, as a name the user kept gets it: the
+        // same printout made twice is one file, not two that differ in case.
+        Plik = IncludeTrailingSlash(folderRoboczy) + QStringLiteral("Drzewa/") + nazwa + QLatin1Char('.') +
+               typ.toLower();
     } else {
         Plik = zmienRozszerzenie(Plik.trimmed(), QLatin1Char('.') + typ.toLower());
     }

@@ -2,6 +2,7 @@
 // box styles of the parameter set.
 
 #include "ChartTestSupport.h"
+#include "InterfaceLanguage.h"
 
 #include "chart/StatystykaWidoku.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -136,6 +137,36 @@ TEST_F(StatystykaWidokuTest, Summary)
                                                 "L. żyjących = 2",
                                                 "L. os. ze zdjęciem = 0",
                                             }));
+}
+
+TEST_F(StatystykaWidokuTest, SummaryInTheEnglishInterface)
+{
+    orma::test::EnglishInterfaceScope english;
+    ASSERT_TRUE(english.moduleLoaded && english.translated);
+    TWidokChart& w = counted(2);
+    w.Widok.Nazwa = QStringLiteral("Przodkowie Jana");
+    w.SzerokoscWykresu = 720;
+    w.WysokoscWykresu = 100;
+    QList<WierszPodsumowania> rows;
+    PodsumowanieWidoku(w, rows, true);
+    QStringList captions;
+    for (const auto& [caption, value] : rows)
+        captions << caption;
+    EXPECT_EQ(captions.join(QLatin1Char('\n')),
+              lines({"Name", "Tree type", "Width", "Height", "Printout pages (A4)", "Number of persons", "Visible",
+                     "Ancestor generations", "Descendant generations", "Descendants", "Ancestors",
+                     "    -> generation: 1", "    -> generation: 2", "    -> generation: 3", "Relatives", "In-laws",
+                     "Unrelated persons", "Unions", "Women", "Men", "Persons N.N.", "Living", "Persons with a picture"}));
+    // The All-In-One view's shorter summary too.
+    w.Widok.Ustawienia.Tryb = 5;
+    PodsumowanieWidoku(w, rows, true);
+    captions.clear();
+    for (const auto& [caption, value] : rows)
+        captions << caption;
+    EXPECT_EQ(captions.join(QLatin1Char('\n')),
+              lines({"Name", "Tree type", "Width", "Height", "Printout pages (A4)", "Number of persons", "Unions",
+                     "Women", "Men", "Persons N.N.", "Living", "Persons with a picture"}));
+    EXPECT_EQ(rows.at(1).second, QStringLiteral("All - In - One"));
 }
 
 TEST_F(StatystykaWidokuTest, Placeholders)

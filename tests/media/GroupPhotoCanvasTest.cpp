@@ -164,45 +164,67 @@ TEST(GroupPhotoCanvasTest, EdgeZonesAndDragsMoveOrResizeFromTheSavedBox)
     EXPECT_EQ(g.KrawedzY, 3);
 }
 
-TEST(GroupPhotoCanvasTest, AnInsertionDragMakesASelectedListedMarkerAtTheFirstMovePoint)
+TEST(GroupPhotoCanvasTest, AnInsertionDragMakesASelectedListedMarkerAtThePressPoint)
 {
-    Area a;
-    a.mysz.insertion = true;
-    a.mysz.defaultSide = ZG_Element::DoPrawej;
-    a.zdjecie.AddElement(marker(10, 10, 40, 40));
-    a.zdjecie.SelectElement(a.zdjecie.GetElement(0)->IdZnacznika);
-    const QPoint start = a.at(800, 400);
-    a.mysz.Press(start);
-    const QPoint first = start + QPoint(1, 0);
-    const QPoint firstPic = a.view.ScreenToPicture(first);
-    a.mysz.Move(first, true);
-    ASSERT_EQ(a.zdjecie.GetElementCount(), 2);
-    const ZG_Element* nowy = a.zdjecie.GetSelectedElement();
+    // However far the pointer got before its first movement was reported
+    // (a slow drag: one pixel; a quick one: tens), the marker's corner is
+    // where the button went down, and its lower right corner follows the
+    // pointer from there.
+    for (const QPoint firstStep : {QPoint(1, 0), QPoint(9, 4), QPoint(40, 29), QPoint(69, 0)}) {
+        SCOPED_TRACE(testing::Message() << "first move " << firstStep.x() << "," << firstStep.y());
+        Area a;
+        a.mysz.insertion = true;
+        a.mysz.defaultSide = ZG_Element::DoPrawej;
+        a.zdjecie.AddElement(marker(10, 10, 40, 40));
+        a.zdjecie.SelectElement(a.zdjecie.GetElement(0)->IdZnacznika);
+        const QPoint start = a.at(800, 400);
+        const QPoint startPic = a.view.ScreenToPicture(start);
+        a.mysz.Press(start);
+        a.mysz.Move(start + firstStep, true);
+        ASSERT_EQ(a.zdjecie.GetElementCount(), 2);
+        const ZG_Element* nowy = a.zdjecie.GetSelectedElement();
+        ASSERT_NE(nowy, nullptr);
+        EXPECT_EQ(QPoint(nowy->X2, nowy->Y2), startPic);
+        EXPECT_GE(nowy->W, 10);
+        EXPECT_GE(nowy->H, 10);
+        EXPECT_EQ(nowy->AttachTo, ZG_Element::DoPrawej);
+        // Only the new marker is selected, and the list shows it quietly at once.
+        int selected = 0;
+        for (const ZG_Element& e : a.zdjecie.Znaczniki)
+            selected += e.Zaznaczony ? 1 : 0;
+        EXPECT_EQ(selected, 1);
+        ASSERT_FALSE(a.refreshes.isEmpty());
+        EXPECT_EQ(a.refreshes.first(), qMakePair(nowy->IdZnacznika, true));
+        EXPECT_GT(a.modified, 0);
+        // It grows with the mouse, the top-left corner staying.
+        const QPoint end = start + QPoint(100, 60);
+        a.mysz.Move(end, true);
+        nowy = a.zdjecie.GetSelectedElement();
+        EXPECT_EQ(QPoint(nowy->X2, nowy->Y2), startPic);
+        const QPoint endPic = a.view.ScreenToPicture(end);
+        EXPECT_EQ(nowy->W, 5 + (endPic.x() - startPic.x()));
+        EXPECT_EQ(nowy->H, 5 + (endPic.y() - startPic.y()));
+        a.mysz.Release(end);
+        EXPECT_EQ(a.refreshes.last(), qMakePair(nowy->IdZnacznika, false));
+        EXPECT_EQ(a.mysz.ScreenCursor(), CanvasCursor::Default);
+        // A plain click in insertion mode makes no marker.
+        a.mysz.Press(a.at(1500, 800));
+        a.mysz.Release(a.at(1500, 800));
+        EXPECT_EQ(a.zdjecie.GetElementCount(), 2);
+    }
+    // On a zoomed, scrolled picture the corner is the press point's picture pixel too.
+    Area z;
+    z.mysz.insertion = true;
+    z.view.trackPos = 10;
+    z.view.centreX = 1500;
+    z.view.Layout();
+    const QPoint press(120, 200);
+    const QPoint pressPic = z.view.ScreenToPicture(press);
+    z.mysz.Press(press);
+    z.mysz.Move(press + QPoint(30, 20), true);
+    const ZG_Element* nowy = z.zdjecie.GetSelectedElement();
     ASSERT_NE(nowy, nullptr);
-    EXPECT_EQ(QPoint(nowy->X2, nowy->Y2), firstPic);
-    EXPECT_GE(nowy->W, 10);
-    EXPECT_GE(nowy->H, 10);
-    EXPECT_EQ(nowy->AttachTo, ZG_Element::DoPrawej);
-    // Only the new marker is selected, and the list shows it quietly at once.
-    int selected = 0;
-    for (const ZG_Element& e : a.zdjecie.Znaczniki)
-        selected += e.Zaznaczony ? 1 : 0;
-    EXPECT_EQ(selected, 1);
-    ASSERT_FALSE(a.refreshes.isEmpty());
-    EXPECT_EQ(a.refreshes.first(), qMakePair(nowy->IdZnacznika, true));
-    EXPECT_GT(a.modified, 0);
-    // It grows with the mouse, the top-left corner staying.
-    a.mysz.Move(start + QPoint(50, 30), true);
-    nowy = a.zdjecie.GetSelectedElement();
-    EXPECT_EQ(QPoint(nowy->X2, nowy->Y2), firstPic);
-    EXPECT_EQ(nowy->W, 5 + (a.view.ScreenToPicture(start + QPoint(50, 30)).x() - a.view.ScreenToPicture(start).x()));
-    a.mysz.Release(start + QPoint(50, 30));
-    EXPECT_EQ(a.refreshes.last(), qMakePair(nowy->IdZnacznika, false));
-    EXPECT_EQ(a.mysz.ScreenCursor(), CanvasCursor::Default);
-    // A plain click in insertion mode makes no marker.
-    a.mysz.Press(a.at(1500, 800));
-    a.mysz.Release(a.at(1500, 800));
-    EXPECT_EQ(a.zdjecie.GetElementCount(), 2);
+    EXPECT_EQ(QPoint(nowy->X2, nowy->Y2), pressPic);
 }
 
 TEST(GroupPhotoCanvasTest, ClicksSelectOpenOrDeselectAndADragPansOrMoves)

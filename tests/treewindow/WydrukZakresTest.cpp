@@ -152,10 +152,15 @@ TEST_F(WydrukZakresTest, DefaultFileName)
 {
     Clock::SetFixedNow(QDateTime(QDate(2024, 5, 1), QTime(10, 30)));
     otworz(0, 1000, 800, QStringLiteral("Rodzina"));
-    EXPECT_EQ(d.Plik, dir.path() + QStringLiteral("/Drzewa/Rodzina.PDF"));
+    EXPECT_EQ(d.Plik, dir.path() + QStringLiteral("/Drzewa/Rodzina.pdf"));
+    // The next opening on the same view keeps the name: the same file, its
+    // extension written the same way.
+    d.UstawWydruk(0, 1, 1000, 800);
+    d.Aktywacja();
+    EXPECT_EQ(d.Plik, dir.path() + QStringLiteral("/Drzewa/Rodzina.pdf"));
     d.DodajDate = true;
     d.DodajDateZmieniona();
-    EXPECT_EQ(d.Plik, dir.path() + QStringLiteral("/Drzewa/Rodzina 2024-05-01.PDF"));
+    EXPECT_EQ(d.Plik, dir.path() + QStringLiteral("/Drzewa/Rodzina 2024-05-01.pdf"));
     d.Typ = 1;
     d.TypZmieniony();
     EXPECT_EQ(d.Plik, dir.path() + QStringLiteral("/Drzewa/Rodzina 2024-05-01.jpg"));
@@ -165,7 +170,7 @@ TEST_F(WydrukZakresTest, DefaultFileName)
     EXPECT_EQ(d.PodajDPI(), 150);
     d.DodajDate = false;
     d.DodajDateZmieniona();
-    EXPECT_EQ(d.Plik, dir.path() + QStringLiteral("/Drzewa/Rodzina.JPG"));
+    EXPECT_EQ(d.Plik, dir.path() + QStringLiteral("/Drzewa/Rodzina.jpg"));
     // A name that is no file name stays inside the trees' folder.
     WydrukZakres inny;
     inny.folderRoboczy = d.folderRoboczy;
@@ -207,8 +212,8 @@ TEST_F(WydrukZakresTest, JpegOfThreePages)
     ASSERT_TRUE(d.Generuj(true));
     EXPECT_EQ(d.LiczbaPlikow, 3);
     for (int i = 1; i <= 3; ++i)
-        EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("Drzewa/Rodzina (%1).JPG").arg(i)), "JPEG").isNull()) << i;
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Drzewa/Rodzina.JPG"))));
+        EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("Drzewa/Rodzina (%1).jpg").arg(i)), "JPEG").isNull()) << i;
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Drzewa/Rodzina.jpg"))));
     ASSERT_EQ(orma::MessageScript::texts().size(), 1);
     EXPECT_EQ(orma::MessageScript::texts().first(),
               QStringLiteral("Wydruk został podzielony na oddzielne pliki. Liczba utworzonych plików: 3"));

@@ -227,7 +227,6 @@ void PodlaczMultimedia(MainWindowCommands& polecenia)
             miejscePierwszeClick(baza(), host, id, inne);
         });
     }
-    TFormSlownikDrzew::kategorieMultimediow = [baza] { return BudujMenuKategorii(baza()); };
     TFormSlownikDrzew::dodajDoKategorii = [&host, baza](int lista, const QString& kategoria) {
         Pogrzeby1Click(baza(), host, lista, kategoria);
     };

@@ -25,6 +25,15 @@
 
 namespace {
 
+// A notice that comes and goes keeps its room: the status panel beside it
+// stays as it is.
+void zachowajMiejsce(QWidget* w)
+{
+    QSizePolicy p = w->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(p);
+}
+
 // Rows alternate between two pale yellows by their index.
 const QColor kWierszNieparzysty(255, 255, 225);
 const QColor kWierszParzysty(255, 255, 253);
@@ -266,9 +275,11 @@ TFormListaOsob::TFormListaOsob(QWidget* parent)
         StatusOsoby->setFrameShadow(QFrame::Sunken);
         StatusOsoby->setMinimumWidth(120);
         pasek->addWidget(StatusOsoby);
-        auto* uwaga = new QLabel(tr("UWAGA! Lista może nie zawierać wszystkich osób. Wciśnij klawisz F10."), strona);
-        uwaga->setStyleSheet(QStringLiteral("color: #a00000;"));
-        pasek->addWidget(uwaga, 1);
+        LabelUwagaOsoby = new QLabel(tr("UWAGA! Lista może nie zawierać wszystkich osób. Wciśnij klawisz F10."), strona);
+        LabelUwagaOsoby->setStyleSheet(QStringLiteral("color: #a00000;"));
+        LabelUwagaOsoby->hide();
+        zachowajMiejsce(LabelUwagaOsoby);
+        pasek->addWidget(LabelUwagaOsoby, 1);
         v->addLayout(pasek);
 
         auto* dol = new QHBoxLayout;
@@ -330,10 +341,12 @@ TFormListaOsob::TFormListaOsob(QWidget* parent)
         StatusZwiazki->setFrameShadow(QFrame::Sunken);
         StatusZwiazki->setMinimumWidth(120);
         pasek->addWidget(StatusZwiazki);
-        auto* uwaga =
+        LabelUwagaZwiazki =
             new QLabel(tr("UWAGA! Lista może nie zawierać wszystkich związków. Wciśnij klawisz F10."), strona);
-        uwaga->setStyleSheet(QStringLiteral("color: #a00000;"));
-        pasek->addWidget(uwaga, 1);
+        LabelUwagaZwiazki->setStyleSheet(QStringLiteral("color: #a00000;"));
+        LabelUwagaZwiazki->hide();
+        zachowajMiejsce(LabelUwagaZwiazki);
+        pasek->addWidget(LabelUwagaZwiazki, 1);
         v->addLayout(pasek);
         ListViewZwiazki = nowaLista(strona, m_zwiazki);
         ListViewZwiazki->setColumnWidth(1, 50);
@@ -429,6 +442,8 @@ void TFormListaOsob::SetupMode(int tryb, bool jedenWybor, const QString& tekst)
         }
         StatusOsoby->clear();
         StatusZwiazki->clear();
+        LabelUwagaOsoby->hide();
+        LabelUwagaZwiazki->hide();
     } catch (const std::exception&) {
         blad(tr("Wystąpił błąd podczas inicjacji listy!"));
     }
@@ -536,10 +551,13 @@ void TFormListaOsob::ZnajdzDane()
 
 void TFormListaOsob::pokazStatus()
 {
-    if (m_picker.TrybListy == PersonPicker::TrybOsoby)
+    if (m_picker.TrybListy == PersonPicker::TrybOsoby) {
         StatusOsoby->setText(m_picker.StatusText());
-    else if (m_picker.TrybListy == PersonPicker::TrybZwiazki)
+        LabelUwagaOsoby->setVisible(m_picker.ListaNiepelna());
+    } else if (m_picker.TrybListy == PersonPicker::TrybZwiazki) {
         StatusZwiazki->setText(m_picker.StatusText());
+        LabelUwagaZwiazki->setVisible(m_picker.ListaNiepelna());
+    }
 }
 
 void TFormListaOsob::ustawObrazkiNaglowka()

@@ -97,6 +97,7 @@ public:
     QCheckBox* CheckBoxMezczyzni = nullptr;
     QLabel* LabelIdOsoby = nullptr;
     QLabel* StatusOsoby = nullptr;
+    QLabel* LabelUwagaOsoby = nullptr; // shown while the filters leave persons out
     QTableView* ListViewOsoby = nullptr;
     QLabel* PaintBoxZdjecie = nullptr;
     QLabel* HTMLabelPodglad = nullptr;
@@ -106,6 +107,7 @@ public:
     QLineEdit* EditRodzinaZwiazku = nullptr;
     QLabel* LabelIdZwiazku = nullptr;
     QLabel* StatusZwiazki = nullptr;
+    QLabel* LabelUwagaZwiazki = nullptr;
     QTableView* ListViewZwiazki = nullptr;
     QLabel* PanelWybor = nullptr;
     QTableView* ListViewWybor = nullptr;

@@ -59,7 +59,9 @@ TFormSkanuj::TFormSkanuj(QWidget* parent)
 {
     if (!gOkno)
         gOkno = this;
-    setWindowTitle(QStringLiteral("-"));
+    // The window has no caption of its own (a lone "-"): its bar shows the
+    // program's name alone, where a "-" would read "- — Ormadel".
+    setWindowTitle(QString());
     setPositionRule(FormPosition::PositionRule::ScreenCenter);
     resize(801, 535);
 

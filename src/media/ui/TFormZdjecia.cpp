@@ -1,6 +1,7 @@
 #include "media/ui/TFormZdjecia.h"
 
 #include "chart/RysujMiniature.h"
+#include "foundation/FontSetup.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/ProgramState.h"
 #include "media/ui/TFormMultimediaEdycja.h"
@@ -241,8 +242,7 @@ void TFormZdjecia::Odswiez()
     const QList<A::Wiersz>& wiersze = m_logika.Wiersze();
     Model->removeRows(0, Model->rowCount());
     const QFont zwykla = ListViewZdjecia->font();
-    QFont pogrubiona = zwykla;
-    pogrubiona.setBold(true);
+    const QFont pogrubiona = ListRowBold(zwykla);
     for (const A::Wiersz& w : wiersze) {
         QList<QStandardItem*> r;
         for (int c = 0; c < A::LiczbaKolumn; ++c) {

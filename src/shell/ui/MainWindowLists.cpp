@@ -8,6 +8,7 @@
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/SortFilterStorage.h"
 #include "foundation/GenTeksty.h"
+#include "foundation/FontSetup.h"
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
 #include "foundation/PictureHelpers.h"
@@ -97,7 +98,7 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (!(option->state & QStyle::State_Selected))
             return;
-        option->font.setBold(true);
+        option->font = ListRowBold(option->font);
         if (!SetKolorCzcionkiXP) {
             const QVariant fg = index.data(Qt::ForegroundRole);
             const QColor c = fg.isValid() ? fg.value<QColor>() : option->palette.color(QPalette::Text);

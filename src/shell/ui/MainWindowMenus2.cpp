@@ -663,15 +663,8 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
     const bool kategorie = (multimedia || lista == 5) && !viewer;
     const bool zaznaczony = !wybrane.isEmpty();
     QMenu* doKategorii = submenu(QT_TR_NOOP("Dodaj do kategorii"), kategorie, kategorie && zaznaczony);
-    if (kategorie && zaznaczony && kategorieMultimediow && dodajDoKategorii) {
-        for (const QString& k : kategorieMultimediow()) {
-            QAction* a = doKategorii->addAction(k);
-            connect(a, &QAction::triggered, this, [lista, k] {
-                if (dodajDoKategorii)
-                    dodajDoKategorii(lista, k);
-            });
-        }
-    }
+    if (kategorie && zaznaczony)
+        BudujMenuKategorii(1, doKategorii, lista);
     QMenu* status = submenu(QT_TR_NOOP("Zmień status na"), kategorie, kategorie && zaznaczony);
     item(status, QT_TR_NOOP("Publiczne"), true, true);
     item(status, QT_TR_NOOP("Prywatne"), true, true);

@@ -6,6 +6,7 @@
 #include "shell/ui/PreviewBrowser.h"
 
 #include "chart/RysujMiniature.h"
+#include "datafile/EditorLookups.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "datafile/KV_ListaOpisowOsoby.h"
 #include "foundation/GenTeksty.h"
@@ -1138,31 +1139,62 @@ void TFormSlownikDrzew::BuildFiltrZdjec(ListTab& t, QHBoxLayout* bar)
         connect(a, &QAction::triggered, this, [this] { WyszukajZdjecia(); });
     }
     connect(menu, &QMenu::aboutToShow, this, [this, menu, kategorie] {
-        kategorie->clear();
-        QStringList nazwy;
-        for (const auto& z : ProgramDatabase().Zdjecia)
-            if (!z->Kategoria.isEmpty() && !nazwy.contains(z->Kategoria))
-                nazwy << z->Kategoria;
-        nazwy.sort(Qt::CaseInsensitive);
-        for (const QString& n : nazwy) {
-            QAction* a = kategorie->addAction(n);
-            a->setCheckable(true);
-            a->setData(7);
-            a->setChecked(m_filtrZdjec->property("tag").toInt() == 7 && n == m_kategoriaFiltru);
-            connect(a, &QAction::triggered, this, [this, a] { ZdjciaMiejsca1Click(a); });
-        }
         const int tag = m_filtrZdjec->property("tag").toInt();
         for (QAction* a : menu->actions())
-            if (a->isCheckable() && !a->property("przelacznik").toBool())
+            if (a->isCheckable() && !a->property("przelacznik").toBool() && !a->menu())
                 a->setChecked(a->data().toInt() == tag);
+        BudujMenuKategorii(2, kategorie);
     });
     bar->addWidget(m_filtrZdjec);
+}
+
+void TFormSlownikDrzew::BudujMenuKategorii(int tryb, QMenu* podmenu, int lista)
+{
+    if (!podmenu)
+        return;
+    podmenu->clear();
+    // A category is shown as it is written: an "&" is no accelerator here.
+    const auto dodaj = [podmenu](const QString& kategoria) {
+        QAction* a = podmenu->addAction(QString(kategoria).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        a->setProperty("kategoria", kategoria);
+        return a;
+    };
+    const QStringList kategorie = ListaKategorii(ProgramDatabase());
+    if (tryb == 1) {
+        for (const QString& k : kategorie) {
+            QAction* a = dodaj(k);
+            connect(a, &QAction::triggered, this, [lista, k] {
+                if (dodajDoKategorii)
+                    dodajDoKategorii(lista, k);
+            });
+        }
+        return;
+    }
+    QAction* calosc = podmenu->menuAction();
+    calosc->setCheckable(true);
+    calosc->setChecked(false);
+    const bool filtrKategorii = m_filtrZdjec && m_filtrZdjec->property("tag").toInt() == 7;
+    // The empty category comes first: the items that have none.
+    QStringList wpisy{QString()};
+    wpisy << kategorie;
+    for (const QString& k : wpisy) {
+        QAction* a = dodaj(k);
+        a->setCheckable(true);
+        a->setData(7);
+        if (filtrKategorii && k == m_kategoriaFiltru) {
+            a->setChecked(true);
+            calosc->setChecked(true);
+        }
+        connect(a, &QAction::triggered, this, [this, a] { ZdjciaMiejsca1Click(a); });
+    }
 }
 
 void TFormSlownikDrzew::ZdjciaMiejsca1Click(QAction* entry)
 {
     const int tag = entry ? entry->data().toInt() : 0;
-    QString caption = entry ? entry->text() : tr("Wszystko");
+    QString caption = !entry ? tr("Wszystko")
+                      : entry->property("kategoria").isValid() ? entry->property("kategoria").toString()
+                                                               : entry->text();
     if (tag == 7) {
         m_kategoriaFiltru = caption;
         m_filtrZdjec->setText(GetTekst(6020) + QStringLiteral(" [") + caption + QLatin1Char(']'));

@@ -36,6 +36,8 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace orma::lists;
@@ -610,6 +612,64 @@ void TFormSlownikDrzew::ZaznaczWszystkieMonografie()
     m_zaznaczanieWszystkich = true;
     m_listaMonografii->selectAll();
     m_zaznaczanieWszystkich = false;
+}
+
+// ---- the tabs' record counts ------------------------------------------------------------
+
+void TFormSlownikDrzew::ScheduleTabCountCheck()
+{
+    // A change marked off the window's thread waits for one marked on it.
+    if (QThread::currentThread() != thread())
+        return;
+    if (!m_timerLicznikow) {
+        m_timerLicznikow = new QTimer(this);
+        m_timerLicznikow->setSingleShot(true);
+        m_timerLicznikow->setInterval(0);
+        connect(m_timerLicznikow, &QTimer::timeout, this, &TFormSlownikDrzew::MatchTabCounts);
+    }
+    // Many changes in one step (an import, a cascade of deletes) give one check.
+    if (!m_timerLicznikow->isActive())
+        m_timerLicznikow->start();
+}
+
+void TFormSlownikDrzew::MatchTabCounts()
+{
+    KVBaza& b = ProgramDatabase();
+    // A load or a save under way: the open refreshes every list at its end.
+    if (b.Wczytywanie || b.Zapisywanie || m_listy.empty())
+        return;
+    const int aktywna = IndeksAktywnejListy();
+    const auto zmieniony = [this](QWidget* page, const QString& podpis) {
+        const int i = page ? m_pageControl->indexOf(page) : -1;
+        return i >= 0 && m_pageControl->tabText(i) != podpis;
+    };
+    const auto liczbaZmieniona = [&](QWidget* page, int total) {
+        const int i = page ? m_pageControl->indexOf(page) : -1;
+        return i >= 0 && zmieniony(page, LicznikZakladki(m_pageControl->tabText(i), total));
+    };
+    for (int lista : {ListaRodzaj::Osoby, ListaRodzaj::Zwiazki, ListaRodzaj::Zdjecia, ListaRodzaj::Widoki,
+                      ListaRodzaj::ZdjeciaGrupowe, ListaRodzaj::KartyGrobow, ListaRodzaj::Miejsca}) {
+        ListTab* t = Tab(lista);
+        if (!t || !liczbaZmieniona(t->page, t->model->Total()))
+            continue;
+        const int id = ZapamietaneId(lista);
+        const bool update = lista == aktywna;
+        switch (lista) {
+        case ListaRodzaj::Osoby: OdswiezListeOsob(id, update); break;
+        case ListaRodzaj::Zwiazki: OdswiezListeZwiazkow(id, update); break;
+        case ListaRodzaj::Zdjecia: OdswiezListeMultimediow(id, update); break;
+        case ListaRodzaj::Widoki: OdswiezListeDrzew(id, update); break;
+        case ListaRodzaj::ZdjeciaGrupowe: OdswiezListeZdjecGrupowych(id, update); break;
+        case ListaRodzaj::KartyGrobow: OdswiezListeKartGrobow(id, update); break;
+        case ListaRodzaj::Miejsca: OdswiezListeMiejsc(id, update); break;
+        default: break;
+        }
+    }
+    if (ListTab* t = Tab(ListaRodzaj::Zrodla);
+        t && zmieniony(t->page, PodpisZakladkiZrodel(b.Zrodla.Count(), b.Odwolania.Count())))
+        OdswiezListeZrodel(m_idZrodla, aktywna == ListaRodzaj::Zrodla);
+    if (liczbaZmieniona(m_pageControl->widget(TabMonografie), static_cast<int>(b.Monografie.size())))
+        OdswiezListeMonografii(m_idMonografii, aktywna == 9);
 }
 
 void TFormSlownikDrzew::OdswiezListeMonografii(int id, bool update)

@@ -349,10 +349,13 @@ protected:
     }
 };
 
-void RefreshCaption(KVBaza&)
+void RefreshCaption(KVBaza& baza)
 {
-    if (FormSlownikDrzew)
-        FormSlownikDrzew->UstawTytulOkna();
+    if (!FormSlownikDrzew)
+        return;
+    FormSlownikDrzew->UstawTytulOkna();
+    if (&baza == &ProgramDatabase())
+        FormSlownikDrzew->ScheduleTabCountCheck();
 }
 
 } // namespace

@@ -164,6 +164,13 @@ public:
     void ZastosujZestawKolumn(int lista, const QString& nazwa, bool odswiez);
     void UstawNazweZestawuKolumn(int lista, const QString& nazwa);
     void UstawLicznikZakladki(QWidget* tab, int count);
+    // The record counts of the tabs' captions follow the database: its change
+    // notification (every add and delete marks it modified, whichever editor,
+    // window or command made it) asks for one check once the event loop runs
+    // again, and each list whose caption no longer tells its count is
+    // refreshed keeping its selection (its rows and status label follow too).
+    void ScheduleTabCountCheck();
+    void MatchTabCounts();
     void UstawStatusListy(QLabel* label, int shown, int total);
     void UstawKoloryFiltrow();
     void PageControl1Change();
@@ -318,6 +325,13 @@ public:
     QListView* WidokKafelkow(int lista) const;
     // An entry of the multimedia filter menu (nullptr: "Wszystko" without a search).
     void ZdjciaMiejsca1Click(QAction* entry);
+    // Fills a category submenu from the categories of the data services:
+    // mode 1 "Dodaj do kategorii" of the list popup (its items give the
+    // selected rows of the list that category), mode 2 "Należące do
+    // kategorii" of the multimedia filter menu (an empty category first,
+    // each item filtering by its category, the current one and the submenu
+    // checked).
+    void BudujMenuKategorii(int tryb, QMenu* podmenu, int lista = 1);
     QToolButton* PrzyciskFiltraZdjec() const { return m_filtrZdjec; }
 
     // ---- sources, monographs, grave cards and places -------------------------
@@ -573,9 +587,8 @@ public:
     // Whether a command takes the item of that name; items nobody takes stay
     // disabled.
     static inline std::function<bool(const QString& item)> polecenieListyDostepne;
-    // The categories of the list popup's "Dodaj do kategorii" and the command
-    // of one of them (list number, category); set by the commands' library.
-    static inline std::function<QStringList()> kategorieMultimediow;
+    // The command of one category of the list popup's "Dodaj do kategorii"
+    // (list number, category); set by the commands' library.
     static inline std::function<void(int lista, const QString& kategoria)> dodajDoKategorii;
     // ---- the record editors' entries --------------------------------------------
     // Set by the record editors at program start; unset, their commands stay
@@ -682,6 +695,7 @@ private:
     std::vector<std::unique_ptr<ListTab>> m_listy;
     QActionGroup* m_grupaJezykow = nullptr;
     QTimer* m_timerWyszukaj = nullptr;
+    QTimer* m_timerLicznikow = nullptr; // the tabs' count check, ScheduleTabCountCheck
     bool m_czyszczenieWyszukiwania = false;
     bool m_koloryWczytane = false;
     int m_trybGrupowania = 0;

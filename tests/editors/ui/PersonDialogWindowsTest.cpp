@@ -22,6 +22,7 @@
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
+#include "model/TRodzina.h"
 
 namespace {
 
@@ -352,4 +353,50 @@ TEST_F(PersonDialogWindowsTest, DocumentationRowsAndTexts)
     EXPECT_EQ(o->GetAttributeText(53), QStringLiteral("Parafia"));
     EXPECT_EQ(o->GetAttributeText(73), QStringLiteral("księga"));
     EXPECT_EQ(o->GetAttributeText(63), QStringLiteral("1"));
+}
+
+TEST_F(PersonDialogWindowsTest, PickerWarnsOfLeftOutRecordsOnlyWhileTheFiltersLeaveSomeOut)
+{
+    osoba(1, QStringLiteral("Kowalski"), QStringLiteral("Jan"), 1);
+    osoba(2, QStringLiteral("Kowalska"), QStringLiteral("Anna"), 0);
+    osoba(3, QStringLiteral("Nowak"), QStringLiteral("Ewa"), 0);
+    for (int i = 0; i < 2; ++i) {
+        auto* z = new TRodzina;
+        z->ID = 10 + i;
+        z->Maz = 1;
+        z->Zona = i == 0 ? 2 : 3;
+        baza.AddZwiazek(z);
+    }
+    TFormListaOsob& f = FormListaOsob();
+    f.SetupMode(PersonPicker::TrybOsoby, false, QString());
+    orma::MessageScript::push(working<TFormListaOsob>([](TFormListaOsob& w) {
+        w.FormActivate();
+        w.ShowListaObiektow();
+        w.wyczyscfiltr(); // filters of an earlier use
+        // "3 z 3": every person is listed, nothing to warn of.
+        EXPECT_EQ(w.StatusOsoby->text(), QString(QStringLiteral("3") + GetTekst(478) + QStringLiteral("3")));
+        EXPECT_TRUE(w.LabelUwagaOsoby->isHidden());
+        w.EditNazwisko->setText(QStringLiteral("kow"));
+        EXPECT_EQ(w.StatusOsoby->text(), QString(QStringLiteral("2") + GetTekst(478) + QStringLiteral("3")));
+        EXPECT_FALSE(w.LabelUwagaOsoby->isHidden());
+        klawisz(&w, Qt::Key_F10);
+        EXPECT_TRUE(w.LabelUwagaOsoby->isHidden());
+        w.reject();
+    }));
+    f.exec();
+
+    f.SetupMode(PersonPicker::TrybZwiazki, false, QString());
+    orma::MessageScript::push(working<TFormListaOsob>([](TFormListaOsob& w) {
+        w.FormActivate();
+        w.ShowListaObiektow();
+        w.wyczyscfiltr();
+        EXPECT_TRUE(w.LabelUwagaZwiazki->isHidden());
+        w.EditZona->setText(QStringLiteral("nowak"));
+        EXPECT_EQ(w.StatusZwiazki->text(), QString(QStringLiteral("1") + GetTekst(478) + QStringLiteral("2")));
+        EXPECT_FALSE(w.LabelUwagaZwiazki->isHidden());
+        w.EditZona->clear();
+        EXPECT_TRUE(w.LabelUwagaZwiazki->isHidden());
+        w.reject();
+    }));
+    f.exec();
 }

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -439,4 +441,29 @@ TEST(StepNumericEditTest, StepsTheWholePartOrTheDecimalsAndSelectsThem)
     edit.setCursorPosition(3);
     StepNumericEdit(&edit, true, 0, 100);
     EXPECT_EQ(edit.text(), QStringLiteral("1,35"));
+}
+
+// A list row in bold keeps the spacing of its text: the stand-in Tahoma's
+// bold face puts a gap after every slash of a path, so its bold comes from
+// the regular face; other families keep their own bold face.
+TEST(ListRowBoldTest, BoldRowsKeepTheSpacingOfPaths)
+{
+    if (!QDir(SubstituteFontFolder()).exists(QStringLiteral("tahomabd.ttf")))
+        GTEST_SKIP() << "no stand-in Tahoma in " << SubstituteFontFolder().toStdString();
+    RegisterSubstituteFonts();
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(13);
+    const QFont bold = ListRowBold(tahoma);
+    EXPECT_TRUE(bold.bold());
+    EXPECT_TRUE(QFontInfo(bold).bold());
+    const QString sciezka = QStringLiteral("/tmp/uihome/pics/Rose-kennedy.jpg");
+    const QFontMetrics zwykle(tahoma), pogrubione(bold);
+    // The slash no wider than the regular one, give or take the emboldening.
+    EXPECT_LE(pogrubione.horizontalAdvance(QLatin1Char('/')), zwykle.horizontalAdvance(QLatin1Char('/')) + 1);
+    EXPECT_LE(pogrubione.horizontalAdvance(sciezka), zwykle.horizontalAdvance(sciezka) * 11 / 10);
+    // A family with a sound bold face keeps it.
+    QFont dejavu(QStringLiteral("DejaVu Sans"));
+    dejavu.setPixelSize(13);
+    if (QFontInfo(dejavu).family() == QLatin1String("DejaVu Sans"))
+        EXPECT_EQ(QFontInfo(ListRowBold(dejavu)).styleName(), QStringLiteral("Bold"));
 }

@@ -6,6 +6,8 @@
 #include "../MediaFixture.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -268,4 +270,42 @@ TEST_F(GroupPhotoWindowsTest, ThePaintedAreaShowsThePictureFittedAndTurningAPhot
     EXPECT_EQ(okno.Zdjecie.Wysokosc, 300);
     EXPECT_EQ(okno.Malarz().Picture().size(), QSize(200, 300));
     EXPECT_TRUE(MessageScript::texts().isEmpty());
+}
+
+TEST_F(GroupPhotoWindowsTest, AMarkerDrawnInInsertionModeStartsWhereTheButtonWentDown)
+{
+    ZG_Zdjecie z;
+    z.Nazwa = QStringLiteral("Zjazd");
+    z.SetPlik(picture(multimedia + QStringLiteral("/zjazd.png"), 800, 600));
+    okno.resize(784, 566);
+    okno.SetZdjecie(z, true, -1);
+    okno.PierwszaAktywacja();
+    okno.PaintBoxZG->resize(500, 400);
+    okno.Skaluj();
+    okno.PaintBoxZG->grab(); // painted once, as on the screen before any click
+    ASSERT_GT(okno.Widok().fitPercent, 0);
+    const auto mysz = [this](QEvent::Type typ, QPoint p, Qt::MouseButtons przyciski) {
+        const Qt::MouseButton przycisk = typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(typ, QPointF(p), okno.PaintBoxZG->mapToGlobal(QPointF(p)), przycisk, przyciski,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(okno.PaintBoxZG, &e);
+    };
+    // A quick drag: its first reported movement is already 45 pixels away.
+    const QPoint wcisniecie(150, 120);
+    const QPoint rog = okno.Widok().ScreenToPicture(wcisniecie);
+    mysz(QEvent::MouseMove, wcisniecie, Qt::NoButton);
+    mysz(QEvent::MouseButtonPress, wcisniecie, Qt::LeftButton);
+    mysz(QEvent::MouseMove, wcisniecie + QPoint(45, 30), Qt::LeftButton);
+    mysz(QEvent::MouseMove, wcisniecie + QPoint(120, 80), Qt::LeftButton);
+    mysz(QEvent::MouseButtonRelease, wcisniecie + QPoint(120, 80), Qt::NoButton);
+    ASSERT_EQ(okno.Zdjecie.GetElementCount(), 1);
+    const ZG_Element& nowy = *okno.Zdjecie.GetElement(0);
+    EXPECT_EQ(QPoint(nowy.X2, nowy.Y2), rog);
+    const QPoint koniec = okno.Widok().ScreenToPicture(wcisniecie + QPoint(120, 80));
+    EXPECT_EQ(nowy.W, 5 + koniec.x() - rog.x());
+    EXPECT_EQ(nowy.H, 5 + koniec.y() - rog.y());
+    // Listed and selected at once.
+    ASSERT_EQ(okno.ListViewObiekty->topLevelItemCount(), 1);
+    EXPECT_EQ(rowIds(okno), QList<int>{nowy.IdZnacznika});
+    EXPECT_TRUE(nowy.Zaznaczony);
 }

@@ -318,3 +318,10 @@ TEST_F(MediaWindowsTest, TheCitationEditorsSkanujStoresTheScanInItsRow)
     // The one window the install made here (the others were the test's).
     delete TFormZdjeciaAktualizujLacza::instance();
 }
+
+TEST_F(MediaWindowsTest, TheScanWindowHasNoCaptionOfItsOwn)
+{
+    // Its bar shows the program's name alone; a caption of "-" read "- — Ormadel".
+    TFormSkanuj skaner;
+    EXPECT_TRUE(skaner.windowTitle().isEmpty());
+}

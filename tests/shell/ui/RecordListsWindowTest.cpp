@@ -1,17 +1,24 @@
 #include "StoredListOrders.h"
 #include "TestSupport.h"
+#include "datafile/EditorLookups.h"
 #include "datafile/KV_ColumnsSettings.h"
+#include "datafile/MonografieRegistry.h"
 #include "datafile/SortFilterStorage.h"
 #include "datafile/TDM.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
+#include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
+#include "model/TKartaGrobu.h"
 #include "model/TMiejsce.h"
 #include "model/TRodzina.h"
+#include "model/TWidok.h"
 #include "model/TZdjecie.h"
+#include "model/TZrodlo.h"
+#include "model/TZrodloOdwolanie.h"
 #include "model/ZG_Zdjecie.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
@@ -46,6 +53,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace orma::lists;
@@ -917,4 +925,247 @@ TEST_F(RecordListsWindow, PlacesTabBringsTheDictionaryUpToDate)
     ASSERT_EQ(w.ModelListy(ListaRodzaj::Miejsca)->rowCount(), 1);
     EXPECT_EQ(b.Miejsca.At(0)->Nazwa, QStringLiteral("Gdańsk"));
     EXPECT_EQ(b.Miejsca.At(0)->GetReferenceCount(-1), 1);
+}
+
+TEST_F(RecordListsWindow, TabCountsFollowEveryAddAndDelete)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = *m_window;
+    w.FormActivate();
+    w.TimerActivate()->stop();
+    KVBaza& b = ProgramDatabase();
+    // A person with eight pictures, and one record of every other counted kind.
+    auto* osoba = new TDaneOsoby;
+    osoba->Id = 1000;
+    osoba->Nazwisko = QStringLiteral("Nowak");
+    b.AddOsoba(osoba);
+    for (int i = 0; i < 8; ++i) {
+        auto* z = new TZdjecie;
+        z->ID = 2000 + i;
+        z->Plik = QStringLiteral("/m/%1.jpg").arg(i);
+        b.AddZdjecie(z);
+        osoba->Zdjecia << z->ID;
+    }
+    auto* zwiazek = new TRodzina;
+    zwiazek->ID = 3000;
+    b.AddZwiazek(zwiazek);
+    auto* zg = new ZG_Zdjecie;
+    zg->ID = 3001;
+    b.AddZdjecieGrupowe(zg);
+    auto* karta = new TKartaGrobu;
+    karta->ID = 3002;
+    b.AddKartaGrobu(karta);
+    auto* miejsce = new TMiejsce;
+    miejsce->ID = 3003;
+    miejsce->Nazwa = QStringLiteral("Kraków");
+    b.Miejsca.Append(miejsce);
+    auto* zrodlo = new TZrodlo;
+    zrodlo->ID = 3004;
+    b.AddZrodlo(zrodlo);
+    auto* odwolanie = new TZrodloOdwolanie;
+    odwolanie->ID = 3005;
+    odwolanie->IdZrodla = zrodlo->ID;
+    odwolanie->IdObiektu = osoba->Id;
+    b.AddOdwolanie(odwolanie);
+    auto* widok = new TWidok;
+    widok->ID = 3006;
+    b.Widoki.Append(widok);
+    b.ID = 5000;
+    w.OdswiezWszystkieListy();
+    QApplication::processEvents();
+
+    const auto podpis = [&w](const char* zakladka) {
+        QWidget* page = w.PageControl()->findChild<QWidget*>(QString::fromLatin1(zakladka));
+        return w.PageControl()->tabText(w.PageControl()->indexOf(page));
+    };
+    // The change notification is answered once the event loop runs again.
+    const auto poZmianie = [] {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    ASSERT_EQ(podpis("TabSheetZdjecia"), QStringLiteral("Multimedia [8]"));
+    // The multimedia list keeps its selection through the refresh that follows.
+    w.PageControl()->setCurrentWidget(w.PageControl()->findChild<QWidget*>(QStringLiteral("TabSheetZdjecia")));
+    const int lista = ListaRodzaj::Zdjecia;
+    SelectRows(lista, {3});
+    const int wybrany = w.ZapamietaneId(lista);
+    ASSERT_NE(wybrany, -1);
+
+    // Two pictures added to the person, as the person editor's multimedia
+    // window adds them: no command refreshes the main window's list.
+    int odswiezenia = 0;
+    QObject::connect(w.ModelListy(lista), &QAbstractItemModel::modelReset, [&] { ++odswiezenia; });
+    for (int i = 0; i < 2; ++i) {
+        auto* z = new TZdjecie;
+        z->ID = b.NextId();
+        z->Plik = QStringLiteral("/m/nowe%1.jpg").arg(i);
+        b.AddZdjecie(z);
+        osoba->Zdjecia << z->ID;
+    }
+    poZmianie();
+    EXPECT_EQ(podpis("TabSheetZdjecia"), QStringLiteral("Multimedia [10]"));
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 10"));
+    EXPECT_EQ(w.ModelListy(lista)->rowCount(), 10);
+    EXPECT_EQ(odswiezenia, 1); // two adds, one refresh
+    EXPECT_EQ(w.ZapamietaneId(lista), wybrany);
+    // Nothing changed in number: no refresh.
+    b.MarkModified();
+    poZmianie();
+    EXPECT_EQ(odswiezenia, 1);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        const char* tab;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"a picture deleted", [&] { b.DeleteZdjecie(b.FindZdjecie(2001)); }, "TabSheetZdjecia",
+         QStringLiteral("Multimedia [9]")},
+        {"a person added",
+         [&] {
+             auto* o = new TDaneOsoby;
+             o->Id = b.NextId();
+             b.AddOsobaSorted(o);
+         },
+         "TabSheetOsoby", QStringLiteral("Osoby [2]")},
+        {"a union added",
+         [&] {
+             auto* z = new TRodzina;
+             z->ID = b.NextId();
+             b.AddZwiazek(z);
+         },
+         "TabSheetrodziny", QStringLiteral("Związki [2]")},
+        {"a group photo added",
+         [&] {
+             auto* z = new ZG_Zdjecie;
+             z->ID = b.NextId();
+             b.AddZdjecieGrupowe(z);
+         },
+         "TabSheetZG", QStringLiteral("Zdjęcia grupowe [2]")},
+        {"a grave card deleted", [&] { b.DeleteKartaGrobu(b.FindKartaGrobu(3002)); }, "TabSheetKartyGrobow",
+         QStringLiteral("Karty grobów [0]")},
+        {"a citation added",
+         [&] {
+             auto* o = new TZrodloOdwolanie;
+             o->ID = b.NextId();
+             o->IdZrodla = 3004;
+             o->IdObiektu = 1000;
+             b.AddOdwolanie(o);
+         },
+         "TabSheetZrodla", GetTekst(286) + QStringLiteral(" [1] | ") + GetTekst(1220) + QStringLiteral(" [2]")},
+        {"a tree view deleted", [&] { b.DeleteWidok(b.FindWidok(3006)); }, "TabSheetWidoki",
+         QStringLiteral("Drzewa [0]")},
+        {"a place registered by an editor's save",
+         [&] {
+             b.RegisterMiejsce(nullptr, QStringLiteral("Lwów"), 1, 1000, -1);
+             b.MarkModified();
+         },
+         "TabSheetMiejsca", QStringLiteral("Miejsca [2]")},
+        {"a monograph registered", [&] { AddMonografia(b, 1000, 1, 0); }, "TabSheetMonografie",
+         QStringLiteral("Monografie [1]")},
+        {"a person deleted with its pictures",
+         [&] {
+             b.DeleteOsobaZwiazki(1000);
+             b.DeleteOsoba(b.FindOsoba(1000));
+         },
+         "TabSheetZdjecia", QStringLiteral("Multimedia [0]")},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        poZmianie();
+        EXPECT_EQ(podpis(c.tab), c.caption) << c.name;
+    }
+    EXPECT_EQ(podpis("TabSheetOsoby"), QStringLiteral("Osoby [1]"));
+    EXPECT_TRUE(orma::MessageScript::failures().isEmpty());
+}
+
+TEST_F(RecordListsWindow, BothCategoryMenusListTheSameCategories)
+{
+    orma::MessageScriptScope script;
+    TFormSlownikDrzew& w = *m_window;
+    const bool dolacz = UstawieniaGlobalne::DolaczKategorie;
+    KVBaza& b = ProgramDatabase();
+    const char* const kategorie[] = {"Wesele", "wesele", "Ameryka", "", "Wesele"};
+    for (int i = 0; i < 5; ++i) {
+        auto* z = new TZdjecie;
+        z->ID = 100 + i;
+        z->Plik = QStringLiteral("/m/%1.jpg").arg(i);
+        z->Kategoria = QString::fromUtf8(kategorie[i]);
+        b.AddZdjecie(z);
+    }
+    auto* zg = new ZG_Zdjecie;
+    zg->ID = 200;
+    zg->Kategoria = QStringLiteral("Zjazd & spotkanie");
+    b.AddZdjecieGrupowe(zg);
+    w.OdswiezWszystkieListy();
+    w.PageControl()->setCurrentWidget(w.PageControl()->findChild<QWidget*>(QStringLiteral("TabSheetZdjecia")));
+    const int lista = ListaRodzaj::Zdjecia;
+    SelectRows(lista, {0});
+
+    // The categories each submenu offers, by what its items stand for.
+    const auto wpisy = [](QMenu* m) {
+        QStringList out;
+        for (QAction* a : m->actions())
+            out << a->property("kategoria").toString();
+        return out;
+    };
+    QMenu* filtr = w.PrzyciskFiltraZdjec()->menu();
+    QMenu* nalezace = filtr->findChild<QMenu*>(QStringLiteral("Kategorie"));
+    ASSERT_NE(nalezace, nullptr);
+    const auto dodajDo = [&] {
+        auto* popup = new QMenu(&w);
+        w.UzupelnijPopupListy(popup, lista);
+        QMenu* m = popup->findChild<QMenu*>(QStringLiteral("Dodaj do kategorii"));
+        const QStringList out = m ? wpisy(m) : QStringList();
+        delete popup;
+        return out;
+    };
+
+    for (const bool stock : {false, true}) {
+        UstawieniaGlobalne::DolaczKategorie = stock;
+        Q_EMIT filtr->aboutToShow();
+        const QStringList doDodania = dodajDo();
+        // The categories in use, the group photo's too, each once whatever
+        // its letter case; with the option the seven stock ones as well.
+        EXPECT_EQ(doDodania, ListaKategorii(b)) << stock;
+        EXPECT_EQ(doDodania.size(), stock ? 10 : 3) << stock;
+        EXPECT_EQ(doDodania.filter(QStringLiteral("wesele"), Qt::CaseInsensitive), QStringList{QStringLiteral("Wesele")});
+        EXPECT_TRUE(doDodania.contains(QStringLiteral("Ameryka")));
+        EXPECT_TRUE(doDodania.contains(QStringLiteral("Zjazd & spotkanie")));
+        EXPECT_EQ(doDodania.contains(UpperFirstLetter(GetTekst(401))), stock);
+        // The filter lists the same, after an empty first entry.
+        EXPECT_EQ(wpisy(nalezace), QStringList{QString()} + doDodania) << stock;
+        // "&" is shown, not taken as an accelerator.
+        for (QAction* a : nalezace->actions())
+            if (a->property("kategoria").toString() == QStringLiteral("Zjazd & spotkanie"))
+                EXPECT_EQ(a->text(), QStringLiteral("Zjazd && spotkanie"));
+    }
+
+    // Choosing a category filters by it; at the next opening it and the submenu are checked.
+    EXPECT_FALSE(nalezace->menuAction()->isChecked());
+    QAction* wesele = nullptr;
+    for (QAction* a : nalezace->actions())
+        if (a->property("kategoria").toString() == QStringLiteral("Wesele"))
+            wesele = a;
+    ASSERT_NE(wesele, nullptr);
+    wesele->trigger();
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 3 z 5"));
+    Q_EMIT filtr->aboutToShow();
+    EXPECT_TRUE(nalezace->menuAction()->isChecked());
+    QStringList zaznaczone;
+    for (QAction* a : nalezace->actions())
+        if (a->isChecked())
+            zaznaczone << a->property("kategoria").toString();
+    EXPECT_EQ(zaznaczone, QStringList{QStringLiteral("Wesele")});
+    // The empty entry keeps the items without a category.
+    nalezace->actions().first()->trigger();
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Wyszukano: 1 z 5"));
+    // Another filter entry: the submenu is no longer checked.
+    filtr->actions().first()->trigger(); // "Wszystko"
+    Q_EMIT filtr->aboutToShow();
+    EXPECT_FALSE(nalezace->menuAction()->isChecked());
+    EXPECT_EQ(w.EtykietaStatusu(lista)->text(), QStringLiteral("Liczba pozycji: 5"));
+    UstawieniaGlobalne::DolaczKategorie = dolacz;
 }

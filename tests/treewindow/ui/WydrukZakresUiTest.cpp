@@ -122,7 +122,7 @@ TEST_F(WydrukZakresUiTest, PngPrintoutOfTheChart)
     EXPECT_TRUE(child<QComboBox>("AdvComboBoxDPI")->isVisible());
     child<QComboBox>("AdvComboBoxDPI")->setCurrentIndex(1);
     child<QPushButton>("BitBtn1")->click();
-    const QString png = dir.filePath(QStringLiteral("Drzewa/Rodzina.PNG"));
+    const QString png = dir.filePath(QStringLiteral("Drzewa/Rodzina.png"));
     const QImage obraz(png);
     // One page of the chart's size at 150 dpi.
     EXPECT_EQ(obraz.size(), QSize(1458, 1042));
