@@ -476,6 +476,10 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         if (!o.Przyczynazgonu().isEmpty())
             add(QStringLiteral("2 CAUS ") + cleanGedcomText(o.Przyczynazgonu()));
         writeGedcomLongText(2, QStringLiteral("NOTE"), o.Opiszgonu());
+    }
+    if (!anon) {
+        // A burial is a record of its own: a person whose death is not
+        // recorded may still have a known grave.
         const auto buri = [this](const QString& miejsce, const KVData& data) {
             add(QStringLiteral("1 BURI"));
             addValue("2 PLAC ", miejsce);
@@ -686,8 +690,9 @@ void GedcomExport::writeGedcomFam(TRodzina& z)
             }
         }
     }
-    if (z.ENGA != 0 && (!z.ENGA_D.IsEmpty() || !z.ENGA_P.isEmpty())) {
-        add(QStringLiteral("1 ENGA"));
+    if (z.ENGA != 0) {
+        // Without a date or a place, "Y" says that the engagement took place.
+        add(z.ENGA_D.IsEmpty() && z.ENGA_P.isEmpty() ? QStringLiteral("1 ENGA Y") : QStringLiteral("1 ENGA"));
         if (!z.ENGA_D.IsEmpty())
             add(QStringLiteral("2 DATE ") + gedDate(z.ENGA_D));
         if (!z.ENGA_P.isEmpty())

@@ -149,8 +149,7 @@ TEST(GedcomExport, RealFilesRoundTrip)
                               && a->Miejsceur == c->Miejsceur && a->Zmarla == c->Zmarla
                               && a->Datazg.ToGedcomText() == c->Datazg.ToGedcomText()
                               && a->Miejscezg == c->Miejscezg
-                              // burial data of a person not marked deceased is not exported
-                              && (!a->Zmarla || a->Miejscepochowku() == c->Miejscepochowku())
+                              && a->Miejscepochowku() == c->Miejscepochowku() && a->Datapoc == c->Datapoc
                               && a->Zawodwykonywany == c->Zawodwykonywany
                               && a->Zdjecia.size() == c->Zdjecia.size()
                               && normalizedNotes(a->Notatki) == normalizedNotes(c->Notatki);
@@ -288,19 +287,33 @@ TEST(GedcomExport, BurialDeathAndCeremonies)
     z->Ceremonia2.DataCeremonii.FromPlainText(u("1920"));
     z->END = 3;
     b.AddZwiazek(z);
+    TDaneOsoby* livingFuneral = newPerson(b, 0, "Ewa", "D", "D");
+    livingFuneral->Datapog.FromPlainText(u("1960"));
     auto* z2 = new TRodzina;
     z2->ID = b.NextId();
     z2->TYPE_F = 2;
     z2->Ceremonia1.MiejsceCeremonii = u("Kraków");
     z2->END = 1;
+    z2->ENGA = 1; // engaged, neither date nor place known
     b.AddZwiazek(z2);
+    auto* z3 = new TRodzina;
+    z3->ID = b.NextId();
+    z3->ENGA = 1;
+    z3->ENGA_P = u("Gdańsk");
+    b.AddZwiazek(z3);
 
     GedcomExport ex(b, {});
     ex.WriteAll();
     const QStringList& all = ex.Lines;
     const auto rec = [&](char k, int id) { return linesOf(all, u("0 @") + QLatin1Char(k) + QString::number(id) + u("@ ") + (k == 'I' ? u("INDI") : u("FAM"))); };
-    EXPECT_FALSE(rec('I', living->Id).contains(u("1 BURI")));
-    EXPECT_FALSE(rec('I', living->Id).contains(u("1 DEAT Y")));
+    // A burial without a recorded death is written all the same, and so is
+    // the funeral it falls back on; the person is not made deceased.
+    const QStringList l = rec('I', living->Id);
+    EXPECT_EQ(l.mid(l.indexOf(u("1 BURI")), 2), (QStringList{u("1 BURI"), u("2 PLAC Rakowice")}));
+    EXPECT_FALSE(l.contains(u("1 DEAT Y")));
+    const QStringList lf = rec('I', livingFuneral->Id);
+    EXPECT_EQ(lf.mid(lf.indexOf(u("1 BURI")), 2), (QStringList{u("1 BURI"), u("2 DATE 1960")}));
+    EXPECT_FALSE(lf.contains(u("1 DEAT Y")));
     const QStringList d = rec('I', dead->Id);
     const int at = int(d.indexOf(u("1 BURI")));
     ASSERT_GE(at, 0);
@@ -318,6 +331,32 @@ TEST(GedcomExport, BurialDeathAndCeremonies)
     const QStringList fam2 = rec('F', z2->ID);
     EXPECT_FALSE(fam2.join(u("|")).contains(u("MARR")));
     EXPECT_TRUE(fam2.contains(u("1 ANUL")));
+    // An engagement is written whenever the union is marked engaged.
+    EXPECT_TRUE(fam2.contains(u("1 ENGA Y")));
+    const QStringList fam3 = rec('F', z3->ID);
+    EXPECT_EQ(fam3.mid(fam3.indexOf(u("1 ENGA")), 2), (QStringList{u("1 ENGA"), u("2 PLAC Gdańsk")}));
+
+    // And the import reads each back as it was.
+    _Gedcom g;
+    gedtest::parse(g, toBytes(all));
+    KVBaza b2;
+    importGedcomFamilies(g, b2, {});
+    ASSERT_EQ(b2.GetOsobaCount(false), b.GetOsobaCount(false));
+    for (int i = 0; i < b.GetOsobaCount(false); ++i) {
+        const TDaneOsoby* a = b.GetOsobaItem(i, false);
+        const TDaneOsoby* c = b2.GetOsobaItem(i, false);
+        SCOPED_TRACE(a->ImiePierwsze.toStdString());
+        EXPECT_EQ(c->Zmarla, a->Zmarla);
+        // the funeral comes back as the burial it was written as
+        EXPECT_EQ(c->Miejscepochowku(), a->Miejscepochowku().isEmpty() ? a->Miejscepog() : a->Miejscepochowku());
+        EXPECT_EQ(c->Datapoc, a->Datapoc.IsEmpty() ? a->Datapog : a->Datapoc);
+    }
+    ASSERT_EQ(b2.GetZwiazekCount(false), 3);
+    EXPECT_EQ(b2.GetZwiazekItem(0, false)->ENGA, 0);
+    EXPECT_EQ(b2.GetZwiazekItem(1, false)->ENGA, 1);
+    EXPECT_EQ(b2.GetZwiazekItem(2, false)->ENGA, 1);
+    EXPECT_EQ(b2.GetZwiazekItem(2, false)->ENGA_P, u("Gdańsk"));
+    EXPECT_TRUE(g.Skipped.isEmpty()) << g.Skipped.value(0).Value.toStdString();
 }
 
 TEST(GedcomExport, ScopeLimitsRecordsAndLinks)
