@@ -440,17 +440,28 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
     if (o.Plec == 0 && m.isEmpty() && o.Zwiazki.isEmpty())
         m = s;
     const bool d = m != s;
-    const QString slashName = m_opt.NazwiskoRodowe ? m : s;
+    // The surname of a person whose maiden name is not known (a wife named
+    // after her husband) is her married name. On a SURN line the import
+    // would read it as her maiden name too, and an import that gives wives
+    // their husband's surname would then rename her after another of her
+    // marriages: it goes on the _MARNM line instead, under either option
+    // (and between the slashes only when given names keep the import from
+    // reading the slashes as her name).
+    const bool onlyMarried = d && m.isEmpty() && !s.isEmpty();
+    QString slashName = m_opt.NazwiskoRodowe ? m : s;
+    if (onlyMarried && g.isEmpty())
+        slashName.clear(); // the slashes would be read as the maiden name
     add(QStringLiteral("1 NAME ") + (g.isEmpty() ? QString() : cleanGedcomText(g) + QLatin1Char(' '))
         + QLatin1Char('/') + cleanGedcomText(slashName) + QLatin1Char('/'));
     if (!g.isEmpty())
         add(QStringLiteral("2 GIVN ") + cleanGedcomText(g));
-    addValue("2 SURN ", slashName);
+    if (!onlyMarried)
+        addValue("2 SURN ", slashName);
     if (!sufiks.isEmpty())
         add(QStringLiteral("2 NSFX ") + cleanGedcomText(sufiks));
     if (!o.Tytul().isEmpty())
         add(QStringLiteral("2 NPFX ") + cleanGedcomText(o.Tytul()));
-    if (m_opt.NazwiskoRodowe) {
+    if (m_opt.NazwiskoRodowe || onlyMarried) {
         if (d && !s.isEmpty())
             add(QStringLiteral("2 _MARNM ") + cleanGedcomText(s));
     } else if (d && !m.isEmpty()) {

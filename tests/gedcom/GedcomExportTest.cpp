@@ -255,6 +255,9 @@ TEST(GedcomExport, NameLines)
          {u("1 NAME Ola /Kowalska/"), u("2 GIVN Ola"), u("2 SURN Kowalska"), u("1 NAME Zielińska"),
           u("2 TYPE MAIDEN")}},
         {nameless, true, {u("1 NAME //")}},
+        // A married name whose maiden name is not known stands on _MARNM
+        // under either option, never on SURN.
+        {married, false, {u("1 NAME Anna /Kowalska/"), u("2 GIVN Anna"), u("2 _MARNM Kowalska")}},
     };
     for (const Case& c : cases) {
         GedcomExportOptions opt;
@@ -266,6 +269,54 @@ TEST(GedcomExport, NameLines)
             got.removeLast();
         got.removeLast();
         EXPECT_EQ(got, c.expected) << c.osoba->ImiePierwsze.toStdString();
+    }
+}
+
+TEST(GedcomExport, SurnamesAndMaidenNamesComeBackUnderEitherOption)
+{
+    // Wives named after their first husband, whose maiden name is not known,
+    // with and without given names; a wife with her maiden name; a man.
+    KVBaza b;
+    TDaneOsoby* cicely = newPerson(b, 0, "Cicely", "Welles", "");
+    TDaneOsoby* nameless = newPerson(b, 0, "", "Welles", "");
+    TDaneOsoby* ola = newPerson(b, 0, "Ola", "Kowalska", "Zielińska");
+    TDaneOsoby* welles = newPerson(b, 1, "John", "Welles", "");
+    TDaneOsoby* kyme = newPerson(b, 1, "Thomas", "Kyme", "Kyme");
+    const auto marry = [&b](TDaneOsoby* m, TDaneOsoby* k) {
+        auto* z = new TRodzina;
+        z->ID = b.NextId();
+        z->Maz = m->Id;
+        z->Zona = k->Id;
+        m->Zwiazki.append(z->ID);
+        k->Zwiazki.append(z->ID);
+        b.AddZwiazek(z);
+    };
+    for (TDaneOsoby* k : {cicely, nameless, ola}) {
+        marry(welles, k);
+        marry(kyme, k);
+    }
+    for (const bool rodowe : {true, false}) {
+        SCOPED_TRACE(rodowe);
+        GedcomExportOptions opt;
+        opt.NazwiskoRodowe = rodowe;
+        GedcomExport ex(b, opt);
+        ex.WriteAll();
+        _Gedcom g;
+        gedtest::parse(g, toBytes(ex.Lines));
+        KVBaza b2;
+        GedcomImportOptions imp;
+        imp.ZmienNazwiskaKobiet = true; // the import window's default
+        importGedcomFamilies(g, b2, imp);
+        ASSERT_EQ(b2.GetOsobaCount(false), b.GetOsobaCount(false));
+        for (int i = 0; i < b.GetOsobaCount(false); ++i) {
+            const TDaneOsoby* a = b.GetOsobaItem(i, false);
+            const TDaneOsoby* c = b2.GetOsobaItem(i, false);
+            SCOPED_TRACE(a->ImiePierwsze.toStdString());
+            EXPECT_EQ(c->ImiePierwsze, a->ImiePierwsze);
+            EXPECT_EQ(c->Nazwisko, a->Nazwisko);
+            // A man's maiden name is his surname when the database leaves it empty.
+            EXPECT_EQ(c->Rodowe, a->Rodowe.isEmpty() && a->Plec == 1 ? a->Nazwisko : a->Rodowe);
+        }
     }
 }
 
