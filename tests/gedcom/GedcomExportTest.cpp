@@ -117,6 +117,13 @@ TEST(GedcomExport, RealFilesRoundTrip)
                 submitterName = true;
         }
         EXPECT_TRUE(submitterName);
+        // No line is longer than GEDCOM 5.5 allows, but for the values the
+        // closing message counts (none in these files).
+        int overLong = 0;
+        for (const QString& l : ex.Lines)
+            overLong += GedcomLineLength(l) > GedcomMaxLineLength ? 1 : 0;
+        EXPECT_EQ(overLong, ex.ZaDlugie.Wiersze);
+        EXPECT_EQ(overLong, 0);
         int withoutFamc = 0;
         for (const auto& [fam, child] : chil)
             withoutFamc += famc.value(child).contains(fam) ? 0 : 1;
@@ -191,6 +198,9 @@ TEST(GedcomExport, LongTextSplitting)
         {u("one  \r\ntwo"), {u("1 NOTE one"), u("2 CONT two")}},
         {u("  \r\n \n"), {}},
         {u("mail a@b"), {u("1 NOTE mail a@@b")}},
+        // Pieces are measured as written: an at-sign is written doubled.
+        {QString(150, QLatin1Char('@')),
+         {u("1 NOTE ") + QString(200, QLatin1Char('@')), u("2 CONC ") + QString(100, QLatin1Char('@'))}},
     };
     for (const Case& c : cases) {
         KVBaza b;
@@ -270,6 +280,66 @@ TEST(GedcomExport, NameLines)
         got.removeLast();
         EXPECT_EQ(got, c.expected) << c.osoba->ImiePierwsze.toStdString();
     }
+}
+
+TEST(GedcomExport, OverLongValuesAreWrittenWholeAndCounted)
+{
+    KVBaza b;
+    const QString longName = u("Nowak-").repeated(50) + u("Nowak"); // 305 characters
+    TDaneOsoby* jan = newPerson(b, 1, "Jan", "Kowalski", "");
+    jan->Notatki = u("słowo@ ").repeated(100).trimmed() + u("\r\n") + QString(300, QLatin1Char('x'));
+    jan->Miejsceur = QString(260, QLatin1Char('K'));
+    TDaneOsoby* maria = newPerson(b, 0, "Maria", "", "");
+    maria->Nazwisko = longName;
+    maria->Rodowe = longName;
+    TDaneOsoby* ewa = newPerson(b, 0, "Ewa", "Zielińska", "Zielińska");
+    auto* z = new TRodzina;
+    z->ID = b.NextId();
+    z->Maz = jan->Id;
+    z->Zona = ewa->Id;
+    z->Ceremonia1.MiejsceCeremonii = QString(256, QLatin1Char('M'));
+    b.AddZwiazek(z);
+
+    GedcomExportOptions opt;
+    opt.Nadawca = QStringList{u("Jan")} + QStringList(6) + QStringList{QString(300, QLatin1Char('u'))};
+    GedcomExport ex(b, opt);
+    ex.WriteAll();
+    QStringList overLong;
+    for (const QString& l : ex.Lines)
+        if (GedcomLineLength(l) > GedcomMaxLineLength)
+            overLong << l.section(QLatin1Char(' '), 0, 1);
+    // Notes (the submitter's too) go on CONC lines; names and places may not
+    // continue and are written whole.
+    EXPECT_EQ(overLong, (QStringList{u("2 PLAC"), u("1 NAME"), u("2 SURN"), u("2 PLAC")}));
+    EXPECT_TRUE(ex.Lines.contains(u("2 PLAC ") + jan->Miejsceur));
+    EXPECT_TRUE(ex.Lines.contains(u("1 NAME Maria /") + longName + u("/")));
+    EXPECT_EQ(ex.ZaDlugie.Wiersze, 4);
+    const QString janText = u("Jan Kowalski (ID: ") + QString::number(jan->Id) + u(")");
+    const QString mariaText = u("Maria ") + longName + u(" (ID: ") + QString::number(maria->Id) + u(")");
+    const QString zText = janText + u(" – Ewa Zielińska (ID: ") + QString::number(ewa->Id) + u(")");
+    EXPECT_EQ(ex.ZaDlugie.Rekordy, (QStringList{janText, mariaText, zText}));
+    EXPECT_EQ(gedcomExportClosingMessage(ex.Pominiete, ex.ZaDlugie),
+              GetTekst(44) + u("\n\nWiersze dłuższe niż 255 znaków, zapisane w całości (nie każdy program je "
+                               "wczyta): 4\n")
+                  + janText + u("; ") + mariaText + u("; ") + zText);
+
+    // The reader joins the pieces back and takes the values whole.
+    _Gedcom g;
+    gedtest::parse(g, toBytes(ex.Lines));
+    KVBaza b2;
+    importGedcomFamilies(g, b2, {});
+    ASSERT_EQ(b2.GetOsobaCount(false), 3);
+    EXPECT_EQ(b2.GetOsobaItem(0, false)->Notatki, jan->Notatki.trimmed());
+    EXPECT_EQ(b2.GetOsobaItem(0, false)->Miejsceur, jan->Miejsceur);
+    EXPECT_EQ(b2.GetOsobaItem(1, false)->Nazwisko, longName);
+    EXPECT_TRUE(g.Skipped.isEmpty());
+
+    // Ten records are named, then an ellipsis.
+    GedcomOverLongLines many;
+    many.Wiersze = 12;
+    for (int i = 1; i <= 12; ++i)
+        many.Rekordy << QString::number(i);
+    EXPECT_TRUE(gedcomExportClosingMessage({}, many).endsWith(u(": 12\n1; 2; 3; 4; 5; 6; 7; 8; 9; 10; …")));
 }
 
 TEST(GedcomExport, SurnamesAndMaidenNamesComeBackUnderEitherOption)
