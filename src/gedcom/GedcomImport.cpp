@@ -528,13 +528,17 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
     run.Wynik = importGedcomFamilies(gedcom, baza, opcje);
     run.Ok = true;
     run.Skipped = gedcom.Skipped;
+    run.Narrowed = gedcom.Narrowed;
     // The records are in the database now; the reader's copies would stay
     // until the next import.
     gedcom.WyczyscGedcom();
-    run.SkippedListPath = run.Skipped.isEmpty() ? QString() : gedcomSkippedListPath(opcje.FolderRoboczy, plik);
+    run.SkippedListPath = run.Skipped.isEmpty() && run.Narrowed.isEmpty()
+                              ? QString()
+                              : gedcomSkippedListPath(opcje.FolderRoboczy, plik);
     if (!run.SkippedListPath.isEmpty()) {
         QDir().mkpath(QFileInfo(run.SkippedListPath).absolutePath());
-        run.SkippedListWritten = WriteTextFile(gedcomSkippedListText(run.Skipped), run.SkippedListPath, false);
+        run.SkippedListWritten =
+            WriteTextFile(gedcomSkippedListText(run.Skipped, run.Narrowed), run.SkippedListPath, false);
     }
     return run;
 }
@@ -547,35 +551,63 @@ QString gedcomSkippedListPath(const QString& folderRoboczy, const QString& plik)
            + QFileInfo(plik).completeBaseName() + QStringLiteral("_pominiete.txt");
 }
 
-QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values)
+QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values, const QList<GedcomNarrowedDate>& narrowed)
 {
     QString text;
+    const auto line = [&text](int number, const QString& tag, const QString& value) {
+        text += QString::number(number);
+        text += QLatin1Char('\t');
+        text += tag;
+        text += QLatin1Char('\t');
+        text += value;
+    };
+    // Both lists are in file order: merged, the list is too.
+    qsizetype n = 0;
+    const auto narrowedUpTo = [&](int fileLine) {
+        for (; n < narrowed.size() && narrowed[n].Line <= fileLine; ++n) {
+            line(narrowed[n].Line, narrowed[n].Tag, narrowed[n].Value);
+            text += QLatin1Char('\t');
+            text += narrowed[n].ReadAs;
+            text += QLatin1Char('\n');
+        }
+    };
     for (const GedcomSkippedValue& v : values) {
-        text += QString::number(v.Line);
-        text += QLatin1Char('\t');
-        text += v.Tag;
-        text += QLatin1Char('\t');
-        text += v.Value;
+        narrowedUpTo(v.Line - 1);
+        line(v.Line, v.Tag, v.Value);
         text += QLatin1Char('\n');
     }
+    narrowedUpTo(std::numeric_limits<int>::max());
     return text;
 }
 
 QString gedcomImportClosingMessage(const GedcomImportRun& run)
 {
     QString text = GetTekst(43);
-    if (run.Skipped.isEmpty())
+    if (run.Skipped.isEmpty() && run.Narrowed.isEmpty())
         return text;
-    text += QStringLiteral("\n\n")
-            + QCoreApplication::translate("GedcomImport", "Wartości pominięte przy imporcie: %1")
-                  .arg(run.Skipped.size());
+    text += QLatin1Char('\n');
+    if (!run.Skipped.isEmpty())
+        text += QLatin1Char('\n')
+                + QCoreApplication::translate("GedcomImport", "Wartości pominięte przy imporcie: %1")
+                      .arg(run.Skipped.size());
+    if (!run.Narrowed.isEmpty())
+        text += QLatin1Char('\n')
+                + QCoreApplication::translate("GedcomImport",
+                                              "Daty wczytane tylko w części (np. podwójny rok jako późniejszy): %1")
+                      .arg(run.Narrowed.size());
     if (run.SkippedListPath.isEmpty())
         return text;
     text += QLatin1Char('\n');
-    if (run.SkippedListWritten)
+    if (run.SkippedListWritten && run.Narrowed.isEmpty())
         text += QCoreApplication::translate(
                     "GedcomImport",
                     "Lista pominiętych wartości (numer wiersza, znacznik, wartość) została zapisana w pliku: %1")
+                    .arg(run.SkippedListPath);
+    else if (run.SkippedListWritten)
+        text += QCoreApplication::translate("GedcomImport",
+                                            "Lista pominiętych wartości (numer wiersza, znacznik, wartość, a przy "
+                                            "datach wczytanych w części także data wczytana) została zapisana w "
+                                            "pliku: %1")
                     .arg(run.SkippedListPath);
     else
         text += QCoreApplication::translate("GedcomImport", "Nie można zapisać listy pominiętych wartości w pliku: %1")

@@ -53,10 +53,12 @@ struct GedcomImportRun
     bool Anulowano = false;    // the user did not confirm emptying the database; nothing changed
     GedcomImportResult Wynik;
     QList<GedcomError> BledyCzytnika; // records the reader could not read
-    // Values of the file that the import did not take (see _Gedcom::Skipped),
-    // and their list in the work folder: its path (empty when there was
-    // nothing to list or no work folder) and whether it was written.
+    // Values of the file that the import did not take (see _Gedcom::Skipped)
+    // and dates it took in part (_Gedcom::Narrowed), and their list in the
+    // work folder: its path (empty when there was nothing to list or no work
+    // folder) and whether it was written.
     QList<GedcomSkippedValue> Skipped;
+    QList<GedcomNarrowedDate> Narrowed;
     QString SkippedListPath;
     bool SkippedListWritten = false;
 };
@@ -85,12 +87,15 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
 QString gedcomSkippedListPath(const QString& folderRoboczy, const QString& plik);
 
 // The list: one line per value, its file line, tag and value separated by
-// tabs, in file order.
-QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values);
+// tabs, and for a date taken in part a fourth column, the date it was read
+// as; in file order.
+QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values,
+                              const QList<GedcomNarrowedDate>& narrowed = {});
 
 // The message that closes a successful run: "Dane z pliku zostały wczytane"
-// (text 43); when values were not taken, then their count and where their
-// list was written, or could not be written (nothing more without a list).
+// (text 43); when values were not taken or dates taken in part, then their
+// counts and where their list was written, or could not be written (nothing
+// more without a list).
 QString gedcomImportClosingMessage(const GedcomImportRun& run);
 
 // Decides what to do with a multimedia file the import would copy but that

@@ -214,3 +214,17 @@ struct GedcomSkippedValue
 
     bool operator==(const GedcomSkippedValue&) const = default;
 };
+
+// A date the import takes only in part: the file line, the tag and the value
+// as written, and the date it was read as (its GEDCOM text): a dual year read
+// as its later year, a range whose end cannot be read, a date after a word
+// the reading passes over.
+struct GedcomNarrowedDate
+{
+    int Line = 0;
+    QString Tag;
+    QString Value;
+    QString ReadAs;
+
+    bool operator==(const GedcomNarrowedDate&) const = default;
+};

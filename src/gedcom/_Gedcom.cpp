@@ -173,6 +173,7 @@ void _Gedcom::WyczyscGedcom()
     MediaCount = 0;
     Errors.clear();
     Skipped.clear();
+    Narrowed.clear();
 }
 
 bool _Gedcom::CzyZdarzenieGedcom(const QString& tag) const
@@ -460,8 +461,10 @@ void _Gedcom::setDateField(FieldLines& fields, QString& field, int index)
 {
     field = valueAt(index);
     bool whole = false;
-    GedcomDateToKVData(field, &whole);
-    giveField(fields, &field, whole ? index : -1);
+    const bool date = !GedcomDateToKVData(field, &whole).IsEmpty();
+    giveField(fields, &field, whole || date ? index : -1);
+    if (date && !whole)
+        m_narrowed.insert(index);
 }
 
 void _Gedcom::readStructure(FieldLines& fields, int i, QString& date, QString& place, QString& note)
@@ -479,6 +482,7 @@ void _Gedcom::readStructure(FieldLines& fields, int i, QString& date, QString& p
 void _Gedcom::collectSkipped()
 {
     Skipped.clear();
+    Narrowed.clear();
     bool fileRecord = false; // the header, the submitter: about the file, not the family
     int stampLevel = -1;     // inside a CHAN or _CRE structure of this level
     for (int i = 0; i < count(); ++i) {
@@ -499,6 +503,11 @@ void _Gedcom::collectSkipped()
         // own export: the program keeps its own dates of change and creation.
         if (is(p, QLatin1String("CHAN")) || (p.Tag.startsWith(QLatin1Char('_')) && is(p, QLatin1String("_CRE")))) {
             stampLevel = p.LevelNumber;
+            continue;
+        }
+        if (m_taken[i] > 0 && m_narrowed.contains(i) && !fileRecord) {
+            Narrowed.append(
+                GedcomNarrowedDate{fileLine(i), p.Tag, p.Value, GedcomDateToKVData(p.Value).ToGedcomText()});
             continue;
         }
         if (fileRecord || p.Value.isEmpty() || m_taken[i] > 0)
@@ -541,6 +550,7 @@ void _Gedcom::ParsujGedcom()
 {
     parseAllLines();
     m_taken.fill(0, count());
+    m_narrowed.clear();
     LineCount = int(Lines.size());
     PostepGedcom(1, 0);
     PostepGedcom(2, 0);
@@ -561,6 +571,7 @@ void _Gedcom::ReleaseLines()
     m_parsed = QList<GedcomLine>();
     m_mediaRecordStarts = QList<int>();
     m_taken = QList<int>();
+    m_narrowed = QSet<int>();
     m_parser.Reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -70,9 +71,12 @@ public:
     // and creation stamps; and a person's FAMS and FAMC lines, whose links
     // the FAM records give.
     QList<GedcomSkippedValue> Skipped;
+    // The dates the import takes only in part, with the date each is read
+    // as, in file order (filled by ParsujGedcom): nothing is narrowed unseen.
+    QList<GedcomNarrowedDate> Narrowed;
 
-    // Empties the record lists, MediaCount, Errors and Skipped; Lines, the
-    // event table and Contexts stay.
+    // Empties the record lists, MediaCount, Errors, Skipped and Narrowed;
+    // Lines, the event table and Contexts stay.
     void WyczyscGedcom();
 
     bool CzyZdarzenieGedcom(const QString& tag) const;
@@ -145,6 +149,8 @@ private:
     QList<GedcomLine> m_parsed;
     // For each of m_parsed, how many values of records it gave (see Skipped).
     QList<int> m_taken;
+    // The DATE lines whose date was taken in part (see Narrowed).
+    QSet<int> m_narrowed;
     // The lines that gave the single-valued fields of the record being read,
     // each with the field's address: a later line that replaces the value
     // takes the mark from the lines before.
@@ -206,7 +212,8 @@ private:
     void addToField(FieldLines& fields, const void* field, int index);
     // The field := the value of the line at the index (empty for -1).
     void setField(FieldLines& fields, QString& field, int index);
-    // A DATE line counts only when its date carries the whole value.
+    // A DATE line counts when it gives a date; one whose date does not carry
+    // the whole value is listed as narrowed.
     void setDateField(FieldLines& fields, QString& field, int index);
     // The date, place and note of the structure of the line at i (birth,
     // marriage, ...); "Y" on the line says the event happened.

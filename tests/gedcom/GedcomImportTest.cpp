@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -544,24 +546,38 @@ TEST(GedcomImport, Royal92ListsTheValuesItDidNotTakeInTheWorkFolder)
     EXPECT_EQ(b.GetZwiazekCount(false), 1422);
 
     // Every title of a person, the dates that give no date and the
-    // reference numbers: 1,398 + 18 + 12. Short years and runs of blanks
-    // give dates now ("944", "2 APR  742").
-    EXPECT_EQ(run.Skipped.size(), 1428);
+    // reference numbers: 1,398 + 2 + 12. Short years and runs of blanks
+    // give dates now ("944", "2 APR  742"); the 18 dual years give their
+    // later year and are listed with it.
+    EXPECT_EQ(run.Skipped.size(), 1412);
+    EXPECT_EQ(run.Narrowed.size(), 18);
     const QString list = dir.filePath(u("praca/Gedcom/royal92_pominiete.txt"));
     EXPECT_EQ(run.SkippedListPath, list);
     EXPECT_TRUE(run.SkippedListWritten);
     const QStringList lines = readTextLines(list);
-    EXPECT_EQ(lines.size(), 1428);
-    for (const char* line : {"43\tTITL\tQueen of England", "53\tREFN\t1", "6335\tDATE\t12 MAR 1637/1638",
-                             "6436\tDATE\t10 JAN"})
+    EXPECT_EQ(lines.size(), 1430);
+    for (const char* line : {"43\tTITL\tQueen of England", "53\tREFN\t1", "6436\tDATE\t10 JAN",
+                             "6335\tDATE\t12 MAR 1637/1638\t12 MAR 1638", "2684\tDATE\t1815/1816\t1816",
+                             "12159\tDATE\tABT    1103/1104\tABT 1104"})
         EXPECT_TRUE(lines.contains(u(line))) << line;
     for (const char* line : {"15214\tDATE\t944", "4039\tDATE\t2 APR  742", "4042\tDATE\t814"})
         EXPECT_FALSE(lines.contains(u(line))) << line;
     EXPECT_EQ(lines.value(0), u("43\tTITL\tQueen of England")); // in file order
+    EXPECT_TRUE(std::is_sorted(lines.cbegin(), lines.cend(), [](const QString& a, const QString& b) {
+        return a.section(QLatin1Char('\t'), 0, 0).toInt() < b.section(QLatin1Char('\t'), 0, 0).toInt();
+    }));
     EXPECT_EQ(gedcomImportClosingMessage(run),
-              GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 1428\nLista pominiętych wartości (numer "
-                               "wiersza, znacznik, wartość) została zapisana w pliku: ")
+              GetTekst(43)
+                  + u("\n\nWartości pominięte przy imporcie: 1412\nDaty wczytane tylko w części (np. podwójny rok "
+                      "jako późniejszy): 18\nLista pominiętych wartości (numer wiersza, znacznik, wartość, a przy "
+                      "datach wczytanych w części także data wczytana) została zapisana w pliku: ")
                   + list);
+    // The dual years are the dates of their later year.
+    const TDaneOsoby* o = nullptr;
+    for (int i = 0; i < b.GetOsobaCount(false) && !o; ++i)
+        if (b.GetOsobaItem(i, false)->Dataur.ToGedcomText() == u("12 MAR 1638"))
+            o = b.GetOsobaItem(i, false);
+    EXPECT_NE(o, nullptr);
     // Nothing is written beside the GEDCOM file.
     EXPECT_EQ(QDir(dir.filePath(u("dane"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{u("royal92.ged")});
@@ -571,8 +587,8 @@ TEST(GedcomImport, TheListOfValuesNotTakenIsWrittenWhenThereAreAny)
 {
     const QByteArray clean = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 BIRT", "2 DATE 1900",
                                    "0 TRLR"});
-    const QByteArray titled = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 TITL hrabia",
-                                    "1 BIRT", "2 DATE ok. 1900", "0 TRLR"});
+    const QByteArray titled = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 REFN 12",
+                                    "1 BIRT", "2 DATE 10 JAN", "0 TRLR"});
     struct Case {
         const char* name;
         QByteArray file;
@@ -582,7 +598,7 @@ TEST(GedcomImport, TheListOfValuesNotTakenIsWrittenWhenThereAreAny)
     };
     const Case cases[] = {
         {"nothing left out", clean, true, false, 0},
-        {"title and date", titled, true, false, 2},
+        {"number and date", titled, true, false, 2},
         {"list cannot be written", titled, true, true, 2},
         {"no work folder", titled, false, false, 2},
     };
@@ -626,7 +642,7 @@ TEST(GedcomImport, TheListOfValuesNotTakenIsWrittenWhenThereAreAny)
         } else {
             EXPECT_TRUE(run.SkippedListWritten);
             EXPECT_EQ(run.SkippedListPath, list);
-            EXPECT_EQ(readTextLines(list), (QStringList{u("4\tTITL\thrabia"), u("6\tDATE\tok. 1900")}));
+            EXPECT_EQ(readTextLines(list), (QStringList{u("4\tREFN\t12"), u("6\tDATE\t10 JAN")}));
             EXPECT_TRUE(message.endsWith(u("została zapisana w pliku: ") + list));
         }
         // The GEDCOM file's folder gets nothing.
