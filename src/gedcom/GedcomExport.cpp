@@ -599,8 +599,11 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         if (const TZdarzenie* e = findZdarzenie(ev))
             writeGedcomEvent(*e, false);
     const std::pair<const char*, const QString*> facts[] = {
-        {"1 OCCU ", &o.Zawodwykonywany}, {"1 _FAMILY ", &o.Grupa()}, {"1 NATI ", &o.Nar()},
-        {"1 RELI ", &o.Rel()},           {"1 EDUC ", &o.Wyksztalcenie()}, {"1 NICK ", &o.Nick()},
+        // The title stands on the name's NPFX line too; TITL is where
+        // GEDCOM keeps a title of nobility or of an office.
+        {"1 TITL ", &o.Tytul()}, {"1 OCCU ", &o.Zawodwykonywany},        {"1 _FAMILY ", &o.Grupa()},
+        {"1 NATI ", &o.Nar()},   {"1 RELI ", &o.Rel()},                  {"1 EDUC ", &o.Wyksztalcenie()},
+        {"1 NICK ", &o.Nick()},
     };
     for (const auto& [prefix, value] : facts)
         if (!value->isEmpty())

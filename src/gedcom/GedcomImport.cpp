@@ -306,7 +306,11 @@ private:
         o->Zawodwykonywany = r.Occupation;
         o->SetRareText(TDaneOsoby::PoleNick, r.Nickname);
         o->SetRareText(TDaneOsoby::PoleSufiks, r.Suffix);
-        o->SetRareText(TDaneOsoby::PoleTytul, r.Prefix);
+        // The title field holds the name's prefix and the titles, as GEDCOM
+        // separates the parts of a name piece: by commas.
+        o->SetRareText(TDaneOsoby::PoleTytul, r.Prefix.isEmpty() || r.Title.isEmpty()
+                                                  ? QString(r.Prefix + r.Title)
+                                                  : QString(r.Prefix + QStringLiteral(", ") + r.Title));
         o->SetRareText(TDaneOsoby::PoleNar, r.Nationality);
         o->SetRareText(TDaneOsoby::PoleRel, r.Religion);
         o->SetRareText(TDaneOsoby::PoleKod, r.Address.PostalCode);

@@ -85,6 +85,7 @@ struct _Osoba
     QString Surname;
     QString Prefix;
     QString Suffix;
+    QString Title; // level-1 TITL values, each once and not the prefix again, joined by ", "
     QString Nationality;
     QString Religion;
     QString Nickname;

@@ -839,6 +839,8 @@ void _Gedcom::CzytajOsobyGedcom()
     // A NICK under the main NAME, GEDCOM 5.5's place for a nickname; a
     // level-1 NICK wins over it.
     QString nameNick;
+    QStringList titles; // the level-1 TITL values
+
     FieldLines fields;
     // ZW(T): the line of the first T inside the structure of the line at i.
     const auto zw = [this](int i, const char* tag) { return findValueLine(i + 1, QString::fromLatin1(tag), 1); };
@@ -851,6 +853,7 @@ void _Gedcom::CzytajOsobyGedcom()
             nameType.clear();
             inName = false;
             nameNick.clear();
+            titles.clear();
             fields.clear();
         },
         [&](int i, _Osoba& rec) {
@@ -941,6 +944,12 @@ void _Gedcom::CzytajOsobyGedcom()
                 context = ctx(CtxBurial);
                 readStructure(fields, i, rec.BurialDate, rec.BurialPlace, rec.BurialNote);
             }
+            if (is(p, QLatin1String("TITL")) && !p.Value.isEmpty()) {
+                // A person may hold several titles: each is kept, once.
+                if (!titles.contains(p.Value))
+                    titles.append(p.Value);
+                take(i);
+            }
             if (is(p, QLatin1String("OCCU")))
                 setField(fields, rec.Occupation, i);
             else if (is(p, QLatin1String("NICK")))
@@ -999,6 +1008,11 @@ void _Gedcom::CzytajOsobyGedcom()
                 rec.Nickname = nameNick;
             else if (nameNick != rec.Nickname)
                 releaseField(fields, &nameNick); // the level-1 NICK won
+            // The program's own export writes its title field on NPFX and
+            // TITL alike: a title the prefix holds already is not repeated.
+            if (!rec.Prefix.isEmpty())
+                titles.removeAll(rec.Prefix);
+            rec.Title = titles.join(QStringLiteral(", "));
             UzupelnijNazwiskoGedcom(rec);
         },
         [](const _Osoba& rec, int line) {

@@ -342,6 +342,52 @@ TEST(GedcomExport, OverLongValuesAreWrittenWholeAndCounted)
     EXPECT_TRUE(gedcomExportClosingMessage({}, many).endsWith(u(": 12\n1; 2; 3; 4; 5; 6; 7; 8; 9; 10; …")));
 }
 
+TEST(GedcomExport, TitlesGoIntoTheTitleFieldAndComeBack)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> lines; // of the person
+        const char* title;                        // the title field
+    };
+    const Case cases[] = {
+        {"one title", {"1 NAME Jan /Nowak/", "1 TITL Queen of England"}, "Queen of England"},
+        {"titles joined as GEDCOM joins name parts", {"1 TITL Duke", "1 TITL Earl of Ulster"}, "Duke, Earl of Ulster"},
+        {"a title repeated is kept once", {"1 TITL Duke", "1 TITL Duke"}, "Duke"},
+        {"the prefix first", {"1 TITL Prince", "1 NAME Jan /Nowak/", "2 NPFX Sir"}, "Sir, Prince"},
+        {"a title the prefix holds is not repeated", {"1 TITL Sir", "1 NAME Jan /Nowak/", "2 NPFX Sir"}, "Sir"},
+        {"a title with commas of its own", {"1 TITL Sir, 1st Duke of Marlborough"}, "Sir, 1st Duke of Marlborough"},
+        {"an empty TITL adds nothing", {"1 NAME Jan /Nowak/", "1 TITL"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = gedtest::crlf({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI"});
+        for (const char* l : c.lines)
+            bytes += QByteArray(l) + "\r\n";
+        bytes += "0 TRLR\r\n";
+        _Gedcom g;
+        gedtest::parse(g, bytes);
+        KVBaza b;
+        importGedcomFamilies(g, b, {});
+        ASSERT_EQ(b.GetOsobaCount(false), 1);
+        EXPECT_EQ(b.GetOsobaItem(0, false)->Tytul(), u(c.title));
+        for (const GedcomSkippedValue& v : g.Skipped)
+            EXPECT_NE(v.Tag, u("TITL")) << v.Value.toStdString();
+
+        // Written back on NPFX and TITL alike, and read back the same.
+        GedcomExport ex(b, {});
+        ex.WriteAll();
+        if (*c.title)
+            EXPECT_TRUE(ex.Lines.contains(u("1 TITL ") + u(c.title)));
+        _Gedcom g2;
+        gedtest::parse(g2, toBytes(ex.Lines));
+        KVBaza b2;
+        importGedcomFamilies(g2, b2, {});
+        ASSERT_EQ(b2.GetOsobaCount(false), 1);
+        EXPECT_EQ(b2.GetOsobaItem(0, false)->Tytul(), u(c.title));
+        EXPECT_TRUE(g2.Skipped.isEmpty());
+    }
+}
+
 TEST(GedcomExport, SurnamesAndMaidenNamesComeBackUnderEitherOption)
 {
     // Wives named after their first husband, whose maiden name is not known,

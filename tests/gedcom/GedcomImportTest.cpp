@@ -545,30 +545,31 @@ TEST(GedcomImport, Royal92ListsTheValuesItDidNotTakeInTheWorkFolder)
     EXPECT_EQ(b.GetOsobaCount(false), 3010);
     EXPECT_EQ(b.GetZwiazekCount(false), 1422);
 
-    // Every title of a person, the dates that give no date and the
-    // reference numbers: 1,398 + 2 + 12. Short years and runs of blanks
-    // give dates now ("944", "2 APR  742"); the 18 dual years give their
-    // later year and are listed with it.
-    EXPECT_EQ(run.Skipped.size(), 1412);
+    // The dates that give no date and the reference numbers: 2 + 12. Short
+    // years and runs of blanks give dates now ("944", "2 APR  742"), the 18
+    // dual years give their later year and are listed with it, and the
+    // 1,398 titles go into the title field.
+    EXPECT_EQ(run.Skipped.size(), 14);
     EXPECT_EQ(run.Narrowed.size(), 18);
     const QString list = dir.filePath(u("praca/Gedcom/royal92_pominiete.txt"));
     EXPECT_EQ(run.SkippedListPath, list);
     EXPECT_TRUE(run.SkippedListWritten);
     const QStringList lines = readTextLines(list);
-    EXPECT_EQ(lines.size(), 1430);
-    for (const char* line : {"43\tTITL\tQueen of England", "53\tREFN\t1", "6436\tDATE\t10 JAN",
+    EXPECT_EQ(lines.size(), 32);
+    for (const char* line : {"53\tREFN\t1", "6436\tDATE\t10 JAN",
                              "6335\tDATE\t12 MAR 1637/1638\t12 MAR 1638", "2684\tDATE\t1815/1816\t1816",
                              "12159\tDATE\tABT    1103/1104\tABT 1104"})
         EXPECT_TRUE(lines.contains(u(line))) << line;
     for (const char* line : {"15214\tDATE\t944", "4039\tDATE\t2 APR  742", "4042\tDATE\t814"})
         EXPECT_FALSE(lines.contains(u(line))) << line;
-    EXPECT_EQ(lines.value(0), u("43\tTITL\tQueen of England")); // in file order
+    EXPECT_EQ(lines.value(0), u("53\tREFN\t1")); // in file order
+    EXPECT_FALSE(lines.join(u("\n")).contains(u("\tTITL\t")));
     EXPECT_TRUE(std::is_sorted(lines.cbegin(), lines.cend(), [](const QString& a, const QString& b) {
         return a.section(QLatin1Char('\t'), 0, 0).toInt() < b.section(QLatin1Char('\t'), 0, 0).toInt();
     }));
     EXPECT_EQ(gedcomImportClosingMessage(run),
               GetTekst(43)
-                  + u("\n\nWartości pominięte przy imporcie: 1412\nDaty wczytane tylko w części (np. podwójny rok "
+                  + u("\n\nWartości pominięte przy imporcie: 14\nDaty wczytane tylko w części (np. podwójny rok "
                       "jako późniejszy): 18\nLista pominiętych wartości (numer wiersza, znacznik, wartość, a przy "
                       "datach wczytanych w części także data wczytana) została zapisana w pliku: ")
                   + list);
@@ -578,6 +579,7 @@ TEST(GedcomImport, Royal92ListsTheValuesItDidNotTakeInTheWorkFolder)
         if (b.GetOsobaItem(i, false)->Dataur.ToGedcomText() == u("12 MAR 1638"))
             o = b.GetOsobaItem(i, false);
     EXPECT_NE(o, nullptr);
+    EXPECT_EQ(b.GetOsobaItem(0, false)->Tytul(), u("Queen of England"));
     // Nothing is written beside the GEDCOM file.
     EXPECT_EQ(QDir(dir.filePath(u("dane"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{u("royal92.ged")});

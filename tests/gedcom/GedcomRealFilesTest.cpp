@@ -57,8 +57,8 @@ TEST(GedcomRealFiles, Counts)
         int narrowed; // dates taken in part (dual years)
     };
     const Case cases[] = {
-        {"royal92.ged", 3010, 1422, 0, 0, GedcomCharset::Ansel, 1412, 18},
-        {"pres2020.ged", 2322, 1115, 91, 141, GedcomCharset::Utf8, 12782, 20},
+        {"royal92.ged", 3010, 1422, 0, 0, GedcomCharset::Ansel, 14, 18},
+        {"pres2020.ged", 2322, 1115, 91, 141, GedcomCharset::Utf8, 12780, 20},
         {"bach.ged", 33, 14, 0, 0, GedcomCharset::Utf8, 47, 0},
         {"kennedy/kennedy.ged", 208, 75, 78, 0, GedcomCharset::Utf8, 846, 0},
     };

@@ -285,7 +285,7 @@ TEST(GedcomRecords, ValuesNotTakenAreListed)
                           "1 NAME Jan /Kowalski/",           // 12
                           "1 NAME Johnny /K/",               // 13 a name of another type
                           "2 TYPE aka",                      // 14
-                          "1 TITL hrabia",                   // 15 no tag reads it
+                          "1 REFN 12",                       // 15 no tag reads it
                           "1 SEX M",                         // 16
                           "1 BIRT Y",                        // 17 Y: the birth happened
                           "2 DATE 10 JAN",                   // 18 no date
@@ -329,7 +329,7 @@ TEST(GedcomRecords, ValuesNotTakenAreListed)
         {9, u("REPO"), u("@R1@")},
         {13, u("NAME"), u("Johnny /K/")},
         {14, u("TYPE"), u("aka")},
-        {15, u("TITL"), u("hrabia")},
+        {15, u("REFN"), u("12")},
         {18, u("DATE"), u("10 JAN")},
         {22, u("OCCU"), u("kowal")},
         {25, u("PLAC"), u("Lwów")},
