@@ -24,6 +24,7 @@
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
 #include "model/TDaneOsoby.h"
+#include "model/TMiejsce.h"
 #include "model/TRodzina.h"
 #include "model/TZdarzenie.h"
 #include "model/TZdjecie.h"
@@ -436,6 +437,60 @@ private:
     }
 };
 
+// The same coordinate, whatever the text ("18.15", "18.150").
+bool sameCoordinate(const QString& a, const QString& b)
+{
+    bool okA = false, okB = false;
+    const double x = a.toDouble(&okA);
+    const double y = b.toDouble(&okB);
+    return okA && okB ? qAbs(x - y) < 1e-9 : a == b;
+}
+
+// The coordinates of the file's places, into the place dictionary (see
+// importGedcomFamilies).
+void importPlaceMaps(const QList<_PlaceMap>& maps, KVBaza& baza, GedcomImportResult& res)
+{
+    if (maps.isEmpty())
+        return;
+    QHash<QString, TMiejsce*> places; // the first place of each name, as the dictionary finds it
+    places.reserve(baza.Miejsca.Count());
+    for (const auto& m : baza.Miejsca)
+        if (!places.contains(m->Nazwa))
+            places.insert(m->Nazwa, m.get());
+    for (const _PlaceMap& map : maps) {
+        TMiejsce*& place = places[map.Place];
+        if (!place) {
+            auto* made = new TMiejsce;
+            made->Nazwa = map.Place;
+            made->Miejscowosc = map.Place;
+            baza.RegisterMiejsce(made, QString(), 0, 0, 0); // gives it the next id
+            place = made;
+            ++res.NoweMiejsca;
+        }
+        struct Coordinate
+        {
+            QString* held;
+            const QString* given;
+            const GedcomSkippedValue* line;
+        };
+        const Coordinate pair[] = {{&place->Szerokosc, &map.Latitude, &map.LatitudeLine},
+                                   {&place->Dlugosc, &map.Longitude, &map.LongitudeLine}};
+        // The file's coordinates agree with the place's when each that both
+        // give is the same: the place takes those it lacks.
+        const bool agree = std::all_of(std::begin(pair), std::end(pair), [](const Coordinate& c) {
+            return c.held->isEmpty() || c.given->isEmpty() || sameCoordinate(*c.held, *c.given);
+        });
+        for (const Coordinate& c : pair) {
+            if (c.given->isEmpty())
+                continue;
+            if (agree && c.held->isEmpty())
+                *c.held = *c.given;
+            else if (!sameCoordinate(*c.held, *c.given))
+                res.PominieteWspolrzedne.append(*c.line); // the place keeps its own
+        }
+    }
+}
+
 template <class T>
 void moveAll(OwnedList<T>& from, KVBaza& to, void (KVBaza::*add)(T*))
 {
@@ -471,6 +526,7 @@ GedcomImportResult importGedcomFamilies(_Gedcom& gedcom, KVBaza& baza, const Ged
     for (int i = 0; i < baza.GetZwiazekCount(false); ++i)
         baza.GetZwiazekItem(i, false)->ResolveSpouses(&baza);
     RebuildZdjeciaOwners(baza);
+    importPlaceMaps(gedcom.PlaceMaps, baza, res);
     return res;
 }
 
@@ -532,6 +588,9 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
     run.Wynik = importGedcomFamilies(gedcom, baza, opcje);
     run.Ok = true;
     run.Skipped = gedcom.Skipped;
+    run.Skipped.append(run.Wynik.PominieteWspolrzedne);
+    std::stable_sort(run.Skipped.begin(), run.Skipped.end(),
+                     [](const GedcomSkippedValue& a, const GedcomSkippedValue& b) { return a.Line < b.Line; });
     run.Narrowed = gedcom.Narrowed;
     // The records are in the database now; the reader's copies would stay
     // until the next import.

@@ -34,6 +34,10 @@ struct GedcomImportResult
     int PierwszeNoweId = 0;       // every record the import created has an id from here on
     QHash<int, QString> IdImportu; // person id -> identifier of the INDI record it came from
     QSet<int> ZNazwiskiemPoMezu;  // persons whose record gave a married name
+    int NoweMiejsca = 0;          // places the coordinates of the file made
+    // LATI and LONG lines not taken: a place of the dictionary (or one the
+    // file named before) holds other coordinates, which it keeps.
+    QList<GedcomSkippedValue> PominieteWspolrzedne;
 };
 
 // Converts the records the reader holds (after ParsujGedcom) into new records
@@ -43,6 +47,11 @@ struct GedcomImportResult
 // of their own and only then handed over, so the open database is touched
 // only by a conversion that has run to its end. The married-surname step
 // only ever changes persons this import created.
+//
+// The coordinates of places go into the place dictionary, which holds one
+// place per name: the place of the PLAC value, made (with the name as its
+// name and town) when there is none, takes them when it holds none or only
+// the same ones; a place that holds others keeps its own.
 GedcomImportResult importGedcomFamilies(_Gedcom& gedcom, KVBaza& baza, const GedcomImportOptions& opcje);
 
 // The outcome of one import run.

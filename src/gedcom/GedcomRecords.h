@@ -229,3 +229,19 @@ struct GedcomNarrowedDate
 
     bool operator==(const GedcomNarrowedDate&) const = default;
 };
+
+// The coordinates a PLAC line gives (GEDCOM 5.5.1's MAP with LATI and LONG
+// below it), wherever the place stands. The import takes them into the place
+// of that name in the place dictionary.
+struct _PlaceMap
+{
+    QString Place; // the PLAC value
+    // As the place editor stores them (GedcomCoordinateText); empty when the
+    // line is missing or gives no coordinate.
+    QString Latitude;
+    QString Longitude;
+    // The LATI and LONG lines as written, with their file lines (0: none),
+    // for the list of values not taken.
+    GedcomSkippedValue LatitudeLine;
+    GedcomSkippedValue LongitudeLine;
+};

@@ -174,6 +174,7 @@ void _Gedcom::WyczyscGedcom()
     Errors.clear();
     Skipped.clear();
     Narrowed.clear();
+    PlaceMaps.clear();
 }
 
 bool _Gedcom::CzyZdarzenieGedcom(const QString& tag) const
@@ -561,6 +562,7 @@ void _Gedcom::ParsujGedcom()
     CzytajRodzinyGedcom();
     CzytajZrodlaGedcom();
     CzytajZdjeciaGedcom();
+    CzytajWspolrzedneGedcom();
     collectSkipped();
 }
 
@@ -720,6 +722,98 @@ void _Gedcom::CzytajZdjeciaGedcom()
         },
         [](_PICTURE&) {}, [](const _PICTURE&, int) { return QString(); },
         [this](int i) { return fileLine(i); });
+}
+
+void _Gedcom::CzytajWspolrzedneGedcom()
+{
+    PlaceMaps.clear();
+    bool header = false;
+    const int n = count();
+    for (int i = 0; i < n; ++i) {
+        const GedcomLine& p = m_parsed[i];
+        if (p.Level == QLatin1String("0")) {
+            header = is(p, QLatin1String("HEAD"));
+            continue;
+        }
+        if (header || !is(p, QLatin1String("PLAC")) || p.Value.isEmpty())
+            continue;
+        // The first MAP right below the place, its LATI and LONG right below it.
+        const int level = p.LevelNumber;
+        int latitude = -1, longitude = -1;
+        for (int j = i + 1; j < n && m_parsed[j].LevelNumber > level; ++j) {
+            if (!(is(m_parsed[j], QLatin1String("MAP")) && m_parsed[j].LevelNumber == level + 1))
+                continue;
+            for (int k = j + 1; k < n && m_parsed[k].LevelNumber > level + 1; ++k) {
+                const GedcomLine& q = m_parsed[k];
+                if (q.LevelNumber != level + 2)
+                    continue;
+                if (is(q, QLatin1String("LATI")) && latitude < 0)
+                    latitude = k;
+                else if (is(q, QLatin1String("LONG")) && longitude < 0)
+                    longitude = k;
+            }
+            break;
+        }
+        if (latitude < 0 && longitude < 0)
+            continue;
+        _PlaceMap map;
+        map.Place = p.Value;
+        map.Latitude = GedcomCoordinateText(valueAt(latitude), true);
+        map.Longitude = GedcomCoordinateText(valueAt(longitude), false);
+        if (!map.Latitude.isEmpty()) {
+            map.LatitudeLine = GedcomSkippedValue{fileLine(latitude), m_parsed[latitude].Tag, valueAt(latitude)};
+            take(latitude);
+        }
+        if (!map.Longitude.isEmpty()) {
+            map.LongitudeLine = GedcomSkippedValue{fileLine(longitude), m_parsed[longitude].Tag, valueAt(longitude)};
+            take(longitude);
+        }
+        if (!map.Latitude.isEmpty() || !map.Longitude.isEmpty())
+            PlaceMaps.append(std::move(map));
+    }
+}
+
+QString GedcomCoordinateText(const QString& value, bool latitude)
+{
+    QStringView v = QStringView(value).trimmed();
+    if (v.isEmpty())
+        return {};
+    bool negative = false;
+    const QChar first = v.front().toUpper();
+    if (first.isLetter()) {
+        if (latitude ? first != QLatin1Char('N') && first != QLatin1Char('S')
+                     : first != QLatin1Char('E') && first != QLatin1Char('W'))
+            return {};
+        negative = first == QLatin1Char('S') || first == QLatin1Char('W');
+        v = v.sliced(1).trimmed();
+    } else if (first == QLatin1Char('-') || first == QLatin1Char('+')) {
+        negative = first == QLatin1Char('-');
+        v = v.sliced(1);
+    }
+    // Digits with at most one point, a digit on at least one side.
+    const qsizetype point = v.indexOf(QLatin1Char('.'));
+    const QStringView whole = point < 0 ? v : v.first(point);
+    const QStringView fraction = point < 0 ? QStringView() : v.sliced(point + 1);
+    const auto digits = [](QStringView s) {
+        for (const QChar c : s)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        return true;
+    };
+    if ((whole.isEmpty() && fraction.isEmpty()) || !digits(whole) || !digits(fraction))
+        return {};
+    qsizetype zeros = 0;
+    while (zeros + 1 < whole.size() && whole.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    QString text = whole.isEmpty() ? QStringLiteral("0") : whole.sliced(zeros).toString();
+    if (!fraction.isEmpty())
+        text += QLatin1Char('.') + fraction.toString();
+    const double degrees = text.toDouble();
+    if (degrees > (latitude ? 90.0 : 180.0))
+        return {};
+    if (negative && degrees != 0.0)
+        text.prepend(QLatin1Char('-'));
+    return text;
 }
 
 void _Gedcom::appendMultimedia(int i, QList<_Multimedia>& media)

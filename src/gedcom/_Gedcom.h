@@ -74,9 +74,14 @@ public:
     // The dates the import takes only in part, with the date each is read
     // as, in file order (filled by ParsujGedcom): nothing is narrowed unseen.
     QList<GedcomNarrowedDate> Narrowed;
+    // The coordinates of places, in file order (filled by ParsujGedcom).
+    // Their LATI and LONG lines count as taken when they give a coordinate;
+    // the import lists those it does not take (a place of the dictionary
+    // whose coordinates differ keeps them).
+    QList<_PlaceMap> PlaceMaps;
 
-    // Empties the record lists, MediaCount, Errors, Skipped and Narrowed;
-    // Lines, the event table and Contexts stay.
+    // Empties the record lists, MediaCount, Errors, Skipped, Narrowed and
+    // PlaceMaps; Lines, the event table and Contexts stay.
     void WyczyscGedcom();
 
     bool CzyZdarzenieGedcom(const QString& tag) const;
@@ -122,6 +127,8 @@ public:
     void CzytajRodzinyGedcom();
     void CzytajZrodlaGedcom();
     void CzytajZdjeciaGedcom();
+    // The MAP structures of PLAC lines outside the header (PlaceMaps).
+    void CzytajWspolrzedneGedcom();
 
     // A FILE path: an existing absolute path as it is, else the path taken
     // relative to the GEDCOM file's folder when that file exists, else the
@@ -223,3 +230,10 @@ private:
 
 // True for a value of the form "@...@", an identifier of a record.
 bool IsGedcomXref(const QString& value);
+
+// A LATI (latitude) or LONG value ("N18.150944", "W0.5"; a signed number
+// without the letter is read too) as the place editor stores coordinates:
+// decimal degrees with a point, negative to the south and the west. Empty
+// for a value that is no coordinate of its kind or lies outside -90 to 90
+// (latitude) or -180 to 180 (longitude).
+QString GedcomCoordinateText(const QString& value, bool latitude);

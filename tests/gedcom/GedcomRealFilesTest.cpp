@@ -58,9 +58,9 @@ TEST(GedcomRealFiles, Counts)
     };
     const Case cases[] = {
         {"royal92.ged", 3010, 1422, 0, 0, GedcomCharset::Ansel, 14, 18},
-        {"pres2020.ged", 2322, 1115, 91, 141, GedcomCharset::Utf8, 12780, 20},
+        {"pres2020.ged", 2322, 1115, 91, 141, GedcomCharset::Utf8, 8434, 20},
         {"bach.ged", 33, 14, 0, 0, GedcomCharset::Utf8, 47, 0},
-        {"kennedy/kennedy.ged", 208, 75, 78, 0, GedcomCharset::Utf8, 846, 0},
+        {"kennedy/kennedy.ged", 208, 75, 78, 0, GedcomCharset::Utf8, 252, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
