@@ -268,6 +268,16 @@ TEST(GedcomImport, KennedyPhotosLinkedAndCopied)
     EXPECT_EQ(photo->Prywatne, 10);
     EXPECT_TRUE(photo->Plik.endsWith(u("photos/Joseph_Patrick_Kennedy.jpg")));
 
+    // The coordinates of every place are taken, into its place.
+    for (const GedcomSkippedValue& v : g.Skipped)
+        EXPECT_TRUE(v.Tag != u("LATI") && v.Tag != u("LONG")) << v.Line;
+    EXPECT_TRUE(r.PominieteWspolrzedne.isEmpty());
+    const TMiejsce* boston = b.FindMiejsceByName(joseph->Miejsceur);
+    ASSERT_NE(boston, nullptr);
+    EXPECT_EQ(boston->Nazwa, u("East Boston, , Suffolk County, MA, USA"));
+    EXPECT_EQ(boston->Szerokosc, u("42.3751"));
+    EXPECT_EQ(boston->Dlugosc, u("-71.03922"));
+
     QTemporaryDir media;
     const QString gedFolder = orma::test::sharedDataPath(QStringLiteral("gedcom/kennedy"));
     QList<int> duplikaty;
@@ -565,6 +575,8 @@ TEST(GedcomImport, Royal92ListsTheValuesItDidNotTakeInTheWorkFolder)
         EXPECT_FALSE(lines.contains(u(line))) << line;
     EXPECT_EQ(lines.value(0), u("53\tREFN\t1")); // in file order
     EXPECT_FALSE(lines.join(u("\n")).contains(u("\tTITL\t")));
+    for (const GedcomSkippedValue& v : run.Skipped)
+        EXPECT_FALSE(v.Tag == u("DATE") && v.Value.contains(QLatin1Char('/'))) << v.Value.toStdString();
     EXPECT_TRUE(std::is_sorted(lines.cbegin(), lines.cend(), [](const QString& a, const QString& b) {
         return a.section(QLatin1Char('\t'), 0, 0).toInt() < b.section(QLatin1Char('\t'), 0, 0).toInt();
     }));
