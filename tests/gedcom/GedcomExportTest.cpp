@@ -4,11 +4,13 @@
 
 #include <QFile>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include "GedcomTestSupport.h"
 #include "TestSupport.h"
+#include "foundation/Clock.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "gedcom/GedcomExport.h"
@@ -595,6 +597,9 @@ TEST(GedcomExport, AnonymizedRecordsKeepOnlyNamesSexBirthDeathAndLinks)
     k->Zwiazki.append(z->ID);
     b.AddZwiazek(z);
 
+    // Both exports below write the same header time.
+    Clock::SetFixedNow(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
+    const auto systemClock = qScopeGuard([] { Clock::UseSystemClock(); });
     GedcomExportOptions opt;
     opt.Anonimizacja = true;
     GedcomExport ex(b, opt);
