@@ -123,10 +123,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(e.Line >= 1 && e.Line <= previous);
     // The values not taken: one per line at most, in file order, never empty.
     int skippedLine = 0;
+    QSet<int> skippedLines;
     for (const GedcomSkippedValue& v : g.Skipped) {
         check(v.Line > skippedLine && v.Line <= previous);
         check(!v.Value.isEmpty());
         skippedLine = v.Line;
+        skippedLines.insert(v.Line);
+    }
+    // The dates taken in part: in file order, none of them also not taken,
+    // each with the date it was read as.
+    int narrowedLine = 0;
+    for (const GedcomNarrowedDate& v : g.Narrowed) {
+        check(v.Line > narrowedLine && v.Line <= previous);
+        check(!skippedLines.contains(v.Line));
+        check(!GedcomDateToKVData(v.Value).IsEmpty() && !v.ReadAs.isEmpty());
+        narrowedLine = v.Line;
     }
 
     // Parsing the same lines again gives the same records and the same values

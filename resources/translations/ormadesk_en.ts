@@ -545,6 +545,14 @@
         <source>Nie można zapisać listy pominiętych wartości w pliku: %1</source>
         <translation>Cannot write the list of values not taken to the file: %1</translation>
     </message>
+    <message>
+        <source>Daty wczytane tylko w części (np. podwójny rok jako późniejszy): %1</source>
+        <translation>Dates read only in part (a dual year as the later year, for example): %1</translation>
+    </message>
+    <message>
+        <source>Lista pominiętych wartości (numer wiersza, znacznik, wartość, a przy datach wczytanych w części także data wczytana) została zapisana w pliku: %1</source>
+        <translation>The list of values not taken (line number, tag, value, and for dates read in part also the date read) was written to the file: %1</translation>
+    </message>
 </context>
 <context>
     <name>GroupPhotoEditing</name>

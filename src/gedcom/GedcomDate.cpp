@@ -1,5 +1,6 @@
 #include "gedcom/GedcomDate.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/TextHelpers.h"
@@ -220,7 +221,77 @@ struct Phrase
     char qualifier = KVData::QualifierExact;
     QString first;
     QString second;
+    bool dualYear = false; // a year was read as the later of two
 };
+
+qsizetype leadingDigits(QStringView token)
+{
+    qsizetype n = 0;
+    while (n < token.size() && isDigit(token.at(n)))
+        ++n;
+    return n;
+}
+
+// GEDCOM's dual year ("1637/38", "1637/1638"): the year of the old style,
+// whose year began in March, and that of the new style, which the day falls
+// in. The later one, as digits; false for any other token. The first year
+// has three or four digits (two-digit ones would be a day and a month), the
+// second two or as many as the first.
+bool laterOfDualYear(QStringView token, QString& later)
+{
+    const qsizetype slash = token.indexOf(QLatin1Char('/'));
+    if (slash < 3 || slash > 4 || leadingDigits(token) != slash)
+        return false;
+    const QStringView second = token.sliced(slash + 1);
+    if ((second.size() != 2 && second.size() != slash) || leadingDigits(second) != second.size())
+        return false;
+    const int y1 = token.first(slash).toInt();
+    int y2 = second.toInt();
+    if (second.size() == 2) {
+        y2 += y1 - y1 % 100;
+        if (y2 < y1)
+            y2 += 100; // 1699/00
+    }
+    later = QString::number(std::max(y1, y2));
+    return true;
+}
+
+// An era before Christ ("44 B.C.", "44BC", "100 BCE"): the date type holds no
+// year before the first.
+bool isBeforeChrist(QStringView token)
+{
+    const QStringView era = token.sliced(leadingDigits(token));
+    return era == u"B.C." || era == u"B.C" || era == u"BC" || era == u"BCE" || era == u"B.C.E."
+           || era == u"B.C.E";
+}
+
+// The dual years of a phrase (upper case, single blanks) made the later year
+// alone; true when there was one. A phrase with an era before Christ is
+// emptied: no part of it is a date.
+bool readYears(QString& s, bool& beforeChrist)
+{
+    beforeChrist = false;
+    const bool slash = s.contains(QLatin1Char('/'));
+    if (!slash && !s.contains(QLatin1String("BC")) && !s.contains(QLatin1String("B.C")))
+        return false; // nearly every date of a file
+    bool dual = false;
+    QStringList tokens = s.split(QLatin1Char(' '));
+    for (QString& token : tokens) {
+        if (isBeforeChrist(token)) {
+            beforeChrist = true;
+            s.clear();
+            return false;
+        }
+        QString later;
+        if (slash && laterOfDualYear(token, later)) {
+            token = later;
+            dual = true;
+        }
+    }
+    if (dual)
+        s = tokens.join(QLatin1Char(' '));
+    return dual;
+}
 
 Phrase splitPhrase(const QString& phrase)
 {
@@ -230,6 +301,8 @@ Phrase splitPhrase(const QString& phrase)
     QString s = phrase.toUpper();
     if (hasRunOfBlanks(s))
         s = s.simplified();
+    bool beforeChrist = false;
+    p.dualYear = readYears(s, beforeChrist);
     if (s.isEmpty())
         return p;
     if (s.size() == 4) {
@@ -352,6 +425,6 @@ KVData GedcomDateToKVData(const QString& phrase, bool* whole)
     if (KVData::IsPartEmpty(d.Part1))
         d.Clear();
     if (whole)
-        *whole = phrase.trimmed().isEmpty() || (!d.IsEmpty() && !lost);
+        *whole = phrase.trimmed().isEmpty() || (!d.IsEmpty() && !lost && !p.dualYear);
     return d;
 }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +41,10 @@ constexpr int TekstNieZapisano = 96301;
 constexpr int TekstZrodla = 96302;
 constexpr int TekstOdwolania = 96303;
 constexpr int TekstMultimedia = 96304;
+constexpr int TekstZaDlugie = 96305;
+constexpr int TekstNadawca = 96306;
+// Records named in the closing message for their over-long lines.
+constexpr int NazwaneRekordy = 10;
 
 // Tags of the event table that GEDCOM 5.5 gives an individual's or a
 // family's record; an event of any other kind is written as EVEN.
@@ -102,25 +108,43 @@ QString cleanGedcomText(const QString& text)
     return s;
 }
 
+qsizetype GedcomLineLength(const QString& line)
+{
+    qsizetype n = line.size();
+    for (const QChar c : line)
+        if (c.isLowSurrogate())
+            --n;
+    return n;
+}
+
 QStringList SplitGedcomPieces(const QString& line, int width)
 {
     QStringList pieces;
     qsizetype pos = 0;
     const qsizetype n = line.size();
     while (true) {
-        if (n - pos <= width) {
+        // As many characters as the width holds when written: an at-sign is
+        // written doubled.
+        qsizetype end = pos;
+        for (qsizetype w = 0; end < n; ++end) {
+            w += line.at(end) == QLatin1Char('@') ? 2 : 1;
+            if (w > width)
+                break;
+        }
+        end = std::max(end, pos + 1);
+        if (end >= n) {
             pieces.append(line.mid(pos));
             break;
         }
         const auto good = [&](qsizetype cut) {
             return !line.at(cut).isLowSurrogate() && !blankAt(line, cut - 1) && !blankAt(line, cut);
         };
-        qsizetype cut = pos + width;
+        qsizetype cut = end;
         while (cut > pos + 1 && !good(cut))
             --cut;
         if (cut <= pos + 1) {
             // no place to cut inside the piece: take a longer one
-            cut = pos + width + 1;
+            cut = end + 1;
             while (cut < n && !good(cut))
                 ++cut;
             if (cut >= n) {
@@ -159,6 +183,9 @@ void GedcomExport::WriteAll()
 {
     Lines.clear();
     Pominiete = {};
+    ZaDlugie = {};
+    m_osoba = nullptr;
+    m_zwiazek = nullptr;
     m_zapisane.clear();
     m_multimediaRekordow.clear();
     m_multimediaZapisane.clear();
@@ -210,17 +237,25 @@ void GedcomExport::countLeftOut()
     Pominiete.Multimedia = int((m_multimediaRekordow - m_multimediaZapisane).size());
 }
 
-QString gedcomExportClosingMessage(const GedcomExportLeftOut& p)
+QString gedcomExportClosingMessage(const GedcomExportLeftOut& p, const GedcomOverLongLines& zaDlugie)
 {
     QString text = GetTekst(TekstWykonano);
-    if (p.IsEmpty())
-        return text;
-    text += QStringLiteral("\n\n") + GetTekst(TekstNieZapisano);
-    const std::pair<int, int> counts[] = {
-        {TekstZrodla, p.Zrodla}, {TekstOdwolania, p.Odwolania}, {TekstMultimedia, p.Multimedia}};
-    for (const auto& [tekst, n] : counts)
-        if (n > 0)
-            text += QLatin1Char('\n') + GetTekstFormat1(tekst, QString::number(n));
+    if (!p.IsEmpty()) {
+        text += QStringLiteral("\n\n") + GetTekst(TekstNieZapisano);
+        const std::pair<int, int> counts[] = {
+            {TekstZrodla, p.Zrodla}, {TekstOdwolania, p.Odwolania}, {TekstMultimedia, p.Multimedia}};
+        for (const auto& [tekst, n] : counts)
+            if (n > 0)
+                text += QLatin1Char('\n') + GetTekstFormat1(tekst, QString::number(n));
+    }
+    if (zaDlugie.Wiersze > 0) {
+        text += QStringLiteral("\n\n") + GetTekstFormat1(TekstZaDlugie, QString::number(zaDlugie.Wiersze));
+        QStringList rekordy = zaDlugie.Rekordy.mid(0, NazwaneRekordy);
+        if (zaDlugie.Rekordy.size() > NazwaneRekordy)
+            rekordy.append(QStringLiteral("…"));
+        if (!rekordy.isEmpty())
+            text += QLatin1Char('\n') + rekordy.join(QStringLiteral("; "));
+    }
     return text;
 }
 
@@ -270,7 +305,12 @@ void GedcomExport::writeGedcomHeader()
     rows(4, 4, "CTRY");
     rows(5, 5, "PHON");
     rows(6, 6, "_EMAIL");
-    rows(7, 9, "NOTE");
+    // Notes may continue: a long one is cut into CONC pieces.
+    QStringList uwagi;
+    for (int i = 7; i <= 9; ++i)
+        if (const QString value = m_opt.Nadawca.value(i).trimmed(); !cleanGedcomText(value).trimmed().isEmpty())
+            uwagi.append(value);
+    writeGedcomLongText(1, QStringLiteral("NOTE"), uwagi.join(QStringLiteral("\r\n")));
 }
 
 const QList<GedcomSubmitterRow>& GedcomSubmitterRows()
@@ -344,6 +384,28 @@ void GedcomExport::add(const QString& line)
     while (n > 0 && line.at(n - 1) == QLatin1Char(' '))
         --n;
     Lines.append(n == line.size() ? line : line.first(n));
+    if (n > GedcomMaxLineLength && GedcomLineLength(Lines.last()) > GedcomMaxLineLength) {
+        ++ZaDlugie.Wiersze;
+        const QString rekord = recordName();
+        if (ZaDlugie.Rekordy.isEmpty() || ZaDlugie.Rekordy.last() != rekord)
+            ZaDlugie.Rekordy.append(rekord);
+    }
+}
+
+QString GedcomExport::recordName() const
+{
+    const auto osoba = [](const TDaneOsoby& o) -> QString {
+        return GetOsobaImieNazwisko(o) + QStringLiteral(" (") + GetOsobaIdText(o, true) + QLatin1Char(')');
+    };
+    if (m_osoba)
+        return osoba(*m_osoba);
+    if (!m_zwiazek)
+        return GetTekst(TekstNadawca);
+    QStringList malzonkowie;
+    for (const int id : {m_zwiazek->Maz.value(), m_zwiazek->Zona.value()})
+        if (const TDaneOsoby* o = m_baza.FindOsoba(id))
+            malzonkowie.append(osoba(*o));
+    return malzonkowie.join(QStringLiteral(" – "));
 }
 
 void GedcomExport::addValue(const char* prefix, const QString& value)
@@ -416,6 +478,8 @@ void GedcomExport::writeStamp(const char* tag, double dayNumber)
 
 void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
 {
+    m_osoba = &o;
+    m_zwiazek = nullptr;
     add(QStringLiteral("0 ") + id('I', o.Id) + QStringLiteral(" INDI"));
     m_zapisane.insert(o.Id);
     noteMultimedia(o.Zdjecia, o.IdZdjecieDomyslne);
@@ -440,17 +504,28 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
     if (o.Plec == 0 && m.isEmpty() && o.Zwiazki.isEmpty())
         m = s;
     const bool d = m != s;
-    const QString slashName = m_opt.NazwiskoRodowe ? m : s;
+    // The surname of a person whose maiden name is not known (a wife named
+    // after her husband) is her married name. On a SURN line the import
+    // would read it as her maiden name too, and an import that gives wives
+    // their husband's surname would then rename her after another of her
+    // marriages: it goes on the _MARNM line instead, under either option
+    // (and between the slashes only when given names keep the import from
+    // reading the slashes as her name).
+    const bool onlyMarried = d && m.isEmpty() && !s.isEmpty();
+    QString slashName = m_opt.NazwiskoRodowe ? m : s;
+    if (onlyMarried && g.isEmpty())
+        slashName.clear(); // the slashes would be read as the maiden name
     add(QStringLiteral("1 NAME ") + (g.isEmpty() ? QString() : cleanGedcomText(g) + QLatin1Char(' '))
         + QLatin1Char('/') + cleanGedcomText(slashName) + QLatin1Char('/'));
     if (!g.isEmpty())
         add(QStringLiteral("2 GIVN ") + cleanGedcomText(g));
-    addValue("2 SURN ", slashName);
+    if (!onlyMarried)
+        addValue("2 SURN ", slashName);
     if (!sufiks.isEmpty())
         add(QStringLiteral("2 NSFX ") + cleanGedcomText(sufiks));
     if (!o.Tytul().isEmpty())
         add(QStringLiteral("2 NPFX ") + cleanGedcomText(o.Tytul()));
-    if (m_opt.NazwiskoRodowe) {
+    if (m_opt.NazwiskoRodowe || onlyMarried) {
         if (d && !s.isEmpty())
             add(QStringLiteral("2 _MARNM ") + cleanGedcomText(s));
     } else if (d && !m.isEmpty()) {
@@ -476,6 +551,10 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         if (!o.Przyczynazgonu().isEmpty())
             add(QStringLiteral("2 CAUS ") + cleanGedcomText(o.Przyczynazgonu()));
         writeGedcomLongText(2, QStringLiteral("NOTE"), o.Opiszgonu());
+    }
+    if (!anon) {
+        // A burial is a record of its own: a person whose death is not
+        // recorded may still have a known grave.
         const auto buri = [this](const QString& miejsce, const KVData& data) {
             add(QStringLiteral("1 BURI"));
             addValue("2 PLAC ", miejsce);
@@ -520,8 +599,11 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         if (const TZdarzenie* e = findZdarzenie(ev))
             writeGedcomEvent(*e, false);
     const std::pair<const char*, const QString*> facts[] = {
-        {"1 OCCU ", &o.Zawodwykonywany}, {"1 _FAMILY ", &o.Grupa()}, {"1 NATI ", &o.Nar()},
-        {"1 RELI ", &o.Rel()},           {"1 EDUC ", &o.Wyksztalcenie()}, {"1 NICK ", &o.Nick()},
+        // The title stands on the name's NPFX line too; TITL is where
+        // GEDCOM keeps a title of nobility or of an office.
+        {"1 TITL ", &o.Tytul()}, {"1 OCCU ", &o.Zawodwykonywany},        {"1 _FAMILY ", &o.Grupa()},
+        {"1 NATI ", &o.Nar()},   {"1 RELI ", &o.Rel()},                  {"1 EDUC ", &o.Wyksztalcenie()},
+        {"1 NICK ", &o.Nick()},
     };
     for (const auto& [prefix, value] : facts)
         if (!value->isEmpty())
@@ -653,6 +735,8 @@ void GedcomExport::buildLinkIndexes()
 
 void GedcomExport::writeGedcomFam(TRodzina& z)
 {
+    m_osoba = nullptr;
+    m_zwiazek = &z;
     add(QStringLiteral("0 ") + id('F', z.ID) + QStringLiteral(" FAM"));
     m_zapisane.insert(z.ID);
     noteMultimedia(z.Zdjecia, z.IdZdjecieDom);
@@ -686,8 +770,9 @@ void GedcomExport::writeGedcomFam(TRodzina& z)
             }
         }
     }
-    if (z.ENGA != 0 && (!z.ENGA_D.IsEmpty() || !z.ENGA_P.isEmpty())) {
-        add(QStringLiteral("1 ENGA"));
+    if (z.ENGA != 0) {
+        // Without a date or a place, "Y" says that the engagement took place.
+        add(z.ENGA_D.IsEmpty() && z.ENGA_P.isEmpty() ? QStringLiteral("1 ENGA Y") : QStringLiteral("1 ENGA"));
         if (!z.ENGA_D.IsEmpty())
             add(QStringLiteral("2 DATE ") + gedDate(z.ENGA_D));
         if (!z.ENGA_P.isEmpty())

@@ -68,9 +68,25 @@ struct GedcomExportLeftOut
     bool IsEmpty() const { return Zrodla == 0 && Odwolania == 0 && Multimedia == 0; }
 };
 
+// The lines of one export longer than GEDCOM 5.5 allows (GedcomMaxLineLength).
+// Values that GEDCOM lets continue on CONC lines (notes) are cut into
+// pieces; any other value is written whole, nothing of it cut. A strict
+// reader may refuse such a line, so the records they stand in are named.
+struct GedcomOverLongLines
+{
+    int Wiersze = 0;
+    QStringList Rekordy; // the records of those lines, in file order, each once
+};
+
+// The longest line GEDCOM 5.5 allows, in characters.
+constexpr int GedcomMaxLineLength = 255;
+// The length of a line in characters (a character beyond U+FFFF counts one).
+qsizetype GedcomLineLength(const QString& line);
+
 // The message that closes a successful export: "Eksport danych został
-// wykonany pomyślnie." (text 44), then the counts of what was not written.
-QString gedcomExportClosingMessage(const GedcomExportLeftOut& pominiete);
+// wykonany pomyślnie." (text 44), then the counts of what was not written,
+// then the over-long lines with their records (the first ten named).
+QString gedcomExportClosingMessage(const GedcomExportLeftOut& pominiete, const GedcomOverLongLines& zaDlugie = {});
 
 // Builds a GEDCOM 5.5 lineage-linked file (UTF-8) from the persons and unions
 // of a database as a list of lines; Save writes them in one go.
@@ -110,6 +126,7 @@ public:
     QStringList Lines;
     // Filled by WriteAll.
     GedcomExportLeftOut Pominiete;
+    GedcomOverLongLines ZaDlugie;
 
 private:
     KVBaza& m_baza;
@@ -141,8 +158,14 @@ private:
     void countLeftOut();
 
     bool inScope(int id) const;
-    // Appends a line without trailing blanks.
+    // Appends a line without trailing blanks; an over-long one is counted
+    // for the record being written.
     void add(const QString& line);
+    // The record being written (none: the header), and how the closing
+    // message names it.
+    const TDaneOsoby* m_osoba = nullptr;
+    const TRodzina* m_zwiazek = nullptr;
+    QString recordName() const;
     // The prefix and the clean value; nothing for a value that is blank.
     void addValue(const char* prefix, const QString& value);
     void writeStamp(const char* tag, double dayNumber);
@@ -160,7 +183,8 @@ KVData GetAnonymizedCopy(const KVData& data);
 // CR and LF become blanks and every "@" is doubled; nothing else changes.
 QString cleanGedcomText(const QString& text);
 
-// One line cut into CONC pieces of at most `width` characters, each cut
-// between whole characters and away from blanks (longer only when the line
-// offers no such place within the width).
+// One line cut into CONC pieces of at most `width` characters as they are
+// written (an at-sign is written doubled and counts two), each cut between
+// whole characters and away from blanks (longer only when the line offers
+// no such place within the width).
 QStringList SplitGedcomPieces(const QString& line, int width = 200);

@@ -24,6 +24,7 @@
 #include "model/KVBaza.h"
 #include "model/PersonTexts.h"
 #include "model/TDaneOsoby.h"
+#include "model/TMiejsce.h"
 #include "model/TRodzina.h"
 #include "model/TZdarzenie.h"
 #include "model/TZdjecie.h"
@@ -306,7 +307,11 @@ private:
         o->Zawodwykonywany = r.Occupation;
         o->SetRareText(TDaneOsoby::PoleNick, r.Nickname);
         o->SetRareText(TDaneOsoby::PoleSufiks, r.Suffix);
-        o->SetRareText(TDaneOsoby::PoleTytul, r.Prefix);
+        // The title field holds the name's prefix and the titles, as GEDCOM
+        // separates the parts of a name piece: by commas.
+        o->SetRareText(TDaneOsoby::PoleTytul, r.Prefix.isEmpty() || r.Title.isEmpty()
+                                                  ? QString(r.Prefix + r.Title)
+                                                  : QString(r.Prefix + QStringLiteral(", ") + r.Title));
         o->SetRareText(TDaneOsoby::PoleNar, r.Nationality);
         o->SetRareText(TDaneOsoby::PoleRel, r.Religion);
         o->SetRareText(TDaneOsoby::PoleKod, r.Address.PostalCode);
@@ -432,6 +437,60 @@ private:
     }
 };
 
+// The same coordinate, whatever the text ("18.15", "18.150").
+bool sameCoordinate(const QString& a, const QString& b)
+{
+    bool okA = false, okB = false;
+    const double x = a.toDouble(&okA);
+    const double y = b.toDouble(&okB);
+    return okA && okB ? qAbs(x - y) < 1e-9 : a == b;
+}
+
+// The coordinates of the file's places, into the place dictionary (see
+// importGedcomFamilies).
+void importPlaceMaps(const QList<_PlaceMap>& maps, KVBaza& baza, GedcomImportResult& res)
+{
+    if (maps.isEmpty())
+        return;
+    QHash<QString, TMiejsce*> places; // the first place of each name, as the dictionary finds it
+    places.reserve(baza.Miejsca.Count());
+    for (const auto& m : baza.Miejsca)
+        if (!places.contains(m->Nazwa))
+            places.insert(m->Nazwa, m.get());
+    for (const _PlaceMap& map : maps) {
+        TMiejsce*& place = places[map.Place];
+        if (!place) {
+            auto* made = new TMiejsce;
+            made->Nazwa = map.Place;
+            made->Miejscowosc = map.Place;
+            baza.RegisterMiejsce(made, QString(), 0, 0, 0); // gives it the next id
+            place = made;
+            ++res.NoweMiejsca;
+        }
+        struct Coordinate
+        {
+            QString* held;
+            const QString* given;
+            const GedcomSkippedValue* line;
+        };
+        const Coordinate pair[] = {{&place->Szerokosc, &map.Latitude, &map.LatitudeLine},
+                                   {&place->Dlugosc, &map.Longitude, &map.LongitudeLine}};
+        // The file's coordinates agree with the place's when each that both
+        // give is the same: the place takes those it lacks.
+        const bool agree = std::all_of(std::begin(pair), std::end(pair), [](const Coordinate& c) {
+            return c.held->isEmpty() || c.given->isEmpty() || sameCoordinate(*c.held, *c.given);
+        });
+        for (const Coordinate& c : pair) {
+            if (c.given->isEmpty())
+                continue;
+            if (agree && c.held->isEmpty())
+                *c.held = *c.given;
+            else if (!sameCoordinate(*c.held, *c.given))
+                res.PominieteWspolrzedne.append(*c.line); // the place keeps its own
+        }
+    }
+}
+
 template <class T>
 void moveAll(OwnedList<T>& from, KVBaza& to, void (KVBaza::*add)(T*))
 {
@@ -467,6 +526,7 @@ GedcomImportResult importGedcomFamilies(_Gedcom& gedcom, KVBaza& baza, const Ged
     for (int i = 0; i < baza.GetZwiazekCount(false); ++i)
         baza.GetZwiazekItem(i, false)->ResolveSpouses(&baza);
     RebuildZdjeciaOwners(baza);
+    importPlaceMaps(gedcom.PlaceMaps, baza, res);
     return res;
 }
 
@@ -528,13 +588,20 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
     run.Wynik = importGedcomFamilies(gedcom, baza, opcje);
     run.Ok = true;
     run.Skipped = gedcom.Skipped;
+    run.Skipped.append(run.Wynik.PominieteWspolrzedne);
+    std::stable_sort(run.Skipped.begin(), run.Skipped.end(),
+                     [](const GedcomSkippedValue& a, const GedcomSkippedValue& b) { return a.Line < b.Line; });
+    run.Narrowed = gedcom.Narrowed;
     // The records are in the database now; the reader's copies would stay
     // until the next import.
     gedcom.WyczyscGedcom();
-    run.SkippedListPath = run.Skipped.isEmpty() ? QString() : gedcomSkippedListPath(opcje.FolderRoboczy, plik);
+    run.SkippedListPath = run.Skipped.isEmpty() && run.Narrowed.isEmpty()
+                              ? QString()
+                              : gedcomSkippedListPath(opcje.FolderRoboczy, plik);
     if (!run.SkippedListPath.isEmpty()) {
         QDir().mkpath(QFileInfo(run.SkippedListPath).absolutePath());
-        run.SkippedListWritten = WriteTextFile(gedcomSkippedListText(run.Skipped), run.SkippedListPath, false);
+        run.SkippedListWritten =
+            WriteTextFile(gedcomSkippedListText(run.Skipped, run.Narrowed), run.SkippedListPath, false);
     }
     return run;
 }
@@ -547,35 +614,63 @@ QString gedcomSkippedListPath(const QString& folderRoboczy, const QString& plik)
            + QFileInfo(plik).completeBaseName() + QStringLiteral("_pominiete.txt");
 }
 
-QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values)
+QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values, const QList<GedcomNarrowedDate>& narrowed)
 {
     QString text;
+    const auto line = [&text](int number, const QString& tag, const QString& value) {
+        text += QString::number(number);
+        text += QLatin1Char('\t');
+        text += tag;
+        text += QLatin1Char('\t');
+        text += value;
+    };
+    // Both lists are in file order: merged, the list is too.
+    qsizetype n = 0;
+    const auto narrowedUpTo = [&](int fileLine) {
+        for (; n < narrowed.size() && narrowed[n].Line <= fileLine; ++n) {
+            line(narrowed[n].Line, narrowed[n].Tag, narrowed[n].Value);
+            text += QLatin1Char('\t');
+            text += narrowed[n].ReadAs;
+            text += QLatin1Char('\n');
+        }
+    };
     for (const GedcomSkippedValue& v : values) {
-        text += QString::number(v.Line);
-        text += QLatin1Char('\t');
-        text += v.Tag;
-        text += QLatin1Char('\t');
-        text += v.Value;
+        narrowedUpTo(v.Line - 1);
+        line(v.Line, v.Tag, v.Value);
         text += QLatin1Char('\n');
     }
+    narrowedUpTo(std::numeric_limits<int>::max());
     return text;
 }
 
 QString gedcomImportClosingMessage(const GedcomImportRun& run)
 {
     QString text = GetTekst(43);
-    if (run.Skipped.isEmpty())
+    if (run.Skipped.isEmpty() && run.Narrowed.isEmpty())
         return text;
-    text += QStringLiteral("\n\n")
-            + QCoreApplication::translate("GedcomImport", "Wartości pominięte przy imporcie: %1")
-                  .arg(run.Skipped.size());
+    text += QLatin1Char('\n');
+    if (!run.Skipped.isEmpty())
+        text += QLatin1Char('\n')
+                + QCoreApplication::translate("GedcomImport", "Wartości pominięte przy imporcie: %1")
+                      .arg(run.Skipped.size());
+    if (!run.Narrowed.isEmpty())
+        text += QLatin1Char('\n')
+                + QCoreApplication::translate("GedcomImport",
+                                              "Daty wczytane tylko w części (np. podwójny rok jako późniejszy): %1")
+                      .arg(run.Narrowed.size());
     if (run.SkippedListPath.isEmpty())
         return text;
     text += QLatin1Char('\n');
-    if (run.SkippedListWritten)
+    if (run.SkippedListWritten && run.Narrowed.isEmpty())
         text += QCoreApplication::translate(
                     "GedcomImport",
                     "Lista pominiętych wartości (numer wiersza, znacznik, wartość) została zapisana w pliku: %1")
+                    .arg(run.SkippedListPath);
+    else if (run.SkippedListWritten)
+        text += QCoreApplication::translate("GedcomImport",
+                                            "Lista pominiętych wartości (numer wiersza, znacznik, wartość, a przy "
+                                            "datach wczytanych w części także data wczytana) została zapisana w "
+                                            "pliku: %1")
                     .arg(run.SkippedListPath);
     else
         text += QCoreApplication::translate("GedcomImport", "Nie można zapisać listy pominiętych wartości w pliku: %1")

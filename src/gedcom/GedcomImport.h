@@ -34,6 +34,10 @@ struct GedcomImportResult
     int PierwszeNoweId = 0;       // every record the import created has an id from here on
     QHash<int, QString> IdImportu; // person id -> identifier of the INDI record it came from
     QSet<int> ZNazwiskiemPoMezu;  // persons whose record gave a married name
+    int NoweMiejsca = 0;          // places the coordinates of the file made
+    // LATI and LONG lines not taken: a place of the dictionary (or one the
+    // file named before) holds other coordinates, which it keeps.
+    QList<GedcomSkippedValue> PominieteWspolrzedne;
 };
 
 // Converts the records the reader holds (after ParsujGedcom) into new records
@@ -43,6 +47,11 @@ struct GedcomImportResult
 // of their own and only then handed over, so the open database is touched
 // only by a conversion that has run to its end. The married-surname step
 // only ever changes persons this import created.
+//
+// The coordinates of places go into the place dictionary, which holds one
+// place per name: the place of the PLAC value, made (with the name as its
+// name and town) when there is none, takes them when it holds none or only
+// the same ones; a place that holds others keeps its own.
 GedcomImportResult importGedcomFamilies(_Gedcom& gedcom, KVBaza& baza, const GedcomImportOptions& opcje);
 
 // The outcome of one import run.
@@ -53,10 +62,12 @@ struct GedcomImportRun
     bool Anulowano = false;    // the user did not confirm emptying the database; nothing changed
     GedcomImportResult Wynik;
     QList<GedcomError> BledyCzytnika; // records the reader could not read
-    // Values of the file that the import did not take (see _Gedcom::Skipped),
-    // and their list in the work folder: its path (empty when there was
-    // nothing to list or no work folder) and whether it was written.
+    // Values of the file that the import did not take (see _Gedcom::Skipped)
+    // and dates it took in part (_Gedcom::Narrowed), and their list in the
+    // work folder: its path (empty when there was nothing to list or no work
+    // folder) and whether it was written.
     QList<GedcomSkippedValue> Skipped;
+    QList<GedcomNarrowedDate> Narrowed;
     QString SkippedListPath;
     bool SkippedListWritten = false;
 };
@@ -85,12 +96,15 @@ GedcomImportRun importGedcomFile(_Gedcom& gedcom, KVBaza& baza, const QString& p
 QString gedcomSkippedListPath(const QString& folderRoboczy, const QString& plik);
 
 // The list: one line per value, its file line, tag and value separated by
-// tabs, in file order.
-QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values);
+// tabs, and for a date taken in part a fourth column, the date it was read
+// as; in file order.
+QString gedcomSkippedListText(const QList<GedcomSkippedValue>& values,
+                              const QList<GedcomNarrowedDate>& narrowed = {});
 
 // The message that closes a successful run: "Dane z pliku zostały wczytane"
-// (text 43); when values were not taken, then their count and where their
-// list was written, or could not be written (nothing more without a list).
+// (text 43); when values were not taken or dates taken in part, then their
+// counts and where their list was written, or could not be written (nothing
+// more without a list).
 QString gedcomImportClosingMessage(const GedcomImportRun& run);
 
 // Decides what to do with a multimedia file the import would copy but that

@@ -85,6 +85,7 @@ struct _Osoba
     QString Surname;
     QString Prefix;
     QString Suffix;
+    QString Title; // level-1 TITL values, each once and not the prefix again, joined by ", "
     QString Nationality;
     QString Religion;
     QString Nickname;
@@ -213,4 +214,34 @@ struct GedcomSkippedValue
     QString Value;
 
     bool operator==(const GedcomSkippedValue&) const = default;
+};
+
+// A date the import takes only in part: the file line, the tag and the value
+// as written, and the date it was read as (its GEDCOM text): a dual year read
+// as its later year, a range whose end cannot be read, a date after a word
+// the reading passes over.
+struct GedcomNarrowedDate
+{
+    int Line = 0;
+    QString Tag;
+    QString Value;
+    QString ReadAs;
+
+    bool operator==(const GedcomNarrowedDate&) const = default;
+};
+
+// The coordinates a PLAC line gives (GEDCOM 5.5.1's MAP with LATI and LONG
+// below it), wherever the place stands. The import takes them into the place
+// of that name in the place dictionary.
+struct _PlaceMap
+{
+    QString Place; // the PLAC value
+    // As the place editor stores them (GedcomCoordinateText); empty when the
+    // line is missing or gives no coordinate.
+    QString Latitude;
+    QString Longitude;
+    // The LATI and LONG lines as written, with their file lines (0: none),
+    // for the list of values not taken.
+    GedcomSkippedValue LatitudeLine;
+    GedcomSkippedValue LongitudeLine;
 };

@@ -173,6 +173,8 @@ void _Gedcom::WyczyscGedcom()
     MediaCount = 0;
     Errors.clear();
     Skipped.clear();
+    Narrowed.clear();
+    PlaceMaps.clear();
 }
 
 bool _Gedcom::CzyZdarzenieGedcom(const QString& tag) const
@@ -460,8 +462,10 @@ void _Gedcom::setDateField(FieldLines& fields, QString& field, int index)
 {
     field = valueAt(index);
     bool whole = false;
-    GedcomDateToKVData(field, &whole);
-    giveField(fields, &field, whole ? index : -1);
+    const bool date = !GedcomDateToKVData(field, &whole).IsEmpty();
+    giveField(fields, &field, whole || date ? index : -1);
+    if (date && !whole)
+        m_narrowed.insert(index);
 }
 
 void _Gedcom::readStructure(FieldLines& fields, int i, QString& date, QString& place, QString& note)
@@ -479,6 +483,7 @@ void _Gedcom::readStructure(FieldLines& fields, int i, QString& date, QString& p
 void _Gedcom::collectSkipped()
 {
     Skipped.clear();
+    Narrowed.clear();
     bool fileRecord = false; // the header, the submitter: about the file, not the family
     int stampLevel = -1;     // inside a CHAN or _CRE structure of this level
     for (int i = 0; i < count(); ++i) {
@@ -499,6 +504,11 @@ void _Gedcom::collectSkipped()
         // own export: the program keeps its own dates of change and creation.
         if (is(p, QLatin1String("CHAN")) || (p.Tag.startsWith(QLatin1Char('_')) && is(p, QLatin1String("_CRE")))) {
             stampLevel = p.LevelNumber;
+            continue;
+        }
+        if (m_taken[i] > 0 && m_narrowed.contains(i) && !fileRecord) {
+            Narrowed.append(
+                GedcomNarrowedDate{fileLine(i), p.Tag, p.Value, GedcomDateToKVData(p.Value).ToGedcomText()});
             continue;
         }
         if (fileRecord || p.Value.isEmpty() || m_taken[i] > 0)
@@ -541,6 +551,7 @@ void _Gedcom::ParsujGedcom()
 {
     parseAllLines();
     m_taken.fill(0, count());
+    m_narrowed.clear();
     LineCount = int(Lines.size());
     PostepGedcom(1, 0);
     PostepGedcom(2, 0);
@@ -551,6 +562,7 @@ void _Gedcom::ParsujGedcom()
     CzytajRodzinyGedcom();
     CzytajZrodlaGedcom();
     CzytajZdjeciaGedcom();
+    CzytajWspolrzedneGedcom();
     collectSkipped();
 }
 
@@ -561,6 +573,7 @@ void _Gedcom::ReleaseLines()
     m_parsed = QList<GedcomLine>();
     m_mediaRecordStarts = QList<int>();
     m_taken = QList<int>();
+    m_narrowed = QSet<int>();
     m_parser.Reset();
 }
 
@@ -711,6 +724,98 @@ void _Gedcom::CzytajZdjeciaGedcom()
         [this](int i) { return fileLine(i); });
 }
 
+void _Gedcom::CzytajWspolrzedneGedcom()
+{
+    PlaceMaps.clear();
+    bool header = false;
+    const int n = count();
+    for (int i = 0; i < n; ++i) {
+        const GedcomLine& p = m_parsed[i];
+        if (p.Level == QLatin1String("0")) {
+            header = is(p, QLatin1String("HEAD"));
+            continue;
+        }
+        if (header || !is(p, QLatin1String("PLAC")) || p.Value.isEmpty())
+            continue;
+        // The first MAP right below the place, its LATI and LONG right below it.
+        const int level = p.LevelNumber;
+        int latitude = -1, longitude = -1;
+        for (int j = i + 1; j < n && m_parsed[j].LevelNumber > level; ++j) {
+            if (!(is(m_parsed[j], QLatin1String("MAP")) && m_parsed[j].LevelNumber == level + 1))
+                continue;
+            for (int k = j + 1; k < n && m_parsed[k].LevelNumber > level + 1; ++k) {
+                const GedcomLine& q = m_parsed[k];
+                if (q.LevelNumber != level + 2)
+                    continue;
+                if (is(q, QLatin1String("LATI")) && latitude < 0)
+                    latitude = k;
+                else if (is(q, QLatin1String("LONG")) && longitude < 0)
+                    longitude = k;
+            }
+            break;
+        }
+        if (latitude < 0 && longitude < 0)
+            continue;
+        _PlaceMap map;
+        map.Place = p.Value;
+        map.Latitude = GedcomCoordinateText(valueAt(latitude), true);
+        map.Longitude = GedcomCoordinateText(valueAt(longitude), false);
+        if (!map.Latitude.isEmpty()) {
+            map.LatitudeLine = GedcomSkippedValue{fileLine(latitude), m_parsed[latitude].Tag, valueAt(latitude)};
+            take(latitude);
+        }
+        if (!map.Longitude.isEmpty()) {
+            map.LongitudeLine = GedcomSkippedValue{fileLine(longitude), m_parsed[longitude].Tag, valueAt(longitude)};
+            take(longitude);
+        }
+        if (!map.Latitude.isEmpty() || !map.Longitude.isEmpty())
+            PlaceMaps.append(std::move(map));
+    }
+}
+
+QString GedcomCoordinateText(const QString& value, bool latitude)
+{
+    QStringView v = QStringView(value).trimmed();
+    if (v.isEmpty())
+        return {};
+    bool negative = false;
+    const QChar first = v.front().toUpper();
+    if (first.isLetter()) {
+        if (latitude ? first != QLatin1Char('N') && first != QLatin1Char('S')
+                     : first != QLatin1Char('E') && first != QLatin1Char('W'))
+            return {};
+        negative = first == QLatin1Char('S') || first == QLatin1Char('W');
+        v = v.sliced(1).trimmed();
+    } else if (first == QLatin1Char('-') || first == QLatin1Char('+')) {
+        negative = first == QLatin1Char('-');
+        v = v.sliced(1);
+    }
+    // Digits with at most one point, a digit on at least one side.
+    const qsizetype point = v.indexOf(QLatin1Char('.'));
+    const QStringView whole = point < 0 ? v : v.first(point);
+    const QStringView fraction = point < 0 ? QStringView() : v.sliced(point + 1);
+    const auto digits = [](QStringView s) {
+        for (const QChar c : s)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        return true;
+    };
+    if ((whole.isEmpty() && fraction.isEmpty()) || !digits(whole) || !digits(fraction))
+        return {};
+    qsizetype zeros = 0;
+    while (zeros + 1 < whole.size() && whole.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    QString text = whole.isEmpty() ? QStringLiteral("0") : whole.sliced(zeros).toString();
+    if (!fraction.isEmpty())
+        text += QLatin1Char('.') + fraction.toString();
+    const double degrees = text.toDouble();
+    if (degrees > (latitude ? 90.0 : 180.0))
+        return {};
+    if (negative && degrees != 0.0)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
 void _Gedcom::appendMultimedia(int i, QList<_Multimedia>& media)
 {
     _Multimedia m;
@@ -828,6 +933,8 @@ void _Gedcom::CzytajOsobyGedcom()
     // A NICK under the main NAME, GEDCOM 5.5's place for a nickname; a
     // level-1 NICK wins over it.
     QString nameNick;
+    QStringList titles; // the level-1 TITL values
+
     FieldLines fields;
     // ZW(T): the line of the first T inside the structure of the line at i.
     const auto zw = [this](int i, const char* tag) { return findValueLine(i + 1, QString::fromLatin1(tag), 1); };
@@ -840,6 +947,7 @@ void _Gedcom::CzytajOsobyGedcom()
             nameType.clear();
             inName = false;
             nameNick.clear();
+            titles.clear();
             fields.clear();
         },
         [&](int i, _Osoba& rec) {
@@ -930,6 +1038,12 @@ void _Gedcom::CzytajOsobyGedcom()
                 context = ctx(CtxBurial);
                 readStructure(fields, i, rec.BurialDate, rec.BurialPlace, rec.BurialNote);
             }
+            if (is(p, QLatin1String("TITL")) && !p.Value.isEmpty()) {
+                // A person may hold several titles: each is kept, once.
+                if (!titles.contains(p.Value))
+                    titles.append(p.Value);
+                take(i);
+            }
             if (is(p, QLatin1String("OCCU")))
                 setField(fields, rec.Occupation, i);
             else if (is(p, QLatin1String("NICK")))
@@ -988,6 +1102,11 @@ void _Gedcom::CzytajOsobyGedcom()
                 rec.Nickname = nameNick;
             else if (nameNick != rec.Nickname)
                 releaseField(fields, &nameNick); // the level-1 NICK won
+            // The program's own export writes its title field on NPFX and
+            // TITL alike: a title the prefix holds already is not repeated.
+            if (!rec.Prefix.isEmpty())
+                titles.removeAll(rec.Prefix);
+            rec.Title = titles.join(QStringLiteral(", "));
             UzupelnijNazwiskoGedcom(rec);
         },
         [](const _Osoba& rec, int line) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -70,9 +71,17 @@ public:
     // and creation stamps; and a person's FAMS and FAMC lines, whose links
     // the FAM records give.
     QList<GedcomSkippedValue> Skipped;
+    // The dates the import takes only in part, with the date each is read
+    // as, in file order (filled by ParsujGedcom): nothing is narrowed unseen.
+    QList<GedcomNarrowedDate> Narrowed;
+    // The coordinates of places, in file order (filled by ParsujGedcom).
+    // Their LATI and LONG lines count as taken when they give a coordinate;
+    // the import lists those it does not take (a place of the dictionary
+    // whose coordinates differ keeps them).
+    QList<_PlaceMap> PlaceMaps;
 
-    // Empties the record lists, MediaCount, Errors and Skipped; Lines, the
-    // event table and Contexts stay.
+    // Empties the record lists, MediaCount, Errors, Skipped, Narrowed and
+    // PlaceMaps; Lines, the event table and Contexts stay.
     void WyczyscGedcom();
 
     bool CzyZdarzenieGedcom(const QString& tag) const;
@@ -118,6 +127,8 @@ public:
     void CzytajRodzinyGedcom();
     void CzytajZrodlaGedcom();
     void CzytajZdjeciaGedcom();
+    // The MAP structures of PLAC lines outside the header (PlaceMaps).
+    void CzytajWspolrzedneGedcom();
 
     // A FILE path: an existing absolute path as it is, else the path taken
     // relative to the GEDCOM file's folder when that file exists, else the
@@ -145,6 +156,8 @@ private:
     QList<GedcomLine> m_parsed;
     // For each of m_parsed, how many values of records it gave (see Skipped).
     QList<int> m_taken;
+    // The DATE lines whose date was taken in part (see Narrowed).
+    QSet<int> m_narrowed;
     // The lines that gave the single-valued fields of the record being read,
     // each with the field's address: a later line that replaces the value
     // takes the mark from the lines before.
@@ -206,7 +219,8 @@ private:
     void addToField(FieldLines& fields, const void* field, int index);
     // The field := the value of the line at the index (empty for -1).
     void setField(FieldLines& fields, QString& field, int index);
-    // A DATE line counts only when its date carries the whole value.
+    // A DATE line counts when it gives a date; one whose date does not carry
+    // the whole value is listed as narrowed.
     void setDateField(FieldLines& fields, QString& field, int index);
     // The date, place and note of the structure of the line at i (birth,
     // marriage, ...); "Y" on the line says the event happened.
@@ -216,3 +230,10 @@ private:
 
 // True for a value of the form "@...@", an identifier of a record.
 bool IsGedcomXref(const QString& value);
+
+// A LATI (latitude) or LONG value ("N18.150944", "W0.5"; a signed number
+// without the letter is read too) as the place editor stores coordinates:
+// decimal degrees with a point, negative to the south and the west. Empty
+// for a value that is no coordinate of its kind or lies outside -90 to 90
+// (latitude) or -180 to 180 (longitude).
+QString GedcomCoordinateText(const QString& value, bool latitude);

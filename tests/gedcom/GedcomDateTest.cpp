@@ -44,8 +44,6 @@ const DateCase kCases[] = {
     {"ABT1900", "około 1900", '7', 0, 0, 1900, 0, true},
     // Phrases that pass through and give no date later.
     {"12 MARZEC 1900", "12 MARZEC 1900", '1', 0, 0, 0, 0, false},
-    {"1700/01", "1700/01", '1', 0, 0, 0, 0, false},
-    {"10 FEB 1700/01", "10-02-1700/01", '1', 0, 0, 0, 0, false},
     {"INT 1900 (census)", "INT 1900 (CENSUS)", '1', 0, 0, 0, 0, false},
     {"@#DJULIAN@ 1 JAN 1700", "@#DJULIAN@ 1-01-1700", '1', 0, 0, 0, 0, false},
     {"ABCD", "", '1', 0, 0, 0, 0, false}, // four characters and no number
@@ -68,14 +66,38 @@ const DateCase kCases[] = {
     // Still no dates: year 0, five digits, an era, a day the month lacks.
     {"0", "0000", '1', 0, 0, 0, 0, false},
     {"12345", "12345", '1', 0, 0, 0, 0, false},
-    {"814 B.C.", "814 B.C.", '1', 0, 0, 0, 0, false},
+    // An era before Christ gives no date in any form, not even a range's start.
+    {"814 B.C.", "", '1', 0, 0, 0, 0, false},
+    {"44 B.C.", "", '1', 0, 0, 0, 0, false},
+    {"ABT 100 B.C.", "", '1', 0, 0, 0, 0, false},
+    {"1 JAN 44 B.C.", "", '1', 0, 0, 0, 0, false},
+    {"44BC", "", '1', 0, 0, 0, 0, false},
+    {"BET 44 AND 30 bc", "", '1', 0, 0, 0, 0, false},
+    {"FROM 10 BCE TO 14", "", '1', 0, 0, 0, 0, false},
     {"30 FEB 742", "30-02-0742", '1', 0, 0, 0, 0, false},
-    // Forms of an old family file: a dual year and a day without its year.
-    {"1637/1638", "01637/1638", '1', 0, 0, 0, 0, false},
+    // A dual year names one day: its later year is read, in every form, and
+    // the date is not the whole phrase (the other year is left out).
+    {"1637/1638", "1638", '1', 0, 0, 1638, 0, false},
+    {"1637/38", "1638", '1', 0, 0, 1638, 0, false},
+    {"1699/00", "1700", '1', 0, 0, 1700, 0, false},
+    {"1700/01", "1701", '1', 0, 0, 1701, 0, false},
+    {"12 MAR 1637/1638", "12-03-1638", '1', 12, 3, 1638, 0, false},
+    {"10 FEB 1700/01", "10-02-1701", '1', 10, 2, 1701, 0, false},
+    {" 8 MAR 1137/1138", "08-03-1138", '1', 8, 3, 1138, 0, false},
+    {"MAR 1637/38", "03-1638", '1', 0, 3, 1638, 0, false},
+    {"ABT    1103/1104", "około 1104", '7', 0, 0, 1104, 0, false},
+    {"BEF 2 FEB 1601/02", "przed 02-02-1602", '2', 2, 2, 1602, 0, false},
+    {"FROM 1637/38 TO 1640", "1638 - 1640", '4', 0, 0, 1638, 1640, false},
+    {"BET 1 JAN 1700/01 AND 1710/11", "01-01-1701 - 1711", '4', 1, 1, 1701, 1711, false},
+    {"742/43", "0743", '1', 0, 0, 743, 0, false},
+    // Not dual years: day and month, one digit, three numbers.
+    {"12/03", "12/03", '1', 0, 0, 0, 0, false},
+    {"1637/8", "1637/8", '1', 0, 0, 0, 0, false},
+    {"12/03/1900", "12/03/1900", '1', 12, 3, 1900, 0, true}, // read by the plain reader, as before
+    // Forms of an old family file: a day without its year.
     {"10 JAN", "10 JAN", '1', 0, 0, 0, 0, false},
     {"ABT 10 JAN", "około 10 JAN", '1', 0, 0, 0, 0, false}, // no date: no qualifier either
     // A range whose end cannot be read keeps its start and loses the end.
-    {"BET 1900 AND 1637/1638", "1900 - 01637/1638", '4', 0, 0, 1900, 0, false},
     {"FROM 1900 TO 10 JAN", "1900 - 10 JAN", '4', 0, 0, 1900, 0, false},
     // A word before the date that is no qualifier is passed over.
     {"ca. 1900", "CA. 1900", '1', 0, 0, 1900, 0, false},

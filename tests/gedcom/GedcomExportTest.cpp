@@ -4,11 +4,13 @@
 
 #include <QFile>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include "GedcomTestSupport.h"
 #include "TestSupport.h"
+#include "foundation/Clock.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "gedcom/GedcomExport.h"
@@ -117,6 +119,13 @@ TEST(GedcomExport, RealFilesRoundTrip)
                 submitterName = true;
         }
         EXPECT_TRUE(submitterName);
+        // No line is longer than GEDCOM 5.5 allows, but for the values the
+        // closing message counts (none in these files).
+        int overLong = 0;
+        for (const QString& l : ex.Lines)
+            overLong += GedcomLineLength(l) > GedcomMaxLineLength ? 1 : 0;
+        EXPECT_EQ(overLong, ex.ZaDlugie.Wiersze);
+        EXPECT_EQ(overLong, 0);
         int withoutFamc = 0;
         for (const auto& [fam, child] : chil)
             withoutFamc += famc.value(child).contains(fam) ? 0 : 1;
@@ -149,8 +158,7 @@ TEST(GedcomExport, RealFilesRoundTrip)
                               && a->Miejsceur == c->Miejsceur && a->Zmarla == c->Zmarla
                               && a->Datazg.ToGedcomText() == c->Datazg.ToGedcomText()
                               && a->Miejscezg == c->Miejscezg
-                              // burial data of a person not marked deceased is not exported
-                              && (!a->Zmarla || a->Miejscepochowku() == c->Miejscepochowku())
+                              && a->Miejscepochowku() == c->Miejscepochowku() && a->Datapoc == c->Datapoc
                               && a->Zawodwykonywany == c->Zawodwykonywany
                               && a->Zdjecia.size() == c->Zdjecia.size()
                               && normalizedNotes(a->Notatki) == normalizedNotes(c->Notatki);
@@ -192,6 +200,9 @@ TEST(GedcomExport, LongTextSplitting)
         {u("one  \r\ntwo"), {u("1 NOTE one"), u("2 CONT two")}},
         {u("  \r\n \n"), {}},
         {u("mail a@b"), {u("1 NOTE mail a@@b")}},
+        // Pieces are measured as written: an at-sign is written doubled.
+        {QString(150, QLatin1Char('@')),
+         {u("1 NOTE ") + QString(200, QLatin1Char('@')), u("2 CONC ") + QString(100, QLatin1Char('@'))}},
     };
     for (const Case& c : cases) {
         KVBaza b;
@@ -256,6 +267,9 @@ TEST(GedcomExport, NameLines)
          {u("1 NAME Ola /Kowalska/"), u("2 GIVN Ola"), u("2 SURN Kowalska"), u("1 NAME Zielińska"),
           u("2 TYPE MAIDEN")}},
         {nameless, true, {u("1 NAME //")}},
+        // A married name whose maiden name is not known stands on _MARNM
+        // under either option, never on SURN.
+        {married, false, {u("1 NAME Anna /Kowalska/"), u("2 GIVN Anna"), u("2 _MARNM Kowalska")}},
     };
     for (const Case& c : cases) {
         GedcomExportOptions opt;
@@ -267,6 +281,160 @@ TEST(GedcomExport, NameLines)
             got.removeLast();
         got.removeLast();
         EXPECT_EQ(got, c.expected) << c.osoba->ImiePierwsze.toStdString();
+    }
+}
+
+TEST(GedcomExport, OverLongValuesAreWrittenWholeAndCounted)
+{
+    KVBaza b;
+    const QString longName = u("Nowak-").repeated(50) + u("Nowak"); // 305 characters
+    TDaneOsoby* jan = newPerson(b, 1, "Jan", "Kowalski", "");
+    jan->Notatki = u("słowo@ ").repeated(100).trimmed() + u("\r\n") + QString(300, QLatin1Char('x'));
+    jan->Miejsceur = QString(260, QLatin1Char('K'));
+    TDaneOsoby* maria = newPerson(b, 0, "Maria", "", "");
+    maria->Nazwisko = longName;
+    maria->Rodowe = longName;
+    TDaneOsoby* ewa = newPerson(b, 0, "Ewa", "Zielińska", "Zielińska");
+    auto* z = new TRodzina;
+    z->ID = b.NextId();
+    z->Maz = jan->Id;
+    z->Zona = ewa->Id;
+    z->Ceremonia1.MiejsceCeremonii = QString(256, QLatin1Char('M'));
+    b.AddZwiazek(z);
+
+    GedcomExportOptions opt;
+    opt.Nadawca = QStringList{u("Jan")} + QStringList(6) + QStringList{QString(300, QLatin1Char('u'))};
+    GedcomExport ex(b, opt);
+    ex.WriteAll();
+    QStringList overLong;
+    for (const QString& l : ex.Lines)
+        if (GedcomLineLength(l) > GedcomMaxLineLength)
+            overLong << l.section(QLatin1Char(' '), 0, 1);
+    // Notes (the submitter's too) go on CONC lines; names and places may not
+    // continue and are written whole.
+    EXPECT_EQ(overLong, (QStringList{u("2 PLAC"), u("1 NAME"), u("2 SURN"), u("2 PLAC")}));
+    EXPECT_TRUE(ex.Lines.contains(u("2 PLAC ") + jan->Miejsceur));
+    EXPECT_TRUE(ex.Lines.contains(u("1 NAME Maria /") + longName + u("/")));
+    EXPECT_EQ(ex.ZaDlugie.Wiersze, 4);
+    const QString janText = u("Jan Kowalski (ID: ") + QString::number(jan->Id) + u(")");
+    const QString mariaText = u("Maria ") + longName + u(" (ID: ") + QString::number(maria->Id) + u(")");
+    const QString zText = janText + u(" – Ewa Zielińska (ID: ") + QString::number(ewa->Id) + u(")");
+    EXPECT_EQ(ex.ZaDlugie.Rekordy, (QStringList{janText, mariaText, zText}));
+    EXPECT_EQ(gedcomExportClosingMessage(ex.Pominiete, ex.ZaDlugie),
+              GetTekst(44) + u("\n\nWiersze dłuższe niż 255 znaków, zapisane w całości (nie każdy program je "
+                               "wczyta): 4\n")
+                  + janText + u("; ") + mariaText + u("; ") + zText);
+
+    // The reader joins the pieces back and takes the values whole.
+    _Gedcom g;
+    gedtest::parse(g, toBytes(ex.Lines));
+    KVBaza b2;
+    importGedcomFamilies(g, b2, {});
+    ASSERT_EQ(b2.GetOsobaCount(false), 3);
+    EXPECT_EQ(b2.GetOsobaItem(0, false)->Notatki, jan->Notatki.trimmed());
+    EXPECT_EQ(b2.GetOsobaItem(0, false)->Miejsceur, jan->Miejsceur);
+    EXPECT_EQ(b2.GetOsobaItem(1, false)->Nazwisko, longName);
+    EXPECT_TRUE(g.Skipped.isEmpty());
+
+    // Ten records are named, then an ellipsis.
+    GedcomOverLongLines many;
+    many.Wiersze = 12;
+    for (int i = 1; i <= 12; ++i)
+        many.Rekordy << QString::number(i);
+    EXPECT_TRUE(gedcomExportClosingMessage({}, many).endsWith(u(": 12\n1; 2; 3; 4; 5; 6; 7; 8; 9; 10; …")));
+}
+
+TEST(GedcomExport, TitlesGoIntoTheTitleFieldAndComeBack)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> lines; // of the person
+        const char* title;                        // the title field
+    };
+    const Case cases[] = {
+        {"one title", {"1 NAME Jan /Nowak/", "1 TITL Queen of England"}, "Queen of England"},
+        {"titles joined as GEDCOM joins name parts", {"1 TITL Duke", "1 TITL Earl of Ulster"}, "Duke, Earl of Ulster"},
+        {"a title repeated is kept once", {"1 TITL Duke", "1 TITL Duke"}, "Duke"},
+        {"the prefix first", {"1 TITL Prince", "1 NAME Jan /Nowak/", "2 NPFX Sir"}, "Sir, Prince"},
+        {"a title the prefix holds is not repeated", {"1 TITL Sir", "1 NAME Jan /Nowak/", "2 NPFX Sir"}, "Sir"},
+        {"a title with commas of its own", {"1 TITL Sir, 1st Duke of Marlborough"}, "Sir, 1st Duke of Marlborough"},
+        {"an empty TITL adds nothing", {"1 NAME Jan /Nowak/", "1 TITL"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = gedtest::crlf({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI"});
+        for (const char* l : c.lines)
+            bytes += QByteArray(l) + "\r\n";
+        bytes += "0 TRLR\r\n";
+        _Gedcom g;
+        gedtest::parse(g, bytes);
+        KVBaza b;
+        importGedcomFamilies(g, b, {});
+        ASSERT_EQ(b.GetOsobaCount(false), 1);
+        EXPECT_EQ(b.GetOsobaItem(0, false)->Tytul(), u(c.title));
+        for (const GedcomSkippedValue& v : g.Skipped)
+            EXPECT_NE(v.Tag, u("TITL")) << v.Value.toStdString();
+
+        // Written back on NPFX and TITL alike, and read back the same.
+        GedcomExport ex(b, {});
+        ex.WriteAll();
+        if (*c.title)
+            EXPECT_TRUE(ex.Lines.contains(u("1 TITL ") + u(c.title)));
+        _Gedcom g2;
+        gedtest::parse(g2, toBytes(ex.Lines));
+        KVBaza b2;
+        importGedcomFamilies(g2, b2, {});
+        ASSERT_EQ(b2.GetOsobaCount(false), 1);
+        EXPECT_EQ(b2.GetOsobaItem(0, false)->Tytul(), u(c.title));
+        EXPECT_TRUE(g2.Skipped.isEmpty());
+    }
+}
+
+TEST(GedcomExport, SurnamesAndMaidenNamesComeBackUnderEitherOption)
+{
+    // Wives named after their first husband, whose maiden name is not known,
+    // with and without given names; a wife with her maiden name; a man.
+    KVBaza b;
+    TDaneOsoby* cicely = newPerson(b, 0, "Cicely", "Welles", "");
+    TDaneOsoby* nameless = newPerson(b, 0, "", "Welles", "");
+    TDaneOsoby* ola = newPerson(b, 0, "Ola", "Kowalska", "Zielińska");
+    TDaneOsoby* welles = newPerson(b, 1, "John", "Welles", "");
+    TDaneOsoby* kyme = newPerson(b, 1, "Thomas", "Kyme", "Kyme");
+    const auto marry = [&b](TDaneOsoby* m, TDaneOsoby* k) {
+        auto* z = new TRodzina;
+        z->ID = b.NextId();
+        z->Maz = m->Id;
+        z->Zona = k->Id;
+        m->Zwiazki.append(z->ID);
+        k->Zwiazki.append(z->ID);
+        b.AddZwiazek(z);
+    };
+    for (TDaneOsoby* k : {cicely, nameless, ola}) {
+        marry(welles, k);
+        marry(kyme, k);
+    }
+    for (const bool rodowe : {true, false}) {
+        SCOPED_TRACE(rodowe);
+        GedcomExportOptions opt;
+        opt.NazwiskoRodowe = rodowe;
+        GedcomExport ex(b, opt);
+        ex.WriteAll();
+        _Gedcom g;
+        gedtest::parse(g, toBytes(ex.Lines));
+        KVBaza b2;
+        GedcomImportOptions imp;
+        imp.ZmienNazwiskaKobiet = true; // the import window's default
+        importGedcomFamilies(g, b2, imp);
+        ASSERT_EQ(b2.GetOsobaCount(false), b.GetOsobaCount(false));
+        for (int i = 0; i < b.GetOsobaCount(false); ++i) {
+            const TDaneOsoby* a = b.GetOsobaItem(i, false);
+            const TDaneOsoby* c = b2.GetOsobaItem(i, false);
+            SCOPED_TRACE(a->ImiePierwsze.toStdString());
+            EXPECT_EQ(c->ImiePierwsze, a->ImiePierwsze);
+            EXPECT_EQ(c->Nazwisko, a->Nazwisko);
+            // A man's maiden name is his surname when the database leaves it empty.
+            EXPECT_EQ(c->Rodowe, a->Rodowe.isEmpty() && a->Plec == 1 ? a->Nazwisko : a->Rodowe);
+        }
     }
 }
 
@@ -288,19 +456,33 @@ TEST(GedcomExport, BurialDeathAndCeremonies)
     z->Ceremonia2.DataCeremonii.FromPlainText(u("1920"));
     z->END = 3;
     b.AddZwiazek(z);
+    TDaneOsoby* livingFuneral = newPerson(b, 0, "Ewa", "D", "D");
+    livingFuneral->Datapog.FromPlainText(u("1960"));
     auto* z2 = new TRodzina;
     z2->ID = b.NextId();
     z2->TYPE_F = 2;
     z2->Ceremonia1.MiejsceCeremonii = u("Kraków");
     z2->END = 1;
+    z2->ENGA = 1; // engaged, neither date nor place known
     b.AddZwiazek(z2);
+    auto* z3 = new TRodzina;
+    z3->ID = b.NextId();
+    z3->ENGA = 1;
+    z3->ENGA_P = u("Gdańsk");
+    b.AddZwiazek(z3);
 
     GedcomExport ex(b, {});
     ex.WriteAll();
     const QStringList& all = ex.Lines;
     const auto rec = [&](char k, int id) { return linesOf(all, u("0 @") + QLatin1Char(k) + QString::number(id) + u("@ ") + (k == 'I' ? u("INDI") : u("FAM"))); };
-    EXPECT_FALSE(rec('I', living->Id).contains(u("1 BURI")));
-    EXPECT_FALSE(rec('I', living->Id).contains(u("1 DEAT Y")));
+    // A burial without a recorded death is written all the same, and so is
+    // the funeral it falls back on; the person is not made deceased.
+    const QStringList l = rec('I', living->Id);
+    EXPECT_EQ(l.mid(l.indexOf(u("1 BURI")), 2), (QStringList{u("1 BURI"), u("2 PLAC Rakowice")}));
+    EXPECT_FALSE(l.contains(u("1 DEAT Y")));
+    const QStringList lf = rec('I', livingFuneral->Id);
+    EXPECT_EQ(lf.mid(lf.indexOf(u("1 BURI")), 2), (QStringList{u("1 BURI"), u("2 DATE 1960")}));
+    EXPECT_FALSE(lf.contains(u("1 DEAT Y")));
     const QStringList d = rec('I', dead->Id);
     const int at = int(d.indexOf(u("1 BURI")));
     ASSERT_GE(at, 0);
@@ -318,6 +500,32 @@ TEST(GedcomExport, BurialDeathAndCeremonies)
     const QStringList fam2 = rec('F', z2->ID);
     EXPECT_FALSE(fam2.join(u("|")).contains(u("MARR")));
     EXPECT_TRUE(fam2.contains(u("1 ANUL")));
+    // An engagement is written whenever the union is marked engaged.
+    EXPECT_TRUE(fam2.contains(u("1 ENGA Y")));
+    const QStringList fam3 = rec('F', z3->ID);
+    EXPECT_EQ(fam3.mid(fam3.indexOf(u("1 ENGA")), 2), (QStringList{u("1 ENGA"), u("2 PLAC Gdańsk")}));
+
+    // And the import reads each back as it was.
+    _Gedcom g;
+    gedtest::parse(g, toBytes(all));
+    KVBaza b2;
+    importGedcomFamilies(g, b2, {});
+    ASSERT_EQ(b2.GetOsobaCount(false), b.GetOsobaCount(false));
+    for (int i = 0; i < b.GetOsobaCount(false); ++i) {
+        const TDaneOsoby* a = b.GetOsobaItem(i, false);
+        const TDaneOsoby* c = b2.GetOsobaItem(i, false);
+        SCOPED_TRACE(a->ImiePierwsze.toStdString());
+        EXPECT_EQ(c->Zmarla, a->Zmarla);
+        // the funeral comes back as the burial it was written as
+        EXPECT_EQ(c->Miejscepochowku(), a->Miejscepochowku().isEmpty() ? a->Miejscepog() : a->Miejscepochowku());
+        EXPECT_EQ(c->Datapoc, a->Datapoc.IsEmpty() ? a->Datapog : a->Datapoc);
+    }
+    ASSERT_EQ(b2.GetZwiazekCount(false), 3);
+    EXPECT_EQ(b2.GetZwiazekItem(0, false)->ENGA, 0);
+    EXPECT_EQ(b2.GetZwiazekItem(1, false)->ENGA, 1);
+    EXPECT_EQ(b2.GetZwiazekItem(2, false)->ENGA, 1);
+    EXPECT_EQ(b2.GetZwiazekItem(2, false)->ENGA_P, u("Gdańsk"));
+    EXPECT_TRUE(g.Skipped.isEmpty()) << g.Skipped.value(0).Value.toStdString();
 }
 
 TEST(GedcomExport, ScopeLimitsRecordsAndLinks)
@@ -389,6 +597,9 @@ TEST(GedcomExport, AnonymizedRecordsKeepOnlyNamesSexBirthDeathAndLinks)
     k->Zwiazki.append(z->ID);
     b.AddZwiazek(z);
 
+    // Both exports below write the same header time.
+    Clock::SetFixedNow(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
+    const auto systemClock = qScopeGuard([] { Clock::UseSystemClock(); });
     GedcomExportOptions opt;
     opt.Anonimizacja = true;
     GedcomExport ex(b, opt);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include "gedcom/_Gedcom.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
+#include "model/TMiejsce.h"
 #include "model/TRodzina.h"
 #include "model/TZdarzenie.h"
 #include "model/TZdjecie.h"
@@ -264,6 +267,16 @@ TEST(GedcomImport, KennedyPhotosLinkedAndCopied)
     const TZdjecie* photo = b.FindZdjecie(joseph->IdZdjecieDomyslne);
     EXPECT_EQ(photo->Prywatne, 10);
     EXPECT_TRUE(photo->Plik.endsWith(u("photos/Joseph_Patrick_Kennedy.jpg")));
+
+    // The coordinates of every place are taken, into its place.
+    for (const GedcomSkippedValue& v : g.Skipped)
+        EXPECT_TRUE(v.Tag != u("LATI") && v.Tag != u("LONG")) << v.Line;
+    EXPECT_TRUE(r.PominieteWspolrzedne.isEmpty());
+    const TMiejsce* boston = b.FindMiejsceByName(joseph->Miejsceur);
+    ASSERT_NE(boston, nullptr);
+    EXPECT_EQ(boston->Nazwa, u("East Boston, , Suffolk County, MA, USA"));
+    EXPECT_EQ(boston->Szerokosc, u("42.3751"));
+    EXPECT_EQ(boston->Dlugosc, u("-71.03922"));
 
     QTemporaryDir media;
     const QString gedFolder = orma::test::sharedDataPath(QStringLiteral("gedcom/kennedy"));
@@ -543,36 +556,173 @@ TEST(GedcomImport, Royal92ListsTheValuesItDidNotTakeInTheWorkFolder)
     EXPECT_EQ(b.GetOsobaCount(false), 3010);
     EXPECT_EQ(b.GetZwiazekCount(false), 1422);
 
-    // Every title of a person, the dates that give no date and the
-    // reference numbers: 1,398 + 18 + 12. Short years and runs of blanks
-    // give dates now ("944", "2 APR  742").
-    EXPECT_EQ(run.Skipped.size(), 1428);
+    // The dates that give no date and the reference numbers: 2 + 12. Short
+    // years and runs of blanks give dates now ("944", "2 APR  742"), the 18
+    // dual years give their later year and are listed with it, and the
+    // 1,398 titles go into the title field.
+    EXPECT_EQ(run.Skipped.size(), 14);
+    EXPECT_EQ(run.Narrowed.size(), 18);
     const QString list = dir.filePath(u("praca/Gedcom/royal92_pominiete.txt"));
     EXPECT_EQ(run.SkippedListPath, list);
     EXPECT_TRUE(run.SkippedListWritten);
     const QStringList lines = readTextLines(list);
-    EXPECT_EQ(lines.size(), 1428);
-    for (const char* line : {"43\tTITL\tQueen of England", "53\tREFN\t1", "6335\tDATE\t12 MAR 1637/1638",
-                             "6436\tDATE\t10 JAN"})
+    EXPECT_EQ(lines.size(), 32);
+    for (const char* line : {"53\tREFN\t1", "6436\tDATE\t10 JAN",
+                             "6335\tDATE\t12 MAR 1637/1638\t12 MAR 1638", "2684\tDATE\t1815/1816\t1816",
+                             "12159\tDATE\tABT    1103/1104\tABT 1104"})
         EXPECT_TRUE(lines.contains(u(line))) << line;
     for (const char* line : {"15214\tDATE\t944", "4039\tDATE\t2 APR  742", "4042\tDATE\t814"})
         EXPECT_FALSE(lines.contains(u(line))) << line;
-    EXPECT_EQ(lines.value(0), u("43\tTITL\tQueen of England")); // in file order
+    EXPECT_EQ(lines.value(0), u("53\tREFN\t1")); // in file order
+    EXPECT_FALSE(lines.join(u("\n")).contains(u("\tTITL\t")));
+    for (const GedcomSkippedValue& v : run.Skipped)
+        EXPECT_FALSE(v.Tag == u("DATE") && v.Value.contains(QLatin1Char('/'))) << v.Value.toStdString();
+    EXPECT_TRUE(std::is_sorted(lines.cbegin(), lines.cend(), [](const QString& a, const QString& b) {
+        return a.section(QLatin1Char('\t'), 0, 0).toInt() < b.section(QLatin1Char('\t'), 0, 0).toInt();
+    }));
     EXPECT_EQ(gedcomImportClosingMessage(run),
-              GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 1428\nLista pominiętych wartości (numer "
-                               "wiersza, znacznik, wartość) została zapisana w pliku: ")
+              GetTekst(43)
+                  + u("\n\nWartości pominięte przy imporcie: 14\nDaty wczytane tylko w części (np. podwójny rok "
+                      "jako późniejszy): 18\nLista pominiętych wartości (numer wiersza, znacznik, wartość, a przy "
+                      "datach wczytanych w części także data wczytana) została zapisana w pliku: ")
                   + list);
+    // The dual years are the dates of their later year.
+    const TDaneOsoby* o = nullptr;
+    for (int i = 0; i < b.GetOsobaCount(false) && !o; ++i)
+        if (b.GetOsobaItem(i, false)->Dataur.ToGedcomText() == u("12 MAR 1638"))
+            o = b.GetOsobaItem(i, false);
+    EXPECT_NE(o, nullptr);
+    EXPECT_EQ(b.GetOsobaItem(0, false)->Tytul(), u("Queen of England"));
     // Nothing is written beside the GEDCOM file.
     EXPECT_EQ(QDir(dir.filePath(u("dane"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{u("royal92.ged")});
+}
+
+TEST(GedcomImport, CoordinatesAsThePlaceEditorStoresThem)
+{
+    struct Case {
+        const char* value;
+        bool latitude;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"N18.150944", true, "18.150944"}, {"S33.8677", true, "-33.8677"}, {"W71.03922", false, "-71.03922"},
+        {"E180", false, "180"},           {"N90", true, "90"},           {"n52", true, "52"},
+        {"N 52.5", true, "52.5"},         {"N018.150", true, "18.150"},  {"N.5", true, "0.5"},
+        {"S0", true, "0"},                {"-33.5", true, "-33.5"},      {"+12", false, "12"},
+        // Not coordinates: out of range, of the other kind, no number, a comma.
+        {"N90.0001", true, ""},           {"W180.5", false, ""},         {"E18.15", true, ""},
+        {"N18.15", false, ""},            {"N", true, ""},               {"N18,15", true, ""},
+        {"N18.1.5", true, ""},            {"S-18", true, ""},            {"", true, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GedcomCoordinateText(u(c.value), c.latitude), u(c.stored)) << c.value;
+}
+
+TEST(GedcomImport, PlaceCoordinatesGoIntoThePlaceDictionary)
+{
+    QTemporaryDir dir;
+    const QString ged = dir.filePath(u("miejsca.ged"));
+    {
+        QFile f(ged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(crlf({
+            "0 HEAD",               // 1
+            "1 CHAR UTF-8",         // 2
+            "0 @I1@ INDI",          // 3
+            "1 NAME Jan /Nowak/",   // 4
+            "1 BIRT",               // 5
+            "2 PLAC Kraków",        // 6
+            "3 MAP",                // 7
+            "4 LATI N50.0614",      // 8  a place the import makes
+            "4 LONG E19.9366",      // 9
+            "1 DEAT",               // 10
+            "2 PLAC Kraków",        // 11
+            "3 MAP",                // 12
+            "4 LATI N50.0614",      // 13 the same: taken
+            "4 LONG E19.9",         // 14 another longitude: the place keeps its own
+            "1 CHR",                // 15
+            "2 PLAC Lwów",          // 16
+            "3 MAP",                // 17
+            "4 LATI N49.84",        // 18 a latitude alone
+            "1 BURI",               // 19
+            "2 PLAC Lwów",          // 20
+            "3 MAP",                // 21
+            "4 LONG E24.03",        // 22 and the longitude that goes with it
+            "1 RESI",               // 23
+            "2 PLAC Wilno",         // 24 a residence is not read, its place's coordinates are
+            "3 MAP",                // 25
+            "4 LATI N54.6872",      // 26
+            "4 LONG E25.2797",      // 27
+            "1 EVEN",               // 28
+            "2 PLAC Warszawa",      // 29
+            "3 MAP",                // 30
+            "4 LATI N52.2297",      // 31 the open database's place holds other coordinates
+            "4 LONG E21.0122",      // 32
+            "0 @F1@ FAM",           // 33
+            "1 HUSB @I1@",          // 34
+            "1 MARR",               // 35
+            "2 PLAC Poznań",        // 36 a place of the open database without coordinates
+            "3 MAP",                // 37
+            "4 LATI N52.4064",      // 38
+            "4 LONG E16.9252",      // 39
+            "1 ENGA",               // 40
+            "2 PLAC Gdańsk",        // 41
+            "3 MAP",                // 42
+            "4 LATI S91",           // 43 no latitude
+            "4 LONG E18.64",        // 44
+            "0 TRLR",               // 45
+        }));
+    }
+    KVBaza b;
+    const auto existing = [&b](const char* nazwa, const char* sz, const char* dl) {
+        auto* m = new TMiejsce;
+        m->Nazwa = u(nazwa);
+        m->Szerokosc = u(sz);
+        m->Dlugosc = u(dl);
+        b.RegisterMiejsce(m, QString(), 0, 0, 0);
+        return m;
+    };
+    TMiejsce* warszawa = existing("Warszawa", "52.23", "21.01");
+    TMiejsce* poznan = existing("Poznań", "", "");
+    _Gedcom g;
+    const GedcomImportRun run = importGedcomFile(g, b, ged, false, {});
+    ASSERT_TRUE(run.Ok) << run.Blad.toStdString();
+    EXPECT_EQ(run.Wynik.NoweMiejsca, 4);
+    const auto place = [&b](const char* nazwa) {
+        const TMiejsce* m = b.FindMiejsceByName(u(nazwa));
+        EXPECT_NE(m, nullptr) << nazwa;
+        return m ? std::pair(m->Szerokosc, m->Dlugosc) : std::pair(QString(), QString());
+    };
+    EXPECT_EQ(place("Kraków"), std::pair(u("50.0614"), u("19.9366")));
+    EXPECT_EQ(place("Lwów"), std::pair(u("49.84"), u("24.03")));
+    EXPECT_EQ(place("Wilno"), std::pair(u("54.6872"), u("25.2797")));
+    EXPECT_EQ(place("Gdańsk"), std::pair(QString(), u("18.64")));
+    EXPECT_EQ(std::pair(warszawa->Szerokosc, warszawa->Dlugosc), std::pair(u("52.23"), u("21.01")));
+    EXPECT_EQ(std::pair(poznan->Szerokosc, poznan->Dlugosc), std::pair(u("52.4064"), u("16.9252")));
+    const TMiejsce* krakow = b.FindMiejsceByName(u("Kraków"));
+    ASSERT_NE(krakow, nullptr);
+    EXPECT_EQ(krakow->Miejscowosc, u("Kraków"));
+    EXPECT_GT(krakow->ID, 0);
+    EXPECT_EQ(b.GetMiejsceCount(false), 6);
+
+    // What the places do not take is listed, in file order, with the rest.
+    const QList<GedcomSkippedValue> expected = {
+        {14, u("LONG"), u("E19.9")},
+        {24, u("PLAC"), u("Wilno")},
+        {31, u("LATI"), u("N52.2297")},
+        {32, u("LONG"), u("E21.0122")},
+        {43, u("LATI"), u("S91")},
+    };
+    EXPECT_EQ(run.Skipped, expected);
 }
 
 TEST(GedcomImport, TheListOfValuesNotTakenIsWrittenWhenThereAreAny)
 {
     const QByteArray clean = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 BIRT", "2 DATE 1900",
                                    "0 TRLR"});
-    const QByteArray titled = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 TITL hrabia",
-                                    "1 BIRT", "2 DATE ok. 1900", "0 TRLR"});
+    const QByteArray titled = crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME Jan /Kowalski/", "1 REFN 12",
+                                    "1 BIRT", "2 DATE 10 JAN", "0 TRLR"});
     struct Case {
         const char* name;
         QByteArray file;
@@ -582,7 +732,7 @@ TEST(GedcomImport, TheListOfValuesNotTakenIsWrittenWhenThereAreAny)
     };
     const Case cases[] = {
         {"nothing left out", clean, true, false, 0},
-        {"title and date", titled, true, false, 2},
+        {"number and date", titled, true, false, 2},
         {"list cannot be written", titled, true, true, 2},
         {"no work folder", titled, false, false, 2},
     };
@@ -626,7 +776,7 @@ TEST(GedcomImport, TheListOfValuesNotTakenIsWrittenWhenThereAreAny)
         } else {
             EXPECT_TRUE(run.SkippedListWritten);
             EXPECT_EQ(run.SkippedListPath, list);
-            EXPECT_EQ(readTextLines(list), (QStringList{u("4\tTITL\thrabia"), u("6\tDATE\tok. 1900")}));
+            EXPECT_EQ(readTextLines(list), (QStringList{u("4\tREFN\t12"), u("6\tDATE\t10 JAN")}));
             EXPECT_TRUE(message.endsWith(u("została zapisana w pliku: ") + list));
         }
         // The GEDCOM file's folder gets nothing.

@@ -53,13 +53,14 @@ TEST(GedcomRealFiles, Counts)
         int sources;
         int notes;
         GedcomCharset charset;
-        int skipped; // values no record takes
+        int skipped;  // values no record takes
+        int narrowed; // dates taken in part (dual years)
     };
     const Case cases[] = {
-        {"royal92.ged", 3010, 1422, 0, 0, GedcomCharset::Ansel, 1428},
-        {"pres2020.ged", 2322, 1115, 91, 141, GedcomCharset::Utf8, 12802},
-        {"bach.ged", 33, 14, 0, 0, GedcomCharset::Utf8, 47},
-        {"kennedy/kennedy.ged", 208, 75, 78, 0, GedcomCharset::Utf8, 846},
+        {"royal92.ged", 3010, 1422, 0, 0, GedcomCharset::Ansel, 14, 18},
+        {"pres2020.ged", 2322, 1115, 91, 141, GedcomCharset::Utf8, 8434, 20},
+        {"bach.ged", 33, 14, 0, 0, GedcomCharset::Utf8, 47, 0},
+        {"kennedy/kennedy.ged", 208, 75, 78, 0, GedcomCharset::Utf8, 252, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -72,6 +73,7 @@ TEST(GedcomRealFiles, Counts)
         EXPECT_EQ(g.Charset, c.charset);
         EXPECT_TRUE(g.Errors.isEmpty());
         EXPECT_EQ(g.Skipped.size(), c.skipped);
+        EXPECT_EQ(g.Narrowed.size(), c.narrowed);
     }
 }
 

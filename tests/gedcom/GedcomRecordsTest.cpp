@@ -4,6 +4,10 @@
 #include <QTemporaryDir>
 
 #include "GedcomTestSupport.h"
+#include "gedcom/GedcomImport.h"
+#include "model/KVBaza.h"
+#include "model/TDaneOsoby.h"
+#include "model/TRodzina.h"
 #include "TestSupport.h"
 
 using gedtest::crlf;
@@ -281,13 +285,13 @@ TEST(GedcomRecords, ValuesNotTakenAreListed)
                           "1 NAME Jan /Kowalski/",           // 12
                           "1 NAME Johnny /K/",               // 13 a name of another type
                           "2 TYPE aka",                      // 14
-                          "1 TITL hrabia",                   // 15 no tag reads it
+                          "1 REFN 12",                       // 15 no tag reads it
                           "1 SEX M",                         // 16
                           "1 BIRT Y",                        // 17 Y: the birth happened
                           "2 DATE 10 JAN",                   // 18 no date
                           "2 PLAC Kraków",                   // 19
                           "1 DEAT",                          // 20
-                          "2 DATE BET 1900 AND 1637/1638",   // 21 the range's end is lost
+                          "2 DATE BET 1900 AND 10 JAN",      // 21 the range's end is lost
                           "1 OCCU kowal",                    // 22 replaced by the next one
                           "1 OCCU ślusarz",                  // 23
                           "1 RESI",                          // 24
@@ -325,9 +329,8 @@ TEST(GedcomRecords, ValuesNotTakenAreListed)
         {9, u("REPO"), u("@R1@")},
         {13, u("NAME"), u("Johnny /K/")},
         {14, u("TYPE"), u("aka")},
-        {15, u("TITL"), u("hrabia")},
+        {15, u("REFN"), u("12")},
         {18, u("DATE"), u("10 JAN")},
-        {21, u("DATE"), u("BET 1900 AND 1637/1638")},
         {22, u("OCCU"), u("kowal")},
         {25, u("PLAC"), u("Lwów")},
         {29, u("EVEN"), u("Wyjazd do Ameryki")},
@@ -343,11 +346,95 @@ TEST(GedcomRecords, ValuesNotTakenAreListed)
         EXPECT_EQ(g.Skipped[i].Value, expected[i].Value);
     }
 
+    // The range without its end is taken as its start, and listed so.
+    EXPECT_EQ(g.Narrowed, (QList<GedcomNarrowedDate>{{21, u("DATE"), u("BET 1900 AND 10 JAN"), u("FROM 1900")}}));
+
     // A second import of the same reader starts from an empty list.
     g.WyczyscGedcom();
     EXPECT_TRUE(g.Skipped.isEmpty());
+    EXPECT_TRUE(g.Narrowed.isEmpty());
     gedtest::parse(g, crlf({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "1 BIRT", "2 DATE 1900", "0 TRLR"}));
     EXPECT_TRUE(g.Skipped.isEmpty());
+}
+
+TEST(GedcomRecords, DatesTakenInPartAndErasBeforeChrist)
+{
+    _Gedcom g;
+    gedtest::parse(g, crlf({
+                          "0 HEAD",                     // 1
+                          "0 @I1@ INDI",                // 2
+                          "1 NAME Juliusz /Cezar/",     // 3
+                          "1 BIRT",                     // 4
+                          "2 DATE 12 JUL 100 B.C.",     // 5  no year before the first: not taken
+                          "1 DEAT",                     // 6
+                          "2 DATE 44 B.C.",             // 7
+                          "1 EVEN",                     // 8
+                          "2 DATE ABT 100 B.C.",        // 9
+                          "1 CHR",                      // 10
+                          "2 DATE 1 JAN 44 B.C.",       // 11
+                          "0 @I2@ INDI",                // 12
+                          "1 NAME Jan /Nowak/",         // 13
+                          "1 BIRT",                     // 14
+                          "2 DATE 12 MAR 1637/1638",    // 15 a dual year: its later year
+                          "1 CHR",                      // 16
+                          "2 DATE MAR 1637/38",         // 17
+                          "1 DEAT",                     // 18
+                          "2 DATE ca. 1700",            // 19 a word passed over
+                          "1 BURI",                     // 20
+                          "2 DATE BET 1700/01 AND 1710",// 21
+                          "1 CENS",                     // 22
+                          "2 DATE ABT 1699/00",         // 23
+                          "1 SOUR @S1@",                // 24
+                          "2 DATA",                     // 25
+                          "3 DATE FROM 1815/1816 TO 1820", // 26
+                          "0 @F1@ FAM",                 // 27
+                          "1 HUSB @I2@",                // 28
+                          "1 MARR",                     // 29
+                          "2 DATE 1 JAN 1720/21",       // 30
+                          "1 ENGA",                     // 31
+                          "2 DATE 1720",                // 32 whole: not listed
+                          "0 @S1@ SOUR",                // 33
+                          "0 TRLR",                     // 34
+                      }));
+    const QList<GedcomSkippedValue> skipped = {
+        {5, u("DATE"), u("12 JUL 100 B.C.")},
+        {7, u("DATE"), u("44 B.C.")},
+        {9, u("DATE"), u("ABT 100 B.C.")},
+        {11, u("DATE"), u("1 JAN 44 B.C.")},
+    };
+    EXPECT_EQ(g.Skipped, skipped);
+    const QList<GedcomNarrowedDate> narrowed = {
+        {15, u("DATE"), u("12 MAR 1637/1638"), u("12 MAR 1638")},
+        {17, u("DATE"), u("MAR 1637/38"), u("MAR 1638")},
+        {19, u("DATE"), u("ca. 1700"), u("1700")},
+        {21, u("DATE"), u("BET 1700/01 AND 1710"), u("FROM 1701 TO 1710")},
+        {23, u("DATE"), u("ABT 1699/00"), u("ABT 1700")},
+        {26, u("DATE"), u("FROM 1815/1816 TO 1820"), u("FROM 1816 TO 1820")},
+        {30, u("DATE"), u("1 JAN 1720/21"), u("1 JAN 1721")},
+    };
+    EXPECT_EQ(g.Narrowed, narrowed);
+
+    // The list holds both, in file order; a date taken in part has the date
+    // it was read as in a fourth column.
+    const QString list = gedcomSkippedListText(g.Skipped, g.Narrowed);
+    EXPECT_TRUE(list.startsWith(u("5\tDATE\t12 JUL 100 B.C.\n7\tDATE\t44 B.C.\n")));
+    EXPECT_TRUE(list.contains(u("\n11\tDATE\t1 JAN 44 B.C.\n15\tDATE\t12 MAR 1637/1638\t12 MAR 1638\n")));
+    EXPECT_TRUE(list.endsWith(u("\n30\tDATE\t1 JAN 1720/21\t1 JAN 1721\n")));
+    EXPECT_EQ(list.count(QLatin1Char('\n')), skipped.size() + narrowed.size());
+
+    // The import stores the dates it read, and none for the eras before Christ.
+    KVBaza b;
+    importGedcomFamilies(g, b, {});
+    ASSERT_EQ(b.GetOsobaCount(false), 2);
+    const TDaneOsoby* cezar = b.GetOsobaItem(0, false);
+    EXPECT_TRUE(cezar->Dataur.IsEmpty());
+    EXPECT_TRUE(cezar->Datazg.IsEmpty());
+    EXPECT_TRUE(cezar->DataChrztu.IsEmpty());
+    const TDaneOsoby* jan = b.GetOsobaItem(1, false);
+    EXPECT_EQ(jan->Dataur.ToGedcomText(), u("12 MAR 1638"));
+    EXPECT_EQ(jan->DataChrztu.ToGedcomText(), u("MAR 1638"));
+    EXPECT_EQ(jan->Datapoc.ToGedcomText(), u("FROM 1701 TO 1710"));
+    EXPECT_EQ(b.GetZwiazekItem(0, false)->Ceremonia1.DataCeremonii.ToGedcomText(), u("1 JAN 1721"));
 }
 
 TEST(GedcomRecords, ALaterLineTakesTheValueOfTheLineBefore)

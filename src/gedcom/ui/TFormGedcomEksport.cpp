@@ -341,6 +341,6 @@ bool TFormGedcomEksport::BitBtn1Click()
     }
     // Success, with what the file does not hold, so that nothing is left
     // out without a word.
-    orma::showMessage(gedcomExportClosingMessage(eksport.Pominiete));
+    orma::showMessage(gedcomExportClosingMessage(eksport.Pominiete, eksport.ZaDlugie));
     return true;
 }

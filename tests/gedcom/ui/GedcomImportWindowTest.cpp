@@ -288,7 +288,7 @@ TEST_F(ImportWindowTest, KennedyWithItsPhotos)
     // where their list is: in the work folder, never beside the file.
     const QString list = m_dir.filePath(u("praca/Gedcom/kennedy_pominiete.txt"));
     EXPECT_EQ(MessageScript::texts().last(),
-              GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 846\nLista pominiętych wartości (numer "
+              GetTekst(43) + u("\n\nWartości pominięte przy imporcie: 252\nLista pominiętych wartości (numer "
                                "wiersza, znacznik, wartość) została zapisana w pliku: ")
                   + list);
     EXPECT_TRUE(QFileInfo(list).isFile());
