@@ -44,8 +44,8 @@ public:
             setenv("QTWEBENGINE_CHROMIUM_FLAGS", (std::string(old ? old : "") + " --no-sandbox").c_str(), 1);
         }
         // The software GL driver is unloaded before the sanitized build's leak
-        // check at exit, which could then not name the driver's own leaks;
-        // kept loaded, they are suppressed by its name.
+        // check at exit, and what its globals held then counts as leaked, in
+        // no module; kept loaded, its globals still reach it.
         (void)dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
     }
     ~EngineDisplay()
