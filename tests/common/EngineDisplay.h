@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdlib>
@@ -95,12 +96,19 @@ private:
 };
 
 // Runs the event loop until done() or the time is up; done() at the end.
+// The loop sleeps until an event comes (a tick every 20 ms at the latest, to
+// ask again): processing what is pending and asking at once spun the test's
+// thread tens of thousands of times a second, a processor taken from the
+// engine it waits for, which on a loaded two-processor machine missed its
+// time.
 inline bool WaitFor(const std::function<bool()>& done, int ms)
 {
     QElapsedTimer clock;
     clock.start();
+    QTimer tick;
+    tick.start(20);
     while (!done() && clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return done();
 }
 
