@@ -38,9 +38,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   endif()
 endif()
 
-# The options object, and its variant for the fuzzers (fuzz_*), whose long
-# runs must not let the sanitizer's own bookkeeping grow (see the options).
-foreach(_variant orma_sanitizer_options orma_sanitizer_options_fuzz)
+# The options object, its variant for the fuzzers (fuzz_*), whose long runs
+# must not let the sanitizer's own bookkeeping grow, and its variant for the
+# programs that load a system library which calls into them and leaks on its
+# own (the target property ORMA_SANITIZE_LIBRARY_LEAKS; see the options).
+foreach(_variant orma_sanitizer_options orma_sanitizer_options_fuzz orma_sanitizer_options_library)
   add_library(${_variant} OBJECT ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
   set_target_properties(${_variant} PROPERTIES AUTOMOC OFF)
   target_compile_definitions(${_variant} PRIVATE
@@ -48,6 +50,7 @@ foreach(_variant orma_sanitizer_options orma_sanitizer_options_fuzz)
       ORMA_UBSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/cmake/ubsan-suppressions.txt")
 endforeach()
 target_compile_definitions(orma_sanitizer_options_fuzz PRIVATE ORMA_SANITIZER_FUZZER=1)
+target_compile_definitions(orma_sanitizer_options_library PRIVATE ORMA_SANITIZER_LIBRARY_LEAKS=1)
 
 function(_orma_collect_targets dir out)
   get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -65,8 +68,11 @@ function(orma_sanitize_executables)
   _orma_collect_targets(${PROJECT_SOURCE_DIR} _all)
   foreach(_t ${_all})
     get_target_property(_type ${_t} TYPE)
+    get_target_property(_library_leaks ${_t} ORMA_SANITIZE_LIBRARY_LEAKS)
     if(_type STREQUAL "EXECUTABLE" AND _t MATCHES "^fuzz_")
       target_sources(${_t} PRIVATE $<TARGET_OBJECTS:orma_sanitizer_options_fuzz>)
+    elseif(_type STREQUAL "EXECUTABLE" AND _library_leaks)
+      target_sources(${_t} PRIVATE $<TARGET_OBJECTS:orma_sanitizer_options_library>)
     elseif(_type STREQUAL "EXECUTABLE")
       target_sources(${_t} PRIVATE $<TARGET_OBJECTS:orma_sanitizer_options>)
     endif()

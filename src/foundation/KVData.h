@@ -172,8 +172,11 @@ public:
     static void WriteDateSettings(IniFile& ini);
 
 private:
-    // Asked for every date shown: two signs compared in place.
-    static bool isPolish() { return Language.size() == 2 && Language[0] == u'P' && Language[1] == u'L'; }
+    // Asked for every date shown, on the data module's threads at once: two
+    // signs compared in place, read through at(), which never detaches (the
+    // non-const [] copies a shared text, and two threads doing that at once
+    // lose one of the copies).
+    static bool isPolish() { return Language.size() == 2 && Language.at(0) == u'P' && Language.at(1) == u'L'; }
     // ToDisplayText's text before its ends are trimmed, appended to `out`.
     void appendDisplayText(QString& out, bool yearOnly, bool ending) const;
     void appendPartDisplayText(QString& out, const KVDataPart& part, bool leadingBlank, QStringView ending) const;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdlib>
@@ -44,8 +45,8 @@ public:
             setenv("QTWEBENGINE_CHROMIUM_FLAGS", (std::string(old ? old : "") + " --no-sandbox").c_str(), 1);
         }
         // The software GL driver is unloaded before the sanitized build's leak
-        // check at exit, which could then not name the driver's own leaks;
-        // kept loaded, they are suppressed by its name.
+        // check at exit, and what its globals held then counts as leaked, in
+        // no module; kept loaded, its globals still reach it.
         (void)dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
     }
     ~EngineDisplay()
@@ -95,12 +96,19 @@ private:
 };
 
 // Runs the event loop until done() or the time is up; done() at the end.
+// The loop sleeps until an event comes (a tick every 20 ms at the latest, to
+// ask again): processing what is pending and asking at once spun the test's
+// thread tens of thousands of times a second, a processor taken from the
+// engine it waits for, which on a loaded two-processor machine missed its
+// time.
 inline bool WaitFor(const std::function<bool()>& done, int ms)
 {
     QElapsedTimer clock;
     clock.start();
+    QTimer tick;
+    tick.start(20);
     while (!done() && clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return done();
 }
 

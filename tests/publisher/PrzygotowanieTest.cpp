@@ -39,6 +39,10 @@ protected:
     void SetUp() override
     {
         PublicationTest::SetUp();
+        // The file's identifier is random and goes into dane.xml: a fixed one,
+        // or the searches for the restricted dates below meet them by chance
+        // among its hex digits.
+        baza.GUID = QStringLiteral("{00000000-0000-4000-8000-000000000000}");
         osoba(Tajemir, [](TDaneOsoby& o) {
             o.Publikacja = QStringLiteral("+");
             o.Plec = 1;

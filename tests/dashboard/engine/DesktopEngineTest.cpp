@@ -211,8 +211,8 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     // The software GL driver is unloaded before the sanitized build's leak
-    // check at exit, which could then not name the driver's own leaks; kept
-    // loaded, they are suppressed by its name.
+    // check at exit, and what its globals held then counts as leaked, in no
+    // module; kept loaded, its globals still reach it.
     (void)dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     int rc = 0;

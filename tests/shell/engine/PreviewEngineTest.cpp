@@ -15,6 +15,7 @@
 #include "shell/ui/PreviewBrowser.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -25,13 +26,31 @@
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
-using orma::test::WaitFor;
-
 bool g_display = false;
+
+// The test's steps share one time limit, against a hang only: each waits as
+// long as it needs. A limit of its own for each step (ten seconds for a step
+// that takes a fraction of one alone) is a guess a loaded machine stretches
+// past. The limit ends before the test's TIMEOUT (CMakeLists.txt), so a hang
+// still names its step.
+class Steps
+{
+public:
+    bool WaitFor(const std::function<bool()>& done) const
+    {
+        return orma::test::WaitFor(done, static_cast<int>(std::max<qint64>(0, m_limit.remainingTime())));
+    }
+
+private:
+    QDeadlineTimer m_limit{std::chrono::seconds(150)};
+};
 
 } // namespace
 
@@ -39,6 +58,7 @@ TEST(PreviewEngine, PersonPageLinkClickedLoadsTheNextPage)
 {
     if (!g_display)
         GTEST_SKIP() << "no Xvfb binary: the embedded web engine needs a display";
+    const Steps steps;
     orma::MessageScriptScope script;
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
@@ -77,25 +97,25 @@ TEST(PreviewEngine, PersonPageLinkClickedLoadsTheNextPage)
     EXPECT_FALSE(view->page()->settings()->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
 
     browser->Navigate(QUrl::fromLocalFile(temp + QStringLiteral("os17.html")));
-    ASSERT_TRUE(WaitFor([&] { return loads >= 1; }, 60000));
+    ASSERT_TRUE(steps.WaitFor([&] { return loads >= 1; }));
     EXPECT_EQ(QFileInfo(browser->Loaded().last().toLocalFile()).fileName(), QStringLiteral("os17.html"));
     QString title;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(steps.WaitFor([&] {
         title = view->page()->title();
         return title.contains(QStringLiteral("Kowalski"));
-    }, 10000)) << title.toStdString();
+    })) << title.toStdString();
 
     // A web link never loads in the pane: it goes out.
     view->page()->runJavaScript(QStringLiteral("location.href = 'https://example.org/x';"),
                                 QWebEngineScript::ApplicationWorld);
-    ASSERT_TRUE(WaitFor([&] { return !external.isEmpty(); }, 10000));
+    ASSERT_TRUE(steps.WaitFor([&] { return !external.isEmpty(); }));
     EXPECT_EQ(external.first(), QUrl(QStringLiteral("https://example.org/x")));
 
     // A click on the union link of the page reaches the handler, which
     // writes the union's page, and the pane shows it.
     view->page()->runJavaScript(QStringLiteral("document.querySelector('a[href=\"zw20.html\"]').click();"),
                                 QWebEngineScript::ApplicationWorld);
-    ASSERT_TRUE(WaitFor([&] { return loads >= 2; }, 30000));
+    ASSERT_TRUE(steps.WaitFor([&] { return loads >= 2; }));
     EXPECT_EQ(QFileInfo(browser->Loaded().last().toLocalFile()).fileName(), QStringLiteral("zw20.html"));
     EXPECT_TRUE(QFile::exists(temp + QStringLiteral("zw20.html")));
     EXPECT_EQ(QFileInfo(view->url().toLocalFile()).fileName(), QStringLiteral("zw20.html"));
