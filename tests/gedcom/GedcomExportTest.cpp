@@ -577,12 +577,6 @@ TEST(GedcomExport, AnonymizedCopyOfDates)
 
 TEST(GedcomExport, AnonymizedRecordsKeepOnlyNamesSexBirthDeathAndLinks)
 {
-    // The two exports compared below write the time into their headers: on
-    // the system clock they may fall in two seconds.
-    struct PinnedClock {
-        PinnedClock() { Clock::SetFixedNow(QDateTime(QDate(2024, 6, 15), QTime(12, 0))); }
-        ~PinnedClock() { Clock::UseSystemClock(); }
-    } pinned;
     KVBaza b;
     TDaneOsoby* m = newPerson(b, 1, "Jan", "Kowalski", "");
     m->Dataur.FromPlainText(u("12-03-1900"));
