@@ -14,9 +14,12 @@ namespace orma::bench {
 
 inline constexpr int GeneratedPersons = 100000;
 
-// A lineage-linked file: persons in couples, each couple a family with the
-// next two persons as children, so every person but the first couples is a
-// child of one family.
+// A lineage-linked file: persons in couples (@I2f-1@ and @I2f@ the husband
+// and wife of family @Ff@), the first quarter of the families with four
+// children each (family f: persons 4f-1 to 4f+2), so every person but the
+// first couple is a child of one family. Both ends of every link agree: a
+// person's FAMC names the family whose CHIL lists the person, and FAMS the
+// family whose HUSB or WIFE names the person.
 inline QByteArray generateGedcom(int persons)
 {
     static const char* const kGiven[] = {"Jan", "Piotr", "Anna", "Maria", "Józef", "Zofia", "Stanisław", "Jadwiga"};
@@ -29,7 +32,7 @@ inline QByteArray generateGedcom(int persons)
     QByteArray out;
     out.reserve(persons * 220);
     out += "0 HEAD\r\n1 SOUR BENCH\r\n1 GEDC\r\n2 VERS 5.5\r\n2 FORM LINEAGE-LINKED\r\n1 CHAR UTF-8\r\n";
-    const int families = persons / 2;
+    const int families = (persons + 1) / 2;
     auto date = [&](int from) -> QByteArray {
         return QByteArray::number(1 + pick(28)) + ' ' + kMonths[pick(12)] + ' ' + QByteArray::number(from + pick(60));
     };
@@ -45,11 +48,13 @@ inline QByteArray generateGedcom(int persons)
             out += "1 NOTE Notatka o osobie " + QByteArray::number(i) + "\r\n2 CONT dalszy wiersz\r\n";
         out += "1 FAMS @F" + QByteArray::number((i + 1) / 2) + "@\r\n";
         if (i > 2)
-            out += "1 FAMC @F" + QByteArray::number((i - 1) / 4 + 1) + "@\r\n";
+            out += "1 FAMC @F" + QByteArray::number((i - 3) / 4 + 1) + "@\r\n";
     }
     for (int f = 1; f <= families; ++f) {
         out += "0 @F" + QByteArray::number(f) + "@ FAM\r\n";
-        out += "1 HUSB @I" + QByteArray::number(2 * f - 1) + "@\r\n1 WIFE @I" + QByteArray::number(2 * f) + "@\r\n";
+        out += "1 HUSB @I" + QByteArray::number(2 * f - 1) + "@\r\n";
+        if (2 * f <= persons)
+            out += "1 WIFE @I" + QByteArray::number(2 * f) + "@\r\n";
         out += "1 MARR\r\n2 DATE " + date(1820) + "\r\n";
         for (int c = 4 * (f - 1) + 3; c <= 4 * (f - 1) + 6 && c <= persons; ++c)
             out += "1 CHIL @I" + QByteArray::number(c) + "@\r\n";

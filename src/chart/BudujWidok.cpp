@@ -85,6 +85,8 @@ TElementZwiazek& DodajWpisZwiazku(TElement& element, int idZwiazku, int idPartne
 
 TRodzina* ChartBuildContext::RodzinaDziecka(const KVBaza& baza, int idOsoby)
 {
+    if (RodzinaDzieckaZIndeksu)
+        return idOsoby == -1 ? nullptr : RodzinaDzieckaZIndeksu(idOsoby);
     constexpr int PytaniaBezIndeksu = 16;
     if (!m_indeks && ++m_pytania > PytaniaBezIndeksu) {
         m_rodzinyDzieci.clear();

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -48,6 +49,11 @@ public:
     // instead of one pass per ancestor.
     TRodzina* RodzinaDziecka(const KVBaza& baza, int idOsoby);
     void NowaBudowa();
+    // A caller that builds several views of a database that does not change
+    // in between (the kinship calculator's two ancestor charts) may answer
+    // RodzinaDziecka from an index of its own, made once for all of them
+    // (never asked for the id -1).
+    std::function<TRodzina*(int idOsoby)> RodzinaDzieckaZIndeksu;
 
 private:
     int m_pytania = 0;

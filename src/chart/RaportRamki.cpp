@@ -97,8 +97,6 @@ WynikRaportuRamek RaportDoPdfJpeg(KVBaza& baza, const RaportWydruk& raport, cons
     out.SkalaPDF = 1.0;
     out.LicznikRamek = 0;
     QList<ChartScene> strony{ChartScene()};
-    // Pictures cropped to their box live until the pages are written.
-    QTemporaryDir kadry;
 
     const bool tytul = raport.DrukujTytul && !raport.Tytul.isEmpty();
     if (tytul)
@@ -138,13 +136,16 @@ WynikRaportuRamek RaportDoPdfJpeg(KVBaza& baza, const RaportWydruk& raport, cons
             const int zt = y + 4;
             const int zr = toInt(x + g.udzialZdjecia - 8);
             const int zb = dol - 8;
-            if (prawdziwe && o.przytnijZdjecia && kadry.isValid() && zr > zl && zb > zt) {
-                // Every photo fills its box: the centre part of the box's proportions.
+            if (prawdziwe && o.przytnijZdjecia && zr > zl && zb > zt) {
+                // Every photo fills its box: the centre part of the box's
+                // proportions, made once per file in memory and shared by
+                // the pages (a person listed twice, one file for several).
                 const double skala = GetSkalaZdjec();
-                const QString kadr = UtworzKadrZdjecia(double(zr - zl) / (zb - zt), zdjecie, QString(),
-                                                       IncludeTrailingSlash(kadry.path()), toInt((zr - zl) * skala),
-                                                       toInt((zb - zt) * skala));
-                if (!kadr.isEmpty())
+                const double proporcja = double(zr - zl) / (zb - zt);
+                const int w = toInt((zr - zl) * skala);
+                const int h = toInt((zb - zt) * skala);
+                const QString kadr = QChar(0) + QStringLiteral("kadr %1 %2 %3 ").arg(proporcja).arg(w).arg(h) + zdjecie;
+                if (s.picture(kadr, [&] { return KadrZdjecia(proporcja, zdjecie, w, h); }))
                     zdjecie = kadr;
             }
             if (!zdjecie.isEmpty())

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -415,7 +416,7 @@ private:
         AttributeCatalog katalog;
         if (!m_zakresWypelniony)
             TDaneOsoby::FillAttributeCatalog(katalog, true);
-        const TDaneOsoby pusta;
+        const std::vector<Pole> pola = polaAtrybutow(katalog);
         const FiltrDanych& p = m_profil;
 
         KVBaza::DeleteSet d;
@@ -444,7 +445,7 @@ private:
             o.OjciecChOsoba = nullptr;
             const bool zastrzezona = m_usunZastrzezone && ukryta;
             if (p.TrybKopii != TrybPortalu || zastrzezona)
-                attributes(o, katalog, pusta, zastrzezona);
+                attributes(o, pola, zastrzezona);
             if (!zastrzezona)
                 keepMonografia(o.Id);
         }
@@ -484,19 +485,49 @@ private:
         }
     }
 
-    // Every catalogue field the profile does not pass on takes the blank
-    // person's value. The portal's kind passes every field on; a restricted
-    // person passes at most its names, or the restricted-data surname.
-    void attributes(TDaneOsoby& o, const AttributeCatalog& katalog, const TDaneOsoby& pusta, bool zastrzezona) const
+    // A catalogue field as the person step treats it: whether the profile
+    // passes it on, and the blank person's value that replaces it otherwise
+    // (with the value of the field before it, for a custom value's name).
+    // The same for every person, so found once for the step.
+    struct Pole {
+        int id = 0;
+        bool listed = false;
+        QString pusty;
+        bool wlasny = false;
+        QString pustyWlasny;
+    };
+
+    std::vector<Pole> polaAtrybutow(const AttributeCatalog& katalog) const
     {
+        const TDaneOsoby pusta;
         const IdList& kody = m_profil.KodAtrybutow;
         const bool wszystkie = m_profil.TrybKopii == TrybPortalu;
+        std::vector<Pole> pola;
         for (int i = 0; i < katalog.Count(); ++i) {
             const int id = katalog.Id(i);
             if (isExempt(id))
                 continue;
-            bool listed = wszystkie || kody.contains(id) || (id == PoleMatkaCh && kody.contains(PoleIdMatkaCh))
-                          || (id == PoleOjciecCh && kody.contains(PoleIdOjciecCh));
+            Pole p;
+            p.id = id;
+            p.listed = wszystkie || kody.contains(id) || (id == PoleMatkaCh && kody.contains(PoleIdMatkaCh))
+                       || (id == PoleOjciecCh && kody.contains(PoleIdOjciecCh));
+            p.pusty = pusta.GetAttributeText(id);
+            p.wlasny = isCustomValue(id);
+            if (p.wlasny)
+                p.pustyWlasny = pusta.GetAttributeText(id - 1);
+            pola.push_back(std::move(p));
+        }
+        return pola;
+    }
+
+    // Every catalogue field the profile does not pass on takes the blank
+    // person's value. The portal's kind passes every field on; a restricted
+    // person passes at most its names, or the restricted-data surname.
+    void attributes(TDaneOsoby& o, const std::vector<Pole>& pola, bool zastrzezona) const
+    {
+        for (const Pole& pole : pola) {
+            const int id = pole.id;
+            bool listed = pole.listed;
             if (listed && zastrzezona) {
                 if (m_profil.DlaZastrzezonychPokazImieiNazwisko) {
                     if (isNameField(id))
@@ -509,9 +540,9 @@ private:
             }
             if (listed)
                 continue;
-            o.SetAttributeText(id, pusta.GetAttributeText(id));
-            if (isCustomValue(id))
-                o.SetAttributeText(id - 1, pusta.GetAttributeText(id - 1));
+            o.SetAttributeText(id, pole.pusty);
+            if (pole.wlasny)
+                o.SetAttributeText(id - 1, pole.pustyWlasny);
         }
     }
 

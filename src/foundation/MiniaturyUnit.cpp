@@ -23,10 +23,10 @@ int truncated(double value)
 
 // The output file of a thumbnail or crop: the caller's target, or a new
 // unique name in the folder when there is none.
-QString writeBitmap(const QImage& image, const QString& target, const QString& folder)
+// Thumbnails are kept in the screen's colour format: no alpha. Transparent
+// parts end up black, as on a freshly made screen bitmap.
+QImage screenBitmap(const QImage& image)
 {
-    // Thumbnails are kept in the screen's colour format: no alpha. Transparent
-    // parts end up black, as on a freshly made screen bitmap.
     QImage bitmap(image.size(), QImage::Format_RGB32);
     if (bitmap.isNull())
         return {};
@@ -35,12 +35,41 @@ QString writeBitmap(const QImage& image, const QString& target, const QString& f
         QPainter p(&bitmap);
         p.drawImage(0, 0, image);
     }
+    return bitmap;
+}
+
+QString writeBitmap(const QImage& image, const QString& target, const QString& folder)
+{
+    const QImage bitmap = screenBitmap(image);
+    if (bitmap.isNull())
+        return {};
     if (target.isEmpty()) {
         if (folder.isEmpty())
             return {};
         return SavePictureUnique(bitmap, folder, QStringLiteral("tempfile"), QStringLiteral(".bmp"), "BMP");
     }
     return SavePicture(bitmap, target, "BMP") ? target : QString();
+}
+
+// The centred part of the picture at the width-to-height ratio, stretched
+// to 2 x width by 2 x height; null on failure.
+QImage cropOf(double ratio, const QString& source, int width, int height)
+{
+    if (!(ratio > 0) || !std::isfinite(ratio) || width <= 0 || height <= 0)
+        return {};
+    const QImage picture = LoadPicture(source);
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+        return {};
+    const double w = picture.width();
+    const double h = picture.height();
+    const double excessW = w - h * ratio;
+    const double excessH = h - w / ratio;
+    const int left = excessW > 0 ? static_cast<int>(excessW / 2) : 0;
+    const int top = excessH > 0 ? static_cast<int>(excessH / 2) : 0;
+    const QRect part(left, top, picture.width() - 2 * left, picture.height() - 2 * top);
+    if (part.width() <= 0 || part.height() <= 0)
+        return {};
+    return picture.copy(part).scaled(2 * width, 2 * height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 quint32 littleEndian32(const QByteArray& bytes, int at)
@@ -188,25 +217,14 @@ QString UtworzMiniature(const QString& source, const QString& target, const QStr
 QString UtworzKadrZdjecia(double ratio, const QString& source, const QString& target,
                           const QString& folder, int width, int height)
 {
-    if (!(ratio > 0) || !std::isfinite(ratio) || width <= 0 || height <= 0)
-        return {};
-    const QImage picture = LoadPicture(source);
-    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
-        return {};
-    const double w = picture.width();
-    const double h = picture.height();
-    const double excessW = w - h * ratio;
-    const double excessH = h - w / ratio;
-    const int left = excessW > 0 ? static_cast<int>(excessW / 2) : 0;
-    const int top = excessH > 0 ? static_cast<int>(excessH / 2) : 0;
-    const QRect part(left, top, picture.width() - 2 * left, picture.height() - 2 * top);
-    if (part.width() <= 0 || part.height() <= 0)
-        return {};
-    const QImage crop = picture.copy(part).scaled(2 * width, 2 * height, Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation);
-    if (crop.isNull())
-        return {};
-    return writeBitmap(crop, target, folder);
+    const QImage crop = cropOf(ratio, source, width, height);
+    return crop.isNull() ? QString() : writeBitmap(crop, target, folder);
+}
+
+QImage KadrZdjecia(double ratio, const QString& source, int width, int height)
+{
+    const QImage crop = cropOf(ratio, source, width, height);
+    return crop.isNull() ? QImage() : screenBitmap(crop);
 }
 
 QString NazwaMiniatury(const QString& text)

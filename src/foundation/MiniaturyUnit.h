@@ -71,6 +71,8 @@ QImage MiniaturaObrazu(const QString& source, int maxWidth, int maxHeight, bool 
 // file; target and folder as for UtworzMiniature. Empty on failure.
 QString UtworzKadrZdjecia(double ratio, const QString& source, const QString& target,
                           const QString& folder, int width, int height);
+// The picture UtworzKadrZdjecia writes, in memory; a null image on failure.
+QImage KadrZdjecia(double ratio, const QString& source, int width, int height);
 
 // The MD5 digest of the text's bytes in the ANSI code page (a character
 // without an ANSI form counts as "?"), up to a first zero byte, as 32

@@ -1183,6 +1183,13 @@ void KVBaza::DeleteKartaGrobuById(int id)
 
 void KVBaza::DeleteRecords(const DeleteSet& zbior)
 {
+    // Nothing to delete changes nothing; the reference index a first delete
+    // makes is left for a delete that has work (a pruning by a profile that
+    // keeps everything asks with an empty set at every step).
+    if (zbior.persons.isEmpty() && zbior.unions.isEmpty() && zbior.media.isEmpty() && zbior.events.isEmpty() &&
+        zbior.sources.isEmpty() && zbior.citations.isEmpty() && zbior.graveCards.isEmpty() &&
+        zbior.places.isEmpty() && zbior.views.isEmpty() && zbior.groupPhotos.isEmpty())
+        return;
     Deletion d(*this);
     for (TDaneOsoby* o : zbior.persons) {
         if (o) {

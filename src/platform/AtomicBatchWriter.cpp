@@ -103,6 +103,20 @@ std::pair<size_t, int> syncAll(const std::vector<QByteArray>& paths, bool folder
     return failure;
 }
 
+// A file's data starts on its way to the disk as soon as the file is
+// written, when it is this large: the disk then writes while the batch goes
+// on, and the commit's sync finds little left to wait for (a copy of
+// thousands of pictures otherwise first fills memory, then waits for all of
+// it). Smaller files wait for the commit, which writes them out together.
+constexpr off_t kWriteBackFrom = 64 * 1024;
+
+void startWriteBack(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size >= kWriteBackFrom)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); // a hint: the commit syncs whatever it did
+}
+
 // A batch of this many files or more is synced a file system at a time.
 constexpr size_t kSyncFileSystemFrom = 64;
 
@@ -208,8 +222,43 @@ bool AtomicBatchWriter::Write(const QString& path, const QByteArray& bytes)
     return Write(path, [&bytes](QIODevice& file, QString*) { return file.write(bytes) == bytes.size(); });
 }
 
+namespace {
+
+// Copies the rest of the source into the target file inside the kernel
+// (copy_file_range: no pass through this process's memory, a clone where the
+// file system can share the blocks). False, with both files where they were
+// left, when the kernel cannot copy between these two (another file system,
+// a kind of file it does not copy) or a step failed: the caller then copies
+// the rest itself, which names the file that failed.
+bool copyInKernel(QFileDevice& source, QFileDevice& target)
+{
+    const int in = source.handle();
+    const int out = target.handle();
+    if (in < 0 || out < 0 || !target.flush())
+        return false;
+    loff_t from = source.pos();
+    loff_t to = target.pos();
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, &from, out, &to, size_t(1) << 30, 0);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            source.seek(from);
+            target.seek(to);
+            return false;
+        }
+        if (n == 0)
+            break;
+    }
+    return source.seek(from) && target.seek(to);
+}
+
+} // namespace
+
 bool AtomicBatchWriter::CopyStream(QFileDevice& source, QIODevice& target, QString* error)
 {
+    if (auto* file = qobject_cast<QFileDevice*>(&target); file && copyInKernel(source, *file))
+        return true;
     char buffer[1 << 16];
     for (;;) {
         const qint64 n = source.read(buffer, sizeof buffer);
@@ -267,6 +316,8 @@ bool AtomicBatchWriter::Write(const QString& path, const std::function<bool(QIOD
     }
     if (reason.isEmpty() && injected(Step::Write, path))
         reason = QStringLiteral("injected failure");
+    if (reason.isEmpty())
+        startWriteBack(fd);
     // Some file systems (network ones) report a failed write only when the
     // file is closed.
     if (::close(fd) != 0 && reason.isEmpty())

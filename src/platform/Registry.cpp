@@ -149,7 +149,6 @@ bool Registry::OpenKey(const QString& path, bool canCreate)
 void Registry::CloseKey()
 {
     m_current.clear();
-    m_settings->sync();
 }
 
 bool Registry::KeyExists(const QString& path) const
@@ -263,8 +262,14 @@ bool Registry::writeValue(const QString& name, const QVariant& value)
     if (name.isEmpty())
         return false;
     QString actual = actualValueName(name);
-    if (actual.isEmpty())
+    if (actual.isEmpty()) {
         actual = encodeValueName(name);
+    } else if (variantText(m_settings->value(valueKey(actual))) == variantText(value)) {
+        // Written as it is stored: nothing changes, and the file is not
+        // written again for it (every write of it waits for the disk; the
+        // list orders and the tools are written back at every exit).
+        return true;
+    }
     m_settings->setValue(valueKey(actual), value);
     return true;
 }

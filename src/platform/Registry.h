@@ -30,7 +30,10 @@ public:
     // Opens a key for the value operations; false when it does not exist and
     // canCreate is false (the key open before stays open), or the path is bad.
     bool OpenKey(const QString& path, bool canCreate);
-    // Returns to the program key and writes pending changes to disk.
+    // Returns to the program key. Pending changes reach the disk once, when
+    // the object ends or Flush is called: every write of the file waits for
+    // the disk, and a caller that closes key after key (the eight list
+    // orders, saved at every exit) would write the whole file each time.
     void CloseKey();
     // Path of the open key below the program key ("" for the program key).
     QString CurrentPath() const { return m_current; }

@@ -17,7 +17,9 @@
 #include "model/TDaneOsoby.h"
 #include "model/TKartaGrobu.h"
 #include "model/TRodzina.h"
+#include "platform/AtomicBatchWriter.h"
 #include "platform/CodePage.h"
+#include "platform/Folders.h"
 
 namespace {
 
@@ -331,8 +333,11 @@ QString WypelnijKarte(KVBaza& baza, TKartaGrobu& k, const QString& szablon, bool
     return t;
 }
 
-WynikArkuszy GenerujArkusze(KVBaza& baza, const OpcjeArkuszy& o, const QString& folder, const QString& folderSzablonow,
-                            const QString& jezyk, const std::function<void(int, int)>& postep)
+namespace {
+
+WynikArkuszy generujArkusze(KVBaza& baza, const OpcjeArkuszy& o, const QString& folder, const QString& folderSzablonow,
+                            const QString& jezyk, const std::function<void(int, int)>& postep,
+                            AtomicBatchWriter& pliki)
 {
     WynikArkuszy w;
     // Each template is read once a run, when the first sheet needs it.
@@ -354,8 +359,8 @@ WynikArkuszy GenerujArkusze(KVBaza& baza, const OpcjeArkuszy& o, const QString& 
     const QString wyjscie = QDir(folder).absolutePath() + QLatin1Char('/');
     const KV_OpisOsoby nazwaPliku = opisNazwyPliku();
     const auto zapisz = [&](const QString& plik, const QString& tekst) {
-        if (!WriteTextFile(tekst, plik, true)) {
-            w.blad = plik;
+        if (!pliki.Write(NormalizePath(plik), TextFileBytes(tekst, true))) {
+            w.blad = pliki.Error();
             return false;
         }
         w.pliki << plik;
@@ -465,6 +470,24 @@ WynikArkuszy GenerujArkusze(KVBaza& baza, const OpcjeArkuszy& o, const QString& 
                              QString::number(k->ID) + QStringLiteral(".rtf");
         if (!zapisz(plik, t))
             return w;
+    }
+    return w;
+}
+
+} // namespace
+
+WynikArkuszy GenerujArkusze(KVBaza& baza, const OpcjeArkuszy& o, const QString& folder, const QString& folderSzablonow,
+                            const QString& jezyk, const std::function<void(int, int)>& postep)
+{
+    // Every sheet of the run goes to one batch, which waits for the disk once
+    // when it is committed instead of once per sheet. The sheets made before
+    // a template that cannot be read are kept; a sheet that cannot be
+    // written leaves the folder's sheets as they were.
+    AtomicBatchWriter pliki;
+    WynikArkuszy w = generujArkusze(baza, o, folder, folderSzablonow, jezyk, postep, pliki);
+    if (!pliki.Commit()) {
+        w.blad = pliki.Error();
+        w.pliki.clear();
     }
     return w;
 }

@@ -3,9 +3,9 @@
 #include <QScopeGuard>
 
 #include <QHash>
-#include <QMultiHash>
 #include <QSet>
 
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -66,11 +66,70 @@ QString LiniaWyniku(const QString& tekst)
     return s;
 }
 
-PrzodkowieDwochOsob ZbierzPrzodkow(KVBaza& baza, int id1, int id2)
+namespace {
+
+// Which unions list each person as a child, for one computation: one pass
+// over the unions answers every question the computation asks (the two
+// persons' parents, the parents of every ancestor of both ancestor charts,
+// the lines down from the ancestor), each of which would otherwise be a pass
+// over every union of its own.
+class DzieciZwiazkow
+{
+public:
+    explicit DzieciZwiazkow(const KVBaza& baza)
+    {
+        const int n = baza.GetZwiazekCount(false);
+        for (int i = 0; i < n; ++i) {
+            TRodzina* u = baza.GetZwiazekItem(i, false);
+            for (const auto& d : u->Dzieci)
+                if (d && d->IdOsoby != -1)
+                    m_wpisy.push_back({d->IdOsoby, d->Adopcja != 0, u});
+        }
+        // Stable: each person's unions stay in the database's order.
+        std::stable_sort(m_wpisy.begin(), m_wpisy.end(),
+                         [](const Wpis& a, const Wpis& b) { return a.idOsoby < b.idOsoby; });
+    }
+
+    // The union the person is a child of, adoptions not counted: the first
+    // in the database's order, as KVBaza::FindRodzinaByDziecko finds it.
+    TRodzina* Rodzice(int idOsoby) const
+    {
+        for (auto it = pierwszy(idOsoby); it != m_wpisy.end() && it->idOsoby == idOsoby; ++it)
+            if (!it->adopcja)
+                return it->zwiazek;
+        return nullptr;
+    }
+
+    // Every union that lists the person as a child, adoptions too.
+    template <class F>
+    void KazdaRodzina(int idOsoby, F&& f) const
+    {
+        for (auto it = pierwszy(idOsoby); it != m_wpisy.end() && it->idOsoby == idOsoby; ++it)
+            f(static_cast<const TRodzina*>(it->zwiazek));
+    }
+
+private:
+    struct Wpis {
+        int idOsoby;
+        bool adopcja;
+        TRodzina* zwiazek;
+    };
+
+    std::vector<Wpis>::const_iterator pierwszy(int idOsoby) const
+    {
+        return std::lower_bound(m_wpisy.begin(), m_wpisy.end(), idOsoby,
+                                [](const Wpis& w, int id) { return w.idOsoby < id; });
+    }
+
+    std::vector<Wpis> m_wpisy;
+};
+
+PrzodkowieDwochOsob zbierzPrzodkow(KVBaza& baza, int id1, int id2, const DzieciZwiazkow& dzieci)
 {
     PrzodkowieDwochOsob wynik;
     ChartBuildContext kontekst;
     kontekst.Zbieraj = true;
+    kontekst.RodzinaDzieckaZIndeksu = [&dzieci](int idOsoby) { return dzieci.Rodzice(idOsoby); };
     // Each person's ancestors chart with the default view settings (no
     // generation limit, a union met again not expanded again); the engine
     // records every couple it places with its depth.
@@ -88,6 +147,13 @@ PrzodkowieDwochOsob ZbierzPrzodkow(KVBaza& baza, int id1, int id2)
     wynik.lista1 = std::move(kontekst.Przodkowie1);
     wynik.lista2 = std::move(kontekst.Przodkowie2);
     return wynik;
+}
+
+} // namespace
+
+PrzodkowieDwochOsob ZbierzPrzodkow(KVBaza& baza, int id1, int id2)
+{
+    return zbierzPrzodkow(baza, id1, id2, DzieciZwiazkow(baza));
 }
 
 int WspolnyPrzodek(const QList<QPair<int, int>>& lista1, const QList<QPair<int, int>>& lista2, int* pokolenie)
@@ -121,9 +187,8 @@ int pokolenieNaLiscie(const QList<QPair<int, int>>& lista, int idOsoby)
     return 0;
 }
 
-} // namespace
-
-void PokoleniaPotomkow(KVBaza& baza, int root, int first, int second, int& g1, int& g2)
+void pokoleniaPotomkow(KVBaza& baza, int root, int first, int second, int& g1, int& g2,
+                       const DzieciZwiazkow& dzieci)
 {
     // The same walk as the full kinship report's descending line: generation
     // by generation, every child of every union of each listed person, a
@@ -135,27 +200,19 @@ void PokoleniaPotomkow(KVBaza& baza, int root, int first, int second, int& g1, i
     // lead to them: the walk skips the rest, which leaves the generations it
     // finds as they are while it visits the two lines instead of the whole
     // family of the ancestor.
-    QMultiHash<int, const TRodzina*> rodzinyDziecka;
-    for (int i = 0; i < baza.GetZwiazekCount(false); ++i) {
-        const TRodzina* u = baza.GetZwiazekItem(i, false);
-        for (const auto& d : u->Dzieci)
-            if (d)
-                rodzinyDziecka.insert(d->IdOsoby, u);
-    }
     std::unordered_set<int> prowadzi{first, second};
     std::vector<int> kolejka{first, second};
     while (!kolejka.empty()) {
         const int id = kolejka.back();
         kolejka.pop_back();
-        for (auto it = rodzinyDziecka.constFind(id); it != rodzinyDziecka.constEnd() && it.key() == id; ++it) {
-            const TRodzina* u = *it;
+        dzieci.KazdaRodzina(id, [&](const TRodzina* u) {
             for (const int rodzic : u->SpouseIds()) {
                 const TDaneOsoby* r = baza.FindOsoba(rodzic);
                 // The walk goes down through the unions a person lists.
                 if (r && r->Zwiazki.contains(u->ID) && prowadzi.insert(rodzic).second)
                     kolejka.push_back(rodzic);
             }
-        }
+        });
     }
     std::vector<WezelLinii> wezly;
     std::vector<int> biezace, nastepne;
@@ -193,6 +250,13 @@ void PokoleniaPotomkow(KVBaza& baza, int root, int first, int second, int& g1, i
     }
 }
 
+} // namespace
+
+void PokoleniaPotomkow(KVBaza& baza, int root, int first, int second, int& g1, int& g2)
+{
+    pokoleniaPotomkow(baza, root, first, second, g1, g2, DzieciZwiazkow(baza));
+}
+
 WynikPokrewienstwa ObliczPokrewienstwo(KVBaza& baza, int id1, int id2, const QString& nazwa1, const QString& nazwa2,
                                        int plec1, int plec2, ReportCanvas* canvas, bool skrocony)
 {
@@ -204,8 +268,9 @@ WynikPokrewienstwa ObliczPokrewienstwo(KVBaza& baza, int id1, int id2, const QSt
     const bool para = HasZwiazekPary(baza, id1, id2);
     if (para)
         w.wynik = GetTekst(252);
-    const TRodzina* u1 = baza.FindRodzinaByDziecko(id1, false);
-    const TRodzina* u2 = baza.FindRodzinaByDziecko(id2, false);
+    const DzieciZwiazkow dzieci(baza);
+    const TRodzina* u1 = dzieci.Rodzice(id1);
+    const TRodzina* u2 = dzieci.Rodzice(id2);
     if (!para && !u1 && !u2) {
         w.wynik = GetTekst(253);
         return w;
@@ -215,7 +280,7 @@ WynikPokrewienstwa ObliczPokrewienstwo(KVBaza& baza, int id1, int id2, const QSt
         return w;
     }
 
-    PrzodkowieDwochOsob p = ZbierzPrzodkow(baza, id1, id2);
+    PrzodkowieDwochOsob p = zbierzPrzodkow(baza, id1, id2, dzieci);
     w.wynik.clear();
     bool wspolny = false;
     if (!para) {
@@ -280,7 +345,7 @@ WynikPokrewienstwa ObliczPokrewienstwo(KVBaza& baza, int id1, int id2, const QSt
         }
         canvas->ZakonczRaport();
     } else if (przodek) {
-        PokoleniaPotomkow(baza, w.idPrzodka, id1, id2, w.g1, w.g2);
+        pokoleniaPotomkow(baza, w.idPrzodka, id1, id2, w.g1, w.g2, dzieci);
     }
     // A person more than fifty generations below the ancestor is past the
     // report's walk: the ancestor list's generation counts instead.

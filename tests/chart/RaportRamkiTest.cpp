@@ -185,6 +185,54 @@ TEST_F(RaportRamkiTest, CroppedPicturesTakeTheirBoxProportions)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"kadr.pdf", "szeroki.png"}));
 }
 
+// The picture objects each page of a written document draws, as qpdf lists them.
+QList<QStringList> pagePictures(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("qpdf"), {QStringLiteral("--show-pages"), QStringLiteral("--with-images"), pdf});
+    p.waitForFinished(60000);
+    QList<QStringList> pages;
+    const QRegularExpression image(QStringLiteral("^\\s+/\\w+: (\\d+ \\d+ R), \\d+ x \\d+"));
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("page ")))
+            pages.append(QStringList());
+        const QRegularExpressionMatch m = image.match(line);
+        if (m.hasMatch() && !pages.isEmpty())
+            pages.last() << m.captured(1);
+    }
+    return pages;
+}
+
+TEST_F(RaportRamkiTest, APhotoIsCroppedOnceForEveryFrameThatShowsIt)
+{
+    // One photo, the default picture of two persons; both are listed again
+    // on the second page.
+    const QString plik = dir.filePath(QStringLiteral("wspolne.jpg"));
+    QImage zdjecie(300, 200, QImage::Format_RGB32);
+    zdjecie.fill(Qt::darkBlue);
+    ASSERT_TRUE(zdjecie.save(plik));
+    for (const int id : {101, 102}) {
+        auto* z = new TZdjecie;
+        z->ID = 800 + id;
+        z->Plik = plik;
+        baza.AddZdjecie(z);
+        baza.FindOsoba(id)->IdZdjecieDomyslne = z->ID;
+    }
+    opcje.awatar = false;
+    RaportWydruk g;
+    for (const int id : {101, 102, 103, 104, 105, 106, 107, 108, 101, 102}) {
+        RaportItem item;
+        item.Id = id;
+        g.Kolumny << item;
+    }
+    const QString pdf = dir.filePath(QStringLiteral("wspolne.pdf"));
+    ASSERT_EQ(RaportDoPdfJpeg(baza, raport, {g}, opcje, true, pdf, true, dir.path()).wynik, WynikWydruku::Zapisano);
+    const QList<QStringList> strony = pagePictures(pdf);
+    ASSERT_EQ(strony.size(), 2);
+    ASSERT_EQ(strony[0].size(), 1) << strony[0].join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(strony[1], strony[0]);
+}
+
 TEST_F(RaportRamkiTest, JpegWritesEveryPage)
 {
     const WynikRaportuRamek w = RaportDoPdfJpeg(baza, raport, grupa(23), opcje, true, QString(), false, dir.path());

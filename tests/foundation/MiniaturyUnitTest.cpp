@@ -181,6 +181,38 @@ TEST_F(Miniatury, CropTakesTheCentredPartAtDoubleSize)
     EXPECT_TRUE(UtworzKadrZdjecia(1.0, picture(QStringLiteral("missing.png")), out, m_dir.path(), 60, 30).isEmpty());
 }
 
+// The crop made in memory is the picture the crop file holds, transparent
+// parts black as there; what gives no file gives no picture.
+TEST_F(Miniatury, CropInMemoryIsThePictureOfTheCropFile)
+{
+    QImage przezroczysty(90, 120, QImage::Format_ARGB32);
+    przezroczysty.fill(Qt::transparent);
+    for (int y = 30; y < 90; ++y)
+        for (int x = 0; x < 90; ++x)
+            przezroczysty.setPixel(x, y, qRgba(x * 2, y, 200, 128 + x));
+    const QString zPrzezroczystoscia = picture(QStringLiteral("alpha.png"));
+    ASSERT_TRUE(przezroczysty.save(zPrzezroczystoscia));
+    const QString szeroki = writePicture(picture(QStringLiteral("w.png")), 300, 100);
+    const QString jpeg = writePicture(picture(QStringLiteral("j.jpg")), 360, 480, "JPEG");
+    const struct {
+        QString source;
+        double ratio;
+        int w, h;
+    } cases[] = {{zPrzezroczystoscia, 0.75, 41, 55}, {szeroki, 2.0, 60, 30}, {jpeg, 0.65, 82, 126},
+                 {jpeg, 3.0, 1, 1}};
+    for (const auto& c : cases) {
+        const QString out = m_dir.filePath(QStringLiteral("kadr.bmp"));
+        ASSERT_EQ(UtworzKadrZdjecia(c.ratio, c.source, out, m_dir.path(), c.w, c.h), out) << c.ratio;
+        const QImage zPliku = QImage(out).convertToFormat(QImage::Format_RGB32);
+        const QImage wPamieci = KadrZdjecia(c.ratio, c.source, c.w, c.h);
+        EXPECT_EQ(wPamieci.format(), QImage::Format_RGB32);
+        EXPECT_EQ(wPamieci, zPliku) << c.ratio << " " << c.w << "x" << c.h;
+    }
+    EXPECT_TRUE(KadrZdjecia(0.0, szeroki, 60, 30).isNull());
+    EXPECT_TRUE(KadrZdjecia(1.0, szeroki, 0, 30).isNull());
+    EXPECT_TRUE(KadrZdjecia(1.0, picture(QStringLiteral("missing.png")), 60, 30).isNull());
+}
+
 TEST_F(Miniatury, UnusablePicturesGiveEmptyTextAndWriteNothing)
 {
     const QString damaged = picture(QStringLiteral("damaged.jpg"));

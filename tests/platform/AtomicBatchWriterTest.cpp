@@ -296,6 +296,71 @@ TEST_F(AtomicBatchWriterTest, FailuresNameTheFile)
     }
 }
 
+// A copy takes the rest of the source from where it stands, after what the
+// writer put in the file first, from a source on the same or another file
+// system, small or larger than what one step copies; a copy the disk refuses part
+// way fails and names the file, and its target stays as it was.
+TEST_F(AtomicBatchWriterTest, CopiesTakeTheRestOfTheSource)
+{
+    QByteArray duzy(3 * 1024 * 1024 + 17, '\0');
+    for (int i = 0; i < duzy.size(); ++i)
+        duzy[i] = char((i * 131) ^ (i >> 9));
+    QStringList folders{dir.path()};
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        folders << QStringLiteral("/dev/shm");
+    struct Case
+    {
+        QByteArray source;
+        qint64 skipped;  // read from the source before the copy
+        QByteArray head; // written by the writer before the copy
+    };
+    const Case cases[] = {
+        {"", 0, ""}, {"krotki", 0, ""}, {"krotki", 3, "<p>"}, {duzy, 0, ""}, {duzy, 70000, "naglowek\n"},
+    };
+    for (const QString& folder : folders) {
+        QTemporaryDir zrodla(folder + QStringLiteral("/orma-zrodla-XXXXXX"));
+        ASSERT_TRUE(zrodla.isValid());
+        int n = 0;
+        for (const Case& c : cases) {
+            const QString opis = folder + QStringLiteral(" case %1").arg(n);
+            const QString plik = zrodla.filePath(QStringLiteral("zrodlo%1").arg(n++));
+            {
+                QFile f(plik);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                ASSERT_EQ(f.write(c.source), c.source.size());
+            }
+            QFile in(plik);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            ASSERT_EQ(in.read(c.skipped).size(), c.skipped);
+            AtomicBatchWriter batch;
+            ASSERT_TRUE(batch.Write(target(3), [&](QIODevice& out, QString* error) {
+                return out.write(c.head) == c.head.size() && AtomicBatchWriter::CopyStream(in, out, error);
+            })) << opis.toStdString() << ' ' << batch.Error().toStdString();
+            ASSERT_TRUE(batch.Commit()) << opis.toStdString();
+            QFile wynik(target(3));
+            ASSERT_TRUE(wynik.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(wynik.readAll() == c.head + c.source.mid(c.skipped)) << opis.toStdString();
+            EXPECT_TRUE(in.atEnd()) << opis.toStdString();
+        }
+        // The disk refuses the copy part way.
+        QFile in(zrodla.filePath(QStringLiteral("zrodlo3")));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        AtomicBatchWriter batch;
+        {
+            FileSizeLimit limit(1024 * 1024);
+            ASSERT_TRUE(limit.active());
+            EXPECT_FALSE(batch.Write(target(4), [&in](QIODevice& out, QString* error) {
+                return AtomicBatchWriter::CopyStream(in, out, error);
+            }));
+        }
+        EXPECT_TRUE(batch.Error().startsWith(QDir::toNativeSeparators(target(4)) + QStringLiteral(": ")))
+            << batch.Error().toStdString();
+        EXPECT_FALSE(batch.Commit());
+        EXPECT_EQ(state(4), Old);
+    }
+    EXPECT_EQ(strayFiles(), QStringList());
+}
+
 TEST_F(AtomicBatchWriterTest, UncommittedBatchLeavesTheTargetsAlone)
 {
     {

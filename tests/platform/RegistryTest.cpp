@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include "TestSupport.h"
 #include "platform/Registry.h"
 
@@ -107,6 +109,55 @@ TEST(Registry, KeysValuesAndDeletion)
     EXPECT_FALSE(reg.DeleteKey(QStringLiteral("Filtr/Brak")));
     EXPECT_FALSE(reg.DeleteKey(QString())); // never the program key itself
     EXPECT_TRUE(reg.KeyExists(QStringLiteral("Tools")));
+}
+
+// Each write of the settings file waits for the disk, and the program writes
+// its list orders and tools back at every exit: values written as they are
+// stored leave the file as it is; a changed value is written.
+TEST(Registry, ValuesWrittenAsTheyAreStoredLeaveTheFileAlone)
+{
+    const QString key = QStringLiteral("Test/Niezmienione");
+    {
+        Registry reg;
+        ASSERT_TRUE(reg.OpenKey(key, true));
+        reg.WriteInteger(QStringLiteral("Kol1"), 4);
+        reg.WriteString(QStringLiteral("Nazwa"), u("Łódź, ul. Długa"));
+        reg.WriteBool(QStringLiteral("Max"), true);
+        reg.WriteString(QStringLiteral("Liczba"), QStringLiteral("04"));
+        reg.CloseKey();
+    }
+    const QString file = Registry().FileName();
+    const auto inode = [&file] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t written = inode();
+    ASSERT_NE(written, ino_t(0));
+    {
+        Registry reg;
+        ASSERT_TRUE(reg.OpenKey(QStringLiteral("test/niezmienione"), false));
+        reg.WriteInteger(QStringLiteral("KOL1"), 4);
+        reg.WriteString(QStringLiteral("nazwa"), u("Łódź, ul. Długa"));
+        reg.WriteBool(QStringLiteral("max"), true);
+        reg.CloseKey();
+        EXPECT_TRUE(reg.Flush());
+    }
+    EXPECT_EQ(inode(), written);
+    {
+        Registry reg;
+        ASSERT_TRUE(reg.OpenKey(key, false));
+        reg.WriteInteger(QStringLiteral("Liczba"), 4); // "04" is another text
+        reg.CloseKey();
+    }
+    EXPECT_NE(inode(), written);
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKey(key, false));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Liczba")), QStringLiteral("4"));
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("Kol1")), 4);
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Nazwa")), u("Łódź, ul. Długa"));
+    EXPECT_EQ(reg.GetValueNames(), (QStringList{QStringLiteral("Kol1"), QStringLiteral("Liczba"),
+                                                QStringLiteral("Max"), QStringLiteral("Nazwa")}));
+    EXPECT_TRUE(reg.DeleteKey(QStringLiteral("Test")));
 }
 
 } // namespace

@@ -112,6 +112,35 @@ TEST_F(Kalkulator, CommonAncestorsAndDirectLines)
     EXPECT_EQ(malzonkowie.opis.size(), 6);
 }
 
+// A person's parents are the first union in the database's order that lists
+// the person other than as adopted, whichever question of the computation
+// asks (the two persons' own, the ancestor charts', the report walk's).
+TEST_F(Kalkulator, ParentsAreTheFirstUnionThatListsTheChildNotAdopted)
+{
+    // 12, the child of 13 and 14, is adopted by 1 and 2: no kinship with 7.
+    auto* adopcja = new TDziecko;
+    adopcja->IdOsoby = 12;
+    adopcja->Adopcja = 1;
+    baza.FindZwiazek(101)->AddDziecko(adopcja);
+    EXPECT_EQ(oblicz(7, 12).wynik, GetTekst(255));
+    EXPECT_EQ(oblicz(1, 12).wynik, GetTekst(255));
+
+    // 15, a child of 13 and 14 listed also by 4 and 6, whose union comes
+    // first: a grandchild of 1, a cousin of 7 and a brother of 9.
+    osoba(15, [](TDaneOsoby& o) { o.Plec = 1; });
+    dzieci(baza.FindZwiazek(105), {15});
+    dzieci(baza.FindZwiazek(103), {15});
+    const WynikPokrewienstwa kuzyni = oblicz(7, 15);
+    EXPECT_EQ(kuzyni.wynik, GetTekst(633));
+    EXPECT_EQ(kuzyni.idPrzodka, 1);
+    EXPECT_EQ(kuzyni.g1 + kuzyni.g2, 4);
+    EXPECT_EQ(oblicz(9, 15).wynik, GetTekst(254));
+    EXPECT_EQ(oblicz(12, 15).wynik, GetTekst(255));
+    const WynikPokrewienstwa dziadek = oblicz(15, 1);
+    EXPECT_EQ(dziadek.wynik, GetTekst(204));
+    EXPECT_EQ(dziadek.g1 + dziadek.g2, 2);
+}
+
 TEST_F(Kalkulator, LongLinesAndPedigreeCollapse)
 {
     // A line of seven generations below the woman 20.

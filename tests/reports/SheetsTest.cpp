@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -165,6 +167,61 @@ TEST_F(Arkusze, ScopesAndFileNames)
     // A missing template stops the run and says which.
     const WynikArkuszy brak = GenerujArkusze(baza, o, dir.path(), dir.path() + QStringLiteral("/nie/"), QStringLiteral("PL"));
     EXPECT_FALSE(brak.blad.isEmpty());
+}
+
+// The sheets of a run reach the disk together: a template that cannot be
+// read keeps the sheets made before it, and a sheet that cannot be written
+// leaves the folder's sheets as an earlier run wrote them; neither leaves a
+// temporary file behind.
+TEST_F(Arkusze, AFailedRunKeepsWhatItMustAndLeavesNoTemporaryFile)
+{
+    const auto wpisy = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    OpcjeArkuszy o; // every union, then every person
+    {
+        QTemporaryDir tylkoZwiazki;
+        ASSERT_TRUE(QFile::copy(szablony + QStringLiteral("korvex_2_pl.rtf"),
+                                tylkoZwiazki.filePath(QStringLiteral("korvex_2_pl.rtf"))));
+        QTemporaryDir d;
+        const WynikArkuszy w =
+            GenerujArkusze(baza, o, d.path(), tylkoZwiazki.path() + QLatin1Char('/'), QStringLiteral("PL"));
+        EXPECT_TRUE(w.blad.contains(QStringLiteral("korvex_1_pl.rtf"))) << w.blad.toStdString();
+        ASSERT_EQ(w.pliki.size(), 5);
+        for (const QString& p : w.pliki) {
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p.toStdString();
+            EXPECT_EQ(sprawdzRtf(f.readAll()), QString()) << p.toStdString();
+        }
+        EXPECT_EQ(wpisy(d.path()).size(), 5) << wpisy(d.path()).join(QLatin1Char('|')).toStdString();
+    }
+    {
+        QTemporaryDir d;
+        const WynikArkuszy pierwszy = GenerujArkusze(baza, o, d.path(), szablony, QStringLiteral("PL"));
+        ASSERT_EQ(pierwszy.pliki.size(), 13);
+        QMap<QString, QByteArray> stare;
+        for (const QString& p : pierwszy.pliki) {
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            stare.insert(p, f.readAll());
+        }
+        // Every sheet would change; the last one's name is now a folder's.
+        baza.FindOsoba(1)->Notatki = QStringLiteral("zmienione");
+        baza.FindOsoba(2)->Nazwisko = QStringLiteral("Kowal");
+        const QString zajety = pierwszy.pliki.last();
+        ASSERT_TRUE(QFile::remove(zajety));
+        ASSERT_TRUE(QDir().mkdir(zajety));
+        stare.remove(zajety);
+        const WynikArkuszy w = GenerujArkusze(baza, o, d.path(), szablony, QStringLiteral("PL"));
+        EXPECT_TRUE(w.blad.contains(QFileInfo(zajety).fileName())) << w.blad.toStdString();
+        EXPECT_TRUE(w.pliki.isEmpty());
+        for (auto it = stare.cbegin(); it != stare.cend(); ++it) {
+            QFile f(it.key());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << it.key().toStdString();
+            EXPECT_EQ(f.readAll(), it.value()) << it.key().toStdString();
+        }
+        EXPECT_EQ(wpisy(d.path()).size(), 13) << wpisy(d.path()).join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(Arkusze, TagValues)

@@ -210,12 +210,17 @@ TFormRaportListaOsob::TFormRaportListaOsob(QWidget* parent) : ProgramDialog(pare
     zamknij->addWidget(BitBtn3);
     top->addLayout(zamknij);
 
-    SaveDialog1 = new QFileDialog(this, tr("Plik z danymi w formacie CSV"));
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setNameFilter(tr("Tekst CSV (*.csv)"));
-    SaveDialog1->setDefaultSuffix(QStringLiteral("csv"));
     chooseCsvFile = [this](const QString& proposed) {
+        // Made when first asked for: a file dialog watches the file system
+        // from its making and writes its state back when it goes, which
+        // every start and end of the program would pay for otherwise.
+        if (!SaveDialog1) {
+            SaveDialog1 = new QFileDialog(this, tr("Plik z danymi w formacie CSV"));
+            SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+            SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+            SaveDialog1->setNameFilter(tr("Tekst CSV (*.csv)"));
+            SaveDialog1->setDefaultSuffix(QStringLiteral("csv"));
+        }
         SaveDialog1->setDirectory(QFileInfo(proposed).absolutePath());
         SaveDialog1->selectFile(QFileInfo(proposed).fileName());
         if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())

@@ -95,7 +95,7 @@ public:
     int KolorPanel4 = 0xF2F2F2; // the even-row colour (colour reference)
 
     // Asks for the CSV file (proposed path in, chosen path out; "" cancels);
-    // by default through SaveDialog1.
+    // by default through SaveDialog1 (made at the first question).
     std::function<QString(const QString& proposed)> chooseCsvFile;
     // The program folder holding the default column-set files.
     static inline std::function<QString()> programFolder;
