@@ -15,7 +15,7 @@
 #include "model/ZG_Zdjecie.h"
 #include "online/BackupOnline.h"
 #include "online/Http_manager.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QFile>

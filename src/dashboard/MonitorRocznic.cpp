@@ -19,7 +19,7 @@
 #include "model/TZdjecie.h"
 #include "reports/RaportRocznice.h"
 #include "reports/ReportCanvas.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 // The texts of this file, translated under their own context.
 class TekstyPrzypomnien

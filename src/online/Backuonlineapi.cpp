@@ -6,7 +6,7 @@
 #include "online/BackupCrypto.h"
 #include "online/Http_manager.h"
 #include "platform/HttpsClient.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -8,7 +8,7 @@
 #include "online/Http_manager.h"
 #include "platform/IniFile.h"
 #include "platform/SecretStore.h"
-#include "shell/SettingsFile.h"
+#include "program/SettingsFile.h"
 
 #include <QCollator>
 #include <QCoreApplication>

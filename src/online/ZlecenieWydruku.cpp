@@ -6,7 +6,7 @@
 #include "foundation/UstawieniaUslug.h"
 #include "online/Http_manager.h"
 #include "platform/PdfLib.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -24,7 +24,7 @@
 #include "model/KV_OpisOsoby.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 namespace dashboard_fixtures {
 

@@ -11,7 +11,7 @@
 #include "online/BackupCrypto.h"
 #include "online/Http_manager.h"
 #include "foundation/UstawieniaUslug.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 using orma::test::czytaj;
 using orma::test::zapisz;

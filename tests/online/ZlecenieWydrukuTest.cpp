@@ -16,7 +16,7 @@
 #include "foundation/UstawieniaUslug.h"
 #include "online/Http_manager.h"
 #include "online/ZlecenieWydruku.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 using orma::MessageScript;
 using orma::test::zapisz;

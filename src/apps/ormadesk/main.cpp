@@ -68,7 +68,7 @@
 #include "reports/KronikaRodzinna.h"
 #include "reports/ui/TFormKronika.h"
 #include "shell/PreviewPages.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
 #include "shell/LanguageOverride.h"
 #include "shell/ui/TFormSlownikDrzew.h"

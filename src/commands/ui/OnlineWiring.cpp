@@ -4,7 +4,7 @@
 #include "foundation/Globals.h"
 #include "model/KVBaza.h"
 #include "platform/Folders.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 #include <QFileDialog>

@@ -10,7 +10,7 @@
 
 #include "foundation/Messages.h"
 #include "foundation/ui/MessageWindows.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 using namespace orma::przypomnienia;
 

@@ -22,7 +22,7 @@
 #include "model/KVBaza.h"
 #include "model/TKartaGrobu.h"
 #include "platform/Folders.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 #include <QApplication>

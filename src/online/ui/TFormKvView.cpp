@@ -36,7 +36,7 @@
 #include "model/TWidok.h"
 #include "online/Http_manager.h"
 #include "platform/RichTextDocument.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 using namespace orma::online;
 

@@ -11,7 +11,7 @@
 #include "publisher/UstawieniaOrmaweb.h"
 #include "publisher/ui/ModelGrupDrzew.h"
 #include "publisher/ui/TFormPomoc.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -32,7 +32,7 @@
 #include "online/KvViewJob.h"
 #include "online/ui/TFormKvView.h"
 #include "platform/RichTextDocument.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 using orma::MessageAnswer;

@@ -29,7 +29,7 @@
 #include "online/ui/TFormZlecenieWydruku.h"
 #include "online/ui/TOKRightDlg.h"
 #include "platform/IniFile.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "treewindow/ui/TFormWidokDrzewa.h"
 #include "treewindow/ui/TFormWydrukZakres.h"
 

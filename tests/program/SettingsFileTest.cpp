@@ -13,7 +13,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "platform/IniFile.h"
 #include "platform/SecretStore.h"
-#include "shell/SettingsFile.h"
+#include "program/SettingsFile.h"
 
 namespace UG = UstawieniaGlobalne;
 

@@ -1,4 +1,4 @@
-#include "shell/SettingsFile.h"
+#include "program/SettingsFile.h"
 
 #include "datafile/KV_ColumnsSettings.h"
 #include "foundation/UstawieniaGlobalne.h"
