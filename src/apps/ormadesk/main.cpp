@@ -317,6 +317,10 @@ int main(int argc, char* argv[])
         // picture viewer of the whole program; the main window's multimedia
         // commands reach them through the commands' host.
         InstallMediaWindows(&mainWindow);
+        TFormSlownikDrzew::multimediaViewer = [glowne = &mainWindow](int idZdjecia) { PokazMultimedium(glowne, idZdjecia); };
+        TFormSlownikDrzew::pictureViewer = [glowne = &mainWindow](const QString& plik) {
+            return PokazPlikZdjecia(glowne, plik);
+        };
         MainWindowCommandHost::multimedia.edytujMultimedium = EdytujMultimediumZListy;
         MainWindowCommandHost::multimedia.pokazMultimedium = [glowne = &mainWindow](int id) {
             return PokazMultimedium(glowne, id);
