@@ -319,7 +319,7 @@ int ObslugaZdarzenKopiiOnline(KVBaza& baza, CommandHost& host, BackupOnline& okn
 
 void OtworzStronePortalu(StronaPortalu strona, const OknaOnline& okna)
 {
-    QString adres = UstawieniaGlobalne::PortalAddress.trimmed();
+    QString adres = okna.adresPortalu.trimmed();
     while (adres.endsWith(QLatin1Char('/')))
         adres.chop(1);
     const QUrl baza(adres);

@@ -1,5 +1,4 @@
 #include "foundation/UstawieniaGlobalne.h"
-#include "foundation/UstawieniaPortalu.h"
 
 #include "foundation/KVData.h"
 #include "foundation/Utilities.h"
@@ -168,15 +167,6 @@ QString BackupOnlineEmail;
 QString BackupOnlinePin;
 QString BackupOnlineToken;
 QString BackupOnlinePassword;
-
-// [Services]
-QString BackupServiceHost;
-QString PrintServiceHost;
-QString PortalAddress;
-QString PrintCustomerId;
-QString PortalServiceHost;
-QString PrintTermsAddress;
-int ServiceTimeout = 30;
 
 } // namespace UstawieniaGlobalne
 
@@ -386,14 +376,6 @@ QList<SettingBinding> makeTable()
         secret(bind(u"BackupOnline", u"Pin", BackupOnlinePin)),
         secret(bind(u"BackupOnline", u"Token", BackupOnlineToken)),
         secret(bind(u"BackupOnline", u"Password", BackupOnlinePassword)),
-
-        bind(u"Services", u"BackupHost", BackupServiceHost),
-        bind(u"Services", u"PrintOrderHost", PrintServiceHost),
-        bind(u"Services", u"PortalAddress", PortalAddress),
-        bind(u"Services", u"PrintCustomerId", PrintCustomerId),
-        bind(u"Services", u"PrintTermsAddress", PrintTermsAddress),
-        bind(u"Services", u"PortalHost", PortalServiceHost),
-        bind(u"Services", u"Timeout", ServiceTimeout),
     };
 }
 

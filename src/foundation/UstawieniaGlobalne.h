@@ -182,15 +182,9 @@ extern QString BackupOnlinePin;
 extern QString BackupOnlineToken;
 extern QString BackupOnlinePassword;
 
-// [Services] the maker's web services. Hosts are names without a scheme, a
-// port after ":" allowed; every request goes over https. An empty host sends
-// nothing: the services then give "no reply".
-extern QString BackupServiceHost;   // BackupHost: the online backup service
-extern QString PrintServiceHost;    // PrintOrderHost: the print-order service
-extern QString PortalAddress;       // PortalAddress: the portal's public web address
-extern QString PrintCustomerId;     // PrintCustomerId: the user's id sent with print orders
-extern QString PrintTermsAddress;   // PrintTermsAddress: the print service's terms page
-extern int ServiceTimeout;          // Timeout: seconds a request may go without a byte moving
+// [Services], the addresses of the maker's web services, is no program-wide
+// value: the settings file reads it as one (foundation/UstawieniaUslug.h)
+// for the objects that send requests.
 
 } // namespace UstawieniaGlobalne
 

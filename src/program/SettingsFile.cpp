@@ -77,7 +77,23 @@ void WriteSecretSettings(IniFile& ini, const SecretStore& store)
     }
 }
 
-void ReadSettingsFile(const QString& path, QString& workFolder, KV_ColumnsSettings* columns)
+namespace {
+
+SettingsFileValues readValues(const IniFile& ini)
+{
+    SettingsFileValues v;
+    v.uslugi = WczytajUstawieniaUslug(ini);
+    return v;
+}
+
+} // namespace
+
+SettingsFileValues ReadSettingsValues(const QString& path)
+{
+    return readValues(IniFile(path));
+}
+
+SettingsFileValues ReadSettingsFile(const QString& path, QString& workFolder, KV_ColumnsSettings* columns)
 {
     const IniFile ini(path);
 
@@ -96,10 +112,11 @@ void ReadSettingsFile(const QString& path, QString& workFolder, KV_ColumnsSettin
 
     WczytajUstawieniaProgramu(ini);
     ReadSecretSettings(ini, SecretStore(SecretKeyFilePath(path)));
+    return readValues(ini);
 }
 
 bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFolder,
-                       const KV_ColumnsSettings* columns)
+                       const KV_ColumnsSettings* columns, const SettingsFileValues* values)
 {
     if (viewer || !QFileInfo(path).isFile())
         return true;
@@ -107,6 +124,8 @@ bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFold
     ini.WriteString(kUstawienia, kRaportyFolder, workFolder);
     ZapiszUstawieniaProgramu(ini);
     WriteSecretSettings(ini, SecretStore(SecretKeyFilePath(path)));
+    if (values)
+        ZapiszUstawieniaUslug(ini, values->uslugi);
     if (columns) {
         for (int list = 1; list <= kListCount; ++list)
             ini.WriteString(kKolumny, columnsKey(list), columns->GetColumn(list).Nazwa);

@@ -188,4 +188,40 @@ TEST_F(SettingsFileTest, ClosingWritesTheMainSetThatTheNextStartReads)
     EXPECT_EQ(readColumns.GetColumn(ListaRodzaj::Zdjecia).Nazwa, QStringLiteral("*"));
 }
 
+// The services' addresses are no program-wide holders: the reader hands them
+// back as a value (defaults for missing keys), the closing writes back the
+// value it is given, every key shown, and leaves the section alone without one.
+TEST_F(SettingsFileTest, TheServicesAreAValueReadAtStartAndWrittenBackAtClosing)
+{
+    writeFile(path, "[Services]\nBackupHost=kopie.example:8443\nPortalAddress=https://portal.example\nTimeout=12\n");
+    QString work;
+    const SettingsFileValues read = ReadSettingsFile(path, work, nullptr);
+    EXPECT_EQ(read.uslugi.BackupHost, QStringLiteral("kopie.example:8443"));
+    EXPECT_EQ(read.uslugi.PortalAddress, QStringLiteral("https://portal.example"));
+    EXPECT_EQ(read.uslugi.PrintOrderHost, QString());
+    EXPECT_EQ(read.uslugi.Timeout, 12);
+    EXPECT_EQ(ReadSettingsValues(path).uslugi, read.uslugi);
+    EXPECT_EQ(ReadSettingsValues(dir.filePath(QStringLiteral("brak.ini"))).uslugi, UstawieniaUslug());
+    const struct {
+        int timeout;
+        int ms;
+    } czasy[] = {{12, 12000}, {0, 1000}, {-5, 1000}, {3600, 3600000}, {99999, 3600000}};
+    for (const auto& c : czasy) {
+        UstawieniaUslug u;
+        u.Timeout = c.timeout;
+        EXPECT_EQ(u.CzasBezruchuMs(), c.ms) << c.timeout;
+    }
+
+    ASSERT_TRUE(WriteSettingsFile(path, false, work, nullptr));
+    EXPECT_FALSE(IniFile(path).ValueExists(QStringLiteral("Services"), QStringLiteral("PrintOrderHost")));
+    SettingsFileValues closing = read;
+    closing.uslugi.PrintOrderHost = QStringLiteral("druk.example");
+    ASSERT_TRUE(WriteSettingsFile(path, false, work, nullptr, &closing));
+    const IniFile written(path);
+    EXPECT_EQ(written.ReadString(QStringLiteral("Services"), QStringLiteral("PrintOrderHost"), {}),
+              QStringLiteral("druk.example"));
+    EXPECT_TRUE(written.ValueExists(QStringLiteral("Services"), QStringLiteral("PrintTermsAddress")));
+    EXPECT_EQ(ReadSettingsValues(path).uslugi, closing.uslugi);
+}
+
 } // namespace

@@ -45,6 +45,7 @@
 #include "media/ui/MediaWindows.h"
 #include "model/KVBaza.h"
 #include "online/BackupOnline.h"
+#include "online/Http_manager.h"
 #include "online/ui/OnlineWindows.h"
 #include "online/ui/TBackupOnlineForm.h"
 #include "online/ui/TFormZlecenieWydruku.h"
@@ -231,6 +232,12 @@ int main(int argc, char* argv[])
         // The tree window's printouts and exports.
         InstallTreeWindowExports();
         TFormSlownikDrzew mainWindow;
+        // The maker's services as the settings file gave them, for the
+        // objects that send to them: the backup client, and the HTTP layer
+        // of the print order and the portal upload (the windows made below
+        // read them from it).
+        BackupApi().uslugi = mainWindow.Uslugi();
+        HttpManager().uslugi = mainWindow.Uslugi();
         TFormInsertSymbol insertSymbol(&mainWindow);
         // The person editor, made once; the preview pane's "edos" link opens it.
         TFormDOsobowe formDOsobowe(&mainWindow);

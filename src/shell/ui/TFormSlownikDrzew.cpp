@@ -788,7 +788,7 @@ void TFormSlownikDrzew::WczytajUstawienia()
         if (m_aktywnyModul == 10)
             m_aktywnyModul = 1;
     }
-    ReadSettingsFile(f.SettingsFile, f.WorkFolder, &ProgramColumnsSettings());
+    m_ustawienia = ReadSettingsFile(f.SettingsFile, f.WorkFolder, &ProgramColumnsSettings());
 }
 
 void TFormSlownikDrzew::ZapiszUstawienia()
@@ -802,7 +802,7 @@ void TFormSlownikDrzew::ZapiszUstawienia()
         ini.WriteInteger(QStringLiteral("Widok"), QStringLiteral("ActiveModul"), m_pageControl->currentIndex());
         ok = ini.UpdateFile();
     }
-    ok = WriteSettingsFile(f.SettingsFile, false, f.WorkFolder, &ProgramColumnsSettings()) && ok;
+    ok = WriteSettingsFile(f.SettingsFile, false, f.WorkFolder, &ProgramColumnsSettings(), &m_ustawienia) && ok;
     if (!ok)
         orma::showError(GetTekst(370));
 }
