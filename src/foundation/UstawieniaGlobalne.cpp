@@ -162,12 +162,6 @@ QString Folder;
 QString User;
 QString Pass;
 
-// [BackupOnline]
-QString BackupOnlineEmail;
-QString BackupOnlinePin;
-QString BackupOnlineToken;
-QString BackupOnlinePassword;
-
 } // namespace UstawieniaGlobalne
 
 QString GetEtykietaId(bool dlugaForma)
@@ -371,11 +365,6 @@ QList<SettingBinding> makeTable()
         bind(R, u"Folder", Folder),
         bind(R, u"User", User),
         secret(bind(R, u"Pass", Pass)),
-
-        bind(u"BackupOnline", u"Email", BackupOnlineEmail),
-        secret(bind(u"BackupOnline", u"Pin", BackupOnlinePin)),
-        secret(bind(u"BackupOnline", u"Token", BackupOnlineToken)),
-        secret(bind(u"BackupOnline", u"Password", BackupOnlinePassword)),
     };
 }
 

@@ -174,13 +174,9 @@ extern QString User;
 // plain reader and writer below leave it alone.
 extern QString Pass;
 
-// [BackupOnline] the online backup account: the e-mail address in plain text;
-// the PIN, the token and the file-encryption password held in memory only
-// and kept protected in the file, as [RD] Pass.
-extern QString BackupOnlineEmail;
-extern QString BackupOnlinePin;
-extern QString BackupOnlineToken;
-extern QString BackupOnlinePassword;
+// [BackupOnline], the online backup account, is no program-wide value: the
+// backup window's logic (online/BackupOnline.h), which sends its PIN, token
+// and password, reads and writes it, the secrets sealed.
 
 // [Services], the addresses of the maker's web services, is no program-wide
 // value: the settings file reads it as one (foundation/UstawieniaUslug.h)

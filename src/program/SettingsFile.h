@@ -56,7 +56,10 @@ SettingsFileValues ReadSettingsFile(const QString& path, QString& workFolder, KV
 
 // Writes the main set at closing: every written key of the settings table, the
 // secrets sealed, RaportyFolder as the work folder, the chosen column sets and,
-// when given, the handed-on values the file keeps. Nothing is written in the
+// when given, the handed-on values the file keeps. The secrets that only the
+// objects sending them hold (the online backup's PIN, token and password)
+// it leaves as they are, except that one an older file keeps in the clear is
+// sealed in place. Nothing is written in the
 // viewer edition or when the file does not exist (true). False when the file
 // cannot be written; the file then keeps what it held, and the caller tells
 // the user (text 370).

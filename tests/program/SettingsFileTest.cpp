@@ -113,6 +113,34 @@ TEST_F(SettingsFileTest, PlainSecretsOfAnOlderFileAreReadAndSealedAtClosing)
     EXPECT_EQ(UG::LIQAPIKEY, QString());
 }
 
+// The backup account is its window's: the settings file holds none of it
+// for the program, and the closing leaves it as the window wrote it, but
+// seals in place a secret an older file keeps in the clear.
+TEST_F(SettingsFileTest, TheBackupAccountIsLeftToItsWindowButAPlainSecretIsSealedAtClosing)
+{
+    writeFile(path, "[BackupOnline]\nEmail=jan@example.org\nPin=123456\nToken=tok-1\nPassword=\n");
+    QString work;
+    ReadSettingsFile(path, work, nullptr);
+    ASSERT_TRUE(WriteSettingsFile(path, false, work, nullptr));
+    const QByteArray bytes = fileBytes(path);
+    EXPECT_FALSE(bytes.contains("123456"));
+    EXPECT_FALSE(bytes.contains("tok-1"));
+    const SecretStore store(SecretKeyFilePath(path));
+    const IniFile stored(path);
+    const QString pin = stored.ReadString(QStringLiteral("BackupOnline"), QStringLiteral("Pin"), {});
+    EXPECT_TRUE(SecretStore::IsProtected(pin));
+    EXPECT_EQ(store.Unprotect(pin), QStringLiteral("123456"));
+    EXPECT_EQ(store.Unprotect(stored.ReadString(QStringLiteral("BackupOnline"), QStringLiteral("Token"), {})),
+              QStringLiteral("tok-1"));
+    EXPECT_EQ(stored.ReadString(QStringLiteral("BackupOnline"), QStringLiteral("Email"), {}),
+              QStringLiteral("jan@example.org"));
+    EXPECT_EQ(stored.ReadString(QStringLiteral("BackupOnline"), QStringLiteral("Password"), QStringLiteral("?")),
+              QString());
+    // A sealed value stays as it lies.
+    ASSERT_TRUE(WriteSettingsFile(path, false, work, nullptr));
+    EXPECT_EQ(IniFile(path).ReadString(QStringLiteral("BackupOnline"), QStringLiteral("Pin"), {}), pin);
+}
+
 TEST_F(SettingsFileTest, ClosingWritesNothingInTheViewerOrWithoutAFile)
 {
     UG::LiczbaGrupa = 7;
