@@ -130,18 +130,6 @@ bool KalendarzPokazZr = true;
 bool KalendarzPokazRz = true;
 bool KalendarzPokazIm = true;
 
-// [Monitor]
-bool MonitorWlaczony = false;
-bool MonitorDataUR = false;
-bool MonitorDataIM = false;
-bool MonitorDataZW = false;
-bool MonitorDataZGON = false;
-bool MonitorTylkoZyjace = true;
-bool MonitorTylkoZFlaga = true;
-int MonitorLiczbaDni = 7;
-bool MonitorMinioneRocznice = false;
-bool MonitorOkragleRocznice = false;
-
 // [Ogolne]
 int OstatnieSpr = 0;
 int Animacja = 0;
@@ -215,7 +203,6 @@ QList<SettingBinding> makeTable()
     constexpr const char16_t* O = u"Ogolne";
     constexpr const char16_t* W = u"Weryfikacja";
     constexpr const char16_t* R = u"RD";
-    constexpr const char16_t* M = u"Monitor";
     return {
         bind(U, u"LiczbaGrupa", LiczbaGrupa),
         bind(U, u"gFormatDatyImienin", gFormatDatyImienin),
@@ -336,18 +323,6 @@ QList<SettingBinding> makeTable()
         bind(K, u"KalendarzPokazRz", KalendarzPokazRz),
         bind(K, u"KalendarzPokazIm", KalendarzPokazIm),
 
-        // The reminder's dialog writes its section itself when the user
-        // applies it; the closing must not write back what it read at start.
-        readOnly(bind(M, u"Wlaczony", MonitorWlaczony)),
-        readOnly(bind(M, u"DataUR", MonitorDataUR)),
-        readOnly(bind(M, u"DataIM", MonitorDataIM)),
-        readOnly(bind(M, u"DataZW", MonitorDataZW)),
-        readOnly(bind(M, u"DataZGON", MonitorDataZGON)),
-        readOnly(bind(M, u"TylkoZyjace", MonitorTylkoZyjace)),
-        readOnly(bind(M, u"TylkoZFlaga", MonitorTylkoZFlaga)),
-        readOnly(bind(M, u"LiczbaDni", MonitorLiczbaDni)),
-        readOnly(bind(M, u"MinioneRocznice", MonitorMinioneRocznice)),
-        readOnly(bind(M, u"MonitorOkragleRocznice", MonitorOkragleRocznice)),
 
         bind(O, u"OstatnieSpr", OstatnieSpr),
         bind(O, u"Animacja", Animacja),

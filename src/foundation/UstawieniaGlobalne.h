@@ -139,18 +139,9 @@ extern bool KalendarzPokazZr;
 extern bool KalendarzPokazRz;
 extern bool KalendarzPokazIm;
 
-// [Monitor] the anniversary reminder at login. Read at start (the reminder
-// start mode uses them), written only by the reminder's settings dialog.
-extern bool MonitorWlaczony;                   // Wlaczony: the reminder is on
-extern bool MonitorDataUR;                     // DataUR: birthdays
-extern bool MonitorDataIM;                     // DataIM: name days
-extern bool MonitorDataZW;                     // DataZW: union anniversaries
-extern bool MonitorDataZGON;                   // DataZGON: death anniversaries
-extern bool MonitorTylkoZyjace;                // TylkoZyjace: birthdays of the living only
-extern bool MonitorTylkoZFlaga;                // TylkoZFlaga: persons with the reminder flag only
-extern int MonitorLiczbaDni;                   // LiczbaDni: days ahead, 5 to 30
-extern bool MonitorMinioneRocznice;            // MinioneRocznice: also the last 5 days
-extern bool MonitorOkragleRocznice;            // MonitorOkragleRocznice: round anniversaries only
+// [Monitor], the anniversary reminder's settings, is no program-wide value:
+// the settings file reads it as one (program/ReminderSettings.h) for the
+// reminder's start mode.
 
 // [Ogolne]
 extern int OstatnieSpr;

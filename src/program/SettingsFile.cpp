@@ -89,6 +89,7 @@ SettingsFileValues readValues(const IniFile& ini)
 {
     SettingsFileValues v;
     v.uslugi = WczytajUstawieniaUslug(ini);
+    v.przypomnienie = orma::przypomnienia::WczytajSekcjeMonitora(ini);
     return v;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "foundation/UstawieniaUslug.h"
+#include "program/ReminderSettings.h"
 
 class IniFile;
 class KV_ColumnsSettings;
@@ -40,7 +41,8 @@ void WriteSecretSettings(IniFile& ini, const SecretStore& store);
 // program-wide.
 struct SettingsFileValues
 {
-    UstawieniaUslug uslugi; // [Services]
+    UstawieniaUslug uslugi;                                // [Services]
+    orma::przypomnienia::UstawieniaMonitora przypomnienie; // [Monitor], read only: its dialog writes it
 };
 
 // The handed-on values alone (Ormaweb, which reads Ormadesk's file); a

@@ -141,6 +141,25 @@ TEST_F(SettingsFileTest, TheBackupAccountIsLeftToItsWindowButAPlainSecretIsSeale
     EXPECT_EQ(IniFile(path).ReadString(QStringLiteral("BackupOnline"), QStringLiteral("Pin"), {}), pin);
 }
 
+// The reminder's settings are read with the file for the reminder's start
+// mode and never written back by the closing: its dialog writes them.
+TEST_F(SettingsFileTest, TheReminderIsReadAtStartAndLeftToItsDialogAtClosing)
+{
+    writeFile(path, "[Monitor]\nWlaczony=1\nDataZW=1\nLiczbaDni=12\n");
+    QString work;
+    const SettingsFileValues read = ReadSettingsFile(path, work, nullptr);
+    EXPECT_TRUE(read.przypomnienie.Wlaczony);
+    EXPECT_TRUE(read.przypomnienie.DataZW);
+    EXPECT_FALSE(read.przypomnienie.DataUR);
+    EXPECT_TRUE(read.przypomnienie.TylkoZFlaga) << "a missing key gives its default";
+    EXPECT_EQ(read.przypomnienie.LiczbaDni, 12);
+    SettingsFileValues closing = read;
+    closing.przypomnienie.DataUR = true;
+    ASSERT_TRUE(WriteSettingsFile(path, false, work, nullptr, &closing));
+    EXPECT_EQ(IniFile(path).ReadSectionValues(QStringLiteral("Monitor")).size(), 3);
+    EXPECT_EQ(ReadSettingsValues(path).przypomnienie, read.przypomnienie);
+}
+
 TEST_F(SettingsFileTest, ClosingWritesNothingInTheViewerOrWithoutAFile)
 {
     UG::LiczbaGrupa = 7;

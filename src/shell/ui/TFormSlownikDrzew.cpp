@@ -1244,8 +1244,8 @@ void TFormSlownikDrzew::WybierzPlikStartowy(QString& plik)
     // The reminder opens the data only when it has something to look for;
     // the portable edition's reminder never has.
     if (gTrybPrzypomnien) {
-        if (gWersjaMobilna || !MonitorWlaczony ||
-            !(MonitorDataUR || MonitorDataIM || MonitorDataZW || MonitorDataZGON))
+        const orma::przypomnienia::UstawieniaMonitora& u = m_ustawienia.przypomnienie;
+        if (gWersjaMobilna || !u.Wlaczony || !(u.DataUR || u.DataIM || u.DataZW || u.DataZGON))
             plik.clear();
         return;
     }

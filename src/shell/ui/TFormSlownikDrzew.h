@@ -378,8 +378,11 @@ public:
     void ZapiszUstawienia();
     // What the settings file gave the window to hand on (the program's
     // wiring gives it to the windows and jobs that use it): the addresses of
-    // the maker's services.
+    // the maker's services and the reminder's settings, which its dialog
+    // replaces when the user applies it.
     const UstawieniaUslug& Uslugi() const { return m_ustawienia.uslugi; }
+    const orma::przypomnienia::UstawieniaMonitora& Przypomnienie() const { return m_ustawienia.przypomnienie; }
+    void UstawPrzypomnienie(const orma::przypomnienia::UstawieniaMonitora& u) { m_ustawienia.przypomnienie = u; }
 
     // ---- start and closing --------------------------------------------------
     void FormActivate() override;
