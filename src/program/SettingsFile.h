@@ -12,7 +12,7 @@ class SecretStore;
 // The program settings file kv8.ini: where it lies, reading it once at start
 // and writing the main set back when the program closes. The values live in
 // the holders of foundation/UstawieniaGlobalne; the reader and the writer walk
-// its one table, and add what only the shell knows: the work folder, the
+// its one table, and add what the holders do not keep: the work folder, the
 // column sets chosen for the lists, and the protected secrets. What no
 // program-wide holder keeps the reader gives back as values, for the program
 // to hand to the windows and jobs that use them.
