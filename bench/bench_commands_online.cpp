@@ -166,10 +166,9 @@ void BM_Wyslanie1000Plikow(benchmark::State& state)
         return;
     }
     serviceThatForgets(server);
-    const QString host = UstawieniaGlobalne::BackupServiceHost;
-    UstawieniaGlobalne::BackupServiceHost = server.host();
     Account account;
     Backuonlineapi api;
+    api.uslugi.BackupHost = server.host();
     api.zaufaneCa = {server.certificate()};
     BackupOnline okno(api);
     okno.przetworzZdarzenia = [] {};
@@ -192,7 +191,6 @@ void BM_Wyslanie1000Plikow(benchmark::State& state)
             break;
         }
     }
-    UstawieniaGlobalne::BackupServiceHost = host;
     state.counters["uploads"] = double(paths.size() + 1);
 }
 
@@ -238,8 +236,6 @@ void BM_PamiecKopii(benchmark::State& state)
         return;
     }
     serviceThatForgets(server);
-    const QString host = UstawieniaGlobalne::BackupServiceHost;
-    UstawieniaGlobalne::BackupServiceHost = server.host();
     Account account;
     const QString duzy = account.dir.filePath(QStringLiteral("duzy.bin"));
     {
@@ -248,6 +244,7 @@ void BM_PamiecKopii(benchmark::State& state)
             f.write(content(1, 64 << 20));
     }
     Backuonlineapi api;
+    api.uslugi.BackupHost = server.host();
     api.zaufaneCa = {server.certificate()};
     BackupOnline okno(api);
     okno.przetworzZdarzenia = [] {};
@@ -273,7 +270,6 @@ void BM_PamiecKopii(benchmark::State& state)
         growthMb = (statusKb("VmHWM") - start) / 1024.0;
         state.ResumeTiming();
     }
-    UstawieniaGlobalne::BackupServiceHost = host;
     state.counters["largest_file_MB"] = 64;
     state.counters["peak_growth_MB"] = growthMb;
     state.counters["growth_per_largest"] = growthMb / 64.0;

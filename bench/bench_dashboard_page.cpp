@@ -30,7 +30,7 @@
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "reports/RaportRocznice.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "foundation/Messages.h"
 #include "media/GroupPhotoOutput.h"
 #include "model/ZG_Zdjecie.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 namespace {
 

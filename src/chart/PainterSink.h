@@ -12,12 +12,15 @@ class QPainter;
 // the ends of lines stay at any zoom, frames and pictures keep their paper
 // forms) and registers each font it meets in its RejestrCzcionekPDF; its
 // collecting pass paints nothing and only gathers the texts' characters.
-// Anything else paints by the rules of the screen, selections shown.
+// Anything else paints by the rules of the screen, selections shown. A
+// caller that knows its surface (the PDF writer) names the rules itself.
 class PainterSink
 {
 public:
     explicit PainterSink(QPainter& painter) : m_painter(painter) {}
     PainterSink(QPainter& painter, ChartOutput& output);
+    PainterSink(QPainter& painter, ChartOutput& output, SceneTargets target)
+        : m_painter(painter), m_output(&output), m_target(target) {}
     void paint(const ChartScene& scene);
 
 private:

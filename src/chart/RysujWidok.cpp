@@ -91,7 +91,9 @@ void pageGrid(ChartScene& scene, const TWidokChart& w)
         dashed(0, j * ph, u.LiczbaStronPoziomo * pw, j * ph);
 }
 
-void drawBody(ChartScene& scene, TWidokChart& w, ChartOutput& out, int ox, int oy)
+// eksport: the caller draws an export, whose page the sink cuts, not the
+// screen's window (the fan then draws all its segments).
+void drawBody(ChartScene& scene, TWidokChart& w, ChartOutput& out, int ox, int oy, bool eksport)
 {
     TUstawiniaWidoku& u = w.Widok.Ustawienia;
     if (w.Widok.cIdOsoby == -1)
@@ -108,7 +110,7 @@ void drawBody(ChartScene& scene, TWidokChart& w, ChartOutput& out, int ox, int o
     }
     if (u.Tryb == TrybWachlarz) {
         const QRectF okno(QPointF(0, 0), out.WidocznyObszar(w));
-        RysujWachlarz(scene, w, ox, oy, u.RysujWszystko || out.IsExportMode() ? nullptr : &okno);
+        RysujWachlarz(scene, w, ox, oy, u.RysujWszystko || eksport ? nullptr : &okno);
         return;
     }
     w.LinieDoRodzicow.clear();
@@ -232,7 +234,7 @@ void RysujWidokDo(ChartScene& scene, TWidokChart& w, ChartOutput& out, int offse
     const int oy = offsetY + w.ScrollY;
     if (u.Tryb != TrybGraf)
         RysujObrazTla(scene, w, ox, oy);
-    drawBody(scene, w, out, ox, oy);
+    drawBody(scene, w, out, ox, oy, eksport);
     if (u.Tryb != TrybGraf) {
         RysujMetryke(scene, w, out, true, ox, oy);
         RysujNaglowek(scene, w, out, ox, oy);

@@ -16,7 +16,9 @@ class TWidokChart;
 // an export mode, `eksport` off) the window's part of the chart at the zoom,
 // with the page background, frame and page grid; in an export the output's
 // page (ChartOutput::StronaEksportu), or the whole chart while the view's
-// draw-everything flag is on. The drawing reads the view's settings and
+// draw-everything flag is on. An ancestor fan keeps to the window only on
+// the screen, which the caller says with `eksport` off; the output's mode is
+// not asked. The drawing reads the view's settings and
 // never writes them; it marks which elements it drew (their shown flags) and
 // keeps the view's connector groups and fan positions, so a view is drawn on
 // one thread at a time.

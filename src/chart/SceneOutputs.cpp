@@ -34,9 +34,11 @@ bool failed(const QString& path)
 bool SaveScenePagesPdf(const QList<const ChartScene*>& pages, QSizeF pageSize, double scale, const QString& path,
                        ChartOutput* output)
 {
+    // The fonts go into the output the caller gives, whatever it was drawn
+    // for: these pages are paper.
     ChartOutput own;
     own.SetPdfMode();
-    ChartOutput& out = output && output->IsPdfMode() ? *output : own;
+    ChartOutput& out = output ? *output : own;
     // The writer makes pages of whole points; a page that is not whole (a
     // plotter roll, a chart's own size) is painted on the next whole size
     // beside the target and gets its exact page box on the way there.
@@ -65,7 +67,7 @@ bool SaveScenePagesPdf(const QList<const ChartScene*>& pages, QSizeF pageSize, d
         for (qsizetype i = 0; i < pages.size(); ++i) {
             if (i > 0)
                 writer.newPage();
-            PainterSink(painter, out).paint(*pages[i]);
+            PainterSink(painter, out, SceneTarget::Pdf).paint(*pages[i]);
         }
         painter.end();
     }

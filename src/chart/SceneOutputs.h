@@ -14,8 +14,8 @@ class QImage;
 // file, shows one error naming the file, and gives false.
 
 // Pages of `pageSize` points, each scene painted by the rules of paper at
-// `scale`; the fonts met go into the PDF output given (a PDF output of its
-// own when none is).
+// `scale`; the fonts met go into the output given, whatever mode it is in
+// (an output of its own when none is).
 bool SaveScenePagesPdf(const QList<const ChartScene*>& pages, QSizeF pageSize, double scale, const QString& path,
                        ChartOutput* output = nullptr);
 // One PDF page of `pageSize` points; the scene is drawn at the output's

@@ -5,7 +5,7 @@
 #include "media/GroupPhotoOutput.h"
 #include "model/KVBaza.h"
 #include "model/ZG_Zdjecie.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -15,7 +15,7 @@
 #include "model/ZG_Zdjecie.h"
 #include "online/BackupOnline.h"
 #include "online/Http_manager.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -319,7 +319,7 @@ int ObslugaZdarzenKopiiOnline(KVBaza& baza, CommandHost& host, BackupOnline& okn
 
 void OtworzStronePortalu(StronaPortalu strona, const OknaOnline& okna)
 {
-    QString adres = UstawieniaGlobalne::PortalAddress.trimmed();
+    QString adres = okna.adresPortalu.trimmed();
     while (adres.endsWith(QLatin1Char('/')))
         adres.chop(1);
     const QUrl baza(adres);

@@ -37,6 +37,7 @@ struct OknaOnline
     // Starts a program without arguments, not waiting; false when it could not.
     std::function<bool(const QString& program)> uruchomProgram;
     QString plikUstawien;   // kv8.ini
+    QString adresPortalu;   // [Services] PortalAddress: the portal's web address
     QString folderRoboczy;  // the documents folder (ends with "/")
     QString folderProgramu; // the program folder (ends with "/")
     QString folderDanych;   // the open data file's folder (ends with "/")
@@ -62,7 +63,7 @@ int ObslugaZdarzenKopiiOnline(KVBaza& baza, CommandHost& host, BackupOnline& okn
                               int rekord, const QString& sciezka);
 
 // The portal's pages: the registration page, the start page (the list of
-// published pages) and the help page, by [Services] PortalAddress.
+// published pages) and the help page, by the portal's address.
 enum class StronaPortalu { Rejestracja, Start, Pomoc };
 void OtworzStronePortalu(StronaPortalu strona, const OknaOnline& okna);
 // Starts Ormaweb beside the program (the portable one in the portable edition).

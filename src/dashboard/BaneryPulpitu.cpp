@@ -14,7 +14,7 @@
 #include "model/KVBaza.h"
 #include "model/TZdjecie.h"
 #include "platform/AtomicBatchWriter.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 namespace orma::pulpit {
 

@@ -19,7 +19,7 @@
 #include "model/TZdjecie.h"
 #include "reports/RaportRocznice.h"
 #include "reports/ReportCanvas.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 // The texts of this file, translated under their own context.
 class TekstyPrzypomnien
@@ -73,18 +73,17 @@ QString komorkaMalzonka(KVBaza& baza, TDaneOsoby& o, bool zona, const KV_OpisOso
 
 } // namespace
 
-StanPrzypomnien StanZUstawien(bool przenosna)
+StanPrzypomnien StanZUstawien(const UstawieniaMonitora& u, bool przenosna)
 {
     StanPrzypomnien s;
     if (przenosna)
         return s;
-    using namespace UstawieniaGlobalne;
-    s.rodzaje = {MonitorDataUR, MonitorDataZGON, MonitorDataZW, MonitorDataIM};
-    s.tylkoZyjace = MonitorTylkoZyjace;
-    s.tylkoZFlaga = MonitorTylkoZFlaga;
-    s.okragle = MonitorOkragleRocznice;
-    s.minione = MonitorMinioneRocznice;
-    s.dni = OgraniczDni(MonitorLiczbaDni);
+    s.rodzaje = {u.DataUR, u.DataZGON, u.DataZW, u.DataIM};
+    s.tylkoZyjace = u.TylkoZyjace;
+    s.tylkoZFlaga = u.TylkoZFlaga;
+    s.okragle = u.MonitorOkragleRocznice;
+    s.minione = u.MinioneRocznice;
+    s.dni = OgraniczDni(u.LiczbaDni);
     return s;
 }
 

@@ -19,8 +19,10 @@ struct OpcjeKalendarza;
 
 namespace orma::przypomnienia {
 
-// What the reminder looks for, from [Monitor]; the portable edition reminds
-// of nothing.
+struct UstawieniaMonitora;
+
+// What the reminder looks for, from its settings ([Monitor]); the portable
+// edition reminds of nothing.
 struct StanPrzypomnien
 {
     // Kinds: 0 birthdays, 1 death anniversaries, 2 union anniversaries, 3 name days.
@@ -32,7 +34,7 @@ struct StanPrzypomnien
     int dni = 7;               // limited to 5 to 30
     bool cokolwiek() const { return rodzaje[0] || rodzaje[1] || rodzaje[2] || rodzaje[3]; }
 };
-StanPrzypomnien StanZUstawien(bool przenosna);
+StanPrzypomnien StanZUstawien(const UstawieniaMonitora& u, bool przenosna);
 
 // The calendar's fill for the reminder: every kind, 30 days, its filter
 // (name days and unions of the living only).

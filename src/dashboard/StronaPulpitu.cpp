@@ -23,7 +23,7 @@
 #include "model/KV_OpisOsoby.h"
 #include "model/TDaneOsoby.h"
 #include "platform/AtomicBatchWriter.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 // The texts of this file, translated under their own context.
 class TekstyPulpitu

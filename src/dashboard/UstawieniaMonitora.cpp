@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "foundation/GenTeksty.h"
-#include "foundation/UstawieniaGlobalne.h"
 #include "platform/AtomicFile.h"
 #include "platform/IniFile.h"
 
@@ -24,9 +23,6 @@ namespace orma::przypomnienia {
 
 namespace {
 
-const QString kSekcja = QStringLiteral("Monitor");
-
-
 // The characters the Desktop Entry rules reserve in an Exec argument.
 bool zastrzezony(QChar c)
 {
@@ -39,73 +35,6 @@ bool zastrzezony(QChar c)
 int OgraniczDni(int dni)
 {
     return std::clamp(dni, 5, 30);
-}
-
-namespace {
-
-// The section's keys: each with its member and the program's holder, so the
-// reading, the writing and the holders cannot disagree.
-struct Flaga
-{
-    const char* klucz;
-    bool UstawieniaMonitora::*pole;
-    bool* holder;
-};
-const Flaga kFlagi[] = {
-    {"Wlaczony", &UstawieniaMonitora::Wlaczony, &UstawieniaGlobalne::MonitorWlaczony},
-    {"DataUR", &UstawieniaMonitora::DataUR, &UstawieniaGlobalne::MonitorDataUR},
-    {"DataIM", &UstawieniaMonitora::DataIM, &UstawieniaGlobalne::MonitorDataIM},
-    {"DataZW", &UstawieniaMonitora::DataZW, &UstawieniaGlobalne::MonitorDataZW},
-    {"DataZGON", &UstawieniaMonitora::DataZGON, &UstawieniaGlobalne::MonitorDataZGON},
-    {"TylkoZyjace", &UstawieniaMonitora::TylkoZyjace, &UstawieniaGlobalne::MonitorTylkoZyjace},
-    {"TylkoZFlaga", &UstawieniaMonitora::TylkoZFlaga, &UstawieniaGlobalne::MonitorTylkoZFlaga},
-    {"LiczbaDni", nullptr, nullptr}, // the number, in its place of the section
-    {"MinioneRocznice", &UstawieniaMonitora::MinioneRocznice, &UstawieniaGlobalne::MonitorMinioneRocznice},
-    {"MonitorOkragleRocznice", &UstawieniaMonitora::MonitorOkragleRocznice,
-     &UstawieniaGlobalne::MonitorOkragleRocznice},
-};
-
-} // namespace
-
-bool WczytajUstawieniaMonitora(const QString& plikUstawien, UstawieniaMonitora& u)
-{
-    if (plikUstawien.isEmpty() || !QFileInfo(plikUstawien).isFile())
-        return false;
-    const IniFile ini(plikUstawien);
-    const UstawieniaMonitora d;
-    for (const Flaga& f : kFlagi) {
-        const QString klucz = QLatin1String(f.klucz);
-        if (f.pole)
-            u.*f.pole = ini.ReadBool(kSekcja, klucz, d.*f.pole);
-        else
-            u.LiczbaDni = ini.ReadInteger(kSekcja, klucz, d.LiczbaDni);
-    }
-    return true;
-}
-
-bool ZapiszUstawieniaMonitora(const QString& plikUstawien, const UstawieniaMonitora& u, QString* blad)
-{
-    if (!plikUstawien.isEmpty())
-        QDir().mkpath(QFileInfo(plikUstawien).absolutePath());
-    IniFile ini(plikUstawien);
-    for (const Flaga& f : kFlagi) {
-        const QString klucz = QLatin1String(f.klucz);
-        if (f.pole) {
-            *f.holder = u.*f.pole;
-            ini.WriteBool(kSekcja, klucz, u.*f.pole);
-        } else {
-            UstawieniaGlobalne::MonitorLiczbaDni = u.LiczbaDni;
-            ini.WriteInteger(kSekcja, klucz, u.LiczbaDni);
-        }
-    }
-    for (const char* stara : {"Osoby", "Urodziny", "Imieniny", "Zwiazki"})
-        if (ini.SectionExists(QLatin1String(stara)))
-            ini.EraseSection(QLatin1String(stara));
-    if (ini.UpdateFile())
-        return true;
-    if (blad)
-        *blad = TekstyPrzypomnien::tr("Nie można zapisać pliku: %1").arg(QDir::toNativeSeparators(plikUstawien));
-    return false;
 }
 
 QString PlikAutostartu()

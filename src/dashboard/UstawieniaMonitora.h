@@ -1,40 +1,19 @@
 #pragma once
 
-// The reminder's settings: the section [Monitor] of the settings file, and
-// the login entry that starts the program with "checkCalendar" at every
-// login: an XDG autostart file of ours, written while the reminder is on
-// and removed when it is switched off.
+// The reminder's settings: the section [Monitor] of the settings file (its
+// value, reader and writer in program/ReminderSettings.h), and the login
+// entry that starts the program with "checkCalendar" at every login: an XDG
+// autostart file of ours, written while the reminder is on and removed when
+// it is switched off.
 
 #include <QString>
 
-namespace orma::przypomnienia {
+#include "program/ReminderSettings.h"
 
-struct UstawieniaMonitora
-{
-    bool Wlaczony = false;
-    bool DataUR = false;
-    bool DataIM = false;
-    bool DataZW = false;
-    bool DataZGON = false;
-    bool TylkoZyjace = true;
-    bool TylkoZFlaga = true;
-    int LiczbaDni = 7;
-    bool MinioneRocznice = false;
-    bool MonitorOkragleRocznice = false;
-};
+namespace orma::przypomnienia {
 
 // The number of days ahead limited to 5 to 30.
 int OgraniczDni(int dni);
-
-// The ten keys of the file (missing ones give their defaults); false, with
-// `u` untouched, when the file does not exist.
-bool WczytajUstawieniaMonitora(const QString& plikUstawien, UstawieniaMonitora& u);
-
-// Writes the ten keys (the file is made when missing), erases the old
-// sections Osoby, Urodziny, Imieniny and Zwiazki and puts the values into
-// the settings holders. False, with the reason, when the file cannot be
-// written (the holders still take the values).
-bool ZapiszUstawieniaMonitora(const QString& plikUstawien, const UstawieniaMonitora& u, QString* blad = nullptr);
 
 // ---- the login entry ---------------------------------------------------------
 

@@ -1,5 +1,4 @@
 #include "foundation/UstawieniaGlobalne.h"
-#include "foundation/UstawieniaPortalu.h"
 
 #include "foundation/KVData.h"
 #include "foundation/Utilities.h"
@@ -131,18 +130,6 @@ bool KalendarzPokazZr = true;
 bool KalendarzPokazRz = true;
 bool KalendarzPokazIm = true;
 
-// [Monitor]
-bool MonitorWlaczony = false;
-bool MonitorDataUR = false;
-bool MonitorDataIM = false;
-bool MonitorDataZW = false;
-bool MonitorDataZGON = false;
-bool MonitorTylkoZyjace = true;
-bool MonitorTylkoZFlaga = true;
-int MonitorLiczbaDni = 7;
-bool MonitorMinioneRocznice = false;
-bool MonitorOkragleRocznice = false;
-
 // [Ogolne]
 int OstatnieSpr = 0;
 int Animacja = 0;
@@ -162,21 +149,6 @@ QString NameMaleEx;
 QString Folder;
 QString User;
 QString Pass;
-
-// [BackupOnline]
-QString BackupOnlineEmail;
-QString BackupOnlinePin;
-QString BackupOnlineToken;
-QString BackupOnlinePassword;
-
-// [Services]
-QString BackupServiceHost;
-QString PrintServiceHost;
-QString PortalAddress;
-QString PrintCustomerId;
-QString PortalServiceHost;
-QString PrintTermsAddress;
-int ServiceTimeout = 30;
 
 } // namespace UstawieniaGlobalne
 
@@ -231,7 +203,6 @@ QList<SettingBinding> makeTable()
     constexpr const char16_t* O = u"Ogolne";
     constexpr const char16_t* W = u"Weryfikacja";
     constexpr const char16_t* R = u"RD";
-    constexpr const char16_t* M = u"Monitor";
     return {
         bind(U, u"LiczbaGrupa", LiczbaGrupa),
         bind(U, u"gFormatDatyImienin", gFormatDatyImienin),
@@ -352,18 +323,6 @@ QList<SettingBinding> makeTable()
         bind(K, u"KalendarzPokazRz", KalendarzPokazRz),
         bind(K, u"KalendarzPokazIm", KalendarzPokazIm),
 
-        // The reminder's dialog writes its section itself when the user
-        // applies it; the closing must not write back what it read at start.
-        readOnly(bind(M, u"Wlaczony", MonitorWlaczony)),
-        readOnly(bind(M, u"DataUR", MonitorDataUR)),
-        readOnly(bind(M, u"DataIM", MonitorDataIM)),
-        readOnly(bind(M, u"DataZW", MonitorDataZW)),
-        readOnly(bind(M, u"DataZGON", MonitorDataZGON)),
-        readOnly(bind(M, u"TylkoZyjace", MonitorTylkoZyjace)),
-        readOnly(bind(M, u"TylkoZFlaga", MonitorTylkoZFlaga)),
-        readOnly(bind(M, u"LiczbaDni", MonitorLiczbaDni)),
-        readOnly(bind(M, u"MinioneRocznice", MonitorMinioneRocznice)),
-        readOnly(bind(M, u"MonitorOkragleRocznice", MonitorOkragleRocznice)),
 
         bind(O, u"OstatnieSpr", OstatnieSpr),
         bind(O, u"Animacja", Animacja),
@@ -381,19 +340,6 @@ QList<SettingBinding> makeTable()
         bind(R, u"Folder", Folder),
         bind(R, u"User", User),
         secret(bind(R, u"Pass", Pass)),
-
-        bind(u"BackupOnline", u"Email", BackupOnlineEmail),
-        secret(bind(u"BackupOnline", u"Pin", BackupOnlinePin)),
-        secret(bind(u"BackupOnline", u"Token", BackupOnlineToken)),
-        secret(bind(u"BackupOnline", u"Password", BackupOnlinePassword)),
-
-        bind(u"Services", u"BackupHost", BackupServiceHost),
-        bind(u"Services", u"PrintOrderHost", PrintServiceHost),
-        bind(u"Services", u"PortalAddress", PortalAddress),
-        bind(u"Services", u"PrintCustomerId", PrintCustomerId),
-        bind(u"Services", u"PrintTermsAddress", PrintTermsAddress),
-        bind(u"Services", u"PortalHost", PortalServiceHost),
-        bind(u"Services", u"Timeout", ServiceTimeout),
     };
 }
 

@@ -139,18 +139,9 @@ extern bool KalendarzPokazZr;
 extern bool KalendarzPokazRz;
 extern bool KalendarzPokazIm;
 
-// [Monitor] the anniversary reminder at login. Read at start (the reminder
-// start mode uses them), written only by the reminder's settings dialog.
-extern bool MonitorWlaczony;                   // Wlaczony: the reminder is on
-extern bool MonitorDataUR;                     // DataUR: birthdays
-extern bool MonitorDataIM;                     // DataIM: name days
-extern bool MonitorDataZW;                     // DataZW: union anniversaries
-extern bool MonitorDataZGON;                   // DataZGON: death anniversaries
-extern bool MonitorTylkoZyjace;                // TylkoZyjace: birthdays of the living only
-extern bool MonitorTylkoZFlaga;                // TylkoZFlaga: persons with the reminder flag only
-extern int MonitorLiczbaDni;                   // LiczbaDni: days ahead, 5 to 30
-extern bool MonitorMinioneRocznice;            // MinioneRocznice: also the last 5 days
-extern bool MonitorOkragleRocznice;            // MonitorOkragleRocznice: round anniversaries only
+// [Monitor], the anniversary reminder's settings, is no program-wide value:
+// the settings file reads it as one (program/ReminderSettings.h) for the
+// reminder's start mode.
 
 // [Ogolne]
 extern int OstatnieSpr;
@@ -174,23 +165,13 @@ extern QString User;
 // plain reader and writer below leave it alone.
 extern QString Pass;
 
-// [BackupOnline] the online backup account: the e-mail address in plain text;
-// the PIN, the token and the file-encryption password held in memory only
-// and kept protected in the file, as [RD] Pass.
-extern QString BackupOnlineEmail;
-extern QString BackupOnlinePin;
-extern QString BackupOnlineToken;
-extern QString BackupOnlinePassword;
+// [BackupOnline], the online backup account, is no program-wide value: the
+// backup window's logic (online/BackupOnline.h), which sends its PIN, token
+// and password, reads and writes it, the secrets sealed.
 
-// [Services] the maker's web services. Hosts are names without a scheme, a
-// port after ":" allowed; every request goes over https. An empty host sends
-// nothing: the services then give "no reply".
-extern QString BackupServiceHost;   // BackupHost: the online backup service
-extern QString PrintServiceHost;    // PrintOrderHost: the print-order service
-extern QString PortalAddress;       // PortalAddress: the portal's public web address
-extern QString PrintCustomerId;     // PrintCustomerId: the user's id sent with print orders
-extern QString PrintTermsAddress;   // PrintTermsAddress: the print service's terms page
-extern int ServiceTimeout;          // Timeout: seconds a request may go without a byte moving
+// [Services], the addresses of the maker's web services, is no program-wide
+// value: the settings file reads it as one (foundation/UstawieniaUslug.h)
+// for the objects that send requests.
 
 } // namespace UstawieniaGlobalne
 

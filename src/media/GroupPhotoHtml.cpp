@@ -10,7 +10,7 @@
 #include "model/KVBaza.h"
 #include "model/ZG_Zdjecie.h"
 #include "platform/AtomicBatchWriter.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

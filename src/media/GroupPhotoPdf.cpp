@@ -11,7 +11,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/ZG_Zdjecie.h"
 #include "platform/PdfLib.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "foundation/MiniaturyUnit.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "platform/Folders.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "model/KVBaza.h"
 
 #include <QDir>

@@ -16,7 +16,7 @@
 #include "foundation/Utilities.h"
 #include "model/KVBaza.h"
 #include "platform/Folders.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QFile>

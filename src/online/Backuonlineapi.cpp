@@ -1,12 +1,11 @@
 #include "online/Backuonlineapi.h"
 
 #include "foundation/FileHash.h"
-#include "foundation/UstawieniaGlobalne.h"
 #include "foundation/UstawieniaUslug.h"
 #include "online/BackupCrypto.h"
 #include "online/Http_manager.h"
 #include "platform/HttpsClient.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -134,9 +133,9 @@ Backuonlineapi::~Backuonlineapi() = default;
 void Backuonlineapi::BackupApiInit()
 {
     m_scheme = QStringLiteral("https://");
-    m_host = UstawieniaGlobalne::BackupServiceHost.trimmed();
+    m_host = uslugi.BackupHost.trimmed();
     m_path = QStringLiteral("/index.php");
-    m_czasBezruchuMs = std::clamp(UstawieniaGlobalne::ServiceTimeout, 1, 3600) * 1000;
+    m_czasBezruchuMs = uslugi.CzasBezruchuMs();
 }
 
 QString Backuonlineapi::BackupApiServiceAddress() const

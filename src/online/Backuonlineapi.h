@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/UstawieniaUslug.h"
+
 struct HttpsReply;
 
 namespace orma::online {
@@ -101,6 +103,9 @@ public:
     BackupApiAccountInfo BackupApiAccount;
 
     // ---- the transport ------------------------------------------------------------------
+    // The services' addresses and time-out from the settings file, given by
+    // the program (its BackupHost and Timeout are used).
+    UstawieniaUslug uslugi;
     // Authorities trusted besides the system's (tests, a private server).
     QList<QSslCertificate> zaufaneCa;
     // Asked while a request runs; true ends it (a stop button).
@@ -108,7 +113,7 @@ public:
     // The windows take clicks while a request runs (so a stop can be pressed).
     bool oknoAktywne = false;
 
-    // Takes the service host and the timeout from the settings.
+    // Takes the service host and the timeout from uslugi.
     void BackupApiInit();
     QString BackupApiServiceAddress() const;
 

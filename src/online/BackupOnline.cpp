@@ -3,12 +3,11 @@
 #include "foundation/Clock.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
-#include "foundation/UstawieniaGlobalne.h"
 #include "foundation/Utilities.h"
 #include "online/Http_manager.h"
 #include "platform/IniFile.h"
 #include "platform/SecretStore.h"
-#include "shell/SettingsFile.h"
+#include "program/SettingsFile.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -172,11 +171,6 @@ void BackupOnline::LoadSettings(const QString& path)
     password = store.Unprotect(ini.ReadString(Sekcja, QStringLiteral("Password"), QString()));
     settingsPath = path;
     settingsLoaded = true;
-    // The settings writer at closing writes what the program holds.
-    UstawieniaGlobalne::BackupOnlineEmail = email;
-    UstawieniaGlobalne::BackupOnlinePin = pin;
-    UstawieniaGlobalne::BackupOnlineToken = token;
-    UstawieniaGlobalne::BackupOnlinePassword = password;
 }
 
 void BackupOnline::SaveSettings(IniFile& ini) const
@@ -199,10 +193,6 @@ void BackupOnline::SaveSettings(IniFile& ini) const
     sealed(QStringLiteral("Pin"), pin);
     sealed(QStringLiteral("Token"), token);
     sealed(QStringLiteral("Password"), password);
-    UstawieniaGlobalne::BackupOnlineEmail = email;
-    UstawieniaGlobalne::BackupOnlinePin = pin;
-    UstawieniaGlobalne::BackupOnlineToken = token;
-    UstawieniaGlobalne::BackupOnlinePassword = password;
 }
 
 bool BackupOnline::IsAccountSet() const

@@ -23,6 +23,8 @@ public:
     explicit BackupOnline(Backuonlineapi& api = BackupApi());
 
     // ---- the account and the settings file ----------------------------------------------
+    // Held here alone, by the object that sends them; the settings file keeps
+    // them in [BackupOnline], the PIN, the token and the password sealed.
     QString pin;
     QString token;
     QString email;

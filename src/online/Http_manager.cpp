@@ -1,7 +1,6 @@
 #include "online/Http_manager.h"
 
 #include "foundation/FileHash.h"
-#include "foundation/UstawieniaGlobalne.h"
 #include "platform/FileDownload.h"
 #include "platform/HttpsClient.h"
 
@@ -150,7 +149,7 @@ QString GetFileHash(const QString& fallback, const QString& path)
 
 int Http_manager::czasBezruchu() const
 {
-    return czasBezruchuMs > 0 ? czasBezruchuMs : std::clamp(UstawieniaGlobalne::ServiceTimeout, 1, 3600) * 1000;
+    return czasBezruchuMs > 0 ? czasBezruchuMs : uslugi.CzasBezruchuMs();
 }
 
 void Http_manager::czytajStatus(const HttpsReply& reply, QJsonObject* json)

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "foundation/UstawieniaUslug.h"
 #include "online/UTILStrStrList.h"
 
 struct HttpsReply;
@@ -29,9 +30,12 @@ public:
     // their values when asked to.
     UTILStrStrList KluczeOdpowiedzi;
 
+    // The services' addresses and time-out from the settings file, given by
+    // the program: the print order's host and customer id, the portal's.
+    UstawieniaUslug uslugi;
     // Authorities trusted besides the system's (tests, a private server).
     QList<QSslCertificate> zaufaneCa;
-    // A request fails when no byte moves for this long (0: [Services] Timeout).
+    // A request fails when no byte moves for this long (0: uslugi's Timeout).
     int czasBezruchuMs = 0;
     // Asked while a file is sent; true ends the request at once (a stop
     // button pressed meanwhile, which the wait then lets through).

@@ -37,7 +37,7 @@
 #include "platform/AtomicBatchWriter.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 namespace orma::online {
 namespace {

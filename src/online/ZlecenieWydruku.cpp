@@ -2,11 +2,10 @@
 
 #include "foundation/TextHelpers.h"
 #include "foundation/Messages.h"
-#include "foundation/UstawieniaGlobalne.h"
 #include "foundation/UstawieniaUslug.h"
 #include "online/Http_manager.h"
 #include "platform/PdfLib.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,11 +39,6 @@ int cyfra(QChar c, int podstawa)
 }
 
 } // namespace
-
-QString HostZlecenWydruku()
-{
-    return UstawieniaGlobalne::PrintServiceHost.trimmed();
-}
 
 ZlecenieWydruku::ZlecenieWydruku(Http_manager& http)
     : m_http(http)
@@ -178,7 +172,7 @@ void ZlecenieWydruku::Timer1Timer()
         pricePerMetre = 125;
         UTILStrStrList pola;
         pola.Add(QStringLiteral("action"), QStringLiteral("getprice"));
-        pola.Add(QStringLiteral("user"), UstawieniaGlobalne::PrintCustomerId);
+        pola.Add(QStringLiteral("user"), IdKlienta());
         if (!AdresUstawiony()) {
             AdvCircularProgress1Widoczny = false;
             pokaz();
@@ -187,7 +181,7 @@ void ZlecenieWydruku::Timer1Timer()
                 zamknijPozniej();
             return;
         }
-        m_http.WyslijFormularz(HostZlecenWydruku(), Sciezka, pola, nullptr, QString(), true);
+        m_http.WyslijFormularz(Host(), Sciezka, pola, nullptr, QString(), true);
         if (m_http.OstatniStatus != QLatin1String("OK")) {
             AdvCircularProgress1Widoczny = false;
             pokaz();
@@ -235,14 +229,29 @@ void ZlecenieWydruku::ButtonZamknijClick()
         zamknijPozniej();
 }
 
-bool ZlecenieWydruku::AdresUstawiony()
+QString ZlecenieWydruku::Host() const
 {
-    return !orma::online::AdresUslugi(HostZlecenWydruku(), Sciezka).isEmpty();
+    return m_http.uslugi.PrintOrderHost.trimmed();
 }
 
-QString ZlecenieWydruku::KomunikatBrakuAdresu()
+QString ZlecenieWydruku::IdKlienta() const
 {
-    return KomunikatBrakuAdresuUslugi(KluczeUslug::PrintOrderHost, HostZlecenWydruku(), Foldery().SettingsFile);
+    return m_http.uslugi.PrintCustomerId;
+}
+
+QString ZlecenieWydruku::AdresRegulaminu() const
+{
+    return m_http.uslugi.PrintTermsAddress;
+}
+
+bool ZlecenieWydruku::AdresUstawiony() const
+{
+    return !orma::online::AdresUslugi(Host(), Sciezka).isEmpty();
+}
+
+QString ZlecenieWydruku::KomunikatBrakuAdresu() const
+{
+    return KomunikatBrakuAdresuUslugi(KluczeUslug::PrintOrderHost, Host(), Foldery().SettingsFile);
 }
 
 void ZlecenieWydruku::ButtonZamowWydrukClick()
@@ -269,7 +278,7 @@ void ZlecenieWydruku::ButtonZamowWydrukClick()
     pola.Add(QStringLiteral("action"), QStringLiteral("addzlecenie"));
     pola.Add(QStringLiteral("size"), QString::number(lengthCm));
     pola.Add(QStringLiteral("password"), haslo);
-    pola.Add(QStringLiteral("user"), UstawieniaGlobalne::PrintCustomerId);
+    pola.Add(QStringLiteral("user"), IdKlienta());
 
     // The order is sent once: the button stays disabled while it goes.
     wysylanie = true;
@@ -282,7 +291,7 @@ void ZlecenieWydruku::ButtonZamowWydrukClick()
             ProgressBar1 = procent;
             pokaz();
         },
-        HostZlecenWydruku(), Sciezka, pola, zaszyfrowany, QStringLiteral("zlecenie"));
+        Host(), Sciezka, pola, zaszyfrowany, QStringLiteral("zlecenie"));
     ProgressBar1Widoczny = false;
     wysylanie = false;
     QFile::remove(zaszyfrowany);

@@ -78,15 +78,17 @@ public:
     // Closes the window once the handler has returned.
     std::function<void()> zamknijPozniej;
 
+    // The service's host, the user's id and the terms page: the settings the
+    // HTTP layer was given.
+    QString Host() const;
+    QString IdKlienta() const;
+    QString AdresRegulaminu() const;
     // The service's host is one a request can go to; without it nothing is
     // sent and the user is told which setting to fill.
-    static bool AdresUstawiony();
-    static QString KomunikatBrakuAdresu();
+    bool AdresUstawiony() const;
+    QString KomunikatBrakuAdresu() const;
 
 private:
     void pokaz();
     Http_manager& m_http;
 };
-
-// The service's host, the user's id and the terms page, from the settings.
-QString HostZlecenWydruku();

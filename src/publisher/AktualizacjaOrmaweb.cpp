@@ -2,7 +2,7 @@
 
 #include "foundation/Messages.h"
 #include "platform/HttpsFetch.h"
-#include "shell/UpdateCheck.h"
+#include "program/UpdateCheck.h"
 
 #include <QUrlQuery>
 

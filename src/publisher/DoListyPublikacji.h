@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "foundation/UstawieniaUslug.h"
 #include "publisher/PrzygotowaniePublikacji.h"
 
 class GrupyDrzew;
@@ -17,6 +18,7 @@ struct DoListyPublikacji
     QString folderRoboczy;      // the work folder, ending with "/"
     QString folderKonfiguracji; // ending with "/"
     QString plikUstawien;       // Ormaweb.ini: the remembered portal account
+    UstawieniaUslug uslugi;     // kv8.ini's [Services]: the portal's host and the time-out
     PrzekazaniePublikacji przygotowanie; // folders of multimedia and monographs, monographs, scaling, files
     KVBaza* baza = nullptr;
     const GrupyDrzew* grupy = nullptr;

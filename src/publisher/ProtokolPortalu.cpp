@@ -7,7 +7,7 @@
 #include "platform/CodePage.h"
 #include "platform/HttpsClient.h"
 #include "publisher/UstawieniaOrmaweb.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "publisher/StartOrmaweb.h"
 
 #include "platform/Folders.h"
-#include "shell/SettingsFile.h"
+#include "program/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>

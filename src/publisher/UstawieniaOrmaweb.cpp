@@ -4,7 +4,7 @@
 #include "platform/SecretStore.h"
 #include "publisher/GrupyDrzew.h"
 #include "publisher/OpcjePublikacji.h"
-#include "shell/SettingsFile.h"
+#include "program/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

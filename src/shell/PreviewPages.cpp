@@ -13,7 +13,7 @@
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
 #include "model/TZdjecie.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1010,6 +1010,10 @@ TEST_F(RysujWidokTest, FanOfARealDeepAncestryLiesInsideTheChart)
             return std::abs(n.x() - r.x()) < 1.5 && std::abs(n.y() - r.y()) < 1.5 && std::abs(n.width() - r.width()) < 1;
         })) << r.x() << ' ' << r.y();
     }
+    // The window counts only when the caller draws the screen: an export of
+    // a plain output, the draw-everything flag off, draws the whole fan.
+    ChartOutput eksport;
+    EXPECT_EQ(countOf<SceneShape>(RysujWidok(w, eksport, 0, 0, 1.0, true)), countOf<SceneShape>(all));
 
     // The fan's own PDF page.
     w.Widok.Ustawienia.RysujWszystko = true;

@@ -155,6 +155,19 @@ TEST_F(SceneOutputsTest, TheFixtureSceneThroughEveryOutput)
     EXPECT_FALSE(out.ListaRysowania.filter(QStringLiteral("DrawRectangleView(")).isEmpty());
 }
 
+// The PDF writer paints by the rules of paper into the output it is handed,
+// whatever that output was drawn for: the fonts it meets are that output's
+// (a painter's registry fills only by the rules of paper).
+TEST_F(SceneOutputsTest, ThePdfTakesItsFontsIntoTheOutputItIsGiven)
+{
+    ChartScene scene;
+    drawFixture(scene);
+    ChartOutput plain;
+    plain.SkalaPDF = 1.0;
+    ASSERT_TRUE(SaveScenePdf(scene, QSizeF(600, 400), dir.filePath(QStringLiteral("plain.pdf")), plain));
+    EXPECT_EQ(plain.RejestrCzcionekPDF, (QStringList{QStringLiteral("Tahoma [Bold]"), QStringLiteral("Arial")}));
+}
+
 TEST_F(SceneOutputsTest, PdfPagesKeepTheirExactSize)
 {
     ChartScene scene;

@@ -88,11 +88,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.ok());
-        m_host = UstawieniaGlobalne::BackupServiceHost;
-        m_portal = UstawieniaGlobalne::PortalAddress;
         m_dataFile = gDataFilePath;
         m_mobilna = gWersjaMobilna;
-        UstawieniaGlobalne::BackupServiceHost = server.host();
+        api.uslugi.BackupHost = server.host();
         api.zaufaneCa = {server.certificate()};
         host.baza = &baza;
         host.monografie = dir.filePath(QStringLiteral("Rodzina_monografie/"));
@@ -117,8 +115,6 @@ protected:
     }
     void TearDown() override
     {
-        UstawieniaGlobalne::BackupServiceHost = m_host;
-        UstawieniaGlobalne::PortalAddress = m_portal;
         gDataFilePath = m_dataFile;
         gWersjaMobilna = m_mobilna;
     }
@@ -145,7 +141,7 @@ protected:
     std::function<void()> wOknie;
 
 private:
-    QString m_host, m_portal, m_dataFile;
+    QString m_dataFile;
     bool m_mobilna = false;
 };
 
@@ -343,11 +339,11 @@ TEST_F(OnlineCommandsTest, PortalPagesAndOrmawebByTheEdition)
 {
     QList<QUrl> adresy;
     okna.otworzAdres = [&](const QUrl& u) { adresy << u; };
-    UstawieniaGlobalne::PortalAddress = QString();
+    okna.adresPortalu = QString();
     OtworzStronePortalu(StronaPortalu::Start, okna);
     EXPECT_TRUE(adresy.isEmpty());
     EXPECT_TRUE(MessageScript::texts().last().contains(QStringLiteral("PortalAddress")));
-    UstawieniaGlobalne::PortalAddress = QStringLiteral("https://portal.example.pl/");
+    okna.adresPortalu = QStringLiteral("https://portal.example.pl/");
     OtworzStronePortalu(StronaPortalu::Rejestracja, okna);
     OtworzStronePortalu(StronaPortalu::Start, okna);
     OtworzStronePortalu(StronaPortalu::Pomoc, okna);

@@ -24,7 +24,7 @@
 #include "model/KV_OpisOsoby.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 namespace dashboard_fixtures {
 
@@ -51,8 +51,6 @@ struct Ustawienia
     int lista, pulpit;
     bool roczniceNajpierw;
     bool ur, zr, rz, im, urZyjacy, imZyjacy, zwZyjacy, flaga, okragle;
-    bool mw, mur, mim, mzw, mzg, mzyj, mfl, mmin, mokr;
-    int mdni;
     static Ustawienia Teraz()
     {
         using namespace UstawieniaGlobalne;
@@ -61,12 +59,7 @@ struct Ustawienia
                 KalendarzPokazZr,            KalendarzPokazRz,
                 KalendarzPokazIm,            CheckBoxroczinceTylkoDlaZyjacych,
                 CheckBoxImieninyDlaZyjacych, CheckBoxRoczniceZDlaZyjacych,
-                CheckBoxTylkoZWlaczonaOpcja, CheckBoxOkragleRocznice,
-                MonitorWlaczony,             MonitorDataUR,
-                MonitorDataIM,               MonitorDataZW,
-                MonitorDataZGON,             MonitorTylkoZyjace,
-                MonitorTylkoZFlaga,          MonitorMinioneRocznice,
-                MonitorOkragleRocznice,      MonitorLiczbaDni};
+                CheckBoxTylkoZWlaczonaOpcja, CheckBoxOkragleRocznice};
     }
     void Przywroc() const
     {
@@ -83,16 +76,6 @@ struct Ustawienia
         CheckBoxRoczniceZDlaZyjacych = zwZyjacy;
         CheckBoxTylkoZWlaczonaOpcja = flaga;
         CheckBoxOkragleRocznice = okragle;
-        MonitorWlaczony = mw;
-        MonitorDataUR = mur;
-        MonitorDataIM = mim;
-        MonitorDataZW = mzw;
-        MonitorDataZGON = mzg;
-        MonitorTylkoZyjace = mzyj;
-        MonitorTylkoZFlaga = mfl;
-        MonitorMinioneRocznice = mmin;
-        MonitorOkragleRocznice = mokr;
-        MonitorLiczbaDni = mdni;
     }
 };
 

@@ -96,7 +96,6 @@ TEST_F(ReminderSettings, TheKeysAreWrittenAndTheOldSectionsErased)
     EXPECT_EQ(ini.ReadString(QStringLiteral("Monitor"), QStringLiteral("Wlaczony"), QString()), QStringLiteral("1"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Monitor"), QStringLiteral("TylkoZFlaga"), QString()), QStringLiteral("0"));
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("Monitor"), QStringLiteral("LiczbaDni"), 0), 12);
-    EXPECT_TRUE(UstawieniaGlobalne::MonitorDataIM) << "the program's holders follow";
 
     UstawieniaMonitora wczytane;
     ASSERT_TRUE(WczytajUstawieniaMonitora(Foldery().SettingsFile, wczytane));
@@ -112,14 +111,15 @@ TEST_F(ReminderSettings, TheKeysAreWrittenAndTheOldSectionsErased)
 
 TEST_F(ReminderSettings, TheStartModeLimitsTheDays)
 {
+    UstawieniaMonitora u;
     const std::pair<int, int> dni[] = {{3, 5}, {5, 5}, {7, 7}, {30, 30}, {45, 30}, {-1, 5}};
     for (const auto& [zapisane, uzyte] : dni) {
-        UstawieniaGlobalne::MonitorLiczbaDni = zapisane;
-        EXPECT_EQ(StanZUstawien(false).dni, uzyte) << zapisane;
+        u.LiczbaDni = zapisane;
+        EXPECT_EQ(StanZUstawien(u, false).dni, uzyte) << zapisane;
     }
-    UstawieniaGlobalne::MonitorDataUR = true;
-    EXPECT_TRUE(StanZUstawien(false).rodzaje[0]);
-    EXPECT_FALSE(StanZUstawien(true).cokolwiek()) << "the portable edition reminds of nothing";
+    u.DataUR = true;
+    EXPECT_TRUE(StanZUstawien(u, false).rodzaje[0]);
+    EXPECT_FALSE(StanZUstawien(u, true).cokolwiek()) << "the portable edition reminds of nothing";
 }
 
 TEST_F(ReminderSettings, TheLoginEntryIsOursAndOneOnly)

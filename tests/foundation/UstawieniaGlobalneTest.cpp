@@ -320,12 +320,18 @@ TEST(UstawieniaUslug, TheMissingAddressTextNamesTheKeyAndTheFile)
         EXPECT_EQ(KomunikatBrakuAdresuUslugi(KluczeUslug::BackupHost, p.wartosc, p.plik), p.tekst)
             << p.wartosc.toStdString();
 
-    // The keys the text names are the settings table's own.
-    for (const QString& klucz :
-         {KluczeUslug::BackupHost, KluczeUslug::PrintOrderHost, KluczeUslug::PortalHost, KluczeUslug::PortalAddress}) {
-        const bool jest = std::any_of(SettingsTable().cbegin(), SettingsTable().cend(), [&](const SettingBinding& b) {
-            return b.section == KluczeUslug::Sekcja && b.key == klucz;
-        });
-        EXPECT_TRUE(jest) << klucz.toStdString();
+    // The keys the text names are those the services' addresses are read from.
+    QTemporaryDir dir;
+    {
+        IniFile ini(dir.filePath(QStringLiteral("kv8.ini")));
+        for (const QString& klucz :
+             {KluczeUslug::BackupHost, KluczeUslug::PrintOrderHost, KluczeUslug::PortalHost, KluczeUslug::PortalAddress})
+            ini.WriteString(KluczeUslug::Sekcja, klucz, klucz);
+        ASSERT_TRUE(ini.UpdateFile());
     }
+    const UstawieniaUslug u = WczytajUstawieniaUslug(IniFile(dir.filePath(QStringLiteral("kv8.ini"))));
+    EXPECT_EQ(u.BackupHost, KluczeUslug::BackupHost);
+    EXPECT_EQ(u.PrintOrderHost, KluczeUslug::PrintOrderHost);
+    EXPECT_EQ(u.PortalHost, KluczeUslug::PortalHost);
+    EXPECT_EQ(u.PortalAddress, KluczeUslug::PortalAddress);
 }

@@ -24,7 +24,7 @@
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
 #include "model/TZdjecie.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 class QDialog;
 

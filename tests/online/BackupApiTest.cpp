@@ -11,7 +11,7 @@
 #include "online/BackupCrypto.h"
 #include "online/Http_manager.h"
 #include "foundation/UstawieniaUslug.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 using orma::test::czytaj;
 using orma::test::zapisz;
@@ -130,7 +130,7 @@ TEST_F(BackupApiTest, EachKindOfAnswerGivesItsResultAndMessage)
     }
     server.responses.clear();
     server.silent = true;
-    UstawieniaGlobalne::ServiceTimeout = 1;
+    api.uslugi.Timeout = 1;
     EXPECT_FALSE(api.BackupApiDeleteUnusedFiles(Email, Pin, Token));
     EXPECT_EQ(api.BackupApiLastMessage, QStringLiteral("Błąd połączenia z serwerem! Spróbuj ponownie."));
     server.silent = false;
@@ -148,7 +148,7 @@ TEST_F(BackupApiTest, EachKindOfAnswerGivesItsResultAndMessage)
     Foldery().SettingsFile = QStringLiteral("/home/ja/.local/share/korvex/kv/kv8.ini");
     for (const QString& host : QStringList{QStringLiteral("http://") + server.host(), QString(), QStringLiteral(" ")}) {
         SCOPED_TRACE(host.toStdString());
-        UstawieniaGlobalne::BackupServiceHost = host;
+        api.uslugi.BackupHost = host;
         const QString brak =
             KomunikatBrakuAdresuUslugi(QStringLiteral("BackupHost"), host, Foldery().SettingsFile);
         EXPECT_TRUE(brak.contains(QStringLiteral("BackupHost")));
@@ -164,7 +164,7 @@ TEST_F(BackupApiTest, EachKindOfAnswerGivesItsResultAndMessage)
         EXPECT_EQ(api.BackupApiLastMessage, brak);
     }
     Foldery().SettingsFile = plikUstawien;
-    UstawieniaGlobalne::BackupServiceHost = server.host();
+    api.uslugi.BackupHost = server.host();
     api.zaufaneCa.clear();
     EXPECT_FALSE(api.BackupApiSendTokenPin(Email));
     EXPECT_EQ(server.received.size(), przed);

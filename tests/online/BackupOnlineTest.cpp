@@ -186,7 +186,7 @@ TEST_F(BackupOnlineTest, AFailedFileIsNoWholeCopyAndAStopEndsTheUploadInProgress
         dlugo.body = R"({"status":"OK","msg":"za późno"})";
         return std::optional<orma::test::LocalHttpsServer::Response>(dlugo);
     };
-    UstawieniaGlobalne::ServiceTimeout = 60;
+    api.uslugi.Timeout = 60;
     QElapsedTimer zegar;
     zegar.start();
     okno.ButtonTworzKopieClick();

@@ -37,19 +37,10 @@ protected:
     {
         ASSERT_TRUE(server.ok()) << "the test's own https server did not start";
         ASSERT_TRUE(dir.isValid());
-        m_backupHost = UstawieniaGlobalne::BackupServiceHost;
-        m_printHost = UstawieniaGlobalne::PrintServiceHost;
-        m_timeout = UstawieniaGlobalne::ServiceTimeout;
-        UstawieniaGlobalne::BackupServiceHost = server.host();
-        UstawieniaGlobalne::PrintServiceHost = server.host();
-        UstawieniaGlobalne::ServiceTimeout = 5;
+        api.uslugi.BackupHost = server.host();
+        api.uslugi.PrintOrderHost = server.host();
+        api.uslugi.Timeout = 5;
         api.zaufaneCa = {server.certificate()};
-    }
-    void TearDown() override
-    {
-        UstawieniaGlobalne::BackupServiceHost = m_backupHost;
-        UstawieniaGlobalne::PrintServiceHost = m_printHost;
-        UstawieniaGlobalne::ServiceTimeout = m_timeout;
     }
     QString plik(const QString& name) const { return dir.filePath(name); }
 
@@ -57,10 +48,6 @@ protected:
     LocalHttpsServer server;
     QTemporaryDir dir;
     Backuonlineapi api;
-
-private:
-    QString m_backupHost, m_printHost;
-    int m_timeout = 30;
 };
 
 } // namespace orma::test

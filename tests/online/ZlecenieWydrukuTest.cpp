@@ -16,7 +16,7 @@
 #include "foundation/UstawieniaUslug.h"
 #include "online/Http_manager.h"
 #include "online/ZlecenieWydruku.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 using orma::MessageScript;
 using orma::test::zapisz;
@@ -32,6 +32,7 @@ protected:
         m_locale = QLocale();
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
         http.zaufaneCa = {server.certificate()};
+        http.uslugi = api.uslugi;
         pdf = plik(QStringLiteral("wykres.pdf"));
         QPdfWriter writer(pdf);
         writer.setPageSize(QPageSize(QSizeF(914, 2000), QPageSize::Millimeter));
@@ -151,8 +152,7 @@ TEST_F(ZlecenieWydrukuTest, ThePriceOfAPrintoutFromTheListFetchedOncePerRun)
 // of which file holds it, asks nothing and closes; an order says the same.
 TEST_F(ZlecenieWydrukuTest, WithoutItsHostThePrintOrderSaysWhereItIsSet)
 {
-    const QString host = UstawieniaGlobalne::PrintServiceHost;
-    UstawieniaGlobalne::PrintServiceHost.clear();
+    http.uslugi.PrintOrderHost.clear();
     const QString brak =
         KomunikatBrakuAdresuUslugi(QStringLiteral("PrintOrderHost"), QString(), Foldery().SettingsFile);
     ZlecenieWydruku z(http);
@@ -169,7 +169,6 @@ TEST_F(ZlecenieWydrukuTest, WithoutItsHostThePrintOrderSaysWhereItIsSet)
     EXPECT_EQ(MessageScript::texts(), QStringList{brak});
     EXPECT_FALSE(z.wysylanie);
     EXPECT_TRUE(server.received.isEmpty());
-    UstawieniaGlobalne::PrintServiceHost = host;
 }
 
 TEST_F(ZlecenieWydrukuTest, TheOrderSendsAPrintOnlyPdfUnderItsPasswordAndKeepsNoCopy)

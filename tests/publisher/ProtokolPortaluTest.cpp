@@ -12,7 +12,7 @@
 #include "platform/IniFile.h"
 #include "publisher/ProtokolPortalu.h"
 #include "publisher/UstawieniaOrmaweb.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "model/TRodzina.h"
 #include "model/TZdjecie.h"
 #include "shell/PreviewPages.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/TileLayout.h"
 
 #include <QDir>

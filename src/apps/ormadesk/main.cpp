@@ -45,6 +45,7 @@
 #include "media/ui/MediaWindows.h"
 #include "model/KVBaza.h"
 #include "online/BackupOnline.h"
+#include "online/Http_manager.h"
 #include "online/ui/OnlineWindows.h"
 #include "online/ui/TBackupOnlineForm.h"
 #include "online/ui/TFormZlecenieWydruku.h"
@@ -68,7 +69,7 @@
 #include "reports/KronikaRodzinna.h"
 #include "reports/ui/TFormKronika.h"
 #include "shell/PreviewPages.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
 #include "shell/LanguageOverride.h"
 #include "shell/ui/TFormSlownikDrzew.h"
@@ -231,6 +232,12 @@ int main(int argc, char* argv[])
         // The tree window's printouts and exports.
         InstallTreeWindowExports();
         TFormSlownikDrzew mainWindow;
+        // The maker's services as the settings file gave them, for the
+        // objects that send to them: the backup client, and the HTTP layer
+        // of the print order and the portal upload (the windows made below
+        // read them from it).
+        BackupApi().uslugi = mainWindow.Uslugi();
+        HttpManager().uslugi = mainWindow.Uslugi();
         TFormInsertSymbol insertSymbol(&mainWindow);
         // The person editor, made once; the preview pane's "edos" link opens it.
         TFormDOsobowe formDOsobowe(&mainWindow);
@@ -317,6 +324,10 @@ int main(int argc, char* argv[])
         // picture viewer of the whole program; the main window's multimedia
         // commands reach them through the commands' host.
         InstallMediaWindows(&mainWindow);
+        TFormSlownikDrzew::multimediaViewer = [glowne = &mainWindow](int idZdjecia) { PokazMultimedium(glowne, idZdjecia); };
+        TFormSlownikDrzew::pictureViewer = [glowne = &mainWindow](const QString& plik) {
+            return PokazPlikZdjecia(glowne, plik);
+        };
         MainWindowCommandHost::multimedia.edytujMultimedium = EdytujMultimediumZListy;
         MainWindowCommandHost::multimedia.pokazMultimedium = [glowne = &mainWindow](int id) {
             return PokazMultimedium(glowne, id);

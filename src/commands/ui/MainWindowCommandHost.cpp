@@ -37,7 +37,7 @@
 #include "model/TZdarzenie.h"
 #include "reports/ui/TFormDostep.h"
 #include "reports/ui/TFormGenerujRaportPostep.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/RecordLists.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "treewindow/ui/TFormGenWidok.h"

@@ -4,7 +4,7 @@
 #include "foundation/Globals.h"
 #include "model/KVBaza.h"
 #include "platform/Folders.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 #include <QFileDialog>
@@ -41,6 +41,8 @@ OknaOnline okna(MainWindowCommands& p)
     const ProgramFolders& f = Foldery();
     if (o.plikUstawien.isEmpty())
         o.plikUstawien = f.SettingsFile;
+    if (o.adresPortalu.isEmpty())
+        o.adresPortalu = glowne->Uslugi().PortalAddress;
     if (o.folderRoboczy.isEmpty())
         o.folderRoboczy = IncludeTrailingSlash(f.WorkFolder);
     if (o.folderProgramu.isEmpty())

@@ -23,7 +23,7 @@
 #include "reports/RaportHub.h"
 #include "reports/ReportCanvas.h"
 #include "reports/ui/TFormRaportHistoriaRodziny.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 using namespace orma::commands;

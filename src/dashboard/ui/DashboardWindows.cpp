@@ -54,7 +54,9 @@ void InstallDashboard(MainWindowCommands& polecenia)
     naZakladce(okno, "TabSheetKalendarz",
                [](TFormSlownikDrzew& o, CommandHost& h, QWidget* p) -> QWidget* { return new TabKalendarz(o, h, p); },
                host);
-    new TFormMonitorKV(&okno);
+    auto* monitor = new TFormMonitorKV(&okno);
+    // The main window keeps the settings the user applied.
+    monitor->zastosowano = [glowne = &okno](const UstawieniaMonitora& u) { glowne->UstawPrzypomnienie(u); };
 
     TFormSlownikDrzew::calendarRefresh = [] {
         if (TabKalendarz* k = TabKalendarz::instance())
@@ -123,7 +125,7 @@ int MonitorRocznic(TFormSlownikDrzew& okno)
     if (!gTrybPrzypomnien)
         return 0;
     okno.StartProgramu();
-    const StanPrzypomnien stan = StanZUstawien(gWersjaMobilna);
+    const StanPrzypomnien stan = StanZUstawien(okno.Przypomnienie(), gWersjaMobilna);
     const Przypomnienie p = PrzygotujPrzypomnienie(ProgramDatabase(), stan, Clock::Today());
     if (p.strona.suma() > 0) {
         TFormAlert alert;

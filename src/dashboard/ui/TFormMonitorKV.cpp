@@ -10,7 +10,7 @@
 
 #include "foundation/Messages.h"
 #include "foundation/ui/MessageWindows.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 using namespace orma::przypomnienia;
 
@@ -151,8 +151,10 @@ void TFormMonitorKV::BitBtn1Click()
 {
     const QString plik = PlikUstawien.isEmpty() ? Foldery().SettingsFile : PlikUstawien;
     const QString program = Program.isEmpty() ? Foldery().ProgramFile : Program;
-    const QString komunikat =
-        ZastosujUstawienia(plik, Ustawienia(), program, PlikWpisu.isEmpty() ? PlikAutostartu() : PlikWpisu);
+    const UstawieniaMonitora u = Ustawienia();
+    const QString komunikat = ZastosujUstawienia(plik, u, program, PlikWpisu.isEmpty() ? PlikAutostartu() : PlikWpisu);
+    if (zastosowano)
+        zastosowano(u);
     if (!komunikat.isEmpty())
         orma::showMessage(komunikat);
     accept();

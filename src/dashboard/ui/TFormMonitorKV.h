@@ -5,6 +5,8 @@
 // values come from the settings file each time it opens and are saved only
 // by "Zastosuj".
 
+#include <functional>
+
 #include "dashboard/UstawieniaMonitora.h"
 #include "foundation/ui/ProgramWindow.h"
 
@@ -54,6 +56,9 @@ public:
     QString PlikUstawien;
     QString Program;
     QString PlikWpisu;
+    // Told the settings "Zastosuj" applied, saved or not (the program's
+    // holder of them follows).
+    std::function<void(const orma::przypomnienia::UstawieniaMonitora&)> zastosowano;
 };
 
 // "Kalendarz rocznic - konfiguracja ..." and "Konfiguruj kalendarz ...".

@@ -33,7 +33,7 @@
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
 #include "reports/ReportCanvas.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 using namespace UstawieniaGlobalne;

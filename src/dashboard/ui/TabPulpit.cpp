@@ -24,7 +24,7 @@
 #include "model/TDaneOsoby.h"
 #include "reports/ui/TFormRaportHistoriaRodziny.h"
 #include "shell/KorvexApps.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/PreviewBrowser.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 

@@ -22,8 +22,7 @@
 #include "model/KVBaza.h"
 #include "model/TKartaGrobu.h"
 #include "platform/Folders.h"
-#include "shell/ProgramFolders.h"
-#include "shell/ui/TFormSlownikDrzew.h"
+#include "program/ProgramFolders.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -270,12 +269,10 @@ void InstallMediaWindows(QWidget* owner)
                 cel->PrzyjmijSkan(tag, skaner->Sesja().PlikSkanu);
         }, tag);
     };
-    // ---- the family form and the main window.
+    // ---- the family form (the main window's viewers are the program's to tie).
     TFormFormularzDanych::przegladarkaZdjec = [](const TZdjecie& z) {
         return pokazZdjecieWlasciciela(QApplication::activeWindow(), z.DotyczyTyp, z.DotyczyId, z);
     };
-    TFormSlownikDrzew::multimediaViewer = [owner](int idZdjecia) { PokazMultimedium(owner, idZdjecia); };
-    TFormSlownikDrzew::pictureViewer = [owner](const QString& plik) { return PokazPlikZdjecia(owner, plik); };
 }
 
 bool EdytujMultimediumZListy(int idZdjecia, int wiersz, const std::function<void(int lista, int id)>& refresh)

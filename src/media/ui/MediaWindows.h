@@ -14,8 +14,9 @@ class QWidget;
 // window's links and keys through the hooks set here.
 
 // Makes the attachments window, the item editor, the relink window and the
-// scanner window (owned by `owner`) and sets every hook that opens them or
-// the picture viewer.
+// scanner window (owned by `owner`) and sets every hook of the editors that
+// opens them or the picture viewer; the main window's viewers the program
+// ties to PokazMultimedium and PokazPlikZdjecia.
 void InstallMediaWindows(QWidget* owner);
 
 // The attachments window on an owner, with what becomes of its changes: an

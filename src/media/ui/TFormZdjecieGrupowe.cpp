@@ -40,7 +40,7 @@
 #include "media/ui/TFormWlasciwosciZdjecia.h"
 #include "model/KVBaza.h"
 #include "model/TDaneOsoby.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 using orma::media::CanvasCursor;
 

@@ -28,7 +28,6 @@
 #include "foundation/Messages.h"
 #include "foundation/ProgramState.h"
 #include "foundation/UstawieniaGlobalne.h"
-#include "foundation/UstawieniaPortalu.h"
 #include "foundation/UstawieniaUslug.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
@@ -36,7 +35,7 @@
 #include "model/TWidok.h"
 #include "online/Http_manager.h"
 #include "platform/RichTextDocument.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 using namespace orma::online;
 
@@ -238,9 +237,10 @@ TFormKvView::TFormKvView(QWidget* parent, Http_manager* http)
             [this] { AdvComboBoxTypFiltruChange(true); });
     connect(AdvComboBoxNazwaDrzewa, QOverload<int>::of(&QComboBox::activated), this,
             [this] { AdvComboBoxNazwaDrzewaChange(); });
-    connect(HTMLabel1, &QLabel::linkActivated, this, [] {
-        if (otworz && !UstawieniaGlobalne::PortalAddress.isEmpty())
-            otworz(UstawieniaGlobalne::PortalAddress + QStringLiteral("/rejestracja.html"));
+    connect(HTMLabel1, &QLabel::linkActivated, this, [this] {
+        const QString portal = m_http->uslugi.PortalAddress;
+        if (otworz && !portal.isEmpty())
+            otworz(portal + QStringLiteral("/rejestracja.html"));
     });
 }
 
@@ -597,7 +597,7 @@ void TFormKvView::BitBtn2Click()
     o.pokazOknoMax = CheckBoxPokazOknoMax->isChecked();
     o.idOsobyFormularza = UstawieniaGlobalne::gKVVIewFormularzIdOsoba;
     o.jezykAngielski = gTeksty && gTeksty->KodJezyka != QLatin1String("PL");
-    o.portalHost = UstawieniaGlobalne::PortalServiceHost;
+    o.portalHost = m_http->uslugi.PortalHost;
     o.konto = AdvEditRDNazwaKonta->text();
     o.uzytkownik = AdvEditEmail->text();
     o.haslo = AdvEditPass->text();

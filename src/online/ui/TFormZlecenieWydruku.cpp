@@ -2,7 +2,6 @@
 
 #include "foundation/DesktopOpen.h"
 #include "foundation/TextHelpers.h"
-#include "foundation/UstawieniaGlobalne.h"
 #include "online/Http_manager.h"
 #include "online/ui/OnlineWindowsSupport.h"
 
@@ -83,7 +82,7 @@ TFormZlecenieWydruku::TFormZlecenieWydruku(QWidget* parent, Http_manager* http)
     LabelZgoda2->setTextFormat(Qt::RichText);
     LabelZgoda2->setWordWrap(true);
     LabelZgoda2->setText(tr("Akceptuję wycenę i zapoznałem się z warunkami usługi wydruku na ploterze opisanymi w ") +
-                         QStringLiteral("<a href=\"") + HtmlEscape(UstawieniaGlobalne::PrintTermsAddress) +
+                         QStringLiteral("<a href=\"") + HtmlEscape(m_logika.AdresRegulaminu()) +
                          QStringLiteral("\">") + tr("Regulaminie") + QStringLiteral("</a>") +
                          tr(" (sekcja: Zamówienia). "));
     connect(LabelZgoda2, &QLabel::linkActivated, this,

@@ -3,11 +3,13 @@
 #include "publisher/ListaPublikacji.h"
 
 class QWidget;
+struct UstawieniaUslug;
 
 // The second step of the publishing program, after "Dalej  >>" prepared the
 // publication: the publication file list window, shown modally. The login
-// state (token, size limit, cookies) lasts for the whole run.
-void PokazListeDanych(QWidget* parent, const ParametryListy& parametry);
+// state (token, size limit, cookies) lasts for the whole run; the session
+// takes the portal's host (once) and the time-out from the services given.
+void PokazListeDanych(QWidget* parent, const ParametryListy& parametry, const UstawieniaUslug& uslugi);
 
 // The run's portal session the window works with (its host a setting).
 SesjaPortalu& SesjaOrmaweb();

@@ -11,7 +11,8 @@
 #include "publisher/UstawieniaOrmaweb.h"
 #include "publisher/ui/ModelGrupDrzew.h"
 #include "publisher/ui/TFormPomoc.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
+#include "program/SettingsFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,9 +123,12 @@ TFormPublikacja::TFormPublikacja(const FolderyOrmaweb& foldery, KVBaza& baza, QW
         const IniFile kv8(m_foldery.plikUstawienOrmadesk);
         AdvFileNameEditNazwaPliku->setText(NormalizePath(kv8.ReadString(QStringLiteral("Dane"), QStringLiteral("Baza"), {})));
     }
-    // 9: Ormadesk's settings, so texts made by the shared code follow them.
-    if (QFileInfo(m_foldery.plikUstawienOrmadesk).isFile())
+    // 9: Ormadesk's settings, so texts made by the shared code follow them,
+    // and the services' addresses for the portal's pages and uploads.
+    if (QFileInfo(m_foldery.plikUstawienOrmadesk).isFile()) {
         WczytajUstawieniaProgramu(IniFile(m_foldery.plikUstawienOrmadesk));
+        m_uslugi = ReadSettingsValues(m_foldery.plikUstawienOrmadesk).uslugi;
+    }
     sprawdzenieWersji = SprawdzenieWersjiZUstawien(m_foldery.plikUstawienOrmadesk, QString::fromLatin1(WersjaOrmaweb));
     sprawdzenieWersji.otworzAdres = [this](const QUrl& url) {
         if (otworzAdres)
@@ -491,7 +495,7 @@ void TFormPublikacja::CheckBoxWszystkieOsobyIZwiazkiClick()
 
 void TFormPublikacja::Pomoc()
 {
-    TFormPomoc pomoc(QUrl(UstawieniaGlobalne::PortalAddress.trimmed()), this);
+    TFormPomoc pomoc(QUrl(m_uslugi.PortalAddress.trimmed()), this);
     pomoc.otworzAdres = otworzAdres;
     pomoc.exec();
 }
@@ -534,6 +538,7 @@ void TFormPublikacja::Button1Click()
     dane.folderRoboczy = m_folderDanych;
     dane.folderKonfiguracji = m_foldery.folderKonfiguracji;
     dane.plikUstawien = PlikUstawien();
+    dane.uslugi = m_uslugi;
     dane.przygotowanie = wynik;
     dane.baza = &m_baza;
     dane.grupy = &m_grupy;

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "foundation/UstawieniaUslug.h"
 #include "foundation/ui/ProgramWindow.h"
 #include "publisher/AktualizacjaOrmaweb.h"
 #include "publisher/DoListyPublikacji.h"
@@ -55,6 +56,8 @@ public:
     SprawdzenieWersjiOrmaweb sprawdzenieWersji;
 
     const FolderyOrmaweb& Foldery() const { return m_foldery; }
+    // The maker's services from Ormadesk's settings file, read at start.
+    const UstawieniaUslug& Uslugi() const { return m_uslugi; }
     bool Przenosna() const { return m_foldery.przenosna; }
     QString FolderRoboczy() const { return m_folderRoboczy; }
     QString FolderDanych() const { return m_folderDanych; }
@@ -143,5 +146,6 @@ private:
     OpcjePublikacji m_opcje;
     QString m_folderRoboczy;
     QString m_folderDanych;
+    UstawieniaUslug m_uslugi;
     bool m_wBudowie = true;
 };

@@ -1,8 +1,6 @@
 #include "publisher/ui/TFormPublikacjaListaDanych.h"
 
 #include "foundation/Messages.h"
-#include "foundation/UstawieniaGlobalne.h"
-#include "foundation/UstawieniaPortalu.h"
 #include "foundation/ui/MessageWindows.h"
 #include "publisher/DoListyPublikacji.h"
 #include "publisher/ui/ListaDanych.h"
@@ -215,13 +213,13 @@ SesjaPortalu& SesjaOrmaweb()
     return sesja;
 }
 
-void PokazListeDanych(QWidget* parent, const ParametryListy& parametry)
+void PokazListeDanych(QWidget* parent, const ParametryListy& parametry, const UstawieniaUslug& uslugi)
 {
     SesjaPortalu& sesja = SesjaOrmaweb();
     if (sesja.host.isEmpty())
-        sesja.host = UstawieniaGlobalne::PortalServiceHost;
+        sesja.host = uslugi.PortalHost;
     // A portal that does not answer is given up after the services' time-out.
-    sesja.czasBezruchuMs = std::clamp(UstawieniaGlobalne::ServiceTimeout, 1, 3600) * 1000;
+    sesja.czasBezruchuMs = uslugi.CzasBezruchuMs();
     TFormPublikacjaListaDanych okno(sesja, parent);
     okno.UstawParametry(parametry);
     orma::execModal(okno);
@@ -241,7 +239,9 @@ void PolaczListeZOknemGlownym()
             dane.zapamietaj = wynik.zapamietaj;
             return dane;
         };
-        PokazListeDanych(rodzic, ParametryZPrzygotowania(*dane.baza, *dane.grupy, *dane.opcje, dane.przygotowanie,
-                                                          dane.plikUstawien, std::move(logowanie)));
+        PokazListeDanych(rodzic,
+                         ParametryZPrzygotowania(*dane.baza, *dane.grupy, *dane.opcje, dane.przygotowanie,
+                                                 dane.plikUstawien, std::move(logowanie)),
+                         dane.uslugi);
     };
 }

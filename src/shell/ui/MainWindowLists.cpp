@@ -22,7 +22,7 @@
 #include "platform/IniFile.h"
 #include "shell/KorvexApps.h"
 #include "shell/MediaFileStates.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/RecordLists.h"
 
 #include <QAction>

@@ -22,7 +22,7 @@
 #include "model/TZdjecie.h"
 #include "model/ZG_Zdjecie.h"
 #include "shell/PreviewPages.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/RecordLists.h"
 #include "shell/TileLayout.h"
 

@@ -13,7 +13,7 @@
 #include "model/TZrodlo.h"
 #include "model/TMiejsce.h"
 #include "model/TZrodloOdwolanie.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/RecordLists.h"
 #include "shell/SecondaryTabs.h"
 #include "shell/PreviewPages.h"

@@ -1,7 +1,7 @@
 #include "shell/ui/TFormAktualizacja.h"
 
 #include "foundation/ui/MessageWindows.h"
-#include "shell/UpdateCheck.h"
+#include "program/UpdateCheck.h"
 #include "shell/ui/PreviewBrowser.h"
 
 #include <QCheckBox>

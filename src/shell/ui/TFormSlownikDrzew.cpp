@@ -20,10 +20,10 @@
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/KorvexApps.h"
 #include "shell/LanguageOverride.h"
-#include "shell/SettingsFile.h"
+#include "program/SettingsFile.h"
 #include "shell/ui/MainWindowLists.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"
 #include "shell/MediaFileStates.h"
@@ -788,7 +788,7 @@ void TFormSlownikDrzew::WczytajUstawienia()
         if (m_aktywnyModul == 10)
             m_aktywnyModul = 1;
     }
-    ReadSettingsFile(f.SettingsFile, f.WorkFolder, &ProgramColumnsSettings());
+    m_ustawienia = ReadSettingsFile(f.SettingsFile, f.WorkFolder, &ProgramColumnsSettings());
 }
 
 void TFormSlownikDrzew::ZapiszUstawienia()
@@ -802,7 +802,7 @@ void TFormSlownikDrzew::ZapiszUstawienia()
         ini.WriteInteger(QStringLiteral("Widok"), QStringLiteral("ActiveModul"), m_pageControl->currentIndex());
         ok = ini.UpdateFile();
     }
-    ok = WriteSettingsFile(f.SettingsFile, false, f.WorkFolder, &ProgramColumnsSettings()) && ok;
+    ok = WriteSettingsFile(f.SettingsFile, false, f.WorkFolder, &ProgramColumnsSettings(), &m_ustawienia) && ok;
     if (!ok)
         orma::showError(GetTekst(370));
 }
@@ -1244,8 +1244,8 @@ void TFormSlownikDrzew::WybierzPlikStartowy(QString& plik)
     // The reminder opens the data only when it has something to look for;
     // the portable edition's reminder never has.
     if (gTrybPrzypomnien) {
-        if (gWersjaMobilna || !MonitorWlaczony ||
-            !(MonitorDataUR || MonitorDataIM || MonitorDataZW || MonitorDataZGON))
+        const orma::przypomnienia::UstawieniaMonitora& u = m_ustawienia.przypomnienie;
+        if (gWersjaMobilna || !u.Wlaczony || !(u.DataUR || u.DataIM || u.DataZW || u.DataZGON))
             plik.clear();
         return;
     }

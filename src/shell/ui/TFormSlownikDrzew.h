@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/ui/ProgramWindow.h"
+#include "program/SettingsFile.h"
 #include "shell/AutoSave.h"
 
 class QAbstractButton;
@@ -375,6 +376,13 @@ public:
     // ---- settings -------------------------------------------------------------
     void WczytajUstawienia();
     void ZapiszUstawienia();
+    // What the settings file gave the window to hand on (the program's
+    // wiring gives it to the windows and jobs that use it): the addresses of
+    // the maker's services and the reminder's settings, which its dialog
+    // replaces when the user applies it.
+    const UstawieniaUslug& Uslugi() const { return m_ustawienia.uslugi; }
+    const orma::przypomnienia::UstawieniaMonitora& Przypomnienie() const { return m_ustawienia.przypomnienie; }
+    void UstawPrzypomnienie(const orma::przypomnienia::UstawieniaMonitora& u) { m_ustawienia.przypomnienie = u; }
 
     // ---- start and closing --------------------------------------------------
     void FormActivate() override;
@@ -686,6 +694,7 @@ private:
     bool m_konczenie = false;
     bool m_zamknijBezPytan = false;
     int m_aktywnyModul = 1;
+    SettingsFileValues m_ustawienia;
     bool m_startWykonany = false;
     // Selected record id per list (-1 none).
     int m_idOsoby = -1, m_idZdjecia = -1, m_idWidoku = -1, m_idZwiazku = -1, m_idZG = -1, m_idZrodla = -1,

@@ -7,7 +7,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "platform/Folders.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 

@@ -1,7 +1,7 @@
 #include "shell/ui/TOProgramie.h"
 
 #include "foundation/GenTeksty.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/TFormAktualizacja.h"
 
 #include <QDesktopServices>

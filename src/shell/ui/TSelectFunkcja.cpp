@@ -2,7 +2,7 @@
 
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

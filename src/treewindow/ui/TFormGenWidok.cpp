@@ -37,7 +37,7 @@
 #include "model/TDaneOsoby.h"
 #include "model/TWidok.h"
 #include "model/ZestawParametrow.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 TFormGenWidok* FormGenWidok = nullptr;
 

@@ -36,7 +36,7 @@
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "treewindow/ui/StructureTreeModel.h"
 

@@ -11,7 +11,7 @@
 #include "platform/Folders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "foundation/TextHelpers.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "treewindow/EksportWidoku.h"
 #include "treewindow/ui/TFormWydrukZakres.h"
 

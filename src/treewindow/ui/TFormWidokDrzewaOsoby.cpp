@@ -23,7 +23,7 @@
 #include "model/ZestawParametrow.h"
 #include "platform/Folders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "treewindow/KomendyOsob.h"
 #include "treewindow/ListaOsobWidoku.h"
 #include "treewindow/ZestawyOperacje.h"

@@ -13,7 +13,7 @@
 #include "foundation/TextHelpers.h"
 #include "model/KVBaza.h"
 #include "model/ZG_Zdjecie.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QAbstractButton>
 #include <QImage>

@@ -21,7 +21,6 @@ TEST(OnlineWiringTest, EveryOnlineItemIsEnabledAndRunsItsCommand)
     QTemporaryDir root;
     ProgramDatabase().Clear();
     ProgramDatabase().SetModified(false);
-    const QString portal = UstawieniaGlobalne::PortalAddress;
     Backuonlineapi api;
     BackupOnline okno(api);
     orma::commands::OknaOnline& o = OknaOnlineProgramu();
@@ -39,7 +38,7 @@ TEST(OnlineWiringTest, EveryOnlineItemIsEnabledAndRunsItsCommand)
         std::unique_ptr<TFormSlownikDrzew> glowne = MainWindowForEditors(root);
         InstallMainWindowCommands(*glowne);
         // After the window read its settings.
-        UstawieniaGlobalne::PortalAddress = QStringLiteral("https://portal.example.pl");
+        o.adresPortalu = QStringLiteral("https://portal.example.pl");
         const auto uruchom = [&](const char* nazwa) {
             QAction* a = glowne->Akcja(QString::fromUtf8(nazwa));
             ASSERT_NE(a, nullptr) << nazwa;
@@ -73,5 +72,4 @@ TEST(OnlineWiringTest, EveryOnlineItemIsEnabledAndRunsItsCommand)
     PelnaKopiaOnlineZPulpitu();
     EXPECT_EQ(tryby.size(), 3);
     o = orma::commands::OknaOnline();
-    UstawieniaGlobalne::PortalAddress = portal;
 }

@@ -26,7 +26,7 @@
 #include "model/TDaneOsoby.h"
 #include "model/TMiejsce.h"
 #include "shell/PreviewPages.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/PreviewBrowser.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 

@@ -400,6 +400,7 @@ TEST_F(DashboardWindows, TheReminderDialog)
     okno->BitBtn1->click();
     EXPECT_EQ(okno->result(), QDialog::Accepted);
     EXPECT_TRUE(IniFile(Foldery().SettingsFile).ReadBool(QStringLiteral("Monitor"), QStringLiteral("DataUR"), false));
+    EXPECT_TRUE(m_window->Przypomnienie().DataUR) << "the main window keeps what was applied";
     EXPECT_TRUE(QFileInfo::exists(okno->PlikWpisu));
     ASSERT_EQ(MessageScript::texts().size(), 1);
     EXPECT_TRUE(MessageScript::texts()[0].contains(okno->PlikWpisu));

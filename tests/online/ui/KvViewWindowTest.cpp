@@ -23,7 +23,6 @@
 #include "datafile/TDM.h"
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
-#include "foundation/UstawieniaPortalu.h"
 #include "foundation/UstawieniaUslug.h"
 #include "model/TWidok.h"
 #include "foundation/Globals.h"
@@ -32,7 +31,7 @@
 #include "online/KvViewJob.h"
 #include "online/ui/TFormKvView.h"
 #include "platform/RichTextDocument.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 
 using orma::MessageAnswer;
@@ -204,13 +203,10 @@ TEST_F(KvViewWindowTest, GenerateExportsAndLeavesTheOpenFile)
 // holds it: nothing is prepared or sent.
 TEST_F(KvViewWindowTest, ThePortalUploadWithoutItsHostSaysWhereItIsSet)
 {
-    const QString host = UstawieniaGlobalne::PortalServiceHost;
-    UstawieniaGlobalne::PortalServiceHost.clear();
     TFormKvView okno;
     open(okno, static_cast<int>(orma::online::KvViewMode::Portal), [](TFormKvView& w) {
         w.BitBtn2Click();
     });
-    UstawieniaGlobalne::PortalServiceHost = host;
     EXPECT_TRUE(MessageScript::texts().contains(
         KomunikatBrakuAdresuUslugi(QStringLiteral("PortalHost"), QString(), Foldery().SettingsFile)));
     EXPECT_FALSE(okno.lastResult.ok);

@@ -29,7 +29,7 @@
 #include "online/ui/TFormZlecenieWydruku.h"
 #include "online/ui/TOKRightDlg.h"
 #include "platform/IniFile.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "treewindow/ui/TFormWidokDrzewa.h"
 #include "treewindow/ui/TFormWydrukZakres.h"
 
@@ -48,25 +48,14 @@ protected:
     {
         TreeWindowTest::SetUp();
         ASSERT_TRUE(server.ok());
-        m_host = UstawieniaGlobalne::BackupServiceHost;
-        m_print = UstawieniaGlobalne::PrintServiceHost;
-        UstawieniaGlobalne::BackupServiceHost = server.host();
-        UstawieniaGlobalne::PrintServiceHost = server.host();
+        api.uslugi.BackupHost = server.host();
+        api.uslugi.PrintOrderHost = server.host();
         api.zaufaneCa = {server.certificate()};
-    }
-    void TearDown() override
-    {
-        UstawieniaGlobalne::BackupServiceHost = m_host;
-        UstawieniaGlobalne::PrintServiceHost = m_print;
-        TreeWindowTest::TearDown();
     }
 
     orma::test::LocalHttpsServer server;
     QTemporaryDir dir;
     Backuonlineapi api;
-
-private:
-    QString m_host, m_print;
 };
 
 } // namespace
@@ -84,7 +73,7 @@ TEST_F(OnlineWindowsTest, TheAccountRequestsSayWhatIsMissingShowThatTheyRunAndCa
     dlg.FormActivate();
     dlg.show();
     dlg.AdvEditEmail->setText(QStringLiteral("jan@example.pl"));
-    UstawieniaGlobalne::BackupServiceHost.clear();
+    api.uslugi.BackupHost.clear();
     for (QPushButton* b : {dlg.ButtonTworzKonto, dlg.ButtonNowyTkoenPin}) {
         MessageScript::reset();
         if (b == dlg.ButtonNowyTkoenPin)
@@ -96,13 +85,12 @@ TEST_F(OnlineWindowsTest, TheAccountRequestsSayWhatIsMissingShowThatTheyRunAndCa
     }
     EXPECT_TRUE(server.received.isEmpty());
 
-    UstawieniaGlobalne::BackupServiceHost = server.host();
-    const int czas = UstawieniaGlobalne::ServiceTimeout;
+    api.uslugi.BackupHost = server.host();
     server.silent = true;
     for (const bool anuluj : {true, false}) {
         SCOPED_TRACE(anuluj ? "Anuluj" : "time-out");
         MessageScript::reset();
-        UstawieniaGlobalne::ServiceTimeout = anuluj ? 60 : 1;
+        api.uslugi.Timeout = anuluj ? 60 : 1;
         bool widac = false, tylkoAnuluj = false, trwa = false;
         QTimer::singleShot(100, &dlg, [&] {
             widac = !dlg.LabelStan->isHidden();
@@ -124,7 +112,6 @@ TEST_F(OnlineWindowsTest, TheAccountRequestsSayWhatIsMissingShowThatTheyRunAndCa
         EXPECT_TRUE(dlg.AdvEditEmail->isEnabled());
         EXPECT_FALSE(dlg.Trwa());
     }
-    UstawieniaGlobalne::ServiceTimeout = czas;
     server.silent = false;
     // Once nothing runs, "Anuluj" closes the dialog.
     dlg.CancelBtn->click();
@@ -251,6 +238,7 @@ TEST_F(OnlineWindowsTest, OrderingAPrintInTheTreeWindowOpensTheOrderOnThePdfJust
 {
     Http_manager http;
     http.zaufaneCa = {server.certificate()};
+    http.uslugi = api.uslugi;
     TFormZlecenieWydruku zlecenie(nullptr, &http);
     TFormWydrukZakres::zamowienieWydruku = [](const QString& plik, int cm) { TFormZlecenieWydruku::Pokaz(plik, cm); };
     const QString praca = Foldery().WorkFolder;

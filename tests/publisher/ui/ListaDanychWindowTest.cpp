@@ -8,7 +8,7 @@
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaUslug.h"
 #include "publisher/ui/TFormPublikacjaListaDanych.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QFile>
 #include <QItemSelectionModel>

@@ -11,7 +11,7 @@
 #include "model/TRodzina.h"
 #include "platform/ProcessSetup.h"
 #include "shell/PreviewPages.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/ui/PreviewBrowser.h"
 
 #include <QApplication>

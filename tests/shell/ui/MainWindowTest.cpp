@@ -18,7 +18,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/RecordLists.h"
 #include "shell/ui/TFormEdycjaNarzedzia.h"
 #include "shell/ui/TFormKonfiguratorNarzedzi.h"

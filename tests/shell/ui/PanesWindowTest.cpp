@@ -17,7 +17,7 @@
 #include "model/ZG_Zdjecie.h"
 #include "platform/Folders.h"
 #include "shell/PreviewPages.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/RecordLists.h"
 #include "shell/ui/PreviewBrowser.h"
 #include "shell/ui/TFormSlownikDrzew.h"

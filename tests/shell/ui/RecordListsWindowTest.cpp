@@ -23,7 +23,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "shell/MediaFileStates.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "shell/RecordLists.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 

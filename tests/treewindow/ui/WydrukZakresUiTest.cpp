@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 
 #include "chart/TWidokChart.h"
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 #include "treewindow/ui/TFormWidokDrzewa.h"
 #include "treewindow/ui/TFormWydrukZakres.h"
 

@@ -6,7 +6,8 @@
 
 // The edition the program runs as and the folders of that edition. Set once
 // by the main window while it is constructed (TFormSlownikDrzew::UstawFoldery),
-// read by every part of the shell afterwards. Every folder ends with "/".
+// or by Ormaweb's at its start, and read by every subsystem afterwards. Every
+// folder ends with "/".
 
 // Program version shown in captions and handed to the update check.
 inline constexpr const char* WersjaProgramu = "4.32.1.0";

@@ -1,4 +1,4 @@
-#include "shell/ProgramFolders.h"
+#include "program/ProgramFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

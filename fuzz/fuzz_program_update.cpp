@@ -8,7 +8,7 @@
 #include <QUrlQuery>
 
 #include "platform/IniFile.h"
-#include "shell/UpdateCheck.h"
+#include "program/UpdateCheck.h"
 
 using orma::fuzz::check;
 

@@ -3,7 +3,7 @@
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "platform/IniFile.h"
-#include "shell/UpdateCheck.h"
+#include "program/UpdateCheck.h"
 
 #include <QFile>
 #include <QTcpServer>

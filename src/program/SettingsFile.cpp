@@ -1,4 +1,4 @@
-#include "shell/SettingsFile.h"
+#include "program/SettingsFile.h"
 
 #include "datafile/KV_ColumnsSettings.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -13,6 +13,12 @@
 namespace {
 
 const QString kUstawienia = QStringLiteral("Ustawienia");
+// The secrets no program-wide holder keeps: the online backup's logic reads
+// and writes them itself (online/BackupOnline.cpp).
+const struct {
+    const char* section;
+    const char* key;
+} kSendersSecrets[] = {{"BackupOnline", "Pin"}, {"BackupOnline", "Token"}, {"BackupOnline", "Password"}};
 const QString kKolumny = QStringLiteral("Kolumny");
 const QString kRaportyFolder = QStringLiteral("RaportyFolder");
 constexpr int kListCount = 8;
@@ -77,7 +83,40 @@ void WriteSecretSettings(IniFile& ini, const SecretStore& store)
     }
 }
 
-void ReadSettingsFile(const QString& path, QString& workFolder, KV_ColumnsSettings* columns)
+namespace {
+
+SettingsFileValues readValues(const IniFile& ini)
+{
+    SettingsFileValues v;
+    v.uslugi = WczytajUstawieniaUslug(ini);
+    v.przypomnienie = orma::przypomnienia::WczytajSekcjeMonitora(ini);
+    return v;
+}
+
+// A sender's secret that an older file keeps in the clear is sealed where it
+// lies; a sealed one, or one that cannot be sealed (no key), stays as it is.
+void sealSendersSecrets(IniFile& ini, const SecretStore& store)
+{
+    for (const auto& s : kSendersSecrets) {
+        const QString section = QLatin1String(s.section);
+        const QString key = QLatin1String(s.key);
+        const QString stored = ini.ReadString(section, key, QString());
+        if (stored.isEmpty() || SecretStore::IsProtected(stored))
+            continue;
+        const QString sealed = store.Protect(stored);
+        if (!sealed.isEmpty())
+            ini.WriteString(section, key, sealed);
+    }
+}
+
+} // namespace
+
+SettingsFileValues ReadSettingsValues(const QString& path)
+{
+    return readValues(IniFile(path));
+}
+
+SettingsFileValues ReadSettingsFile(const QString& path, QString& workFolder, KV_ColumnsSettings* columns)
 {
     const IniFile ini(path);
 
@@ -96,17 +135,22 @@ void ReadSettingsFile(const QString& path, QString& workFolder, KV_ColumnsSettin
 
     WczytajUstawieniaProgramu(ini);
     ReadSecretSettings(ini, SecretStore(SecretKeyFilePath(path)));
+    return readValues(ini);
 }
 
 bool WriteSettingsFile(const QString& path, bool viewer, const QString& workFolder,
-                       const KV_ColumnsSettings* columns)
+                       const KV_ColumnsSettings* columns, const SettingsFileValues* values)
 {
     if (viewer || !QFileInfo(path).isFile())
         return true;
     IniFile ini(path);
     ini.WriteString(kUstawienia, kRaportyFolder, workFolder);
     ZapiszUstawieniaProgramu(ini);
-    WriteSecretSettings(ini, SecretStore(SecretKeyFilePath(path)));
+    const SecretStore store(SecretKeyFilePath(path));
+    WriteSecretSettings(ini, store);
+    sealSendersSecrets(ini, store);
+    if (values)
+        ZapiszUstawieniaUslug(ini, values->uslugi);
     if (columns) {
         for (int list = 1; list <= kListCount; ++list)
             ini.WriteString(kKolumny, columnsKey(list), columns->GetColumn(list).Nazwa);

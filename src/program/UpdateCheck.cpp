@@ -1,4 +1,4 @@
-#include "shell/UpdateCheck.h"
+#include "program/UpdateCheck.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "platform/IniFile.h"
 #include "platform/SecretStore.h"
-#include "shell/SettingsFile.h"
+#include "program/SettingsFile.h"
 
 namespace UG = UstawieniaGlobalne;
 
@@ -113,6 +113,53 @@ TEST_F(SettingsFileTest, PlainSecretsOfAnOlderFileAreReadAndSealedAtClosing)
     EXPECT_EQ(UG::LIQAPIKEY, QString());
 }
 
+// The backup account is its window's: the settings file holds none of it
+// for the program, and the closing leaves it as the window wrote it, but
+// seals in place a secret an older file keeps in the clear.
+TEST_F(SettingsFileTest, TheBackupAccountIsLeftToItsWindowButAPlainSecretIsSealedAtClosing)
+{
+    writeFile(path, "[BackupOnline]\nEmail=jan@example.org\nPin=123456\nToken=tok-1\nPassword=\n");
+    QString work;
+    ReadSettingsFile(path, work, nullptr);
+    ASSERT_TRUE(WriteSettingsFile(path, false, work, nullptr));
+    const QByteArray bytes = fileBytes(path);
+    EXPECT_FALSE(bytes.contains("123456"));
+    EXPECT_FALSE(bytes.contains("tok-1"));
+    const SecretStore store(SecretKeyFilePath(path));
+    const IniFile stored(path);
+    const QString pin = stored.ReadString(QStringLiteral("BackupOnline"), QStringLiteral("Pin"), {});
+    EXPECT_TRUE(SecretStore::IsProtected(pin));
+    EXPECT_EQ(store.Unprotect(pin), QStringLiteral("123456"));
+    EXPECT_EQ(store.Unprotect(stored.ReadString(QStringLiteral("BackupOnline"), QStringLiteral("Token"), {})),
+              QStringLiteral("tok-1"));
+    EXPECT_EQ(stored.ReadString(QStringLiteral("BackupOnline"), QStringLiteral("Email"), {}),
+              QStringLiteral("jan@example.org"));
+    EXPECT_EQ(stored.ReadString(QStringLiteral("BackupOnline"), QStringLiteral("Password"), QStringLiteral("?")),
+              QString());
+    // A sealed value stays as it lies.
+    ASSERT_TRUE(WriteSettingsFile(path, false, work, nullptr));
+    EXPECT_EQ(IniFile(path).ReadString(QStringLiteral("BackupOnline"), QStringLiteral("Pin"), {}), pin);
+}
+
+// The reminder's settings are read with the file for the reminder's start
+// mode and never written back by the closing: its dialog writes them.
+TEST_F(SettingsFileTest, TheReminderIsReadAtStartAndLeftToItsDialogAtClosing)
+{
+    writeFile(path, "[Monitor]\nWlaczony=1\nDataZW=1\nLiczbaDni=12\n");
+    QString work;
+    const SettingsFileValues read = ReadSettingsFile(path, work, nullptr);
+    EXPECT_TRUE(read.przypomnienie.Wlaczony);
+    EXPECT_TRUE(read.przypomnienie.DataZW);
+    EXPECT_FALSE(read.przypomnienie.DataUR);
+    EXPECT_TRUE(read.przypomnienie.TylkoZFlaga) << "a missing key gives its default";
+    EXPECT_EQ(read.przypomnienie.LiczbaDni, 12);
+    SettingsFileValues closing = read;
+    closing.przypomnienie.DataUR = true;
+    ASSERT_TRUE(WriteSettingsFile(path, false, work, nullptr, &closing));
+    EXPECT_EQ(IniFile(path).ReadSectionValues(QStringLiteral("Monitor")).size(), 3);
+    EXPECT_EQ(ReadSettingsValues(path).przypomnienie, read.przypomnienie);
+}
+
 TEST_F(SettingsFileTest, ClosingWritesNothingInTheViewerOrWithoutAFile)
 {
     UG::LiczbaGrupa = 7;
@@ -186,6 +233,42 @@ TEST_F(SettingsFileTest, ClosingWritesTheMainSetThatTheNextStartReads)
     EXPECT_EQ(readColumns.GetColumn(ListaRodzaj::Osoby).Nazwa, QStringLiteral("Moje kolumny"));
     EXPECT_EQ(readColumns.GetColumn(ListaRodzaj::Miejsca).Nazwa, QStringLiteral("Miejsca 2"));
     EXPECT_EQ(readColumns.GetColumn(ListaRodzaj::Zdjecia).Nazwa, QStringLiteral("*"));
+}
+
+// The services' addresses are no program-wide holders: the reader hands them
+// back as a value (defaults for missing keys), the closing writes back the
+// value it is given, every key shown, and leaves the section alone without one.
+TEST_F(SettingsFileTest, TheServicesAreAValueReadAtStartAndWrittenBackAtClosing)
+{
+    writeFile(path, "[Services]\nBackupHost=kopie.example:8443\nPortalAddress=https://portal.example\nTimeout=12\n");
+    QString work;
+    const SettingsFileValues read = ReadSettingsFile(path, work, nullptr);
+    EXPECT_EQ(read.uslugi.BackupHost, QStringLiteral("kopie.example:8443"));
+    EXPECT_EQ(read.uslugi.PortalAddress, QStringLiteral("https://portal.example"));
+    EXPECT_EQ(read.uslugi.PrintOrderHost, QString());
+    EXPECT_EQ(read.uslugi.Timeout, 12);
+    EXPECT_EQ(ReadSettingsValues(path).uslugi, read.uslugi);
+    EXPECT_EQ(ReadSettingsValues(dir.filePath(QStringLiteral("brak.ini"))).uslugi, UstawieniaUslug());
+    const struct {
+        int timeout;
+        int ms;
+    } czasy[] = {{12, 12000}, {0, 1000}, {-5, 1000}, {3600, 3600000}, {99999, 3600000}};
+    for (const auto& c : czasy) {
+        UstawieniaUslug u;
+        u.Timeout = c.timeout;
+        EXPECT_EQ(u.CzasBezruchuMs(), c.ms) << c.timeout;
+    }
+
+    ASSERT_TRUE(WriteSettingsFile(path, false, work, nullptr));
+    EXPECT_FALSE(IniFile(path).ValueExists(QStringLiteral("Services"), QStringLiteral("PrintOrderHost")));
+    SettingsFileValues closing = read;
+    closing.uslugi.PrintOrderHost = QStringLiteral("druk.example");
+    ASSERT_TRUE(WriteSettingsFile(path, false, work, nullptr, &closing));
+    const IniFile written(path);
+    EXPECT_EQ(written.ReadString(QStringLiteral("Services"), QStringLiteral("PrintOrderHost"), {}),
+              QStringLiteral("druk.example"));
+    EXPECT_TRUE(written.ValueExists(QStringLiteral("Services"), QStringLiteral("PrintTermsAddress")));
+    EXPECT_EQ(ReadSettingsValues(path).uslugi, closing.uslugi);
 }
 
 } // namespace
