@@ -77,7 +77,18 @@ TFormKronika::TFormKronika(QWidget* parent)
     Zakladki = new QTabWidget(this);
     main->addWidget(Zakladki, 1);
 
-    // Chapters.
+    Zakladki->addTab(BudujZakladkeRozdzialow(), tr("Zakres danych [Rozdziały]"));
+    Zakladki->addTab(BudujZakladkeZalacznikow(), tr("Lista załączników (pliki PDF)"));
+    Zakladki->addTab(BudujZakladkeUstawien(), tr("Ustawienia"));
+    main->addLayout(BudujPanelAkcji());
+    main->addLayout(BudujDol());
+    Polacz();
+    resize(760, 820);
+}
+
+// The chapters' boxes, each text chapter with the button that edits its text.
+QWidget* TFormKronika::BudujZakladkeRozdzialow()
+{
     TabSheet1 = new QWidget(Zakladki);
     auto* chapters = new QGridLayout(TabSheet1);
     int row = 0;
@@ -144,9 +155,12 @@ TFormKronika::TFormKronika(QWidget* parent)
     edit(6);
     chapters->setColumnMinimumWidth(0, 20);
     chapters->setRowStretch(row + 1, 1);
-    Zakladki->addTab(TabSheet1, tr("Zakres danych [Rozdziały]"));
+    return TabSheet1;
+}
 
-    // Attachments.
+// The attached PDF files with the buttons that add, remove, move and rename.
+QWidget* TFormKronika::BudujZakladkeZalacznikow()
+{
     auto* attachments = new QWidget(Zakladki);
     auto* al = new QVBoxLayout(attachments);
     auto* tools = new QHBoxLayout;
@@ -171,9 +185,12 @@ TFormKronika::TFormKronika(QWidget* parent)
     ListViewPliki->header()->resizeSection(1, 300);
     ListViewPliki->setEditTriggers(QAbstractItemView::NoEditTriggers);
     al->addWidget(ListViewPliki, 1);
-    Zakladki->addTab(attachments, tr("Lista załączników (pliki PDF)"));
+    return attachments;
+}
 
-    // Settings.
+// Margins, the pictures' size limit and the layout options.
+QWidget* TFormKronika::BudujZakladkeUstawien()
+{
     auto* settings = new QWidget(Zakladki);
     auto* sl = new QGridLayout(settings);
     const auto spin = [&](int r, const QString& caption, const QString& note, int min, int max) {
@@ -207,9 +224,12 @@ TFormKronika::TFormKronika(QWidget* parent)
     CheckBoxAddTloDoKroniki = option(tr("Dodaj tło to stron kroniki"));
     connect(CheckBoxAddTloDoKroniki, &QCheckBox::clicked, this, &TFormKronika::CheckBoxSTClick);
     sl->setRowStretch(sr, 1);
-    Zakladki->addTab(settings, tr("Ustawienia"));
+    return settings;
+}
 
-    // Action panel.
+// The run's action and progress, the display scope and the data limit.
+QGridLayout* TFormKronika::BudujPanelAkcji()
+{
     auto* action = new QGridLayout;
     Label1 = new QLabel(tr("Akcja: "), this);
     Label1->hide();
@@ -238,8 +258,11 @@ TFormKronika::TFormKronika(QWidget* parent)
     AdvComboBoxNazwaDrzewa = new QComboBox(this);
     AdvComboBoxNazwaDrzewa->hide();
     action->addWidget(AdvComboBoxNazwaDrzewa, 4, 1, 1, 3);
-    main->addLayout(action);
+    return action;
+}
 
+QHBoxLayout* TFormKronika::BudujDol()
+{
     auto* bottom = new QHBoxLayout;
     CheckBoxPokazPoWygenerowaniu = new QCheckBox(tr("Pokaż kronikę po wygenerowaniu"), this);
     CheckBoxPokazPoWygenerowaniu->setChecked(true);
@@ -251,8 +274,12 @@ TFormKronika::TFormKronika(QWidget* parent)
     Button1 = new QPushButton(tr("Zamknij"), this);
     bottom->addWidget(Button2);
     bottom->addWidget(Button1);
-    main->addLayout(bottom);
+    return bottom;
+}
 
+// The controls' commands, and the run's progress into the window.
+void TFormKronika::Polacz()
+{
     // The folder is set up once its box is left or a folder is chosen, not
     // for each partial path typed.
     connect(AdvDirectoryEdit, &QLineEdit::editingFinished, this, &TFormKronika::UstawKatalogKroniki);
@@ -309,7 +336,6 @@ TFormKronika::TFormKronika(QWidget* parent)
         ProgressBar1->setValue(wartosc);
         QCoreApplication::processEvents();
     };
-    resize(760, 820);
 }
 
 TFormKronika::~TFormKronika() = default;
