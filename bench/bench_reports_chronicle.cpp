@@ -101,10 +101,10 @@ void BM_ChronicleBook(benchmark::State& state)
         k.PlikDanych = data.plik;
         k.U = Kronika::Ustawienia();
         for (bool Kronika::Ustawienia::*f :
-             {&Kronika::Ustawienia::ST, &Kronika::Ustawienia::SpisTresci, &Kronika::Ustawienia::OD,
-              &Kronika::Ustawienia::WS, &Kronika::Ustawienia::HistoriaRodziny, &Kronika::Ustawienia::Monografie,
+             {&Kronika::Ustawienia::StronaTytulowa, &Kronika::Ustawienia::SpisTresci, &Kronika::Ustawienia::OdAutora,
+              &Kronika::Ustawienia::Wstep, &Kronika::Ustawienia::HistoriaRodziny, &Kronika::Ustawienia::Monografie,
               &Kronika::Ustawienia::ZdjeciaGrupowe, &Kronika::Ustawienia::KartyGrobow, &Kronika::Ustawienia::Zrodla,
-              &Kronika::Ustawienia::DR, &Kronika::Ustawienia::ZA, &Kronika::Ustawienia::AddTloDoKroniki,
+              &Kronika::Ustawienia::Zalaczniki, &Kronika::Ustawienia::Zakonczenie, &Kronika::Ustawienia::TloStron,
               &Kronika::Ustawienia::PokazPoWygenerowaniu})
             k.U.*f = false;
         const auto start = std::chrono::steady_clock::now();

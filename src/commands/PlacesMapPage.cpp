@@ -287,11 +287,12 @@ QString WspolrzednaMapy(const QString& tekst, double granica)
     return t;
 }
 
-QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
-{
-    static const int kRodzaje[] = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 21, 22, 23};
+namespace {
 
-    // Name order (then the number of uses), without touching the list's own order.
+// The places in name order (then the number of uses), without touching the
+// list's own order.
+std::vector<const TMiejsce*> miejscaPoNazwie(const KVBaza& baza)
+{
     std::vector<const TMiejsce*> miejsca;
     const int n = baza.GetMiejsceCount(false);
     miejsca.reserve(n);
@@ -302,6 +303,93 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         const int c = a->Compare(*b, 5, false);
         return c != 0 ? c < 0 : a->Compare(*b, TMiejsce::PoleLiczbaOdwolan, false) < 0;
     });
+    return miejsca;
+}
+
+// The uses of the place's name, kind by kind, as numbered lists; R the
+// number of uses listed.
+template <class Tekst>
+QString odwolaniaMiejsca(const TMiejsce& m, const UstawieniaStronyMapy& u, const Tekst& tekstOdwolania, int& R)
+{
+    static const int kRodzaje[] = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 21, 22, 23};
+    QString odwolania;
+    R = 0;
+    for (int rodzaj : kRodzaje) {
+        QString elementy;
+        int ile = 0;
+        for (const TMiejsceOdw& odw : m.Odwolania) {
+            if (odw.Rodzaj != rodzaj || !odw.MatchesKind(u.typMiejsc))
+                continue;
+            if (u.trybWWW && u.wZakresie && !u.wZakresie(odw))
+                continue;
+            QString tekst = HtmlEscape(tekstOdwolania(odw));
+            if (u.trybWWW)
+                tekst = LinkWWW(odw, tekst);
+            elementy += QStringLiteral("<LI>") + tekst;
+            ++ile;
+        }
+        if (ile > 0) {
+            odwolania += HtmlEscape(TMiejsceOdw::GetKindCaption(rodzaj)) + QStringLiteral(": ") +
+                         QString::number(ile) + QStringLiteral("<OL>") + elementy + QStringLiteral("</OL>");
+            R += ile;
+        }
+    }
+    return odwolania;
+}
+
+// The page: the template with the list, the map's items and the tile
+// library filled in.
+QString stronaMapy(const UstawieniaStronyMapy& u, const QString& lista, const QString& pozycje)
+{
+    const int szerokoscMapy = std::max(200, u.szerokoscMapy);
+    const int wysokoscMapy = std::max(200, u.wysokoscMapy);
+    QString naglowek;
+    if (!u.trybKarty && !u.trybWWW && !u.tytul.isEmpty())
+        naglowek = QStringLiteral("<H1>") + HtmlEscape(u.tytul) + QStringLiteral("</H1>");
+
+    QString szablon = u.trybWWW ? SzablonMapyWWW() : SzablonMapy();
+    if (!u.trybKarty)
+        szablon.remove(QStringLiteral("//REMOVIE_WHEN_HTML"));
+
+    QString adres = AdresKafelkowZUstawienia(u.biblioteka.adresKafelkow);
+    const QString atrybucja =
+        u.biblioteka.atrybucja.isEmpty() ? DomyslnaAtrybucjaKafelkow() : u.biblioteka.atrybucja;
+    // The library's own text must not close the blocks it sits in.
+    QString skrypt = u.biblioteka.skrypt;
+    skrypt.replace(QLatin1String("</script"), QLatin1String("<\\/script"), Qt::CaseInsensitive);
+    QString styl = u.biblioteka.styl;
+    styl.replace(QLatin1String("</style"), QLatin1String("<\\/style"), Qt::CaseInsensitive);
+
+    QHash<QString, QString> znaczniki;
+    znaczniki.insert(QStringLiteral("#KV_PLACE_HEADER#"), naglowek);
+    znaczniki.insert(QStringLiteral("#KV_MAPAPI_KEY#"), TextToJs(u.kluczApi));
+    znaczniki.insert(QStringLiteral("#KV_WIDTH#"), QString::number(szerokoscMapy));
+    znaczniki.insert(QStringLiteral("#KV_HEIGHT#"), QString::number(wysokoscMapy));
+    znaczniki.insert(QStringLiteral("#KV_PLACE_LIST#"),
+                     QStringLiteral("<td style=\"padding: 4px;\" valign=\"top\" align=\"center\"><div style=\"width: ") +
+                         QString::number(u.szerokoscListy) + QStringLiteral("px; height: ") +
+                         QString::number(wysokoscMapy) +
+                         QStringLiteral("px; overflow: scroll;text-align: left\">") + lista +
+                         QStringLiteral("</div></td>"));
+    znaczniki.insert(QStringLiteral("#KV_PLACE_ITEMS#"), pozycje);
+    znaczniki.insert(QStringLiteral("#KV_TILES#"), TextToJs(adres));
+    znaczniki.insert(QStringLiteral("#KV_ATTRIBUTION#"), TextToJs(atrybucja));
+    znaczniki.insert(QStringLiteral("#KV_GREEN#"), Znacznik("#2e9e3c", "#1b5e24"));
+    znaczniki.insert(QStringLiteral("#KV_RED#"), Znacznik("#d6302b", "#7f1a17"));
+    znaczniki.insert(QStringLiteral("#KV_SHADOW#"), Cien());
+    znaczniki.insert(QStringLiteral("#KV_OFFLINE#"),
+                     HtmlEscape(QCoreApplication::translate(
+                         "PlacesMapPage", "Mapa wymaga połączenia z internetem. Lista miejsc działa bez niego.")));
+    znaczniki.insert(QStringLiteral("#KV_LEAFLET_CSS#"), styl);
+    znaczniki.insert(QStringLiteral("#KV_LEAFLET_JS#"), skrypt);
+    return ZastapZnaczniki(szablon, znaczniki);
+}
+
+} // namespace
+
+QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
+{
+    const std::vector<const TMiejsce*> miejsca = miejscaPoNazwie(baza);
 
     // The events by id: the database finds an event by walking its list,
     // which a page naming hundreds of thousands of events cannot afford.
@@ -315,8 +403,6 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         return GetMiejsceOdwText(baza, odw, OpisOsobyRaportu, 0);
     };
 
-    const int szerokoscMapy = std::max(200, u.szerokoscMapy);
-    const int wysokoscMapy = std::max(200, u.wysokoscMapy);
     const QString liczbaOdwolan = HtmlEscape(GetTekst(555));
     const QString wskaz = HtmlEscape(GetTekst(556));
 
@@ -353,28 +439,8 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         if (u.trybKarty)
             komorkaNazwy += QStringLiteral(" <A HREF=\"em") + idText + QStringLiteral("\">(...)</A>");
 
-        QString odwolania;
         int R = 0;
-        for (int rodzaj : kRodzaje) {
-            QString elementy;
-            int ile = 0;
-            for (const TMiejsceOdw& odw : m.Odwolania) {
-                if (odw.Rodzaj != rodzaj || !odw.MatchesKind(u.typMiejsc))
-                    continue;
-                if (u.trybWWW && u.wZakresie && !u.wZakresie(odw))
-                    continue;
-                QString tekst = HtmlEscape(tekstOdwolania(odw));
-                if (u.trybWWW)
-                    tekst = LinkWWW(odw, tekst);
-                elementy += QStringLiteral("<LI>") + tekst;
-                ++ile;
-            }
-            if (ile > 0) {
-                odwolania += HtmlEscape(TMiejsceOdw::GetKindCaption(rodzaj)) + QStringLiteral(": ") +
-                             QString::number(ile) + QStringLiteral("<OL>") + elementy + QStringLiteral("</OL>");
-                R += ile;
-            }
-        }
+        const QString odwolania = odwolaniaMiejsca(m, u, tekstOdwolania, R);
 
         const QString zdjecia = u.zdjecia ? u.zdjecia(m) : ReportCanvas::instance().ZdjeciaHtml(-1, m.Zdjecia, -1, false, false, false, 4);
         QString opis;
@@ -425,46 +491,7 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         }
     }
 
-    QString naglowek;
-    if (!u.trybKarty && !u.trybWWW && !u.tytul.isEmpty())
-        naglowek = QStringLiteral("<H1>") + HtmlEscape(u.tytul) + QStringLiteral("</H1>");
-
-    QString szablon = u.trybWWW ? SzablonMapyWWW() : SzablonMapy();
-    if (!u.trybKarty)
-        szablon.remove(QStringLiteral("//REMOVIE_WHEN_HTML"));
-
-    QString adres = AdresKafelkowZUstawienia(u.biblioteka.adresKafelkow);
-    const QString atrybucja =
-        u.biblioteka.atrybucja.isEmpty() ? DomyslnaAtrybucjaKafelkow() : u.biblioteka.atrybucja;
-    // The library's own text must not close the blocks it sits in.
-    QString skrypt = u.biblioteka.skrypt;
-    skrypt.replace(QLatin1String("</script"), QLatin1String("<\\/script"), Qt::CaseInsensitive);
-    QString styl = u.biblioteka.styl;
-    styl.replace(QLatin1String("</style"), QLatin1String("<\\/style"), Qt::CaseInsensitive);
-
-    QHash<QString, QString> znaczniki;
-    znaczniki.insert(QStringLiteral("#KV_PLACE_HEADER#"), naglowek);
-    znaczniki.insert(QStringLiteral("#KV_MAPAPI_KEY#"), TextToJs(u.kluczApi));
-    znaczniki.insert(QStringLiteral("#KV_WIDTH#"), QString::number(szerokoscMapy));
-    znaczniki.insert(QStringLiteral("#KV_HEIGHT#"), QString::number(wysokoscMapy));
-    znaczniki.insert(QStringLiteral("#KV_PLACE_LIST#"),
-                     QStringLiteral("<td style=\"padding: 4px;\" valign=\"top\" align=\"center\"><div style=\"width: ") +
-                         QString::number(u.szerokoscListy) + QStringLiteral("px; height: ") +
-                         QString::number(wysokoscMapy) +
-                         QStringLiteral("px; overflow: scroll;text-align: left\">") + lista +
-                         QStringLiteral("</div></td>"));
-    znaczniki.insert(QStringLiteral("#KV_PLACE_ITEMS#"), pozycje);
-    znaczniki.insert(QStringLiteral("#KV_TILES#"), TextToJs(adres));
-    znaczniki.insert(QStringLiteral("#KV_ATTRIBUTION#"), TextToJs(atrybucja));
-    znaczniki.insert(QStringLiteral("#KV_GREEN#"), Znacznik("#2e9e3c", "#1b5e24"));
-    znaczniki.insert(QStringLiteral("#KV_RED#"), Znacznik("#d6302b", "#7f1a17"));
-    znaczniki.insert(QStringLiteral("#KV_SHADOW#"), Cien());
-    znaczniki.insert(QStringLiteral("#KV_OFFLINE#"),
-                     HtmlEscape(QCoreApplication::translate(
-                         "PlacesMapPage", "Mapa wymaga połączenia z internetem. Lista miejsc działa bez niego.")));
-    znaczniki.insert(QStringLiteral("#KV_LEAFLET_CSS#"), styl);
-    znaczniki.insert(QStringLiteral("#KV_LEAFLET_JS#"), skrypt);
-    return ZastapZnaczniki(szablon, znaczniki);
+    return stronaMapy(u, lista, pozycje);
 }
 
 bool ZapiszStroneMapy(const QString& strona, const QString& plik, QString* error)

@@ -493,8 +493,41 @@ void PersonEditor::ZapiszDane()
 {
     if (!EdytowanaOsoba)
         return;
+    ZapytajOPlec();
+    if (!PolaDoKopii())
+        return;
+    Szkielet.Zmieniono = false;
+
+    KVBaza& b = Baza();
+    const TDaneOsoby& k = KopiaOsoby;
+    TDaneOsoby& o = *EdytowanaOsoba;
+    if (k.Miejsceur != o.Miejsceur || k.Miejscezg != o.Miejscezg || k.Miejscepochowku() != o.Miejscepochowku() ||
+        k.Miejscepog() != o.Miejscepog() || k.MiejsceChrztu() != o.MiejsceChrztu() ||
+        k.Miejscowosc() != MiejscowoscPoczatkowa) {
+        b.MiejscaNieaktualne = true;
+        b.RegisterMiejscaOsoby(k);
+        b.NoweMiejsca = true;
+    }
+    PrzepiszDoOsoby(o);
+    GetZnakZodiaku(o);
+    for (int idZwiazku : IdList(o.Zwiazki))
+        ResetZwiazekCacheById(b, idZwiazku, true, true);
+    b.MarkModified();
+    if (TRodzina* rodzina = b.FindRodzinaByDziecko(o.Id, false))
+        rodzina->DzieciTekst.clear();
+    ZapiszEnabled = false;
+    Fokus(PersonFocus::Zamknij);
+    LabelID = GetGQIText(k, true, true) + QStringLiteral(" ID: ") + QString::number(k.Id);
+    Odswiez();
+    if (Pojedyncza)
+        Zamknij(true);
+}
+
+// A person of unknown sex with a given name: the name's ending suggests the
+// sex, which the user confirms, turns round or leaves unknown.
+void PersonEditor::ZapytajOPlec()
+{
     PersonFields& p = Pola;
-    TDaneOsoby& k = KopiaOsoby;
     if (p.Plec == 2 && !p.Imie.isEmpty()) {
         const bool kobieta = p.Imie.endsWith(QLatin1Char('a'), Qt::CaseInsensitive);
         const QString pytanie = GetTekstFormat1(kobieta ? 527 : 528, p.Imie);
@@ -508,6 +541,14 @@ void PersonEditor::ZapiszDane()
             Odswiez();
         }
     }
+}
+
+// The fields into the copy, checked as they go; false (the user told, the
+// field in error focused) for a date that does not read or dates out of order.
+bool PersonEditor::PolaDoKopii()
+{
+    const PersonFields& p = Pola;
+    TDaneOsoby& k = KopiaOsoby;
     k.Plec = p.Plec;
     k.SetNazwisko(p.Nazwisko);
     k.Rodowe = p.Rodowe;
@@ -519,16 +560,41 @@ void PersonEditor::ZapiszDane()
     if (!IsValidDateText(p.DataUr)) {
         orma::showMessage(GetTekst(1));
         Fokus(PersonFocus::DataUr);
-        return;
+        return false;
     }
     k.Dataur.Clear();
     k.Dataur.Parse(p.DataUr);
     k.Miejsceur = p.MiejsceUr;
     if (DataWczesniejsza(k.Dataur, k.DataChrztu)) {
         orma::showMessage(GetTekst(273));
-        return;
+        return false;
     }
     k.Notatki = p.Notatki;
+    if (!ZgonDoKopii())
+        return false;
+    k.SetRareText(TDaneOsoby::PoleNar, p.Narodowosc);
+    k.SetRareText(TDaneOsoby::PoleRel, p.Wyznanie);
+    k.Danekompletne = p.DaneKompletne ? 1 : 0;
+    k.BezCh = p.Bezdzietna ? 1 : 0;
+    k.BezWsp = p.BrakWspolmalzonkow ? 1 : 0;
+    k.Rocznice = p.Rocznice ? 1 : 0;
+    k.SetRareText(TDaneOsoby::PoleIdentyfikator, p.UserID);
+    k.SetRareText(TDaneOsoby::PoleGrupa, p.Grupa);
+    k.SetRareText(TDaneOsoby::PoleMiejscowosc, p.Miejscowosc);
+    k.Zawodwykonywany = p.ZawodWykonywany;
+    k.SetRareText(TDaneOsoby::PoleDataimienin, p.DataImienin);
+    k.SetRareText(TDaneOsoby::PoleZainteresowania, p.Zainteresowania);
+    k.SetRareText(TDaneOsoby::PoleTelefon, p.Telefon);
+    k.SetRareText(TDaneOsoby::PoleEmail, p.Email);
+    k.Publikacja = p.DaneZastrzezone ? QStringLiteral("+") : QString();
+    return KolejnoscDatZgonu();
+}
+
+// The death's dates, places and texts, or none for a person alive.
+bool PersonEditor::ZgonDoKopii()
+{
+    const PersonFields& p = Pola;
+    TDaneOsoby& k = KopiaOsoby;
     if (p.Zmarly) {
         const struct
         {
@@ -542,7 +608,7 @@ void PersonEditor::ZapiszDane()
             if (!IsValidDateText(d.tekst)) {
                 orma::showMessage(GetTekst(1));
                 Fokus(d.fokus);
-                return;
+                return false;
             }
             d.data.Clear();
             d.data.Parse(d.tekst);
@@ -566,21 +632,13 @@ void PersonEditor::ZapiszDane()
         k.SetRareText(TDaneOsoby::PoleOpiszgonu, QString());
         k.FormaPoch = 0;
     }
-    k.SetRareText(TDaneOsoby::PoleNar, p.Narodowosc);
-    k.SetRareText(TDaneOsoby::PoleRel, p.Wyznanie);
-    k.Danekompletne = p.DaneKompletne ? 1 : 0;
-    k.BezCh = p.Bezdzietna ? 1 : 0;
-    k.BezWsp = p.BrakWspolmalzonkow ? 1 : 0;
-    k.Rocznice = p.Rocznice ? 1 : 0;
-    k.SetRareText(TDaneOsoby::PoleIdentyfikator, p.UserID);
-    k.SetRareText(TDaneOsoby::PoleGrupa, p.Grupa);
-    k.SetRareText(TDaneOsoby::PoleMiejscowosc, p.Miejscowosc);
-    k.Zawodwykonywany = p.ZawodWykonywany;
-    k.SetRareText(TDaneOsoby::PoleDataimienin, p.DataImienin);
-    k.SetRareText(TDaneOsoby::PoleZainteresowania, p.Zainteresowania);
-    k.SetRareText(TDaneOsoby::PoleTelefon, p.Telefon);
-    k.SetRareText(TDaneOsoby::PoleEmail, p.Email);
-    k.Publikacja = p.DaneZastrzezone ? QStringLiteral("+") : QString();
+    return true;
+}
+
+// Birth before death, before the funeral, before the burial, and so on.
+bool PersonEditor::KolejnoscDatZgonu()
+{
+    const TDaneOsoby& k = KopiaOsoby;
     if (k.Zmarla) {
         const struct
         {
@@ -592,21 +650,17 @@ void PersonEditor::ZapiszDane()
         for (const auto& c : kolejnosc) {
             if (DataWczesniejsza(c.a, c.b)) {
                 orma::showMessage(GetTekst(c.tekst));
-                return;
+                return false;
             }
         }
     }
-    Szkielet.Zmieniono = false;
+    return true;
+}
 
-    KVBaza& b = Baza();
-    TDaneOsoby& o = *EdytowanaOsoba;
-    if (k.Miejsceur != o.Miejsceur || k.Miejscezg != o.Miejscezg || k.Miejscepochowku() != o.Miejscepochowku() ||
-        k.Miejscepog() != o.Miejscepog() || k.MiejsceChrztu() != o.MiejsceChrztu() ||
-        k.Miejscowosc() != MiejscowoscPoczatkowa) {
-        b.MiejscaNieaktualne = true;
-        b.RegisterMiejscaOsoby(k);
-        b.NoweMiejsca = true;
-    }
+// The copy's values into the person edited.
+void PersonEditor::PrzepiszDoOsoby(TDaneOsoby& o)
+{
+    const TDaneOsoby& k = KopiaOsoby;
     o.Plec = k.Plec;
     o.SetNazwisko(FormatNazwisko(k.Nazwisko, false));
     o.Rodowe = k.Rodowe;
@@ -655,18 +709,6 @@ void PersonEditor::ZapiszDane()
     o.Komentarze = k.Komentarze;
     o.Nowa = false;
     o.Dataaktualizacji = Dzis();
-    GetZnakZodiaku(o);
-    for (int idZwiazku : IdList(o.Zwiazki))
-        ResetZwiazekCacheById(b, idZwiazku, true, true);
-    b.MarkModified();
-    if (TRodzina* rodzina = b.FindRodzinaByDziecko(o.Id, false))
-        rodzina->DzieciTekst.clear();
-    ZapiszEnabled = false;
-    Fokus(PersonFocus::Zamknij);
-    LabelID = GetGQIText(k, true, true) + QStringLiteral(" ID: ") + QString::number(k.Id);
-    Odswiez();
-    if (Pojedyncza)
-        Zamknij(true);
 }
 
 // ---- change tracking, closing, moving, follow-up --------------------------------

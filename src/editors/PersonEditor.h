@@ -224,6 +224,12 @@ public:
     static QString FolderMonografii();
 
 private:
+    // The parts of ZapiszDane.
+    void ZapytajOPlec();
+    bool PolaDoKopii();
+    bool ZgonDoKopii();
+    bool KolejnoscDatZgonu();
+    void PrzepiszDoOsoby(TDaneOsoby& o);
     KVBaza& Baza() const;
     void Przejdz(bool wstecz);
     bool ZapiszJesliZmiana();

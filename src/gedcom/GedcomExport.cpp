@@ -483,6 +483,44 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
     add(QStringLiteral("0 ") + id('I', o.Id) + QStringLiteral(" INDI"));
     m_zapisane.insert(o.Id);
     noteMultimedia(o.Zdjecia, o.IdZdjecieDomyslne);
+    writeIndiNames(o);
+    if (o.Plec >= 0 && o.Plec <= 2)
+        add(QStringLiteral("1 SEX ") + QStringLiteral("FMU").at(o.Plec));
+
+    writeIndiDeath(o);
+    const bool anon = m_opt.Anonimizacja;
+    if (!anon)
+        writeIndiBurial(o);
+    writeIndiBirth(o);
+    if (anon) {
+        writeLinks(o);
+        return;
+    }
+    writeIndiChristening(o);
+    for (int ev : o.Zdarzenia)
+        if (const TZdarzenie* e = findZdarzenie(ev))
+            writeGedcomEvent(*e, false);
+    writeIndiFacts(o);
+    writeIndiAddress(o);
+    writeIndiContacts(o);
+
+    writeLinks(o);
+    if (m_opt.Multimedia) {
+        const int d = o.IdZdjecieDomyslne == -1 ? -100 : o.IdZdjecieDomyslne;
+        writeGedcomObje(d, d, o.Plec);
+        for (int mm : o.Zdjecia)
+            if (mm != o.IdZdjecieDomyslne)
+                writeGedcomObje(mm, o.IdZdjecieDomyslne);
+    }
+    writeIndiNotes(o);
+    writeStamp("CHAN", o.Dataaktualizacji);
+    writeStamp("_CRE", o.Datawstawienia);
+}
+
+// The NAME lines: given names, surname, maiden and married names, under the
+// maiden-name option; anonymised, names from the database's own.
+void GedcomExport::writeIndiNames(const TDaneOsoby& o)
+{
     const bool anon = m_opt.Anonimizacja;
     QString g = o.GetImiona().trimmed();
     QString s = o.Nazwisko.trimmed();
@@ -532,9 +570,11 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         add(QStringLiteral("1 NAME ") + cleanGedcomText(m));
         add(QStringLiteral("2 TYPE MAIDEN"));
     }
-    if (o.Plec >= 0 && o.Plec <= 2)
-        add(QStringLiteral("1 SEX ") + QStringLiteral("FMU").at(o.Plec));
+}
 
+void GedcomExport::writeIndiDeath(const TDaneOsoby& o)
+{
+    const bool anon = m_opt.Anonimizacja;
     if (o.Zmarla && anon) {
         add(QStringLiteral("1 DEAT Y"));
         if (!o.Datazg.IsEmpty()) {
@@ -552,20 +592,27 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
             add(QStringLiteral("2 CAUS ") + cleanGedcomText(o.Przyczynazgonu()));
         writeGedcomLongText(2, QStringLiteral("NOTE"), o.Opiszgonu());
     }
-    if (!anon) {
-        // A burial is a record of its own: a person whose death is not
-        // recorded may still have a known grave.
-        const auto buri = [this](const QString& miejsce, const KVData& data) {
-            add(QStringLiteral("1 BURI"));
-            addValue("2 PLAC ", miejsce);
-            if (!data.IsEmpty())
-                add(QStringLiteral("2 DATE ") + gedDate(data));
-        };
-        if (!o.Miejscepochowku().isEmpty() || !o.Datapoc.IsEmpty())
-            buri(o.Miejscepochowku(), o.Datapoc);
-        else if (!o.Miejscepog().isEmpty() || !o.Datapog.IsEmpty())
-            buri(o.Miejscepog(), o.Datapog);
-    }
+}
+
+void GedcomExport::writeIndiBurial(const TDaneOsoby& o)
+{
+    // A burial is a record of its own: a person whose death is not
+    // recorded may still have a known grave.
+    const auto buri = [this](const QString& miejsce, const KVData& data) {
+        add(QStringLiteral("1 BURI"));
+        addValue("2 PLAC ", miejsce);
+        if (!data.IsEmpty())
+            add(QStringLiteral("2 DATE ") + gedDate(data));
+    };
+    if (!o.Miejscepochowku().isEmpty() || !o.Datapoc.IsEmpty())
+        buri(o.Miejscepochowku(), o.Datapoc);
+    else if (!o.Miejscepog().isEmpty() || !o.Datapog.IsEmpty())
+        buri(o.Miejscepog(), o.Datapog);
+}
+
+void GedcomExport::writeIndiBirth(const TDaneOsoby& o)
+{
+    const bool anon = m_opt.Anonimizacja;
     if (!o.Dataur.IsEmpty() || !o.Miejsceur.isEmpty()) {
         add(QStringLiteral("1 BIRT"));
         if (!o.Dataur.IsEmpty())
@@ -577,10 +624,11 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
             add(QStringLiteral("2 PLAC ") + cleanGedcomText(o.Miejsceur));
         }
     }
-    if (anon) {
-        writeLinks(o);
-        return;
-    }
+}
+
+// The christening with its godparents.
+void GedcomExport::writeIndiChristening(TDaneOsoby& o)
+{
     if (!o.DataChrztu.IsEmpty() || !o.MiejsceChrztu().isEmpty()) {
         add(QStringLiteral("1 CHR"));
         if (!o.DataChrztu.IsEmpty())
@@ -595,9 +643,10 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
         if (!ojciec.isEmpty())
             add(QStringLiteral("2 GODFATHER ") + cleanGedcomText(ojciec));
     }
-    for (int ev : o.Zdarzenia)
-        if (const TZdarzenie* e = findZdarzenie(ev))
-            writeGedcomEvent(*e, false);
+}
+
+void GedcomExport::writeIndiFacts(const TDaneOsoby& o)
+{
     const std::pair<const char*, const QString*> facts[] = {
         // The title stands on the name's NPFX line too; TITL is where
         // GEDCOM keeps a title of nobility or of an office.
@@ -608,7 +657,11 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
     for (const auto& [prefix, value] : facts)
         if (!value->isEmpty())
             add(QLatin1String(prefix) + cleanGedcomText(*value));
+}
 
+// The address, as ADDR, as RESI or as both, with its parts.
+void GedcomExport::writeIndiAddress(const TDaneOsoby& o)
+{
     const QString ulica = GetUlicaText(o, 0).trimmed();
     const QString a = QString(o.Kod() + QLatin1Char(' ') + o.Miejscowosc() + QLatin1Char(' ') + ulica + QLatin1Char(' ')
                        + o.Panstwo())
@@ -634,6 +687,10 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
             parts(QStringLiteral("3"));
         }
     }
+}
+
+void GedcomExport::writeIndiContacts(const TDaneOsoby& o)
+{
     const auto either = [this](const char* prefix, const QString& x, const QString& y) {
         const QString v = x.isEmpty() ? y : x;
         if (!v.isEmpty())
@@ -642,15 +699,11 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
     either("1 PHON ", o.Telefon(), o.Telefon2());
     either("1 EMAIL ", o.Email(), o.EMail2());
     either("1 WWW ", o.WWW(), QString());
+}
 
-    writeLinks(o);
-    if (m_opt.Multimedia) {
-        const int d = o.IdZdjecieDomyslne == -1 ? -100 : o.IdZdjecieDomyslne;
-        writeGedcomObje(d, d, o.Plec);
-        for (int mm : o.Zdjecia)
-            if (mm != o.IdZdjecieDomyslne)
-                writeGedcomObje(mm, o.IdZdjecieDomyslne);
-    }
+// The notes, the seven documents and the facts without a tag of their own.
+void GedcomExport::writeIndiNotes(TDaneOsoby& o)
+{
     writeGedcomLongText(1, QStringLiteral("NOTE"), o.Notatki);
     const std::pair<const QString*, const QString*> docs[] = {
         {&o.O1(), &o.O1Tekst()}, {&o.O2(), &o.O2Tekst()}, {&o.O3(), &o.O3Tekst()}, {&o.O4(), &o.O4Tekst()},
@@ -660,8 +713,6 @@ void GedcomExport::writeGedcomIndi(TDaneOsoby& o)
     constexpr int factIds[] = {19, 21, 16, 23, 240, 1, 27, 28, 29, 411, 413, 415, 417};
     for (int f : factIds)
         writeGedcomFact(TDaneOsoby::GetFieldName(f, true, &o), TDaneOsoby::GetFieldText(&o, f, false, false));
-    writeStamp("CHAN", o.Dataaktualizacji);
-    writeStamp("_CRE", o.Datawstawienia);
 }
 
 void GedcomExport::writeLinks(const TDaneOsoby& o)

@@ -173,6 +173,16 @@ private:
     QString randomPlace() const;
     // FAMS, FAMC and ADOPT lines of a person.
     void writeLinks(const TDaneOsoby& o);
+    // The parts of a person's INDI record, in the record's order.
+    void writeIndiNames(const TDaneOsoby& o);
+    void writeIndiDeath(const TDaneOsoby& o);
+    void writeIndiBurial(const TDaneOsoby& o);
+    void writeIndiBirth(const TDaneOsoby& o);
+    void writeIndiChristening(TDaneOsoby& o);
+    void writeIndiFacts(const TDaneOsoby& o);
+    void writeIndiAddress(const TDaneOsoby& o);
+    void writeIndiContacts(const TDaneOsoby& o);
+    void writeIndiNotes(TDaneOsoby& o);
 };
 
 // A changed copy of a date for anonymised output: an exact date one or two

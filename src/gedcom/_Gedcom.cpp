@@ -925,7 +925,8 @@ bool _Gedcom::readCitation(int i, const QString& context, QList<_ODWOLANIE>& cit
     return true;
 }
 
-void _Gedcom::CzytajOsobyGedcom()
+// What the lines of one INDI record carry from line to line.
+struct _Gedcom::PersonRead
 {
     QString context;
     QString nameType;
@@ -934,185 +935,222 @@ void _Gedcom::CzytajOsobyGedcom()
     // level-1 NICK wins over it.
     QString nameNick;
     QStringList titles; // the level-1 TITL values
-
     FieldLines fields;
-    // ZW(T): the line of the first T inside the structure of the line at i.
-    const auto zw = [this](int i, const char* tag) { return findValueLine(i + 1, QString::fromLatin1(tag), 1); };
-    const auto ctx = [this](int k) { return Contexts.value(k); };
 
+    // Ready for the next record; the lists keep their room.
+    void clear()
+    {
+        context.clear();
+        nameType.clear();
+        inName = false;
+        nameNick.clear();
+        titles.clear();
+        fields.clear();
+    }
+};
+
+int _Gedcom::zw(int i, const char* tag) const
+{
+    return findValueLine(i + 1, QString::fromLatin1(tag), 1);
+}
+
+void _Gedcom::CzytajOsobyGedcom()
+{
+    PersonRead st;
     readRecords(
         *this, 1, Persons, [](const GedcomLine& p) { return p.Value == QLatin1String("INDI"); },
-        [&](int, _Osoba&) {
-            context.clear();
-            nameType.clear();
-            inName = false;
-            nameNick.clear();
-            titles.clear();
-            fields.clear();
-        },
+        [&](int, _Osoba&) { st.clear(); },
         [&](int i, _Osoba& rec) {
             const GedcomLine& p = m_parsed[i];
             const bool l1 = p.IsLevel(1);
             const bool l2 = p.IsLevel(2);
             if (l1) {
-                context.clear();
-                inName = is(p, QLatin1String("NAME"));
+                st.context.clear();
+                st.inName = is(p, QLatin1String("NAME"));
             }
-
-            if (l1 && is(p, QLatin1String("NAME"))) {
-                const int type = zw(i, "TYPE");
-                nameType = valueAt(type).trimmed();
-                if (nameType.toUpper() == QLatin1String("BIRTH"))
-                    nameType.clear();
-                // NAME structures of another type (aka, married, ...) are not read.
-                if (nameType.isEmpty()) {
-                    rec.FullName = p.Value;
-                    giveField(fields, &rec.FullName, i, type);
-                }
-                if (nameType == QLatin1String("MAIDEN") || nameType == QLatin1String("3")) {
-                    rec.MaidenName = QString(p.Value).remove(QLatin1Char('/'));
-                    giveField(fields, &rec.MaidenName, i, type);
-                }
-            }
-            if (l2 && nameType.isEmpty()) {
-                if (is(p, QLatin1String("GIVN")))
-                    setField(fields, rec.GivenNames, i);
-                else if (is(p, QLatin1String("NPFX")))
-                    setField(fields, rec.Prefix, i);
-                else if (is(p, QLatin1String("NSFX")))
-                    setField(fields, rec.Suffix, i);
-                else if (is(p, QLatin1String("MIDDLE"))) {
-                    rec.GivenNames += QLatin1Char(' ') + p.Value;
-                    addToField(fields, &rec.GivenNames, i);
-                } else if (is(p, QLatin1String("_MARNM")) || is(p, QLatin1String("_MAR"))) {
-                    setField(fields, rec.MarriedName, i);
-                    rec.HasMarriedName = true;
-                } else if (inName && is(p, QLatin1String("NICK"))) {
-                    setField(fields, nameNick, i);
-                }
-            }
-            if (l2 && is(p, QLatin1String("SURN"))) {
-                if (nameType.isEmpty()) {
-                    setField(fields, rec.Surname, i);
-                } else if (nameType == QLatin1String("MAIDEN") || nameType == QLatin1String("3")) {
-                    // The surname of the maiden NAME, read with it.
-                    rec.MaidenName = p.Value;
-                    addToField(fields, &rec.MaidenName, i);
-                }
-            }
+            readPersonName(i, rec, st);
             if (!l1)
-                return l2 && is(p, QLatin1String("SOUR")) ? readCitation(i, context, rec.Citations) : true;
-
+                return l2 && is(p, QLatin1String("SOUR")) ? readCitation(i, st.context, rec.Citations) : true;
             if (is(p, QLatin1String("SEX")))
-                setField(fields, rec.Sex, i);
-            if (is(p, QLatin1String("BIRT"))) {
-                context = ctx(CtxBirth);
-                readStructure(fields, i, rec.BirthDate, rec.BirthPlace, rec.BirthNote);
-            }
-            if (CzyZdarzenieGedcom(p.Tag))
-                rec.Events.append(readEvent(i));
-            if (is(p, QLatin1String("BAPM")) || is(p, QLatin1String("BAPTISM")) || is(p, QLatin1String("CHR"))) {
-                context = ctx(CtxBaptism);
-                readStructure(fields, i, rec.BaptismDate, rec.BaptismPlace, rec.BaptismNote);
-                const int both = zw(i, "_GODP");
-                if (!valueAt(both).isEmpty()) {
-                    setField(fields, rec.Godparents, both);
-                } else {
-                    const int fatherLine = zw(i, "GODFATHER");
-                    const int motherLine = zw(i, "GODMOTHER");
-                    const QString father = valueAt(fatherLine);
-                    const QString mother = valueAt(motherLine);
-                    rec.Godparents = father.isEmpty() || mother.isEmpty()
-                                         ? QString(father + mother)
-                                         : QString(father + QLatin1Char(',') + mother);
-                    giveField(fields, &rec.Godparents, fatherLine, motherLine);
-                }
-            }
-            if (is(p, QLatin1String("DEAT"))) {
-                context = ctx(CtxDeath);
-                rec.Deceased = true;
-                readStructure(fields, i, rec.DeathDate, rec.DeathPlace, rec.DeathNote);
-                setField(fields, rec.DeathCause, zw(i, "CAUS"));
-            }
-            if (is(p, QLatin1String("BURI"))) {
-                context = ctx(CtxBurial);
-                readStructure(fields, i, rec.BurialDate, rec.BurialPlace, rec.BurialNote);
-            }
-            if (is(p, QLatin1String("TITL")) && !p.Value.isEmpty()) {
-                // A person may hold several titles: each is kept, once.
-                if (!titles.contains(p.Value))
-                    titles.append(p.Value);
-                take(i);
-            }
-            if (is(p, QLatin1String("OCCU")))
-                setField(fields, rec.Occupation, i);
-            else if (is(p, QLatin1String("NICK")))
-                setField(fields, rec.Nickname, i);
-            else if (is(p, QLatin1String("NATI")))
-                setField(fields, rec.Nationality, i);
-            else if (is(p, QLatin1String("RELI")))
-                setField(fields, rec.Religion, i);
-            if (is(p, QLatin1String("ADDR"))) {
-                // The address comes from the lines below; the ADDR line's own
-                // value is not read.
-                setField(fields, rec.Address.City, zw(i, "CITY"));
-                const int adr1 = zw(i, "ADR1");
-                setField(fields, rec.Address.Street, valueAt(adr1).isEmpty() ? zw(i, "ADDR") : adr1);
-                setField(fields, rec.Address.State, zw(i, "STAE"));
-                setField(fields, rec.Address.PostalCode, zw(i, "POST"));
-                setField(fields, rec.Address.Country, zw(i, "CTRY"));
-                if (rec.Address.City.isEmpty())
-                    setField(fields, rec.Address.City, zw(i, "PLAC"));
-            }
-            if (is(p, QLatin1String("ADOPT"))) {
-                context = ctx(CtxAdoption);
-                takeYes(i);
-                setField(fields, rec.AdoptionFamily, zw(i, "FAMC"));
-            }
-            if (is(p, QLatin1String("NOTE"))) {
-                QList<int> note;
-                rec.Notes = joinCrLf(rec.Notes, recordNote(i, note));
-                takeAll(note);
-            }
-            if (is(p, QLatin1String("OBJE")))
-                appendMultimedia(i, rec.Media);
-            if (is(p, QLatin1String("PICTURES"))) {
-                rec.PictureList = p.Value;
-                take(i);
-                for (int j = i + 1;; ++j) {
-                    if (j >= count())
-                        return false; // the file ends inside the list
-                    const GedcomLine& q = m_parsed[j];
-                    if (is(q, QLatin1String("CONC"))) {
-                        rec.PictureList += q.Value;
-                        take(j);
-                    } else if (is(q, QLatin1String("PRIMARY"))) {
-                        setField(fields, rec.PrimaryPicture, j);
-                    }
-                    if (q.LevelNumber <= p.LevelNumber)
-                        break;
-                }
-            }
+                setField(st.fields, rec.Sex, i);
+            readPersonEvents(i, rec, st);
+            readPersonFacts(i, rec, st);
+            if (is(p, QLatin1String("PICTURES")) && !readPersonPictures(i, rec, st.fields))
+                return false; // the file ends inside the list
             if (is(p, QLatin1String("SOUR")))
                 return readCitation(i, QString(), rec.Citations);
             return true;
         },
         [&](_Osoba& rec) {
             if (rec.Nickname.isEmpty())
-                rec.Nickname = nameNick;
-            else if (nameNick != rec.Nickname)
-                releaseField(fields, &nameNick); // the level-1 NICK won
+                rec.Nickname = st.nameNick;
+            else if (st.nameNick != rec.Nickname)
+                releaseField(st.fields, &st.nameNick); // the level-1 NICK won
             // The program's own export writes its title field on NPFX and
             // TITL alike: a title the prefix holds already is not repeated.
             if (!rec.Prefix.isEmpty())
-                titles.removeAll(rec.Prefix);
-            rec.Title = titles.join(QStringLiteral(", "));
+                st.titles.removeAll(rec.Prefix);
+            rec.Title = st.titles.join(QStringLiteral(", "));
             UzupelnijNazwiskoGedcom(rec);
         },
         [](const _Osoba& rec, int line) {
             return recordErrorText(rec.FullName, line);
         },
         [this](int i) { return fileLine(i); });
+}
+
+// The name lines: the main NAME with its parts, the maiden NAME's surname.
+void _Gedcom::readPersonName(int i, _Osoba& rec, PersonRead& st)
+{
+    const GedcomLine& p = m_parsed[i];
+    if (p.IsLevel(1) && is(p, QLatin1String("NAME"))) {
+        const int type = zw(i, "TYPE");
+        st.nameType = valueAt(type).trimmed();
+        if (st.nameType.toUpper() == QLatin1String("BIRTH"))
+            st.nameType.clear();
+        // NAME structures of another type (aka, married, ...) are not read.
+        if (st.nameType.isEmpty()) {
+            rec.FullName = p.Value;
+            giveField(st.fields, &rec.FullName, i, type);
+        }
+        if (st.nameType == QLatin1String("MAIDEN") || st.nameType == QLatin1String("3")) {
+            rec.MaidenName = QString(p.Value).remove(QLatin1Char('/'));
+            giveField(st.fields, &rec.MaidenName, i, type);
+        }
+    }
+    if (p.IsLevel(2) && st.nameType.isEmpty()) {
+        if (is(p, QLatin1String("GIVN")))
+            setField(st.fields, rec.GivenNames, i);
+        else if (is(p, QLatin1String("NPFX")))
+            setField(st.fields, rec.Prefix, i);
+        else if (is(p, QLatin1String("NSFX")))
+            setField(st.fields, rec.Suffix, i);
+        else if (is(p, QLatin1String("MIDDLE"))) {
+            rec.GivenNames += QLatin1Char(' ') + p.Value;
+            addToField(st.fields, &rec.GivenNames, i);
+        } else if (is(p, QLatin1String("_MARNM")) || is(p, QLatin1String("_MAR"))) {
+            setField(st.fields, rec.MarriedName, i);
+            rec.HasMarriedName = true;
+        } else if (st.inName && is(p, QLatin1String("NICK"))) {
+            setField(st.fields, st.nameNick, i);
+        }
+    }
+    if (p.IsLevel(2) && is(p, QLatin1String("SURN"))) {
+        if (st.nameType.isEmpty()) {
+            setField(st.fields, rec.Surname, i);
+        } else if (st.nameType == QLatin1String("MAIDEN") || st.nameType == QLatin1String("3")) {
+            // The surname of the maiden NAME, read with it.
+            rec.MaidenName = p.Value;
+            addToField(st.fields, &rec.MaidenName, i);
+        }
+    }
+}
+
+// Birth, the events of the event table, christening, death and burial.
+void _Gedcom::readPersonEvents(int i, _Osoba& rec, PersonRead& st)
+{
+    const GedcomLine& p = m_parsed[i];
+    if (is(p, QLatin1String("BIRT"))) {
+        st.context = Contexts.value(CtxBirth);
+        readStructure(st.fields, i, rec.BirthDate, rec.BirthPlace, rec.BirthNote);
+    }
+    if (CzyZdarzenieGedcom(p.Tag))
+        rec.Events.append(readEvent(i));
+    if (is(p, QLatin1String("BAPM")) || is(p, QLatin1String("BAPTISM")) || is(p, QLatin1String("CHR"))) {
+        st.context = Contexts.value(CtxBaptism);
+        readStructure(st.fields, i, rec.BaptismDate, rec.BaptismPlace, rec.BaptismNote);
+        const int both = zw(i, "_GODP");
+        if (!valueAt(both).isEmpty()) {
+            setField(st.fields, rec.Godparents, both);
+        } else {
+            const int fatherLine = zw(i, "GODFATHER");
+            const int motherLine = zw(i, "GODMOTHER");
+            const QString father = valueAt(fatherLine);
+            const QString mother = valueAt(motherLine);
+            rec.Godparents = father.isEmpty() || mother.isEmpty()
+                                 ? QString(father + mother)
+                                 : QString(father + QLatin1Char(',') + mother);
+            giveField(st.fields, &rec.Godparents, fatherLine, motherLine);
+        }
+    }
+    if (is(p, QLatin1String("DEAT"))) {
+        st.context = Contexts.value(CtxDeath);
+        rec.Deceased = true;
+        readStructure(st.fields, i, rec.DeathDate, rec.DeathPlace, rec.DeathNote);
+        setField(st.fields, rec.DeathCause, zw(i, "CAUS"));
+    }
+    if (is(p, QLatin1String("BURI"))) {
+        st.context = Contexts.value(CtxBurial);
+        readStructure(st.fields, i, rec.BurialDate, rec.BurialPlace, rec.BurialNote);
+    }
+}
+
+// Titles, occupation, nickname, nationality, religion, address, adoption,
+// notes and multimedia links.
+void _Gedcom::readPersonFacts(int i, _Osoba& rec, PersonRead& st)
+{
+    const GedcomLine& p = m_parsed[i];
+    if (is(p, QLatin1String("TITL")) && !p.Value.isEmpty()) {
+        // A person may hold several titles: each is kept, once.
+        if (!st.titles.contains(p.Value))
+            st.titles.append(p.Value);
+        take(i);
+    }
+    if (is(p, QLatin1String("OCCU")))
+        setField(st.fields, rec.Occupation, i);
+    else if (is(p, QLatin1String("NICK")))
+        setField(st.fields, rec.Nickname, i);
+    else if (is(p, QLatin1String("NATI")))
+        setField(st.fields, rec.Nationality, i);
+    else if (is(p, QLatin1String("RELI")))
+        setField(st.fields, rec.Religion, i);
+    if (is(p, QLatin1String("ADDR"))) {
+        // The address comes from the lines below; the ADDR line's own
+        // value is not read.
+        setField(st.fields, rec.Address.City, zw(i, "CITY"));
+        const int adr1 = zw(i, "ADR1");
+        setField(st.fields, rec.Address.Street, valueAt(adr1).isEmpty() ? zw(i, "ADDR") : adr1);
+        setField(st.fields, rec.Address.State, zw(i, "STAE"));
+        setField(st.fields, rec.Address.PostalCode, zw(i, "POST"));
+        setField(st.fields, rec.Address.Country, zw(i, "CTRY"));
+        if (rec.Address.City.isEmpty())
+            setField(st.fields, rec.Address.City, zw(i, "PLAC"));
+    }
+    if (is(p, QLatin1String("ADOPT"))) {
+        st.context = Contexts.value(CtxAdoption);
+        takeYes(i);
+        setField(st.fields, rec.AdoptionFamily, zw(i, "FAMC"));
+    }
+    if (is(p, QLatin1String("NOTE"))) {
+        QList<int> note;
+        rec.Notes = joinCrLf(rec.Notes, recordNote(i, note));
+        takeAll(note);
+    }
+    if (is(p, QLatin1String("OBJE")))
+        appendMultimedia(i, rec.Media);
+}
+
+// The PICTURES list with its continuations and its primary picture; false
+// when the file ends inside it.
+bool _Gedcom::readPersonPictures(int i, _Osoba& rec, FieldLines& fields)
+{
+    const GedcomLine& p = m_parsed[i];
+    rec.PictureList = p.Value;
+    take(i);
+    for (int j = i + 1;; ++j) {
+        if (j >= count())
+            return false; // the file ends inside the list
+        const GedcomLine& q = m_parsed[j];
+        if (is(q, QLatin1String("CONC"))) {
+            rec.PictureList += q.Value;
+            take(j);
+        } else if (is(q, QLatin1String("PRIMARY"))) {
+            setField(fields, rec.PrimaryPicture, j);
+        }
+        if (q.LevelNumber <= p.LevelNumber)
+            break;
+    }
+    return true;
 }
 
 void _Gedcom::CzytajRodzinyGedcom()

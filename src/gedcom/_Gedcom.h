@@ -205,6 +205,14 @@ private:
     // An event of the event table, of the line at i.
     _event readEvent(int i);
     bool readCitation(int i, const QString& context, QList<_ODWOLANIE>& citations);
+    // ZW(T): the line of the first T inside the structure of the line at i.
+    int zw(int i, const char* tag) const;
+    // The parts of CzytajOsobyGedcom, each of one line of an INDI record.
+    struct PersonRead;
+    void readPersonName(int i, _Osoba& rec, PersonRead& st);
+    void readPersonEvents(int i, _Osoba& rec, PersonRead& st);
+    void readPersonFacts(int i, _Osoba& rec, PersonRead& st);
+    bool readPersonPictures(int i, _Osoba& rec, FieldLines& fields);
 
     // Marks for Skipped. Indexes of -1 are passed over.
     void take(int index);

@@ -322,105 +322,80 @@ bool ZapiszStronyPdf(const StronyZdjecia& strony, const QString& tytul, const QS
 
 // ---- the A4 PDF and the picture file ---------------------------------------------
 
-bool UlozPdfZdjecia(const ZG_Zdjecie& z, const EksportZdjeciaOpcje& o, const QString& folder, StronyZdjecia& strony,
-                    QSize* rozmiarObrazu)
+namespace {
+
+// The picture's size and scale on the page, as UlozPdfZdjecia works them out.
+struct MiaraZdjecia {
+    int pw = 1, ph = 1;   // the picture's own pixels
+    double L = 0, R = 0;  // the left and right margins in page units
+    double s = 1;         // the picture's scale
+    int szer = 1, wys = 1; // the picture on the page
+};
+
+// The picture file: one page the size of the picture, its title above it.
+void ulozObraz(const ZG_Zdjecie& z, const EksportZdjeciaOpcje& o, const QString& plik, const MiaraZdjecia& m,
+               StronyZdjecia& strony, QSize* rozmiarObrazu)
 {
-    const bool polowa = o.uklad == UkladZdjecia::PionowyPolowa;
-    const int uklad = polowa ? UkladZdjecia::Pionowy : o.uklad;
-    const QString plik = z.GetPlik(false);
-    if (!FileExistsEx(plik))
-        return brakPliku(z, plik, true);
-    const QSize obraz = rozmiarZdjecia(z, plik);
-    const int pw = std::max(1, obraz.width()), ph = std::max(1, obraz.height());
-
-    const double naJednostke = o.pdf ? PunktyNaMm : PikseleNaMm;
-    const double L = o.lewyMm * naJednostke, R = o.prawyMm * naJednostke;
-
-    const bool pionowo = uklad == UkladZdjecia::TylkoOpis || uklad == UkladZdjecia::Pionowy
-                         || (uklad == UkladZdjecia::Auto && pw < ph);
-    strony.doc.tag = uklad;
-    strony.UstawPierwszaStrone(pionowo ? A4Pionowo : A4Poziomo);
-
-    int aw = 1200, ah = 1200;
-    if (o.pdf) {
-        aw = int(strony.doc.pageSize.width() - 40 - (L + R));
-        ah = int(strony.doc.pageSize.height() - 30 - 2 * Gora);
-        if (polowa)
-            ah /= 2;
-    }
-    const double sx = pw > aw ? double(aw) / pw : 1;
-    const double sy = ph > ah ? double(ah) / ph : 1;
-    const double s = std::min(sx, sy);
-    // Truncated, with a hair's margin so that a scale of exactly AW / width
-    // gives AW and not one less.
-    const int szer = int(pw * s + 1e-7), wys = int(ph * s + 1e-7);
-
-    if (!o.pdf) {
-        const double lewy = o.lewyMm * PikseleNaMm;
-        const int pasek = int((2 * o.lewyMm + 7) * PikseleNaMm);
-        const QSize plotno(int(szer + L + R), int(wys + pasek + lewy));
-        if (rozmiarObrazu)
-            *rozmiarObrazu = plotno;
-        strony.UstawPierwszaStrone(QSizeF(plotno));
-        PagedScene& doc = strony.doc;
-        const int x0 = int(L), y0 = pasek;
-
-        // Title: one line, centred, cut short with an ellipsis when too wide.
-        const double rozmiarTytulu = 7 * PikseleNaMm * 0.75;
-        QString tytul = z.Nazwa;
-        const auto szerokoscTytulu = [&](const QString& t) { return szerokoscTekstu(t, Tahoma, false, rozmiarTytulu); };
-        if (szerokoscTytulu(tytul) > plotno.width()) {
-            while (!tytul.isEmpty() && szerokoscTytulu(tytul + QChar(0x2026)) > plotno.width())
-                tytul.chop(1);
-            tytul += QChar(0x2026);
-        }
-        const int gornaTytulu = int(lewy);
-        HotPdfDrawText(doc, plotno.width() / 2, gornaTytulu + int(7 * PikseleNaMm * 0.8), Czarny, int(rozmiarTytulu),
-                       tytul, 2, Tahoma, false, false, 0);
-
-        // The picture on white with a soft shadow, a white border and a light grey frame.
-        const QRectF miejsce(x0, y0, szer, wys);
-        SceneShape cien;
-        cien.path.addRect(miejsce.translated(3, 3));
-        cien.fill = 0x000000;
-        cien.alpha = 40;
-        doc.current().add(std::move(cien));
-        SceneFrame ramka;
-        ramka.rect = miejsce;
-        ramka.fill = 0xFFFFFF;
-        ramka.outline = 0xC8C8C8;
-        doc.current().add(std::move(ramka));
-        const QImage wczytany = LoadPicture(plik, QSize(std::max(1, szer - 8), std::max(1, wys - 8)));
-        if (!wczytany.isNull()) {
-            ScenePicture p;
-            p.image = std::make_shared<const QImage>(wczytany);
-            p.file = plik;
-            p.rect = miejsce.adjusted(4, 4, -4, -4);
-            p.plain = true;
-            doc.current().add(std::move(p));
-        }
-        RysowanieEtykiet r;
-        r.pdf = false;
-        r.wysokosc = 6 * PikseleNaMm;
-        r.rozmiarTekstu = 18 * 0.75;
-        r.font = Tahoma;
-        rysujZnaczniki(doc, z, s, x0, y0, QSize(pw, ph), r);
-        return true;
-    }
-
+    const double L = m.L, R = m.R, s = m.s;
+    const int pw = m.pw, ph = m.ph, szer = m.szer, wys = m.wys;
+    const double lewy = o.lewyMm * PikseleNaMm;
+    const int pasek = int((2 * o.lewyMm + 7) * PikseleNaMm);
+    const QSize plotno(int(szer + L + R), int(wys + pasek + lewy));
+    if (rozmiarObrazu)
+        *rozmiarObrazu = plotno;
+    strony.UstawPierwszaStrone(QSizeF(plotno));
     PagedScene& doc = strony.doc;
-    const double pageW = doc.pageSize.width();
-    const int x0 = int((pageW - (L + R) - pw * s) * 0.5 + L);
-    const int y0 = Gora + 30;
-    if (uklad != UkladZdjecia::TylkoOpis) {
-        HotPdfDrawText(doc, int(pageW * 0.5), Gora, Czarny, 15, z.Nazwa, 2, Tahoma, false, false, 0);
-        const QString maly = przeskalowany(plik, QSize(pw, ph), int(GetSkalaZdjec() * pw * s), folder);
-        if (!maly.isEmpty())
-            HotPdfDrawImage(doc, QRect(x0, y0, szer, wys), maly, true, QString());
-        rysujZnaczniki(doc, z, s, x0, y0, QSize(pw, ph), RysowanieEtykiet());
-    }
+    const int x0 = int(L), y0 = pasek;
 
-    // 11. The text part.
+    // Title: one line, centred, cut short with an ellipsis when too wide.
+    const double rozmiarTytulu = 7 * PikseleNaMm * 0.75;
+    QString tytul = z.Nazwa;
+    const auto szerokoscTytulu = [&](const QString& t) { return szerokoscTekstu(t, Tahoma, false, rozmiarTytulu); };
+    if (szerokoscTytulu(tytul) > plotno.width()) {
+        while (!tytul.isEmpty() && szerokoscTytulu(tytul + QChar(0x2026)) > plotno.width())
+            tytul.chop(1);
+        tytul += QChar(0x2026);
+    }
+    const int gornaTytulu = int(lewy);
+    HotPdfDrawText(doc, plotno.width() / 2, gornaTytulu + int(7 * PikseleNaMm * 0.8), Czarny, int(rozmiarTytulu),
+                   tytul, 2, Tahoma, false, false, 0);
+
+    // The picture on white with a soft shadow, a white border and a light grey frame.
+    const QRectF miejsce(x0, y0, szer, wys);
+    SceneShape cien;
+    cien.path.addRect(miejsce.translated(3, 3));
+    cien.fill = 0x000000;
+    cien.alpha = 40;
+    doc.current().add(std::move(cien));
+    SceneFrame ramka;
+    ramka.rect = miejsce;
+    ramka.fill = 0xFFFFFF;
+    ramka.outline = 0xC8C8C8;
+    doc.current().add(std::move(ramka));
+    const QImage wczytany = LoadPicture(plik, QSize(std::max(1, szer - 8), std::max(1, wys - 8)));
+    if (!wczytany.isNull()) {
+        ScenePicture p;
+        p.image = std::make_shared<const QImage>(wczytany);
+        p.file = plik;
+        p.rect = miejsce.adjusted(4, 4, -4, -4);
+        p.plain = true;
+        doc.current().add(std::move(p));
+    }
+    RysowanieEtykiet r;
+    r.pdf = false;
+    r.wysokosc = 6 * PikseleNaMm;
+    r.rozmiarTekstu = 18 * 0.75;
+    r.font = Tahoma;
+    rysujZnaczniki(doc, z, s, x0, y0, QSize(pw, ph), r);
+}
+
+// 11. The text part of the PDF: the title (for the text alone), the date,
+// the description and the list of the marked persons.
+void ulozOpisPdf(const ZG_Zdjecie& z, int uklad, const MiaraZdjecia& m, StronyZdjecia& strony)
+{
+    PagedScene& doc = strony.doc;
+    const double L = m.L, R = m.R;
+    const int wys = m.wys;
     int y = Gora + 30 + wys + 30;
     if (uklad == UkladZdjecia::TylkoOpis) {
         y = Gora;
@@ -465,8 +440,13 @@ bool UlozPdfZdjecia(const ZG_Zdjecie& z, const EksportZdjeciaOpcje& o, const QSt
         wiersz += 3;
         wiersz = PdfPageBreak(strony, wiersz, Gora, Gora);
     }
+}
 
-    // 12. Footers and headers, now that the page count is known.
+// 12. Footers and headers, once the page count is known.
+void dodajStopkiPdf(const EksportZdjeciaOpcje& o, const MiaraZdjecia& m, StronyZdjecia& strony)
+{
+    const double R = m.R;
+    const int x = int(m.L);
     const QString stopka = GetStopkaRaportu();
     const int liczba = strony.LiczbaStron();
     for (int i = 0; i < liczba; ++i) {
@@ -497,6 +477,63 @@ bool UlozPdfZdjecia(const ZG_Zdjecie& z, const EksportZdjeciaOpcje& o, const QSt
             }
         });
     }
+}
+
+} // namespace
+
+bool UlozPdfZdjecia(const ZG_Zdjecie& z, const EksportZdjeciaOpcje& o, const QString& folder, StronyZdjecia& strony,
+                    QSize* rozmiarObrazu)
+{
+    const bool polowa = o.uklad == UkladZdjecia::PionowyPolowa;
+    const int uklad = polowa ? UkladZdjecia::Pionowy : o.uklad;
+    const QString plik = z.GetPlik(false);
+    if (!FileExistsEx(plik))
+        return brakPliku(z, plik, true);
+    const QSize obraz = rozmiarZdjecia(z, plik);
+    const int pw = std::max(1, obraz.width()), ph = std::max(1, obraz.height());
+
+    const double naJednostke = o.pdf ? PunktyNaMm : PikseleNaMm;
+    const double L = o.lewyMm * naJednostke, R = o.prawyMm * naJednostke;
+
+    const bool pionowo = uklad == UkladZdjecia::TylkoOpis || uklad == UkladZdjecia::Pionowy
+                         || (uklad == UkladZdjecia::Auto && pw < ph);
+    strony.doc.tag = uklad;
+    strony.UstawPierwszaStrone(pionowo ? A4Pionowo : A4Poziomo);
+
+    int aw = 1200, ah = 1200;
+    if (o.pdf) {
+        aw = int(strony.doc.pageSize.width() - 40 - (L + R));
+        ah = int(strony.doc.pageSize.height() - 30 - 2 * Gora);
+        if (polowa)
+            ah /= 2;
+    }
+    const double sx = pw > aw ? double(aw) / pw : 1;
+    const double sy = ph > ah ? double(ah) / ph : 1;
+    const double s = std::min(sx, sy);
+    // Truncated, with a hair's margin so that a scale of exactly AW / width
+    // gives AW and not one less.
+    const int szer = int(pw * s + 1e-7), wys = int(ph * s + 1e-7);
+
+    if (!o.pdf) {
+        ulozObraz(z, o, plik, {pw, ph, L, R, s, szer, wys}, strony, rozmiarObrazu);
+        return true;
+    }
+
+    PagedScene& doc = strony.doc;
+    const double pageW = doc.pageSize.width();
+    const int x0 = int((pageW - (L + R) - pw * s) * 0.5 + L);
+    const int y0 = Gora + 30;
+    if (uklad != UkladZdjecia::TylkoOpis) {
+        HotPdfDrawText(doc, int(pageW * 0.5), Gora, Czarny, 15, z.Nazwa, 2, Tahoma, false, false, 0);
+        const QString maly = przeskalowany(plik, QSize(pw, ph), int(GetSkalaZdjec() * pw * s), folder);
+        if (!maly.isEmpty())
+            HotPdfDrawImage(doc, QRect(x0, y0, szer, wys), maly, true, QString());
+        rysujZnaczniki(doc, z, s, x0, y0, QSize(pw, ph), RysowanieEtykiet());
+    }
+
+    const MiaraZdjecia miara{pw, ph, L, R, s, szer, wys};
+    ulozOpisPdf(z, uklad, miara, strony);
+    dodajStopkiPdf(o, miara, strony);
     return true;
 }
 

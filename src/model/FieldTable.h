@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -90,7 +91,12 @@ public:
     using Rule = FieldRule<Record, Options>;
 
     FieldTable(std::initializer_list<Rule> rules)
-        : m_rules(rules)
+        : FieldTable(std::span<const Rule>(rules.begin(), rules.size()))
+    {
+    }
+    // The rules of a table kept as an array.
+    explicit FieldTable(std::span<const Rule> rules)
+        : m_rules(rules.begin(), rules.end())
     {
         for (int i = 0; i < static_cast<int>(m_rules.size()); ++i) {
             const Rule& r = m_rules[static_cast<size_t>(i)];

@@ -459,11 +459,72 @@ private:
             named(ReferenceIndex::IdKey(target, recordId(*doomed.at(i))));
     }
 
+    // What goes, as the walks of clearLinks ask it.
+    struct Going {
+        bool persons;
+        bool unions;
+        bool media;
+        bool events;
+        bool citations;
+    };
+
     // Every id and cached link of what goes is cleared from the records that
     // stay. A field is read only when some record it could name goes: on a
     // large file without the index this is one walk of the database, and
     // most of its cost is reading records.
     void clearLinks()
+    {
+        const Going going{!m_osoby.isEmpty(), !m_zwiazki.isEmpty(), !m_zdjecia.ids.isEmpty(),
+                          !m_zdarzenia.ids.isEmpty(), !m_odwolania.ids.isEmpty()};
+        IdList przeliczMultimedia; // persons whose media count changes
+
+        if (going.persons || going.unions || going.media || going.events || going.citations)
+            clearLinksInPersons(going);
+        if (going.persons || going.media || going.events || going.citations)
+            clearLinksInUnions(going);
+        if (going.media)
+            clearLinksInEvents();
+        // A place keeps multimedia items and the uses of its name.
+        const bool placeUsesGo = going.persons || going.unions || going.events;
+        if (going.media || placeUsesGo)
+            clearLinksInPlaces(going.media, placeUsesGo);
+        if (going.media || going.citations)
+            clearLinksInSources();
+        // The short lists are walked whole.
+        if (going.persons || going.media || !m_karty.isEmpty())
+            clearLinksInGraveCards(przeliczMultimedia);
+        if (going.persons || !m_grupowe.isEmpty())
+            clearLinksInGroupPhotos(przeliczMultimedia);
+        if (going.persons || going.unions)
+            clearLinksInViewsAndTasks();
+        m_zdarzenia.ids.scrub(m_baza.Historia);
+        m_osoby.ids.scrub(m_baza.Zakres);
+
+        for (int id : przeliczMultimedia) {
+            if (TDaneOsoby* o = m_baza.FindOsoba(id))
+                o->LiczbaMultimediow = -1;
+        }
+    }
+
+    // The keys of the persons that go: their ids and their cached pointers.
+    auto personKeys()
+    {
+        return [this](auto&& named) {
+            idKeys(m_osoby, ReferenceIndex::Target::Osoba, named);
+            for (int i = 0; i < m_osoby.count(); ++i)
+                named(ReferenceIndex::PointerKey(ReferenceIndex::Target::WskaznikOsoby, m_osoby.at(i)));
+        };
+    }
+    auto unionKeys()
+    {
+        return [this](auto&& named) {
+            idKeys(m_zwiazki, ReferenceIndex::Target::Zwiazek, named);
+            for (int i = 0; i < m_zwiazki.count(); ++i)
+                named(ReferenceIndex::PointerKey(ReferenceIndex::Target::WskaznikZwiazku, m_zwiazki.at(i)));
+        };
+    }
+
+    void clearLinksInPersons(const Going& going)
     {
         using Target = ReferenceIndex::Target;
         using Kind = ReferenceIndex::Kind;
@@ -472,174 +533,172 @@ private:
         const IdSet& zdjecia = m_zdjecia.ids;
         const IdSet& zdarzenia = m_zdarzenia.ids;
         const IdSet& odwolania = m_odwolania.ids;
-        const bool personsGo = !m_osoby.isEmpty();
-        const bool unionsGo = !m_zwiazki.isEmpty();
-        const bool mediaGo = !zdjecia.isEmpty();
-        const bool eventsGo = !zdarzenia.isEmpty();
-        const bool citationsGo = !odwolania.isEmpty();
-        IdList przeliczMultimedia; // persons whose media count changes
+        const auto personKeys = this->personKeys();
+        const auto unionKeys = this->unionKeys();
+        // A person's cached spouse is the other spouse of one of its
+        // unions: those who list the unions of the persons that go (a
+        // child entry makes no spouse, so what was heard in one does not
+        // matter here).
+        std::vector<TRodzina*> spousesUnions;
+        const bool walkPersons =
+            going.persons && m_index && !namedRecords(Kind::Zwiazek, personKeys, spousesUnions, false);
+        const auto keys = [&, this](auto&& named) {
+            personKeys(named);
+            unionKeys(named);
+            idKeys(m_zdjecia, Target::Zdjecie, named);
+            idKeys(m_zdarzenia, Target::Zdarzenie, named);
+            idKeys(m_odwolania, Target::Odwolanie, named);
+            for (const TRodzina* z : spousesUnions)
+                named(ReferenceIndex::IdKey(Target::Zwiazek, z->ID));
+        };
+        forEachRecord<TDaneOsoby>(Kind::Osoba, m_baza.Osoby, keys, [&, this](TDaneOsoby& o) {
+            if (going.persons) {
+                if (osoby.reset(o.IdMatkaCh) || m_osoby.contains(o.MatkaChOsoba))
+                    o.MatkaChOsoba = nullptr;
+                if (osoby.reset(o.IdOjciecCh) || m_osoby.contains(o.OjciecChOsoba))
+                    o.OjciecChOsoba = nullptr;
+            }
+            if ((going.persons && m_osoby.contains(o.WspOsoba)) || (going.unions && m_zwiazki.contains(o.WspZwiazek)))
+                o.ClearZwiazekInfo();
+            if (going.unions)
+                zwiazki.scrub(o.Zwiazki);
+            if (going.media) {
+                if (zdjecia.scrub(o.Zdjecia))
+                    o.LiczbaMultimediow = -1;
+                zdjecia.reset(o.IdZdjecieDomyslne);
+            }
+            if (going.events)
+                zdarzenia.scrub(o.Zdarzenia);
+            if (going.citations)
+                odwolania.scrub(o.Odwolania);
+        }, walkPersons);
+    }
 
-        const auto personKeys = [this](auto&& named) {
+    void clearLinksInUnions(const Going& going)
+    {
+        using Target = ReferenceIndex::Target;
+        const IdSet& osoby = m_osoby.ids;
+        const IdSet& zdjecia = m_zdjecia.ids;
+        const IdSet& zdarzenia = m_zdarzenia.ids;
+        const IdSet& odwolania = m_odwolania.ids;
+        const auto personKeys = this->personKeys();
+        const auto keys = [&, this](auto&& named) {
+            personKeys(named);
+            idKeys(m_zdjecia, Target::Zdjecie, named);
+            idKeys(m_zdarzenia, Target::Zdarzenie, named);
+            idKeys(m_odwolania, Target::Odwolanie, named);
+        };
+        forEachRecord<TRodzina>(ReferenceIndex::Kind::Zwiazek, m_baza.Zwiazki, keys, [&, this](TRodzina& z) {
+            if (going.persons) {
+                if (m_osoby.contains(z.MazOsoba))
+                    z.MazOsoba = nullptr;
+                if (m_osoby.contains(z.ZonaOsoba))
+                    z.ZonaOsoba = nullptr;
+                osoby.reset(z.SwMID);
+                osoby.reset(z.SwZID);
+            }
+            if (going.media) {
+                zdjecia.scrub(z.Zdjecia);
+                zdjecia.reset(z.IdZdjecieDom);
+            }
+            if (going.events)
+                zdarzenia.scrub(z.Zdarzenia);
+            if (going.citations)
+                odwolania.scrub(z.Odwolania);
+        });
+    }
+
+    void clearLinksInEvents()
+    {
+        const IdSet& zdjecia = m_zdjecia.ids;
+        forEachRecord<TZdarzenie>(
+            ReferenceIndex::Kind::Zdarzenie, m_baza.Zdarzenia,
+            [this](auto&& named) { idKeys(m_zdjecia, ReferenceIndex::Target::Zdjecie, named); },
+            [&](TZdarzenie& e) {
+                zdjecia.scrub(e.Zdjecia);
+                zdjecia.reset(e.ZdjDom);
+            });
+    }
+
+    void clearLinksInPlaces(bool mediaGo, bool placeUsesGo)
+    {
+        using Target = ReferenceIndex::Target;
+        const IdSet& zdjecia = m_zdjecia.ids;
+        const auto keys = [&, this](auto&& named) {
+            idKeys(m_zdjecia, Target::Zdjecie, named);
             idKeys(m_osoby, Target::Osoba, named);
-            for (int i = 0; i < m_osoby.count(); ++i)
-                named(ReferenceIndex::PointerKey(Target::WskaznikOsoby, m_osoby.at(i)));
-        };
-        const auto unionKeys = [this](auto&& named) {
             idKeys(m_zwiazki, Target::Zwiazek, named);
-            for (int i = 0; i < m_zwiazki.count(); ++i)
-                named(ReferenceIndex::PointerKey(Target::WskaznikZwiazku, m_zwiazki.at(i)));
+            idKeys(m_zdarzenia, Target::Zdarzenie, named);
         };
+        forEachRecord<TMiejsce>(ReferenceIndex::Kind::Miejsce, m_baza.Miejsca, keys, [&, this](TMiejsce& m) {
+            if (mediaGo) {
+                zdjecia.scrub(m.Zdjecia);
+                zdjecia.reset(m.IdZdjecieDom);
+            }
+            if (placeUsesGo)
+                m.Odwolania.removeIf([this](const TMiejsceOdw& u) { return placeUseGoes(u); });
+        });
+    }
 
-        if (personsGo || unionsGo || mediaGo || eventsGo || citationsGo) {
-            // A person's cached spouse is the other spouse of one of its
-            // unions: those who list the unions of the persons that go (a
-            // child entry makes no spouse, so what was heard in one does not
-            // matter here).
-            std::vector<TRodzina*> spousesUnions;
-            const bool walkPersons =
-                personsGo && m_index && !namedRecords(Kind::Zwiazek, personKeys, spousesUnions, false);
-            const auto keys = [&, this](auto&& named) {
-                personKeys(named);
-                unionKeys(named);
-                idKeys(m_zdjecia, Target::Zdjecie, named);
-                idKeys(m_zdarzenia, Target::Zdarzenie, named);
-                idKeys(m_odwolania, Target::Odwolanie, named);
-                for (const TRodzina* z : spousesUnions)
-                    named(ReferenceIndex::IdKey(Target::Zwiazek, z->ID));
-            };
-            forEachRecord<TDaneOsoby>(Kind::Osoba, m_baza.Osoby, keys, [&, this](TDaneOsoby& o) {
-                if (personsGo) {
-                    if (osoby.reset(o.IdMatkaCh) || m_osoby.contains(o.MatkaChOsoba))
-                        o.MatkaChOsoba = nullptr;
-                    if (osoby.reset(o.IdOjciecCh) || m_osoby.contains(o.OjciecChOsoba))
-                        o.OjciecChOsoba = nullptr;
-                }
-                if ((personsGo && m_osoby.contains(o.WspOsoba)) || (unionsGo && m_zwiazki.contains(o.WspZwiazek)))
-                    o.ClearZwiazekInfo();
-                if (unionsGo)
-                    zwiazki.scrub(o.Zwiazki);
-                if (mediaGo) {
-                    if (zdjecia.scrub(o.Zdjecia))
-                        o.LiczbaMultimediow = -1;
-                    zdjecia.reset(o.IdZdjecieDomyslne);
-                }
-                if (eventsGo)
-                    zdarzenia.scrub(o.Zdarzenia);
-                if (citationsGo)
-                    odwolania.scrub(o.Odwolania);
-            }, walkPersons);
-        }
-        if (personsGo || mediaGo || eventsGo || citationsGo) {
-            const auto keys = [&, this](auto&& named) {
-                personKeys(named);
-                idKeys(m_zdjecia, Target::Zdjecie, named);
-                idKeys(m_zdarzenia, Target::Zdarzenie, named);
-                idKeys(m_odwolania, Target::Odwolanie, named);
-            };
-            forEachRecord<TRodzina>(Kind::Zwiazek, m_baza.Zwiazki, keys, [&, this](TRodzina& z) {
-                if (personsGo) {
-                    if (m_osoby.contains(z.MazOsoba))
-                        z.MazOsoba = nullptr;
-                    if (m_osoby.contains(z.ZonaOsoba))
-                        z.ZonaOsoba = nullptr;
-                    osoby.reset(z.SwMID);
-                    osoby.reset(z.SwZID);
-                }
-                if (mediaGo) {
-                    zdjecia.scrub(z.Zdjecia);
-                    zdjecia.reset(z.IdZdjecieDom);
-                }
-                if (eventsGo)
-                    zdarzenia.scrub(z.Zdarzenia);
-                if (citationsGo)
-                    odwolania.scrub(z.Odwolania);
-            });
-        }
-        if (mediaGo) {
-            forEachRecord<TZdarzenie>(
-                Kind::Zdarzenie, m_baza.Zdarzenia,
-                [this](auto&& named) { idKeys(m_zdjecia, Target::Zdjecie, named); },
-                [&](TZdarzenie& e) {
-                    zdjecia.scrub(e.Zdjecia);
-                    zdjecia.reset(e.ZdjDom);
-                });
-        }
-        // A place keeps multimedia items and the uses of its name.
-        const bool placeUsesGo = personsGo || unionsGo || eventsGo;
-        if (mediaGo || placeUsesGo) {
-            const auto keys = [&, this](auto&& named) {
-                idKeys(m_zdjecia, Target::Zdjecie, named);
-                idKeys(m_osoby, Target::Osoba, named);
-                idKeys(m_zwiazki, Target::Zwiazek, named);
-                idKeys(m_zdarzenia, Target::Zdarzenie, named);
-            };
-            forEachRecord<TMiejsce>(Kind::Miejsce, m_baza.Miejsca, keys, [&, this](TMiejsce& m) {
-                if (mediaGo) {
-                    zdjecia.scrub(m.Zdjecia);
-                    zdjecia.reset(m.IdZdjecieDom);
-                }
-                if (placeUsesGo)
-                    m.Odwolania.removeIf([this](const TMiejsceOdw& u) { return placeUseGoes(u); });
-            });
-        }
-        if (mediaGo || citationsGo) {
-            const auto keys = [this](auto&& named) {
-                idKeys(m_zdjecia, Target::Zdjecie, named);
-                idKeys(m_odwolania, Target::Odwolanie, named);
-            };
-            forEachRecord<TZrodlo>(Kind::Zrodlo, m_baza.Zrodla, keys, [&](TZrodlo& zr) {
-                zdjecia.scrub(zr.Zdjecia);
-                zdjecia.reset(zr.IdDomyslne);
-                odwolania.scrub(zr.Odwolania);
-            });
-        }
-        // The short lists are walked whole.
-        if (personsGo || mediaGo || !m_karty.isEmpty()) {
-            for (const auto& k : m_baza.KartyGrobow) {
-                if (m_karty.contains(k.get())) {
-                    przeliczMultimedia.append(k->Osoby);
-                    continue;
-                }
-                osoby.scrub(k->Osoby);
-                if (zdjecia.scrub(k->Zdjecia))
-                    przeliczMultimedia.append(k->Osoby);
-                zdjecia.reset(k->IdDomyslne);
-            }
-        }
-        if (personsGo || !m_grupowe.isEmpty()) {
-            for (const auto& g : m_baza.ZdjeciaGrupowe) {
-                if (m_grupowe.contains(g.get())) {
-                    for (const ZG_Element& e : g->Znaczniki)
-                        przeliczMultimedia.append(e.IdOsoby);
-                    continue;
-                }
-                for (ZG_Element& e : g->Znaczniki)
-                    osoby.reset(e.IdOsoby);
-                osoby.scrub(g->LinkPersonIds);
-            }
-        }
-        if (personsGo || unionsGo) {
-            for (const auto& w : m_baza.Widoki) {
-                osoby.reset(w->cIdOsoby);
-                scrubHiddenIds(w->Ukryte, osoby, zwiazki);
-            }
-            for (const auto& t : m_baza.Zadania) {
-                const bool osobaIdzie = t->DotyczyTyp == KVTodoItem::DotyczyOsoba && osoby.contains(t->DotyczyID);
-                const bool zwiazekIdzie =
-                    t->DotyczyTyp == KVTodoItem::DotyczyZwiazek && zwiazki.contains(t->DotyczyID);
-                if (osobaIdzie || zwiazekIdzie) {
-                    // The task stays; it concerns nothing now.
-                    t->DotyczyTyp = KVTodoItem::DotyczyNic;
-                    t->DotyczyID = -1;
-                }
-            }
-        }
-        zdarzenia.scrub(m_baza.Historia);
-        osoby.scrub(m_baza.Zakres);
+    void clearLinksInSources()
+    {
+        const IdSet& zdjecia = m_zdjecia.ids;
+        const IdSet& odwolania = m_odwolania.ids;
+        const auto keys = [this](auto&& named) {
+            idKeys(m_zdjecia, ReferenceIndex::Target::Zdjecie, named);
+            idKeys(m_odwolania, ReferenceIndex::Target::Odwolanie, named);
+        };
+        forEachRecord<TZrodlo>(ReferenceIndex::Kind::Zrodlo, m_baza.Zrodla, keys, [&](TZrodlo& zr) {
+            zdjecia.scrub(zr.Zdjecia);
+            zdjecia.reset(zr.IdDomyslne);
+            odwolania.scrub(zr.Odwolania);
+        });
+    }
 
-        for (int id : przeliczMultimedia) {
-            if (TDaneOsoby* o = m_baza.FindOsoba(id))
-                o->LiczbaMultimediow = -1;
+    void clearLinksInGraveCards(IdList& przeliczMultimedia)
+    {
+        for (const auto& k : m_baza.KartyGrobow) {
+            if (m_karty.contains(k.get())) {
+                przeliczMultimedia.append(k->Osoby);
+                continue;
+            }
+            m_osoby.ids.scrub(k->Osoby);
+            if (m_zdjecia.ids.scrub(k->Zdjecia))
+                przeliczMultimedia.append(k->Osoby);
+            m_zdjecia.ids.reset(k->IdDomyslne);
+        }
+    }
+
+    void clearLinksInGroupPhotos(IdList& przeliczMultimedia)
+    {
+        for (const auto& g : m_baza.ZdjeciaGrupowe) {
+            if (m_grupowe.contains(g.get())) {
+                for (const ZG_Element& e : g->Znaczniki)
+                    przeliczMultimedia.append(e.IdOsoby);
+                continue;
+            }
+            for (ZG_Element& e : g->Znaczniki)
+                m_osoby.ids.reset(e.IdOsoby);
+            m_osoby.ids.scrub(g->LinkPersonIds);
+        }
+    }
+
+    void clearLinksInViewsAndTasks()
+    {
+        const IdSet& osoby = m_osoby.ids;
+        const IdSet& zwiazki = m_zwiazki.ids;
+        for (const auto& w : m_baza.Widoki) {
+            osoby.reset(w->cIdOsoby);
+            scrubHiddenIds(w->Ukryte, osoby, zwiazki);
+        }
+        for (const auto& t : m_baza.Zadania) {
+            const bool osobaIdzie = t->DotyczyTyp == KVTodoItem::DotyczyOsoba && osoby.contains(t->DotyczyID);
+            const bool zwiazekIdzie = t->DotyczyTyp == KVTodoItem::DotyczyZwiazek && zwiazki.contains(t->DotyczyID);
+            if (osobaIdzie || zwiazekIdzie) {
+                // The task stays; it concerns nothing now.
+                t->DotyczyTyp = KVTodoItem::DotyczyNic;
+                t->DotyczyID = -1;
+            }
         }
     }
 

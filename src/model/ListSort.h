@@ -103,6 +103,189 @@ void MergeParts(std::vector<int>& order, const std::vector<size_t>& bounds, cons
 
 } // namespace listsort_detail
 
+namespace listsort_detail {
+
+// One field of a sort, with its keys when the record kind has keys for it.
+struct SortColumn
+{
+    int fieldId;
+    bool descending;
+    std::vector<SortKey> keys; // empty: compared pair by pair
+};
+
+// The order of the records by the column's keys.
+inline auto FieldOrder(const SortColumn& c)
+{
+    return [&c](int i, int j) {
+        const int r = SortKey::Compare(c.keys[static_cast<size_t>(i)], c.keys[static_cast<size_t>(j)]);
+        return c.descending ? r > 0 : r < 0;
+    };
+}
+
+// The runs of `order` inside the runs `within` ([within[2m], within[2m + 1]))
+// whose records, two or more, tie on the column: [found[2m], found[2m + 1]).
+inline std::vector<size_t> FindTies(const SortColumn& c, const std::vector<int>& order,
+                                    const std::vector<size_t>& within)
+{
+    const auto sameInField = [&c](int i, int j) {
+        return SortKey::Compare(c.keys[static_cast<size_t>(i)], c.keys[static_cast<size_t>(j)]) == 0;
+    };
+    std::vector<size_t> found;
+    for (size_t m = 0; m < within.size(); m += 2) {
+        size_t begin = within[m];
+        for (size_t pos = begin + 1; pos <= within[m + 1]; ++pos) {
+            if (pos == within[m + 1] || !sameInField(order[pos - 1], order[pos])) {
+                if (pos - begin >= 2) {
+                    found.push_back(begin);
+                    found.push_back(pos);
+                }
+                begin = pos;
+            }
+        }
+    }
+    return found;
+}
+
+// The sort of a long list whose every field has keys, on a runner's threads.
+// The first field's keys are made for every record, each part collating
+// with a collator and cache of its own (a text's collation key is the same
+// whichever made it) and putting its records in order by them; the parts
+// are merged. A later field's keys are made only for the records that tie on
+// every field before it, and each run of such records put in order by it:
+// the same order as one stable sort by all the fields, without the keys that
+// decide nothing (a union's wife's description is needed only where two
+// unions have the same husband's).
+template <class T, class KeyOf>
+class PartSort
+{
+public:
+    PartSort(std::vector<SortColumn>& columns, const std::vector<T*>& records, std::vector<int>& order,
+             const std::vector<SortKey>& firstKeys, KeyOf& keyOf, const ListSortRunner& runner, size_t parts,
+             size_t recordsPerPart)
+        : m_columns(columns)
+        , m_records(records)
+        , m_order(order)
+        , m_firstKeys(firstKeys)
+        , m_keyOf(keyOf)
+        , m_runner(runner)
+        , m_parts(parts)
+        , m_recordsPerPart(recordsPerPart)
+        , m_bounds(parts + 1)
+    {
+        for (size_t p = 0; p <= parts; ++p)
+            m_bounds[p] = PartBegin(order.size(), parts, p);
+    }
+
+    // Puts the list in order; false (the list untouched, `order` and the
+    // keys made so far left as they are) when some record lacks a key.
+    bool Sort(OwnedList<T>& list)
+    {
+        SortByFirstField();
+        // The runs of `order` that tie on every field so far.
+        std::vector<size_t> ties;
+        if (m_keyed && m_columns.size() > 1)
+            ties = FindTies(m_columns[0], m_order, {0, m_order.size()});
+        for (size_t k = 1; m_keyed && k < m_columns.size() && !ties.empty(); ++k) {
+            SortTiesByField(k, ties);
+            if (m_keyed && k + 1 < m_columns.size())
+                ties = FindTies(m_columns[k], m_order, ties);
+        }
+        if (!m_keyed)
+            return false;
+        ApplyListOrder(list, m_order);
+        ReleaseKeys();
+        return true;
+    }
+
+private:
+    // Makes field k's keys of the records order[from..to).
+    void MakeKeys(size_t k, SortKeyCollation& collation, size_t from, size_t to)
+    {
+        for (size_t w = from; w < to && m_keyed.load(std::memory_order_relaxed); ++w) {
+            const int i = m_order[w];
+            SortKey& key = m_columns[k].keys[static_cast<size_t>(i)];
+            if (i == 0)
+                key = m_firstKeys[k];
+            else if (!m_keyOf(*m_records[static_cast<size_t>(i)], m_columns[k].fieldId, key)) {
+                m_keyed = false;
+                return;
+            }
+            key.Collate(collation);
+        }
+    }
+
+    void SortByFirstField()
+    {
+        m_columns[0].keys.resize(m_order.size());
+        m_runner(m_parts, [&](size_t p) {
+            SortKeyCollation collation;
+            MakeKeys(0, collation, m_bounds[p], m_bounds[p + 1]);
+            if (m_keyed)
+                std::stable_sort(m_order.begin() + static_cast<std::ptrdiff_t>(m_bounds[p]),
+                                 m_order.begin() + static_cast<std::ptrdiff_t>(m_bounds[p + 1]),
+                                 FieldOrder(m_columns[0]));
+        });
+        if (m_keyed)
+            MergeParts(m_order, m_bounds, m_runner, FieldOrder(m_columns[0]));
+    }
+
+    // Field k's keys of the tied runs, and each run put in order by them:
+    // the runs in parts of nearly as many records, each part whole runs.
+    void SortTiesByField(size_t k, const std::vector<size_t>& ties)
+    {
+        const size_t runs = ties.size() / 2;
+        size_t tied = 0;
+        for (size_t m = 0; m < runs; ++m)
+            tied += ties[2 * m + 1] - ties[2 * m];
+        const size_t tiedParts = std::max<size_t>(1, std::min(m_parts, tied / m_recordsPerPart));
+        std::vector<size_t> runBounds(tiedParts + 1, runs); // the first run of each part
+        runBounds[0] = 0;
+        for (size_t m = 0, seen = 0, part = 1; m < runs && part < tiedParts; ++m) {
+            seen += ties[2 * m + 1] - ties[2 * m];
+            if (seen >= PartBegin(tied, tiedParts, part))
+                runBounds[part++] = m + 1;
+        }
+        m_columns[k].keys.resize(m_order.size());
+        const auto work = [&](size_t part) {
+            SortKeyCollation collation;
+            for (size_t m = runBounds[part]; m < runBounds[part + 1]; ++m)
+                MakeKeys(k, collation, ties[2 * m], ties[2 * m + 1]);
+            for (size_t m = runBounds[part]; m_keyed && m < runBounds[part + 1]; ++m)
+                std::stable_sort(m_order.begin() + static_cast<std::ptrdiff_t>(ties[2 * m]),
+                                 m_order.begin() + static_cast<std::ptrdiff_t>(ties[2 * m + 1]),
+                                 FieldOrder(m_columns[k]));
+        };
+        if (tiedParts > 1)
+            m_runner(tiedParts, work);
+        else
+            work(0);
+    }
+
+    // The keys are let go in parts too: many small blocks.
+    void ReleaseKeys()
+    {
+        m_runner(m_parts, [&](size_t p) {
+            for (SortColumn& c : m_columns) {
+                for (size_t i = m_bounds[p]; i < m_bounds[p + 1] && i < c.keys.size(); ++i)
+                    c.keys[i] = SortKey();
+            }
+        });
+    }
+
+    std::vector<SortColumn>& m_columns;
+    const std::vector<T*>& m_records;
+    std::vector<int>& m_order;
+    const std::vector<SortKey>& m_firstKeys;
+    KeyOf& m_keyOf;
+    const ListSortRunner& m_runner;
+    const size_t m_parts;
+    const size_t m_recordsPerPart;
+    std::vector<size_t> m_bounds;
+    std::atomic<bool> m_keyed{true};
+};
+
+} // namespace listsort_detail
+
 // Sorts the list by the keys of the settings: the first key, on a tie the
 // second when one is set, then the third when one is set; each ascending or
 // descending. Records that compare equal keep their order.
@@ -120,13 +303,8 @@ void MergeParts(std::vector<int>& order, const std::vector<size_t>& bounds, cons
 template <class T, class Compare, class KeyOf>
 void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compare compare, KeyOf keyOf)
 {
-    struct Column
-    {
-        int fieldId;
-        bool descending;
-        std::vector<SortKey> keys; // empty: compared pair by pair
-    };
-    std::vector<Column> columns;
+    using listsort_detail::SortColumn;
+    std::vector<SortColumn> columns;
     columns.push_back({settings.Kol1, settings.Kol1K != 0, {}});
     if (settings.Kol2 != -1) {
         columns.push_back({settings.Kol2, settings.Kol2K != 0, {}});
@@ -145,7 +323,7 @@ void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compa
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     const auto less = [&](int i, int j) {
-        for (const Column& c : columns) {
+        for (const SortColumn& c : columns) {
             int r = 0;
             if (!c.keys.empty()) {
                 r = SortKey::Compare(c.keys[static_cast<size_t>(i)], c.keys[static_cast<size_t>(j)]);
@@ -179,122 +357,18 @@ void SortListByColumns(OwnedList<T>& list, const KVSortSettings& settings, Compa
     const ListSortRunner* runner = everyFieldKeyed ? CurrentListSortRunner() : nullptr;
     const size_t parts = runner ? std::min<size_t>(kMostParts, n / kRecordsPerPart) : 0;
     if (parts >= 2) {
-        // The first field's keys are made for every record, each part
-        // collating with a collator and cache of its own (a text's collation
-        // key is the same whichever made it) and putting its records in
-        // order by them; the parts are merged. A later field's keys are made
-        // only for the records that tie on every field before it, and each
-        // run of such records put in order by it: the same order as one
-        // stable sort by all the fields, without the keys that decide nothing
-        // (a union's wife's description is needed only where two unions have
-        // the same husband's).
-        std::vector<size_t> bounds(parts + 1);
-        for (size_t p = 0; p <= parts; ++p)
-            bounds[p] = listsort_detail::PartBegin(n, parts, p);
-        std::atomic<bool> keyed{true};
-        const auto fieldOrder = [&columns](size_t k) {
-            return [&c = columns[k]](int i, int j) {
-                const int r = SortKey::Compare(c.keys[static_cast<size_t>(i)], c.keys[static_cast<size_t>(j)]);
-                return c.descending ? r > 0 : r < 0;
-            };
-        };
-        const auto sameInField = [&columns](size_t k, int i, int j) {
-            const Column& c = columns[k];
-            return SortKey::Compare(c.keys[static_cast<size_t>(i)], c.keys[static_cast<size_t>(j)]) == 0;
-        };
-        // Makes field k's keys of the records order[from..to).
-        const auto makeKeys = [&](size_t k, SortKeyCollation& collation, size_t from, size_t to) {
-            for (size_t w = from; w < to && keyed.load(std::memory_order_relaxed); ++w) {
-                const int i = order[w];
-                SortKey& key = columns[k].keys[static_cast<size_t>(i)];
-                if (i == 0)
-                    key = firstKeys[k];
-                else if (!keyOf(*records[static_cast<size_t>(i)], columns[k].fieldId, key)) {
-                    keyed = false;
-                    return;
-                }
-                key.Collate(collation);
-            }
-        };
-        columns[0].keys.resize(n);
-        (*runner)(parts, [&](size_t p) {
-            SortKeyCollation collation;
-            makeKeys(0, collation, bounds[p], bounds[p + 1]);
-            if (keyed)
-                std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(bounds[p]),
-                                 order.begin() + static_cast<std::ptrdiff_t>(bounds[p + 1]), fieldOrder(0));
-        });
-        if (keyed)
-            listsort_detail::MergeParts(order, bounds, *runner, fieldOrder(0));
-        // The runs of `order` that tie on every field so far: [ties[2m], ties[2m + 1]).
-        std::vector<size_t> ties;
-        const auto findTies = [&](size_t k, const std::vector<size_t>& within) {
-            std::vector<size_t> found;
-            for (size_t m = 0; m < within.size(); m += 2) {
-                size_t begin = within[m];
-                for (size_t pos = begin + 1; pos <= within[m + 1]; ++pos) {
-                    if (pos == within[m + 1] || !sameInField(k, order[pos - 1], order[pos])) {
-                        if (pos - begin >= 2) {
-                            found.push_back(begin);
-                            found.push_back(pos);
-                        }
-                        begin = pos;
-                    }
-                }
-            }
-            return found;
-        };
-        if (keyed && columns.size() > 1)
-            ties = findTies(0, {0, n});
-        for (size_t k = 1; keyed && k < columns.size() && !ties.empty(); ++k) {
-            // The runs in parts of nearly as many records, each part whole runs.
-            const size_t runs = ties.size() / 2;
-            size_t tied = 0;
-            for (size_t m = 0; m < runs; ++m)
-                tied += ties[2 * m + 1] - ties[2 * m];
-            const size_t tiedParts = std::max<size_t>(1, std::min(parts, tied / kRecordsPerPart));
-            std::vector<size_t> runBounds(tiedParts + 1, runs); // the first run of each part
-            runBounds[0] = 0;
-            for (size_t m = 0, seen = 0, part = 1; m < runs && part < tiedParts; ++m) {
-                seen += ties[2 * m + 1] - ties[2 * m];
-                if (seen >= listsort_detail::PartBegin(tied, tiedParts, part))
-                    runBounds[part++] = m + 1;
-            }
-            columns[k].keys.resize(n);
-            const auto work = [&](size_t part) {
-                SortKeyCollation collation;
-                for (size_t m = runBounds[part]; m < runBounds[part + 1]; ++m)
-                    makeKeys(k, collation, ties[2 * m], ties[2 * m + 1]);
-                for (size_t m = runBounds[part]; keyed && m < runBounds[part + 1]; ++m)
-                    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(ties[2 * m]),
-                                     order.begin() + static_cast<std::ptrdiff_t>(ties[2 * m + 1]), fieldOrder(k));
-            };
-            if (tiedParts > 1)
-                (*runner)(tiedParts, work);
-            else
-                work(0);
-            if (keyed && k + 1 < columns.size())
-                ties = findTies(k, ties);
-        }
-        if (keyed) {
-            ApplyListOrder(list, order);
-            // The keys are let go in parts too: many small blocks.
-            (*runner)(parts, [&](size_t p) {
-                for (Column& c : columns) {
-                    for (size_t i = bounds[p]; i < bounds[p + 1] && i < c.keys.size(); ++i)
-                        c.keys[i] = SortKey();
-                }
-            });
+        listsort_detail::PartSort<T, KeyOf> inParts(columns, records, order, firstKeys, keyOf, *runner, parts,
+                                                    kRecordsPerPart);
+        if (inParts.Sort(list))
             return;
-        }
         // A field whose keys some record lacks: sorted afresh below.
-        for (Column& c : columns)
+        for (SortColumn& c : columns)
             c.keys.clear();
         std::iota(order.begin(), order.end(), 0);
     }
 
     for (size_t k = 0; k < columns.size(); ++k) {
-        Column& c = columns[k];
+        SortColumn& c = columns[k];
         if (!fieldKeyed[k])
             continue;
         std::vector<SortKey> keys(n);

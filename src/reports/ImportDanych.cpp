@@ -227,11 +227,12 @@ QString PlikDoSkopiowania(const QString& zapisana, const QString& folderZrodla)
     return sciezka;
 }
 
-WynikImportu ImportujDane(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o, const FolderyImportu& f)
-{
-    WynikImportu w;
-    const QList<int> zakres = ZakresImportu(zrodlo, o);
+namespace {
 
+// The scope's profile of an import: everything of the chosen persons comes
+// along, restricted data too, and no family list limits it.
+FiltrDanych profilImportu()
+{
     FiltrDanych profil;
     profil.Historia = 0;
     for (int* pole : {&profil.Zdarzenia, &profil.Dokumentacja, &profil.Multimedia, &profil.MonografieStatus,
@@ -245,8 +246,13 @@ WynikImportu ImportujDane(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o
     profil.UsunDaneZastrzezone = false;
     profil.IdWidoku = 0;
     profil.ListaRodzin = QStringLiteral("#$%#$%#1123423@#$@#$@#$@#$@#$");
-    // A godparent or witness who does not come along keeps only the name,
-    // as text: their id would name an unrelated record of the open data.
+    return profil;
+}
+
+// A godparent or witness who does not come along keeps only the name,
+// as text: their id would name an unrelated record of the open data.
+void nazwiskaChrzestnychISwiadkow(KVBaza& zrodlo)
+{
     for (int i = 0; i < zrodlo.GetOsobaCount(false); ++i) {
         TDaneOsoby* os = zrodlo.GetOsobaItem(i, false);
         for (auto [id, pole] : {std::pair{os->IdMatkaCh, int(TDaneOsoby::PoleMatkaCh)},
@@ -260,51 +266,160 @@ WynikImportu ImportujDane(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o
             if (const TDaneOsoby* sw = zrodlo.FindOsoba(*id); sw && tekst->isEmpty())
                 *tekst = GetOsobaImieNazwisko(*sw);
     }
-    // The walks give each id once: the scope takes the list as it is (adding
-    // id by id would search the growing list every time).
-    ClearZakres(zrodlo);
-    zrodlo.Zakres = zakres;
-    PruneByFiltrDanych(zrodlo, profil, true, otwarta, {});
-    // The place dictionary is not imported, nor the multimedia of places; the
-    // place texts of the records stay. They are left behind with the source
-    // copy rather than deleted one by one from it.
-    std::unordered_set<int> mediaMiejsc;
-    for (int i = 0; i < zrodlo.GetMiejsceCount(false); ++i)
-        for (const int id : std::as_const(zrodlo.GetMiejsceItem(i, false)->Zdjecia))
-            mediaMiejsc.insert(id);
+}
 
-    w.osoby = zrodlo.GetOsobaCount(false);
-    w.zwiazki = zrodlo.GetZwiazekCount(false);
-    for (int i = 0; i < zrodlo.GetZdjecieCount(false); ++i)
-        w.multimedia += mediaMiejsc.count(zrodlo.GetZdjecieItem(i, false)->ID) ? 0 : 1;
-    w.zdarzenia = zrodlo.GetZdarzenieCount();
-    w.zrodla = zrodlo.GetZrodloCount(false);
-    w.kartyGrobow = zrodlo.GetKartaGrobuCount(false);
-
-    const QFileInfo plik(f.plikZrodla);
-    const QString folderZrodla = plik.absolutePath() + QLatin1Char('/');
-    const QString monografieZrodla =
-        plik.absolutePath() + QLatin1Char('/') + plik.completeBaseName() + QStringLiteral("_monografie/");
-    MapaId m(otwarta);
-    Kopie kopie;
-    kopie.byly = plikiFolderu(f.multimedia);
-    // Should the preparation stop half-way, the copies made go again.
-    struct Wycofanie {
-        Kopie& k;
-        bool aktywne = true;
-        ~Wycofanie()
-        {
-            if (aktywne)
-                k.wycofaj();
-        }
-    } wycofanie{kopie};
+// The pruned source copy's records made ready for the open data, kind by
+// kind in this order (the new ids are given as they are asked for): new ids,
+// links that stay inside the import, copies of the files and monographs.
+class PrzygotowanieImportu
+{
+public:
     struct Monografia {
         int id;
         int rodzaj;
         int prywatna;
     };
-    QList<Monografia> monografie;
-    const auto monografia = [&](int stare, int nowe, int rodzaj) {
+
+    PrzygotowanieImportu(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o, const FolderyImportu& f,
+                         const std::unordered_set<int>& mediaMiejsc, Kopie& kopie)
+        : zrodlo(zrodlo)
+        , o(o)
+        , f(f)
+        , mediaMiejsc(mediaMiejsc)
+        , kopie(kopie)
+        , m(otwarta)
+    {
+        const QFileInfo plik(f.plikZrodla);
+        folderZrodla = plik.absolutePath() + QLatin1Char('/');
+        monografieZrodla =
+            plik.absolutePath() + QLatin1Char('/') + plik.completeBaseName() + QStringLiteral("_monografie/");
+    }
+
+    void Osoby(int liczba)
+    {
+        for (int i = 0; i < liczba; ++i)
+            zostaja.insert(zrodlo.GetOsobaItem(i, false)->Id);
+        for (int i = 0; i < liczba; ++i) {
+            TDaneOsoby* os = zrodlo.GetOsobaItem(i, false);
+            const int stare = os->Id;
+            os->Id = m(os->Id);
+            os->IdZdjecieDomyslne = m(os->IdZdjecieDomyslne);
+            mapujListe(m, os->Zdjecia);
+            mapujListe(m, os->Zdarzenia);
+            mapujListe(m, os->Zwiazki);
+            mapujListe(m, os->Odwolania);
+            if (o.oznacz)
+                os->SelectColor = o.kolor;
+            monografia(stare, os->Id, 1);
+        }
+        for (int i = 0; i < liczba; ++i) {
+            TDaneOsoby* os = zrodlo.GetOsobaItem(i, false);
+            os->MatkaChOsoba = nullptr;
+            os->OjciecChOsoba = nullptr;
+            powiazanie(os->IdMatkaCh);
+            powiazanie(os->IdOjciecCh);
+        }
+    }
+
+    void Zwiazki(int liczba)
+    {
+        for (int i = 0; i < liczba; ++i) {
+            TRodzina* u = zrodlo.GetZwiazekItem(i, false);
+            const int stare = u->ID;
+            u->ID = m(u->ID);
+            u->IdZdjecieDom = m(u->IdZdjecieDom);
+            u->Maz = m(u->Maz);
+            u->Zona = m(u->Zona);
+            mapujListe(m, u->Zdjecia);
+            mapujListe(m, u->Zdarzenia);
+            mapujListe(m, u->Odwolania);
+            if (o.oznacz)
+                u->SelectColor = o.kolor;
+            for (auto& d : u->Dzieci)
+                if (d)
+                    d->IdOsoby = m(d->IdOsoby);
+            powiazanie(u->SwMID);
+            powiazanie(u->SwZID);
+            monografia(stare, u->ID, 2);
+        }
+    }
+
+    void Zdarzenia(int liczba)
+    {
+        for (int i = 0; i < liczba; ++i) {
+            TZdarzenie* z = zrodlo.GetZdarzenieItem(i);
+            z->ID = m(z->ID);
+            z->IDDotyczy = m(z->IDDotyczy);
+            z->ZdjDom = m(z->ZdjDom);
+            mapujListe(m, z->Zdjecia);
+        }
+    }
+
+    // The multimedia items and the group photos, with copies of their files.
+    void Multimedia()
+    {
+        for (int i = 0; i < zrodlo.GetZdjecieCount(false); ++i) {
+            TZdjecie* z = zrodlo.GetZdjecieItem(i, false);
+            if (mediaMiejsc.count(z->ID)) {
+                z->ID = -1; // stays behind with its place
+                continue;
+            }
+            z->ID = m(z->ID);
+            const QString nowa = kopiujMedia(z->Plik, folderZrodla, z->Typ == 1 ? 10 : 15, f.multimedia, kopie);
+            if (!nowa.isEmpty())
+                z->SetPlik(nowa);
+        }
+        for (int i = 0; i < zrodlo.GetZdjecieGrupoweCount(false); ++i) {
+            ZG_Zdjecie* z = zrodlo.GetZdjecieGrupoweItem(i, false);
+            z->ID = m(z->ID);
+            const QString nowa = kopiujMedia(z->Plik, folderZrodla, 20, f.multimedia, kopie);
+            if (!nowa.isEmpty())
+                z->SetPlik(nowa);
+            for (auto& e : z->Znaczniki)
+                e.IdOsoby = m(e.IdOsoby);
+        }
+    }
+
+    // The sources and the citations, with copies of the citations' files.
+    void Zrodla(int liczba)
+    {
+        for (int i = 0; i < liczba; ++i) {
+            TZrodlo* z = zrodlo.GetZrodloItem(i, false);
+            z->ID = m(z->ID);
+            z->IdDomyslne = m(z->IdDomyslne);
+            mapujListe(m, z->Zdjecia);
+            mapujListe(m, z->Odwolania);
+        }
+        for (int i = 0; i < zrodlo.GetOdwolanieCount(); ++i) {
+            TZrodloOdwolanie* z = zrodlo.GetOdwolanieItem(i);
+            z->ID = m(z->ID);
+            z->IdObiektu = m(z->IdObiektu);
+            z->IdZrodla = m(z->IdZrodla);
+            for (int n = 1; n <= 2; ++n) {
+                const QString nowa = kopiujMedia(z->GetPlik(n, true), folderZrodla, 30, f.multimedia, kopie);
+                if (!nowa.isEmpty())
+                    z->SetPlik(n, nowa);
+            }
+        }
+    }
+
+    void KartyGrobow(int liczba)
+    {
+        for (int i = 0; i < liczba; ++i) {
+            TKartaGrobu* k = zrodlo.GetKartaGrobuItem(i, false);
+            k->ID = m(k->ID);
+            k->IdDomyslne = m(k->IdDomyslne);
+            mapujListe(m, k->Osoby);
+            mapujListe(m, k->Zdjecia);
+        }
+    }
+
+    const QList<Monografia>& Monografie() const { return monografie; }
+
+private:
+    // The record's monograph copied under its new id.
+    void monografia(int stare, int nowe, int rodzaj)
+    {
         const QString zrodlowy = monografieZrodla + MonografiaFileName(stare);
         if (f.monografie.isEmpty() || !HasMonografia(zrodlo, stare) || !QFileInfo(zrodlowy).isFile())
             return;
@@ -316,108 +431,28 @@ WynikImportu ImportujDane(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o
         if (!bylo)
             kopie.nowe << cel;
         monografie.append({nowe, rodzaj, IsInMonografiePrywatne(zrodlo, stare) ? 1 : 0});
-    };
+    }
+    // A link to a person: the person's new id when the person comes along.
+    void powiazanie(RefId& id) { id = zostaja.count(id) ? m(id) : -1; }
 
+    KVBaza& zrodlo;
+    const OpcjeImportu& o;
+    const FolderyImportu& f;
+    const std::unordered_set<int>& mediaMiejsc;
+    Kopie& kopie;
+    MapaId m;
+    QString folderZrodla;
+    QString monografieZrodla;
+    QList<Monografia> monografie;
     std::unordered_set<int> zostaja;
-    for (int i = 0; i < w.osoby; ++i)
-        zostaja.insert(zrodlo.GetOsobaItem(i, false)->Id);
-    const auto powiazanie = [&](RefId& id) { id = zostaja.count(id) ? m(id) : -1; };
-    for (int i = 0; i < w.osoby; ++i) {
-        TDaneOsoby* os = zrodlo.GetOsobaItem(i, false);
-        const int stare = os->Id;
-        os->Id = m(os->Id);
-        os->IdZdjecieDomyslne = m(os->IdZdjecieDomyslne);
-        mapujListe(m, os->Zdjecia);
-        mapujListe(m, os->Zdarzenia);
-        mapujListe(m, os->Zwiazki);
-        mapujListe(m, os->Odwolania);
-        if (o.oznacz)
-            os->SelectColor = o.kolor;
-        monografia(stare, os->Id, 1);
-    }
-    for (int i = 0; i < w.osoby; ++i) {
-        TDaneOsoby* os = zrodlo.GetOsobaItem(i, false);
-        os->MatkaChOsoba = nullptr;
-        os->OjciecChOsoba = nullptr;
-        powiazanie(os->IdMatkaCh);
-        powiazanie(os->IdOjciecCh);
-    }
-    for (int i = 0; i < w.zwiazki; ++i) {
-        TRodzina* u = zrodlo.GetZwiazekItem(i, false);
-        const int stare = u->ID;
-        u->ID = m(u->ID);
-        u->IdZdjecieDom = m(u->IdZdjecieDom);
-        u->Maz = m(u->Maz);
-        u->Zona = m(u->Zona);
-        mapujListe(m, u->Zdjecia);
-        mapujListe(m, u->Zdarzenia);
-        mapujListe(m, u->Odwolania);
-        if (o.oznacz)
-            u->SelectColor = o.kolor;
-        for (auto& d : u->Dzieci)
-            if (d)
-                d->IdOsoby = m(d->IdOsoby);
-        powiazanie(u->SwMID);
-        powiazanie(u->SwZID);
-        monografia(stare, u->ID, 2);
-    }
-    for (int i = 0; i < w.zdarzenia; ++i) {
-        TZdarzenie* z = zrodlo.GetZdarzenieItem(i);
-        z->ID = m(z->ID);
-        z->IDDotyczy = m(z->IDDotyczy);
-        z->ZdjDom = m(z->ZdjDom);
-        mapujListe(m, z->Zdjecia);
-    }
-    for (int i = 0; i < zrodlo.GetZdjecieCount(false); ++i) {
-        TZdjecie* z = zrodlo.GetZdjecieItem(i, false);
-        if (mediaMiejsc.count(z->ID)) {
-            z->ID = -1; // stays behind with its place
-            continue;
-        }
-        z->ID = m(z->ID);
-        const QString nowa = kopiujMedia(z->Plik, folderZrodla, z->Typ == 1 ? 10 : 15, f.multimedia, kopie);
-        if (!nowa.isEmpty())
-            z->SetPlik(nowa);
-    }
-    for (int i = 0; i < zrodlo.GetZdjecieGrupoweCount(false); ++i) {
-        ZG_Zdjecie* z = zrodlo.GetZdjecieGrupoweItem(i, false);
-        z->ID = m(z->ID);
-        const QString nowa = kopiujMedia(z->Plik, folderZrodla, 20, f.multimedia, kopie);
-        if (!nowa.isEmpty())
-            z->SetPlik(nowa);
-        for (auto& e : z->Znaczniki)
-            e.IdOsoby = m(e.IdOsoby);
-    }
-    for (int i = 0; i < w.zrodla; ++i) {
-        TZrodlo* z = zrodlo.GetZrodloItem(i, false);
-        z->ID = m(z->ID);
-        z->IdDomyslne = m(z->IdDomyslne);
-        mapujListe(m, z->Zdjecia);
-        mapujListe(m, z->Odwolania);
-    }
-    for (int i = 0; i < zrodlo.GetOdwolanieCount(); ++i) {
-        TZrodloOdwolanie* z = zrodlo.GetOdwolanieItem(i);
-        z->ID = m(z->ID);
-        z->IdObiektu = m(z->IdObiektu);
-        z->IdZrodla = m(z->IdZrodla);
-        for (int n = 1; n <= 2; ++n) {
-            const QString nowa = kopiujMedia(z->GetPlik(n, true), folderZrodla, 30, f.multimedia, kopie);
-            if (!nowa.isEmpty())
-                z->SetPlik(n, nowa);
-        }
-    }
-    for (int i = 0; i < w.kartyGrobow; ++i) {
-        TKartaGrobu* k = zrodlo.GetKartaGrobuItem(i, false);
-        k->ID = m(k->ID);
-        k->IdDomyslne = m(k->IdDomyslne);
-        mapujListe(m, k->Osoby);
-        mapujListe(m, k->Zdjecia);
-    }
+};
 
-    // The one step: the open data is replaced (when asked) only now that the
-    // records are ready, and they change hands list by list.
-    wycofanie.aktywne = false;
-    if (o.usunPrzed)
+// The one step: the open data is replaced (when asked) only now that the
+// records are ready, and they change hands list by list.
+void przeniesRekordy(KVBaza& zrodlo, KVBaza& otwarta, bool usunPrzed,
+                     const QList<PrzygotowanieImportu::Monografia>& monografie)
+{
+    if (usunPrzed)
         otwarta.Clear();
     for (auto& p : zrodlo.Osoby.TakeAll())
         otwarta.AddOsoba(p.release());
@@ -439,8 +474,61 @@ WynikImportu ImportujDane(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o
         otwarta.AddOdwolanie(p.release());
     for (auto& p : zrodlo.KartyGrobow.TakeAll())
         otwarta.AddKartaGrobu(p.release());
-    for (const Monografia& mo : std::as_const(monografie))
+    for (const PrzygotowanieImportu::Monografia& mo : std::as_const(monografie))
         AddMonografia(otwarta, mo.id, mo.rodzaj, mo.prywatna);
+}
+
+} // namespace
+
+WynikImportu ImportujDane(KVBaza& zrodlo, KVBaza& otwarta, const OpcjeImportu& o, const FolderyImportu& f)
+{
+    WynikImportu w;
+    const QList<int> zakres = ZakresImportu(zrodlo, o);
+    FiltrDanych profil = profilImportu();
+    nazwiskaChrzestnychISwiadkow(zrodlo);
+    // The walks give each id once: the scope takes the list as it is (adding
+    // id by id would search the growing list every time).
+    ClearZakres(zrodlo);
+    zrodlo.Zakres = zakres;
+    PruneByFiltrDanych(zrodlo, profil, true, otwarta, {});
+    // The place dictionary is not imported, nor the multimedia of places; the
+    // place texts of the records stay. They are left behind with the source
+    // copy rather than deleted one by one from it.
+    std::unordered_set<int> mediaMiejsc;
+    for (int i = 0; i < zrodlo.GetMiejsceCount(false); ++i)
+        for (const int id : std::as_const(zrodlo.GetMiejsceItem(i, false)->Zdjecia))
+            mediaMiejsc.insert(id);
+
+    w.osoby = zrodlo.GetOsobaCount(false);
+    w.zwiazki = zrodlo.GetZwiazekCount(false);
+    for (int i = 0; i < zrodlo.GetZdjecieCount(false); ++i)
+        w.multimedia += mediaMiejsc.count(zrodlo.GetZdjecieItem(i, false)->ID) ? 0 : 1;
+    w.zdarzenia = zrodlo.GetZdarzenieCount();
+    w.zrodla = zrodlo.GetZrodloCount(false);
+    w.kartyGrobow = zrodlo.GetKartaGrobuCount(false);
+
+    Kopie kopie;
+    kopie.byly = plikiFolderu(f.multimedia);
+    // Should the preparation stop half-way, the copies made go again.
+    struct Wycofanie {
+        Kopie& k;
+        bool aktywne = true;
+        ~Wycofanie()
+        {
+            if (aktywne)
+                k.wycofaj();
+        }
+    } wycofanie{kopie};
+    PrzygotowanieImportu przygotowanie(zrodlo, otwarta, o, f, mediaMiejsc, kopie);
+    przygotowanie.Osoby(w.osoby);
+    przygotowanie.Zwiazki(w.zwiazki);
+    przygotowanie.Zdarzenia(w.zdarzenia);
+    przygotowanie.Multimedia();
+    przygotowanie.Zrodla(w.zrodla);
+    przygotowanie.KartyGrobow(w.kartyGrobow);
+
+    wycofanie.aktywne = false;
+    przeniesRekordy(zrodlo, otwarta, o.usunPrzed, przygotowanie.Monografie());
     zrodlo.Clear();
     return w;
 }

@@ -34,6 +34,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <variant>
 
 namespace {
 
@@ -186,7 +187,7 @@ QString Kronika::naglowek(const QString& tytul) const
 
 QString Kronika::stopka(const QString& etykieta) const
 {
-    if (U.StopkaAddData)
+    if (U.DataWStopce)
         return Clock::Today().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" r. | Strona ") + etykieta;
     return etykieta;
 }
@@ -301,53 +302,73 @@ void Kronika::UsunPlikiRobocze()
         QDir().rmdir(*f);
 }
 
+namespace {
+
+using Opcje = Kronika::Ustawienia;
+
+// config.ini's keys and the settings they hold. The reader and the writer
+// both walk this table; the writer in its order, which is the file's.
+struct KluczUstawien {
+    const char* sekcja;
+    const char* klucz; // UTF-8
+    std::variant<bool Opcje::*, int Opcje::*, QString Opcje::*> pole;
+};
+const KluczUstawien kluczeUstawien[] = {
+    {"Kronika", "Tytuł", &Opcje::Naglowek},
+    {"Zakres", "CheckBoxST", &Opcje::StronaTytulowa},
+    {"Zakres", "CheckBoxOD", &Opcje::OdAutora},
+    {"Zakres", "CheckBoxWS", &Opcje::Wstep},
+    {"Zakres", "CheckBoxOS", &Opcje::WstepDoOsob},
+    {"Zakres", "CheckBoxIO", &Opcje::WykazOsob},
+    {"Zakres", "CheckBoxZW", &Opcje::WstepDoZwiazkow},
+    {"Zakres", "CheckBoxIZ", &Opcje::WykazZwiazkow},
+    {"Zakres", "CheckBoxDR", &Opcje::Zalaczniki},
+    {"Zakres", "CheckBoxGenIO", &Opcje::IndeksOsob},
+    {"Zakres", "CheckBoxZrodla", &Opcje::Zrodla},
+    {"Zakres", "CheckBoxKartyGrobow", &Opcje::KartyGrobow},
+    {"Zakres", "CheckBoxHistoriaRodziny", &Opcje::HistoriaRodziny},
+    {"Zakres", "CheckBoxMonografie", &Opcje::Monografie},
+    {"Zakres", "CheckBoxMonografieOsob", &Opcje::MonografieOsob},
+    {"Zakres", "CheckBoxMonografieZwiazkow", &Opcje::MonografieZwiazkow},
+    {"Zakres", "CheckBoxMonografieZdarzen", &Opcje::MonografieZdarzen},
+    {"Zakres", "CheckBoxMonografieWidokow", &Opcje::MonografieWidokow},
+    {"Zakres", "CheckBoxMonografieMiejsc", &Opcje::MonografieMiejsc},
+    {"Zakres", "CheckBoxZdjeciaGrupwe", &Opcje::ZdjeciaGrupowe},
+    {"Zakres", "CheckBoxZdjeciaGrupweA412", &Opcje::ZdjeciaGrupowePolowaA4},
+    {"Zakres", "CheckBoxZA", &Opcje::Zakonczenie},
+    {"Zakres", "CheckBoxSpisTresci", &Opcje::SpisTresci},
+    {"Ustawienia", "NumeracjaRzymska", &Opcje::NumeracjaRzymska},
+    {"Ustawienia", "OsobySortyByID", &Opcje::OsobyWedlugId},
+    {"Ustawienia", "ZwiazkiSortyByID", &Opcje::ZwiazkiWedlugId},
+    {"Ustawienia", "DodajNazweRozdzialuDoNaglowka", &Opcje::DodajTytulRozdzialu},
+    {"Ustawienia", "NoglowekSrodek", &Opcje::NaglowekSrodek},
+    {"Ustawienia", "StopkaSrodek", &Opcje::StopkaSrodek},
+    {"Ustawienia", "StopkaSrodekAddData", &Opcje::DataWStopce},
+    {"Ustawienia", "StronaGlownaAddData", &Opcje::PokazDateNaStronieTytulowej},
+    {"Ustawienia", "AddTloDoKroniki", &Opcje::TloStron},
+    {"Ustawienia", "MarginesPrawy", &Opcje::MarginesPrawy},
+    {"Ustawienia", "MarginesLewy", &Opcje::MarginesLewy},
+    {"Ustawienia", "MaxPictureSize", &Opcje::LimitMultimediowMB},
+};
+
+template <class... F>
+struct Przypadki : F... {
+    using F::operator()...;
+};
+template <class... F>
+Przypadki(F...) -> Przypadki<F...>;
+
+} // namespace
+
 void Kronika::UstawieniaKroniki(bool czytaj)
 {
     if (m_folderKroniki.isEmpty())
         return;
     IniFile ini(m_folderKroniki + QStringLiteral("config.ini"));
-    struct Pole {
-        const char* sekcja;
-        const char* klucz;
-        bool Ustawienia::*flaga;
-    };
-    static const Pole zakres[] = {
-        {"Zakres", "CheckBoxST", &Ustawienia::ST},
-        {"Zakres", "CheckBoxOD", &Ustawienia::OD},
-        {"Zakres", "CheckBoxWS", &Ustawienia::WS},
-        {"Zakres", "CheckBoxOS", &Ustawienia::OS},
-        {"Zakres", "CheckBoxIO", &Ustawienia::IO},
-        {"Zakres", "CheckBoxZW", &Ustawienia::ZW},
-        {"Zakres", "CheckBoxIZ", &Ustawienia::IZ},
-        {"Zakres", "CheckBoxDR", &Ustawienia::DR},
-        {"Zakres", "CheckBoxGenIO", &Ustawienia::GenIO},
-        {"Zakres", "CheckBoxZrodla", &Ustawienia::Zrodla},
-        {"Zakres", "CheckBoxKartyGrobow", &Ustawienia::KartyGrobow},
-        {"Zakres", "CheckBoxHistoriaRodziny", &Ustawienia::HistoriaRodziny},
-        {"Zakres", "CheckBoxMonografie", &Ustawienia::Monografie},
-        {"Zakres", "CheckBoxMonografieOsob", &Ustawienia::MonografieOsob},
-        {"Zakres", "CheckBoxMonografieZwiazkow", &Ustawienia::MonografieZwiazkow},
-        {"Zakres", "CheckBoxMonografieZdarzen", &Ustawienia::MonografieZdarzen},
-        {"Zakres", "CheckBoxMonografieWidokow", &Ustawienia::MonografieWidokow},
-        {"Zakres", "CheckBoxMonografieMiejsc", &Ustawienia::MonografieMiejsc},
-        {"Zakres", "CheckBoxZdjeciaGrupwe", &Ustawienia::ZdjeciaGrupowe},
-        {"Zakres", "CheckBoxZdjeciaGrupweA412", &Ustawienia::ZdjeciaGrupoweA412},
-        {"Zakres", "CheckBoxZA", &Ustawienia::ZA},
-        {"Zakres", "CheckBoxSpisTresci", &Ustawienia::SpisTresci},
-        {"Ustawienia", "NumeracjaRzymska", &Ustawienia::Numeracja},
-        {"Ustawienia", "OsobySortyByID", &Ustawienia::OsobySortyByID},
-        {"Ustawienia", "ZwiazkiSortyByID", &Ustawienia::ZwiazkiSortyByID},
-        {"Ustawienia", "DodajNazweRozdzialuDoNaglowka", &Ustawienia::DodajTytulRozdzialu},
-        {"Ustawienia", "NoglowekSrodek", &Ustawienia::NaglowekSrodek},
-        {"Ustawienia", "StopkaSrodek", &Ustawienia::StopkaSrodek},
-        {"Ustawienia", "StopkaSrodekAddData", &Ustawienia::StopkaAddData},
-        {"Ustawienia", "StronaGlownaAddData", &Ustawienia::PokazDateNaStronieTytulowej},
-        {"Ustawienia", "AddTloDoKroniki", &Ustawienia::AddTloDoKroniki},
-    };
     const Ustawienia domyslne;
     const QString pliki = QStringLiteral("Pliki");
     if (czytaj) {
-        U.Pliki.clear();
+        U.PlikiZalacznikow.clear();
         const int liczba = std::max(0, ini.ReadInteger(pliki, QStringLiteral("Liczba"), 0));
         for (int i = 0; i < liczba; ++i) {
             Zalacznik z;
@@ -355,29 +376,37 @@ void Kronika::UstawieniaKroniki(bool czytaj)
             z.plik = ini.ReadString(pliki, QStringLiteral("File_%1").arg(i), QString());
             if (z.nazwa.isEmpty() && z.plik.isEmpty() && !ini.ValueExists(pliki, QStringLiteral("File_%1").arg(i)))
                 break; // a count above what the section holds
-            U.Pliki.append(z);
+            U.PlikiZalacznikow.append(z);
         }
-        U.Naglowek = ini.ReadString(QStringLiteral("Kronika"), QStringLiteral("Tytuł"), domyslne.Naglowek);
-        for (const Pole& p : zakres)
-            U.*p.flaga = ini.ReadBool(QLatin1String(p.sekcja), QLatin1String(p.klucz), domyslne.*p.flaga);
-        U.MarginesPrawy = ini.ReadInteger(QStringLiteral("Ustawienia"), QStringLiteral("MarginesPrawy"), 20);
-        U.MarginesLewy = ini.ReadInteger(QStringLiteral("Ustawienia"), QStringLiteral("MarginesLewy"), 20);
-        U.MaxPictureSize = ini.ReadInteger(QStringLiteral("Ustawienia"), QStringLiteral("MaxPictureSize"), 10);
+        for (const KluczUstawien& k : kluczeUstawien) {
+            const QString sekcja = QString::fromUtf8(k.sekcja);
+            const QString klucz = QString::fromUtf8(k.klucz);
+            std::visit(Przypadki{
+                           [&](bool Opcje::*p) { U.*p = ini.ReadBool(sekcja, klucz, domyslne.*p); },
+                           [&](int Opcje::*p) { U.*p = ini.ReadInteger(sekcja, klucz, domyslne.*p); },
+                           [&](QString Opcje::*p) { U.*p = ini.ReadString(sekcja, klucz, domyslne.*p); },
+                       },
+                       k.pole);
+        }
         return;
     }
     if (ini.SectionExists(pliki))
         ini.EraseSection(pliki);
-    ini.WriteInteger(pliki, QStringLiteral("Liczba"), static_cast<int>(U.Pliki.size()));
-    for (qsizetype i = 0; i < U.Pliki.size(); ++i) {
-        ini.WriteString(pliki, QStringLiteral("Nazwa_%1").arg(i), U.Pliki[i].nazwa);
-        ini.WriteString(pliki, QStringLiteral("File_%1").arg(i), U.Pliki[i].plik);
+    ini.WriteInteger(pliki, QStringLiteral("Liczba"), static_cast<int>(U.PlikiZalacznikow.size()));
+    for (qsizetype i = 0; i < U.PlikiZalacznikow.size(); ++i) {
+        ini.WriteString(pliki, QStringLiteral("Nazwa_%1").arg(i), U.PlikiZalacznikow[i].nazwa);
+        ini.WriteString(pliki, QStringLiteral("File_%1").arg(i), U.PlikiZalacznikow[i].plik);
     }
-    ini.WriteString(QStringLiteral("Kronika"), QStringLiteral("Tytuł"), U.Naglowek);
-    for (const Pole& p : zakres)
-        ini.WriteBool(QLatin1String(p.sekcja), QLatin1String(p.klucz), U.*p.flaga);
-    ini.WriteInteger(QStringLiteral("Ustawienia"), QStringLiteral("MarginesPrawy"), U.MarginesPrawy);
-    ini.WriteInteger(QStringLiteral("Ustawienia"), QStringLiteral("MarginesLewy"), U.MarginesLewy);
-    ini.WriteInteger(QStringLiteral("Ustawienia"), QStringLiteral("MaxPictureSize"), U.MaxPictureSize);
+    for (const KluczUstawien& k : kluczeUstawien) {
+        const QString sekcja = QString::fromUtf8(k.sekcja);
+        const QString klucz = QString::fromUtf8(k.klucz);
+        std::visit(Przypadki{
+                       [&](bool Opcje::*p) { ini.WriteBool(sekcja, klucz, U.*p); },
+                       [&](int Opcje::*p) { ini.WriteInteger(sekcja, klucz, U.*p); },
+                       [&](QString Opcje::*p) { ini.WriteString(sekcja, klucz, U.*p); },
+                   },
+                   k.pole);
+    }
     ini.UpdateFile();
 }
 
@@ -422,21 +451,21 @@ bool Kronika::DodajZalacznik(const QString& plik)
         orma::showError(tr("Nie można skopiować pliku do folderu: ") + QDir::toNativeSeparators(FolderPdf()));
         return false;
     }
-    U.Pliki.append({QFileInfo(nazwa).completeBaseName(), QStringLiteral("[#] ") + nazwa});
+    U.PlikiZalacznikow.append({QFileInfo(nazwa).completeBaseName(), QStringLiteral("[#] ") + nazwa});
     return true;
 }
 
 void Kronika::UsunZalacznik(int indeks)
 {
-    if (indeks < 0 || indeks >= U.Pliki.size())
+    if (indeks < 0 || indeks >= U.PlikiZalacznikow.size())
         return;
-    const Zalacznik z = U.Pliki.takeAt(indeks);
+    const Zalacznik z = U.PlikiZalacznikow.takeAt(indeks);
     if (!z.plik.startsWith(QLatin1String("[#]")))
         return;
     const QString plik = PlikZalacznika(z.plik);
     if (plik.isEmpty())
         return;
-    for (const Zalacznik& inny : std::as_const(U.Pliki)) {
+    for (const Zalacznik& inny : std::as_const(U.PlikiZalacznikow)) {
         if (PlikZalacznika(inny.plik) == plik)
             return;
     }
@@ -514,30 +543,65 @@ void Kronika::ZbierzMonografie()
     }
 }
 
+// One numbered chapter: whether the options and the data give it, its title
+// in the contents and the function that makes it. The contents and the run
+// both walk this one table, so a chapter has the same number in both.
+struct Kronika::OpisRozdzialu {
+    RodzajRozdzialu rodzaj;
+    const char* tytul;
+    bool (*jest)(const Kronika& k);
+    void (Kronika::*tworz)(const WpisSpisu& w);
+};
+
+std::span<const Kronika::OpisRozdzialu> Kronika::TabelaRozdzialow()
+{
+    using R = RodzajRozdzialu;
+    using K = const Kronika&;
+    static constexpr OpisRozdzialu tabela[] = {
+        {R::OdAutora, QT_TR_NOOP("Od autora"), [](K k) { return k.U.OdAutora; }, &Kronika::TworzOdAutora},
+        {R::Wstep, QT_TR_NOOP("Wstęp"), [](K k) { return k.U.Wstep; }, &Kronika::TworzWstep},
+        {R::Historia, QT_TR_NOOP("Historia rodziny"),
+         [](K k) { return k.U.HistoriaRodziny && k.LiczbaZdarzenHistorii() > 0; }, &Kronika::TworzHistorieRodziny},
+        {R::OsobyWstep, QT_TR_NOOP("Wstęp do wykazu osób"), [](K k) { return k.U.WstepDoOsob; },
+         &Kronika::TworzWstepDoOsob},
+        {R::Osoby, QT_TR_NOOP("Wykaz osób"), [](K k) { return k.U.WykazOsob; }, &Kronika::TworzWykazOsob},
+        {R::ZwiazkiWstep, QT_TR_NOOP("Wstęp do wykazu związków"), [](K k) { return k.U.WstepDoZwiazkow; },
+         &Kronika::TworzWstepDoZwiazkow},
+        {R::Zwiazki, QT_TR_NOOP("Wykaz związków"), [](K k) { return k.U.WykazZwiazkow; },
+         &Kronika::TworzWykazZwiazkow},
+        {R::Monografie, QT_TR_NOOP("Monografie"), [](K k) { return k.U.Monografie && k.LiczbaMonografii() > 0; },
+         &Kronika::TworzMonografie},
+        {R::ZdjeciaGrupowe, QT_TR_NOOP("Zdjęcia grupowe"),
+         [](K k) { return k.U.ZdjeciaGrupowe && k.maZdjeciaGrupowe(); }, &Kronika::TworzZdjeciaGrupowe},
+        {R::KartyGrobow, QT_TR_NOOP("Karty grobów"),
+         [](K k) { return k.U.KartyGrobow && gBaza && !gBaza->KartyGrobow.IsEmpty(); }, &Kronika::TworzKartyGrobow},
+        {R::Zrodla, QT_TR_NOOP("Źródła"), [](K k) { return k.U.Zrodla && gBaza && !gBaza->Zrodla.IsEmpty(); },
+         &Kronika::TworzZrodla},
+        {R::IndeksOsob, QT_TR_NOOP("Alfabetyczny indeks osób"), [](K k) { return k.U.IndeksOsob && k.U.WykazOsob; },
+         &Kronika::TworzIndeksOsob},
+        {R::Zalaczniki, QT_TR_NOOP("Załączniki"),
+         [](K k) { return k.U.Zalaczniki && !k.U.PlikiZalacznikow.isEmpty(); }, &Kronika::TworzZalaczniki},
+        {R::Zakonczenie, QT_TR_NOOP("Zakończenie"), [](K k) { return k.U.Zakonczenie; }, &Kronika::TworzZakonczenie},
+    };
+    // A row's place is its kind: the run finds a chapter's function so.
+    static_assert([] {
+        for (std::size_t i = 0; i < std::size(tabela); ++i)
+            if (static_cast<std::size_t>(tabela[i].rodzaj) != i)
+                return false;
+        return std::size(tabela) == static_cast<std::size_t>(R::Zakonczenie) + 1;
+    }());
+    return tabela;
+}
+
 QList<Kronika::WpisSpisu> Kronika::SpisRozdzialow() const
 {
     QList<WpisSpisu> spis;
-    const auto wpis = [&](bool jest, RodzajRozdzialu rodzaj, const char* tytul) {
-        if (!jest)
-            return;
+    for (const OpisRozdzialu& r : TabelaRozdzialow()) {
+        if (!r.jest(*this))
+            continue;
         const int numer = static_cast<int>(spis.size()) + 1;
-        spis.append({rodzaj, tr(tytul), numer, Etykieta(numer) + QLatin1Char('1')});
-    };
-    using R = RodzajRozdzialu;
-    wpis(U.OD, R::OdAutora, QT_TR_NOOP("Od autora"));
-    wpis(U.WS, R::Wstep, QT_TR_NOOP("Wstęp"));
-    wpis(U.HistoriaRodziny && LiczbaZdarzenHistorii() > 0, R::Historia, QT_TR_NOOP("Historia rodziny"));
-    wpis(U.OS, R::OsobyWstep, QT_TR_NOOP("Wstęp do wykazu osób"));
-    wpis(U.IO, R::Osoby, QT_TR_NOOP("Wykaz osób"));
-    wpis(U.ZW, R::ZwiazkiWstep, QT_TR_NOOP("Wstęp do wykazu związków"));
-    wpis(U.IZ, R::Zwiazki, QT_TR_NOOP("Wykaz związków"));
-    wpis(U.Monografie && LiczbaMonografii() > 0, R::Monografie, QT_TR_NOOP("Monografie"));
-    wpis(U.ZdjeciaGrupowe && maZdjeciaGrupowe(), R::ZdjeciaGrupowe, QT_TR_NOOP("Zdjęcia grupowe"));
-    wpis(U.KartyGrobow && gBaza && !gBaza->KartyGrobow.IsEmpty(), R::KartyGrobow, QT_TR_NOOP("Karty grobów"));
-    wpis(U.Zrodla && gBaza && !gBaza->Zrodla.IsEmpty(), R::Zrodla, QT_TR_NOOP("Źródła"));
-    wpis(U.GenIO && U.IO, R::IndeksOsob, QT_TR_NOOP("Alfabetyczny indeks osób"));
-    wpis(U.DR && !U.Pliki.isEmpty(), R::Zalaczniki, QT_TR_NOOP("Załączniki"));
-    wpis(U.ZA, R::Zakonczenie, QT_TR_NOOP("Zakończenie"));
+        spis.append({r.rodzaj, tr(r.tytul), numer, Etykieta(numer) + QLatin1Char('1')});
+    }
     return spis;
 }
 
@@ -561,12 +625,12 @@ bool Kronika::blad(const QString& krok, const QString& plik)
 
 QString Kronika::PlikKsiazki()
 {
-    QString nazwa = U.NazwaPliku.trimmed();
+    QString nazwa = U.NazwaPlikuKsiazki.trimmed();
     if (nazwa.isEmpty())
         nazwa = QStringLiteral("kronika.pdf");
     if (QFileInfo(nazwa).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
         nazwa += QStringLiteral(".pdf");
-    U.NazwaPliku = nazwa;
+    U.NazwaPlikuKsiazki = nazwa;
     return m_folderKroniki + nazwa;
 }
 
@@ -603,8 +667,8 @@ bool Kronika::Generuj()
         U.MarginesLewy = 20;
     if (U.MarginesPrawy < 5 || U.MarginesPrawy > 50)
         U.MarginesPrawy = 20;
-    if (U.MaxPictureSize < 0)
-        U.MaxPictureSize = 10;
+    if (U.LimitMultimediowMB < 0)
+        U.LimitMultimediowMB = 10;
 
     KVBaza* otwarta = gBaza ? gBaza : &ProgramDatabase();
     QString plikDanych = PlikDanych;
@@ -634,10 +698,10 @@ bool Kronika::Generuj()
         profil.ListaRodzin.clear();
         profil.IdWidoku = 0;
         if (U.TypFiltru == 1)
-            profil.ListaRodzin = U.Grupa.trimmed();
+            profil.ListaRodzin = U.ListaRodzin.trimmed();
         else if (U.TypFiltru == 2 && U.IdWidoku > 0)
             profil.IdWidoku = U.IdWidoku;
-        profil.LimitMultimediowMB = U.MaxPictureSize;
+        profil.LimitMultimediowMB = U.LimitMultimediowMB;
         profil.TrybKopii = 100;
         PokazAkcje(tr("usuwanie danych zgodnie z filtrem ..."));
         try {
@@ -655,11 +719,11 @@ bool Kronika::Generuj()
         }
         profil.TrybKopii = 1;
 
-        if (U.OsobySortyByID)
+        if (U.OsobyWedlugId)
             kopia->SortSettingsOsoby.Set(PoleId, 0, PoleNazwisko, 0, PoleImie, 0);
         else
             kopia->SortSettingsOsoby.Set(PoleNazwisko, 0, PoleImie, 0, PoleDataUr, 0);
-        if (U.ZwiazkiSortyByID)
+        if (U.ZwiazkiWedlugId)
             kopia->SortSettingsZwiazki.Set(PoleId, 0, PoleMaz, 0, PoleZona, 0);
         else
             kopia->SortSettingsZwiazki.Set(PoleMaz, 0, PoleZona, 0, -1, 0);
@@ -741,7 +805,6 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
     m_indeksOsob = KR_Indeks();
     m_indeksRoboczy = KR_Indeks();
     ZbierzMonografie();
-    const FiltrDanych& profil = kanwa.ProfilWyswietlania;
     const QString poprzedniOsob = kanwa.PrefiksOsob;
     const QString poprzedniZwiazkow = kanwa.PrefiksZwiazkow;
     struct Prefiksy {
@@ -763,302 +826,384 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
                 return w.numer;
         return 0;
     };
-    using R = RodzajRozdzialu;
-
-    // One chapter file: its parts rendered one after another, fonts once.
-    const auto plikRozdzialu = [&](const QString& nazwa, const std::function<void(Rozdzial&)>& czesci,
-                                   bool tytulowa = false) -> bool {
-        if (m_bieg->bledy)
-            return false;
-        m_bieg->cos = true;
-        const QString plik =
-            m_bieg->folder() + QStringLiteral("%1_%2.pdf").arg(++m_bieg->numerPliku, 3, 10, QLatin1Char('0')).arg(nazwa);
-        QStringList etykiety;
-        const bool ok = m_bieg->pliki.Write(plik, [&](QIODevice& dev, QString* error) {
-            PreviewLogic::ChapterPdf pdf(dev);
-            Rozdzial r(*this, pdf, plik);
-            r.m_tytulowa = tytulowa;
-            czesci(r);
-            etykiety = r.etykiety;
-            return pdf.Finish(error);
-        });
-        if (!ok)
-            return blad(tr("zapis części kroniki") + QStringLiteral(" (") + m_bieg->pliki.Error() + QLatin1Char(')'),
-                        plik);
-        if (!etykiety.isEmpty())
-            m_bieg->ksiazka.push_back({plik, etykiety, false});
-        return true;
-    };
-    const auto tekst = [&](R rodzaj, const QString& akcjaTekst, const QString& nazwa, const QString& tytul) {
-        const int n = numer(rodzaj);
-        if (Przerwano || n == 0)
-            return;
-        const QString l = Etykieta(n);
-        plikRozdzialu(nazwa, [&](Rozdzial& r) {
-            r.czesc(akcjaTekst, FolderOpisow() + nazwa + QStringLiteral(".rvf"), 1, true, l, tytul);
-        });
-    };
-    // An index part: composed on the canvas, saved, rendered.
-    const auto indeksRozdzialu = [&](const KR_Indeks& ix, int rodzaj, const QString& akcjaTekst,
-                                     const QString& nazwa, int k, bool zeStopka, const QString& l,
-                                     const QString& tytul) {
-        plikRozdzialu(nazwa, [&](Rozdzial& r) {
-            PokazAkcje(akcjaTekst);
-            kanwa.RozpocznijRaport(false);
-            IndeksKroniki(kanwa, ix, rodzaj);
-            kanwa.ZakonczRaport();
-            const QString plik = rvf(nazwa);
-            if (zapiszKanwe(plik))
-                r.czesc(akcjaTekst, plik, k, zeStopka, l, tytul);
-        });
-    };
-    const QString gen = tr("generowanie: ");
-
-    // 1 title page
-    if (!Przerwano && U.ST) {
-        plikRozdzialu(
-            QStringLiteral("strona_tytulowa"),
-            [&](Rozdzial& r) {
-                r.czesc(tr("generowanie: Strona tytułowa..."), FolderOpisow() + QStringLiteral("strona_tytulowa.rvf"),
-                        0, false, QString(), QString());
-            },
-            true);
-    }
-    // 2 contents: each chapter under its own number, the row's number being
-    // the chapter's label.
-    if (!Przerwano && U.SpisTresci) {
-        m_indeksRoboczy = KR_Indeks();
-        int i = 1;
-        for (const WpisSpisu& w : spis)
-            KRIndexAddEntry(m_indeksRoboczy, QString::number(i++), w.tytul, w.etykieta, Etykieta(w.numer));
-        indeksRozdzialu(m_indeksRoboczy, 3, tr("generowanie: Spis treści..."), QStringLiteral("spistresci"), 0,
-                        false, QString(), tr("Spis treści"));
-    }
-    // 3, 4
-    tekst(R::OdAutora, tr("generowanie: Od autora..."), QStringLiteral("od_autora"), tr("Od autora"));
-    tekst(R::Wstep, tr("generowanie: Wstęp..."), QStringLiteral("wstep"), tr("Wstęp"));
-    // 5 family history: the list of events is part 1, the events parts 2, 3, ...
-    if (const int n = numer(R::Historia); !Przerwano && n > 0) {
-        const QString l = Etykieta(n);
-        m_indeksRoboczy = KR_Indeks();
-        QList<int> zdarzenia;
-        for (int i = 0; i < baza.Historia.size(); ++i) {
-            const TZdarzenie* z = baza.FindZdarzenie(baza.Historia[i]);
-            if (!z || z->IDDotyczy != -1)
-                continue;
-            zdarzenia.append(z->ID);
-            KRIndexAddEntry(m_indeksRoboczy, QString::number(i), z->Nazwa, l + QString::number(zdarzenia.size() + 1),
-                            QString());
-        }
-        const QString tytul = tr("Historia rodziny");
-        indeksRozdzialu(m_indeksRoboczy, 5, gen + tr("indeks historii rodziny..."),
-                        QStringLiteral("indeksHistoriiRodziny"), 1, true, l, tytul);
-        const bool mono = profil.MonografieStatus == 1 || profil.MonografieStatus == 2;
-        plikRozdzialu(QStringLiteral("historia"), [&](Rozdzial& r) {
-            int k = 1;
-            for (const int id : std::as_const(zdarzenia)) {
-                ++k;
-                const QString plik = rvf(QStringLiteral("historia"));
-                if (kanwa.RaportHistoriaRodziny(id, QString(), true, mono && profil.MonografieZdarzenia != 0,
-                                                profil.MonografieStatus == 1, plik))
-                    r.czesc(tr("generowanie: Historia rodziny..."), plik, k, true, l, tytul);
-            }
-        });
-    }
     // Reference prefixes of the descriptions: the numbers of the persons'
-    // and the unions' chapters.
+    // and the unions' chapters. Only the person and union descriptions read
+    // them, and no chapter before the persons' has one.
     kanwa.PrefiksOsob.clear();
     kanwa.PrefiksZwiazkow.clear();
-    if (const int n = numer(R::Osoby))
+    if (const int n = numer(RodzajRozdzialu::Osoby))
         kanwa.PrefiksOsob = Etykieta(n);
-    if (const int n = numer(R::Zwiazki))
+    if (const int n = numer(RodzajRozdzialu::Zwiazki))
         kanwa.PrefiksZwiazkow = Etykieta(n);
-    // 6, 7 persons
-    tekst(R::OsobyWstep, tr("generowanie: Wstęp do listy osób..."), QStringLiteral("osoby_wstep"), tr("Osoby"));
-    if (const int n = numer(R::Osoby); !Przerwano && n > 0) {
-        const QString l = Etykieta(n);
-        const int dlugosc = static_cast<int>(baza.Osoby.Count());
-        plikRozdzialu(QStringLiteral("osoba"), [&](Rozdzial& r) {
-            const ReportCanvas::IndeksRodzin rodziny(kanwa);
-            if (postep)
-                postep(0, dlugosc);
-            for (int i = 0; i < dlugosc && !Przerwano; ++i) {
-                TDaneOsoby* o = baza.Osoby[i];
-                // Capitals allowed: the user's capital-surnames option decides.
-                KRIndexAddEntry(m_indeksOsob, FormatNazwisko(o->Nazwisko, true),
-                                o->ImiePierwsze, l + QString::number(i + 1), QString());
-                kanwa.RozpocznijRaport(false);
-                kanwa.OpisSzczegolowyOsoby(o, false);
-                kanwa.ZakonczRaport();
-                const QString plik = rvf(QStringLiteral("osoba"));
-                if (zapiszKanwe(plik))
-                    r.czesc(tr("generowanie: Dane osób...  {ID :") + QString::number(o->Id) + QLatin1Char('}'), plik,
-                            i + 1, true, l, tr("Osoby"));
-                if (postep)
-                    postep(i + 1, dlugosc);
-            }
-        });
-    }
-    // 8, 9 unions
-    tekst(R::ZwiazkiWstep, tr("generowanie: Wstęp do listy związków..."), QStringLiteral("zwiazki_wstep"),
-          tr("Związki"));
-    if (const int n = numer(R::Zwiazki); !Przerwano && n > 0) {
-        const QString l = Etykieta(n);
-        const int dlugosc = static_cast<int>(baza.Zwiazki.Count());
-        plikRozdzialu(QStringLiteral("zwiazek"), [&](Rozdzial& r) {
-            const ReportCanvas::IndeksRodzin rodziny(kanwa);
-            if (postep)
-                postep(0, dlugosc);
-            for (int i = 0; i < dlugosc && !Przerwano; ++i) {
-                TRodzina* z = baza.Zwiazki[i];
-                kanwa.RozpocznijRaport(false);
-                kanwa.OpisSzczegolowyZwiazku(z, false);
-                kanwa.ZakonczRaport();
-                const QString plik = rvf(QStringLiteral("zwiazek"));
-                if (zapiszKanwe(plik))
-                    r.czesc(tr("generowanie: Dane związków... {ID :") + QString::number(z->ID) + QLatin1Char('}'),
-                            plik, i + 1, true, l, tr("Związki"));
-                if (postep)
-                    postep(i + 1, dlugosc);
-            }
-        });
-    }
-    // 10 monographs: the list is part 1, the monographs parts 2, 3, ...
-    if (const int n = numer(R::Monografie); !Przerwano && n > 0) {
-        static const char* const grupy[] = {
-            QT_TR_NOOP("Monografie dotyczące zdarzeń z historii rodziny"), QT_TR_NOOP("Monografie dotyczące osób"),
-            QT_TR_NOOP("Monografie dotyczące związków"), QT_TR_NOOP("Monografie dotyczące widoków drzew"),
-            QT_TR_NOOP("Monografie dotyczące miejsc")};
-        const QString l = Etykieta(n);
-        m_indeksRoboczy = KR_Indeks();
-        int k = 1;
-        for (int g = 0; g < 5; ++g) {
-            for (int j = 0; j < m_monografie[g].size(); ++j)
-                KRIndexAddEntry(m_indeksRoboczy, tr(grupy[g]), QString::number(j), l + QString::number(++k),
-                                m_monografie[g][j].nazwa);
-        }
-        indeksRozdzialu(m_indeksRoboczy, 6, gen + tr("indeks monografii..."), QStringLiteral("monografie"), 1, true, l,
-                        tr("Monografie"));
-        plikRozdzialu(QStringLiteral("monografia"), [&](Rozdzial& r) {
-            int kk = 1;
-            for (const auto& grupa : m_monografie) {
-                for (const Monografia& m : grupa) {
-                    if (Przerwano)
-                        return;
-                    r.czesc(tr("generowanie: Monografia..."), m.plik, ++kk, true, l, tr("Monografie"));
-                }
-            }
-        });
-    }
-    // 11 group photos: the list is part 1, the photos parts 2, 3, ...
-    if (const int n = numer(R::ZdjeciaGrupowe); !Przerwano && n > 0) {
-        const QString l = Etykieta(n);
-        m_indeksRoboczy = KR_Indeks();
-        for (int k = 0; k < baza.ZdjeciaGrupowe.Count(); ++k)
-            KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.ZdjeciaGrupowe[k]->Nazwa,
-                            l + QString::number(k + 2), QString());
-        indeksRozdzialu(m_indeksRoboczy, 4, gen + tr("indeks zdjęć grupowych..."), QStringLiteral("indeksZG"), 1,
-                        true, l, tr("Zdjęcia grupowe"));
-        for (int k = 0; k < baza.ZdjeciaGrupowe.Count() && !Przerwano && !m_bieg->bledy; ++k) {
-            ZdjecieGrupowePdf o;
-            o.polowaA4 = U.ZdjeciaGrupoweA412;
-            o.stopka = stopka(l + QString::number(k + 2));
-            o.naglowek = naglowek(tr("Zdjęcia grupowe"));
-            o.marginesLewy = U.MarginesLewy;
-            o.marginesPrawy = U.MarginesPrawy;
-            o.stopkaSrodek = U.StopkaSrodek;
-            o.naglowekSrodek = U.NaglowekSrodek;
-            const QString plik =
-                m_bieg->folder() + QStringLiteral("%1_zdjecie.pdf").arg(++m_bieg->numerPliku, 3, 10, QLatin1Char('0'));
-            if (zdjecieGrupowe(*baza.ZdjeciaGrupowe[k], o, plik)) {
-                const int strony = PdfLib::PageCount(plik);
-                if (strony <= 0) {
-                    orma::showError(tr("Nie można wczytać pliku: ") + QDir::toNativeSeparators(plik));
-                    continue;
-                }
-                Bieg::Plik p;
-                p.sciezka = plik;
-                for (int j = 1; j <= strony; ++j)
-                    p.etykiety.append(PreviewLogic::ChapterLabel(l, k + 2, strony, j));
-                m_bieg->ksiazka.push_back(std::move(p));
-            }
-        }
-    }
-    // 12 grave cards: the list is part 1, the cards parts 2, 3, ...
-    if (const int n = numer(R::KartyGrobow); !Przerwano && n > 0) {
-        const QString l = Etykieta(n);
-        m_indeksRoboczy = KR_Indeks();
-        for (int k = 0; k < baza.KartyGrobow.Count(); ++k)
-            KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.KartyGrobow[k]->Nazwa,
-                            l + QString::number(k + 2), QString());
-        indeksRozdzialu(m_indeksRoboczy, 7, gen + tr("indeks kart grobów..."), QStringLiteral("indekKartGrobow"), 1,
-                        true, l, tr("Karty grobów"));
-        plikRozdzialu(QStringLiteral("kartaGrobu"), [&](Rozdzial& r) {
-            for (int k = 0; k < baza.KartyGrobow.Count(); ++k) {
-                const QString plik = rvf(QStringLiteral("kartaGrobu"));
-                if (kanwa.ZapiszKarteGrobuRvf(baza.KartyGrobow[k]->ID, plik))
-                    r.czesc(tr("generowanie: Karta grobu..."), plik, k + 2, true, l, tr("Karty grobów"));
-            }
-        });
-    }
-    // 13 sources: the list is part 1, the sources parts 2, 3, ... (each
-    // headed by its own number in the list)
-    if (const int n = numer(R::Zrodla); !Przerwano && n > 0) {
-        const QString l = Etykieta(n);
-        m_indeksRoboczy = KR_Indeks();
-        QHash<int, int> odwolania;
-        for (const auto& o : baza.Odwolania)
-            ++odwolania[o->IdZrodla];
-        for (int k = 0; k < baza.Zrodla.Count(); ++k) {
-            const TZrodlo* z = baza.Zrodla[k];
-            QString opis;
-            if (!z->Autor.trimmed().isEmpty())
-                opis = GetTekst(7008) + QStringLiteral(": ") + z->Autor;
-            opis = JoinTextTrim(opis, QStringLiteral(", "), z->Typ);
-            opis = JoinTextTrim(opis, QStringLiteral(", "),
-                                GetTekst(7009) + QStringLiteral(": ") + QString::number(odwolania.value(z->ID)));
-            KRIndexAddEntry(m_indeksRoboczy, QString::number(k), z->Nazwa, l + QString::number(k + 2), opis);
-        }
-        indeksRozdzialu(m_indeksRoboczy, 8, gen + tr("indeks źródeł..."), QStringLiteral("indekZrodel"), 1, true, l,
-                        tr("Źródła"));
-        plikRozdzialu(QStringLiteral("zrodlo"), [&](Rozdzial& r) {
-            for (int k = 0; k < baza.Zrodla.Count(); ++k) {
-                const QString plik = rvf(QStringLiteral("zrodlo"));
-                if (kanwa.ZapiszZrodloRvf(k + 1, baza.Zrodla[k]->ID, plik))
-                    r.czesc(tr("generowanie: Źródła..."), plik, k + 2, true, l, tr("Źródła"));
-            }
-        });
-    }
-    // 14 index of persons
-    if (const int n = numer(R::IndeksOsob); !Przerwano && n > 0) {
-        KRIndexSort(m_indeksOsob);
-        indeksRozdzialu(m_indeksOsob, 1, tr("generowanie: Indeks osób..."), QStringLiteral("indeks"), 1, true,
-                        Etykieta(n), tr("Indeks osób"));
-    }
-    // 15 attachments: the list is part 1; the files follow as they are
-    if (const int n = numer(R::Zalaczniki); !Przerwano && n > 0) {
-        const QString l = Etykieta(n);
-        m_indeksRoboczy = KR_Indeks();
-        for (int k = 0; k < U.Pliki.size(); ++k)
-            KRIndexAddEntry(m_indeksRoboczy, QString::number(k), U.Pliki[k].nazwa, l + QString::number(k + 2),
-                            QString());
-        indeksRozdzialu(m_indeksRoboczy, 2, tr("generowanie: Załączniki..."), QStringLiteral("zalaczniki"), 1, true, l,
-                        tr("Załączniki"));
-        for (const Zalacznik& z : std::as_const(U.Pliki)) {
-            if (Przerwano)
-                break;
-            const QString plik = PlikZalacznika(z.plik);
-            if (!plik.isEmpty() && QFileInfo(plik).isFile())
-                dolaczZalacznik(plik);
-        }
-    }
-    // 16 ending
-    tekst(R::Zakonczenie, tr("generowanie: Zakończenie..."), QStringLiteral("zakonczenie"), tr("Zakończenie"));
 
-    // Finishing.
+    TworzStroneTytulowa();
+    TworzSpisTresci(spis);
+    const std::span<const OpisRozdzialu> tabela = TabelaRozdzialow();
+    for (const WpisSpisu& w : spis) {
+        if (Przerwano)
+            break;
+        (this->*tabela[static_cast<std::size_t>(w.rodzaj)].tworz)(w);
+    }
+
+    const QString zakonczono = Podsumowanie();
+    if (!CzesciGotowe(plikKsiazki))
+        return false;
+    return ZlozKsiazke(plikKsiazki, zakonczono);
+}
+
+// ---- the parts of the run -------------------------------------------------------------
+
+// One chapter file: its parts rendered one after another, fonts once.
+bool Kronika::plikRozdzialu(const QString& nazwa, const std::function<void(Rozdzial&)>& czesci, bool tytulowa)
+{
+    if (m_bieg->bledy)
+        return false;
+    m_bieg->cos = true;
+    const QString plik =
+        m_bieg->folder() + QStringLiteral("%1_%2.pdf").arg(++m_bieg->numerPliku, 3, 10, QLatin1Char('0')).arg(nazwa);
+    QStringList etykiety;
+    const bool ok = m_bieg->pliki.Write(plik, [&](QIODevice& dev, QString* error) {
+        PreviewLogic::ChapterPdf pdf(dev);
+        Rozdzial r(*this, pdf, plik);
+        r.m_tytulowa = tytulowa;
+        czesci(r);
+        etykiety = r.etykiety;
+        return pdf.Finish(error);
+    });
+    if (!ok)
+        return blad(tr("zapis części kroniki") + QStringLiteral(" (") + m_bieg->pliki.Error() + QLatin1Char(')'),
+                    plik);
+    if (!etykiety.isEmpty())
+        m_bieg->ksiazka.push_back({plik, etykiety, false});
+    return true;
+}
+
+// A chapter of one of the user's texts in "Opisy/".
+void Kronika::rozdzialZOpisu(const WpisSpisu& w, const QString& akcjaTekst, const QString& nazwa,
+                             const QString& tytul)
+{
+    const QString l = Etykieta(w.numer);
+    plikRozdzialu(nazwa, [&](Rozdzial& r) {
+        r.czesc(akcjaTekst, FolderOpisow() + nazwa + QStringLiteral(".rvf"), 1, true, l, tytul);
+    });
+}
+
+// An index part: composed on the canvas, saved, rendered.
+void Kronika::indeksRozdzialu(const KR_Indeks& ix, int rodzaj, const QString& akcjaTekst, const QString& nazwa,
+                              int k, bool zeStopka, const QString& l, const QString& tytul)
+{
+    ReportCanvas& kanwa = ReportCanvas::instance();
+    plikRozdzialu(nazwa, [&](Rozdzial& r) {
+        PokazAkcje(akcjaTekst);
+        kanwa.RozpocznijRaport(false);
+        IndeksKroniki(kanwa, ix, rodzaj);
+        kanwa.ZakonczRaport();
+        const QString plik = rvf(nazwa);
+        if (zapiszKanwe(plik))
+            r.czesc(akcjaTekst, plik, k, zeStopka, l, tytul);
+    });
+}
+
+// ---- the pages before the chapters ----------------------------------------------------
+
+void Kronika::TworzStroneTytulowa()
+{
+    if (Przerwano || !U.StronaTytulowa)
+        return;
+    plikRozdzialu(
+        QStringLiteral("strona_tytulowa"),
+        [&](Rozdzial& r) {
+            r.czesc(tr("generowanie: Strona tytułowa..."), FolderOpisow() + QStringLiteral("strona_tytulowa.rvf"), 0,
+                    false, QString(), QString());
+        },
+        true);
+}
+
+// The contents: each chapter under its own number, the row's number being
+// the chapter's label.
+void Kronika::TworzSpisTresci(const QList<WpisSpisu>& spis)
+{
+    if (Przerwano || !U.SpisTresci)
+        return;
+    m_indeksRoboczy = KR_Indeks();
+    int i = 1;
+    for (const WpisSpisu& w : spis)
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(i++), w.tytul, w.etykieta, Etykieta(w.numer));
+    indeksRozdzialu(m_indeksRoboczy, 3, tr("generowanie: Spis treści..."), QStringLiteral("spistresci"), 0, false,
+                    QString(), tr("Spis treści"));
+}
+
+// ---- the chapters, in the book's order ------------------------------------------------
+
+void Kronika::TworzOdAutora(const WpisSpisu& w)
+{
+    rozdzialZOpisu(w, tr("generowanie: Od autora..."), QStringLiteral("od_autora"), tr("Od autora"));
+}
+
+void Kronika::TworzWstep(const WpisSpisu& w)
+{
+    rozdzialZOpisu(w, tr("generowanie: Wstęp..."), QStringLiteral("wstep"), tr("Wstęp"));
+}
+
+// The list of events is part 1, the events parts 2, 3, ...
+void Kronika::TworzHistorieRodziny(const WpisSpisu& w)
+{
+    const KVBaza& baza = *gBaza;
+    ReportCanvas& kanwa = ReportCanvas::instance();
+    const FiltrDanych& profil = kanwa.ProfilWyswietlania;
+    const QString l = Etykieta(w.numer);
+    m_indeksRoboczy = KR_Indeks();
+    QList<int> zdarzenia;
+    for (int i = 0; i < baza.Historia.size(); ++i) {
+        const TZdarzenie* z = baza.FindZdarzenie(baza.Historia[i]);
+        if (!z || z->IDDotyczy != -1)
+            continue;
+        zdarzenia.append(z->ID);
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(i), z->Nazwa, l + QString::number(zdarzenia.size() + 1),
+                        QString());
+    }
+    const QString tytul = tr("Historia rodziny");
+    indeksRozdzialu(m_indeksRoboczy, 5, tr("generowanie: ") + tr("indeks historii rodziny..."),
+                    QStringLiteral("indeksHistoriiRodziny"), 1, true, l, tytul);
+    const bool mono = profil.MonografieStatus == 1 || profil.MonografieStatus == 2;
+    plikRozdzialu(QStringLiteral("historia"), [&](Rozdzial& r) {
+        int k = 1;
+        for (const int id : std::as_const(zdarzenia)) {
+            ++k;
+            const QString plik = rvf(QStringLiteral("historia"));
+            if (kanwa.RaportHistoriaRodziny(id, QString(), true, mono && profil.MonografieZdarzenia != 0,
+                                            profil.MonografieStatus == 1, plik))
+                r.czesc(tr("generowanie: Historia rodziny..."), plik, k, true, l, tytul);
+        }
+    });
+}
+
+void Kronika::TworzWstepDoOsob(const WpisSpisu& w)
+{
+    rozdzialZOpisu(w, tr("generowanie: Wstęp do listy osób..."), QStringLiteral("osoby_wstep"), tr("Osoby"));
+}
+
+// Each person's description is a part; the index of persons gathers them.
+void Kronika::TworzWykazOsob(const WpisSpisu& w)
+{
+    const KVBaza& baza = *gBaza;
+    ReportCanvas& kanwa = ReportCanvas::instance();
+    const QString l = Etykieta(w.numer);
+    const int dlugosc = static_cast<int>(baza.Osoby.Count());
+    plikRozdzialu(QStringLiteral("osoba"), [&](Rozdzial& r) {
+        const ReportCanvas::IndeksRodzin rodziny(kanwa);
+        if (postep)
+            postep(0, dlugosc);
+        for (int i = 0; i < dlugosc && !Przerwano; ++i) {
+            TDaneOsoby* o = baza.Osoby[i];
+            // Capitals allowed: the user's capital-surnames option decides.
+            KRIndexAddEntry(m_indeksOsob, FormatNazwisko(o->Nazwisko, true), o->ImiePierwsze,
+                            l + QString::number(i + 1), QString());
+            kanwa.RozpocznijRaport(false);
+            kanwa.OpisSzczegolowyOsoby(o, false);
+            kanwa.ZakonczRaport();
+            const QString plik = rvf(QStringLiteral("osoba"));
+            if (zapiszKanwe(plik))
+                r.czesc(tr("generowanie: Dane osób...  {ID :") + QString::number(o->Id) + QLatin1Char('}'), plik,
+                        i + 1, true, l, tr("Osoby"));
+            if (postep)
+                postep(i + 1, dlugosc);
+        }
+    });
+}
+
+void Kronika::TworzWstepDoZwiazkow(const WpisSpisu& w)
+{
+    rozdzialZOpisu(w, tr("generowanie: Wstęp do listy związków..."), QStringLiteral("zwiazki_wstep"),
+                   tr("Związki"));
+}
+
+void Kronika::TworzWykazZwiazkow(const WpisSpisu& w)
+{
+    const KVBaza& baza = *gBaza;
+    ReportCanvas& kanwa = ReportCanvas::instance();
+    const QString l = Etykieta(w.numer);
+    const int dlugosc = static_cast<int>(baza.Zwiazki.Count());
+    plikRozdzialu(QStringLiteral("zwiazek"), [&](Rozdzial& r) {
+        const ReportCanvas::IndeksRodzin rodziny(kanwa);
+        if (postep)
+            postep(0, dlugosc);
+        for (int i = 0; i < dlugosc && !Przerwano; ++i) {
+            TRodzina* z = baza.Zwiazki[i];
+            kanwa.RozpocznijRaport(false);
+            kanwa.OpisSzczegolowyZwiazku(z, false);
+            kanwa.ZakonczRaport();
+            const QString plik = rvf(QStringLiteral("zwiazek"));
+            if (zapiszKanwe(plik))
+                r.czesc(tr("generowanie: Dane związków... {ID :") + QString::number(z->ID) + QLatin1Char('}'), plik,
+                        i + 1, true, l, tr("Związki"));
+            if (postep)
+                postep(i + 1, dlugosc);
+        }
+    });
+}
+
+// The list is part 1, the monographs parts 2, 3, ...
+void Kronika::TworzMonografie(const WpisSpisu& w)
+{
+    static const char* const grupy[] = {
+        QT_TR_NOOP("Monografie dotyczące zdarzeń z historii rodziny"), QT_TR_NOOP("Monografie dotyczące osób"),
+        QT_TR_NOOP("Monografie dotyczące związków"), QT_TR_NOOP("Monografie dotyczące widoków drzew"),
+        QT_TR_NOOP("Monografie dotyczące miejsc")};
+    const QString l = Etykieta(w.numer);
+    m_indeksRoboczy = KR_Indeks();
+    int k = 1;
+    for (int g = 0; g < 5; ++g) {
+        for (int j = 0; j < m_monografie[g].size(); ++j)
+            KRIndexAddEntry(m_indeksRoboczy, tr(grupy[g]), QString::number(j), l + QString::number(++k),
+                            m_monografie[g][j].nazwa);
+    }
+    indeksRozdzialu(m_indeksRoboczy, 6, tr("generowanie: ") + tr("indeks monografii..."),
+                    QStringLiteral("monografie"), 1, true, l, tr("Monografie"));
+    plikRozdzialu(QStringLiteral("monografia"), [&](Rozdzial& r) {
+        int kk = 1;
+        for (const auto& grupa : m_monografie) {
+            for (const Monografia& m : grupa) {
+                if (Przerwano)
+                    return;
+                r.czesc(tr("generowanie: Monografia..."), m.plik, ++kk, true, l, tr("Monografie"));
+            }
+        }
+    });
+}
+
+// The list is part 1, the photos parts 2, 3, ..., each a PDF of its own from
+// the group-photo output.
+void Kronika::TworzZdjeciaGrupowe(const WpisSpisu& w)
+{
+    const KVBaza& baza = *gBaza;
+    const QString l = Etykieta(w.numer);
+    m_indeksRoboczy = KR_Indeks();
+    for (int k = 0; k < baza.ZdjeciaGrupowe.Count(); ++k)
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.ZdjeciaGrupowe[k]->Nazwa,
+                        l + QString::number(k + 2), QString());
+    indeksRozdzialu(m_indeksRoboczy, 4, tr("generowanie: ") + tr("indeks zdjęć grupowych..."),
+                    QStringLiteral("indeksZG"), 1, true, l, tr("Zdjęcia grupowe"));
+    for (int k = 0; k < baza.ZdjeciaGrupowe.Count() && !Przerwano && !m_bieg->bledy; ++k) {
+        ZdjecieGrupowePdf o;
+        o.polowaA4 = U.ZdjeciaGrupowePolowaA4;
+        o.stopka = stopka(l + QString::number(k + 2));
+        o.naglowek = naglowek(tr("Zdjęcia grupowe"));
+        o.marginesLewy = U.MarginesLewy;
+        o.marginesPrawy = U.MarginesPrawy;
+        o.stopkaSrodek = U.StopkaSrodek;
+        o.naglowekSrodek = U.NaglowekSrodek;
+        const QString plik =
+            m_bieg->folder() + QStringLiteral("%1_zdjecie.pdf").arg(++m_bieg->numerPliku, 3, 10, QLatin1Char('0'));
+        if (zdjecieGrupowe(*baza.ZdjeciaGrupowe[k], o, plik)) {
+            const int strony = PdfLib::PageCount(plik);
+            if (strony <= 0) {
+                orma::showError(tr("Nie można wczytać pliku: ") + QDir::toNativeSeparators(plik));
+                continue;
+            }
+            Bieg::Plik p;
+            p.sciezka = plik;
+            for (int j = 1; j <= strony; ++j)
+                p.etykiety.append(PreviewLogic::ChapterLabel(l, k + 2, strony, j));
+            m_bieg->ksiazka.push_back(std::move(p));
+        }
+    }
+}
+
+// The list is part 1, the cards parts 2, 3, ...
+void Kronika::TworzKartyGrobow(const WpisSpisu& w)
+{
+    const KVBaza& baza = *gBaza;
+    ReportCanvas& kanwa = ReportCanvas::instance();
+    const QString l = Etykieta(w.numer);
+    m_indeksRoboczy = KR_Indeks();
+    for (int k = 0; k < baza.KartyGrobow.Count(); ++k)
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), baza.KartyGrobow[k]->Nazwa,
+                        l + QString::number(k + 2), QString());
+    indeksRozdzialu(m_indeksRoboczy, 7, tr("generowanie: ") + tr("indeks kart grobów..."),
+                    QStringLiteral("indekKartGrobow"), 1, true, l, tr("Karty grobów"));
+    plikRozdzialu(QStringLiteral("kartaGrobu"), [&](Rozdzial& r) {
+        for (int k = 0; k < baza.KartyGrobow.Count(); ++k) {
+            const QString plik = rvf(QStringLiteral("kartaGrobu"));
+            if (kanwa.ZapiszKarteGrobuRvf(baza.KartyGrobow[k]->ID, plik))
+                r.czesc(tr("generowanie: Karta grobu..."), plik, k + 2, true, l, tr("Karty grobów"));
+        }
+    });
+}
+
+// The list is part 1, the sources parts 2, 3, ... (each headed by its own
+// number in the list)
+void Kronika::TworzZrodla(const WpisSpisu& w)
+{
+    const KVBaza& baza = *gBaza;
+    ReportCanvas& kanwa = ReportCanvas::instance();
+    const QString l = Etykieta(w.numer);
+    m_indeksRoboczy = KR_Indeks();
+    QHash<int, int> odwolania;
+    for (const auto& o : baza.Odwolania)
+        ++odwolania[o->IdZrodla];
+    for (int k = 0; k < baza.Zrodla.Count(); ++k) {
+        const TZrodlo* z = baza.Zrodla[k];
+        QString opis;
+        if (!z->Autor.trimmed().isEmpty())
+            opis = GetTekst(7008) + QStringLiteral(": ") + z->Autor;
+        opis = JoinTextTrim(opis, QStringLiteral(", "), z->Typ);
+        opis = JoinTextTrim(opis, QStringLiteral(", "),
+                            GetTekst(7009) + QStringLiteral(": ") + QString::number(odwolania.value(z->ID)));
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), z->Nazwa, l + QString::number(k + 2), opis);
+    }
+    indeksRozdzialu(m_indeksRoboczy, 8, tr("generowanie: ") + tr("indeks źródeł..."), QStringLiteral("indekZrodel"),
+                    1, true, l, tr("Źródła"));
+    plikRozdzialu(QStringLiteral("zrodlo"), [&](Rozdzial& r) {
+        for (int k = 0; k < baza.Zrodla.Count(); ++k) {
+            const QString plik = rvf(QStringLiteral("zrodlo"));
+            if (kanwa.ZapiszZrodloRvf(k + 1, baza.Zrodla[k]->ID, plik))
+                r.czesc(tr("generowanie: Źródła..."), plik, k + 2, true, l, tr("Źródła"));
+        }
+    });
+}
+
+// The entries the persons' chapter gathered, sorted.
+void Kronika::TworzIndeksOsob(const WpisSpisu& w)
+{
+    KRIndexSort(m_indeksOsob);
+    indeksRozdzialu(m_indeksOsob, 1, tr("generowanie: Indeks osób..."), QStringLiteral("indeks"), 1, true,
+                    Etykieta(w.numer), tr("Indeks osób"));
+}
+
+// The list is part 1; the files follow as they are.
+void Kronika::TworzZalaczniki(const WpisSpisu& w)
+{
+    const QString l = Etykieta(w.numer);
+    m_indeksRoboczy = KR_Indeks();
+    for (int k = 0; k < U.PlikiZalacznikow.size(); ++k)
+        KRIndexAddEntry(m_indeksRoboczy, QString::number(k), U.PlikiZalacznikow[k].nazwa, l + QString::number(k + 2),
+                        QString());
+    indeksRozdzialu(m_indeksRoboczy, 2, tr("generowanie: Załączniki..."), QStringLiteral("zalaczniki"), 1, true, l,
+                    tr("Załączniki"));
+    for (const Zalacznik& z : std::as_const(U.PlikiZalacznikow)) {
+        if (Przerwano)
+            break;
+        const QString plik = PlikZalacznika(z.plik);
+        if (!plik.isEmpty() && QFileInfo(plik).isFile())
+            dolaczZalacznik(plik);
+    }
+}
+
+void Kronika::TworzZakonczenie(const WpisSpisu& w)
+{
+    rozdzialZOpisu(w, tr("generowanie: Zakończenie..."), QStringLiteral("zakonczenie"), tr("Zakończenie"));
+}
+
+// ---- the book ----------------------------------------------------------------------------
+
+// The summary line of a finished run: what each chapter held.
+QString Kronika::Podsumowanie() const
+{
+    const KVBaza& baza = *gBaza;
     const auto liczba = [](bool jest, qsizetype ile) { return QString::number(jest ? ile : 0); };
     QString podsumowanie = GetTekst(641);
-    for (const QString& s : {liczba(U.IO, baza.Osoby.Count()), liczba(U.IZ, baza.Zwiazki.Count()),
+    for (const QString& s : {liczba(U.WykazOsob, baza.Osoby.Count()), liczba(U.WykazZwiazkow, baza.Zwiazki.Count()),
                              liczba(U.ZdjeciaGrupowe, baza.ZdjeciaGrupowe.Count()),
                              liczba(U.HistoriaRodziny, baza.Zdarzenia.Count()), liczba(U.Zrodla, baza.Zrodla.Count()),
                              liczba(U.KartyGrobow, baza.KartyGrobow.Count())}) {
@@ -1067,8 +1212,13 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
             podsumowanie.replace(i, 2, s);
     }
     podsumowanie.replace(QStringLiteral("\n\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QStringLiteral(" | "));
-    const QString zakonczono = tr("Zakończono. (") + podsumowanie + QLatin1Char(')');
+    return tr("Zakończono. (") + podsumowanie + QLatin1Char(')');
+}
 
+// Whether the chapters' files make a book: not stopped, no failure, at least
+// one part, and the files written. Otherwise the user is told why.
+bool Kronika::CzesciGotowe(const QString& plikKsiazki)
+{
     if (Przerwano) {
         orma::showMessage(tr("Operacja została przerwana!"));
         PokazAkcje(tr("Przerwano generowanie kroniki"));
@@ -1094,8 +1244,12 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
         PokazAkcje(tr("Przerwano generowanie kroniki"));
         return false;
     }
+    return true;
+}
 
-    // The book: a unique file beside the old one, renamed over it at the end.
+// The book: a unique file beside the old one, renamed over it at the end.
+bool Kronika::ZlozKsiazke(const QString& plikKsiazki, const QString& zakonczono)
+{
     PokazAkcje(tr("łączenie części kroniki ..."));
     QTemporaryFile tymczasowy(m_folderKroniki + QStringLiteral(".kronika-XXXXXX.pdf"));
     if (!tymczasowy.open()) {
@@ -1124,7 +1278,7 @@ bool Kronika::GenerujKronike(const QString& plikKsiazki)
         PokazAkcje(tr("Przerwano generowanie kroniki"));
         return false;
     }
-    if (U.AddTloDoKroniki) {
+    if (U.TloStron) {
         const QString tlo = PlikTla();
         PokazAkcje(tr("Dodawanie tła do stron kroniki"));
         // A missing picture leaves the book without background, unreported.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "reports/KronikaIndeks.h"
 
@@ -36,32 +37,40 @@ public:
     };
 
     // The window's options as config.ini keeps them (and a few the run reads
-    // that are not stored).
+    // that are not stored). The file's key of each lies in the table of
+    // KronikaRodzinna.cpp that both the reader and the writer walk.
     struct Ustawienia {
-        bool ST = true, SpisTresci = true, OD = true, WS = true, HistoriaRodziny = true, OS = true, IO = true,
-             ZW = true, IZ = true, Monografie = true, MonografieZdarzen = true, MonografieOsob = true,
-             MonografieZwiazkow = true, MonografieWidokow = true, MonografieMiejsc = true, ZdjeciaGrupowe = true,
-             ZdjeciaGrupoweA412 = true, KartyGrobow = true, Zrodla = true, GenIO = true, DR = true, ZA = true;
-        bool Numeracja = false;
-        bool OsobySortyByID = false;
-        bool ZwiazkiSortyByID = false;
-        bool DodajTytulRozdzialu = true;
+        // The parts of the book the user chose; a numbered chapter is made
+        // only when the data has something for it too.
+        bool StronaTytulowa = true, SpisTresci = true, OdAutora = true, Wstep = true, HistoriaRodziny = true,
+             WstepDoOsob = true, WykazOsob = true, WstepDoZwiazkow = true, WykazZwiazkow = true;
+        bool Monografie = true, MonografieZdarzen = true, MonografieOsob = true, MonografieZwiazkow = true,
+             MonografieWidokow = true, MonografieMiejsc = true;
+        bool ZdjeciaGrupowe = true;
+        bool ZdjeciaGrupowePolowaA4 = true; // each photo on half an A4 page, portrait
+        bool KartyGrobow = true, Zrodla = true;
+        bool IndeksOsob = true;             // the alphabetical index, made only with the list of persons
+        bool Zalaczniki = true, Zakonczenie = true;
+        bool NumeracjaRzymska = false;      // chapter numbers I, II, ... rather than 1, 2, ...
+        bool OsobyWedlugId = false;         // the persons' list by id, else by surname, name and birth
+        bool ZwiazkiWedlugId = false;       // the unions' list by id, else by husband and wife
+        bool DodajTytulRozdzialu = true;    // the header reads "Naglowek | chapter"
         bool NaglowekSrodek = false;
         bool StopkaSrodek = false;
-        bool StopkaAddData = false;
+        bool DataWStopce = false;           // today's date before the page label
         bool PokazDateNaStronieTytulowej = true;
-        bool AddTloDoKroniki = true;
-        int MarginesLewy = 20;
+        bool TloStron = true;               // the background picture under every page
+        int MarginesLewy = 20;              // millimetres
         int MarginesPrawy = 20;
-        int MaxPictureSize = 10;
-        QString Naglowek = QStringLiteral("Kronika rodzinna");
-        QList<Zalacznik> Pliki;
+        int LimitMultimediowMB = 10;        // the copy leaves out multimedia files larger than this
+        QString Naglowek = QStringLiteral("Kronika rodzinna"); // the pages' header and the book's title
+        QList<Zalacznik> PlikiZalacznikow;
 
         // Not stored.
-        QString NazwaPliku;         // the book's file name; "" gives "kronika.pdf"
+        QString NazwaPlikuKsiazki;  // "" gives "kronika.pdf"
         bool PokazPoWygenerowaniu = true;
-        int TypFiltru = 0;          // 0 none, 1 the families of Grupa, 2 the view IdWidoku
-        QString Grupa;
+        int TypFiltru = 0;          // 0 none, 1 the families of ListaRodzin, 2 the view IdWidoku
+        QString ListaRodzin;
         int IdWidoku = -1;
     };
 
@@ -159,7 +168,7 @@ public:
     // The chapter number as text: Roman numerals (I, IV, IX, XIV, XX, ...)
     // or decimal, with a "." when kropka.
     static QString LiczbaRzymska(int liczba, bool kropka, bool rzymska);
-    QString Etykieta(int numer) const { return LiczbaRzymska(numer, true, U.Numeracja); }
+    QString Etykieta(int numer) const { return LiczbaRzymska(numer, true, U.NumeracjaRzymska); }
 
     // The numbered chapters, in the book's order.
     enum class RodzajRozdzialu {
@@ -194,6 +203,34 @@ public:
 private:
     struct Bieg;
     class Rozdzial;
+    struct OpisRozdzialu;
+    static std::span<const OpisRozdzialu> TabelaRozdzialow();
+
+    // The run's steps: the unnumbered pages, then one function per chapter
+    // of the table, then the book put together.
+    void TworzStroneTytulowa();
+    void TworzSpisTresci(const QList<WpisSpisu>& spis);
+    void TworzOdAutora(const WpisSpisu& w);
+    void TworzWstep(const WpisSpisu& w);
+    void TworzHistorieRodziny(const WpisSpisu& w);
+    void TworzWstepDoOsob(const WpisSpisu& w);
+    void TworzWykazOsob(const WpisSpisu& w);
+    void TworzWstepDoZwiazkow(const WpisSpisu& w);
+    void TworzWykazZwiazkow(const WpisSpisu& w);
+    void TworzMonografie(const WpisSpisu& w);
+    void TworzZdjeciaGrupowe(const WpisSpisu& w);
+    void TworzKartyGrobow(const WpisSpisu& w);
+    void TworzZrodla(const WpisSpisu& w);
+    void TworzIndeksOsob(const WpisSpisu& w);
+    void TworzZalaczniki(const WpisSpisu& w);
+    void TworzZakonczenie(const WpisSpisu& w);
+    bool plikRozdzialu(const QString& nazwa, const std::function<void(Rozdzial&)>& czesci, bool tytulowa = false);
+    void rozdzialZOpisu(const WpisSpisu& w, const QString& akcjaTekst, const QString& nazwa, const QString& tytul);
+    void indeksRozdzialu(const KR_Indeks& ix, int rodzaj, const QString& akcjaTekst, const QString& nazwa, int k,
+                         bool zeStopka, const QString& l, const QString& tytul);
+    QString Podsumowanie() const;
+    bool CzesciGotowe(const QString& plikKsiazki);
+    bool ZlozKsiazke(const QString& plikKsiazki, const QString& zakonczono);
 
     void PokazAkcje(const QString& tekst);
     bool blad(const QString& krok, const QString& plik);

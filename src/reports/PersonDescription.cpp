@@ -225,192 +225,24 @@ void ReportCanvas::OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage)
     const FiltrDanych& p = ProfilWyswietlania;
     ReportDocument& d = *RVR;
 
-    // Heading.
-    QString tytul = p.NaglowekOsobyPokazTytul ? osoba->Tytul() : QString();
-    tytul = JoinTextTrim(tytul, QStringLiteral(" "), JoinTextTrim(osoba->ImiePierwsze, QStringLiteral(" "), osoba->ImieDrugie));
-    tytul = JoinTextTrim(tytul, QStringLiteral(" "), FormatNazwisko(osoba->Nazwisko, true));
-    tytul = JoinTextTrim(tytul, QStringLiteral(" "), GetRodoweZdText(*osoba, QString()).trimmed());
-    if (p.NaglowekOsobyPokazPrzyrostek)
-        tytul = JoinTextTrim(tytul, QStringLiteral(" "), osoba->Sufiks());
-    const bool ukryta = p.UsunDaneZastrzezone && !IsOsobaVisible(*osoba);
-    QString uwaga;
-    if (ukryta) {
-        if (p.DlaZastrzezonychPokazImieiNazwisko)
-            uwaga = QStringLiteral(" {") + GetTekst(329) + QLatin1Char('}');
-        else
-            tytul = QLatin1Char('{') + GetTekst(329) + QLatin1Char('}');
-    }
-    if (newPage)
-        d.PageBreak();
-    d.AddNL(tytul, 10, 7);
-    if (!uwaga.isEmpty())
-        d.AddNL(uwaga, 11, 7);
-    if (ukryta)
+    if (!NaglowekOpisuOsoby(*osoba, newPage))
         return;
-
     // The monograph, remembered for the end.
-    QString monografia;
-    if (gBaza && HasMonografia(*gBaza, osoba->Id) && p.MonografieOsob > 0 && p.MonografieStatus > 0) {
-        const QString plik = PlikMonografii(osoba->Id);
-        if (FileExistsEx(plik) &&
-            (p.MonografieStatus == 1 || (p.MonografieStatus == 2 && !IsMonografiaPrywatna(*gBaza, osoba->Id))))
-            monografia = plik;
-    }
-
-    // Identity block: picture, birth, death.
-    {
-        ReportBlock tb = body::newTable(1, 3, {200, 10, 400});
-        ReportTable& t = tb.asTable();
-        WstawZdjecieObiektu(1, &t, 10, 0, 0, osoba->IdZdjecieDomyslne, nullptr, -1);
-        ReportCell& obraz = t.cell(0, 0);
-        obraz.valign = ReportCell::Top;
-        body::setParaStyle(obraz, 10);
-        body::add(t.cell(0, 1), QString(), 11);
-        ReportCell& daty = t.cell(0, 2);
-        body::add(daty,
-                  osoba->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
-                                          p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" ")),
-                  11);
-        if (osoba->Zmarla)
-            body::addNL(daty,
-                        osoba->GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0,
-                                           p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" ")),
-                        11, 7);
-        body::setParaStyle(daty, 7);
-        d.AddBlock(std::move(tb));
-    }
+    const QString monografia = MonografiaOpisuOsoby(*osoba);
+    TabelaUrodzeniaIZgonu(*osoba);
     if (!gBaza)
         return;
 
-    auto liniaSlubu = [&](TRodzina* z) {
-        const QString slub = z->GetSlubText(0, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false);
-        if (!slub.isEmpty()) {
-            d.AddNL(slub, 11, 14);
-            DodajLinieId(false, z->NumerKolejny);
-        }
-        const QString koniec = z->GetSectionHtml(3, 1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone,
-                                                 nullptr, nullptr, false);
-        if (!koniec.isEmpty())
-            d.AddNL(koniec, 11, 14);
-    };
-
-    // Parents.
     TRodzina* rodzice = RodzinaDziecka(osoba->Id);
-    if (rodzice && p.Rodzice) {
-        d.AddNL(naglowek(132), 12, 13);
-        d.AddNL(nazwaOsoby(rodzice->MazOsoba), 11, 11);
-        DodajLinieId(true, rodzice->MazOsoba ? rodzice->MazOsoba->NumerKolejny : -1);
-        d.AddNL(nazwaOsoby(rodzice->ZonaOsoba), 11, 11);
-        DodajLinieId(true, rodzice->ZonaOsoba ? rodzice->ZonaOsoba->NumerKolejny : -1);
-        liniaSlubu(rodzice);
-    }
-
-    // Unions with partners and children.
-    if (!osoba->Zwiazki.isEmpty() && p.Zwiazki) {
-        const int n = static_cast<int>(osoba->Zwiazki.size());
-        d.AddNL(n == 1 ? naglowek(190)
-                       : GetTekst(358) + QStringLiteral(" {") + QString::number(n) + QStringLiteral("}:"),
-                12, 13);
-        for (int i = 0; i < n; ++i) {
-            TRodzina* z = gBaza->FindZwiazek(osoba->Zwiazki[i]);
-            if (!z)
-                continue;
-            const QString prefiks = n == 1 ? QString() : QString::number(i + 1) + QStringLiteral(") ");
-            if (TDaneOsoby* partner = z->GetPartner(osoba->Id)) {
-                d.AddNL(prefiks + partner->GetDisplayName(OpisOsobyRaportu), 11, 11);
-                DodajLinieId(true, partner->NumerKolejny);
-            } else {
-                d.AddNL(prefiks + QStringLiteral("N.N."), 11, 11);
-            }
-            liniaSlubu(z);
-            if (z->GetDzieckoCount() > 0 && p.Dzieci) {
-                d.AddNL(naglowek(67), 12, 14);
-                int k = 0;
-                for (const auto& dz : z->Dzieci) {
-                    TDaneOsoby* dziecko = gBaza->FindOsoba(dz->IdOsoby);
-                    if (!dziecko)
-                        continue;
-                    ++k;
-                    d.AddNL(QStringLiteral("    ") + QString::number(k) + QStringLiteral(".  ") +
-                                dziecko->GetDisplayName(OpisOsobyRaportu) + ZnacznikiDziecka(*dz) +
-                                GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}")),
-                            11, 14);
-                    DodajLinieId(true, dziecko->NumerKolejny);
-                }
-            }
-        }
-    }
-
-    // Siblings.
-    if (p.Rodzenstwo && rodzice && rodzice->GetDzieckoCount() >= 2) {
-        d.AddNL(naglowek(137), 12, 13);
-        int k = 0;
-        for (const auto& dz : rodzice->Dzieci) {
-            TDaneOsoby* s = gBaza->FindOsoba(dz->IdOsoby);
-            if (!s)
-                continue;
-            ++k;
-            const QString line = QString::number(k) + QStringLiteral(".  ") + s->GetDisplayName(OpisOsobyRaportu) +
-                                 ZnacznikiDziecka(*dz);
-            if (s == osoba) {
-                d.AddNL(line, 13, 11);
-            } else {
-                d.AddNL(line + GetRelacjaText(*s, 2, QStringLiteral(" {"), QStringLiteral("}")), 11, 11);
-                DodajLinieId(true, s->NumerKolejny);
-            }
-        }
-    }
-
-    // Half-siblings: the children of every other union of either parent.
-    if (p.RodzenstwoPrzyrodnie && rodzice) {
-        QList<QPair<QString, int>> linie;
-        for (TRodzina* inny : InneZwiazkiRodzicow(rodzice)) {
-            for (const auto& dz : inny->Dzieci) {
-                TDaneOsoby* s = gBaza->FindOsoba(dz->IdOsoby);
-                if (!s)
-                    continue;
-                linie.append({s->GetDisplayName(OpisOsobyRaportu) +
-                                  GetRelacjaText(*s, 2, QStringLiteral(" {"), QStringLiteral("}")),
-                              s->NumerKolejny});
-            }
-        }
-        if (!linie.isEmpty()) {
-            d.AddNL(naglowek(179), 12, 13);
-            for (int i = 0; i < linie.size(); ++i) {
-                d.AddNL(QString::number(i + 1) + QStringLiteral(".  ") + linie[i].first, 11, 11);
-                DodajLinieId(true, linie[i].second);
-            }
-        }
-    }
-
-    // Basic data.
-    {
-        ReportBlock tb = body::newTable(1, 2, {200, 350});
-        ReportTable& t = tb.asTable();
-        int rows = 0;
-        for (int pole : p.KodAtrybutow) {
-            if (pole == 80)
-                continue;
-            const QString value = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
-            if (value.isEmpty() && !p.KodAtrybutowAll)
-                continue;
-            const int r = rows == 0 ? 0 : body::appendRow(t);
-            ++rows;
-            ReportCell& lewa = t.cell(r, 0);
-            body::add(lewa, TDaneOsoby::GetFieldName(pole, true, osoba) + QStringLiteral(": "), 13);
-            ReportCell& prawa = t.cell(r, 1);
-            if (pole == 90)
-                body::addLines(prawa, value, 11, 5);
-            else
-                body::add(prawa, value, 11);
-            body::setParaStyle(lewa, 3);
-            body::setParaStyle(prawa, 5);
-        }
-        if (rows > 0) {
-            d.AddNL(naglowek(331), 12, 13);
-            d.AddBlock(std::move(tb));
-        }
-    }
+    if (rodzice && p.Rodzice)
+        OpisRodzicow(*rodzice);
+    if (!osoba->Zwiazki.isEmpty() && p.Zwiazki)
+        OpisZwiazkowOsoby(*osoba);
+    if (p.Rodzenstwo && rodzice && rodzice->GetDzieckoCount() >= 2)
+        OpisRodzenstwa(osoba, *rodzice);
+    if (p.RodzenstwoPrzyrodnie && rodzice)
+        OpisRodzenstwaPrzyrodniego(*rodzice);
+    DanePodstawoweOsoby(osoba);
 
     if (p.Zdarzenia > 0)
         SekcjaZdarzen(osoba->Zdarzenia);
@@ -444,6 +276,218 @@ void ReportCanvas::OpisSzczegolowyOsoby(TDaneOsoby* osoba, bool newPage)
         SekcjaKartyGrobu(gBaza->FindKartaGrobuForOsoba(osoba->Id), false);
 
     DolaczMonografie(osoba->Id, monografia, true, true);
+}
+
+// The heading: title, names, surname, maiden name and suffix as the options
+// show them; false for a person whose data is kept back, whose description
+// ends with it.
+bool ReportCanvas::NaglowekOpisuOsoby(const TDaneOsoby& osoba, bool newPage)
+{
+    const FiltrDanych& p = ProfilWyswietlania;
+    ReportDocument& d = *RVR;
+    QString tytul = p.NaglowekOsobyPokazTytul ? osoba.Tytul() : QString();
+    tytul = JoinTextTrim(tytul, QStringLiteral(" "), JoinTextTrim(osoba.ImiePierwsze, QStringLiteral(" "), osoba.ImieDrugie));
+    tytul = JoinTextTrim(tytul, QStringLiteral(" "), FormatNazwisko(osoba.Nazwisko, true));
+    tytul = JoinTextTrim(tytul, QStringLiteral(" "), GetRodoweZdText(osoba, QString()).trimmed());
+    if (p.NaglowekOsobyPokazPrzyrostek)
+        tytul = JoinTextTrim(tytul, QStringLiteral(" "), osoba.Sufiks());
+    const bool ukryta = p.UsunDaneZastrzezone && !IsOsobaVisible(osoba);
+    QString uwaga;
+    if (ukryta) {
+        if (p.DlaZastrzezonychPokazImieiNazwisko)
+            uwaga = QStringLiteral(" {") + GetTekst(329) + QLatin1Char('}');
+        else
+            tytul = QLatin1Char('{') + GetTekst(329) + QLatin1Char('}');
+    }
+    if (newPage)
+        d.PageBreak();
+    d.AddNL(tytul, 10, 7);
+    if (!uwaga.isEmpty())
+        d.AddNL(uwaga, 11, 7);
+    return !ukryta;
+}
+
+// The person's monograph file when the options admit it, else "".
+QString ReportCanvas::MonografiaOpisuOsoby(const TDaneOsoby& osoba) const
+{
+    const FiltrDanych& p = ProfilWyswietlania;
+    QString monografia;
+    if (gBaza && HasMonografia(*gBaza, osoba.Id) && p.MonografieOsob > 0 && p.MonografieStatus > 0) {
+        const QString plik = PlikMonografii(osoba.Id);
+        if (FileExistsEx(plik) &&
+            (p.MonografieStatus == 1 || (p.MonografieStatus == 2 && !IsMonografiaPrywatna(*gBaza, osoba.Id))))
+            monografia = plik;
+    }
+    return monografia;
+}
+
+// Identity block: picture, birth, death.
+void ReportCanvas::TabelaUrodzeniaIZgonu(TDaneOsoby& osoba)
+{
+    const FiltrDanych& p = ProfilWyswietlania;
+    ReportBlock tb = body::newTable(1, 3, {200, 10, 400});
+    ReportTable& t = tb.asTable();
+    WstawZdjecieObiektu(1, &t, 10, 0, 0, osoba.IdZdjecieDomyslne, nullptr, -1);
+    ReportCell& obraz = t.cell(0, 0);
+    obraz.valign = ReportCell::Top;
+    body::setParaStyle(obraz, 10);
+    body::add(t.cell(0, 1), QString(), 11);
+    ReportCell& daty = t.cell(0, 2);
+    body::add(daty,
+              osoba.GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
+                                     p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" ")),
+              11);
+    if (osoba.Zmarla)
+        body::addNL(daty,
+                    osoba.GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0,
+                                      p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" ")),
+                    11, 7);
+    body::setParaStyle(daty, 7);
+    RVR->AddBlock(std::move(tb));
+}
+
+// The union's wedding line with its reference, and its end.
+void ReportCanvas::LiniaSlubu(TRodzina* z)
+{
+    const FiltrDanych& p = ProfilWyswietlania;
+    ReportDocument& d = *RVR;
+    const QString slub = z->GetSlubText(0, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false);
+    if (!slub.isEmpty()) {
+        d.AddNL(slub, 11, 14);
+        DodajLinieId(false, z->NumerKolejny);
+    }
+    const QString koniec = z->GetSectionHtml(3, 1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone,
+                                             nullptr, nullptr, false);
+    if (!koniec.isEmpty())
+        d.AddNL(koniec, 11, 14);
+}
+
+void ReportCanvas::OpisRodzicow(TRodzina& rodzice)
+{
+    ReportDocument& d = *RVR;
+    d.AddNL(naglowek(132), 12, 13);
+    d.AddNL(nazwaOsoby(rodzice.MazOsoba), 11, 11);
+    DodajLinieId(true, rodzice.MazOsoba ? rodzice.MazOsoba->NumerKolejny : -1);
+    d.AddNL(nazwaOsoby(rodzice.ZonaOsoba), 11, 11);
+    DodajLinieId(true, rodzice.ZonaOsoba ? rodzice.ZonaOsoba->NumerKolejny : -1);
+    LiniaSlubu(&rodzice);
+}
+
+// Unions with partners and children.
+void ReportCanvas::OpisZwiazkowOsoby(const TDaneOsoby& osoba)
+{
+    const FiltrDanych& p = ProfilWyswietlania;
+    ReportDocument& d = *RVR;
+    const int n = static_cast<int>(osoba.Zwiazki.size());
+    d.AddNL(n == 1 ? naglowek(190)
+                   : GetTekst(358) + QStringLiteral(" {") + QString::number(n) + QStringLiteral("}:"),
+            12, 13);
+    for (int i = 0; i < n; ++i) {
+        TRodzina* z = gBaza->FindZwiazek(osoba.Zwiazki[i]);
+        if (!z)
+            continue;
+        const QString prefiks = n == 1 ? QString() : QString::number(i + 1) + QStringLiteral(") ");
+        if (TDaneOsoby* partner = z->GetPartner(osoba.Id)) {
+            d.AddNL(prefiks + partner->GetDisplayName(OpisOsobyRaportu), 11, 11);
+            DodajLinieId(true, partner->NumerKolejny);
+        } else {
+            d.AddNL(prefiks + QStringLiteral("N.N."), 11, 11);
+        }
+        LiniaSlubu(z);
+        if (z->GetDzieckoCount() > 0 && p.Dzieci) {
+            d.AddNL(naglowek(67), 12, 14);
+            int k = 0;
+            for (const auto& dz : z->Dzieci) {
+                TDaneOsoby* dziecko = gBaza->FindOsoba(dz->IdOsoby);
+                if (!dziecko)
+                    continue;
+                ++k;
+                d.AddNL(QStringLiteral("    ") + QString::number(k) + QStringLiteral(".  ") +
+                            dziecko->GetDisplayName(OpisOsobyRaportu) + ZnacznikiDziecka(*dz) +
+                            GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}")),
+                        11, 14);
+                DodajLinieId(true, dziecko->NumerKolejny);
+            }
+        }
+    }
+}
+
+// Siblings, the person's own line marked.
+void ReportCanvas::OpisRodzenstwa(const TDaneOsoby* osoba, const TRodzina& rodzice)
+{
+    ReportDocument& d = *RVR;
+    d.AddNL(naglowek(137), 12, 13);
+    int k = 0;
+    for (const auto& dz : rodzice.Dzieci) {
+        TDaneOsoby* s = gBaza->FindOsoba(dz->IdOsoby);
+        if (!s)
+            continue;
+        ++k;
+        const QString line = QString::number(k) + QStringLiteral(".  ") + s->GetDisplayName(OpisOsobyRaportu) +
+                             ZnacznikiDziecka(*dz);
+        if (s == osoba) {
+            d.AddNL(line, 13, 11);
+        } else {
+            d.AddNL(line + GetRelacjaText(*s, 2, QStringLiteral(" {"), QStringLiteral("}")), 11, 11);
+            DodajLinieId(true, s->NumerKolejny);
+        }
+    }
+}
+
+// Half-siblings: the children of every other union of either parent.
+void ReportCanvas::OpisRodzenstwaPrzyrodniego(const TRodzina& rodzice)
+{
+    ReportDocument& d = *RVR;
+    QList<QPair<QString, int>> linie;
+    for (TRodzina* inny : InneZwiazkiRodzicow(&rodzice)) {
+        for (const auto& dz : inny->Dzieci) {
+            TDaneOsoby* s = gBaza->FindOsoba(dz->IdOsoby);
+            if (!s)
+                continue;
+            linie.append({s->GetDisplayName(OpisOsobyRaportu) +
+                              GetRelacjaText(*s, 2, QStringLiteral(" {"), QStringLiteral("}")),
+                          s->NumerKolejny});
+        }
+    }
+    if (!linie.isEmpty()) {
+        d.AddNL(naglowek(179), 12, 13);
+        for (int i = 0; i < linie.size(); ++i) {
+            d.AddNL(QString::number(i + 1) + QStringLiteral(".  ") + linie[i].first, 11, 11);
+            DodajLinieId(true, linie[i].second);
+        }
+    }
+}
+
+// Basic data: the fields of the options' list, blank ones only when asked.
+void ReportCanvas::DanePodstawoweOsoby(TDaneOsoby* osoba)
+{
+    const FiltrDanych& p = ProfilWyswietlania;
+    ReportDocument& d = *RVR;
+    ReportBlock tb = body::newTable(1, 2, {200, 350});
+    ReportTable& t = tb.asTable();
+    int rows = 0;
+    for (int pole : p.KodAtrybutow) {
+        if (pole == 80)
+            continue;
+        const QString value = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+        if (value.isEmpty() && !p.KodAtrybutowAll)
+            continue;
+        const int r = rows == 0 ? 0 : body::appendRow(t);
+        ++rows;
+        ReportCell& lewa = t.cell(r, 0);
+        body::add(lewa, TDaneOsoby::GetFieldName(pole, true, osoba) + QStringLiteral(": "), 13);
+        ReportCell& prawa = t.cell(r, 1);
+        if (pole == 90)
+            body::addLines(prawa, value, 11, 5);
+        else
+            body::add(prawa, value, 11);
+        body::setParaStyle(lewa, 3);
+        body::setParaStyle(prawa, 5);
+    }
+    if (rows > 0) {
+        d.AddNL(naglowek(331), 12, 13);
+        d.AddBlock(std::move(tb));
+    }
 }
 
 void ReportCanvas::SekcjaKartyGrobu(TKartaGrobu* karta, bool kronika)

@@ -748,16 +748,11 @@ int wiekRodzica(const TDaneOsoby& rodzic, const TDaneOsoby& dziecko)
 
 } // namespace
 
-QList<KV_ErrorData> ZnajdzNiezgodnosci(const UstawieniaWeryfikacji& o)
-{
-    QList<KV_ErrorData> wynik;
-    if (!gBaza)
-        return wynik;
-    KV_OpisOsoby f = OpisOsobyRaportu;
-    f.suffix = true;
-    const bool koncowka = KVData::AddYearEnding;
-    const auto data = [koncowka](const KVData& d) { return d.ToDisplayText(false, koncowka); };
+namespace {
 
+// The findings about each person: age, sex, names and the order of the dates.
+void niezgodnosciOsob(const UstawieniaWeryfikacji& o, const KV_OpisOsoby& f, QList<KV_ErrorData>& wynik)
+{
     const int osoby = gBaza->GetOsobaCount(false);
     for (int i = 0; i < osoby; ++i) {
         TDaneOsoby* p = gBaza->GetOsobaItem(i, false);
@@ -802,7 +797,68 @@ QList<KV_ErrorData> ZnajdzNiezgodnosci(const UstawieniaWeryfikacji& o)
                 dodaj(5, GetTekst(1022));
         }
     }
+}
 
+// The findings about a union's children: parents too young, a child born
+// after a parent's death.
+template <class Dodaj>
+void niezgodnosciDzieci(const UstawieniaWeryfikacji& o, const KV_OpisOsoby& f, const TRodzina* z, TDaneOsoby* m,
+                        TDaneOsoby* k, const Dodaj& dodaj)
+{
+    for (int c = 0; c < z->GetDzieckoCount(); ++c) {
+        const TDziecko* dz = z->GetDzieckoItem(c);
+        TDaneOsoby* dziecko = dz ? gBaza->FindOsoba(dz->IdOsoby) : nullptr;
+        if (!dziecko)
+            continue;
+        const QString imie = dziecko->GetDisplayName(f);
+        if (o.CheckFamilyChilderen && k) {
+            const int w = wiekRodzica(*k, *dziecko);
+            if (w >= 0 && w < o.CheckFamilyChilderenWifeAge)
+                dodaj(8, GetTekstFormat2(1030, imie, QString::number(w)));
+        }
+        if (o.CheckFamilyChilderen && m) {
+            const int w = wiekRodzica(*m, *dziecko);
+            if (w >= 0 && w < o.CheckFamilyChilderenHusbandAge)
+                dodaj(8, GetTekstFormat2(1031, imie, QString::number(w)));
+        }
+        if (!o.CheckFamilyChilderenAfterDeath)
+            continue;
+        const KVData ur = dziecko->Dataur;
+        const auto miesiace = [&](const KVData& smierc) {
+            QDateTime a, b;
+            smierc.GetEarliestDateTime(a);
+            ur.GetEarliestDateTime(b);
+            return static_cast<int>(std::trunc((dzien(b) - dzien(a)) / 30.4375));
+        };
+        if (k && k->Zmarla && k->Datazg.GetSortKey() > 0 && ur.GetSortKey() > 0 &&
+            k->Datazg.GetSortKey() < ur.GetSortKey()) {
+            QString s = GetTekstFormat1(1032, imie);
+            if (k->Datazg.IsFullDate() && ur.IsFullDate())
+                s += QStringLiteral(" (liczba m-c: %1).").arg(miesiace(k->Datazg));
+            else
+                s += QLatin1Char('.');
+            dodaj(9, s);
+        }
+        if (m && m->Zmarla && m->Datazg.GetSortKey() > 0 && ur.GetSortKey() > 0 &&
+            m->Datazg.GetSortKey() < ur.GetSortKey()) {
+            QString s = GetTekstFormat1(1033, imie);
+            if (m->Datazg.IsFullDate() && ur.IsFullDate()) {
+                s += QStringLiteral(" (liczba m-c: %1).").arg(miesiace(m->Datazg));
+            } else {
+                const int y = ur.GetYear() - m->Datazg.GetYear();
+                s += y == 0 ? QStringLiteral(" (liczba lat: <1).") : QStringLiteral(" (liczba lat: %1).").arg(y);
+            }
+            dodaj(9, s);
+        }
+    }
+}
+
+// The findings about each union: spouses too young, dates after the union's
+// end, and its children.
+void niezgodnosciZwiazkow(const UstawieniaWeryfikacji& o, const KV_OpisOsoby& f, QList<KV_ErrorData>& wynik)
+{
+    const bool koncowka = KVData::AddYearEnding;
+    const auto data = [koncowka](const KVData& d) { return d.ToDisplayText(false, koncowka); };
     const int zwiazki = gBaza->GetZwiazekCount(false);
     for (int i = 0; i < zwiazki; ++i) {
         TRodzina* z = gBaza->GetZwiazekItem(i, false);
@@ -851,55 +907,22 @@ QList<KV_ErrorData> ZnajdzNiezgodnosci(const UstawieniaWeryfikacji& o)
             if (z->Ceremonia2.HasData() && K < z->Ceremonia2.DataCeremonii.GetSortKey())
                 dodaj(7, GetTekstFormat2(1029, data(E), data(z->Ceremonia2.DataCeremonii)));
         }
-        if (z->GetDzieckoCount() > 0 && (o.CheckFamilyChilderen || o.CheckFamilyChilderenAfterDeath)) {
-            for (int c = 0; c < z->GetDzieckoCount(); ++c) {
-                const TDziecko* dz = z->GetDzieckoItem(c);
-                TDaneOsoby* dziecko = dz ? gBaza->FindOsoba(dz->IdOsoby) : nullptr;
-                if (!dziecko)
-                    continue;
-                const QString imie = dziecko->GetDisplayName(f);
-                if (o.CheckFamilyChilderen && k) {
-                    const int w = wiekRodzica(*k, *dziecko);
-                    if (w >= 0 && w < o.CheckFamilyChilderenWifeAge)
-                        dodaj(8, GetTekstFormat2(1030, imie, QString::number(w)));
-                }
-                if (o.CheckFamilyChilderen && m) {
-                    const int w = wiekRodzica(*m, *dziecko);
-                    if (w >= 0 && w < o.CheckFamilyChilderenHusbandAge)
-                        dodaj(8, GetTekstFormat2(1031, imie, QString::number(w)));
-                }
-                if (!o.CheckFamilyChilderenAfterDeath)
-                    continue;
-                const KVData ur = dziecko->Dataur;
-                const auto miesiace = [&](const KVData& smierc) {
-                    QDateTime a, b;
-                    smierc.GetEarliestDateTime(a);
-                    ur.GetEarliestDateTime(b);
-                    return static_cast<int>(std::trunc((dzien(b) - dzien(a)) / 30.4375));
-                };
-                if (k && k->Zmarla && k->Datazg.GetSortKey() > 0 && ur.GetSortKey() > 0 &&
-                    k->Datazg.GetSortKey() < ur.GetSortKey()) {
-                    QString s = GetTekstFormat1(1032, imie);
-                    if (k->Datazg.IsFullDate() && ur.IsFullDate())
-                        s += QStringLiteral(" (liczba m-c: %1).").arg(miesiace(k->Datazg));
-                    else
-                        s += QLatin1Char('.');
-                    dodaj(9, s);
-                }
-                if (m && m->Zmarla && m->Datazg.GetSortKey() > 0 && ur.GetSortKey() > 0 &&
-                    m->Datazg.GetSortKey() < ur.GetSortKey()) {
-                    QString s = GetTekstFormat1(1033, imie);
-                    if (m->Datazg.IsFullDate() && ur.IsFullDate()) {
-                        s += QStringLiteral(" (liczba m-c: %1).").arg(miesiace(m->Datazg));
-                    } else {
-                        const int y = ur.GetYear() - m->Datazg.GetYear();
-                        s += y == 0 ? QStringLiteral(" (liczba lat: <1).") : QStringLiteral(" (liczba lat: %1).").arg(y);
-                    }
-                    dodaj(9, s);
-                }
-            }
-        }
+        if (z->GetDzieckoCount() > 0 && (o.CheckFamilyChilderen || o.CheckFamilyChilderenAfterDeath))
+            niezgodnosciDzieci(o, f, z, m, k, dodaj);
     }
+}
+
+} // namespace
+
+QList<KV_ErrorData> ZnajdzNiezgodnosci(const UstawieniaWeryfikacji& o)
+{
+    QList<KV_ErrorData> wynik;
+    if (!gBaza)
+        return wynik;
+    KV_OpisOsoby f = OpisOsobyRaportu;
+    f.suffix = true;
+    niezgodnosciOsob(o, f, wynik);
+    niezgodnosciZwiazkow(o, f, wynik);
     return wynik;
 }
 

@@ -300,6 +300,21 @@ public:
     static std::function<void(std::shared_ptr<const ReportDocument> document)> showPreview;
 
 private:
+    // The parts of OpisSzczegolowyOsoby, in the description's order.
+    bool NaglowekOpisuOsoby(const TDaneOsoby& osoba, bool newPage);
+    QString MonografiaOpisuOsoby(const TDaneOsoby& osoba) const;
+    void TabelaUrodzeniaIZgonu(TDaneOsoby& osoba);
+    void LiniaSlubu(TRodzina* z);
+    void OpisRodzicow(TRodzina& rodzice);
+    void OpisZwiazkowOsoby(const TDaneOsoby& osoba);
+    void OpisRodzenstwa(const TDaneOsoby* osoba, const TRodzina& rodzice);
+    void OpisRodzenstwaPrzyrodniego(const TRodzina& rodzice);
+    void DanePodstawoweOsoby(TDaneOsoby* osoba);
+    // The parts of OpisSzczegolowyZwiazku.
+    void TabelaMalzonkow(TRodzina* zwiazek, const QString& maz, const QString& zona);
+    void DanePodstawoweZwiazku(TRodzina* zwiazek);
+    void SwiadkowieZwiazku(const TRodzina& zwiazek);
+    void DzieciZwiazku(const TRodzina& zwiazek);
     bool indeksRodzin();
     bool m_wRaporcie = false;
     bool m_indeksRodzin = false;

@@ -40,120 +40,84 @@ QString pasekPolecen(const QString& szerokosc, int rodzajEdycji, int id)
            ReportCanvas::LinkEdycji(rodzajEdycji, id, body::tekstHtml(303) + QStringLiteral(" ...")) + QStringLiteral("</div>");
 }
 
-} // namespace
-
-QString ReportCanvas::OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport)
+// One person's description as OpisOsobyRaport writes it: the page's options
+// (copies of the media, links, the report form) and the pieces its sections
+// share, each section a function of its own.
+class OpisOsobyHtml
 {
-    if (!osoba || !gBaza)
-        return {};
-    const FiltrDanych& p = ProfilWyswietlania;
-    const KV_OpisOsoby& opis = OpisOsobyRaportu;
-    const auto linkOsoby = [&](TDaneOsoby& o) -> QString {
-        return LinkDoStrony(HtmlEscape(o.GetDisplayName(opis)), o.Id, 1, linki, raport);
-    };
-    const auto zdjecie = [&](TDaneOsoby* o) -> QString {
-        return KomorkaZdjeciaOsoby(o, kopiujMedia, linki, raport, 90, -1, false);
-    };
-    const auto naglowek = [](const QString& t) -> QString { return NaglowekSekcji(t + QStringLiteral(":")); };
-    const auto tabela = [this](const QString& margines) -> QString {
-        return QStringLiteral("<table style=\"") + margines + QStringLiteral(";min-width:500px\" width=") +
-               SzerokoscBlokuHtml + QStringLiteral(" border=\"0\">");
-    };
-    // The wedding and end lines of a union (a restricted union loses them
-    // when restricted data are removed).
-    const auto linieZwiazku = [&](TRodzina& z) -> QString {
-        QString w;
-        const QString slub = z.GetSlubText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false);
-        if (!slub.isEmpty())
-            w += WierszTabeli(QString(), QString(), LinkDoStrony(HtmlEscape(slub), z.ID, 2, linki, raport), 5,
-                              QStringLiteral("90"), false, QStringLiteral(":"));
-        const QString koniec =
-            z.GetZakonczenieText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false);
-        if (!koniec.isEmpty())
-            w += WierszTabeli(QString(), QString(), HtmlEscape(koniec), 5, QStringLiteral("90"), false,
-                              QStringLiteral(":"));
-        return w;
-    };
-
-    QString h = pasekPolecen(SzerokoscBlokuHtml, 1, osoba->Id);
-    h += TabelaOsoby(osoba, kopiujMedia, linki, raport);
-
-    TRodzina* rodzice = RodzinaDziecka(osoba->Id);
-    if (rodzice && p.Rodzice) {
-        TDaneOsoby* ojciec = gBaza->FindOsoba(rodzice->Maz);
-        TDaneOsoby* matka = gBaza->FindOsoba(rodzice->Zona);
-        h += tabela(QStringLiteral("margin-top:20px"));
-        h += WierszTabeli(body::tekstHtml(133), zdjecie(ojciec),
-                          LinkDoStrony(HtmlEscape(rodzice->GetMazName(&opis)), rodzice->Maz, 1, linki, raport), 2,
-                          QStringLiteral("90"), false, QStringLiteral(":"));
-        h += WierszTabeli(body::tekstHtml(134), zdjecie(matka),
-                          LinkDoStrony(HtmlEscape(rodzice->GetZonaName(&opis)), rodzice->Zona, 1, linki, raport), 3,
-                          QStringLiteral("90"), false, QStringLiteral(":"));
-        h += linieZwiazku(*rodzice) + QStringLiteral("</table>");
+public:
+    OpisOsobyHtml(ReportCanvas& kanwa, bool kopiujMedia, bool linki, bool raport)
+        : k(kanwa)
+        , p(kanwa.ProfilWyswietlania)
+        , opis(OpisOsobyRaportu)
+        , kopiujMedia(kopiujMedia)
+        , linki(linki)
+        , raport(raport)
+    {
     }
 
-    if (!osoba->Zwiazki.isEmpty() && p.Zwiazki) {
+    QString Rodzice(TRodzina& rodzice) const
+    {
+        TDaneOsoby* ojciec = gBaza->FindOsoba(rodzice.Maz);
+        TDaneOsoby* matka = gBaza->FindOsoba(rodzice.Zona);
+        QString h = tabela(QStringLiteral("margin-top:20px"));
+        h += ReportCanvas::WierszTabeli(
+            body::tekstHtml(133), zdjecie(ojciec),
+            ReportCanvas::LinkDoStrony(HtmlEscape(rodzice.GetMazName(&opis)), rodzice.Maz, 1, linki, raport), 2,
+            QStringLiteral("90"), false, QStringLiteral(":"));
+        h += ReportCanvas::WierszTabeli(
+            body::tekstHtml(134), zdjecie(matka),
+            ReportCanvas::LinkDoStrony(HtmlEscape(rodzice.GetZonaName(&opis)), rodzice.Zona, 1, linki, raport), 3,
+            QStringLiteral("90"), false, QStringLiteral(":"));
+        return h + linieZwiazku(rodzice) + QStringLiteral("</table>");
+    }
+
+    // Each union: the partner, the wedding and end, and the children.
+    QString Zwiazki(const TDaneOsoby& osoba) const
+    {
+        QString h;
         int licznik = 1;
-        for (int idZwiazku : osoba->Zwiazki) {
+        for (int idZwiazku : osoba.Zwiazki) {
             TRodzina* z = gBaza->FindZwiazek(idZwiazku);
             if (!z)
                 continue;
-            TDaneOsoby* partner = z->GetPartner(osoba->Id);
+            TDaneOsoby* partner = z->GetPartner(osoba.Id);
             h += tabela(QStringLiteral("margin-top:20px"));
-            h += WierszTabeli(body::tekstHtml(190) + QStringLiteral(" #") + QString::number(licznik), zdjecie(partner),
-                              partner ? linkOsoby(*partner) : QStringLiteral("N.N."), 4, QStringLiteral("90"), false,
-                              QStringLiteral(":"));
+            h += ReportCanvas::WierszTabeli(body::tekstHtml(190) + QStringLiteral(" #") + QString::number(licznik),
+                                            zdjecie(partner), partner ? linkOsoby(*partner) : QStringLiteral("N.N."),
+                                            4, QStringLiteral("90"), false, QStringLiteral(":"));
             h += linieZwiazku(*z);
-            if (!z->Dzieci.empty() && p.Dzieci) {
-                const QString s = QStringLiteral(" style=\"border-bottom: 1px solid #e4e4e4;\"");
-                h += QStringLiteral("<tr style=\"background-color: #f9f9f9;border-bottom: 1px solid #e4e4e4\"><td ") +
-                     s + QStringLiteral("></td><td ") + s + QStringLiteral(" ></td><td ") + s +
-                     QStringLiteral(" valign=\"top\" align=\"right\"></td><td ") + s + QStringLiteral(">") +
-                     QStringLiteral("<table style=\"margin-top:5px;margin-bottom:5px\" width=\"100%\" border=\"0\">");
-                int j = 0;
-                for (const auto& d : z->Dzieci) {
-                    ++j; // every entry counts, also one whose person is gone
-                    TDaneOsoby* dziecko = gBaza->FindOsoba(d->IdOsoby);
-                    if (!dziecko)
-                        continue;
-                    h += WierszTabeli(QString::number(j), zdjecie(dziecko),
-                                      linkOsoby(*dziecko) + ZnacznikiDziecka(*d) +
-                                          HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"),
-                                                                    QStringLiteral("}"))),
-                                      j % 2 == 1 ? 2 : 3, QStringLiteral("30"), false, QStringLiteral("."));
-                }
-                h += QStringLiteral("</table>") + QStringLiteral("</td></tr>");
-            }
+            if (!z->Dzieci.empty() && p.Dzieci)
+                h += dzieciZwiazku(*z);
             h += QStringLiteral("</table>");
             ++licznik;
         }
+        return h;
     }
 
-    const auto wierszRodzenstwa = [&](const QString& numer, int licznik, TDaneOsoby& o, const TDziecko& d) -> QString {
-        return WierszTabeli(numer, zdjecie(&o),
-                            linkOsoby(o) + ZnacznikiDziecka(d) +
-                                HtmlEscape(GetRelacjaText(o, 2, QStringLiteral(" {"), QStringLiteral("}"))),
-                            licznik % 2 == 1 ? 2 : 3, QStringLiteral("30"), false, QStringLiteral("."));
-    };
-    if (p.Rodzenstwo && rodzice && rodzice->Dzieci.size() > 1) {
+    QString Rodzenstwo(const TDaneOsoby& osoba, const TRodzina& rodzice) const
+    {
         QString t = tabela(QStringLiteral("margin-top:5px"));
-        Rodzenstwo(*osoba, *rodzice, [&](const QString& strzalka, int numer, TDaneOsoby& o, const TDziecko& d) {
+        k.Rodzenstwo(osoba, rodzice, [&](const QString& strzalka, int numer, TDaneOsoby& o, const TDziecko& d) {
             t += wierszRodzenstwa(strzalka + QString::number(numer), numer, o, d);
         });
-        h += naglowek(body::tekstHtml(137)) + t + QStringLiteral("</table>");
+        return naglowek(body::tekstHtml(137)) + t + QStringLiteral("</table>");
     }
 
-    if (p.RodzenstwoPrzyrodnie && rodzice) {
+    QString RodzenstwoPrzyrodnie(const TRodzina& rodzice) const
+    {
         QString wiersze;
-        RodzenstwoPrzyrodnie(*rodzice, [&](int numer, TDaneOsoby& o, const TDziecko& d) {
+        k.RodzenstwoPrzyrodnie(rodzice, [&](int numer, TDaneOsoby& o, const TDziecko& d) {
             wiersze += wierszRodzenstwa(QString::number(numer), numer, o, d);
         });
-        if (!wiersze.isEmpty())
-            h += naglowek(body::tekstHtml(179)) + tabela(QStringLiteral("margin-top:5px")) + wiersze +
-                 QStringLiteral("</table>");
+        if (wiersze.isEmpty())
+            return {};
+        return naglowek(body::tekstHtml(179)) + tabela(QStringLiteral("margin-top:5px")) + wiersze +
+               QStringLiteral("</table>");
     }
 
-    if (!p.KodAtrybutow.isEmpty()) {
+    QString DanePodstawowe(TDaneOsoby* osoba) const
+    {
         QString wiersze;
         for (int pole : p.KodAtrybutow) {
             if (pole == 80)
@@ -163,54 +127,148 @@ QString ReportCanvas::OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool 
                 continue;
             // Every value escaped, the godparents' too: the pane answers its
             // own links only.
-            wiersze += WierszTabeli(HtmlEscape(TDaneOsoby::GetFieldName(pole, true, osoba)), QStringLiteral("#"),
-                                    TextToHtml(wartosc), 0, QStringLiteral("120"), true, QStringLiteral(":"));
+            wiersze += ReportCanvas::WierszTabeli(HtmlEscape(TDaneOsoby::GetFieldName(pole, true, osoba)),
+                                                  QStringLiteral("#"), TextToHtml(wartosc), 0,
+                                                  QStringLiteral("120"), true, QStringLiteral(":"));
         }
-        if (!wiersze.isEmpty())
-            h += naglowek(body::tekstHtml(331)) + QStringLiteral("<table style=\"margin-top:5px\" width=\"100%\" border=\"0\">") +
-                 wiersze + QStringLiteral("</table>");
+        if (wiersze.isEmpty())
+            return {};
+        return naglowek(body::tekstHtml(331)) +
+               QStringLiteral("<table style=\"margin-top:5px\" width=\"100%\" border=\"0\">") + wiersze +
+               QStringLiteral("</table>");
     }
 
-    if (p.Zdarzenia > 0) {
-        const QString t = TabelaZdarzenHtml(osoba->Zdarzenia, kopiujMedia, linki, raport);
-        if (!t.isEmpty())
-            h += naglowek(body::tekstHtml(66)) + t;
+    // Events, documents, multimedia, notes, sources and the grave card.
+    QString DalszeSekcje(TDaneOsoby* osoba) const
+    {
+        QString h;
+        if (p.Zdarzenia > 0) {
+            const QString t = k.TabelaZdarzenHtml(osoba->Zdarzenia, kopiujMedia, linki, raport);
+            if (!t.isEmpty())
+                h += naglowek(body::tekstHtml(66)) + t;
+        }
+        if (p.Dokumentacja > 0) {
+            for (int i = 1; i <= 7; ++i) {
+                const body::Dokument d = body::dokument(*osoba, i);
+                if (d.nazwa.isEmpty() || d.tekst.isEmpty())
+                    continue;
+                if (p.Dokumentacja == 1 || (p.Dokumentacja == 2 && d.status == QLatin1String("1")))
+                    h += naglowek(HtmlEscape(d.nazwa)) + akapit(TextToHtml(d.tekst));
+            }
+        }
+        if (p.Multimedia > 0) {
+            for (int typ : {1, 2, 4, 5}) {
+                const QString m =
+                    k.ZdjeciaHtml(typ, osoba->Zdjecia, osoba->IdZdjecieDomyslne, kopiujMedia, linki, raport, 4);
+                if (!m.isEmpty())
+                    h += naglowek(HtmlEscape(TZdjecie::GetTypName(typ, true))) + m;
+            }
+        }
+        if (p.OsobaNotatki && !osoba->Notatki.isEmpty())
+            h += naglowek(body::tekstHtml(257)) + akapit(TextToHtml(osoba->Notatki));
+        if (p.OdwolaniaZrodla > 0) {
+            const QString zrodla = k.OdwolaniaHtml(osoba->Odwolania, linki, raport, kopiujMedia);
+            if (!zrodla.isEmpty())
+                h += naglowek(body::tekstHtml(286)) + akapit(zrodla);
+        }
+        if (p.OsobaKartaGrobu > 0 && osoba->Zmarla) {
+            const QString karta = k.KartaGrobuHtml(k.KartaGrobuOsoby(osoba->Id), kopiujMedia, linki, raport, false);
+            if (!karta.isEmpty())
+                h += naglowek(body::tekstHtml(292)) + karta;
+        }
+        return h;
     }
 
-    if (p.Dokumentacja > 0) {
-        for (int i = 1; i <= 7; ++i) {
-            const body::Dokument d = body::dokument(*osoba, i);
-            if (d.nazwa.isEmpty() || d.tekst.isEmpty())
+private:
+    QString linkOsoby(TDaneOsoby& o) const
+    {
+        return ReportCanvas::LinkDoStrony(HtmlEscape(o.GetDisplayName(opis)), o.Id, 1, linki, raport);
+    }
+    QString zdjecie(TDaneOsoby* o) const { return k.KomorkaZdjeciaOsoby(o, kopiujMedia, linki, raport, 90, -1, false); }
+    static QString naglowek(const QString& t) { return ReportCanvas::NaglowekSekcji(t + QStringLiteral(":")); }
+    QString tabela(const QString& margines) const
+    {
+        return QStringLiteral("<table style=\"") + margines + QStringLiteral(";min-width:500px\" width=") +
+               k.SzerokoscBlokuHtml + QStringLiteral(" border=\"0\">");
+    }
+    // The wedding and end lines of a union (a restricted union loses them
+    // when restricted data are removed).
+    QString linieZwiazku(TRodzina& z) const
+    {
+        QString w;
+        const QString slub = z.GetSlubText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false);
+        if (!slub.isEmpty())
+            w += ReportCanvas::WierszTabeli(QString(), QString(),
+                                            ReportCanvas::LinkDoStrony(HtmlEscape(slub), z.ID, 2, linki, raport), 5,
+                                            QStringLiteral("90"), false, QStringLiteral(":"));
+        const QString koniec =
+            z.GetZakonczenieText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false);
+        if (!koniec.isEmpty())
+            w += ReportCanvas::WierszTabeli(QString(), QString(), HtmlEscape(koniec), 5, QStringLiteral("90"), false,
+                                            QStringLiteral(":"));
+        return w;
+    }
+    // The union's children as a row holding a table of their own.
+    QString dzieciZwiazku(const TRodzina& z) const
+    {
+        const QString s = QStringLiteral(" style=\"border-bottom: 1px solid #e4e4e4;\"");
+        QString h = QStringLiteral("<tr style=\"background-color: #f9f9f9;border-bottom: 1px solid #e4e4e4\"><td ") + s +
+                    QStringLiteral("></td><td ") + s + QStringLiteral(" ></td><td ") + s +
+                    QStringLiteral(" valign=\"top\" align=\"right\"></td><td ") + s + QStringLiteral(">") +
+                    QStringLiteral("<table style=\"margin-top:5px;margin-bottom:5px\" width=\"100%\" border=\"0\">");
+        int j = 0;
+        for (const auto& d : z.Dzieci) {
+            ++j; // every entry counts, also one whose person is gone
+            TDaneOsoby* dziecko = gBaza->FindOsoba(d->IdOsoby);
+            if (!dziecko)
                 continue;
-            if (p.Dokumentacja == 1 || (p.Dokumentacja == 2 && d.status == QLatin1String("1")))
-                h += naglowek(HtmlEscape(d.nazwa)) + akapit(TextToHtml(d.tekst));
+            h += ReportCanvas::WierszTabeli(
+                QString::number(j), zdjecie(dziecko),
+                linkOsoby(*dziecko) + ReportCanvas::ZnacznikiDziecka(*d) +
+                    HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}"))),
+                j % 2 == 1 ? 2 : 3, QStringLiteral("30"), false, QStringLiteral("."));
         }
+        return h + QStringLiteral("</table>") + QStringLiteral("</td></tr>");
+    }
+    QString wierszRodzenstwa(const QString& numer, int licznik, TDaneOsoby& o, const TDziecko& d) const
+    {
+        return ReportCanvas::WierszTabeli(
+            numer, zdjecie(&o),
+            linkOsoby(o) + ReportCanvas::ZnacznikiDziecka(d) +
+                HtmlEscape(GetRelacjaText(o, 2, QStringLiteral(" {"), QStringLiteral("}"))),
+            licznik % 2 == 1 ? 2 : 3, QStringLiteral("30"), false, QStringLiteral("."));
     }
 
-    if (p.Multimedia > 0) {
-        for (int typ : {1, 2, 4, 5}) {
-            const QString m = ZdjeciaHtml(typ, osoba->Zdjecia, osoba->IdZdjecieDomyslne, kopiujMedia, linki, raport, 4);
-            if (!m.isEmpty())
-                h += naglowek(HtmlEscape(TZdjecie::GetTypName(typ, true))) + m;
-        }
-    }
+    ReportCanvas& k;
+    const FiltrDanych& p;
+    const KV_OpisOsoby& opis;
+    const bool kopiujMedia;
+    const bool linki;
+    const bool raport;
+};
 
-    if (p.OsobaNotatki && !osoba->Notatki.isEmpty())
-        h += naglowek(body::tekstHtml(257)) + akapit(TextToHtml(osoba->Notatki));
+} // namespace
 
-    if (p.OdwolaniaZrodla > 0) {
-        const QString zrodla = OdwolaniaHtml(osoba->Odwolania, linki, raport, kopiujMedia);
-        if (!zrodla.isEmpty())
-            h += naglowek(body::tekstHtml(286)) + akapit(zrodla);
-    }
-
-    if (p.OsobaKartaGrobu > 0 && osoba->Zmarla) {
-        const QString karta = KartaGrobuHtml(KartaGrobuOsoby(osoba->Id), kopiujMedia, linki, raport,
-                                             false);
-        if (!karta.isEmpty())
-            h += naglowek(body::tekstHtml(292)) + karta;
-    }
-    return h;
+QString ReportCanvas::OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport)
+{
+    if (!osoba || !gBaza)
+        return {};
+    const FiltrDanych& p = ProfilWyswietlania;
+    const OpisOsobyHtml strona(*this, kopiujMedia, linki, raport);
+    QString h = pasekPolecen(SzerokoscBlokuHtml, 1, osoba->Id);
+    h += TabelaOsoby(osoba, kopiujMedia, linki, raport);
+    TRodzina* rodzice = RodzinaDziecka(osoba->Id);
+    if (rodzice && p.Rodzice)
+        h += strona.Rodzice(*rodzice);
+    if (!osoba->Zwiazki.isEmpty() && p.Zwiazki)
+        h += strona.Zwiazki(*osoba);
+    if (p.Rodzenstwo && rodzice && rodzice->Dzieci.size() > 1)
+        h += strona.Rodzenstwo(*osoba, *rodzice);
+    if (p.RodzenstwoPrzyrodnie && rodzice)
+        h += strona.RodzenstwoPrzyrodnie(*rodzice);
+    if (!p.KodAtrybutow.isEmpty())
+        h += strona.DanePodstawowe(osoba);
+    return h + strona.DalszeSekcje(osoba);
 }
 
 QString ReportCanvas::OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, bool linki, bool raport)

@@ -186,23 +186,24 @@ protected:
         auto k = std::make_unique<Kronika>();
         EXPECT_TRUE(k->UstawKatalogKroniki(folder));
         k->PlikDanych = plikDanych;
-        k->U.AddTloDoKroniki = false;
+        k->U.TloStron = false;
         k->U.PokazPoWygenerowaniu = false;
-        k->U.Numeracja = true;
+        k->U.NumeracjaRzymska = true;
         k->U.Naglowek = QStringLiteral("Kronika Nowaków");
         return k;
     }
     static void only(Kronika::Ustawienia& u, std::initializer_list<bool Kronika::Ustawienia::*> on)
     {
         for (bool Kronika::Ustawienia::*f :
-             {&Kronika::Ustawienia::ST, &Kronika::Ustawienia::SpisTresci,
-              &Kronika::Ustawienia::OD, &Kronika::Ustawienia::WS,
-              &Kronika::Ustawienia::HistoriaRodziny, &Kronika::Ustawienia::OS,
-              &Kronika::Ustawienia::IO, &Kronika::Ustawienia::ZW, &Kronika::Ustawienia::IZ,
+             {&Kronika::Ustawienia::StronaTytulowa, &Kronika::Ustawienia::SpisTresci,
+              &Kronika::Ustawienia::OdAutora, &Kronika::Ustawienia::Wstep,
+              &Kronika::Ustawienia::HistoriaRodziny, &Kronika::Ustawienia::WstepDoOsob,
+              &Kronika::Ustawienia::WykazOsob, &Kronika::Ustawienia::WstepDoZwiazkow,
+              &Kronika::Ustawienia::WykazZwiazkow,
               &Kronika::Ustawienia::Monografie, &Kronika::Ustawienia::ZdjeciaGrupowe,
               &Kronika::Ustawienia::KartyGrobow, &Kronika::Ustawienia::Zrodla,
-              &Kronika::Ustawienia::GenIO, &Kronika::Ustawienia::DR,
-              &Kronika::Ustawienia::ZA})
+              &Kronika::Ustawienia::IndeksOsob, &Kronika::Ustawienia::Zalaczniki,
+              &Kronika::Ustawienia::Zakonczenie})
             u.*f = false;
         for (bool Kronika::Ustawienia::*f : on)
             u.*f = true;
@@ -353,8 +354,8 @@ TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
     fillEverything();
     save();
     auto k = chronicle();
-    only(k->U, {&Kronika::Ustawienia::ST, &Kronika::Ustawienia::OD,
-                &Kronika::Ustawienia::WS, &Kronika::Ustawienia::HistoriaRodziny});
+    only(k->U, {&Kronika::Ustawienia::StronaTytulowa, &Kronika::Ustawienia::OdAutora,
+                &Kronika::Ustawienia::Wstep, &Kronika::Ustawienia::HistoriaRodziny});
     ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
     const QStringList pages = pdfPages(book());
     const QStringList labels = pageLabels(book());
@@ -374,8 +375,8 @@ TEST_F(Chronicle, PartPagesAreLabelledPrintedAndForTheViewer)
         << pages[0].toStdString();
 
     // Decimal numbering and the date before the labels.
-    k->U.Numeracja = false;
-    k->U.StopkaAddData = true;
+    k->U.NumeracjaRzymska = false;
+    k->U.DataWStopce = true;
     orma::MessageScript::push(orma::Button::Yes);
     ASSERT_TRUE(k->Generuj());
     const QStringList decimal = pdfPages(book());
@@ -393,7 +394,7 @@ TEST_F(Chronicle, ReferencesStandRaisedApartFromTheNames)
     zwiazek(10, 1, 2);
     save();
     auto k = chronicle();
-    only(k->U, {&Kronika::Ustawienia::IO});
+    only(k->U, {&Kronika::Ustawienia::WykazOsob});
     ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
     // Anna Kowal comes first, Jan Nowak second: her page names him as I.2.
     const QStringList pages = pdfPages(book());
@@ -437,7 +438,7 @@ TEST_F(Chronicle, IndexOfPersonsKeysFollowTheCapitalSurnamesOption)
     person(3, QStringLiteral("Jan"), QStringLiteral("Nowak"));
     save();
     auto k = chronicle();
-    only(k->U, {&Kronika::Ustawienia::IO, &Kronika::Ustawienia::GenIO});
+    only(k->U, {&Kronika::Ustawienia::WykazOsob, &Kronika::Ustawienia::IndeksOsob});
     k->U.Naglowek = QStringLiteral("Kronika"); // no surname in the header
     for (const bool capitals : {false, true}) {
         SCOPED_TRACE(capitals ? "capitals" : "as stored");
@@ -464,8 +465,8 @@ TEST_F(Chronicle, StopsFailuresAndEmptyRunsKeepThePreviousBook)
     fillEverything();
     save();
     auto k = chronicle();
-    only(k->U, {&Kronika::Ustawienia::OD, &Kronika::Ustawienia::IO,
-                &Kronika::Ustawienia::IZ, &Kronika::Ustawienia::ZA});
+    only(k->U, {&Kronika::Ustawienia::OdAutora, &Kronika::Ustawienia::WykazOsob,
+                &Kronika::Ustawienia::WykazZwiazkow, &Kronika::Ustawienia::Zakonczenie});
     ASSERT_TRUE(k->Generuj());
     const QByteArray before = readAll(book());
     ASSERT_FALSE(before.isEmpty());
@@ -528,7 +529,7 @@ TEST_F(Chronicle, NoBookWhenNoPartCouldBeAppended)
     person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"));
     save();
     auto k = chronicle();
-    only(k->U, {&Kronika::Ustawienia::OD, &Kronika::Ustawienia::ZA});
+    only(k->U, {&Kronika::Ustawienia::OdAutora, &Kronika::Ustawienia::Zakonczenie});
     QFile::remove(k->FolderOpisow() + QStringLiteral("od_autora.rvf"));
     QFile::remove(k->FolderOpisow() + QStringLiteral("zakonczenie.rvf"));
     EXPECT_FALSE(k->Generuj());
@@ -547,11 +548,11 @@ TEST_F(Chronicle, BackgroundIsDrawnFirstOnEveryPage)
     person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"));
     save();
     auto k = chronicle();
-    only(k->U, {&Kronika::Ustawienia::ST, &Kronika::Ustawienia::OD,
-                &Kronika::Ustawienia::IO, &Kronika::Ustawienia::DR});
+    only(k->U, {&Kronika::Ustawienia::StronaTytulowa, &Kronika::Ustawienia::OdAutora,
+                &Kronika::Ustawienia::WykazOsob, &Kronika::Ustawienia::Zalaczniki});
     writePdf(dir.path() + QStringLiteral("/dodatek.pdf"), 2, QStringLiteral("Dodatek strona"));
     ASSERT_TRUE(k->DodajZalacznik(dir.path() + QStringLiteral("/dodatek.pdf")));
-    k->U.AddTloDoKroniki = true;
+    k->U.TloStron = true;
     k->U.PokazPoWygenerowaniu = true;
     ASSERT_TRUE(k->Generuj()) << orma::MessageScript::texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(opened, QStringList{book()});
@@ -613,10 +614,10 @@ TEST_F(Chronicle, FolderSetUpSwitchingAndAttachments)
     ASSERT_TRUE(k.DodajZalacznik(dir.path() + QStringLiteral("/a/plan.pdf")));
     ASSERT_TRUE(k.DodajZalacznik(dir.path() + QStringLiteral("/b/plan.pdf")));
     ASSERT_TRUE(k.DodajZalacznik(dir.path() + QStringLiteral("/a/plan.pdf")));
-    ASSERT_EQ(k.U.Pliki.size(), 3);
-    EXPECT_EQ(k.U.Pliki[0].plik, QStringLiteral("[#] plan.pdf"));
-    EXPECT_EQ(k.U.Pliki[1].plik, QStringLiteral("[#] plan (2).pdf"));
-    EXPECT_EQ(k.U.Pliki[2].plik, QStringLiteral("[#] plan.pdf"));
+    ASSERT_EQ(k.U.PlikiZalacznikow.size(), 3);
+    EXPECT_EQ(k.U.PlikiZalacznikow[0].plik, QStringLiteral("[#] plan.pdf"));
+    EXPECT_EQ(k.U.PlikiZalacznikow[1].plik, QStringLiteral("[#] plan (2).pdf"));
+    EXPECT_EQ(k.U.PlikiZalacznikow[2].plik, QStringLiteral("[#] plan.pdf"));
     EXPECT_EQ(PdfLib::PageCount(k.FolderPdf() + QStringLiteral("plan.pdf")), 1);
     EXPECT_EQ(PdfLib::PageCount(k.FolderPdf() + QStringLiteral("plan (2).pdf")), 2);
     k.UsunZalacznik(0);
@@ -633,17 +634,17 @@ TEST_F(Chronicle, FolderSetUpSwitchingAndAttachments)
 
     // Switching writes the old folder's settings and reads the new one's.
     k.U.Naglowek = QStringLiteral("Stara kronika");
-    k.U.Numeracja = true;
+    k.U.NumeracjaRzymska = true;
     const QString inny = dir.path() + QStringLiteral("/Inna");
     ASSERT_TRUE(k.UstawKatalogKroniki(inny));
     EXPECT_EQ(k.U.Naglowek, QStringLiteral("Kronika rodzinna"));
-    EXPECT_FALSE(k.U.Numeracja);
-    EXPECT_TRUE(k.U.Pliki.isEmpty());
+    EXPECT_FALSE(k.U.NumeracjaRzymska);
+    EXPECT_TRUE(k.U.PlikiZalacznikow.isEmpty());
     ASSERT_TRUE(k.UstawKatalogKroniki(folder));
     EXPECT_EQ(k.U.Naglowek, QStringLiteral("Stara kronika"));
-    EXPECT_TRUE(k.U.Numeracja);
-    ASSERT_EQ(k.U.Pliki.size(), 1);
-    EXPECT_EQ(k.U.Pliki[0].plik, QStringLiteral("[#] plan (2).pdf"));
+    EXPECT_TRUE(k.U.NumeracjaRzymska);
+    ASSERT_EQ(k.U.PlikiZalacznikow.size(), 1);
+    EXPECT_EQ(k.U.PlikiZalacznikow[0].plik, QStringLiteral("[#] plan (2).pdf"));
 }
 
 // The book's name and the margins as the run fixes them.
@@ -656,13 +657,13 @@ TEST_F(Chronicle, BookNameAndMarginsAreFixedByTheRun)
         const char* file;
     } names[] = {{"", "kronika.pdf"}, {"x.PDF", "x.PDF"}, {"rodzina", "rodzina.pdf"}, {"a.b", "a.b.pdf"}};
     for (const auto& n : names) {
-        k.U.NazwaPliku = QString::fromUtf8(n.typed);
+        k.U.NazwaPlikuKsiazki = QString::fromUtf8(n.typed);
         EXPECT_EQ(k.PlikKsiazki(), k.FolderKroniki() + QString::fromUtf8(n.file)) << n.typed;
     }
     person(1, QStringLiteral("Jan"), QStringLiteral("Nowak"));
     save();
     k.PlikDanych = plikDanych;
-    k.U.NazwaPliku.clear();
+    k.U.NazwaPlikuKsiazki.clear();
     only(k.U, {});
     const int margins[][2] = {{4, 20}, {51, 20}, {5, 5}, {50, 50}};
     for (const auto& m : margins) {

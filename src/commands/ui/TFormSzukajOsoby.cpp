@@ -99,8 +99,46 @@ void TFormSzukajOsoby::build()
     auto* glowny = new QVBoxLayout(this);
     auto* gora = new QHBoxLayout;
     glowny->addLayout(gora, 1);
+    gora->addWidget(budujListeFiltrow(), 1);
 
-    // ---- the preset list ----
+    // ---- the criteria ----
+    auto* prawa = new QGroupBox(tr(" Kryteria filtrowania "), this);
+    auto* prawaUklad = new QVBoxLayout(prawa);
+    budujWarunki(prawa, prawaUklad);
+    budujPanelePol(prawa, prawaUklad);
+    prawaUklad->addStretch(1);
+    budujNazweFiltra(prawa, prawaUklad);
+    gora->addWidget(prawa, 3);
+
+    auto* dol = new QHBoxLayout;
+    dol->addStretch(1);
+    BitBtn1 = new QPushButton(tr("Zapisz i zastosuj"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(tr("Zamknij"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    dol->addWidget(BitBtn1);
+    dol->addWidget(BitBtn2);
+    glowny->addLayout(dol);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+
+    connect(ListBoxFiltrItems, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_pokazywanie)
+            m_presety.KlikListy(row);
+    });
+    connect(ButtonNowy, &QPushButton::clicked, this, [this] { m_presety.PrzyciskNowy(); });
+    connect(ButtonDuplikuj, &QPushButton::clicked, this, [this] { m_presety.PrzyciskDuplikuj(); });
+    connect(ButtonUsunFiltr, &QPushButton::clicked, this, [this] { m_presety.PrzyciskUsun(); });
+    connect(ButtonZapisz, &QPushButton::clicked, this, [this] { m_presety.PrzyciskZapisz(); });
+    connect(ButtonZapiszJako, &QPushButton::clicked, this, [this] { m_presety.PrzyciskZapiszJakoNowy(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { m_presety.WyczyscFormularz(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { m_presety.ZapiszIZastosuj(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
+}
+
+// The preset list with its buttons.
+QGroupBox* TFormSzukajOsoby::budujListeFiltrow()
+{
     auto* lewa = new QGroupBox(tr("Lista filtrów"), this);
     auto* lewaUklad = new QVBoxLayout(lewa);
     ListBoxFiltrItems = new QListWidget(lewa);
@@ -116,11 +154,12 @@ void TFormSzukajOsoby::build()
     for (QPushButton* b : {ButtonNowy, ButtonDuplikuj, ButtonUsunFiltr})
         lewePrzyciski->addWidget(b);
     lewaUklad->addLayout(lewePrzyciski);
-    gora->addWidget(lewa, 1);
+    return lewa;
+}
 
-    // ---- the criteria ----
-    auto* prawa = new QGroupBox(tr(" Kryteria filtrowania "), this);
-    auto* prawaUklad = new QVBoxLayout(prawa);
+// The four conditions on fields and the choice between all and any.
+void TFormSzukajOsoby::budujWarunki(QGroupBox* prawa, QVBoxLayout* prawaUklad)
+{
     auto* warunki = new QGridLayout;
     warunki->addWidget(new QLabel(tr("Nazwa pola"), prawa), 0, 0);
     warunki->addWidget(new QLabel(tr("Warunek"), prawa), 0, 1);
@@ -174,6 +213,12 @@ void TFormSzukajOsoby::build()
     });
     prawaUklad->addWidget(CheckBoxSuma);
 
+}
+
+// The panels of the person's, the union's and the multimedia item's
+// criteria, one shown at a time.
+void TFormSzukajOsoby::budujPanelePol(QGroupBox* prawa, QVBoxLayout* prawaUklad)
+{
 #define POLE(nazwa) [](FiltrFormularz& f) -> auto& { return f.filtr.nazwa; }
     PanelDaneOsoby = panel(prawa, "PanelDaneOsoby");
     zaznaczenie(PanelDaneOsoby, QStringLiteral("Kobiety"), tr("Kobiety"), POLE(Kobiety));
@@ -238,8 +283,11 @@ void TFormSzukajOsoby::build()
     wybor(PanelMultiZda, QStringLiteral("Monografie"), tr("Monografie"), POLE(Monografie));
     prawaUklad->addWidget(PanelMultiZda);
 #undef POLE
-    prawaUklad->addStretch(1);
+}
 
+// The preset's name and the buttons that save it.
+void TFormSzukajOsoby::budujNazweFiltra(QGroupBox* prawa, QVBoxLayout* prawaUklad)
+{
     auto* nazwa = new QHBoxLayout;
     auto* nazwaLabel = new QLabel(tr("Nazwa filtra"), prawa);
     AdvEditFiltrZapiszJako = new QLineEdit(prawa);
@@ -263,32 +311,6 @@ void TFormSzukajOsoby::build()
         prawePrzyciski->addWidget(b);
     prawePrzyciski->addStretch(1);
     prawaUklad->addLayout(prawePrzyciski);
-    gora->addWidget(prawa, 3);
-
-    auto* dol = new QHBoxLayout;
-    dol->addStretch(1);
-    BitBtn1 = new QPushButton(tr("Zapisz i zastosuj"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(tr("Zamknij"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    dol->addWidget(BitBtn1);
-    dol->addWidget(BitBtn2);
-    glowny->addLayout(dol);
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
-
-    connect(ListBoxFiltrItems, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_pokazywanie)
-            m_presety.KlikListy(row);
-    });
-    connect(ButtonNowy, &QPushButton::clicked, this, [this] { m_presety.PrzyciskNowy(); });
-    connect(ButtonDuplikuj, &QPushButton::clicked, this, [this] { m_presety.PrzyciskDuplikuj(); });
-    connect(ButtonUsunFiltr, &QPushButton::clicked, this, [this] { m_presety.PrzyciskUsun(); });
-    connect(ButtonZapisz, &QPushButton::clicked, this, [this] { m_presety.PrzyciskZapisz(); });
-    connect(ButtonZapiszJako, &QPushButton::clicked, this, [this] { m_presety.PrzyciskZapiszJakoNowy(); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { m_presety.WyczyscFormularz(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { m_presety.ZapiszIZastosuj(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TFormSzukajOsoby::SetRodzaj(int rodzaj)

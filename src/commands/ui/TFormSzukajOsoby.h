@@ -18,6 +18,7 @@ class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 
 class TFormSzukajOsoby : public ProgramDialog
 {
@@ -74,6 +75,10 @@ private:
     };
 
     void build();
+    QGroupBox* budujListeFiltrow();
+    void budujWarunki(QGroupBox* prawa, QVBoxLayout* prawaUklad);
+    void budujPanelePol(QGroupBox* prawa, QVBoxLayout* prawaUklad);
+    void budujNazweFiltra(QGroupBox* prawa, QVBoxLayout* prawaUklad);
     QComboBox* wybor(QWidget* panel, const QString& klucz, const QString& podpis,
                      std::function<int&(orma::commands::FiltrFormularz&)> pole);
     QCheckBox* zaznaczenie(QWidget* panel, const QString& klucz, const QString& podpis,

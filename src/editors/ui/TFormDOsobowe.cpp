@@ -100,6 +100,35 @@ QLineEdit* TFormDOsobowe::DataEdit(const char* name)
 void TFormDOsobowe::Buduj()
 {
     auto* glowny = new QVBoxLayout(this);
+    glowny->addLayout(BudujNaglowek());
+
+    auto* srodek = new QHBoxLayout;
+    glowny->addLayout(srodek, 1);
+
+    auto* lewa = new QGridLayout;
+    srodek->addLayout(lewa, 3);
+    int r = BudujNazwiskaIUrodzenie(lewa, 0);
+    r = BudujZgon(lewa, r);
+    BudujZyciorys(lewa, r);
+
+    auto* prawa = new QVBoxLayout;
+    srodek->addLayout(prawa, 1);
+    BudujPrawaKolumne(prawa);
+
+    glowny->addLayout(BudujDol());
+
+    UstawTrybPrzegladarki();
+}
+
+QLabel* TFormDOsobowe::Etykieta(const QString& tekst)
+{
+    return new QLabel(tekst, this);
+}
+
+// The tree's name between the arrows to the previous and the next person and
+// the buttons of the family form and the tree.
+QHBoxLayout* TFormDOsobowe::BudujNaglowek()
+{
     auto* gora = new QHBoxLayout;
     PanelNazwaDrzewa = new QLabel(this);
     PanelNazwaDrzewa->setObjectName(QStringLiteral("PanelNazwaDrzewa"));
@@ -128,16 +157,12 @@ void TFormDOsobowe::Buduj()
     gora->addWidget(PanelNazwaDrzewa, 1);
     gora->addWidget(SpeedButtonFormularz);
     gora->addWidget(SpeedButtonTree);
-    glowny->addLayout(gora);
+    return gora;
+}
 
-    auto* srodek = new QHBoxLayout;
-    glowny->addLayout(srodek, 1);
-
-    // Names, birth and baptism.
-    auto* lewa = new QGridLayout;
-    srodek->addLayout(lewa, 3);
-    int r = 0;
-    const auto etykieta = [this](const QString& tekst) { return new QLabel(tekst, this); };
+// Names, sex, birth and baptism, from row r of the grid; the next free row.
+int TFormDOsobowe::BudujNazwiskaIUrodzenie(QGridLayout* lewa, int r)
+{
     LENazwisko = Combo("LENazwisko");
     LENazwiskoRodowe = Combo("LENazwiskoRodowe");
     LEImie = Combo("LEImie");
@@ -147,15 +172,15 @@ void TFormDOsobowe::Buduj()
     ComboBoxPrzyrostek->addItems({QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("Jr")});
     ComboBoxPrzyrostek->setToolTip(tr("Przyrostek"));
     ComboBoxPrzyrostek->setMinimumWidth(60);
-    lewa->addWidget(etykieta(tr("Nazwisko")), r, 0);
+    lewa->addWidget(Etykieta(tr("Nazwisko")), r, 0);
     lewa->addWidget(LENazwisko, r, 1);
-    lewa->addWidget(etykieta(tr("Rodowe")), r, 2);
+    lewa->addWidget(Etykieta(tr("Rodowe")), r, 2);
     lewa->addWidget(LENazwiskoRodowe, r++, 3);
-    lewa->addWidget(etykieta(tr("Imię")), r, 0);
+    lewa->addWidget(Etykieta(tr("Imię")), r, 0);
     lewa->addWidget(LEImie, r, 1);
-    lewa->addWidget(etykieta(tr("Drugie imię")), r, 2);
+    lewa->addWidget(Etykieta(tr("Drugie imię")), r, 2);
     lewa->addWidget(LEDrugieImie, r++, 3);
-    lewa->addWidget(etykieta(tr("Tytuł")), r, 0);
+    lewa->addWidget(Etykieta(tr("Tytuł")), r, 0);
     lewa->addWidget(ComboBoxTytul, r, 1);
     lewa->addWidget(ComboBoxPrzyrostek, r++, 3);
     auto* plec = new QHBoxLayout;
@@ -171,7 +196,7 @@ void TFormDOsobowe::Buduj()
     plec->addStretch(1);
     lewa->addLayout(plec, r++, 1, 1, 3);
 
-    Label26 = etykieta(GetTekst(314));
+    Label26 = Etykieta(GetTekst(314));
     Label26->setObjectName(QStringLiteral("Label26"));
     QFont pogrubiona = Label26->font();
     pogrubiona.setBold(true);
@@ -185,18 +210,18 @@ void TFormDOsobowe::Buduj()
     auto* ur = new QHBoxLayout;
     ur->addWidget(EditDataUr);
     ur->addWidget(SpeedButton1);
-    lewa->addWidget(etykieta(tr("Data")), r, 0);
+    lewa->addWidget(Etykieta(tr("Data")), r, 0);
     lewa->addLayout(ur, r, 1);
     ComboBoxMiejsceUr = Combo("ComboBoxMiejsceUr");
-    lewa->addWidget(etykieta(tr("Miejsce")), r, 2);
+    lewa->addWidget(Etykieta(tr("Miejsce")), r, 2);
     lewa->addWidget(ComboBoxMiejsceUr, r++, 3);
     ComboBoxNarodowosc = Combo("ComboBoxNarodowosc");
     ComboBoxWyznanie = Combo("ComboBoxWyznanie");
-    lewa->addWidget(etykieta(tr("Narodowość")), r, 0);
+    lewa->addWidget(Etykieta(tr("Narodowość")), r, 0);
     lewa->addWidget(ComboBoxNarodowosc, r, 1);
-    lewa->addWidget(etykieta(tr("Wyznanie")), r, 2);
+    lewa->addWidget(Etykieta(tr("Wyznanie")), r, 2);
     lewa->addWidget(ComboBoxWyznanie, r++, 3);
-    lewa->addWidget(etykieta(tr("Ceremoniał religijny:")), r++, 0, 1, 4);
+    lewa->addWidget(Etykieta(tr("Ceremoniał religijny:")), r++, 0, 1, 4);
     MemoDaneChrztu = new QPlainTextEdit(this);
     MemoDaneChrztu->setObjectName(QStringLiteral("MemoDaneChrztu"));
     MemoDaneChrztu->setReadOnly(true);
@@ -210,7 +235,13 @@ void TFormDOsobowe::Buduj()
     chrzest->addWidget(SpeedButton6, 0, Qt::AlignTop);
     lewa->addLayout(chrzest, r++, 0, 1, 4);
 
-    // Death data or the living person's data.
+    return r;
+}
+
+// The death box and the death data, from row r; the next free row.
+int TFormDOsobowe::BudujZgon(QGridLayout* lewa, int r)
+{
+    QFont pogrubiona = Label26->font();
     CBZmarly = new QCheckBox(this);
     CBZmarly->setObjectName(QStringLiteral("CBZmarly"));
     CBZmarly->setFont(pogrubiona);
@@ -270,6 +301,13 @@ void TFormDOsobowe::Buduj()
     zg->addWidget(BitBtnOpisZgonu, z++, 3, Qt::AlignTop | Qt::AlignLeft);
     lewa->addWidget(PanelDaneZgon, r++, 0, 1, 4);
 
+    return r;
+}
+
+// The living person's data, the residence, occupation, interests, family
+// and notes, from row r.
+void TFormDOsobowe::BudujZyciorys(QGridLayout* lewa, int r)
+{
     PanelDaneDlaZyjacej = new QFrame(this);
     PanelDaneDlaZyjacej->setObjectName(QStringLiteral("PanelDaneDlaZyjacej"));
     auto* zy = new QGridLayout(PanelDaneDlaZyjacej);
@@ -295,11 +333,11 @@ void TFormDOsobowe::Buduj()
     LEAdresMiasto = Combo("LEAdresMiasto");
     CBZainteresowania = Combo("CBZainteresowania");
     CBZawodWykonywany = Combo("CBZawodWykonywany");
-    lewa->addWidget(etykieta(tr("Miejsce zam.")), r, 0);
+    lewa->addWidget(Etykieta(tr("Miejsce zam.")), r, 0);
     lewa->addWidget(LEAdresMiasto, r, 1);
-    lewa->addWidget(etykieta(tr("Zawód wyk.")), r, 2);
+    lewa->addWidget(Etykieta(tr("Zawód wyk.")), r, 2);
     lewa->addWidget(CBZawodWykonywany, r++, 3);
-    lewa->addWidget(etykieta(tr("Zainteresowania")), r, 0);
+    lewa->addWidget(Etykieta(tr("Zainteresowania")), r, 0);
     lewa->addWidget(CBZainteresowania, r++, 1, 1, 3);
     EditGrupa = new QLineEdit(this);
     EditGrupa->setObjectName(QStringLiteral("EditGrupa"));
@@ -309,20 +347,23 @@ void TFormDOsobowe::Buduj()
     auto* grupa = new QHBoxLayout;
     grupa->addWidget(EditGrupa, 1);
     grupa->addWidget(BitBtnWybierz);
-    lewa->addWidget(etykieta(tr("Rodzina")), r, 0);
+    lewa->addWidget(Etykieta(tr("Rodzina")), r, 0);
     lewa->addLayout(grupa, r++, 1, 1, 3);
     MemoNotatki = new QPlainTextEdit(this);
     MemoNotatki->setObjectName(QStringLiteral("MemoNotatki"));
     BitBtnOpis = new QPushButton(tr("Edytuj"), this);
     BitBtnOpis->setObjectName(QStringLiteral("BitBtnOpis"));
-    lewa->addWidget(etykieta(tr("Notatki")), r, 0, Qt::AlignTop);
+    lewa->addWidget(Etykieta(tr("Notatki")), r, 0, Qt::AlignTop);
     lewa->addWidget(MemoNotatki, r, 1, 1, 2);
     lewa->addWidget(BitBtnOpis, r++, 3, Qt::AlignTop | Qt::AlignLeft);
     lewa->setRowStretch(r - 1, 1);
 
-    // Picture, marks and the linked windows.
-    auto* prawa = new QVBoxLayout;
-    srodek->addLayout(prawa, 1);
+}
+
+// Picture, marks and the linked windows.
+void TFormDOsobowe::BudujPrawaKolumne(QVBoxLayout* prawa)
+{
+    QFont pogrubiona = Label26->font();
     PaintBoxZdjecie = new EditorPictureBox([this] { return m_editor.SciezkaZdjecia(); },
                                            [this] { return m_editor.RodzajZastepczy(); },
                                            [this] { m_editor.PokazWstawZdjecieDomyslne(); }, this);
@@ -387,7 +428,11 @@ void TFormDOsobowe::Buduj()
     prawa->addLayout(wydruk);
     prawa->addStretch(1);
 
-    // Bottom line.
+}
+
+// The id, the date of the last change and the buttons of the bottom line.
+QHBoxLayout* TFormDOsobowe::BudujDol()
+{
     auto* dol = new QHBoxLayout;
     LabelID = new QLabel(this);
     LabelID->setObjectName(QStringLiteral("LabelID"));
@@ -417,9 +462,7 @@ void TFormDOsobowe::Buduj()
     dol->addWidget(BitBtnWklejDane);
     dol->addWidget(BitBtn6);
     dol->addWidget(BitBtn7);
-    glowny->addLayout(dol);
-
-    UstawTrybPrzegladarki();
+    return dol;
 }
 
 void TFormDOsobowe::UstawTrybPrzegladarki()

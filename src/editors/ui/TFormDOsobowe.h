@@ -7,7 +7,9 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -15,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 class EditorPictureBox;
 
@@ -135,6 +138,13 @@ protected:
 
 private:
     void Buduj();
+    QLabel* Etykieta(const QString& tekst);
+    QHBoxLayout* BudujNaglowek();
+    int BudujNazwiskaIUrodzenie(QGridLayout* lewa, int r);
+    int BudujZgon(QGridLayout* lewa, int r);
+    void BudujZyciorys(QGridLayout* lewa, int r);
+    void BudujPrawaKolumne(QVBoxLayout* prawa);
+    QHBoxLayout* BudujDol();
     void Polacz();
     void UstawTrybPrzegladarki();
     QComboBox* Combo(const char* name, bool editable = true);

@@ -119,8 +119,33 @@ QLineEdit* TFormEdycjaZwiazku::DataEdit(const char* name)
 void TFormEdycjaZwiazku::Buduj()
 {
     auto* glowny = new QVBoxLayout(this);
+    glowny->addLayout(BudujPare());
 
-    // The couple.
+    auto* srodek = new QHBoxLayout;
+    glowny->addLayout(srodek, 1);
+    auto* lewa = new QVBoxLayout;
+    srodek->addLayout(lewa, 3);
+    BudujRodzajIDaty(lewa);
+
+    // Children, description and notes, further data.
+    Zakladki = new QTabWidget(this);
+    Zakladki->setObjectName(QStringLiteral("Zakladki"));
+    lewa->addWidget(Zakladki, 1);
+    Zakladki->addTab(BudujZakladkeDzieci(), GetTekst(67));
+    Zakladki->addTab(BudujZakladkeOpisu(), QString());
+    Zakladki->addTab(BudujZakladkeInfo(), GetTekst(1090));
+
+    auto* prawa = new QVBoxLayout;
+    srodek->addLayout(prawa, 1);
+    BudujPrawaKolumne(prawa);
+
+    BudujDol(glowny);
+}
+
+// The couple: the arrows to the previous and the next union, the spouses'
+// names and the buttons of their data.
+QHBoxLayout* TFormEdycjaZwiazku::BudujPare()
+{
     auto* gora = new QHBoxLayout;
     SpeedButtonPrev = new QToolButton(this);
     SpeedButtonPrev->setObjectName(QStringLiteral("SpeedButtonPrev"));
@@ -154,14 +179,12 @@ void TFormEdycjaZwiazku::Buduj()
     gora->addWidget(BitBtnDaneMeza);
     gora->addWidget(PanelDane2, 1);
     gora->addWidget(BitBtnDaneZony);
-    glowny->addLayout(gora);
+    return gora;
+}
 
-    auto* srodek = new QHBoxLayout;
-    glowny->addLayout(srodek, 1);
-    auto* lewa = new QVBoxLayout;
-    srodek->addLayout(lewa, 3);
-
-    // Kind, ceremonies, engagement and end.
+// Kind, ceremonies, engagement and end.
+void TFormEdycjaZwiazku::BudujRodzajIDaty(QVBoxLayout* lewa)
+{
     auto* rodzaj = new QHBoxLayout;
     ComboBoxRodzajZwiazku = Combo("ComboBoxRodzajZwiazku", false);
     ComboBoxRodzajZwiazku->addItems(
@@ -233,10 +256,10 @@ void TFormEdycjaZwiazku::Buduj()
     daty->setColumnStretch(4, 1);
     lewa->addWidget(PanelDaty);
 
-    // Children, description and notes, further data.
-    Zakladki = new QTabWidget(this);
-    Zakladki->setObjectName(QStringLiteral("Zakladki"));
-    lewa->addWidget(Zakladki, 1);
+}
+
+QWidget* TFormEdycjaZwiazku::BudujZakladkeDzieci()
+{
     TabSheetDzieci = new QWidget(Zakladki);
     TabSheetDzieci->setObjectName(QStringLiteral("TabSheetDzieci"));
     auto* dzieci = new QHBoxLayout(TabSheetDzieci);
@@ -288,8 +311,11 @@ void TFormEdycjaZwiazku::Buduj()
     przyciskiDzieci->addLayout(strzalki);
     przyciskiDzieci->addStretch(1);
     dzieci->addLayout(przyciskiDzieci);
-    Zakladki->addTab(TabSheetDzieci, GetTekst(67));
+    return TabSheetDzieci;
+}
 
+QWidget* TFormEdycjaZwiazku::BudujZakladkeOpisu()
+{
     TabSheetNotatkiOpis = new QWidget(Zakladki);
     TabSheetNotatkiOpis->setObjectName(QStringLiteral("TabSheetNotatkiOpis"));
     auto* opisy = new QGridLayout(TabSheetNotatkiOpis);
@@ -301,8 +327,12 @@ void TFormEdycjaZwiazku::Buduj()
     opisy->addWidget(new QLabel(tr("Notatki"), TabSheetNotatkiOpis), 0, 1);
     opisy->addWidget(MemoOpis, 1, 0);
     opisy->addWidget(MemoNotatki, 1, 1);
-    Zakladki->addTab(TabSheetNotatkiOpis, QString());
+    return TabSheetNotatkiOpis;
+}
 
+// Witnesses, the names the spouses bore in the union and two attributes.
+QWidget* TFormEdycjaZwiazku::BudujZakladkeInfo()
+{
     TabSheetInfoDodatkowe = new QWidget(Zakladki);
     TabSheetInfoDodatkowe->setObjectName(QStringLiteral("TabSheetInfoDodatkowe"));
     auto* info = new QGridLayout(TabSheetInfoDodatkowe);
@@ -348,11 +378,12 @@ void TFormEdycjaZwiazku::Buduj()
     info->addWidget(EditAtrName2, 6, 0);
     info->addWidget(EditAtrValue2, 6, 1, 1, 2);
     info->setRowStretch(7, 1);
-    Zakladki->addTab(TabSheetInfoDodatkowe, GetTekst(1090));
+    return TabSheetInfoDodatkowe;
+}
 
-    // Picture, marks and the linked windows.
-    auto* prawa = new QVBoxLayout;
-    srodek->addLayout(prawa, 1);
+// Picture, marks and the linked windows.
+void TFormEdycjaZwiazku::BudujPrawaKolumne(QVBoxLayout* prawa)
+{
     auto* panelZdjecia = new QFrame(this);
     panelZdjecia->setObjectName(QStringLiteral("PanelImage"));
     auto* zdj = new QVBoxLayout(panelZdjecia);
@@ -413,7 +444,11 @@ void TFormEdycjaZwiazku::Buduj()
     prawa->addWidget(SpeedButtonWydruk);
     prawa->addStretch(1);
 
-    // Derived values and the bottom line.
+}
+
+// Derived values and the bottom line.
+void TFormEdycjaZwiazku::BudujDol(QVBoxLayout* glowny)
+{
     PanelInfo = new QLabel(tr("Informacje o związku"), this);
     PanelInfo->setObjectName(QStringLiteral("PanelInfo"));
     PanelInfo->setAlignment(Qt::AlignCenter);
@@ -464,8 +499,21 @@ QComboBox*& TFormEdycjaZwiazku::PoleMiejsca(UnionDate ktora)
 
 void TFormEdycjaZwiazku::Polacz()
 {
+    PolaczPola();
+    PolaczDzieci();
+    PolaczSwiadkow();
+    PolaczOkna();
+
+    // Leaving fields, double clicks, the colour panel and the form's keys.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+// The fields into the editor's values as they change; the date buttons and
+// the lists filled as they drop down.
+void TFormEdycjaZwiazku::PolaczPola()
+{
     UnionEditor& e = m_editor;
-    UnionFields& p = e.Pola;
     const auto tekst = [this](QLineEdit* pole, QString UnionFields::*cel, bool nazwa) {
         connect(pole, &QLineEdit::textChanged, this, [this, cel, nazwa](const QString& t) {
             if (m_editor.Ladowanie)
@@ -577,8 +625,11 @@ void TFormEdycjaZwiazku::Polacz()
             UstawListe(EditAtrName1, nazwy);
             UstawListe(EditAtrName2, nazwy);
         };
+}
 
-    // Children.
+void TFormEdycjaZwiazku::PolaczDzieci()
+{
+    UnionEditor& e = m_editor;
     connect(ListViewDzieci->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UstawPrzyciskiDzieci(); });
     connect(ListViewDzieci, &QTableView::doubleClicked, this, [this] { m_editor.EdytujDziecko(WybraneDziecko()); });
@@ -593,7 +644,10 @@ void TFormEdycjaZwiazku::Polacz()
     connect(SpeedButtonDol, &QToolButton::clicked, this, [this] { m_editor.Przesun(WybraneDziecko(), false); });
     connect(SpeedButtonSort, &QToolButton::clicked, this, [&e] { e.SortujDzieci(); });
 
-    // Witnesses.
+}
+
+void TFormEdycjaZwiazku::PolaczSwiadkow()
+{
     QAction* zListy = PopupMenuAkcjaDzieci->addAction(tr("Wybierz z listy"), this,
                                                      [this] { m_editor.WybierzSwiadka(m_swiadek); });
     zListy->setObjectName(QStringLiteral("DoczzlistyOjcecChrzestny"));
@@ -610,8 +664,13 @@ void TFormEdycjaZwiazku::Polacz()
     };
     swiadek(BitBtnSwiadekMeza, 1);
     swiadek(BitBtnSwiadekZony, 2);
+}
 
-    // Linked windows.
+// The linked windows, the printouts, moving to another union, saving and
+// closing.
+void TFormEdycjaZwiazku::PolaczOkna()
+{
+    UnionEditor& e = m_editor;
     connect(BitBtnDaneMeza, &QPushButton::clicked, this, [&e] { e.DaneMalzonka(true); });
     connect(BitBtnDaneZony, &QPushButton::clicked, this, [&e] { e.DaneMalzonka(false); });
     connect(BitBtn1zd, &QPushButton::clicked, this, [&e] { e.BitBtn1zdClick(); });
@@ -637,11 +696,6 @@ void TFormEdycjaZwiazku::Polacz()
     connect(SpeedButtonNext, &QToolButton::clicked, this, [this] { SpeedButtonPrevClick(false); });
     connect(BitBtn6, &QPushButton::clicked, this, [&e] { e.ZapiszDane(); });
     connect(BitBtn7, &QPushButton::clicked, this, [this] { reject(); });
-    (void)p;
-
-    // Leaving fields, double clicks, the colour panel and the form's keys.
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
 }
 
 void TFormEdycjaZwiazku::UstawTrybPrzegladarki()

@@ -10,6 +10,7 @@ class EditorPictureBox;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -18,6 +19,8 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
+class QWidget;
 
 // "Związek": the modal editor of one union, made once at start. The window
 // moves values between its controls and the logic (UnionEditor), which holds
@@ -138,7 +141,18 @@ protected:
 
 private:
     void Buduj();
+    QHBoxLayout* BudujPare();
+    void BudujRodzajIDaty(QVBoxLayout* lewa);
+    QWidget* BudujZakladkeDzieci();
+    QWidget* BudujZakladkeOpisu();
+    QWidget* BudujZakladkeInfo();
+    void BudujPrawaKolumne(QVBoxLayout* prawa);
+    void BudujDol(QVBoxLayout* glowny);
     void Polacz();
+    void PolaczPola();
+    void PolaczDzieci();
+    void PolaczSwiadkow();
+    void PolaczOkna();
     void UstawTrybPrzegladarki();
     void UstawPrzyciskiDzieci();
     void UstawWysokoscDat();

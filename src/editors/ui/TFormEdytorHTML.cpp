@@ -508,12 +508,27 @@ void TFormEdytorHTML::mergeFormat(const QTextCharFormat& f)
 
 void TFormEdytorHTML::buildCommands()
 {
-    RichViewEdit* e = RichViewEdit1;
-    auto cursor = [e] { return e->textCursor(); };
-    auto charFormat = [e] { return e->currentCharFormat(); };
-
     // File (no New, Open, Save or Save As: the document has one path, and
     // Ctrl+N, Ctrl+O and Ctrl+S do nothing).
+    buildFileCommands();
+    buildEditCommands();
+    buildFontCommands();
+    buildParagraphCommands();
+    buildFormatCommands();
+    buildInsertCommands();
+    buildTableCommands();
+
+    // New, Open, Save and Save As are not offered: their keys do nothing.
+    for (const QKeySequence& key : {QKeySequence(QKeySequence::New), QKeySequence(QKeySequence::Open),
+                                    QKeySequence(QKeySequence::Save)}) {
+        auto* none = new QAction(this);
+        none->setShortcut(key);
+        addAction(none);
+    }
+}
+
+void TFormEdytorHTML::buildFileCommands()
+{
     QMenu* file = MainMenu->addMenu(t("&Plik", "&File"));
     command(file, "&Eksportuj...", "&Export...", {}, [this] { exportDocument(); });
     command(file, "Ustawienia &strony...", "Page Set&up...", {}, [this] { pageSetup(); });
@@ -524,7 +539,12 @@ void TFormEdytorHTML::buildCommands()
     file->addSeparator();
     command(file, "&Zakończ", "E&xit", {}, [this] { reject(); });
     ToolBarMain->addSeparator();
+}
 
+void TFormEdytorHTML::buildEditCommands()
+{
+    RichViewEdit* e = RichViewEdit1;
+    auto cursor = [e] { return e->textCursor(); };
     QMenu* edit = MainMenu->addMenu(t("&Edycja", "&Edit"));
     command(edit, "&Cofnij", "&Undo", QKeySequence::Undo, [e] { e->undo(); }, ToolBarMain, QStringLiteral("↶"));
     command(edit, "&Ponów", "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), [e] { e->redo(); }, ToolBarMain,
@@ -572,7 +592,13 @@ void TFormEdytorHTML::buildCommands()
     });
     edit->addSeparator();
     command(edit, "Zaznacz &wszystko", "Select &All", QKeySequence::SelectAll, [e] { e->selectAll(); });
+}
 
+// The font dialogs, styles, sizes and colours.
+void TFormEdytorHTML::buildFontCommands()
+{
+    RichViewEdit* e = RichViewEdit1;
+    auto charFormat = [e] { return e->currentCharFormat(); };
     QMenu* font = MainMenu->addMenu(t("&Czcionka", "&Font"));
     auto fontDialog = [this, charFormat] {
         bool ok = false;
@@ -641,7 +667,13 @@ void TFormEdytorHTML::buildCommands()
     command(font, "Kolor &tła tekstu...", "Text Bac&kground Color...", {}, [this] { chooseColour(1); },
             ToolBarFormatting, QStringLiteral("▒"));
     ToolBarFormatting->addSeparator();
+}
 
+// Alignment, lists, wrapping, indents, line spacing and background.
+void TFormEdytorHTML::buildParagraphCommands()
+{
+    RichViewEdit* e = RichViewEdit1;
+    auto cursor = [e] { return e->textCursor(); };
     QMenu* para = MainMenu->addMenu(t("&Akapit", "&Paragraph"));
     command(para, "&Akapit...", "&Paragraph...", {}, [this] { paragraphDialog(); });
     auto align = [cursor](Qt::Alignment a) {
@@ -710,7 +742,11 @@ void TFormEdytorHTML::buildCommands()
     }
     command(para, "Kolor &tła akapitu...", "Paragraph Bac&kground Color...", {}, [this] { chooseColour(2); },
             ToolBarFormatting, QStringLiteral("¶▒"));
+}
 
+// The document's background, the cell fill and the object properties.
+void TFormEdytorHTML::buildFormatCommands()
+{
     QMenu* format = MainMenu->addMenu(t("&Format", "F&ormat"));
     command(format, "&Kolor tła dokumentu...", "&Background Color...", {}, [this] { chooseColour(3); });
     command(format, "&Obrazek tła...", "Background &Picture...", {}, [this] {
@@ -724,7 +760,12 @@ void TFormEdytorHTML::buildCommands()
     command(format, "&Usuń obrazek tła", "&Remove Background Picture", {}, [this] { UsunObrazekTla(); });
     command(format, "Kolor &wypełnienia komórki...", "&Fill Color...", {}, [this] { chooseColour(4); });
     command(format, "&Właściwości obiektu...", "&Object Properties...", {}, [this] { pictureProperties(); });
+}
 
+void TFormEdytorHTML::buildInsertCommands()
+{
+    RichViewEdit* e = RichViewEdit1;
+    auto cursor = [e] { return e->textCursor(); };
     QMenu* insert = MainMenu->addMenu(t("&Wstaw", "&Insert"));
     command(insert, "&Plik...", "&File...", {}, [this] { insertFile(); });
     actInsertPicture = command(insert, "&Obrazek...", "&Picture...", {}, [this] {
@@ -743,7 +784,14 @@ void TFormEdytorHTML::buildCommands()
     command(insert, "&Hiperłącze...", "&Hyperlink...", QKeySequence(Qt::CTRL | Qt::Key_K), [this] { insertHyperlink(); },
             ToolBarMain, QStringLiteral("🔗"));
     command(insert, "&Symbol...", "&Symbol...", {}, [this] { insertSymbol(); });
+}
 
+// Inserting, deleting, selecting, aligning, bordering, splitting and merging
+// cells, and the table's own properties.
+void TFormEdytorHTML::buildTableCommands()
+{
+    RichViewEdit* e = RichViewEdit1;
+    auto cursor = [e] { return e->textCursor(); };
     QMenu* table = MainMenu->addMenu(t("&Tabela", "&Table"));
     command(table, "&Wstaw tabelę...", "&Insert Table...", {}, [this] { insertTable(); }, ToolBarMain,
             QStringLiteral("▦"));
@@ -861,14 +909,6 @@ void TFormEdytorHTML::buildCommands()
                 t->setFormat(f);
             }));
     command(table, "&Właściwości tabeli...", "Table &Properties...", {}, [this] { tableProperties(); });
-
-    // New, Open, Save and Save As are not offered: their keys do nothing.
-    for (const QKeySequence& key : {QKeySequence(QKeySequence::New), QKeySequence(QKeySequence::Open),
-                                    QKeySequence(QKeySequence::Save)}) {
-        auto* none = new QAction(this);
-        none->setShortcut(key);
-        addAction(none);
-    }
 }
 
 void TFormEdytorHTML::chooseColour(int which)

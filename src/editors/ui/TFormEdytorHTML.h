@@ -137,6 +137,13 @@ protected:
 
 private:
     void buildCommands();
+    void buildFileCommands();
+    void buildEditCommands();
+    void buildFontCommands();
+    void buildParagraphCommands();
+    void buildFormatCommands();
+    void buildInsertCommands();
+    void buildTableCommands();
     QString t(const char* polish, const char* english) const;
     QAction* command(QMenu* menu, const char* polish, const char* english, const QKeySequence& key,
                      std::function<void()> run, QToolBar* bar = nullptr, const QString& barText = {});

@@ -102,7 +102,52 @@ TFormFormularzDanych::TFormFormularzDanych(QWidget* parent)
     setMinimumWidth(1000);
     auto* glowny = new QVBoxLayout(this);
 
-    // Toolbar.
+    glowny->addLayout(BudujPasek());
+
+    // Grandparents and parents.
+    auto* dziadkowie = new QHBoxLayout;
+    dziadkowie->addStretch();
+    for (int i = 2; i < 6; ++i)
+        dziadkowie->addWidget(ZbudujPare(i, false));
+    dziadkowie->addStretch();
+    auto* naglD = new QLabel(tr("Dziadkowie"), this);
+    glowny->addWidget(naglD);
+    glowny->addLayout(dziadkowie);
+    auto* rodzice = new QHBoxLayout;
+    rodzice->addStretch();
+    for (int i = 0; i < 2; ++i)
+        rodzice->addWidget(ZbudujPare(i, true));
+    rodzice->addStretch();
+    glowny->addWidget(new QLabel(tr("Rodzice"), this));
+    glowny->addLayout(rodzice);
+
+    // The couple.
+    glowny->addWidget(new QLabel(tr("Związek"), this));
+    auto* para = new QHBoxLayout;
+    para->addStretch();
+    para->addWidget(BudujMalzonka(PoleMeza, HTMLabelMaz, SzczegolyMeza, DodajMeza, WybierzMeza, UsunMeza, ZwiazkiMeza,
+                                  RodzenstwoMeza, tr("Wybierz z listy ..."), 10, true));
+    para->addWidget(BudujZwiazek(), 0, Qt::AlignTop);
+    para->addWidget(BudujMalzonka(PoleZony, HTMLabelZona, SzczegolyZony, DodajZone, WybierzZone, UsunZone, ZwiazkiZony,
+                                  RodzenstwoZony, tr("Wybierz z listy..."), 20, false));
+    para->addStretch();
+    glowny->addLayout(para);
+    PolaczMenuPary();
+
+    BudujDzieci(glowny);
+
+    // The animation box and its timer.
+    Shader21 = new FamilyGradientBox(this);
+    Shader21->hide();
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, &TFormFormularzDanych::Timer1Timer);
+
+    BudujMenu();
+}
+
+// The toolbar: back, forward, the menus, the printout and the options.
+QHBoxLayout* TFormFormularzDanych::BudujPasek()
+{
     auto* pasek = new QHBoxLayout;
     const auto narzedzie = [this, pasek](QToolButton*& b, const char* nazwa, const QString& tekst) {
         b = new QToolButton(this);
@@ -127,78 +172,65 @@ TFormFormularzDanych::TFormFormularzDanych(QWidget* parent)
     pole(CheckBoxPokazID, "CheckBoxPokazID", tr("Pokaż ID"));
     pole(CheckBoxAwatary, "CheckBoxAwatary", tr("Pokaż Awatary"));
     pasek->addStretch();
-    glowny->addLayout(pasek);
+    return pasek;
+}
 
-    // Grandparents and parents.
-    auto* dziadkowie = new QHBoxLayout;
-    dziadkowie->addStretch();
-    for (int i = 2; i < 6; ++i)
-        dziadkowie->addWidget(ZbudujPare(i, false));
-    dziadkowie->addStretch();
-    auto* naglD = new QLabel(tr("Dziadkowie"), this);
-    glowny->addWidget(naglD);
-    glowny->addLayout(dziadkowie);
-    auto* rodzice = new QHBoxLayout;
-    rodzice->addStretch();
-    for (int i = 0; i < 2; ++i)
-        rodzice->addWidget(ZbudujPare(i, true));
-    rodzice->addStretch();
-    glowny->addWidget(new QLabel(tr("Rodzice"), this));
-    glowny->addLayout(rodzice);
-
-    // The couple.
-    glowny->addWidget(new QLabel(tr("Związek"), this));
-    auto* para = new QHBoxLayout;
-    para->addStretch();
-    const auto malzonek = [this](FamilyGradientBox*& pole, QLabel*& nazwa, QLabel*& szczegoly, QPushButton*& dodaj,
-                                 QPushButton*& wybierz, QPushButton*& usun, QPushButton*& zwiazki,
-                                 QPushButton*& rodzenstwo, const QString& tekstWybierz, int tagBazowy, bool maz) {
-        auto* kolumna = new QWidget(this);
-        auto* k = new QVBoxLayout(kolumna);
-        k->setContentsMargins(0, 0, 0, 0);
-        pole = new FamilyGradientBox(kolumna);
-        pole->setFixedSize(300, 130);
-        auto* w = new QVBoxLayout(pole);
-        nazwa = Etykieta(pole, this);
-        nazwa->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        szczegoly = Etykieta(pole, this);
-        szczegoly->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        auto* wiersz = new QHBoxLayout;
-        auto* zdjecie = new EditorPictureBox(
-            [this, maz] { return PlikZdjecia(maz ? m_form.zdjecieMeza : m_form.zdjecieZony); },
-            [maz] { return maz ? 4 : 3; },
-            [this, maz] { PaintBoxZwDblClick(maz ? m_form.zdjecieMeza : m_form.zdjecieZony); }, pole);
-        zdjecie->setObjectName(maz ? QStringLiteral("PaintBoxMaz") : QStringLiteral("PaintBoxZona"));
-        zdjecie->setFixedSize(70, 80);
-        wiersz->addWidget(szczegoly, 1);
-        wiersz->addWidget(zdjecie);
-        w->addWidget(nazwa);
-        w->addLayout(wiersz);
-        k->addWidget(pole);
-        // Two rows: the spouse's own commands over its unions and siblings.
-        auto* przyciski = new QGridLayout;
-        int pozycja = 0;
-        const auto przycisk = [&](QPushButton*& b, const QString& t, int tag) {
-            b = new QPushButton(t, kolumna);
-            przyciski->addWidget(b, pozycja / 3, pozycja % 3);
-            ++pozycja;
-            if (tag)
-                connect(b, &QPushButton::clicked, this, [this, tag] {
-                    m_form.ObslugaZwiazku(tag);
-                    Pokaz();
-                });
-        };
-        przycisk(dodaj, tr("Dodaj ..."), tagBazowy);
-        przycisk(wybierz, tekstWybierz, tagBazowy + 1);
-        przycisk(usun, tr("Usuń ..."), tagBazowy + 3);
-        przycisk(zwiazki, QString(), 0);
-        przycisk(rodzenstwo, QString(), 0);
-        przyciski->addWidget(rodzenstwo, 1, 1, 1, 2);
-        k->addLayout(przyciski);
-        return kolumna;
+// One spouse's column: the box with the name, details and picture, and the
+// spouse's commands.
+QWidget* TFormFormularzDanych::BudujMalzonka(FamilyGradientBox*& pole, QLabel*& nazwa, QLabel*& szczegoly,
+                                             QPushButton*& dodaj, QPushButton*& wybierz, QPushButton*& usun,
+                                             QPushButton*& zwiazki, QPushButton*& rodzenstwo,
+                                             const QString& tekstWybierz, int tagBazowy, bool maz)
+{
+    auto* kolumna = new QWidget(this);
+    auto* k = new QVBoxLayout(kolumna);
+    k->setContentsMargins(0, 0, 0, 0);
+    pole = new FamilyGradientBox(kolumna);
+    pole->setFixedSize(300, 130);
+    auto* w = new QVBoxLayout(pole);
+    nazwa = Etykieta(pole, this);
+    nazwa->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    szczegoly = Etykieta(pole, this);
+    szczegoly->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* wiersz = new QHBoxLayout;
+    auto* zdjecie = new EditorPictureBox(
+        [this, maz] { return PlikZdjecia(maz ? m_form.zdjecieMeza : m_form.zdjecieZony); },
+        [maz] { return maz ? 4 : 3; },
+        [this, maz] { PaintBoxZwDblClick(maz ? m_form.zdjecieMeza : m_form.zdjecieZony); }, pole);
+    zdjecie->setObjectName(maz ? QStringLiteral("PaintBoxMaz") : QStringLiteral("PaintBoxZona"));
+    zdjecie->setFixedSize(70, 80);
+    wiersz->addWidget(szczegoly, 1);
+    wiersz->addWidget(zdjecie);
+    w->addWidget(nazwa);
+    w->addLayout(wiersz);
+    k->addWidget(pole);
+    // Two rows: the spouse's own commands over its unions and siblings.
+    auto* przyciski = new QGridLayout;
+    int pozycja = 0;
+    const auto przycisk = [&](QPushButton*& b, const QString& t, int tag) {
+        b = new QPushButton(t, kolumna);
+        przyciski->addWidget(b, pozycja / 3, pozycja % 3);
+        ++pozycja;
+        if (tag)
+            connect(b, &QPushButton::clicked, this, [this, tag] {
+                m_form.ObslugaZwiazku(tag);
+                Pokaz();
+            });
     };
-    para->addWidget(malzonek(PoleMeza, HTMLabelMaz, SzczegolyMeza, DodajMeza, WybierzMeza, UsunMeza, ZwiazkiMeza,
-                             RodzenstwoMeza, tr("Wybierz z listy ..."), 10, true));
+    przycisk(dodaj, tr("Dodaj ..."), tagBazowy);
+    przycisk(wybierz, tekstWybierz, tagBazowy + 1);
+    przycisk(usun, tr("Usuń ..."), tagBazowy + 3);
+    przycisk(zwiazki, QString(), 0);
+    przycisk(rodzenstwo, QString(), 0);
+    przyciski->addWidget(rodzenstwo, 1, 1, 1, 2);
+    k->addLayout(przyciski);
+    return kolumna;
+}
+
+// The union's panel between the spouses: its picture, description, id and
+// commands.
+QFrame* TFormFormularzDanych::BudujZwiazek()
+{
     auto* zwiazek = new QFrame(this);
     zwiazek->setFrameShape(QFrame::StyledPanel);
     zwiazek->setFixedSize(300, 160);
@@ -241,12 +273,12 @@ TFormFormularzDanych::TFormFormularzDanych(QWidget* parent)
     zw->addWidget(zdjecieZwiazku);
     zw->addWidget(HTMLabelOpisZwiazku, 1);
     zw->addLayout(zwPrzyciski);
-    para->addWidget(zwiazek, 0, Qt::AlignTop);
-    para->addWidget(malzonek(PoleZony, HTMLabelZona, SzczegolyZony, DodajZone, WybierzZone, UsunZone, ZwiazkiZony,
-                             RodzenstwoZony, tr("Wybierz z listy..."), 20, false));
-    para->addStretch();
-    glowny->addLayout(para);
+    return zwiazek;
+}
 
+// The popups of the spouses' unions and siblings.
+void TFormFormularzDanych::PolaczMenuPary()
+{
     // Unions and siblings popups.
     const auto popupZwiazkow = [this](QPushButton* b, bool maz) {
         connect(b, &QPushButton::clicked, this, [this, b, maz] {
@@ -292,8 +324,11 @@ TFormFormularzDanych::TFormFormularzDanych(QWidget* parent)
     };
     popupRodzenstwa(RodzenstwoMeza, true);
     popupRodzenstwa(RodzenstwoZony, false);
+}
 
-    // Children.
+// The children's header with its commands, and the strip their panels go in.
+void TFormFormularzDanych::BudujDzieci(QVBoxLayout* glowny)
+{
     auto* naglowek = new QHBoxLayout;
     NaglowekDzieci = new QLabel(this);
     naglowek->addWidget(NaglowekDzieci);
@@ -326,14 +361,11 @@ TFormFormularzDanych::TFormFormularzDanych(QWidget* parent)
     PasekDzieci->installEventFilter(this);
     przewijanie->setWidget(PasekDzieci);
     glowny->addWidget(przewijanie);
+}
 
-    // The animation box and its timer.
-    Shader21 = new FamilyGradientBox(this);
-    Shader21->hide();
-    Timer1 = new QTimer(this);
-    connect(Timer1, &QTimer::timeout, this, &TFormFormularzDanych::Timer1Timer);
-
-    // Menus.
+// The history, printout and main menus, and the toolbar's commands.
+void TFormFormularzDanych::BudujMenu()
+{
     MenuHistoria = new QMenu(this);
     MenuWydruk = new QMenu(this);
     UkladMaz = MenuWydruk->addAction(tr("Układ dziecka: mąż"), this, [this] { WydrukPDF(1); });
@@ -462,6 +494,20 @@ void TFormFormularzDanych::Pokaz()
 {
     const bool przegladarka = WersjaPrzegladarki();
     CheckBoxPokazID->setText(G::ShowUserIDZamiastSystemID ? tr("Pokaż Id") : tr("Pokaż ID"));
+    PokazPrzodkow(przegladarka);
+    PokazPare(przegladarka);
+
+    // Child panels.
+    qDeleteAll(PasekDzieci->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    DzieciPola.clear();
+    for (const PanelDziecka& d : m_form.dzieci)
+        DodajPanelDziecka(d, przegladarka);
+    UlozDzieci();
+}
+
+// The parents' and grandparents' boxes and the arrows between them.
+void TFormFormularzDanych::PokazPrzodkow(bool przegladarka)
+{
     for (int i = 0; i < 6; ++i) {
         const ParaRodzicow& p = m_form.pary[i];
         PolaPar[i * 2]->tag = p.idMeza;
@@ -491,6 +537,11 @@ void TFormFormularzDanych::Pokaz()
         Strzalki[i]->setStyleSheet(m_form.strzalkaZielona[i] ? QStringLiteral("color: green;")
                                                               : QStringLiteral("color: white;"));
     }
+}
+
+// The couple, the union and the commands the family shown allows.
+void TFormFormularzDanych::PokazPare(bool przegladarka)
+{
     PoleMeza->tag = m_form.MazPary ? m_form.MazPary->Id : -1;
     PoleZony->tag = m_form.ZonaPary ? m_form.ZonaPary->Id : -1;
     PoleMeza->UstawKolory(KoloryPola(m_form.MazPary != nullptr, m_form.MazPary ? m_form.MazPary->Plec : 1));
@@ -537,86 +588,84 @@ void TFormFormularzDanych::Pokaz()
     SpeedButtonDalej->setEnabled(p.dalej);
     ButtonHistoria->setEnabled(p.historia);
     NaglowekDzieci->setText(m_form.naglowekDzieci);
+}
 
-    // Child panels.
-    qDeleteAll(PasekDzieci->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-    DzieciPola.clear();
-    for (const PanelDziecka& d : m_form.dzieci) {
-        auto* panel = new QWidget(PasekDzieci);
-        auto* pole = new FamilyGradientBox(panel);
-        pole->tag = d.id;
-        pole->UstawKolory(KoloryPola(true, d.plec));
-        connect(pole, &FamilyGradientBox::klikniety, this, [this](FamilyGradientBox* b) { SelectElement(b); });
-        auto* w = new QVBoxLayout(pole);
-        w->setContentsMargins(2, 2, 2, 2);
-        QLabel* etykieta = Etykieta(pole, this);
-        etykieta->setText(d.etykieta);
-        if (d.zaznaczony) {
-            etykieta->setAutoFillBackground(true);
-            etykieta->setStyleSheet(QStringLiteral("background: %1; color: black;")
-                                        .arg(KolorHtml(G::FormularzRodzinnyShowSingleAsChildColor3)));
-        } else {
-            etykieta->setStyleSheet(KolorCss(d.kolor));
-        }
-        w->addWidget(etykieta);
-        if (d.zdjecieWidoczne) {
-            const int zdjecie = d.zdjecie;
-            const int awatar = d.awatar;
-            auto* obraz = new EditorPictureBox([zdjecie] { return PlikZdjecia(zdjecie); }, [awatar] { return awatar; },
-                                               [this, zdjecie] { PaintBoxZwDblClick(zdjecie); }, pole);
-            if (zdjecie == -1)
-                obraz->setCursor(Qt::ArrowCursor);
-            w->addWidget(obraz, 1);
-        } else {
-            w->addStretch(1);
-        }
-        auto* dol = new QHBoxLayout;
-        auto* formularz = new QToolButton(pole);
-        formularz->setText(QStringLiteral("»"));
-        formularz->setToolTip(tr("Pokaż formularz rodzinny dla tej osoby "));
-        const int id = d.id;
-        connect(formularz, &QToolButton::clicked, this, [this, pole] {
-            m_form.WymuszonyZwiazek = -1;
-            SelectElement(pole);
-        });
-        dol->addWidget(formularz);
-        if (d.maZwiazki) {
-            auto* zwiazki = new QToolButton(pole);
-            zwiazki->setText(QStringLiteral("∞"));
-            zwiazki->setToolTip(tr("Pokaż związki tej osoby"));
-            connect(zwiazki, &QToolButton::clicked, this, [this, zwiazki, pole, id] {
-                QMenu menu(this);
-                for (const PozycjaMenu& p : m_form.MenuZwiazkowDziecka(id)) {
-                    const int zw = p.id;
-                    menu.addAction(p.tekst, this, [this, pole, zw] {
-                        m_form.WymuszonyZwiazek = zw;
-                        SelectElement(pole);
-                        m_form.WymuszonyZwiazek = -1;
-                    });
-                }
-                menu.exec(zwiazki->mapToGlobal(zwiazki->rect().bottomLeft()));
-            });
-            dol->addWidget(zwiazki);
-        }
-        dol->addStretch();
-        if (!przegladarka) {
-            auto* usun = new QToolButton(pole);
-            usun->setText(QStringLiteral("×"));
-            usun->setToolTip(tr("Usuń dziecko z listy dzieci"));
-            connect(usun, &QToolButton::clicked, this, [this, id] {
-                m_form.UsunDziecko(id);
-                Pokaz();
-            });
-            dol->addWidget(usun);
-        }
-        w->addLayout(dol);
-        auto* l = new QVBoxLayout(panel);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(pole);
-        DzieciPola.append(pole);
-        panel->show();
+// One child's panel in the strip: its box, picture and commands.
+void TFormFormularzDanych::DodajPanelDziecka(const PanelDziecka& d, bool przegladarka)
+{
+    auto* panel = new QWidget(PasekDzieci);
+    auto* pole = new FamilyGradientBox(panel);
+    pole->tag = d.id;
+    pole->UstawKolory(KoloryPola(true, d.plec));
+    connect(pole, &FamilyGradientBox::klikniety, this, [this](FamilyGradientBox* b) { SelectElement(b); });
+    auto* w = new QVBoxLayout(pole);
+    w->setContentsMargins(2, 2, 2, 2);
+    QLabel* etykieta = Etykieta(pole, this);
+    etykieta->setText(d.etykieta);
+    if (d.zaznaczony) {
+        etykieta->setAutoFillBackground(true);
+        etykieta->setStyleSheet(QStringLiteral("background: %1; color: black;")
+                                    .arg(KolorHtml(G::FormularzRodzinnyShowSingleAsChildColor3)));
+    } else {
+        etykieta->setStyleSheet(KolorCss(d.kolor));
     }
-    UlozDzieci();
+    w->addWidget(etykieta);
+    if (d.zdjecieWidoczne) {
+        const int zdjecie = d.zdjecie;
+        const int awatar = d.awatar;
+        auto* obraz = new EditorPictureBox([zdjecie] { return PlikZdjecia(zdjecie); }, [awatar] { return awatar; },
+                                           [this, zdjecie] { PaintBoxZwDblClick(zdjecie); }, pole);
+        if (zdjecie == -1)
+            obraz->setCursor(Qt::ArrowCursor);
+        w->addWidget(obraz, 1);
+    } else {
+        w->addStretch(1);
+    }
+    auto* dol = new QHBoxLayout;
+    auto* formularz = new QToolButton(pole);
+    formularz->setText(QStringLiteral("»"));
+    formularz->setToolTip(tr("Pokaż formularz rodzinny dla tej osoby "));
+    const int id = d.id;
+    connect(formularz, &QToolButton::clicked, this, [this, pole] {
+        m_form.WymuszonyZwiazek = -1;
+        SelectElement(pole);
+    });
+    dol->addWidget(formularz);
+    if (d.maZwiazki) {
+        auto* zwiazki = new QToolButton(pole);
+        zwiazki->setText(QStringLiteral("∞"));
+        zwiazki->setToolTip(tr("Pokaż związki tej osoby"));
+        connect(zwiazki, &QToolButton::clicked, this, [this, zwiazki, pole, id] {
+            QMenu menu(this);
+            for (const PozycjaMenu& p : m_form.MenuZwiazkowDziecka(id)) {
+                const int zw = p.id;
+                menu.addAction(p.tekst, this, [this, pole, zw] {
+                    m_form.WymuszonyZwiazek = zw;
+                    SelectElement(pole);
+                    m_form.WymuszonyZwiazek = -1;
+                });
+            }
+            menu.exec(zwiazki->mapToGlobal(zwiazki->rect().bottomLeft()));
+        });
+        dol->addWidget(zwiazki);
+    }
+    dol->addStretch();
+    if (!przegladarka) {
+        auto* usun = new QToolButton(pole);
+        usun->setText(QStringLiteral("×"));
+        usun->setToolTip(tr("Usuń dziecko z listy dzieci"));
+        connect(usun, &QToolButton::clicked, this, [this, id] {
+            m_form.UsunDziecko(id);
+            Pokaz();
+        });
+        dol->addWidget(usun);
+    }
+    w->addLayout(dol);
+    auto* l = new QVBoxLayout(panel);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(pole);
+    DzieciPola.append(pole);
+    panel->show();
 }
 
 void TFormFormularzDanych::UlozDzieci()

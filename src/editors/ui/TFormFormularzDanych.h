@@ -18,6 +18,7 @@ class QPushButton;
 class QScrollArea;
 class QTimer;
 class QToolButton;
+class QVBoxLayout;
 class TZdjecie;
 
 // A box painted with the vertical gradient of its person's sex; its tag is
@@ -144,6 +145,18 @@ protected:
 
 private:
     void Pokaz();
+    void PokazPrzodkow(bool przegladarka);
+    void PokazPare(bool przegladarka);
+    void DodajPanelDziecka(const PanelDziecka& d, bool przegladarka);
+    // The constructor's parts.
+    QHBoxLayout* BudujPasek();
+    QWidget* BudujMalzonka(FamilyGradientBox*& pole, QLabel*& nazwa, QLabel*& szczegoly, QPushButton*& dodaj,
+                           QPushButton*& wybierz, QPushButton*& usun, QPushButton*& zwiazki, QPushButton*& rodzenstwo,
+                           const QString& tekstWybierz, int tagBazowy, bool maz);
+    QFrame* BudujZwiazek();
+    void PolaczMenuPary();
+    void BudujDzieci(QVBoxLayout* glowny);
+    void BudujMenu();
     void UlozDzieci();
     void ZbudujMenuGlowne();
     void CheckBoxAnimacjaClick();

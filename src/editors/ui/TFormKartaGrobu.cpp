@@ -37,6 +37,29 @@ TFormKartaGrobu::TFormKartaGrobu(QWidget* parent)
     setWindowTitle(GetTekst(309));
     setMinimumWidth(820);
     Wspolrzedne = new CoordinatesPart(this, [this] { AdvEditNazwaChange(); });
+    UtworzPola();
+
+    auto* glowny = new QHBoxLayout;
+    glowny->addLayout(BudujZdjecie());
+
+    auto* prawy = new QVBoxLayout;
+    prawy->addLayout(BudujDaneGrobu());
+    prawy->addWidget(BudujCmentarz());
+    Zakladki = new QTabWidget(this);
+    Zakladki->addTab(BudujZakladkeOsob(), tr("Dotyczy"));
+    Zakladki->addTab(BudujZakladkeDodatkowa(), tr("Dodatkowe informacje o grobie"));
+    prawy->addWidget(Zakladki, 1);
+    glowny->addLayout(prawy, 1);
+
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(glowny, 1);
+    v->addLayout(PasekPrzyciskow());
+    connect(ButtonZapisz, &QPushButton::clicked, this, [this] { ButtonZapiszClick(true); });
+}
+
+// The card's fields, each of the kind its field asks for, named as they always were.
+void TFormKartaGrobu::UtworzPola()
+{
     static const char* const nazwy[] = {
         "AdvEditNazwa",  "ComboBoxChr1",  "ComboBoxChr2",    "ComboBoxChr3",          "EditGrupa",
         "AdvEditCmKwatera", "AdvEditCmKarta", "AdvEditFi",   "AdvEditLa",             "LENazwaCmCombo",
@@ -75,7 +98,11 @@ TFormKartaGrobu::TFormKartaGrobu(QWidget* parent)
     auto* cm = static_cast<QComboBox*>(m_pola[G::CmNazwa]);
     connect(cm, &QComboBox::activated, this, &TFormKartaGrobu::LENazwaCmComboSelect);
 
-    auto* glowny = new QHBoxLayout;
+}
+
+// The default picture and the multimedia button.
+QVBoxLayout* TFormKartaGrobu::BudujZdjecie()
+{
     auto* lewy = new QVBoxLayout;
     PaintBoxZdjecie = new EditorPictureBox(
         [this]() -> QString {
@@ -90,9 +117,12 @@ TFormKartaGrobu::TFormKartaGrobu(QWidget* parent)
     connect(BitBtnZdjecia, &QPushButton::clicked, this, &TFormKartaGrobu::BitBtnZdjeciaClick);
     lewy->addWidget(PaintBoxZdjecie, 1);
     lewy->addWidget(BitBtnZdjecia);
-    glowny->addLayout(lewy);
+    return lewy;
+}
 
-    auto* prawy = new QVBoxLayout;
+// Name, characteristics, family, location, card number and coordinates.
+QFormLayout* TFormKartaGrobu::BudujDaneGrobu()
+{
     auto* f = new QFormLayout;
     f->addRow(tr("Nazwa grobu"), m_pola[G::Nazwa]);
     auto* chr = new QHBoxLayout;
@@ -117,8 +147,11 @@ TFormKartaGrobu::TFormKartaGrobu(QWidget* parent)
     wsp->addWidget(SpeedButton1);
     wsp->addStretch(1);
     f->addRow(QString(), wsp);
-    prawy->addLayout(f);
+    return f;
+}
 
+QGroupBox* TFormKartaGrobu::BudujCmentarz()
+{
     auto* grupa = new QGroupBox(tr("   Cmentarz  "), this);
     auto* fc = new QFormLayout(grupa);
     auto* nazwaCm = new QHBoxLayout;
@@ -135,9 +168,12 @@ TFormKartaGrobu::TFormKartaGrobu(QWidget* parent)
     for (G::Pole p : {G::CmTyp1, G::CmTyp2, G::CmTyp3})
         typy->addWidget(m_pola[p], 1);
     fc->addRow(tr("Typ"), typy);
-    prawy->addWidget(grupa);
+    return grupa;
+}
 
-    Zakladki = new QTabWidget(this);
+// The persons of the grave with the commands of the list.
+QWidget* TFormKartaGrobu::BudujZakladkeOsob()
+{
     auto* dotyczy = new QWidget(Zakladki);
     auto* vd = new QVBoxLayout(dotyczy);
     ListViewPowiazania = new QTableView(dotyczy);
@@ -173,7 +209,11 @@ TFormKartaGrobu::TFormKartaGrobu(QWidget* parent)
     panel->addWidget(BitBtnUsun);
     panel->addWidget(BitBtnEdytuj);
     vd->addLayout(panel);
-    Zakladki->addTab(dotyczy, tr("Dotyczy"));
+    return dotyczy;
+}
+
+QWidget* TFormKartaGrobu::BudujZakladkeDodatkowa()
+{
     auto* dodatkowe = new QWidget(Zakladki);
     auto* fd = new QFormLayout(dodatkowe);
     fd->addRow(tr("Inskrypcja"), m_pola[G::Inskrypcja]);
@@ -181,14 +221,7 @@ TFormKartaGrobu::TFormKartaGrobu(QWidget* parent)
     fd->addRow(tr("Opłacony do"), m_pola[G::DataOplacenia]);
     fd->addRow(tr("Opis"), m_pola[G::Opis]);
     fd->addRow(tr("Uwagi"), m_pola[G::Uwagi]);
-    Zakladki->addTab(dodatkowe, tr("Dodatkowe informacje o grobie"));
-    prawy->addWidget(Zakladki, 1);
-    glowny->addLayout(prawy, 1);
-
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(glowny, 1);
-    v->addLayout(PasekPrzyciskow());
-    connect(ButtonZapisz, &QPushButton::clicked, this, [this] { ButtonZapiszClick(true); });
+    return dodatkowe;
 }
 
 TFormKartaGrobu* TFormKartaGrobu::instance()

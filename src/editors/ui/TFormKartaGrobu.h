@@ -9,12 +9,16 @@
 class CoordinatesPart;
 class EditorPictureBox;
 class QComboBox;
+class QFormLayout;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
+class QWidget;
 
 // "Karta grobu": one grave card of the database, made once and reused. The
 // caller loads it (ShowKartaGrobu), may set the list callback, shows it
@@ -83,6 +87,13 @@ protected:
     void PrzyProbieZamkniecia() override;
 
 private:
+    // The constructor's parts.
+    void UtworzPola();
+    QVBoxLayout* BudujZdjecie();
+    QFormLayout* BudujDaneGrobu();
+    QGroupBox* BudujCmentarz();
+    QWidget* BudujZakladkeOsob();
+    QWidget* BudujZakladkeDodatkowa();
     void AdvEditNazwaChange();
     void WypelnijOsoby(int idDoWybrania);
     void PoWyborzeWiersza();

@@ -38,6 +38,13 @@ void zachowajMiejsce(QWidget* w)
 const QColor kWierszNieparzysty(255, 255, 225);
 const QColor kWierszParzysty(255, 255, 253);
 
+QLabel* etykietaPola(const QString& t, QWidget* buddy, QWidget* parent)
+{
+    auto* l = new QLabel(t, parent);
+    l->setBuddy(buddy);
+    return l;
+}
+
 QTableView* nowaLista(QWidget* parent, QAbstractItemModel* model)
 {
     auto* v = new QTableView(parent);
@@ -213,166 +220,9 @@ TFormListaOsob::TFormListaOsob(QWidget* parent)
     Strony = new QStackedWidget(this);
     glowny->addWidget(Strony, 1);
 
-    const auto pole = [this](QWidget* parent) {
-        auto* e = new QLineEdit(parent);
-        e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, &TFormListaOsob::ZnajdzDane);
-        return e;
-    };
-    const auto etykieta = [](const QString& t, QWidget* buddy, QWidget* parent) {
-        auto* l = new QLabel(t, parent);
-        l->setBuddy(buddy);
-        return l;
-    };
-
-    // "Lista osób"
-    {
-        auto* strona = new QWidget(Strony);
-        auto* v = new QVBoxLayout(strona);
-        auto* filtr = new QGroupBox(tr("Pokaż tylko osoby spełniające kryteria"), strona);
-        auto* g = new QGridLayout(filtr);
-        EditNazwisko = pole(filtr);
-        EditId = pole(filtr);
-        EditRodzina = pole(filtr);
-        EditRodzice = pole(filtr);
-        LabelIdOsoby = etykieta(tr("ID / Identyfikator"), EditId, filtr);
-        g->addWidget(etykieta(tr("Nazwisko | Imię | Rodowe"), EditNazwisko, filtr), 0, 0);
-        g->addWidget(EditNazwisko, 1, 0);
-        g->addWidget(LabelIdOsoby, 0, 1);
-        g->addWidget(EditId, 1, 1);
-        g->addWidget(etykieta(tr("Rodzina"), EditRodzina, filtr), 0, 2);
-        g->addWidget(EditRodzina, 1, 2);
-        g->addWidget(etykieta(tr("Imię ojca | Imię matki"), EditRodzice, filtr), 0, 3);
-        g->addWidget(EditRodzice, 1, 3);
-        CheckBoxZmarle = new QCheckBox(tr("Osoby zmarłe"), filtr);
-        CheckBoxZmarle->setTristate(true);
-        CheckBoxZmarle->setCheckState(Qt::PartiallyChecked);
-        CheckBoxKobiety = new QCheckBox(tr("Kobiety"), filtr);
-        CheckBoxKobiety->setChecked(true);
-        CheckBoxMezczyzni = new QCheckBox(tr("Mężczyżni"), filtr);
-        CheckBoxMezczyzni->setChecked(true);
-        for (QCheckBox* c : {CheckBoxZmarle, CheckBoxKobiety, CheckBoxMezczyzni})
-            connect(c, &QCheckBox::stateChanged, this, &TFormListaOsob::ZnajdzDane);
-        auto* boxy = new QHBoxLayout;
-        boxy->addWidget(CheckBoxZmarle);
-        boxy->addWidget(CheckBoxKobiety);
-        boxy->addWidget(CheckBoxMezczyzni);
-        boxy->addStretch(1);
-        auto* znajdz = new QPushButton(tr("Znajdź (F2)"), filtr);
-        auto* wyczysc = new QPushButton(tr("Wyczyść (F10)"), filtr);
-        znajdz->setAutoDefault(false);
-        wyczysc->setAutoDefault(false);
-        connect(znajdz, &QPushButton::clicked, this, &TFormListaOsob::ZnajdzDane);
-        connect(wyczysc, &QPushButton::clicked, this, &TFormListaOsob::wyczyscfiltr);
-        boxy->addWidget(znajdz);
-        boxy->addWidget(wyczysc);
-        g->addLayout(boxy, 2, 0, 1, 4);
-        v->addWidget(filtr);
-
-        auto* pasek = new QHBoxLayout;
-        StatusOsoby = new QLabel(strona);
-        StatusOsoby->setFrameShape(QFrame::Panel);
-        StatusOsoby->setFrameShadow(QFrame::Sunken);
-        StatusOsoby->setMinimumWidth(120);
-        pasek->addWidget(StatusOsoby);
-        LabelUwagaOsoby = new QLabel(tr("UWAGA! Lista może nie zawierać wszystkich osób. Wciśnij klawisz F10."), strona);
-        LabelUwagaOsoby->setStyleSheet(QStringLiteral("color: #a00000;"));
-        LabelUwagaOsoby->hide();
-        zachowajMiejsce(LabelUwagaOsoby);
-        pasek->addWidget(LabelUwagaOsoby, 1);
-        v->addLayout(pasek);
-
-        auto* dol = new QHBoxLayout;
-        auto* podglad = new QVBoxLayout;
-        PaintBoxZdjecie = new QLabel(strona);
-        PaintBoxZdjecie->setFixedSize(170, 200);
-        PaintBoxZdjecie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        HTMLabelPodglad = new QLabel(strona);
-        HTMLabelPodglad->setTextFormat(Qt::RichText);
-        HTMLabelPodglad->setWordWrap(true);
-        HTMLabelPodglad->setFixedWidth(170);
-        HTMLabelPodglad->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        podglad->addWidget(PaintBoxZdjecie);
-        podglad->addWidget(HTMLabelPodglad, 1);
-        dol->addLayout(podglad);
-        ListViewOsoby = nowaLista(strona, m_osoby);
-        ListViewOsoby->setColumnWidth(1, 50);
-        ListViewOsoby->setColumnWidth(2, 200);
-        ListViewOsoby->installEventFilter(this);
-        dol->addWidget(ListViewOsoby, 1);
-        v->addLayout(dol, 1);
-        Strony->addWidget(strona);
-    }
-
-    // "Lista związków"
-    {
-        auto* strona = new QWidget(Strony);
-        auto* v = new QVBoxLayout(strona);
-        auto* filtr = new QGroupBox(tr("Pokaż tylko związki spełniające kryteria"), strona);
-        auto* g = new QGridLayout(filtr);
-        EditMaz = pole(filtr);
-        EditZona = pole(filtr);
-        EditIdZwiazku = pole(filtr);
-        EditRodzinaZwiazku = pole(filtr);
-        LabelIdZwiazku = etykieta(tr("ID / Identyfikator"), EditIdZwiazku, filtr);
-        g->addWidget(etykieta(tr("Mąż"), EditMaz, filtr), 0, 0);
-        g->addWidget(EditMaz, 1, 0);
-        g->addWidget(etykieta(tr("Żona"), EditZona, filtr), 0, 1);
-        g->addWidget(EditZona, 1, 1);
-        g->addWidget(LabelIdZwiazku, 0, 2);
-        g->addWidget(EditIdZwiazku, 1, 2);
-        g->addWidget(etykieta(tr("Rodzina"), EditRodzinaZwiazku, filtr), 0, 3);
-        g->addWidget(EditRodzinaZwiazku, 1, 3);
-        auto* znajdz = new QPushButton(tr("Znajdź (F2)"), filtr);
-        auto* wyczysc = new QPushButton(tr("Wyczyść (F10)"), filtr);
-        znajdz->setAutoDefault(false);
-        wyczysc->setAutoDefault(false);
-        connect(znajdz, &QPushButton::clicked, this, &TFormListaOsob::ZnajdzDane);
-        connect(wyczysc, &QPushButton::clicked, this, &TFormListaOsob::wyczyscfiltr);
-        auto* przyciski = new QHBoxLayout;
-        przyciski->addStretch(1);
-        przyciski->addWidget(znajdz);
-        przyciski->addWidget(wyczysc);
-        g->addLayout(przyciski, 2, 0, 1, 4);
-        v->addWidget(filtr);
-        auto* pasek = new QHBoxLayout;
-        StatusZwiazki = new QLabel(strona);
-        StatusZwiazki->setFrameShape(QFrame::Panel);
-        StatusZwiazki->setFrameShadow(QFrame::Sunken);
-        StatusZwiazki->setMinimumWidth(120);
-        pasek->addWidget(StatusZwiazki);
-        LabelUwagaZwiazki =
-            new QLabel(tr("UWAGA! Lista może nie zawierać wszystkich związków. Wciśnij klawisz F10."), strona);
-        LabelUwagaZwiazki->setStyleSheet(QStringLiteral("color: #a00000;"));
-        LabelUwagaZwiazki->hide();
-        zachowajMiejsce(LabelUwagaZwiazki);
-        pasek->addWidget(LabelUwagaZwiazki, 1);
-        v->addLayout(pasek);
-        ListViewZwiazki = nowaLista(strona, m_zwiazki);
-        ListViewZwiazki->setColumnWidth(1, 50);
-        ListViewZwiazki->setColumnWidth(2, 200);
-        ListViewZwiazki->setColumnWidth(3, 200);
-        ListViewZwiazki->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        ListViewZwiazki->installEventFilter(this);
-        v->addWidget(ListViewZwiazki, 1);
-        Strony->addWidget(strona);
-    }
-
-    // "Lista miejsc"
-    {
-        auto* strona = new QWidget(Strony);
-        auto* v = new QVBoxLayout(strona);
-        PanelWybor = new QLabel(tr("Lista wyników dla miejsca"), strona);
-        PanelWybor->setFrameShape(QFrame::Panel);
-        PanelWybor->setFrameShadow(QFrame::Raised);
-        PanelWybor->setMinimumHeight(28);
-        v->addWidget(PanelWybor);
-        ListViewWybor = nowaLista(strona, m_wybor);
-        ListViewWybor->setSelectionMode(QAbstractItemView::SingleSelection);
-        ListViewWybor->installEventFilter(this);
-        v->addWidget(ListViewWybor, 1);
-        Strony->addWidget(strona);
-    }
+    Strony->addWidget(BudujStroneOsob());
+    Strony->addWidget(BudujStroneZwiazkow());
+    Strony->addWidget(BudujStroneMiejsc());
 
     auto* przyciski = new QHBoxLayout;
     ButtonDodajOsobe = new QPushButton(tr("Dodaj nową osobę ..."), this);
@@ -406,6 +256,167 @@ TFormListaOsob::TFormListaOsob(QWidget* parent)
             [this] { TimerPokazZdjecie->start(); });
     connect(ListViewOsoby->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { TimerPokazZdjecie->start(); });
+}
+
+// A filter box: each change searches again.
+QLineEdit* TFormListaOsob::PoleFiltra(QWidget* parent)
+{
+    auto* e = new QLineEdit(parent);
+    e->installEventFilter(this);
+    connect(e, &QLineEdit::textChanged, this, &TFormListaOsob::ZnajdzDane);
+    return e;
+}
+
+// "Lista osób": the filter, the status line, the picture with its preview and the list.
+QWidget* TFormListaOsob::BudujStroneOsob()
+{
+    auto* strona = new QWidget(Strony);
+    auto* v = new QVBoxLayout(strona);
+    auto* filtr = new QGroupBox(tr("Pokaż tylko osoby spełniające kryteria"), strona);
+    auto* g = new QGridLayout(filtr);
+    EditNazwisko = PoleFiltra(filtr);
+    EditId = PoleFiltra(filtr);
+    EditRodzina = PoleFiltra(filtr);
+    EditRodzice = PoleFiltra(filtr);
+    LabelIdOsoby = etykietaPola(tr("ID / Identyfikator"), EditId, filtr);
+    g->addWidget(etykietaPola(tr("Nazwisko | Imię | Rodowe"), EditNazwisko, filtr), 0, 0);
+    g->addWidget(EditNazwisko, 1, 0);
+    g->addWidget(LabelIdOsoby, 0, 1);
+    g->addWidget(EditId, 1, 1);
+    g->addWidget(etykietaPola(tr("Rodzina"), EditRodzina, filtr), 0, 2);
+    g->addWidget(EditRodzina, 1, 2);
+    g->addWidget(etykietaPola(tr("Imię ojca | Imię matki"), EditRodzice, filtr), 0, 3);
+    g->addWidget(EditRodzice, 1, 3);
+    CheckBoxZmarle = new QCheckBox(tr("Osoby zmarłe"), filtr);
+    CheckBoxZmarle->setTristate(true);
+    CheckBoxZmarle->setCheckState(Qt::PartiallyChecked);
+    CheckBoxKobiety = new QCheckBox(tr("Kobiety"), filtr);
+    CheckBoxKobiety->setChecked(true);
+    CheckBoxMezczyzni = new QCheckBox(tr("Mężczyżni"), filtr);
+    CheckBoxMezczyzni->setChecked(true);
+    for (QCheckBox* c : {CheckBoxZmarle, CheckBoxKobiety, CheckBoxMezczyzni})
+        connect(c, &QCheckBox::stateChanged, this, &TFormListaOsob::ZnajdzDane);
+    auto* boxy = new QHBoxLayout;
+    boxy->addWidget(CheckBoxZmarle);
+    boxy->addWidget(CheckBoxKobiety);
+    boxy->addWidget(CheckBoxMezczyzni);
+    boxy->addStretch(1);
+    auto* znajdz = new QPushButton(tr("Znajdź (F2)"), filtr);
+    auto* wyczysc = new QPushButton(tr("Wyczyść (F10)"), filtr);
+    znajdz->setAutoDefault(false);
+    wyczysc->setAutoDefault(false);
+    connect(znajdz, &QPushButton::clicked, this, &TFormListaOsob::ZnajdzDane);
+    connect(wyczysc, &QPushButton::clicked, this, &TFormListaOsob::wyczyscfiltr);
+    boxy->addWidget(znajdz);
+    boxy->addWidget(wyczysc);
+    g->addLayout(boxy, 2, 0, 1, 4);
+    v->addWidget(filtr);
+
+    auto* pasek = new QHBoxLayout;
+    StatusOsoby = new QLabel(strona);
+    StatusOsoby->setFrameShape(QFrame::Panel);
+    StatusOsoby->setFrameShadow(QFrame::Sunken);
+    StatusOsoby->setMinimumWidth(120);
+    pasek->addWidget(StatusOsoby);
+    LabelUwagaOsoby = new QLabel(tr("UWAGA! Lista może nie zawierać wszystkich osób. Wciśnij klawisz F10."), strona);
+    LabelUwagaOsoby->setStyleSheet(QStringLiteral("color: #a00000;"));
+    LabelUwagaOsoby->hide();
+    zachowajMiejsce(LabelUwagaOsoby);
+    pasek->addWidget(LabelUwagaOsoby, 1);
+    v->addLayout(pasek);
+
+    auto* dol = new QHBoxLayout;
+    auto* podglad = new QVBoxLayout;
+    PaintBoxZdjecie = new QLabel(strona);
+    PaintBoxZdjecie->setFixedSize(170, 200);
+    PaintBoxZdjecie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    HTMLabelPodglad = new QLabel(strona);
+    HTMLabelPodglad->setTextFormat(Qt::RichText);
+    HTMLabelPodglad->setWordWrap(true);
+    HTMLabelPodglad->setFixedWidth(170);
+    HTMLabelPodglad->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    podglad->addWidget(PaintBoxZdjecie);
+    podglad->addWidget(HTMLabelPodglad, 1);
+    dol->addLayout(podglad);
+    ListViewOsoby = nowaLista(strona, m_osoby);
+    ListViewOsoby->setColumnWidth(1, 50);
+    ListViewOsoby->setColumnWidth(2, 200);
+    ListViewOsoby->installEventFilter(this);
+    dol->addWidget(ListViewOsoby, 1);
+    v->addLayout(dol, 1);
+    return strona;
+}
+
+// "Lista związków"
+QWidget* TFormListaOsob::BudujStroneZwiazkow()
+{
+    auto* strona = new QWidget(Strony);
+    auto* v = new QVBoxLayout(strona);
+    auto* filtr = new QGroupBox(tr("Pokaż tylko związki spełniające kryteria"), strona);
+    auto* g = new QGridLayout(filtr);
+    EditMaz = PoleFiltra(filtr);
+    EditZona = PoleFiltra(filtr);
+    EditIdZwiazku = PoleFiltra(filtr);
+    EditRodzinaZwiazku = PoleFiltra(filtr);
+    LabelIdZwiazku = etykietaPola(tr("ID / Identyfikator"), EditIdZwiazku, filtr);
+    g->addWidget(etykietaPola(tr("Mąż"), EditMaz, filtr), 0, 0);
+    g->addWidget(EditMaz, 1, 0);
+    g->addWidget(etykietaPola(tr("Żona"), EditZona, filtr), 0, 1);
+    g->addWidget(EditZona, 1, 1);
+    g->addWidget(LabelIdZwiazku, 0, 2);
+    g->addWidget(EditIdZwiazku, 1, 2);
+    g->addWidget(etykietaPola(tr("Rodzina"), EditRodzinaZwiazku, filtr), 0, 3);
+    g->addWidget(EditRodzinaZwiazku, 1, 3);
+    auto* znajdz = new QPushButton(tr("Znajdź (F2)"), filtr);
+    auto* wyczysc = new QPushButton(tr("Wyczyść (F10)"), filtr);
+    znajdz->setAutoDefault(false);
+    wyczysc->setAutoDefault(false);
+    connect(znajdz, &QPushButton::clicked, this, &TFormListaOsob::ZnajdzDane);
+    connect(wyczysc, &QPushButton::clicked, this, &TFormListaOsob::wyczyscfiltr);
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    przyciski->addWidget(znajdz);
+    przyciski->addWidget(wyczysc);
+    g->addLayout(przyciski, 2, 0, 1, 4);
+    v->addWidget(filtr);
+    auto* pasek = new QHBoxLayout;
+    StatusZwiazki = new QLabel(strona);
+    StatusZwiazki->setFrameShape(QFrame::Panel);
+    StatusZwiazki->setFrameShadow(QFrame::Sunken);
+    StatusZwiazki->setMinimumWidth(120);
+    pasek->addWidget(StatusZwiazki);
+    LabelUwagaZwiazki =
+        new QLabel(tr("UWAGA! Lista może nie zawierać wszystkich związków. Wciśnij klawisz F10."), strona);
+    LabelUwagaZwiazki->setStyleSheet(QStringLiteral("color: #a00000;"));
+    LabelUwagaZwiazki->hide();
+    zachowajMiejsce(LabelUwagaZwiazki);
+    pasek->addWidget(LabelUwagaZwiazki, 1);
+    v->addLayout(pasek);
+    ListViewZwiazki = nowaLista(strona, m_zwiazki);
+    ListViewZwiazki->setColumnWidth(1, 50);
+    ListViewZwiazki->setColumnWidth(2, 200);
+    ListViewZwiazki->setColumnWidth(3, 200);
+    ListViewZwiazki->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListViewZwiazki->installEventFilter(this);
+    v->addWidget(ListViewZwiazki, 1);
+    return strona;
+}
+
+// "Lista miejsc": the results for one place.
+QWidget* TFormListaOsob::BudujStroneMiejsc()
+{
+    auto* strona = new QWidget(Strony);
+    auto* v = new QVBoxLayout(strona);
+    PanelWybor = new QLabel(tr("Lista wyników dla miejsca"), strona);
+    PanelWybor->setFrameShape(QFrame::Panel);
+    PanelWybor->setFrameShadow(QFrame::Raised);
+    PanelWybor->setMinimumHeight(28);
+    v->addWidget(PanelWybor);
+    ListViewWybor = nowaLista(strona, m_wybor);
+    ListViewWybor->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListViewWybor->installEventFilter(this);
+    v->addWidget(ListViewWybor, 1);
+    return strona;
 }
 
 TFormListaOsob::~TFormListaOsob() = default;

@@ -16,6 +16,7 @@ class QPushButton;
 class QStackedWidget;
 class QTableView;
 class QTimer;
+class QWidget;
 
 // The rows of one page of the picker for a view: the texts of a row are
 // asked of the picker when the row is painted.
@@ -125,6 +126,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The constructor's parts.
+    QLineEdit* PoleFiltra(QWidget* parent);
+    QWidget* BudujStroneOsob();
+    QWidget* BudujStroneZwiazkow();
+    QWidget* BudujStroneMiejsc();
     void czytajFiltry();
     void pokazFiltry();
     void pokazStatus();

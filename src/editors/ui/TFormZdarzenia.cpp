@@ -173,6 +173,31 @@ TFormZdarzenia::TFormZdarzenia(QWidget* parent)
     PanelTytul = PanelTytulu(this);
     glowny->addWidget(PanelTytul);
 
+    glowny->addLayout(BudujListe(), 1);
+
+    LabelPodpowiedz =
+        new QLabel(tr("Wybierz zdarzenie z listy lub kliknij przycisk Dodaj (Ins) aby dodać nowe zdarzenie"), this);
+    glowny->addWidget(LabelPodpowiedz);
+
+    BudujPanelEdycji();
+    glowny->addWidget(PanelEdycji, 1);
+
+    auto* dol = new QHBoxLayout;
+    dol->addStretch(1);
+    BitBtnZamknij = new QPushButton(tr("Zamknij"), this);
+    dol->addWidget(BitBtnZamknij);
+    glowny->addLayout(dol);
+    for (QPushButton* b : {BitBtnUsun, BitBtnDodaj, BitBtnWybierz, BitBtnZapiszZmiany, BitBtn1zd, BitBtnMonografia,
+                           BitBtnZamknij})
+        b->setAutoDefault(false);
+
+    BitBtnZapiszZmiany->setEnabled(false);
+    Polacz();
+}
+
+// The list of events with the buttons that order, delete and add.
+QHBoxLayout* TFormZdarzenia::BudujListe()
+{
     auto* gora = new QHBoxLayout;
     m_model = new EventsRowsModel(this);
     ListViewZdjecia = new QTableView(this);
@@ -208,12 +233,12 @@ TFormZdarzenia::TFormZdarzenia(QWidget* parent)
     kolumna->addWidget(BitBtnUsun);
     kolumna->addWidget(BitBtnDodaj);
     gora->addWidget(PanelPrzyciski);
-    glowny->addLayout(gora, 1);
+    return gora;
+}
 
-    LabelPodpowiedz =
-        new QLabel(tr("Wybierz zdarzenie z listy lub kliknij przycisk Dodaj (Ins) aby dodać nowe zdarzenie"), this);
-    glowny->addWidget(LabelPodpowiedz);
-
+// The selected event's fields, picture and commands.
+void TFormZdarzenia::BudujPanelEdycji()
+{
     PanelEdycji = new QWidget(this);
     auto* panel = new QHBoxLayout(PanelEdycji);
     panel->setContentsMargins(0, 0, 0, 0);
@@ -279,18 +304,10 @@ TFormZdarzenia::TFormZdarzenia(QWidget* parent)
     prawa->addStretch(1);
     prawa->addWidget(BitBtnZapiszZmiany);
     panel->addLayout(prawa);
-    glowny->addWidget(PanelEdycji, 1);
+}
 
-    auto* dol = new QHBoxLayout;
-    dol->addStretch(1);
-    BitBtnZamknij = new QPushButton(tr("Zamknij"), this);
-    dol->addWidget(BitBtnZamknij);
-    glowny->addLayout(dol);
-    for (QPushButton* b : {BitBtnUsun, BitBtnDodaj, BitBtnWybierz, BitBtnZapiszZmiany, BitBtn1zd, BitBtnMonografia,
-                           BitBtnZamknij})
-        b->setAutoDefault(false);
-
-    BitBtnZapiszZmiany->setEnabled(false);
+void TFormZdarzenia::Polacz()
+{
     connect(ListViewZdjecia->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TFormZdarzenia::zmianaWyboru);
     connect(BitBtnUsun, &QPushButton::clicked, this, &TFormZdarzenia::UsunZdarzenie);

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -102,6 +103,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The constructor's parts.
+    QHBoxLayout* BudujListe();
+    void BudujPanelEdycji();
+    void Polacz();
     void wybierzWiersz(int row);
     void wczytajPanel();
     void zmianaDanych();

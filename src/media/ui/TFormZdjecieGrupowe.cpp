@@ -194,7 +194,45 @@ TFormZdjecieGrupowe::TFormZdjecieGrupowe(QWidget* parent)
     AdvSplitter1->setChildrenCollapsible(false);
     glowny->addWidget(AdvSplitter1);
 
-    // The picture panel: the title band, the area, the zoom and the display options.
+    QWidget* panel2 = budujPanelZdjecia();
+    QWidget* panel1 = budujPanelOsob();
+    AdvSplitter1->addWidget(panel2);
+    AdvSplitter1->addWidget(panel1);
+    AdvSplitter1->setStretchFactor(0, 1);
+    AdvSplitter1->setSizes({396, 170});
+    connect(AdvSplitter1, &QSplitter::splitterMoved, this, [this] {
+        QList<int> s = AdvSplitter1->sizes();
+        if (s.size() == 2 && s[0] < 250) {
+            const int suma = s[0] + s[1];
+            s[0] = std::min(250, suma - 50);
+            s[1] = suma - s[0];
+            AdvSplitter1->setSizes(s);
+        }
+    });
+
+    connect(ListViewObiekty, &QTreeWidget::itemSelectionChanged, this, [this] { ListViewObiektySelectItem(); });
+    connect(ListViewObiekty, &QTreeWidget::itemDoubleClicked, this, [this] { ListViewObiektyDblClick(); });
+    connect(BitBtnEdytuj, &QPushButton::clicked, this, [this] { ListViewObiektyDblClick(); });
+    connect(BitBtnUsun, &QPushButton::clicked, this, [this] { UsunZnacznik(); });
+    connect(ButtonDaneOsoby, &QPushButton::clicked, this, [this] { ButtonDaneOsobyClick(); });
+    connect(BitBtnWytnijZdjecie, &QPushButton::clicked, this, [this] {
+        const int id = WybranyZnacznik();
+        if (id != -1 && wytnijZdjecie)
+            wytnijZdjecie(this, Zdjecie, id);
+    });
+
+    budujMenu();
+    polaczMenuPodreczne();
+
+    m_mysz.repaint = [this] { PaintBoxZG->update(); };
+    m_mysz.modified = [] { oznaczBaze(); };
+    m_mysz.refreshList = [this](int id, bool cicho) { WypelnijListe(id, cicho); };
+    m_mysz.editMarker = [this](ZG_Element& e) { return EdytujZnacznik(e); };
+}
+
+// The picture panel: the title band, the area, the zoom and the display options.
+QWidget* TFormZdjecieGrupowe::budujPanelZdjecia()
+{
     auto* panel2 = new QWidget(AdvSplitter1);
     panel2->setObjectName(QStringLiteral("Panel2"));
     panel2->setMinimumSize(100, 100);
@@ -250,8 +288,12 @@ TFormZdjecieGrupowe::TFormZdjecieGrupowe(QWidget* parent)
         Odswiez();
     });
     connect(SpeedButton8, &QToolButton::clicked, this, [this] { TrackBarskala->setValue(0); });
+    return panel2;
+}
 
-    // The persons panel with the row buttons on its right.
+// The persons panel with the row buttons on its right.
+QWidget* TFormZdjecieGrupowe::budujPanelOsob()
+{
     auto* panel1 = new QWidget(AdvSplitter1);
     panel1->setObjectName(QStringLiteral("Panel1"));
     auto* p1 = new QHBoxLayout(panel1);
@@ -296,32 +338,13 @@ TFormZdjecieGrupowe::TFormZdjecieGrupowe(QWidget* parent)
     przyciski->addStretch();
     p1->addWidget(PanelPrzyciski);
     panel1->setMinimumHeight(100);
-    AdvSplitter1->addWidget(panel2);
-    AdvSplitter1->addWidget(panel1);
-    AdvSplitter1->setStretchFactor(0, 1);
-    AdvSplitter1->setSizes({396, 170});
-    connect(AdvSplitter1, &QSplitter::splitterMoved, this, [this] {
-        QList<int> s = AdvSplitter1->sizes();
-        if (s.size() == 2 && s[0] < 250) {
-            const int suma = s[0] + s[1];
-            s[0] = std::min(250, suma - 50);
-            s[1] = suma - s[0];
-            AdvSplitter1->setSizes(s);
-        }
-    });
+    return panel1;
+}
 
-    connect(ListViewObiekty, &QTreeWidget::itemSelectionChanged, this, [this] { ListViewObiektySelectItem(); });
-    connect(ListViewObiekty, &QTreeWidget::itemDoubleClicked, this, [this] { ListViewObiektyDblClick(); });
-    connect(BitBtnEdytuj, &QPushButton::clicked, this, [this] { ListViewObiektyDblClick(); });
-    connect(BitBtnUsun, &QPushButton::clicked, this, [this] { UsunZnacznik(); });
-    connect(ButtonDaneOsoby, &QPushButton::clicked, this, [this] { ButtonDaneOsobyClick(); });
-    connect(BitBtnWytnijZdjecie, &QPushButton::clicked, this, [this] {
-        const int id = WybranyZnacznik();
-        if (id != -1 && wytnijZdjecie)
-            wytnijZdjecie(this, Zdjecie, id);
-    });
-
-    budujMenu();
+// The line-direction menu of its button and the context menus of the area
+// and the list.
+void TFormZdjecieGrupowe::polaczMenuPodreczne()
+{
     connect(BitBtnKierunekLinii, &QPushButton::clicked, this, [this] {
         przygotujPopup();
         PopupMenu2->popup(BitBtnKierunekLinii->mapToGlobal(QPoint(0, BitBtnKierunekLinii->height())));
@@ -333,11 +356,6 @@ TFormZdjecieGrupowe::TFormZdjecieGrupowe(QWidget* parent)
             przygotujPopup();
             PopupMenu1->popup(w->mapToGlobal(p));
         });
-
-    m_mysz.repaint = [this] { PaintBoxZG->update(); };
-    m_mysz.modified = [] { oznaczBaze(); };
-    m_mysz.refreshList = [this](int id, bool cicho) { WypelnijListe(id, cicho); };
-    m_mysz.editMarker = [this](ZG_Element& e) { return EdytujZnacznik(e); };
 }
 
 TFormZdjecieGrupowe::~TFormZdjecieGrupowe()

@@ -120,6 +120,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The constructor's parts.
+    QWidget* budujPanelZdjecia();
+    QWidget* budujPanelOsob();
+    void polaczMenuPodreczne();
     void budujMenu();
     QMenu* menuKierunku(QWidget* parent, const QString& tytul);
     void przygotujPopup();

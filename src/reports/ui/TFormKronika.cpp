@@ -77,7 +77,18 @@ TFormKronika::TFormKronika(QWidget* parent)
     Zakladki = new QTabWidget(this);
     main->addWidget(Zakladki, 1);
 
-    // Chapters.
+    Zakladki->addTab(BudujZakladkeRozdzialow(), tr("Zakres danych [Rozdziały]"));
+    Zakladki->addTab(BudujZakladkeZalacznikow(), tr("Lista załączników (pliki PDF)"));
+    Zakladki->addTab(BudujZakladkeUstawien(), tr("Ustawienia"));
+    main->addLayout(BudujPanelAkcji());
+    main->addLayout(BudujDol());
+    Polacz();
+    resize(760, 820);
+}
+
+// The chapters' boxes, each text chapter with the button that edits its text.
+QWidget* TFormKronika::BudujZakladkeRozdzialow()
+{
     TabSheet1 = new QWidget(Zakladki);
     auto* chapters = new QGridLayout(TabSheet1);
     int row = 0;
@@ -144,9 +155,12 @@ TFormKronika::TFormKronika(QWidget* parent)
     edit(6);
     chapters->setColumnMinimumWidth(0, 20);
     chapters->setRowStretch(row + 1, 1);
-    Zakladki->addTab(TabSheet1, tr("Zakres danych [Rozdziały]"));
+    return TabSheet1;
+}
 
-    // Attachments.
+// The attached PDF files with the buttons that add, remove, move and rename.
+QWidget* TFormKronika::BudujZakladkeZalacznikow()
+{
     auto* attachments = new QWidget(Zakladki);
     auto* al = new QVBoxLayout(attachments);
     auto* tools = new QHBoxLayout;
@@ -171,9 +185,12 @@ TFormKronika::TFormKronika(QWidget* parent)
     ListViewPliki->header()->resizeSection(1, 300);
     ListViewPliki->setEditTriggers(QAbstractItemView::NoEditTriggers);
     al->addWidget(ListViewPliki, 1);
-    Zakladki->addTab(attachments, tr("Lista załączników (pliki PDF)"));
+    return attachments;
+}
 
-    // Settings.
+// Margins, the pictures' size limit and the layout options.
+QWidget* TFormKronika::BudujZakladkeUstawien()
+{
     auto* settings = new QWidget(Zakladki);
     auto* sl = new QGridLayout(settings);
     const auto spin = [&](int r, const QString& caption, const QString& note, int min, int max) {
@@ -207,9 +224,12 @@ TFormKronika::TFormKronika(QWidget* parent)
     CheckBoxAddTloDoKroniki = option(tr("Dodaj tło to stron kroniki"));
     connect(CheckBoxAddTloDoKroniki, &QCheckBox::clicked, this, &TFormKronika::CheckBoxSTClick);
     sl->setRowStretch(sr, 1);
-    Zakladki->addTab(settings, tr("Ustawienia"));
+    return settings;
+}
 
-    // Action panel.
+// The run's action and progress, the display scope and the data limit.
+QGridLayout* TFormKronika::BudujPanelAkcji()
+{
     auto* action = new QGridLayout;
     Label1 = new QLabel(tr("Akcja: "), this);
     Label1->hide();
@@ -238,8 +258,11 @@ TFormKronika::TFormKronika(QWidget* parent)
     AdvComboBoxNazwaDrzewa = new QComboBox(this);
     AdvComboBoxNazwaDrzewa->hide();
     action->addWidget(AdvComboBoxNazwaDrzewa, 4, 1, 1, 3);
-    main->addLayout(action);
+    return action;
+}
 
+QHBoxLayout* TFormKronika::BudujDol()
+{
     auto* bottom = new QHBoxLayout;
     CheckBoxPokazPoWygenerowaniu = new QCheckBox(tr("Pokaż kronikę po wygenerowaniu"), this);
     CheckBoxPokazPoWygenerowaniu->setChecked(true);
@@ -251,8 +274,12 @@ TFormKronika::TFormKronika(QWidget* parent)
     Button1 = new QPushButton(tr("Zamknij"), this);
     bottom->addWidget(Button2);
     bottom->addWidget(Button1);
-    main->addLayout(bottom);
+    return bottom;
+}
 
+// The controls' commands, and the run's progress into the window.
+void TFormKronika::Polacz()
+{
     // The folder is set up once its box is left or a folder is chosen, not
     // for each partial path typed.
     connect(AdvDirectoryEdit, &QLineEdit::editingFinished, this, &TFormKronika::UstawKatalogKroniki);
@@ -277,8 +304,8 @@ TFormKronika::TFormKronika(QWidget* parent)
     connect(ListViewPliki, &QTreeWidget::itemSelectionChanged, this, &TFormKronika::ListViewPlikiSelectItem);
     connect(ListViewPliki, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         const int i = ListViewPliki->indexOfTopLevelItem(item);
-        if (column == 0 && i >= 0 && i < K.U.Pliki.size())
-            K.U.Pliki[i].nazwa = item->text(0);
+        if (column == 0 && i >= 0 && i < K.U.PlikiZalacznikow.size())
+            K.U.PlikiZalacznikow[i].nazwa = item->text(0);
     });
     connect(AdvComboBoxTypFiltru, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &TFormKronika::AdvComboBoxTypFiltruChange);
@@ -309,7 +336,6 @@ TFormKronika::TFormKronika(QWidget* parent)
         ProgressBar1->setValue(wartosc);
         QCoreApplication::processEvents();
     };
-    resize(760, 820);
 }
 
 TFormKronika::~TFormKronika() = default;
@@ -347,15 +373,15 @@ void TFormKronika::ZKontrolek()
 {
     Kronika::Ustawienia& u = K.U;
     const std::pair<bool Kronika::Ustawienia::*, QCheckBox*> pary[] = {
-        {&Kronika::Ustawienia::ST, CheckBoxST},
+        {&Kronika::Ustawienia::StronaTytulowa, CheckBoxST},
         {&Kronika::Ustawienia::SpisTresci, CheckBoxSpisTresci},
-        {&Kronika::Ustawienia::OD, CheckBoxOD},
-        {&Kronika::Ustawienia::WS, CheckBoxWS},
+        {&Kronika::Ustawienia::OdAutora, CheckBoxOD},
+        {&Kronika::Ustawienia::Wstep, CheckBoxWS},
         {&Kronika::Ustawienia::HistoriaRodziny, CheckBoxHistoriaRodziny},
-        {&Kronika::Ustawienia::OS, CheckBoxOS},
-        {&Kronika::Ustawienia::IO, CheckBoxIO},
-        {&Kronika::Ustawienia::ZW, CheckBoxZW},
-        {&Kronika::Ustawienia::IZ, CheckBoxIZ},
+        {&Kronika::Ustawienia::WstepDoOsob, CheckBoxOS},
+        {&Kronika::Ustawienia::WykazOsob, CheckBoxIO},
+        {&Kronika::Ustawienia::WstepDoZwiazkow, CheckBoxZW},
+        {&Kronika::Ustawienia::WykazZwiazkow, CheckBoxIZ},
         {&Kronika::Ustawienia::Monografie, CheckBoxMonografie},
         {&Kronika::Ustawienia::MonografieZdarzen, CheckBoxMonografieZdarzen},
         {&Kronika::Ustawienia::MonografieOsob, CheckBoxMonografieOsob},
@@ -363,48 +389,48 @@ void TFormKronika::ZKontrolek()
         {&Kronika::Ustawienia::MonografieWidokow, CheckBoxMonografieWidokow},
         {&Kronika::Ustawienia::MonografieMiejsc, CheckBoxMonografieMiejsc},
         {&Kronika::Ustawienia::ZdjeciaGrupowe, CheckBoxZdjeciaGrupwe},
-        {&Kronika::Ustawienia::ZdjeciaGrupoweA412, CheckBoxZdjeciaGrupweA412},
+        {&Kronika::Ustawienia::ZdjeciaGrupowePolowaA4, CheckBoxZdjeciaGrupweA412},
         {&Kronika::Ustawienia::KartyGrobow, CheckBoxKartyGrobow},
         {&Kronika::Ustawienia::Zrodla, CheckBoxZrodla},
-        {&Kronika::Ustawienia::DR, CheckBoxDR},
-        {&Kronika::Ustawienia::ZA, CheckBoxZA},
-        {&Kronika::Ustawienia::Numeracja, CheckBoxNumeracja},
-        {&Kronika::Ustawienia::OsobySortyByID, CheckBoxOsobySortyByID},
-        {&Kronika::Ustawienia::ZwiazkiSortyByID, CheckBoxZwiazkiSortyByID},
+        {&Kronika::Ustawienia::Zalaczniki, CheckBoxDR},
+        {&Kronika::Ustawienia::Zakonczenie, CheckBoxZA},
+        {&Kronika::Ustawienia::NumeracjaRzymska, CheckBoxNumeracja},
+        {&Kronika::Ustawienia::OsobyWedlugId, CheckBoxOsobySortyByID},
+        {&Kronika::Ustawienia::ZwiazkiWedlugId, CheckBoxZwiazkiSortyByID},
         {&Kronika::Ustawienia::DodajTytulRozdzialu, CheckBoxDodajTytulRozdzialu},
         {&Kronika::Ustawienia::NaglowekSrodek, CheckBoxNaglowekSrodek},
         {&Kronika::Ustawienia::StopkaSrodek, CheckBoxStopkaSrodek},
-        {&Kronika::Ustawienia::StopkaAddData, CheckBoxStopkaAddData},
+        {&Kronika::Ustawienia::DataWStopce, CheckBoxStopkaAddData},
         {&Kronika::Ustawienia::PokazDateNaStronieTytulowej, CheckBoxPokazDateNaStronieTytulowej},
-        {&Kronika::Ustawienia::AddTloDoKroniki, CheckBoxAddTloDoKroniki},
+        {&Kronika::Ustawienia::TloStron, CheckBoxAddTloDoKroniki},
         {&Kronika::Ustawienia::PokazPoWygenerowaniu, CheckBoxPokazPoWygenerowaniu},
     };
     for (const auto& p : pary)
         u.*p.first = p.second->isChecked();
     // The index of persons counts only while its box is enabled.
-    u.GenIO = CheckBoxGenIO->isChecked();
+    u.IndeksOsob = CheckBoxGenIO->isChecked();
     u.MarginesLewy = AdvEditMarginLeft->value();
     u.MarginesPrawy = AdvEditMarginRight->value();
-    u.MaxPictureSize = AdvEditMaxPictureSize->value();
+    u.LimitMultimediowMB = AdvEditMaxPictureSize->value();
     u.Naglowek = AdvEditNaglowek->text();
-    u.NazwaPliku = AdvEditKronikaPlik->text();
+    u.NazwaPlikuKsiazki = AdvEditKronikaPlik->text();
     u.TypFiltru = AdvComboBoxTypFiltru->currentIndex();
-    u.Grupa = EditGrupa->text();
+    u.ListaRodzin = EditGrupa->text();
 }
 
 void TFormKronika::DoKontrolek()
 {
     const Kronika::Ustawienia& u = K.U;
     const std::pair<bool, QCheckBox*> pary[] = {
-        {u.ST, CheckBoxST},
+        {u.StronaTytulowa, CheckBoxST},
         {u.SpisTresci, CheckBoxSpisTresci},
-        {u.OD, CheckBoxOD},
-        {u.WS, CheckBoxWS},
+        {u.OdAutora, CheckBoxOD},
+        {u.Wstep, CheckBoxWS},
         {u.HistoriaRodziny, CheckBoxHistoriaRodziny},
-        {u.OS, CheckBoxOS},
-        {u.IO, CheckBoxIO},
-        {u.ZW, CheckBoxZW},
-        {u.IZ, CheckBoxIZ},
+        {u.WstepDoOsob, CheckBoxOS},
+        {u.WykazOsob, CheckBoxIO},
+        {u.WstepDoZwiazkow, CheckBoxZW},
+        {u.WykazZwiazkow, CheckBoxIZ},
         {u.Monografie, CheckBoxMonografie},
         {u.MonografieZdarzen, CheckBoxMonografieZdarzen},
         {u.MonografieOsob, CheckBoxMonografieOsob},
@@ -412,27 +438,27 @@ void TFormKronika::DoKontrolek()
         {u.MonografieWidokow, CheckBoxMonografieWidokow},
         {u.MonografieMiejsc, CheckBoxMonografieMiejsc},
         {u.ZdjeciaGrupowe, CheckBoxZdjeciaGrupwe},
-        {u.ZdjeciaGrupoweA412, CheckBoxZdjeciaGrupweA412},
+        {u.ZdjeciaGrupowePolowaA4, CheckBoxZdjeciaGrupweA412},
         {u.KartyGrobow, CheckBoxKartyGrobow},
         {u.Zrodla, CheckBoxZrodla},
-        {u.GenIO, CheckBoxGenIO},
-        {u.DR, CheckBoxDR},
-        {u.ZA, CheckBoxZA},
-        {u.Numeracja, CheckBoxNumeracja},
-        {u.OsobySortyByID, CheckBoxOsobySortyByID},
-        {u.ZwiazkiSortyByID, CheckBoxZwiazkiSortyByID},
+        {u.IndeksOsob, CheckBoxGenIO},
+        {u.Zalaczniki, CheckBoxDR},
+        {u.Zakonczenie, CheckBoxZA},
+        {u.NumeracjaRzymska, CheckBoxNumeracja},
+        {u.OsobyWedlugId, CheckBoxOsobySortyByID},
+        {u.ZwiazkiWedlugId, CheckBoxZwiazkiSortyByID},
         {u.DodajTytulRozdzialu, CheckBoxDodajTytulRozdzialu},
         {u.NaglowekSrodek, CheckBoxNaglowekSrodek},
         {u.StopkaSrodek, CheckBoxStopkaSrodek},
-        {u.StopkaAddData, CheckBoxStopkaAddData},
+        {u.DataWStopce, CheckBoxStopkaAddData},
         {u.PokazDateNaStronieTytulowej, CheckBoxPokazDateNaStronieTytulowej},
-        {u.AddTloDoKroniki, CheckBoxAddTloDoKroniki},
+        {u.TloStron, CheckBoxAddTloDoKroniki},
     };
     for (const auto& p : pary)
         p.second->setChecked(p.first);
     AdvEditMarginLeft->setValue(u.MarginesLewy);
     AdvEditMarginRight->setValue(u.MarginesPrawy);
-    AdvEditMaxPictureSize->setValue(u.MaxPictureSize);
+    AdvEditMaxPictureSize->setValue(u.LimitMultimediowMB);
     AdvEditNaglowek->setText(u.Naglowek);
     wypelnijListePlikow();
     CheckBoxSTClick();
@@ -442,7 +468,7 @@ void TFormKronika::wypelnijListePlikow()
 {
     const QSignalBlocker blokada(ListViewPliki);
     ListViewPliki->clear();
-    for (const Kronika::Zalacznik& z : std::as_const(K.U.Pliki)) {
+    for (const Kronika::Zalacznik& z : std::as_const(K.U.PlikiZalacznikow)) {
         auto* item = new QTreeWidgetItem(ListViewPliki, {z.nazwa, z.plik});
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
@@ -504,7 +530,7 @@ void TFormKronika::SpeedButtonGoraClick()
     const int i = ListViewPliki->currentItem() ? ListViewPliki->indexOfTopLevelItem(ListViewPliki->currentItem()) : -1;
     if (K.Trwa() || i <= 0)
         return;
-    K.U.Pliki.swapItemsAt(i, i - 1);
+    K.U.PlikiZalacznikow.swapItemsAt(i, i - 1);
     wypelnijListePlikow();
     ListViewPliki->setCurrentItem(ListViewPliki->topLevelItem(i - 1));
     ListViewPliki->scrollToItem(ListViewPliki->currentItem());
@@ -515,7 +541,7 @@ void TFormKronika::SpeedButtonDolClick()
     const int i = ListViewPliki->currentItem() ? ListViewPliki->indexOfTopLevelItem(ListViewPliki->currentItem()) : -1;
     if (K.Trwa() || i < 0 || i + 1 >= ListViewPliki->topLevelItemCount())
         return;
-    K.U.Pliki.swapItemsAt(i, i + 1);
+    K.U.PlikiZalacznikow.swapItemsAt(i, i + 1);
     wypelnijListePlikow();
     ListViewPliki->setCurrentItem(ListViewPliki->topLevelItem(i + 1));
     ListViewPliki->scrollToItem(ListViewPliki->currentItem());
@@ -629,7 +655,7 @@ void TFormKronika::Button2Click()
     UstawKatalogKroniki();
     ZKontrolek();
     if (!CheckBoxGenIO->isEnabled())
-        K.U.GenIO = false;
+        K.U.IndeksOsob = false;
     ButtonStop->show();
     ProgressBar1->show();
     Label1->show();
@@ -637,16 +663,16 @@ void TFormKronika::Button2Click()
     WybierzFolder->setEnabled(false);
     TabSheet1->setEnabled(false);
     ButtonPokazFolderZKronikami->setEnabled(false);
-    const bool zmienionaNazwa = K.U.NazwaPliku.isEmpty();
+    const bool zmienionaNazwa = K.U.NazwaPlikuKsiazki.isEmpty();
     K.Generuj();
     // The run composed on the chronicle's profile; the canvas takes the
     // display profile back for the other reports.
     ReportCanvas::instance().WczytajProfil();
-    if (zmienionaNazwa || K.U.NazwaPliku != AdvEditKronikaPlik->text())
-        AdvEditKronikaPlik->setText(K.U.NazwaPliku);
+    if (zmienionaNazwa || K.U.NazwaPlikuKsiazki != AdvEditKronikaPlik->text())
+        AdvEditKronikaPlik->setText(K.U.NazwaPlikuKsiazki);
     AdvEditMarginLeft->setValue(K.U.MarginesLewy);
     AdvEditMarginRight->setValue(K.U.MarginesPrawy);
-    AdvEditMaxPictureSize->setValue(K.U.MaxPictureSize);
+    AdvEditMaxPictureSize->setValue(K.U.LimitMultimediowMB);
     LabelTemat->setText(K.Temat);
     AdvDirectoryEdit->setEnabled(true);
     WybierzFolder->setEnabled(true);

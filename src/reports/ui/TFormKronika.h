@@ -7,6 +7,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -94,6 +96,13 @@ protected:
     void reject() override;
 
 private:
+    // The constructor's parts.
+    QWidget* BudujZakladkeRozdzialow();
+    QWidget* BudujZakladkeZalacznikow();
+    QWidget* BudujZakladkeUstawien();
+    QGridLayout* BudujPanelAkcji();
+    QHBoxLayout* BudujDol();
+    void Polacz();
     void wypelnijListeWidokow();
     void zaproponujNazwePliku();
     void wypelnijListePlikow();

@@ -120,6 +120,21 @@ QWidget* strona(QStackedWidget* stos, const char* name)
     return w;
 }
 
+// The numbers from od to doo (downwards for a negative step) as texts.
+QStringList liczby(int od, int doo, int krok)
+{
+    QStringList l;
+    for (int n = od; krok > 0 ? n <= doo : n >= doo; n += krok)
+        l << QString::number(n);
+    return l;
+}
+
+QComboBox* edytowalny(QComboBox* c)
+{
+    c->setEditable(true);
+    return c;
+}
+
 } // namespace
 
 TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent) : ProgramDialog(parent)
@@ -131,421 +146,14 @@ TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent) : Progra
     Strony->setObjectName(QStringLiteral("PageControl1"));
     top->addWidget(Strony, 1);
 
-    // ---- family history
-    m_historia = strona(Strony, "TabSheetHistoriaRodziny");
-    {
-        auto* f = new QFormLayout(m_historia);
-        auto* grupa = new QHBoxLayout;
-        EditGrupa = edit(m_historia, QString(), "EditGrupa");
-        grupa->addWidget(EditGrupa, 1);
-        f->addRow(tr("Rodziny"), grupa);
-        AdvComboBoxZd = combo(m_historia, {tr("Wszystko"), tr("Tylko publiczne")}, 1, "AdvComboBoxZd");
-        f->addRow(tr("Zdarzenia"), AdvComboBoxZd);
-        AdvComboBoxMultimedia =
-            combo(m_historia, {tr("Nie"), tr("Wszystko"), tr("Tylko publiczne"), tr("Domyślne [Profilowe]")}, 2,
-                  "AdvComboBoxMultimedia");
-        f->addRow(tr("Multimedia"), AdvComboBoxMultimedia);
-        AdvComboBoxMonografie =
-            combo(m_historia, {tr("Nie"), tr("Wszystko"), tr("Tylko publiczne")}, 2, "AdvComboBoxMonografie");
-        f->addRow(tr("Monografie"), AdvComboBoxMonografie);
-    }
-
-    // ---- import from another data file
-    m_import = strona(Strony, "TabSheetImportKV");
-    {
-        auto* l = new QVBoxLayout(m_import);
-        auto* f = new QFormLayout;
-        AdvFileNameEditKV = edit(m_import, QString(), "AdvFileNameEditKV");
-        auto* plikKV = new QWidget(m_import);
-        auto* pl = new QHBoxLayout(plikKV);
-        pl->setContentsMargins(0, 0, 0, 0);
-        pl->addWidget(AdvFileNameEditKV, 1);
-        auto* szukaj = new QPushButton(QStringLiteral("..."), plikKV);
-        pl->addWidget(szukaj);
-        connect(szukaj, &QPushButton::clicked, this, [this] {
-            const QString wybrany = QFileDialog::getOpenFileName(this, tr("Nazwa pliku"), AdvFileNameEditKV->text(),
-                                                                 QStringLiteral("Ormadel (*.kv)"));
-            if (!wybrany.isEmpty())
-                AdvFileNameEditKV->setText(wybrany);
-        });
-        f->addRow(tr("Nazwa pliku KV"), plikKV);
-        AdvEditOsoba = edit(m_import, QString(), "AdvEditOsoba");
-        AdvEditOsoba->setReadOnly(true);
-        f->addRow(tr("Wybrana osoba"), AdvEditOsoba);
-        l->addLayout(f);
-        BitBtn1 = new QPushButton(tr("Wybierz osobę z listy"), m_import);
-        BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-        l->addWidget(BitBtn1);
-        RadioButton1 = radio(m_import, l, tr("Tylko dane wybranej osoby"), "RadioButton1");
-        RadioButton2 = radio(m_import, l, tr("Wszystkie związki wybranej osoby oraz dzieci"), "RadioButton2");
-        RadioButton3 = radio(m_import, l, tr("Całe drzewo potomków wybranej osoby"), "RadioButton3");
-        RadioButtonImportDrzewoPrzodkow =
-            radio(m_import, l, tr("Całe drzewo przodków wybranej osoby"), "RadioButtonImportDrzewoPrzodkow");
-        CheckBoxImportujZwiazkiIDzieci = check(m_import, l, tr("Importuj związki wybranej osoby i dzieci"),
-                                               "CheckBoxImportujZwiazkiIDzieci", false);
-        CheckBoxImportujPrzodkowWsp = check(m_import, l, tr("Importuj przodków współmałżonków wybranej osoby"),
-                                            "CheckBoxImportujPrzodkowWsp", false);
-        RadioButton4 = radio(m_import, l, tr("Importuj wszystkie osoby i związki"), "RadioButton4");
-        RadioButton1->setChecked(true);
-        auto* oznacz = new QHBoxLayout;
-        CheckBoxOznacz = check(m_import, oznacz, tr("Oznacz wczytane osoby i związki kolorem"), "CheckBoxOznacz", false);
-        PanelOznaczenieKolor = new QPushButton(tr("kliknij, aby zmienić kolor"), m_import);
-        PanelOznaczenieKolor->setObjectName(QStringLiteral("PanelOznaczenieKolor"));
-        oznacz->addWidget(PanelOznaczenieKolor);
-        l->addLayout(oznacz);
-        CheckBoxUsun = check(m_import, l, tr("Usuń dane przed importem"), "CheckBoxUsun", false);
-        connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(true); });
-        connect(AdvFileNameEditKV, &QLineEdit::textChanged, this, [this] { AdvFileNameEditKVChange(); });
-        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-                 RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButtonImportDrzewoPrzodkow,
-                 CheckBoxImportujZwiazkiIDzieci, CheckBoxImportujPrzodkowWsp})
-            connect(b, &QAbstractButton::clicked, this, [this] { RadioButtonImportDrzewoPrzodkowClick(); });
-        connect(CheckBoxOznacz, &QCheckBox::clicked, this, [this] { CheckBoxOznaczClick(); });
-        const auto pokazKolor = [this] {
-            const QColor c(KolorOznaczenia & 0xFF, (KolorOznaczenia >> 8) & 0xFF, (KolorOznaczenia >> 16) & 0xFF);
-            PanelOznaczenieKolor->setStyleSheet(QStringLiteral("color: %1").arg(c.name()));
-        };
-        pokazKolor();
-        connect(PanelOznaczenieKolor, &QPushButton::clicked, this, [this, pokazKolor] {
-            const QColor stary(KolorOznaczenia & 0xFF, (KolorOznaczenia >> 8) & 0xFF, (KolorOznaczenia >> 16) & 0xFF);
-            const QColor c = QColorDialog::getColor(stary, this);
-            if (!c.isValid())
-                return;
-            KolorOznaczenia = c.red() | (c.green() << 8) | (c.blue() << 16);
-            pokazKolor();
-        });
-    }
-
-    // ---- family form
-    m_formularz = strona(Strony, "TabSheetFormularzaRodzinny");
-    {
-        auto* f = new QFormLayout(m_formularz);
-        const auto liczby = [](int od, int doo, int krok) {
-            QStringList l;
-            for (int n = od; krok > 0 ? n <= doo : n >= doo; n += krok)
-                l << QString::number(n);
-            return l;
-        };
-        const auto edytowalny = [](QComboBox* c) {
-            c->setEditable(true);
-            return c;
-        };
-        const QStringList czcionki = QFontDatabase::families();
-        AdvComboBoxTitleFont = combo(m_formularz, czcionki, -1, "AdvComboBoxTitleFont");
-        f->addRow(tr("Czcionka tytułu"), AdvComboBoxTitleFont);
-        AdvComboBoxTitleFontSize = edytowalny(combo(m_formularz, liczby(10, 40, 5), 2, "AdvComboBoxTitleFontSize"));
-        f->addRow(tr("Rozmiar tytułu"), AdvComboBoxTitleFontSize);
-        const auto panel = [this](const char* name) {
-            auto* b = new QPushButton(m_formularz);
-            b->setObjectName(QLatin1String(name));
-            b->setMinimumWidth(80);
-            connect(b, &QPushButton::clicked, this, [this, b] { PanelZdjeciaKolorTloClick(b); });
-            return b;
-        };
-        AdvComboBoxTitleFontColor = panel("AdvComboBoxTitleFontColor");
-        f->addRow(tr("Kolor tytułu"), AdvComboBoxTitleFontColor);
-        AdvComboBoxTitleSpaceYPage = edytowalny(combo(m_formularz, liczby(15, 40, 5), 0, "AdvComboBoxTitleSpaceYPage"));
-        f->addRow(tr("Odstęp przed"), AdvComboBoxTitleSpaceYPage);
-        AdvComboBoxTitleSpaceYWidok = edytowalny(combo(m_formularz, liczby(15, 40, 5), 0, "AdvComboBoxTitleSpaceYWidok"));
-        f->addRow(tr("Odstęp po"), AdvComboBoxTitleSpaceYWidok);
-        CheckBoxRodzenstwoMeza = check(m_formularz, nullptr, tr("Pokaż rodzeństwo męża"), "CheckBoxRodzenstwoMeza");
-        CheckBoxRodzenstwoZony = check(m_formularz, nullptr, tr("Pokaż rodzeństwo żony"), "CheckBoxRodzenstwoZony");
-        CheckBoxRodzenstwoDaneInne =
-            check(m_formularz, nullptr, tr("Do opisu rodzeństwa dołącz informację o związkach i dzieciach"),
-                  "CheckBoxRodzenstwoDaneInne");
-        CheckBoxDzieciDaneInne = check(m_formularz, nullptr,
-                                       tr("Do opisu dzieci dołącz informację o związkach i dzieciach"),
-                                       "CheckBoxDzieciDaneInne");
-        CheckBoxPokazID = check(m_formularz, nullptr, tr("Pokaż Identyfikator lub ID osoby"), "CheckBoxPokazID");
-        CheckBoxWstawPusteWiersze =
-            check(m_formularz, nullptr, tr("Wstaw puste wiersza dla brakujących danych (data ur. data zg.)"),
-                  "CheckBoxWstawPusteWiersze", false);
-        CheckBoxDaneZastrzezoneTylkoImieNazwisko =
-            check(m_formularz, nullptr, tr("Dla danych zastrzeżonych pokaż tylko Imię, Nazwisko i Nazwisko rodowe"),
-                  "CheckBoxDaneZastrzezoneTylkoImieNazwisko");
-        for (QCheckBox* c : {CheckBoxRodzenstwoMeza, CheckBoxRodzenstwoZony, CheckBoxRodzenstwoDaneInne,
-                             CheckBoxDzieciDaneInne, CheckBoxPokazID, CheckBoxWstawPusteWiersze,
-                             CheckBoxDaneZastrzezoneTylkoImieNazwisko})
-            f->addRow(c);
-        AdvComboBoxMiejsceZgnPoch = combo(m_formularz,
-                                          {tr("zawsze miejsce zgonu"), tr("miejsce zgonu, a jeżeli nie ma to miejsce pochówku"),
-                                           tr("zawsze miejsce pochówku"),
-                                           tr("miejsce pochówku, a jeżeli nie ma to miejsce zgonu")},
-                                          0, "AdvComboBoxMiejsceZgnPoch");
-        f->addRow(tr("Dołącz do daty zgonu"), AdvComboBoxMiejsceZgnPoch);
-        CheckBoxDopasujZdjecia =
-            check(m_formularz, nullptr, tr("Automatycznie przytnij zdjęcia do tej samej szerokości i wysokości"),
-                  "CheckBoxDopasujZdjecia");
-        f->addRow(CheckBoxDopasujZdjecia);
-        AdvComboBoxStylRamki = combo(m_formularz,
-                                     {tr("brak"), tr("kwadratowa"), tr("owalna"), tr("kwadratowa /ścięte narożniki/")}, 2,
-                                     "AdvComboBoxStylRamki");
-        f->addRow(tr("Ramka zdjęcia:"), AdvComboBoxStylRamki);
-        AdvComboBoxOpcjaWydrukuZdjec =
-            combo(m_formularz,
-                  {tr("brak zdjęć"), tr("pokaż zdjęcia i awatary, gdy brak zdjęć"), tr("pokaż tylko zdjęcia"),
-                   tr("pokaż tylko awatary")},
-                  1, "AdvComboBoxOpcjaWydrukuZdjec");
-        f->addRow(tr("Zdjęcia"), AdvComboBoxOpcjaWydrukuZdjec);
-        CheckBoxDodajTlo = check(m_formularz, nullptr, tr("Dodaj tło"), "CheckBoxDodajTlo");
-        f->addRow(CheckBoxDodajTlo);
-        PanelZdjeciaKolorTlo = panel("PanelZdjeciaKolorTlo");
-        LabelZdjecieTlo = new QLabel(tr("Tło zdjęcia"), m_formularz);
-        LabelZdjecieTlo->setObjectName(QStringLiteral("LabelZdjecieTlo"));
-        f->addRow(LabelZdjecieTlo, PanelZdjeciaKolorTlo);
-        PanelZdjeciaKolorBorder = panel("PanelZdjeciaKolorBorder");
-        LabelZdjecieObramowanie = new QLabel(tr("Obramowanie zdjęcia"), m_formularz);
-        LabelZdjecieObramowanie->setObjectName(QStringLiteral("LabelZdjecieObramowanie"));
-        f->addRow(LabelZdjecieObramowanie, PanelZdjeciaKolorBorder);
-        CheckBoxRamkaDane = check(m_formularz, nullptr, tr("Dane osób umieść w ramce"), "CheckBoxRamkaDane");
-        f->addRow(CheckBoxRamkaDane);
-        CheckBoxRamkaDaneTlo = panel("CheckBoxRamkaDaneTlo");
-        f->addRow(tr("Tło ramki"), CheckBoxRamkaDaneTlo);
-        CheckBoxRamkaDaneBorder = panel("CheckBoxRamkaDaneBorder");
-        f->addRow(tr("Obramowanie ramki"), CheckBoxRamkaDaneBorder);
-        CheckBoxRamkaDaneWidocznosc =
-            edytowalny(combo(m_formularz, liczby(100, 0, -10), 6, "CheckBoxRamkaDaneWidocznosc"));
-        f->addRow(tr("Widoczność [%]"), CheckBoxRamkaDaneWidocznosc);
-        AdvComboBoxRamkaDanePowieksz =
-            edytowalny(combo(m_formularz, QStringList{QStringLiteral("0")} + liczby(10, 55, 5), 3,
-                             "AdvComboBoxRamkaDanePowieksz"));
-        f->addRow(tr("Powiększ o [%]"), AdvComboBoxRamkaDanePowieksz);
-        AdvComboBoxGrubosc = combo(m_formularz, liczby(1, 10, 1), 5, "AdvComboBoxGrubosc");
-        f->addRow(tr("Grubość"), AdvComboBoxGrubosc);
-        PanelLinieKolor = panel("PanelLinieKolor");
-        f->addRow(tr("Kolor linii"), PanelLinieKolor);
-        AdvComboBoxCzcionka = combo(m_formularz, czcionki, -1, "AdvComboBoxCzcionka");
-        f->addRow(tr("Czcionka opisu"), AdvComboBoxCzcionka);
-        AdvComboBoxCzcionkaSize = edytowalny(combo(m_formularz, liczby(10, 32, 2), 3, "AdvComboBoxCzcionkaSize"));
-        f->addRow(tr("Rozmiar"), AdvComboBoxCzcionkaSize);
-        PanelTextColor = panel("PanelTextColor");
-        f->addRow(tr("Kolor tekstu"), PanelTextColor);
-        AdvComboBoxRodzajWypelnienia =
-            combo(m_formularz, {tr("Kolor"), tr("Zdjęcie")}, 1, "AdvComboBoxRodzajWypelnienia");
-        f->addRow(tr("Wypełnienie"), AdvComboBoxRodzajWypelnienia);
-        AdvFileNameEditPlikGraficzny = edit(m_formularz, QStringLiteral("tlo_drzewo.png"), "AdvFileNameEditPlikGraficzny");
-        ButtonDomyslny = new QPushButton(tr("Wybierz domyślne"), m_formularz);
-        ButtonDomyslny->setObjectName(QStringLiteral("ButtonDomyslny"));
-        connect(ButtonDomyslny, &QPushButton::clicked, this, [this] { ButtonDomyslnyClick(); });
-        auto* plikTla = new QHBoxLayout;
-        plikTla->addWidget(AdvFileNameEditPlikGraficzny, 1);
-        plikTla->addWidget(ButtonDomyslny);
-        f->addRow(tr("Tło"), plikTla);
-        m_wierszTla = plikTla;
-        CheckBoxRozciagnij = check(m_formularz, nullptr, tr("Automatycznie przytnij zdjęcie aby zachować proporcje"),
-                                   "CheckBoxRozciagnij", false);
-        f->addRow(CheckBoxRozciagnij);
-        PanelElementKolorFrom = panel("PanelElementKolorFrom");
-        PanelElementKolorTo = panel("PanelElementKolorTo");
-        SpeedButtonZamienKolory = new QPushButton(QStringLiteral("⇄"), m_formularz);
-        SpeedButtonZamienKolory->setObjectName(QStringLiteral("SpeedButtonZamienKolory"));
-        SpeedButtonZamienKolory->setToolTip(tr("Zamień kolory"));
-        connect(SpeedButtonZamienKolory, &QPushButton::clicked, this, [this] { SpeedButtonZamienKoloryClick(); });
-        auto* kolory = new QHBoxLayout;
-        kolory->addWidget(PanelElementKolorFrom);
-        kolory->addWidget(SpeedButtonZamienKolory);
-        kolory->addWidget(PanelElementKolorTo);
-        kolory->addStretch(1);
-        f->addRow(tr("Kolory"), kolory);
-        m_wierszKolorow = kolory;
-        ComboBoxGradientTyp = combo(m_formularz, {tr("Pionowy"), tr("Poziomy")}, 0, "ComboBoxGradientTyp");
-        f->addRow(tr("Gradient"), ComboBoxGradientTyp);
-        connect(AdvComboBoxRodzajWypelnienia, &QComboBox::currentIndexChanged, this,
-                [this] { AdvComboBoxRodzajWypelnieniaChange(); });
-        connect(CheckBoxDodajTlo, &QCheckBox::toggled, this, [this] { CheckBoxDodajTloClick(); });
-        connect(AdvComboBoxStylRamki, &QComboBox::currentIndexChanged, this, [this] { CheckBoxDodajTloClick(); });
-        m_formularzLayout = f;
-        AdvComboBoxUklad =
-            combo(m_formularz, {tr("przodkowie na dole"), tr("przodkowie na górze")}, 0, "AdvComboBoxUklad");
-        f->addRow(tr("Układ widoku"), AdvComboBoxUklad);
-        AdvComboBoxShowGrandParents =
-            combo(m_formularz, {tr("zawsze"), tr("nigdy"), tr("tylko gdy są")}, 0, "AdvComboBoxShowGrandParents");
-        f->addRow(tr("Dziadkowie"), AdvComboBoxShowGrandParents);
-        AdvComboBoxShowParents = combo(m_formularz, {tr("zawsze"), tr("tylko gdy są")}, 0, "AdvComboBoxShowParents");
-        f->addRow(tr("Rodzice"), AdvComboBoxShowParents);
-        CheckBoxWidokCentralny = check(m_formularz, nullptr, tr("Widok centralny (położenie związku zawsze na środku)"),
-                                       "CheckBoxWidokCentralny");
-        f->addRow(CheckBoxWidokCentralny);
-        connect(AdvComboBoxShowGrandParents, &QComboBox::currentIndexChanged, this,
-                [this] { AdvComboBoxShowGrandParentsChange(); });
-    }
-
-    // ---- places map
-    m_mapa = strona(Strony, "TabSheetMapaMiejsc");
-    {
-        auto* f = new QFormLayout(m_mapa);
-        const UstawieniaMapyMiejsc d;
-        LabeledEditRaportName = edit(m_mapa, d.tytul, "LabeledEditRaportName");
-        f->addRow(tr("Tytuł"), LabeledEditRaportName);
-        AdvEditSzerokoscMapy = edit(m_mapa, d.szerokoscMapy, "AdvEditSzerokoscMapy");
-        f->addRow(tr("Szerokość"), AdvEditSzerokoscMapy);
-        AdvEditWysokoscMapy = edit(m_mapa, d.wysokoscMapy, "AdvEditWysokoscMapy");
-        f->addRow(tr("Wysokość"), AdvEditWysokoscMapy);
-        AdvEditSzerokoscListy = edit(m_mapa, d.szerokoscListy, "AdvEditSzerokoscListy");
-        f->addRow(tr("Szerokość listy miejsc"), AdvEditSzerokoscListy);
-        AdvFileNameEditPlikStartowy = edit(m_mapa, QString(), "AdvFileNameEditPlikStartowy");
-        f->addRow(tr("Nazwa pliku HTML"),
-                  plikZPrzyciskiem(m_mapa, AdvFileNameEditPlikStartowy, tr("Pliki HTML (*.html)")));
-        f->addRow(new QLabel(tr("UWAGA! Kolejność miejsc na liście jest taka sama jak w programie KV."), m_mapa));
-    }
-
-    // ---- verification
-    m_weryfikacja = strona(Strony, "TabSheetRaportBledy");
-    {
-        const UstawieniaWeryfikacji d;
-        auto* g = new QGridLayout(m_weryfikacja);
-        int r = 0;
-        const auto wiersz = [&](QCheckBox* c, QSpinBox* a = nullptr, QSpinBox* b = nullptr) {
-            g->addWidget(c, r, 0);
-            if (a)
-                g->addWidget(a, r, 1);
-            if (b)
-                g->addWidget(b, r, 2);
-            ++r;
-        };
-        CheckPersonWiekOsoby = check(m_weryfikacja, nullptr, tr("wiek osoby jest większy niż"), "CheckPersonWiekOsoby");
-        PersonAge = spin(m_weryfikacja, d.PersonAge, "PersonAge");
-        wiersz(CheckPersonWiekOsoby, PersonAge);
-        CheckValidPersonMaleName = check(m_weryfikacja, nullptr, tr("sprawdź poprawność imion dla mężczyzn"),
-                                         "CheckValidPersonMaleName");
-        wiersz(CheckValidPersonMaleName);
-        AdvEditMaleWyjatki = edit(m_weryfikacja, QString(), "AdvEditMaleWyjatki");
-        g->addWidget(new QLabel(tr("Wyjątki"), m_weryfikacja), r, 0);
-        g->addWidget(AdvEditMaleWyjatki, r++, 1, 1, 2);
-        g->addWidget(new QLabel(tr("np. Bonaventura, Kostka (wpisy rozdzielamy przecinkiem)"), m_weryfikacja), r++, 1,
-                     1, 2);
-        CheckValidPersonFemaleName = check(m_weryfikacja, nullptr, tr("sprawdź poprawność imion dla kobiet"),
-                                           "CheckValidPersonFemaleName");
-        wiersz(CheckValidPersonFemaleName);
-        AdvEditFmaleWyjatki = edit(m_weryfikacja, QString(), "AdvEditFmaleWyjatki");
-        g->addWidget(new QLabel(tr("Wyjątki"), m_weryfikacja), r, 0);
-        g->addWidget(AdvEditFmaleWyjatki, r++, 1, 1, 2);
-        g->addWidget(new QLabel(tr("np. Ingrid, Vivien (wpisy rozdzielamy przecinkiem)"), m_weryfikacja), r++, 1, 1, 2);
-        CheckPersonSex = check(m_weryfikacja, nullptr, tr("brak określonej płci"), "CheckPersonSex");
-        wiersz(CheckPersonSex);
-        CheckPersonDate =
-            check(m_weryfikacja, nullptr, tr("błędne daty [program sprawdza daty ur., zg.]"), "CheckPersonDate");
-        wiersz(CheckPersonDate);
-        CheckFamilyDateStart = check(m_weryfikacja, nullptr, tr("związek zawarły osoby, które miały mniej niż:"),
-                                     "CheckFamilyDateStart");
-        CheckFamilyDateStartWifeAge = spin(m_weryfikacja, d.CheckFamilyDateStartWifeAge, "CheckFamilyDateStartWifeAge");
-        CheckFamilyDateStartHusbandAge =
-            spin(m_weryfikacja, d.CheckFamilyDateStartHusbandAge, "CheckFamilyDateStartHusbandAge");
-        wiersz(CheckFamilyDateStart, CheckFamilyDateStartWifeAge, CheckFamilyDateStartHusbandAge);
-        CheckFamilyDate = check(m_weryfikacja, nullptr,
-                                tr("błędne daty [program sprawdza datę zawarcia związku i zakończenia]"),
-                                "CheckFamilyDate");
-        wiersz(CheckFamilyDate);
-        CheckFamilyChilderen = check(m_weryfikacja, nullptr,
-                                     tr("dzieci urodziły się, gdy rodzice mieli mniej lat niż:"), "CheckFamilyChilderen");
-        CheckFamilyChilderenWifeAge = spin(m_weryfikacja, d.CheckFamilyChilderenWifeAge, "CheckFamilyChilderenWifeAge");
-        CheckFamilyChilderenHusbandAge =
-            spin(m_weryfikacja, d.CheckFamilyChilderenHusbandAge, "CheckFamilyChilderenHusbandAge");
-        wiersz(CheckFamilyChilderen, CheckFamilyChilderenWifeAge, CheckFamilyChilderenHusbandAge);
-        CheckFamilyChilderenAfterDeath =
-            check(m_weryfikacja, nullptr, tr("dzieci urodziły się po śmierci przynajmniej jednego z rodziców"),
-                  "CheckFamilyChilderenAfterDeath");
-        wiersz(CheckFamilyChilderenAfterDeath);
-        CheckBoxPominDaneKompletne =
-            check(m_weryfikacja, nullptr,
-                  tr("Pomiń osoby i związki, które mają ustawioną opcję Dane kompletne"), "CheckBoxPominDaneKompletne");
-        wiersz(CheckBoxPominDaneKompletne);
-        connect(CheckValidPersonMaleName, &QCheckBox::clicked, this, [this] { CheckValidPersonMaleNameClick(); });
-        connect(CheckValidPersonFemaleName, &QCheckBox::clicked, this, [this] { CheckValidPersonMaleNameClick(); });
-    }
-
-    // ---- vCard and Graphviz
-    m_vcard = strona(Strony, "TabSheetEksportVCard");
-    {
-        auto* l = new QVBoxLayout(m_vcard);
-        auto* f = new QFormLayout;
-        AdvFileNameEditPlikvCard = edit(m_vcard, QString(), "AdvFileNameEditPlikvCard");
-        f->addRow(tr("Nazwa pliku"), plikZPrzyciskiem(m_vcard, AdvFileNameEditPlikvCard, tr("Pliki vcf (*.vcf)")));
-        l->addLayout(f);
-        m_filtryVCard = new QWidget(m_vcard);
-        auto* fl = new QVBoxLayout(m_filtryVCard);
-        fl->setContentsMargins(0, 0, 0, 0);
-        CheckBoxdodajDateUr = check(m_filtryVCard, fl, tr("dodaj informację o urodzinach"), "CheckBoxdodajDateUr");
-        CheckBoxTylkoZyjace = check(m_filtryVCard, fl, tr("tylko osoby żyjące"), "CheckBoxTylkoZyjace");
-        CheckBoxTylkoZFlagaPrzypominaj =
-            check(m_filtryVCard, fl, tr("tylko osoby z ustawioną opcją Przypominaj o rocznicy"),
-                  "CheckBoxTylkoZFlagaPrzypominaj", false);
-        CheckBoxTylkoPosiadajaceTelefon = check(m_filtryVCard, fl, tr("tylko osoby posiadające numer telefonu"),
-                                                "CheckBoxTylkoPosiadajaceTelefon", false);
-        CheckBoxdodajRocznice = check(m_filtryVCard, fl, tr("dodaj informację o rocznicy ślubu (gdy współmałżonek żyje)"),
-                                      "CheckBoxdodajRocznice");
-        l->addWidget(m_filtryVCard);
-        l->addStretch();
-    }
-
-    // ---- duplicates
-    m_duplikaty = strona(Strony, "TabSheetDuplikatyOsob");
-    {
-        auto* l = new QVBoxLayout(m_duplikaty);
-        const QStringList typy{tr("tylko rok"), tr("pełna data")};
-        CheckBoxDuplicatNaz = check(m_duplikaty, l, tr("Nazwisko"), "CheckBoxDuplicatNaz");
-        CheckBoxDuplicatImie = check(m_duplikaty, l, tr("Imię"), "CheckBoxDuplicatImie");
-        CheckBoxDuplicatRodz = check(m_duplikaty, l, tr("Nazwisko rodowe"), "CheckBoxDuplicatRodz");
-        CheckBoxDuplicatPrzyrostek =
-            check(m_duplikaty, l, tr("Przyrostek (sufiks) /Jr, II, III/"), "CheckBoxDuplicatPrzyrostek");
-        auto* ur = new QHBoxLayout;
-        CheckBoxDuplicatDataUR = check(m_duplikaty, ur, tr("Data urodzenia"), "CheckBoxDuplicatDataUR");
-        AdvComboBoxDataUrType = combo(m_duplikaty, typy, 0, "AdvComboBoxDataUrType");
-        ur->addWidget(AdvComboBoxDataUrType);
-        l->addLayout(ur);
-        auto* zg = new QHBoxLayout;
-        CheckBoxDuplicatDataZG = check(m_duplikaty, zg, tr("Data zgonu"), "CheckBoxDuplicatDataZG");
-        AdvComboBoxDataZgType = combo(m_duplikaty, typy, 0, "AdvComboBoxDataZgType");
-        zg->addWidget(AdvComboBoxDataZgType);
-        l->addLayout(zg);
-        CheckBoxDuplicatImieOjca = check(m_duplikaty, l, tr("Imię ojca"), "CheckBoxDuplicatImieOjca");
-        CheckBoxDuplicatImieMatki = check(m_duplikaty, l, tr("Imię matki"), "CheckBoxDuplicatImieMatki");
-        CheckBoxDuplicatDaneRodz = check(m_duplikaty, l, tr("Dodaj dane rodziców"), "CheckBoxDuplicatDaneRodz", false);
-        CheckBoxDuplicatDaneZwiazkow = check(m_duplikaty, l, tr("Dodaj dane o związkach i dzieciach"),
-                                             "CheckBoxDuplicatDaneZwiazkow", false);
-        CheckBoxIDFirst = check(m_duplikaty, l, tr("W opisie osoby wstaw ID osoby na początku"), "CheckBoxIDFirst", false);
-        connect(CheckBoxDuplicatDataUR, &QCheckBox::clicked, this, [this] { CheckBoxDuplicatDataURClick(); });
-        connect(CheckBoxDuplicatDataZG, &QCheckBox::clicked, this, [this] { CheckBoxDuplicatDataURClick(); });
-    }
-
-    // ---- grave cards
-    m_karty = strona(Strony, "TabSheetKartyGrobow");
-    {
-        auto* l = new QVBoxLayout(m_karty);
-        auto* dolacz = new QGroupBox(tr("Dołącz do każdej karty grobu"), m_karty);
-        auto* dl = new QVBoxLayout(dolacz);
-        RadioButtonKGAddInskrypcja = check(dolacz, dl, tr("Inskrypcja"), "RadioButtonKGAddInskrypcja");
-        RadioButtonKGAddOpiekun = check(dolacz, dl, tr("Opiekun grobu"), "RadioButtonKGAddOpiekun");
-        RadioButtonKGAddUwagi = check(dolacz, dl, tr("Uwagi"), "RadioButtonKGAddUwagi");
-        RadioButtonKGAddZdjecia = check(dolacz, dl, tr("Zdjęcia"), "RadioButtonKGAddZdjecia");
-        RadioButtonKGAddOplacony = check(dolacz, dl, tr("Opłacony do"), "RadioButtonKGAddOplacony");
-        RadioButtonKGAddID = check(dolacz, dl, tr("Numer ID"), "RadioButtonKGAddID");
-        RadioButtonKGAddOpis = check(dolacz, dl, tr("Opis"), "RadioButtonKGAddOpis");
-        l->addWidget(dolacz);
-        auto* grupowanie = new QGroupBox(tr("Grupowanie danych"), m_karty);
-        auto* gl = new QVBoxLayout(grupowanie);
-        RadioButtonKGGrupujCmAdres =
-            radio(grupowanie, gl, tr("Grupowanie wg nazwy cmentarza i adresu"), "RadioButtonKGGrupujCmAdres");
-        RadioButtonKGGrupujCm = radio(grupowanie, gl, tr("Grupowanie wg nazwy cmentarza"), "RadioButtonKGGrupujCm");
-        RadioButtonKGGrupuBrak = radio(grupowanie, gl, tr("Bez grupowania"), "RadioButtonKGGrupuBrak");
-        RadioButtonKGGrupujCmAdresLikalilzacja =
-            radio(grupowanie, gl, tr("Grupowanie wg nazwy cmentarza, adresu i lokalizacji"),
-                  "RadioButtonKGGrupujCmAdresLikalilzacja");
-        RadioButtonKGGrupujRodzina = radio(grupowanie, gl, tr("Grupowanie wg. rodziny"), "RadioButtonKGGrupujRodzina");
-        RadioButtonKGGrupuBrak->setChecked(true);
-        l->addWidget(grupowanie);
-        auto* zakres = new QGroupBox(tr(" Zakres raportu "), m_karty);
-        auto* zl = new QVBoxLayout(zakres);
-        RadioButtonKGZakresFiltr =
-            radio(zakres, zl, tr("Karty grobów spełniające warunki filtru"), "RadioButtonKGZakresFiltr");
-        RadioButtonKGZakresAll = radio(zakres, zl, tr("Wszystkie karty"), "RadioButtonKGZakresAll");
-        RadioButtonKGZakresFiltrSingle =
-            radio(zakres, zl, tr("Zaznaczona/wybrana karta"), "RadioButtonKGZakresFiltrSingle");
-        RadioButtonKGZakresFiltr->setChecked(true);
-        l->addWidget(zakres);
-        for (QRadioButton* r : {RadioButtonKGZakresFiltr, RadioButtonKGZakresAll, RadioButtonKGZakresFiltrSingle})
-            connect(r, &QRadioButton::clicked, this, [this] { RadioButtonKGZakresFiltrSingleClick(); });
-    }
+    BudujStroneHistorii();
+    BudujStroneImportu();
+    BudujStroneFormularza();
+    BudujStroneMapy();
+    BudujStroneWeryfikacji();
+    BudujStroneVCard();
+    BudujStroneDuplikatow();
+    BudujStroneKartGrobow();
 
     auto* pasek = new QHBoxLayout;
     pasek->addStretch();
@@ -566,6 +174,459 @@ TFormRaportHistoriaRodziny::TFormRaportHistoriaRodziny(QWidget* parent) : Progra
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtnJPEG, &QPushButton::clicked, this, [this] { GenerujStroneRodziny(true); });
     connect(BitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The family history report: families, events, multimedia and monographs.
+void TFormRaportHistoriaRodziny::BudujStroneHistorii()
+{
+    m_historia = strona(Strony, "TabSheetHistoriaRodziny");
+    auto* f = new QFormLayout(m_historia);
+    auto* grupa = new QHBoxLayout;
+    EditGrupa = edit(m_historia, QString(), "EditGrupa");
+    grupa->addWidget(EditGrupa, 1);
+    f->addRow(tr("Rodziny"), grupa);
+    AdvComboBoxZd = combo(m_historia, {tr("Wszystko"), tr("Tylko publiczne")}, 1, "AdvComboBoxZd");
+    f->addRow(tr("Zdarzenia"), AdvComboBoxZd);
+    AdvComboBoxMultimedia =
+        combo(m_historia, {tr("Nie"), tr("Wszystko"), tr("Tylko publiczne"), tr("Domyślne [Profilowe]")}, 2,
+              "AdvComboBoxMultimedia");
+    f->addRow(tr("Multimedia"), AdvComboBoxMultimedia);
+    AdvComboBoxMonografie =
+        combo(m_historia, {tr("Nie"), tr("Wszystko"), tr("Tylko publiczne")}, 2, "AdvComboBoxMonografie");
+    f->addRow(tr("Monografie"), AdvComboBoxMonografie);
+}
+
+// The import from another data file: the file, the person, the scope and the marking colour.
+void TFormRaportHistoriaRodziny::BudujStroneImportu()
+{
+    m_import = strona(Strony, "TabSheetImportKV");
+    auto* l = new QVBoxLayout(m_import);
+    auto* f = new QFormLayout;
+    AdvFileNameEditKV = edit(m_import, QString(), "AdvFileNameEditKV");
+    auto* plikKV = new QWidget(m_import);
+    auto* pl = new QHBoxLayout(plikKV);
+    pl->setContentsMargins(0, 0, 0, 0);
+    pl->addWidget(AdvFileNameEditKV, 1);
+    auto* szukaj = new QPushButton(QStringLiteral("..."), plikKV);
+    pl->addWidget(szukaj);
+    connect(szukaj, &QPushButton::clicked, this, [this] {
+        const QString wybrany = QFileDialog::getOpenFileName(this, tr("Nazwa pliku"), AdvFileNameEditKV->text(),
+                                                             QStringLiteral("Ormadel (*.kv)"));
+        if (!wybrany.isEmpty())
+            AdvFileNameEditKV->setText(wybrany);
+    });
+    f->addRow(tr("Nazwa pliku KV"), plikKV);
+    AdvEditOsoba = edit(m_import, QString(), "AdvEditOsoba");
+    AdvEditOsoba->setReadOnly(true);
+    f->addRow(tr("Wybrana osoba"), AdvEditOsoba);
+    l->addLayout(f);
+    BitBtn1 = new QPushButton(tr("Wybierz osobę z listy"), m_import);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    l->addWidget(BitBtn1);
+    RadioButton1 = radio(m_import, l, tr("Tylko dane wybranej osoby"), "RadioButton1");
+    RadioButton2 = radio(m_import, l, tr("Wszystkie związki wybranej osoby oraz dzieci"), "RadioButton2");
+    RadioButton3 = radio(m_import, l, tr("Całe drzewo potomków wybranej osoby"), "RadioButton3");
+    RadioButtonImportDrzewoPrzodkow =
+        radio(m_import, l, tr("Całe drzewo przodków wybranej osoby"), "RadioButtonImportDrzewoPrzodkow");
+    CheckBoxImportujZwiazkiIDzieci = check(m_import, l, tr("Importuj związki wybranej osoby i dzieci"),
+                                           "CheckBoxImportujZwiazkiIDzieci", false);
+    CheckBoxImportujPrzodkowWsp = check(m_import, l, tr("Importuj przodków współmałżonków wybranej osoby"),
+                                        "CheckBoxImportujPrzodkowWsp", false);
+    RadioButton4 = radio(m_import, l, tr("Importuj wszystkie osoby i związki"), "RadioButton4");
+    RadioButton1->setChecked(true);
+    auto* oznacz = new QHBoxLayout;
+    CheckBoxOznacz = check(m_import, oznacz, tr("Oznacz wczytane osoby i związki kolorem"), "CheckBoxOznacz", false);
+    PanelOznaczenieKolor = new QPushButton(tr("kliknij, aby zmienić kolor"), m_import);
+    PanelOznaczenieKolor->setObjectName(QStringLiteral("PanelOznaczenieKolor"));
+    oznacz->addWidget(PanelOznaczenieKolor);
+    l->addLayout(oznacz);
+    CheckBoxUsun = check(m_import, l, tr("Usuń dane przed importem"), "CheckBoxUsun", false);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(true); });
+    connect(AdvFileNameEditKV, &QLineEdit::textChanged, this, [this] { AdvFileNameEditKVChange(); });
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButtonImportDrzewoPrzodkow,
+             CheckBoxImportujZwiazkiIDzieci, CheckBoxImportujPrzodkowWsp})
+        connect(b, &QAbstractButton::clicked, this, [this] { RadioButtonImportDrzewoPrzodkowClick(); });
+    connect(CheckBoxOznacz, &QCheckBox::clicked, this, [this] { CheckBoxOznaczClick(); });
+    const auto pokazKolor = [this] {
+        const QColor c(KolorOznaczenia & 0xFF, (KolorOznaczenia >> 8) & 0xFF, (KolorOznaczenia >> 16) & 0xFF);
+        PanelOznaczenieKolor->setStyleSheet(QStringLiteral("color: %1").arg(c.name()));
+    };
+    pokazKolor();
+    connect(PanelOznaczenieKolor, &QPushButton::clicked, this, [this, pokazKolor] {
+        const QColor stary(KolorOznaczenia & 0xFF, (KolorOznaczenia >> 8) & 0xFF, (KolorOznaczenia >> 16) & 0xFF);
+        const QColor c = QColorDialog::getColor(stary, this);
+        if (!c.isValid())
+            return;
+        KolorOznaczenia = c.red() | (c.green() << 8) | (c.blue() << 16);
+        pokazKolor();
+    });
+}
+
+// The family form's view: title, persons, pictures, lines, fill and layout.
+void TFormRaportHistoriaRodziny::BudujStroneFormularza()
+{
+    m_formularz = strona(Strony, "TabSheetFormularzaRodzinny");
+    auto* f = new QFormLayout(m_formularz);
+    const QStringList czcionki = QFontDatabase::families();
+    BudujFormularzTytul(f, czcionki);
+    BudujFormularzOsoby(f);
+    BudujFormularzZdjecia(f);
+    BudujFormularzLinieITekst(f, czcionki);
+    BudujFormularzWypelnienie(f);
+    BudujFormularzUklad(f);
+}
+
+// A button that shows a colour of the view and picks it anew.
+QPushButton* TFormRaportHistoriaRodziny::PrzyciskKoloru(const char* name)
+{
+    auto* b = new QPushButton(m_formularz);
+    b->setObjectName(QLatin1String(name));
+    b->setMinimumWidth(80);
+    connect(b, &QPushButton::clicked, this, [this, b] { PanelZdjeciaKolorTloClick(b); });
+    return b;
+}
+
+// The title: font, size, colour and the spaces before and after.
+void TFormRaportHistoriaRodziny::BudujFormularzTytul(QFormLayout* f, const QStringList& czcionki)
+{
+    AdvComboBoxTitleFont = combo(m_formularz, czcionki, -1, "AdvComboBoxTitleFont");
+    f->addRow(tr("Czcionka tytułu"), AdvComboBoxTitleFont);
+    AdvComboBoxTitleFontSize = edytowalny(combo(m_formularz, liczby(10, 40, 5), 2, "AdvComboBoxTitleFontSize"));
+    f->addRow(tr("Rozmiar tytułu"), AdvComboBoxTitleFontSize);
+    AdvComboBoxTitleFontColor = PrzyciskKoloru("AdvComboBoxTitleFontColor");
+    f->addRow(tr("Kolor tytułu"), AdvComboBoxTitleFontColor);
+    AdvComboBoxTitleSpaceYPage = edytowalny(combo(m_formularz, liczby(15, 40, 5), 0, "AdvComboBoxTitleSpaceYPage"));
+    f->addRow(tr("Odstęp przed"), AdvComboBoxTitleSpaceYPage);
+    AdvComboBoxTitleSpaceYWidok = edytowalny(combo(m_formularz, liczby(15, 40, 5), 0, "AdvComboBoxTitleSpaceYWidok"));
+    f->addRow(tr("Odstęp po"), AdvComboBoxTitleSpaceYWidok);
+}
+
+// The persons shown and what their descriptions hold.
+void TFormRaportHistoriaRodziny::BudujFormularzOsoby(QFormLayout* f)
+{
+    CheckBoxRodzenstwoMeza = check(m_formularz, nullptr, tr("Pokaż rodzeństwo męża"), "CheckBoxRodzenstwoMeza");
+    CheckBoxRodzenstwoZony = check(m_formularz, nullptr, tr("Pokaż rodzeństwo żony"), "CheckBoxRodzenstwoZony");
+    CheckBoxRodzenstwoDaneInne =
+        check(m_formularz, nullptr, tr("Do opisu rodzeństwa dołącz informację o związkach i dzieciach"),
+              "CheckBoxRodzenstwoDaneInne");
+    CheckBoxDzieciDaneInne = check(m_formularz, nullptr,
+                                   tr("Do opisu dzieci dołącz informację o związkach i dzieciach"),
+                                   "CheckBoxDzieciDaneInne");
+    CheckBoxPokazID = check(m_formularz, nullptr, tr("Pokaż Identyfikator lub ID osoby"), "CheckBoxPokazID");
+    CheckBoxWstawPusteWiersze =
+        check(m_formularz, nullptr, tr("Wstaw puste wiersza dla brakujących danych (data ur. data zg.)"),
+              "CheckBoxWstawPusteWiersze", false);
+    CheckBoxDaneZastrzezoneTylkoImieNazwisko =
+        check(m_formularz, nullptr, tr("Dla danych zastrzeżonych pokaż tylko Imię, Nazwisko i Nazwisko rodowe"),
+              "CheckBoxDaneZastrzezoneTylkoImieNazwisko");
+    for (QCheckBox* c : {CheckBoxRodzenstwoMeza, CheckBoxRodzenstwoZony, CheckBoxRodzenstwoDaneInne,
+                         CheckBoxDzieciDaneInne, CheckBoxPokazID, CheckBoxWstawPusteWiersze,
+                         CheckBoxDaneZastrzezoneTylkoImieNazwisko})
+        f->addRow(c);
+    AdvComboBoxMiejsceZgnPoch = combo(m_formularz,
+                                      {tr("zawsze miejsce zgonu"), tr("miejsce zgonu, a jeżeli nie ma to miejsce pochówku"),
+                                       tr("zawsze miejsce pochówku"),
+                                       tr("miejsce pochówku, a jeżeli nie ma to miejsce zgonu")},
+                                      0, "AdvComboBoxMiejsceZgnPoch");
+    f->addRow(tr("Dołącz do daty zgonu"), AdvComboBoxMiejsceZgnPoch);
+}
+
+// The pictures, their frame and background, and the frame of the data.
+void TFormRaportHistoriaRodziny::BudujFormularzZdjecia(QFormLayout* f)
+{
+    CheckBoxDopasujZdjecia =
+        check(m_formularz, nullptr, tr("Automatycznie przytnij zdjęcia do tej samej szerokości i wysokości"),
+              "CheckBoxDopasujZdjecia");
+    f->addRow(CheckBoxDopasujZdjecia);
+    AdvComboBoxStylRamki = combo(m_formularz,
+                                 {tr("brak"), tr("kwadratowa"), tr("owalna"), tr("kwadratowa /ścięte narożniki/")}, 2,
+                                 "AdvComboBoxStylRamki");
+    f->addRow(tr("Ramka zdjęcia:"), AdvComboBoxStylRamki);
+    AdvComboBoxOpcjaWydrukuZdjec =
+        combo(m_formularz,
+              {tr("brak zdjęć"), tr("pokaż zdjęcia i awatary, gdy brak zdjęć"), tr("pokaż tylko zdjęcia"),
+               tr("pokaż tylko awatary")},
+              1, "AdvComboBoxOpcjaWydrukuZdjec");
+    f->addRow(tr("Zdjęcia"), AdvComboBoxOpcjaWydrukuZdjec);
+    CheckBoxDodajTlo = check(m_formularz, nullptr, tr("Dodaj tło"), "CheckBoxDodajTlo");
+    f->addRow(CheckBoxDodajTlo);
+    PanelZdjeciaKolorTlo = PrzyciskKoloru("PanelZdjeciaKolorTlo");
+    LabelZdjecieTlo = new QLabel(tr("Tło zdjęcia"), m_formularz);
+    LabelZdjecieTlo->setObjectName(QStringLiteral("LabelZdjecieTlo"));
+    f->addRow(LabelZdjecieTlo, PanelZdjeciaKolorTlo);
+    PanelZdjeciaKolorBorder = PrzyciskKoloru("PanelZdjeciaKolorBorder");
+    LabelZdjecieObramowanie = new QLabel(tr("Obramowanie zdjęcia"), m_formularz);
+    LabelZdjecieObramowanie->setObjectName(QStringLiteral("LabelZdjecieObramowanie"));
+    f->addRow(LabelZdjecieObramowanie, PanelZdjeciaKolorBorder);
+    CheckBoxRamkaDane = check(m_formularz, nullptr, tr("Dane osób umieść w ramce"), "CheckBoxRamkaDane");
+    f->addRow(CheckBoxRamkaDane);
+    CheckBoxRamkaDaneTlo = PrzyciskKoloru("CheckBoxRamkaDaneTlo");
+    f->addRow(tr("Tło ramki"), CheckBoxRamkaDaneTlo);
+    CheckBoxRamkaDaneBorder = PrzyciskKoloru("CheckBoxRamkaDaneBorder");
+    f->addRow(tr("Obramowanie ramki"), CheckBoxRamkaDaneBorder);
+    CheckBoxRamkaDaneWidocznosc =
+        edytowalny(combo(m_formularz, liczby(100, 0, -10), 6, "CheckBoxRamkaDaneWidocznosc"));
+    f->addRow(tr("Widoczność [%]"), CheckBoxRamkaDaneWidocznosc);
+    AdvComboBoxRamkaDanePowieksz =
+        edytowalny(combo(m_formularz, QStringList{QStringLiteral("0")} + liczby(10, 55, 5), 3,
+                         "AdvComboBoxRamkaDanePowieksz"));
+    f->addRow(tr("Powiększ o [%]"), AdvComboBoxRamkaDanePowieksz);
+}
+
+// The lines and the description's text.
+void TFormRaportHistoriaRodziny::BudujFormularzLinieITekst(QFormLayout* f, const QStringList& czcionki)
+{
+    AdvComboBoxGrubosc = combo(m_formularz, liczby(1, 10, 1), 5, "AdvComboBoxGrubosc");
+    f->addRow(tr("Grubość"), AdvComboBoxGrubosc);
+    PanelLinieKolor = PrzyciskKoloru("PanelLinieKolor");
+    f->addRow(tr("Kolor linii"), PanelLinieKolor);
+    AdvComboBoxCzcionka = combo(m_formularz, czcionki, -1, "AdvComboBoxCzcionka");
+    f->addRow(tr("Czcionka opisu"), AdvComboBoxCzcionka);
+    AdvComboBoxCzcionkaSize = edytowalny(combo(m_formularz, liczby(10, 32, 2), 3, "AdvComboBoxCzcionkaSize"));
+    f->addRow(tr("Rozmiar"), AdvComboBoxCzcionkaSize);
+    PanelTextColor = PrzyciskKoloru("PanelTextColor");
+    f->addRow(tr("Kolor tekstu"), PanelTextColor);
+}
+
+// The fill: a colour gradient or a picture.
+void TFormRaportHistoriaRodziny::BudujFormularzWypelnienie(QFormLayout* f)
+{
+    AdvComboBoxRodzajWypelnienia =
+        combo(m_formularz, {tr("Kolor"), tr("Zdjęcie")}, 1, "AdvComboBoxRodzajWypelnienia");
+    f->addRow(tr("Wypełnienie"), AdvComboBoxRodzajWypelnienia);
+    AdvFileNameEditPlikGraficzny = edit(m_formularz, QStringLiteral("tlo_drzewo.png"), "AdvFileNameEditPlikGraficzny");
+    ButtonDomyslny = new QPushButton(tr("Wybierz domyślne"), m_formularz);
+    ButtonDomyslny->setObjectName(QStringLiteral("ButtonDomyslny"));
+    connect(ButtonDomyslny, &QPushButton::clicked, this, [this] { ButtonDomyslnyClick(); });
+    auto* plikTla = new QHBoxLayout;
+    plikTla->addWidget(AdvFileNameEditPlikGraficzny, 1);
+    plikTla->addWidget(ButtonDomyslny);
+    f->addRow(tr("Tło"), plikTla);
+    m_wierszTla = plikTla;
+    CheckBoxRozciagnij = check(m_formularz, nullptr, tr("Automatycznie przytnij zdjęcie aby zachować proporcje"),
+                               "CheckBoxRozciagnij", false);
+    f->addRow(CheckBoxRozciagnij);
+    PanelElementKolorFrom = PrzyciskKoloru("PanelElementKolorFrom");
+    PanelElementKolorTo = PrzyciskKoloru("PanelElementKolorTo");
+    SpeedButtonZamienKolory = new QPushButton(QStringLiteral("⇄"), m_formularz);
+    SpeedButtonZamienKolory->setObjectName(QStringLiteral("SpeedButtonZamienKolory"));
+    SpeedButtonZamienKolory->setToolTip(tr("Zamień kolory"));
+    connect(SpeedButtonZamienKolory, &QPushButton::clicked, this, [this] { SpeedButtonZamienKoloryClick(); });
+    auto* kolory = new QHBoxLayout;
+    kolory->addWidget(PanelElementKolorFrom);
+    kolory->addWidget(SpeedButtonZamienKolory);
+    kolory->addWidget(PanelElementKolorTo);
+    kolory->addStretch(1);
+    f->addRow(tr("Kolory"), kolory);
+    m_wierszKolorow = kolory;
+    ComboBoxGradientTyp = combo(m_formularz, {tr("Pionowy"), tr("Poziomy")}, 0, "ComboBoxGradientTyp");
+    f->addRow(tr("Gradient"), ComboBoxGradientTyp);
+    connect(AdvComboBoxRodzajWypelnienia, &QComboBox::currentIndexChanged, this,
+            [this] { AdvComboBoxRodzajWypelnieniaChange(); });
+    connect(CheckBoxDodajTlo, &QCheckBox::toggled, this, [this] { CheckBoxDodajTloClick(); });
+    connect(AdvComboBoxStylRamki, &QComboBox::currentIndexChanged, this, [this] { CheckBoxDodajTloClick(); });
+}
+
+// The view's layout: where the ancestors go and which are shown.
+void TFormRaportHistoriaRodziny::BudujFormularzUklad(QFormLayout* f)
+{
+    m_formularzLayout = f;
+    AdvComboBoxUklad =
+        combo(m_formularz, {tr("przodkowie na dole"), tr("przodkowie na górze")}, 0, "AdvComboBoxUklad");
+    f->addRow(tr("Układ widoku"), AdvComboBoxUklad);
+    AdvComboBoxShowGrandParents =
+        combo(m_formularz, {tr("zawsze"), tr("nigdy"), tr("tylko gdy są")}, 0, "AdvComboBoxShowGrandParents");
+    f->addRow(tr("Dziadkowie"), AdvComboBoxShowGrandParents);
+    AdvComboBoxShowParents = combo(m_formularz, {tr("zawsze"), tr("tylko gdy są")}, 0, "AdvComboBoxShowParents");
+    f->addRow(tr("Rodzice"), AdvComboBoxShowParents);
+    CheckBoxWidokCentralny = check(m_formularz, nullptr, tr("Widok centralny (położenie związku zawsze na środku)"),
+                                   "CheckBoxWidokCentralny");
+    f->addRow(CheckBoxWidokCentralny);
+    connect(AdvComboBoxShowGrandParents, &QComboBox::currentIndexChanged, this,
+            [this] { AdvComboBoxShowGrandParentsChange(); });
+}
+
+// The places map page.
+void TFormRaportHistoriaRodziny::BudujStroneMapy()
+{
+    m_mapa = strona(Strony, "TabSheetMapaMiejsc");
+    auto* f = new QFormLayout(m_mapa);
+    const UstawieniaMapyMiejsc d;
+    LabeledEditRaportName = edit(m_mapa, d.tytul, "LabeledEditRaportName");
+    f->addRow(tr("Tytuł"), LabeledEditRaportName);
+    AdvEditSzerokoscMapy = edit(m_mapa, d.szerokoscMapy, "AdvEditSzerokoscMapy");
+    f->addRow(tr("Szerokość"), AdvEditSzerokoscMapy);
+    AdvEditWysokoscMapy = edit(m_mapa, d.wysokoscMapy, "AdvEditWysokoscMapy");
+    f->addRow(tr("Wysokość"), AdvEditWysokoscMapy);
+    AdvEditSzerokoscListy = edit(m_mapa, d.szerokoscListy, "AdvEditSzerokoscListy");
+    f->addRow(tr("Szerokość listy miejsc"), AdvEditSzerokoscListy);
+    AdvFileNameEditPlikStartowy = edit(m_mapa, QString(), "AdvFileNameEditPlikStartowy");
+    f->addRow(tr("Nazwa pliku HTML"),
+              plikZPrzyciskiem(m_mapa, AdvFileNameEditPlikStartowy, tr("Pliki HTML (*.html)")));
+    f->addRow(new QLabel(tr("UWAGA! Kolejność miejsc na liście jest taka sama jak w programie KV."), m_mapa));
+}
+
+// The checks of the data verification with their limits.
+void TFormRaportHistoriaRodziny::BudujStroneWeryfikacji()
+{
+    m_weryfikacja = strona(Strony, "TabSheetRaportBledy");
+    const UstawieniaWeryfikacji d;
+    auto* g = new QGridLayout(m_weryfikacja);
+    int r = 0;
+    const auto wiersz = [&](QCheckBox* c, QSpinBox* a = nullptr, QSpinBox* b = nullptr) {
+        g->addWidget(c, r, 0);
+        if (a)
+            g->addWidget(a, r, 1);
+        if (b)
+            g->addWidget(b, r, 2);
+        ++r;
+    };
+    CheckPersonWiekOsoby = check(m_weryfikacja, nullptr, tr("wiek osoby jest większy niż"), "CheckPersonWiekOsoby");
+    PersonAge = spin(m_weryfikacja, d.PersonAge, "PersonAge");
+    wiersz(CheckPersonWiekOsoby, PersonAge);
+    CheckValidPersonMaleName = check(m_weryfikacja, nullptr, tr("sprawdź poprawność imion dla mężczyzn"),
+                                     "CheckValidPersonMaleName");
+    wiersz(CheckValidPersonMaleName);
+    AdvEditMaleWyjatki = edit(m_weryfikacja, QString(), "AdvEditMaleWyjatki");
+    g->addWidget(new QLabel(tr("Wyjątki"), m_weryfikacja), r, 0);
+    g->addWidget(AdvEditMaleWyjatki, r++, 1, 1, 2);
+    g->addWidget(new QLabel(tr("np. Bonaventura, Kostka (wpisy rozdzielamy przecinkiem)"), m_weryfikacja), r++, 1,
+                 1, 2);
+    CheckValidPersonFemaleName = check(m_weryfikacja, nullptr, tr("sprawdź poprawność imion dla kobiet"),
+                                       "CheckValidPersonFemaleName");
+    wiersz(CheckValidPersonFemaleName);
+    AdvEditFmaleWyjatki = edit(m_weryfikacja, QString(), "AdvEditFmaleWyjatki");
+    g->addWidget(new QLabel(tr("Wyjątki"), m_weryfikacja), r, 0);
+    g->addWidget(AdvEditFmaleWyjatki, r++, 1, 1, 2);
+    g->addWidget(new QLabel(tr("np. Ingrid, Vivien (wpisy rozdzielamy przecinkiem)"), m_weryfikacja), r++, 1, 1, 2);
+    CheckPersonSex = check(m_weryfikacja, nullptr, tr("brak określonej płci"), "CheckPersonSex");
+    wiersz(CheckPersonSex);
+    CheckPersonDate =
+        check(m_weryfikacja, nullptr, tr("błędne daty [program sprawdza daty ur., zg.]"), "CheckPersonDate");
+    wiersz(CheckPersonDate);
+    CheckFamilyDateStart = check(m_weryfikacja, nullptr, tr("związek zawarły osoby, które miały mniej niż:"),
+                                 "CheckFamilyDateStart");
+    CheckFamilyDateStartWifeAge = spin(m_weryfikacja, d.CheckFamilyDateStartWifeAge, "CheckFamilyDateStartWifeAge");
+    CheckFamilyDateStartHusbandAge =
+        spin(m_weryfikacja, d.CheckFamilyDateStartHusbandAge, "CheckFamilyDateStartHusbandAge");
+    wiersz(CheckFamilyDateStart, CheckFamilyDateStartWifeAge, CheckFamilyDateStartHusbandAge);
+    CheckFamilyDate = check(m_weryfikacja, nullptr,
+                            tr("błędne daty [program sprawdza datę zawarcia związku i zakończenia]"),
+                            "CheckFamilyDate");
+    wiersz(CheckFamilyDate);
+    CheckFamilyChilderen = check(m_weryfikacja, nullptr,
+                                 tr("dzieci urodziły się, gdy rodzice mieli mniej lat niż:"), "CheckFamilyChilderen");
+    CheckFamilyChilderenWifeAge = spin(m_weryfikacja, d.CheckFamilyChilderenWifeAge, "CheckFamilyChilderenWifeAge");
+    CheckFamilyChilderenHusbandAge =
+        spin(m_weryfikacja, d.CheckFamilyChilderenHusbandAge, "CheckFamilyChilderenHusbandAge");
+    wiersz(CheckFamilyChilderen, CheckFamilyChilderenWifeAge, CheckFamilyChilderenHusbandAge);
+    CheckFamilyChilderenAfterDeath =
+        check(m_weryfikacja, nullptr, tr("dzieci urodziły się po śmierci przynajmniej jednego z rodziców"),
+              "CheckFamilyChilderenAfterDeath");
+    wiersz(CheckFamilyChilderenAfterDeath);
+    CheckBoxPominDaneKompletne =
+        check(m_weryfikacja, nullptr,
+              tr("Pomiń osoby i związki, które mają ustawioną opcję Dane kompletne"), "CheckBoxPominDaneKompletne");
+    wiersz(CheckBoxPominDaneKompletne);
+    connect(CheckValidPersonMaleName, &QCheckBox::clicked, this, [this] { CheckValidPersonMaleNameClick(); });
+    connect(CheckValidPersonFemaleName, &QCheckBox::clicked, this, [this] { CheckValidPersonMaleNameClick(); });
+}
+
+// The vCard and Graphviz exports: the file and the vCard filters.
+void TFormRaportHistoriaRodziny::BudujStroneVCard()
+{
+    m_vcard = strona(Strony, "TabSheetEksportVCard");
+    auto* l = new QVBoxLayout(m_vcard);
+    auto* f = new QFormLayout;
+    AdvFileNameEditPlikvCard = edit(m_vcard, QString(), "AdvFileNameEditPlikvCard");
+    f->addRow(tr("Nazwa pliku"), plikZPrzyciskiem(m_vcard, AdvFileNameEditPlikvCard, tr("Pliki vcf (*.vcf)")));
+    l->addLayout(f);
+    m_filtryVCard = new QWidget(m_vcard);
+    auto* fl = new QVBoxLayout(m_filtryVCard);
+    fl->setContentsMargins(0, 0, 0, 0);
+    CheckBoxdodajDateUr = check(m_filtryVCard, fl, tr("dodaj informację o urodzinach"), "CheckBoxdodajDateUr");
+    CheckBoxTylkoZyjace = check(m_filtryVCard, fl, tr("tylko osoby żyjące"), "CheckBoxTylkoZyjace");
+    CheckBoxTylkoZFlagaPrzypominaj =
+        check(m_filtryVCard, fl, tr("tylko osoby z ustawioną opcją Przypominaj o rocznicy"),
+              "CheckBoxTylkoZFlagaPrzypominaj", false);
+    CheckBoxTylkoPosiadajaceTelefon = check(m_filtryVCard, fl, tr("tylko osoby posiadające numer telefonu"),
+                                            "CheckBoxTylkoPosiadajaceTelefon", false);
+    CheckBoxdodajRocznice = check(m_filtryVCard, fl, tr("dodaj informację o rocznicy ślubu (gdy współmałżonek żyje)"),
+                                  "CheckBoxdodajRocznice");
+    l->addWidget(m_filtryVCard);
+    l->addStretch();
+}
+
+// The fields the duplicate search compares.
+void TFormRaportHistoriaRodziny::BudujStroneDuplikatow()
+{
+    m_duplikaty = strona(Strony, "TabSheetDuplikatyOsob");
+    auto* l = new QVBoxLayout(m_duplikaty);
+    const QStringList typy{tr("tylko rok"), tr("pełna data")};
+    CheckBoxDuplicatNaz = check(m_duplikaty, l, tr("Nazwisko"), "CheckBoxDuplicatNaz");
+    CheckBoxDuplicatImie = check(m_duplikaty, l, tr("Imię"), "CheckBoxDuplicatImie");
+    CheckBoxDuplicatRodz = check(m_duplikaty, l, tr("Nazwisko rodowe"), "CheckBoxDuplicatRodz");
+    CheckBoxDuplicatPrzyrostek =
+        check(m_duplikaty, l, tr("Przyrostek (sufiks) /Jr, II, III/"), "CheckBoxDuplicatPrzyrostek");
+    auto* ur = new QHBoxLayout;
+    CheckBoxDuplicatDataUR = check(m_duplikaty, ur, tr("Data urodzenia"), "CheckBoxDuplicatDataUR");
+    AdvComboBoxDataUrType = combo(m_duplikaty, typy, 0, "AdvComboBoxDataUrType");
+    ur->addWidget(AdvComboBoxDataUrType);
+    l->addLayout(ur);
+    auto* zg = new QHBoxLayout;
+    CheckBoxDuplicatDataZG = check(m_duplikaty, zg, tr("Data zgonu"), "CheckBoxDuplicatDataZG");
+    AdvComboBoxDataZgType = combo(m_duplikaty, typy, 0, "AdvComboBoxDataZgType");
+    zg->addWidget(AdvComboBoxDataZgType);
+    l->addLayout(zg);
+    CheckBoxDuplicatImieOjca = check(m_duplikaty, l, tr("Imię ojca"), "CheckBoxDuplicatImieOjca");
+    CheckBoxDuplicatImieMatki = check(m_duplikaty, l, tr("Imię matki"), "CheckBoxDuplicatImieMatki");
+    CheckBoxDuplicatDaneRodz = check(m_duplikaty, l, tr("Dodaj dane rodziców"), "CheckBoxDuplicatDaneRodz", false);
+    CheckBoxDuplicatDaneZwiazkow = check(m_duplikaty, l, tr("Dodaj dane o związkach i dzieciach"),
+                                         "CheckBoxDuplicatDaneZwiazkow", false);
+    CheckBoxIDFirst = check(m_duplikaty, l, tr("W opisie osoby wstaw ID osoby na początku"), "CheckBoxIDFirst", false);
+    connect(CheckBoxDuplicatDataUR, &QCheckBox::clicked, this, [this] { CheckBoxDuplicatDataURClick(); });
+    connect(CheckBoxDuplicatDataZG, &QCheckBox::clicked, this, [this] { CheckBoxDuplicatDataURClick(); });
+}
+
+// The grave-card report: what each card shows, the grouping and the scope.
+void TFormRaportHistoriaRodziny::BudujStroneKartGrobow()
+{
+    m_karty = strona(Strony, "TabSheetKartyGrobow");
+    auto* l = new QVBoxLayout(m_karty);
+    auto* dolacz = new QGroupBox(tr("Dołącz do każdej karty grobu"), m_karty);
+    auto* dl = new QVBoxLayout(dolacz);
+    RadioButtonKGAddInskrypcja = check(dolacz, dl, tr("Inskrypcja"), "RadioButtonKGAddInskrypcja");
+    RadioButtonKGAddOpiekun = check(dolacz, dl, tr("Opiekun grobu"), "RadioButtonKGAddOpiekun");
+    RadioButtonKGAddUwagi = check(dolacz, dl, tr("Uwagi"), "RadioButtonKGAddUwagi");
+    RadioButtonKGAddZdjecia = check(dolacz, dl, tr("Zdjęcia"), "RadioButtonKGAddZdjecia");
+    RadioButtonKGAddOplacony = check(dolacz, dl, tr("Opłacony do"), "RadioButtonKGAddOplacony");
+    RadioButtonKGAddID = check(dolacz, dl, tr("Numer ID"), "RadioButtonKGAddID");
+    RadioButtonKGAddOpis = check(dolacz, dl, tr("Opis"), "RadioButtonKGAddOpis");
+    l->addWidget(dolacz);
+    auto* grupowanie = new QGroupBox(tr("Grupowanie danych"), m_karty);
+    auto* gl = new QVBoxLayout(grupowanie);
+    RadioButtonKGGrupujCmAdres =
+        radio(grupowanie, gl, tr("Grupowanie wg nazwy cmentarza i adresu"), "RadioButtonKGGrupujCmAdres");
+    RadioButtonKGGrupujCm = radio(grupowanie, gl, tr("Grupowanie wg nazwy cmentarza"), "RadioButtonKGGrupujCm");
+    RadioButtonKGGrupuBrak = radio(grupowanie, gl, tr("Bez grupowania"), "RadioButtonKGGrupuBrak");
+    RadioButtonKGGrupujCmAdresLikalilzacja =
+        radio(grupowanie, gl, tr("Grupowanie wg nazwy cmentarza, adresu i lokalizacji"),
+              "RadioButtonKGGrupujCmAdresLikalilzacja");
+    RadioButtonKGGrupujRodzina = radio(grupowanie, gl, tr("Grupowanie wg. rodziny"), "RadioButtonKGGrupujRodzina");
+    RadioButtonKGGrupuBrak->setChecked(true);
+    l->addWidget(grupowanie);
+    auto* zakres = new QGroupBox(tr(" Zakres raportu "), m_karty);
+    auto* zl = new QVBoxLayout(zakres);
+    RadioButtonKGZakresFiltr =
+        radio(zakres, zl, tr("Karty grobów spełniające warunki filtru"), "RadioButtonKGZakresFiltr");
+    RadioButtonKGZakresAll = radio(zakres, zl, tr("Wszystkie karty"), "RadioButtonKGZakresAll");
+    RadioButtonKGZakresFiltrSingle =
+        radio(zakres, zl, tr("Zaznaczona/wybrana karta"), "RadioButtonKGZakresFiltrSingle");
+    RadioButtonKGZakresFiltr->setChecked(true);
+    l->addWidget(zakres);
+    for (QRadioButton* r : {RadioButtonKGZakresFiltr, RadioButtonKGZakresAll, RadioButtonKGZakresFiltrSingle})
+        connect(r, &QRadioButton::clicked, this, [this] { RadioButtonKGZakresFiltrSingleClick(); });
 }
 
 TFormRaportHistoriaRodziny::~TFormRaportHistoriaRodziny()

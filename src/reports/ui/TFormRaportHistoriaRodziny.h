@@ -239,6 +239,22 @@ public:
     QRadioButton* RadioButtonKGZakresFiltrSingle = nullptr;
 
 private:
+    // The constructor's parts: one page each, the family form's in groups.
+    void BudujStroneHistorii();
+    void BudujStroneImportu();
+    void BudujStroneFormularza();
+    void BudujStroneMapy();
+    void BudujStroneWeryfikacji();
+    void BudujStroneVCard();
+    void BudujStroneDuplikatow();
+    void BudujStroneKartGrobow();
+    QPushButton* PrzyciskKoloru(const char* name);
+    void BudujFormularzTytul(QFormLayout* f, const QStringList& czcionki);
+    void BudujFormularzOsoby(QFormLayout* f);
+    void BudujFormularzZdjecia(QFormLayout* f);
+    void BudujFormularzLinieITekst(QFormLayout* f, const QStringList& czcionki);
+    void BudujFormularzWypelnienie(QFormLayout* f);
+    void BudujFormularzUklad(QFormLayout* f);
     void pokazStrone(QWidget* strona);
     bool eksportVCard();
     bool eksportGraphviz();

@@ -61,7 +61,25 @@ TFormRaportListaOsob::TFormRaportListaOsob(QWidget* parent) : ProgramDialog(pare
     setWindowTitle(tr("Raport lista osób"));
     auto* top = new QVBoxLayout(this);
 
-    // " Ogólne "
+    top->addWidget(BudujOgolne());
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->addTab(BudujZakladkeDanych(), tr("Dane podstawowe"));
+    PageControl1->addTab(BudujZakladkeGrupowania(), tr("Grupowanie danych"));
+    TabSheetUstawienia = new QWidget(PageControl1);
+    TabSheetUstawienia->setObjectName(QStringLiteral("TabSheetUstawienia"));
+    budujKafelki();
+    PageControl1->addTab(TabSheetUstawienia, tr(" Ustawienia "));
+    top->addWidget(PageControl1, 1);
+
+    BudujPrzyciski(top);
+    Polacz();
+}
+
+// " Ogólne ": the report's title and the layout options.
+QGroupBox* TFormRaportListaOsob::BudujOgolne()
+{
     GroupBox5 = new QGroupBox(tr(" Ogólne "), this);
     GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
     auto* ogolne = new QVBoxLayout(GroupBox5);
@@ -93,12 +111,12 @@ TFormRaportListaOsob::TFormRaportListaOsob(QWidget* parent) : ProgramDialog(pare
     kolor->addStretch();
     ogolne->addLayout(kolor);
     ogolne->addWidget(CheckBoxPokazJakoNaglowek);
-    top->addWidget(GroupBox5);
+    return GroupBox5;
+}
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-
-    // "Dane podstawowe": the column sets.
+// "Dane podstawowe": the column sets.
+QWidget* TFormRaportListaOsob::BudujZakladkeDanych()
+{
     TabSheetDane = new QWidget(PageControl1);
     TabSheetDane->setObjectName(QStringLiteral("TabSheetDane"));
     auto* dane = new QVBoxLayout(TabSheetDane);
@@ -151,9 +169,12 @@ TFormRaportListaOsob::TFormRaportListaOsob(QWidget* parent) : ProgramDialog(pare
     ListViewPola->header()->resizeSection(2, 130);
     ListViewPola->setMinimumHeight(260);
     dane->addWidget(ListViewPola);
-    PageControl1->addTab(TabSheetDane, tr("Dane podstawowe"));
+    return TabSheetDane;
+}
 
-    // "Grupowanie danych"
+// "Grupowanie danych": the field the results are grouped by.
+QWidget* TFormRaportListaOsob::BudujZakladkeGrupowania()
+{
     TabSheet1 = new QWidget(PageControl1);
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     auto* grupowanie = new QVBoxLayout(TabSheet1);
@@ -180,14 +201,12 @@ TFormRaportListaOsob::TFormRaportListaOsob(QWidget* parent) : ProgramDialog(pare
     grupowanie->addStretch();
     for (QWidget* w : std::initializer_list<QWidget*>{CheckBoxDolaczLata, CheckBoxLataGrupuj, ComboBoxLata})
         w->setEnabled(false);
-    PageControl1->addTab(TabSheet1, tr("Grupowanie danych"));
+    return TabSheet1;
+}
 
-    TabSheetUstawienia = new QWidget(PageControl1);
-    TabSheetUstawienia->setObjectName(QStringLiteral("TabSheetUstawienia"));
-    budujKafelki();
-    PageControl1->addTab(TabSheetUstawienia, tr(" Ustawienia "));
-    top->addWidget(PageControl1, 1);
-
+// The output buttons, the closing button and the CSV file dialog.
+void TFormRaportListaOsob::BudujPrzyciski(QVBoxLayout* top)
+{
     PanelPrzyciski = new QWidget(this);
     auto* przyciski = new QHBoxLayout(PanelPrzyciski);
     przyciski->setContentsMargins(0, 0, 0, 0);
@@ -228,6 +247,10 @@ TFormRaportListaOsob::TFormRaportListaOsob(QWidget* parent) : ProgramDialog(pare
         return SaveDialog1->selectedFiles().constFirst();
     };
 
+}
+
+void TFormRaportListaOsob::Polacz()
+{
     connect(BitBtnGen, &QPushButton::clicked, this, [this] { BitBtnGenClick(1); });
     connect(BitBtnPDF, &QPushButton::clicked, this, [this] { BitBtnGenClick(2); });
     connect(BitBtnCSV, &QPushButton::clicked, this, &TFormRaportListaOsob::BitBtnCSVClick);

@@ -18,6 +18,7 @@ class QStandardItemModel;
 class QTabWidget;
 class QToolButton;
 class QTreeView;
+class QVBoxLayout;
 class QWidget;
 
 // "Raport lista osób": the person list report (mode 0), the column-set
@@ -160,6 +161,12 @@ public:
     int KolorMezczyzn = 0xFFEFDF;
 
 private:
+    // The constructor's parts.
+    QGroupBox* BudujOgolne();
+    QWidget* BudujZakladkeDanych();
+    QWidget* BudujZakladkeGrupowania();
+    void BudujPrzyciski(QVBoxLayout* top);
+    void Polacz();
     // Asks for a new set's name; a name the list holds in any letter case
     // gives text 24. True when the name was added and chosen.
     bool nowaNazwaZestawu();

@@ -39,88 +39,128 @@ TFormRaportSzczegoly::TFormRaportSzczegoly(QWidget* parent)
 {
     setWindowTitle(tr("Raport danych szczegółowych"));
     setPositionRule(FormPosition::PositionRule::ScreenCenter);
-    const QStringList nieTak{tr("Nie"), tr("Tak")};
-    const QStringList zakres{tr("Nie"), tr("Wszystko"), tr("Tylko publiczne")};
-    const QStringList daty{tr("Nie"), tr("Pełna data"), tr("Tylko rok")};
+    const Wybory wybory{{tr("Nie"), tr("Tak")},
+                        {tr("Nie"), tr("Wszystko"), tr("Tylko publiczne")},
+                        {tr("Nie"), tr("Pełna data"), tr("Tylko rok")}};
 
     PageControl = new QTabWidget(this);
-    auto addPage = [this](const QString& caption) {
-        auto* page = new QWidget(PageControl);
-        PageControl->addTab(page, caption);
-        return page;
-    };
-    auto newForm = [this](QWidget*) {
-        auto* form = new QFormLayout;
-        m_forms.append(form);
-        return form;
-    };
-    auto combo = [this](QFormLayout* form, QComboBox*& box, const char* name, const QString& label,
-                        const QStringList& items, int FiltrDanych::*field) {
-        box = new QComboBox(this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->addItems(items);
-        form->addRow(label, box);
-        if (field)
-            m_combos.append({box, field});
-    };
-    auto check = [this](QBoxLayout* layout, QCheckBox*& box, const char* name, const QString& caption,
-                        int FiltrDanych::*field) {
-        box = new QCheckBox(caption, this);
-        box->setObjectName(QString::fromLatin1(name));
-        layout->addWidget(box);
-        if (field)
-            m_checks.append({box, field});
-    };
+    BudujUstawieniaOgolne(wybory);
+    BudujUstawieniaOsob(wybory);
+    BudujUstawieniaZwiazkow(wybory);
+    BudujUstawieniaHistorii(wybory);
 
-    // "Ustawienia ogólne"
-    QWidget* ogolne = addPage(tr("Ustawienia ogólne"));
+    BitBtnGeneruj = new QPushButton(tr("Generuj raport"), this);
+    BitBtnGeneruj->setObjectName(QStringLiteral("BitBtnGeneruj"));
+    BitBtnZamknij = new QPushButton(tr("Zamknij"), this);
+    BitBtnZamknij->setObjectName(QStringLiteral("BitBtnZamknij"));
+    BitBtnZapisz = new QPushButton(tr("Zapisz"), this);
+    BitBtnZapisz->setObjectName(QStringLiteral("BitBtnZapisz"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtnGeneruj);
+    buttons->addWidget(BitBtnZapisz);
+    buttons->addWidget(BitBtnZamknij);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(PageControl, 1);
+    main->addLayout(buttons);
+    resize(640, 560);
+    Polacz();
+    if (!gForm)
+        gForm = this;
+}
+
+QWidget* TFormRaportSzczegoly::DodajStrone(const QString& caption)
+{
+    auto* page = new QWidget(PageControl);
+    PageControl->addTab(page, caption);
+    return page;
+}
+
+QFormLayout* TFormRaportSzczegoly::NowyFormularz(QWidget*)
+{
+    auto* form = new QFormLayout;
+    m_forms.append(form);
+    return form;
+}
+
+// A list of the form, bound to its option of the display scope when it has one.
+void TFormRaportSzczegoly::DodajListe(QFormLayout* form, QComboBox*& box, const char* name, const QString& label,
+                                      const QStringList& items, int FiltrDanych::*field)
+{
+    box = new QComboBox(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->addItems(items);
+    form->addRow(label, box);
+    if (field)
+        m_combos.append({box, field});
+}
+
+// A box of the page, bound to its option of the display scope when it has one.
+void TFormRaportSzczegoly::DodajPole(QBoxLayout* layout, QCheckBox*& box, const char* name, const QString& caption,
+                                     int FiltrDanych::*field)
+{
+    box = new QCheckBox(caption, this);
+    box->setObjectName(QString::fromLatin1(name));
+    layout->addWidget(box);
+    if (field)
+        m_checks.append({box, field});
+}
+
+// "Ustawienia ogólne"
+void TFormRaportSzczegoly::BudujUstawieniaOgolne(const Wybory& w)
+{
+    QWidget* ogolne = DodajStrone(tr("Ustawienia ogólne"));
     auto* ogolneLayout = new QVBoxLayout(ogolne);
-    QFormLayout* f = newForm(ogolne);
-    combo(f, AdvComboBoxOpis, "AdvComboBoxOpis", tr("Pokaż opis osób w formacie"), {}, &FiltrDanych::RodzajOpisu);
-    combo(f, AdvComboBoxZd, "AdvComboBoxZd", tr("Zdarzenia"), zakres, &FiltrDanych::Zdarzenia);
-    combo(f, AdvComboBoxMultimedia, "AdvComboBoxMultimedia", tr("Multimedia"),
-          zakres + QStringList{tr("Tylko domyślne [Profilowe]")}, &FiltrDanych::Multimedia);
-    combo(f, AdvComboBoxMonografie, "AdvComboBoxMonografie", tr("Monografie"), zakres, &FiltrDanych::MonografieStatus);
-    combo(f, AdvComboBoxZrodla, "AdvComboBoxZrodla", tr("Odwołania do źródeł"), zakres, &FiltrDanych::OdwolaniaZrodla);
-    combo(f, AdvComboBoxDataUrZyjacych, "AdvComboBoxDataUrZyjacych", tr("Data ur. dla żyjących"), daty,
+    QFormLayout* f = NowyFormularz(ogolne);
+    DodajListe(f, AdvComboBoxOpis, "AdvComboBoxOpis", tr("Pokaż opis osób w formacie"), {}, &FiltrDanych::RodzajOpisu);
+    DodajListe(f, AdvComboBoxZd, "AdvComboBoxZd", tr("Zdarzenia"), w.zakres, &FiltrDanych::Zdarzenia);
+    DodajListe(f, AdvComboBoxMultimedia, "AdvComboBoxMultimedia", tr("Multimedia"),
+          w.zakres + QStringList{tr("Tylko domyślne [Profilowe]")}, &FiltrDanych::Multimedia);
+    DodajListe(f, AdvComboBoxMonografie, "AdvComboBoxMonografie", tr("Monografie"), w.zakres, &FiltrDanych::MonografieStatus);
+    DodajListe(f, AdvComboBoxZrodla, "AdvComboBoxZrodla", tr("Odwołania do źródeł"), w.zakres, &FiltrDanych::OdwolaniaZrodla);
+    DodajListe(f, AdvComboBoxDataUrZyjacych, "AdvComboBoxDataUrZyjacych", tr("Data ur. dla żyjących"), w.daty,
           &FiltrDanych::DataUrZyjacych);
-    combo(f, AdvComboBoxDataUrZmarlych, "AdvComboBoxDataUrZmarlych", tr("Data ur. dla zmarłych"), daty,
+    DodajListe(f, AdvComboBoxDataUrZmarlych, "AdvComboBoxDataUrZmarlych", tr("Data ur. dla zmarłych"), w.daty,
           &FiltrDanych::DataUrZmarlych);
-    combo(f, AdvComboBoxDataZg, "AdvComboBoxDataZg", tr("Data zgonu"), daty, &FiltrDanych::DataZgonu);
-    combo(f, AdvComboBoxHistoria, "AdvComboBoxHistoria", tr("Historia rodziny"), zakres, &FiltrDanych::Historia);
-    combo(f, AdvComboBoxZdjeciaG, "AdvComboBoxZdjeciaG", tr("Zdjęcia grupowe"), zakres, &FiltrDanych::ZdjeciaGrupowe);
-    combo(f, AdvComboBoxKartyGrobow, "AdvComboBoxKartyGrobow", tr("Karty grobów"), nieTak, &FiltrDanych::KartyGrobu);
-    combo(f, AdvComboBoxKomentarze, "AdvComboBoxKomentarze", tr("Komentarze"), nieTak, &FiltrDanych::Komentarze);
-    combo(f, AdvComboBoxZadania, "AdvComboBoxZadania", tr("Zadania"), nieTak, &FiltrDanych::Zadania);
+    DodajListe(f, AdvComboBoxDataZg, "AdvComboBoxDataZg", tr("Data zgonu"), w.daty, &FiltrDanych::DataZgonu);
+    DodajListe(f, AdvComboBoxHistoria, "AdvComboBoxHistoria", tr("Historia rodziny"), w.zakres, &FiltrDanych::Historia);
+    DodajListe(f, AdvComboBoxZdjeciaG, "AdvComboBoxZdjeciaG", tr("Zdjęcia grupowe"), w.zakres, &FiltrDanych::ZdjeciaGrupowe);
+    DodajListe(f, AdvComboBoxKartyGrobow, "AdvComboBoxKartyGrobow", tr("Karty grobów"), w.nieTak, &FiltrDanych::KartyGrobu);
+    DodajListe(f, AdvComboBoxKomentarze, "AdvComboBoxKomentarze", tr("Komentarze"), w.nieTak, &FiltrDanych::Komentarze);
+    DodajListe(f, AdvComboBoxZadania, "AdvComboBoxZadania", tr("Zadania"), w.nieTak, &FiltrDanych::Zadania);
     ogolneLayout->addLayout(f);
-    check(ogolneLayout, CheckBoxZdjeciaGWithPerson, "CheckBoxZdjeciaGWithPerson", tr("Tylko z osobami"),
+    DodajPole(ogolneLayout, CheckBoxZdjeciaGWithPerson, "CheckBoxZdjeciaGWithPerson", tr("Tylko z osobami"),
           &FiltrDanych::ZdjeciaGrupoweWithPerson);
-    check(ogolneLayout, CheckBoxUsunDaneZastrzezone, "CheckBoxUsunDaneZastrzezone",
+    DodajPole(ogolneLayout, CheckBoxUsunDaneZastrzezone, "CheckBoxUsunDaneZastrzezone",
           tr("Dla danych zastrzeżonych  ustaw wszystkie opcje na wszystkich kartach na NIE"), nullptr);
-    check(ogolneLayout, CheckBoxPokazTylkoImieNazwisko, "CheckBoxPokazTylkoImieNazwisko",
+    DodajPole(ogolneLayout, CheckBoxPokazTylkoImieNazwisko, "CheckBoxPokazTylkoImieNazwisko",
           tr("Dla danych zastrzeżonych  pokaż tylko imię, nazwisko, nazwisko rodowe osoby"), nullptr);
-    check(ogolneLayout, CheckBoxDolaczZdjDomyslne, "CheckBoxDolaczZdjDomyslne",
+    DodajPole(ogolneLayout, CheckBoxDolaczZdjDomyslne, "CheckBoxDolaczZdjDomyslne",
           tr("Dołącz zdjęcie domyślne do listy zdjęć"), &FiltrDanych::DolaczZdjDomyslne);
-    check(ogolneLayout, CheckBoxPokazWKolumnach, "CheckBoxPokazWKolumnach",
+    DodajPole(ogolneLayout, CheckBoxPokazWKolumnach, "CheckBoxPokazWKolumnach",
           tr("Pokaż zdjęcia bez opisów w 3 kolumnach (2 dla zdarzeń)"), &FiltrDanych::PokazWKolumnach);
-    check(ogolneLayout, CheckBoxPokazZdjeciaBezNazwy, "CheckBoxPokazZdjeciaBezNazwy", tr("Nie pokazuj nazwy zdjęcia"),
+    DodajPole(ogolneLayout, CheckBoxPokazZdjeciaBezNazwy, "CheckBoxPokazZdjeciaBezNazwy", tr("Nie pokazuj nazwy zdjęcia"),
           &FiltrDanych::ZdjeciaBezNazwy);
-    check(ogolneLayout, CheckBoxShowBPlace, "CheckBoxShowBPlace", tr("Pokaż miejsce urodzenia"),
+    DodajPole(ogolneLayout, CheckBoxShowBPlace, "CheckBoxShowBPlace", tr("Pokaż miejsce urodzenia"),
           &FiltrDanych::PokazMiejsceUr);
-    check(ogolneLayout, CheckBoxShowDPlace, "CheckBoxShowDPlace", tr("Pokaż miejsce zgonu"),
+    DodajPole(ogolneLayout, CheckBoxShowDPlace, "CheckBoxShowDPlace", tr("Pokaż miejsce zgonu"),
           &FiltrDanych::PokazMiejsceZg);
-    check(ogolneLayout, CheckBoxShowBuPlace, "CheckBoxShowBuPlace", tr("Pokaż miejsce pochówku"),
+    DodajPole(ogolneLayout, CheckBoxShowBuPlace, "CheckBoxShowBuPlace", tr("Pokaż miejsce pochówku"),
           &FiltrDanych::PokazMiejscePoch);
-    check(ogolneLayout, CheckBoxPokazTytulOsoby, "CheckBoxPokazTytulOsoby",
+    DodajPole(ogolneLayout, CheckBoxPokazTytulOsoby, "CheckBoxPokazTytulOsoby",
           tr("Pokaż tytuł osoby w nagłówku danych osoby (raport szczegółowy | kronika rodzinna)"),
           &FiltrDanych::NaglowekOsobyPokazTytul);
-    check(ogolneLayout, CheckBoxPokazPrzyrostekOsoby, "CheckBoxPokazPrzyrostekOsoby",
+    DodajPole(ogolneLayout, CheckBoxPokazPrzyrostekOsoby, "CheckBoxPokazPrzyrostekOsoby",
           tr("Pokaż przyrostek w nagłówku danych osoby (raport szczegółowy | kronika rodzinna)"),
           &FiltrDanych::NaglowekOsobyPokazPrzyrostek);
     ogolneLayout->addStretch(1);
 
-    // "Ustawienia dla osób"
-    QWidget* osoby = addPage(tr("Ustawienia dla osób"));
+}
+
+// "Ustawienia dla osób": the attributes of the basic data and the sections.
+void TFormRaportSzczegoly::BudujUstawieniaOsob(const Wybory& w)
+{
+    QWidget* osoby = DodajStrone(tr("Ustawienia dla osób"));
     m_tabOsoby = 1;
     auto* osobyLayout = new QVBoxLayout(osoby);
     LabelWyswietlanie = new QLabel(tr("Lista atrybutów w sekcji [Podstawowe dane o osobie]"), osoby);
@@ -156,75 +196,71 @@ TFormRaportSzczegoly::TFormRaportSzczegoly(QWidget* parent)
     side->addStretch(1);
     listRow->addLayout(side);
     osobyLayout->addLayout(listRow, 1);
-    check(osobyLayout, CheckBoxPokazPuste, "CheckBoxPokazPuste", tr("Pokaż puste wartości"),
+    DodajPole(osobyLayout, CheckBoxPokazPuste, "CheckBoxPokazPuste", tr("Pokaż puste wartości"),
           &FiltrDanych::KodAtrybutowAll);
-    f = newForm(osoby);
-    combo(f, AdvComboBoxRodzice, "AdvComboBoxRodzice", tr("Rodzice"), nieTak, &FiltrDanych::Rodzice);
-    combo(f, AdvComboBoxZwiazkiInfo, "AdvComboBoxZwiazkiInfo", tr("Informacja o związkach"), nieTak,
+    QFormLayout* f = NowyFormularz(osoby);
+    DodajListe(f, AdvComboBoxRodzice, "AdvComboBoxRodzice", tr("Rodzice"), w.nieTak, &FiltrDanych::Rodzice);
+    DodajListe(f, AdvComboBoxZwiazkiInfo, "AdvComboBoxZwiazkiInfo", tr("Informacja o związkach"), w.nieTak,
           &FiltrDanych::Zwiazki);
-    combo(f, AdvComboBoxRodzenstwo, "AdvComboBoxRodzenstwo", tr("Rodzeństwo"), nieTak, &FiltrDanych::Rodzenstwo);
-    combo(f, AdvComboBoxRodzPrzyr, "AdvComboBoxRodzPrzyr", tr("Rodzeństwo przyrodnie"), nieTak,
+    DodajListe(f, AdvComboBoxRodzenstwo, "AdvComboBoxRodzenstwo", tr("Rodzeństwo"), w.nieTak, &FiltrDanych::Rodzenstwo);
+    DodajListe(f, AdvComboBoxRodzPrzyr, "AdvComboBoxRodzPrzyr", tr("Rodzeństwo przyrodnie"), w.nieTak,
           &FiltrDanych::RodzenstwoPrzyrodnie);
-    combo(f, AdvComboBoxDokumentacja, "AdvComboBoxDokumentacja", tr("Dokumentacja osoby"), zakres,
+    DodajListe(f, AdvComboBoxDokumentacja, "AdvComboBoxDokumentacja", tr("Dokumentacja osoby"), w.zakres,
           &FiltrDanych::Dokumentacja);
-    combo(f, AdvComboBoxOsobaNotatki, "AdvComboBoxOsobaNotatki", tr("Notatki osoby"), nieTak,
+    DodajListe(f, AdvComboBoxOsobaNotatki, "AdvComboBoxOsobaNotatki", tr("Notatki osoby"), w.nieTak,
           &FiltrDanych::OsobaNotatki);
-    combo(f, AdvComboBoxOsobaKartaGrobu, "AdvComboBoxOsobaKartaGrobu", tr("Informacje z karty grobu"), nieTak,
+    DodajListe(f, AdvComboBoxOsobaKartaGrobu, "AdvComboBoxOsobaKartaGrobu", tr("Informacje z karty grobu"), w.nieTak,
           &FiltrDanych::OsobaKartaGrobu);
-    combo(f, AdvComboBoxMonografieOsoby, "AdvComboBoxMonografieOsoby", tr("Monografie"), nieTak,
+    DodajListe(f, AdvComboBoxMonografieOsoby, "AdvComboBoxMonografieOsoby", tr("Monografie"), w.nieTak,
           &FiltrDanych::MonografieOsob);
     osobyLayout->addLayout(f);
 
-    // "Ustawienia dla związków"
-    QWidget* zwiazki = addPage(tr("Ustawienia dla związków"));
+}
+
+// "Ustawienia dla związków"
+void TFormRaportSzczegoly::BudujUstawieniaZwiazkow(const Wybory& w)
+{
+    QWidget* zwiazki = DodajStrone(tr("Ustawienia dla związków"));
     m_tabZwiazki = 2;
     auto* zwiazkiLayout = new QVBoxLayout(zwiazki);
-    f = newForm(zwiazki);
-    combo(f, AdvComboBoxZwiazekOpis, "AdvComboBoxZwiazekOpis", tr("Opis związku"), nieTak, &FiltrDanych::ZwiazkiOpis);
-    combo(f, AdvComboBoxZwiazekNotatki, "AdvComboBoxZwiazekNotatki", tr("Notatki związku"), nieTak,
+    QFormLayout* f = NowyFormularz(zwiazki);
+    DodajListe(f, AdvComboBoxZwiazekOpis, "AdvComboBoxZwiazekOpis", tr("Opis związku"), w.nieTak, &FiltrDanych::ZwiazkiOpis);
+    DodajListe(f, AdvComboBoxZwiazekNotatki, "AdvComboBoxZwiazekNotatki", tr("Notatki związku"), w.nieTak,
           &FiltrDanych::ZwiazkiNotatki);
-    combo(f, AdvComboBoxDatyZwiazku, "AdvComboBoxDatyZwiazku", tr("Daty dla związków"),
-          daty + QStringList{tr("Tylko rok (jeżeli jedna z osób żyje)")}, &FiltrDanych::DatyZwiazkow);
+    DodajListe(f, AdvComboBoxDatyZwiazku, "AdvComboBoxDatyZwiazku", tr("Daty dla związków"),
+          w.daty + QStringList{tr("Tylko rok (jeżeli jedna z osób żyje)")}, &FiltrDanych::DatyZwiazkow);
     zwiazkiLayout->addLayout(f);
     zwiazkiLayout->addWidget(new QLabel(tr("Miejsce zawarcia związku, zakończenia itp."), zwiazki));
-    f = newForm(zwiazki);
-    combo(f, AdvComboBoxZwMiejsca, "AdvComboBoxZwMiejsca", tr("Miejsca"), nieTak, &FiltrDanych::ZwiazkiMiejsca);
-    combo(f, AdvComboBoxInformacjaOSwiadkach, "AdvComboBoxInformacjaOSwiadkach", tr("Informacja o świadkach"),
-          nieTak, &FiltrDanych::ZwiazkiSwiadkowie);
-    combo(f, AdvComboBoxDaneDodatkowe, "AdvComboBoxDaneDodatkowe", tr("Dane dodatkowe"), nieTak,
+    f = NowyFormularz(zwiazki);
+    DodajListe(f, AdvComboBoxZwMiejsca, "AdvComboBoxZwMiejsca", tr("Miejsca"), w.nieTak, &FiltrDanych::ZwiazkiMiejsca);
+    DodajListe(f, AdvComboBoxInformacjaOSwiadkach, "AdvComboBoxInformacjaOSwiadkach", tr("Informacja o świadkach"),
+          w.nieTak, &FiltrDanych::ZwiazkiSwiadkowie);
+    DodajListe(f, AdvComboBoxDaneDodatkowe, "AdvComboBoxDaneDodatkowe", tr("Dane dodatkowe"), w.nieTak,
           &FiltrDanych::ZwiazkiDaneDodatkowe);
-    combo(f, AdvComboBoxZwiazkiDaneWyliczeniowe, "AdvComboBoxZwiazkiDaneWyliczeniowe", tr("Dane wyliczeniowe"),
-          nieTak, &FiltrDanych::ZwiazkiDaneWyliczeniowe);
-    combo(f, AdvComboBoxMonografieZwiazkow, "AdvComboBoxMonografieZwiazkow", tr("Monografie"), nieTak,
+    DodajListe(f, AdvComboBoxZwiazkiDaneWyliczeniowe, "AdvComboBoxZwiazkiDaneWyliczeniowe", tr("Dane wyliczeniowe"),
+          w.nieTak, &FiltrDanych::ZwiazkiDaneWyliczeniowe);
+    DodajListe(f, AdvComboBoxMonografieZwiazkow, "AdvComboBoxMonografieZwiazkow", tr("Monografie"), w.nieTak,
           &FiltrDanych::MonografieZwiazki);
     zwiazkiLayout->addLayout(f);
     zwiazkiLayout->addStretch(1);
 
-    // "Ustawienia dla zdarzeń z historii rodziny"
-    QWidget* historia = addPage(tr("Ustawienia dla zdarzeń z historii rodziny"));
+}
+
+// "Ustawienia dla zdarzeń z historii rodziny"
+void TFormRaportSzczegoly::BudujUstawieniaHistorii(const Wybory& w)
+{
+    QWidget* historia = DodajStrone(tr("Ustawienia dla zdarzeń z historii rodziny"));
     auto* historiaLayout = new QVBoxLayout(historia);
-    f = newForm(historia);
-    combo(f, AdvComboBoxMonografieZdarzen, "AdvComboBoxMonografieZdarzen", tr("Monografie"), nieTak,
+    QFormLayout* f = NowyFormularz(historia);
+    DodajListe(f, AdvComboBoxMonografieZdarzen, "AdvComboBoxMonografieZdarzen", tr("Monografie"), w.nieTak,
           &FiltrDanych::MonografieZdarzenia);
     historiaLayout->addLayout(f);
     historiaLayout->addStretch(1);
 
-    BitBtnGeneruj = new QPushButton(tr("Generuj raport"), this);
-    BitBtnGeneruj->setObjectName(QStringLiteral("BitBtnGeneruj"));
-    BitBtnZamknij = new QPushButton(tr("Zamknij"), this);
-    BitBtnZamknij->setObjectName(QStringLiteral("BitBtnZamknij"));
-    BitBtnZapisz = new QPushButton(tr("Zapisz"), this);
-    BitBtnZapisz->setObjectName(QStringLiteral("BitBtnZapisz"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtnGeneruj);
-    buttons->addWidget(BitBtnZapisz);
-    buttons->addWidget(BitBtnZamknij);
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(PageControl, 1);
-    main->addLayout(buttons);
-    resize(640, 560);
+}
 
+void TFormRaportSzczegoly::Polacz()
+{
     connect(BitBtnGeneruj, &QPushButton::clicked, this, [this] { BitBtnGenerujClick(); });
     connect(BitBtnZapisz, &QPushButton::clicked, this, [this] { BitBtnGenerujClick(); });
     connect(BitBtnZamknij, &QPushButton::clicked, this, &QDialog::reject);
@@ -257,8 +293,6 @@ TFormRaportSzczegoly::TFormRaportSzczegoly(QWidget* parent)
         connect(box, &QCheckBox::toggled, this, [this] { CheckBoxUsunDaneZastrzezoneClick(); });
     for (QCheckBox* box : {CheckBoxDolaczZdjDomyslne, CheckBoxPokazWKolumnach, CheckBoxPokazZdjeciaBezNazwy})
         connect(box, &QCheckBox::toggled, this, [this] { CheckBoxDolaczZdjDomyslneClick(); });
-    if (!gForm)
-        gForm = this;
 }
 
 TFormRaportSzczegoly::~TFormRaportSzczegoly()

@@ -7,6 +7,7 @@
 #include "foundation/ui/ProgramWindow.h"
 #include "model/IdLists.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -109,6 +110,24 @@ public:
     QPushButton* BitBtnZapisz = nullptr;
 
 private:
+    // The answers the lists of the pages offer.
+    struct Wybory {
+        QStringList nieTak;
+        QStringList zakres;
+        QStringList daty;
+    };
+    // The constructor's parts: a page each.
+    void BudujUstawieniaOgolne(const Wybory& w);
+    void BudujUstawieniaOsob(const Wybory& w);
+    void BudujUstawieniaZwiazkow(const Wybory& w);
+    void BudujUstawieniaHistorii(const Wybory& w);
+    void Polacz();
+    QWidget* DodajStrone(const QString& caption);
+    QFormLayout* NowyFormularz(QWidget* page);
+    void DodajListe(QFormLayout* form, QComboBox*& box, const char* name, const QString& label,
+                    const QStringList& items, int FiltrDanych::*field);
+    void DodajPole(QBoxLayout* layout, QCheckBox*& box, const char* name, const QString& caption,
+                   int FiltrDanych::*field);
     struct ComboField {
         QComboBox* box;
         int FiltrDanych::*field;

@@ -153,7 +153,33 @@ TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : ProgramDialog(parent)
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     glowny->addWidget(splitter, 1);
 
-    // Left panel: structure tree, persons, summary.
+    budujPanelLewy(splitter);
+    budujPanelPrawy(splitter);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({312, 800});
+    connect(splitter, &QSplitter::splitterMoved, this, [this, splitter] {
+        if (m_lewy->width() < 10)
+            splitter->setSizes({1, splitter->width()});
+    });
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(2);
+    connect(m_timer, &QTimer::timeout, this, [this] { m_nav.Timer1Timer(); });
+
+    podlaczWidok();
+    podlaczNawigacje();
+
+    BuildMenus();
+    BuildPopup();
+    podlaczPolecenia();
+    qApp->installEventFilter(this);
+    FormWidokDrzewa = this;
+}
+
+// Left panel: structure tree, persons, summary.
+void TFormWidokDrzewa::budujPanelLewy(QSplitter* splitter)
+{
     m_lewy = new QWidget(splitter);
     // The panel hides down to one pixel: without a minimum of its own the
     // splitter would keep it as wide as its tabs ask.
@@ -187,8 +213,11 @@ TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : ProgramDialog(parent)
     m_podsumowanie->verticalHeader()->hide();
     m_podsumowanie->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_strony->addTab(m_podsumowanie, tr("Podsumowanie"));
+}
 
-    // Right: tool bar, chart area with its scroll bars, navigation bar.
+// Right: tool bar, chart area with its scroll bars, navigation bar.
+void TFormWidokDrzewa::budujPanelPrawy(QSplitter* splitter)
+{
     auto* prawy = new QWidget(splitter);
     auto* prawyUklad = new QVBoxLayout(prawy);
     prawyUklad->setContentsMargins(0, 0, 0, 0);
@@ -216,18 +245,11 @@ TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : ProgramDialog(parent)
     mapaUklad->addWidget(obszar, 1);
     mapaUklad->addWidget(BuildRightBar());
     prawyUklad->addWidget(mapa, 1);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({312, 800});
-    connect(splitter, &QSplitter::splitterMoved, this, [this, splitter] {
-        if (m_lewy->width() < 10)
-            splitter->setSizes({1, splitter->width()});
-    });
+}
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(2);
-    connect(m_timer, &QTimer::timeout, this, [this] { m_nav.Timer1Timer(); });
-
+// The scroll bars, the structure tree's choice and the context menus.
+void TFormWidokDrzewa::podlaczWidok()
+{
     const auto paski = [this] {
         m_nav.PaskiZmienione(m_paskSzer->value(), m_paskWys->value());
     };
@@ -251,8 +273,11 @@ TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : ProgramDialog(parent)
         PopupMenuStrukturaPopup(false);
         m_popup->exec(m_paintBox->mapToGlobal(pos));
     });
+}
 
-    // The logic's reports.
+// The navigation logic's reports into the window.
+void TFormWidokDrzewa::podlaczNawigacje()
+{
     m_nav.naOdswiezenie = [this] { m_paintBox->update(); };
     m_nav.naPaski = [this] { zastosujPaski(); };
     m_nav.naSuwak = [this] {
@@ -294,12 +319,6 @@ TFormWidokDrzewa::TFormWidokDrzewa(QWidget* parent) : ProgramDialog(parent)
             odswiezListeDrzew(Widok()->Widok.ID);
     };
     m_nav.naZapiszNowy = [this] { Zapiszwidokdrzewanalilstdrzew1Click(); };
-
-    BuildMenus();
-    BuildPopup();
-    podlaczPolecenia();
-    qApp->installEventFilter(this);
-    FormWidokDrzewa = this;
 }
 
 TFormWidokDrzewa::~TFormWidokDrzewa()

@@ -15,6 +15,7 @@ class QLabel;
 class QMenu;
 class QScrollBar;
 class QSlider;
+class QSplitter;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
@@ -206,6 +207,11 @@ private:
     QMenu* BuildMenuStruktury(QMenu* menu, const QString& przyrostek);
     void UstawMenuEksportu();
     void BuildPopup();
+    // The constructor's parts.
+    void budujPanelLewy(QSplitter* splitter);
+    void budujPanelPrawy(QSplitter* splitter);
+    void podlaczWidok();
+    void podlaczNawigacje();
     QWidget* BuildToolBar();
     QWidget* BuildRightBar();
     QAction* akcja(QMenu* menu, const QString& nazwa, const QString& tekst, std::function<void()> fn);

@@ -42,6 +42,24 @@ TFormWydrukZakres::TFormWydrukZakres(QWidget* parent) : ProgramDialog(parent)
     auto* form = new QFormLayout(m_ustawienia);
     form->setContentsMargins(0, 0, 0, 0);
 
+    budujTypIPlik(form);
+    budujStroneISkale(form);
+    budujTlo(form);
+    glowny->addWidget(m_ustawienia);
+    glowny->addLayout(budujDol());
+    m_postep->hide();
+    m_zatrzymaj->hide();
+
+    podlaczRdzen();
+    polacz();
+
+    FormWydrukZakres = this;
+    Odswiez();
+}
+
+// What the printout is made as, and its file with the buttons that show it.
+void TFormWydrukZakres::budujTypIPlik(QFormLayout* form)
+{
     auto* wierszTypu = new QHBoxLayout;
     m_typ = new QComboBox(this);
     m_typ->setObjectName(QStringLiteral("AdvComboBoxTyp"));
@@ -69,6 +87,19 @@ TFormWydrukZakres::TFormWydrukZakres(QWidget* parent) : ProgramDialog(parent)
     wierszPliku->addWidget(pokazPlik);
     form->addRow(tr("Plik"), wierszPliku);
 
+    connect(pokazFolder, &QPushButton::clicked, this, [this] {
+        czytaj();
+        m_rdzen.PokazFolder();
+    });
+    connect(pokazPlik, &QPushButton::clicked, this, [this] {
+        czytaj();
+        m_rdzen.PokazPlik();
+    });
+}
+
+// The page's size and orientation, the scale and the buttons that fit it.
+void TFormWydrukZakres::budujStroneISkale(QFormLayout* form)
+{
     m_rozmiar = new QComboBox(this);
     m_rozmiar->setObjectName(QStringLiteral("AdvComboBoxrozmiarStrony"));
     m_rozmiar->setMaxVisibleItems(12);
@@ -123,6 +154,11 @@ TFormWydrukZakres::TFormWydrukZakres(QWidget* parent) : ProgramDialog(parent)
     wierszDopasuj->addStretch();
     form->addRow(QString(), wierszDopasuj);
 
+}
+
+// The background, a picture file and how it is placed, and the last options.
+void TFormWydrukZakres::budujTlo(QFormLayout* form)
+{
     m_tlo = new QCheckBox(tr("Drukuj tło"), this);
     m_tlo->setObjectName(QStringLiteral("CheckBoxBezTla"));
     form->addRow(QString(), m_tlo);
@@ -153,8 +189,11 @@ TFormWydrukZakres::TFormWydrukZakres(QWidget* parent) : ProgramDialog(parent)
     m_data = new QCheckBox(tr("Automatycznie dodaj datę do nazwy pliku"), this);
     m_data->setObjectName(QStringLiteral("CheckBoxAddDate"));
     form->addRow(QString(), m_data);
-    glowny->addWidget(m_ustawienia);
+}
 
+// The progress, the stop button and the commands.
+QHBoxLayout* TFormWydrukZakres::budujDol()
+{
     auto* dol = new QHBoxLayout;
     m_postep = new QLabel(this);
     m_postep->setObjectName(QStringLiteral("LabelPostep"));
@@ -173,10 +212,13 @@ TFormWydrukZakres::TFormWydrukZakres(QWidget* parent) : ProgramDialog(parent)
     dol->addWidget(m_zamow);
     dol->addWidget(m_generuj);
     dol->addWidget(m_zamknij);
-    glowny->addLayout(dol);
-    m_postep->hide();
-    m_zatrzymaj->hide();
 
+    return dol;
+}
+
+// The progress timer and the logic's hooks into the window.
+void TFormWydrukZakres::podlaczRdzen()
+{
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(500);
@@ -197,7 +239,10 @@ TFormWydrukZakres::TFormWydrukZakres(QWidget* parent) : ProgramDialog(parent)
         if (zamowienieWydruku)
             zamowienieWydruku(plik, dlugoscCm);
     };
+}
 
+void TFormWydrukZakres::polacz()
+{
     connect(m_typ, &QComboBox::currentIndexChanged, this, [this] {
         if (m_odswiezanie)
             return;
@@ -259,14 +304,6 @@ TFormWydrukZakres::TFormWydrukZakres(QWidget* parent) : ProgramDialog(parent)
         if (!plik.isEmpty())
             m_nazwaGraficzna->setText(plik);
     });
-    connect(pokazFolder, &QPushButton::clicked, this, [this] {
-        czytaj();
-        m_rdzen.PokazFolder();
-    });
-    connect(pokazPlik, &QPushButton::clicked, this, [this] {
-        czytaj();
-        m_rdzen.PokazPlik();
-    });
     connect(m_generuj, &QPushButton::clicked, this, [this] { generuj(); });
     connect(m_zatrzymaj, &QPushButton::clicked, this, [this] { m_rdzen.Zatrzymaj(); });
     connect(m_zamow, &QPushButton::clicked, this, [this] {
@@ -276,8 +313,6 @@ TFormWydrukZakres::TFormWydrukZakres(QWidget* parent) : ProgramDialog(parent)
     });
     connect(m_zamknij, &QPushButton::clicked, this, [this] { reject(); });
 
-    FormWydrukZakres = this;
-    Odswiez();
 }
 
 TFormWydrukZakres::~TFormWydrukZakres()

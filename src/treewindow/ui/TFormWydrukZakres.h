@@ -8,6 +8,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +47,13 @@ protected:
     void reject() override;
 
 private:
+    // The constructor's parts.
+    void budujTypIPlik(QFormLayout* form);
+    void budujStroneISkale(QFormLayout* form);
+    void budujTlo(QFormLayout* form);
+    QHBoxLayout* budujDol();
+    void podlaczRdzen();
+    void polacz();
     void czytaj();
     void generuj();
 
