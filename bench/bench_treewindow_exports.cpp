@@ -18,7 +18,6 @@
 #include "BenchChartFamily.h"
 #include "chart/BudujWidok.h"
 #include "chart/DrzewoDoPdf.h"
-#include "chart/RaportRamki.h"
 #include "chart/RysujElementy.h"
 #include "chart/TWidokChart.h"
 #include "chart/UkladWidoku.h"
@@ -26,6 +25,7 @@
 #include "model/TZdjecie.h"
 #include "platform/Folders.h"
 #include "platform/PdfLib.h"
+#include "reports/RaportRamki.h"
 #include "treewindow/EksportWidoku.h"
 
 namespace {

@@ -15,12 +15,12 @@
 #include "foundation/ProgramState.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/UstawieniaGlobalne.h"
-#include "chart/StronaRodziny.h"
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/PersonTexts.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
+#include "reports/StronaRodziny.h"
 
 namespace G = UstawieniaGlobalne;
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "chart/StronaRodziny.h"
 #include "foundation/ValueParsers.h"
 #include "platform/IniFile.h"
+#include "reports/StronaRodziny.h"
 
 namespace {
 const QString kSekcja = QStringLiteral("RaportWidokRodzina");

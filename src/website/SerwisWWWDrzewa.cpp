@@ -10,7 +10,6 @@
 #include "chart/TrybWyjscia.h"
 #include "chart/UkladWidoku.h"
 #include "chart/WidokOperacje.h"
-#include "commands/PlacesMapPage.h"
 #include "datafile/FiltrDanych.h"
 #include "foundation/FileHelpers.h"
 #include "foundation/GenTeksty.h"
@@ -28,6 +27,7 @@
 #include "model/WebMediaContext.h"
 #include "model/ZG_Zdjecie.h"
 #include "model/PersonTexts.h"
+#include "reports/PlacesMapPage.h"
 #include "reports/ReportCanvas.h"
 #include "treewindow/EksportWidoku.h"
 

@@ -3,7 +3,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "chart/StronaRodziny.h"
 #include "editors/FamilyForm.h"
 #include "editors/UnionOperations.h"
 #include "foundation/Clock.h"
@@ -14,6 +13,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "model/TRodzina.h"
+#include "reports/StronaRodziny.h"
 #include "FamilyFixtures.h"
 
 namespace {

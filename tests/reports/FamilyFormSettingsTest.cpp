@@ -9,8 +9,8 @@
 
 #include "../model/ModelTestSupport.h"
 #include "ReportTestSupport.h"
-#include "chart/StronaRodziny.h"
 #include "platform/IniFile.h"
+#include "reports/StronaRodziny.h"
 #include "reports/UstawieniaWidokuRodziny.h"
 
 TEST(WidokRodziny, ConversionsAndPictureBox)

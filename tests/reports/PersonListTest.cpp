@@ -9,7 +9,6 @@
 
 #include "../model/ModelTestSupport.h"
 #include "ReportTestSupport.h"
-#include "chart/RaportRamki.h"
 #include "foundation/Globals.h"
 #include "foundation/KVData.h"
 #include "foundation/Messages.h"
@@ -18,6 +17,7 @@
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "reports/RaportListaOsob.h"
+#include "reports/RaportRamki.h"
 
 using orma::test::data;
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "commands/PlacesMapPage.h"
+#include "reports/PlacesMapPage.h"
 
 class MainWindowCommands;
 class QWidget;

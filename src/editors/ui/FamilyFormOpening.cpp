@@ -1,6 +1,5 @@
 #include "editors/ui/FamilyFormOpening.h"
 
-#include "chart/StronaRodziny.h"
 #include "editors/FamilyForm.h"
 #include "editors/UnionOperations.h"
 #include "editors/ui/DialogParts.h"
@@ -11,6 +10,7 @@
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/KVBaza.h"
 #include "reports/ReportCanvas.h"
+#include "reports/StronaRodziny.h"
 #include "reports/ui/TFormRaportHistoriaRodziny.h"
 
 void InstallFamilyForm(QWidget* parent)

@@ -19,7 +19,6 @@
 #include <QColorDialog>
 #include <QFileInfo>
 
-#include "chart/StronaRodziny.h"
 #include "datafile/TDM.h"
 #include "datafile/ZdjeciaOwners.h"
 #include "foundation/GenTeksty.h"
@@ -35,6 +34,7 @@
 #include "reports/EksportKontaktow.h"
 #include "reports/ImportDanych.h"
 #include "reports/ReportCanvas.h"
+#include "reports/StronaRodziny.h"
 #include "reports/ui/TFormDostep.h"
 
 namespace {

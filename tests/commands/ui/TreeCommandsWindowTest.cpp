@@ -29,7 +29,7 @@
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
-#include "chart/StronaRodziny.h"
+#include "reports/StronaRodziny.h"
 #include "reports/ui/TFormGenerujRaportPostep.h"
 #include "reports/ui/TFormRaportHistoriaRodziny.h"
 #include "shell/PreviewPages.h"

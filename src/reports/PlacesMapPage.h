@@ -2,7 +2,7 @@
 
 // The places map page: the place dictionary as a numbered list beside a map
 // with a marker for every place with coordinates. One builder serves the
-// places tab, the HTML export and (later) the website, which takes the page
+// places tab, the HTML export and the website, which takes the page
 // as text. The page is built in memory as one text; record texts are escaped
 // for HTML and, inside script strings, for JavaScript, and only coordinates
 // that are numbers in range reach the script.

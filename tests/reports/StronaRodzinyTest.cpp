@@ -2,13 +2,13 @@
 // boxes, the rows of a couple without ancestors, and the page as PDF and
 // JPEG after the measuring runs.
 
-#include "ChartTestSupport.h"
+#include "../chart/ChartTestSupport.h"
 
-#include "chart/StronaRodziny.h"
 #include "chart/ChartScene.h"
 #include "chart/TrybWyjscia.h"
 #include "model/TRodzina.h"
 #include "platform/PdfLib.h"
+#include "reports/StronaRodziny.h"
 
 #include <QImage>
 #include <QProcess>

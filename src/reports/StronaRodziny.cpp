@@ -1,4 +1,4 @@
-#include "chart/StronaRodziny.h"
+#include "reports/StronaRodziny.h"
 
 #include "chart/ChartScene.h"
 #include "chart/DrawingPrimitives.h"

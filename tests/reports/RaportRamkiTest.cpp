@@ -1,15 +1,15 @@
 // The frames form of the person list: the grid geometry, pages under a
 // title with their numbers, the overflow message, and JPEG pages.
 
-#include "ChartTestSupport.h"
+#include "../chart/ChartTestSupport.h"
 
-#include "chart/RaportRamki.h"
 #include "chart/TrybWyjscia.h"
 #include "datafile/RaportWydruk.h"
 #include "foundation/Messages.h"
 #include "foundation/UstawieniaGlobalne.h"
 #include "model/TZdjecie.h"
 #include "platform/PdfLib.h"
+#include "reports/RaportRamki.h"
 
 #include <QDir>
 #include <QImage>

@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 
 #include "../editors/UnionFixtures.h"
-#include "commands/PlacesMapPage.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "model/KVBaza.h"
 #include "model/TMiejsce.h"
 #include "model/TZdarzenie.h"
+#include "reports/PlacesMapPage.h"
 
 using namespace orma::commands;
 using namespace union_fixtures;

@@ -1,4 +1,4 @@
-#include "chart/RaportRamki.h"
+#include "reports/RaportRamki.h"
 
 #include "chart/ChartScene.h"
 #include "chart/DrawingPrimitives.h"

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 
 #include "BenchDatabase.h"
-#include "commands/PlacesMapPage.h"
 #include "model/TMiejsce.h"
+#include "reports/PlacesMapPage.h"
 #include "reports/ReportCanvas.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "commands/PlacesMapPage.h"
+#include "reports/PlacesMapPage.h"
 
 #include <QCoreApplication>
 #include <QHash>
