@@ -21,6 +21,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "program/ProgramFolders.h"
+#include "shell/DataFileOpenSave.h"
 #include "shell/KorvexApps.h"
 #include "shell/LanguageOverride.h"
 #include "program/SettingsFile.h"
@@ -894,66 +895,35 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
 {
     Q_UNUSED(start);
     QString plik = plikWe;
-    // A missing file opens nothing; reporting success here would leave the
-    // caller believing a file is open.
-    if (!FileExists(plik))
-        return false;
-
     try {
-        if (rejestruj && QFileInfo(plik).suffix().toUpper() == QLatin1String("KV8") && !gTrybPrzypomnien) {
-            orma::showMessage(tr("Plik z poprzedniej wersji programu.\n\nProgram utworzy kopię pliku z "
-                                 "danymi.\n\nNowy plik będzie miał rozszerzenie [.kv] zamiast [.kv8]."));
-            const QString nowy = ZmienRozszerzenie(plik, QStringLiteral(".kv"));
-            if (QFileInfo::exists(nowy)) {
-                orma::showMessage(tr("Nie można zmienić rozszerzenia pliku. Plik z takim rozszerzeniem "
-                                     "już został utworzony."));
-                return false;
-            }
-            if (!QFile::copy(plik, nowy)) {
-                orma::showError(GetTekst(7) + nowy);
-                return false;
-            }
-            plik = nowy;
-        }
-
-        MiniaturyUnit::Instance().Clear(-1);
-        KVBaza& baza = ProgramDatabase();
-        baza.SetPulpitDirty(true);
-        QString blad;
-        TDM& dm = DataModule();
+        orma::shell::OpcjeOtwarcia opcje;
+        opcje.rejestruj = rejestruj;
+        opcje.trybPrzypomnien = gTrybPrzypomnien;
         // The loading window unless the user turned it off; the login
         // reminder shows no window but its alert.
-        if (!UstawieniaGlobalne::UkryjOknoWczytywania && !gTrybPrzypomnien)
-            dm.OtworzPostep = [] { return orma::openLoadProgress(); };
-        const bool wczytana = dm.WczytajBaze(baza, plik, true, &blad);
-        dm.OtworzPostep = nullptr;
-        // The loading window has done its work once the file is read or refused.
-        orma::closeLoadProgress();
-        if (!wczytana) {
-            orma::showError(GetTekst(7) + plik + QStringLiteral("\n\n") + blad);
+        opcje.oknoWczytywania = !UstawieniaGlobalne::UkryjOknoWczytywania && !gTrybPrzypomnien;
+        if (FileExists(plik) && orma::shell::JestStarymPlikiem(plik, opcje))
+            orma::showMessage(tr("Plik z poprzedniej wersji programu.\n\nProgram utworzy kopię pliku z "
+                                 "danymi.\n\nNowy plik będzie miał rozszerzenie [.kv] zamiast [.kv8]."));
+        const orma::shell::WynikPlikuDanych wynik =
+            orma::shell::OtworzPlikDanych(ProgramDatabase(), DataModule(), plik, opcje);
+        plik = wynik.plik;
+        switch (wynik.wynik) {
+        case orma::shell::WynikPlikuDanych::Wynik::Gotowe:
+            break;
+        case orma::shell::WynikPlikuDanych::Wynik::BrakPliku:
+            return false;
+        case orma::shell::WynikPlikuDanych::Wynik::Informacja:
+            orma::showMessage(wynik.komunikat);
+            return false;
+        case orma::shell::WynikPlikuDanych::Wynik::Blad:
+            orma::showError(wynik.komunikat);
             return false;
         }
-        // The names the file gives the user fields become the program's, and
-        // the open database is written with the program's names from now on
-        // (the settings dialog may change them).
-        if (dm.NazwyPol.present) {
-            UstawieniaGlobalne::Pole1 = dm.NazwyPol.names[0];
-            UstawieniaGlobalne::Pole2 = dm.NazwyPol.names[1];
-            UstawieniaGlobalne::Pole3 = dm.NazwyPol.names[2];
-            UstawieniaGlobalne::Pole4 = dm.NazwyPol.names[3];
-        }
-        baza.NazwyPol = {};
 
-        if (rejestruj) {
+        KVBaza& baza = ProgramDatabase();
+        if (rejestruj)
             OdswiezOstatnioUzywane(plik, false);
-            const QFileInfo fi(plik);
-            ProgramFolders& f = Foldery();
-            f.DataFileFolder = IncludeTrailingSlash(fi.absolutePath());
-            gDataFilePath = fi.absoluteFilePath();
-            f.MonographFolder = f.DataFileFolder + fi.completeBaseName() + QStringLiteral("_monografie/");
-        }
-
-        AfterDataLoaded(baza, DataArrival::Loaded);
         UzupelnijRozmiaryZdjecGrupowych();
         if (m_services.familyFormClearHistory)
             m_services.familyFormClearHistory();
@@ -967,7 +937,7 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
             WyczyscWyszukiwaniaPoOtwarciu();
             OdswiezWszystkieListy();
             m_pageControl->setVisible(true);
-            baza.SetModified(dm.IdsAssigned);
+            baza.SetModified(DataModule().IdsAssigned);
             UstawTytulOkna();
             const QString aktywna = m_pageControl->currentWidget()->objectName();
             if (aktywna == QLatin1String("TabSheetPulpit")) {
@@ -1023,11 +993,11 @@ void TFormSlownikDrzew::Zapisz1Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (KopiaPrzedZapisem)
         Twrzkopizapasowpliku1Click(false);
-    QString blad;
-    const bool ok = DataModule().ZapiszBaze(ProgramDatabase(), gDataFilePath, false, false, false, &blad);
+    const orma::shell::WynikPlikuDanych wynik =
+        orma::shell::ZapiszPlikDanych(ProgramDatabase(), DataModule(), gDataFilePath);
     QApplication::restoreOverrideCursor();
-    if (!ok)
-        orma::showError(blad);
+    if (!wynik.ok())
+        orma::showError(wynik.komunikat);
     UstawTytulOkna();
 }
 
@@ -1040,13 +1010,12 @@ void TFormSlownikDrzew::Zapiszjako1Click()
     if (plik.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString blad;
-    const bool ok = DataModule().ZapiszBaze(ProgramDatabase(), plik, false, false, false, &blad);
+    const orma::shell::WynikPlikuDanych wynik = orma::shell::ZapiszPlikDanych(ProgramDatabase(), DataModule(), plik);
     QApplication::restoreOverrideCursor();
-    if (!ok)
-        orma::showError(blad);
+    if (!wynik.ok())
+        orma::showError(wynik.komunikat);
     // A failed write leaves the open file the current one.
-    if (ok) {
+    if (wynik.ok()) {
         gDataFilePath = QFileInfo(plik).absoluteFilePath();
         OdswiezOstatnioUzywane(gDataFilePath, false);
     }
