@@ -12,13 +12,16 @@
 
 namespace {
 
-// A godparent field (302, 303): the model links a published godparent by
-// itself, its name escaped; any other text is a plain name.
-QString rodzicChrzestny(TDaneOsoby& osoba, int pole, const QString& wartosc)
+// A godparent field (302, 303): on the website a published godparent's name
+// links to his page; any other text is a plain name.
+QString rodzicChrzestny(const ReportCanvas& canvas, TDaneOsoby& osoba, int pole, const QString& wartosc)
 {
     const int id = pole == 302 ? osoba.IdMatkaCh : osoba.IdOjciecCh;
-    const bool link = gGenerowanieSerwisu && id != -1 && gBaza && gBaza->FindOsoba(id) && gBaza->IsInZakres(id);
-    return link ? wartosc : HtmlEscape(wartosc);
+    const bool link = canvas.Serwis.kontekst && id != -1 && gBaza && gBaza->FindOsoba(id) && gBaza->IsInZakres(id);
+    if (!link)
+        return HtmlEscape(wartosc);
+    return QStringLiteral("<a href=\"os") + QString::number(id) + QStringLiteral(".html\">") + TextToHtml(wartosc) +
+           QStringLiteral("</a>");
 }
 
 } // namespace
@@ -46,7 +49,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     const QString ikony = Serwis.ikonyDrzew ? Serwis.ikonyDrzew(*osoba) : QString();
     const bool ukryta = CzyOsobaUkryta(osoba);
     QString monografia;
-    if (gGenerowanieSerwisu && Serwis.linkMonografii && !ukryta)
+    if (Serwis.kontekst && Serwis.linkMonografii && !ukryta)
         monografia = Serwis.linkMonografii(osoba->Id, osoba->GetDisplayName(opis), 1, QStringLiteral("../"));
 
     if (ukryta && !p.DlaZastrzezonychPokazImieiNazwisko)
@@ -187,6 +190,9 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
             if (pole == 80) // the notes have a section of their own
                 continue;
             QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+            // The restricted mark: a run that keeps the living back marks them too.
+            if (pole == 110 && IsOsobaHidden(*osoba, ZyjaceJakZastrzezone()))
+                wartosc = QStringLiteral("+");
             TDaneOsoby* chrzestny = pole == 302 || pole == 304   ? osobaPola(osoba->IdMatkaCh)
                                     : pole == 303 || pole == 305 ? osobaPola(osoba->IdOjciecCh)
                                                                  : nullptr;
@@ -206,7 +212,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
             if (chrzestnyUkryty && (pole == 302 || pole == 303))
                 html = HtmlEscape(wartosc);
             else
-                html = pole == 302 || pole == 303 ? rodzicChrzestny(*osoba, pole, wartosc) : TextToHtml(wartosc);
+                html = pole == 302 || pole == 303 ? rodzicChrzestny(*this, *osoba, pole, wartosc) : TextToHtml(wartosc);
             wiersze += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") +
                        HtmlEscape(TDaneOsoby::GetFieldName(pole, true, osoba)) +
                        QStringLiteral("</td><td width=\"5\" valign=\"top\">:&nbsp;</td><td align=\"left\" "

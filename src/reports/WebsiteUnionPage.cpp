@@ -13,9 +13,9 @@
 namespace {
 
 // A spouse may be shown: present and not hidden by the privacy rules.
-bool pokazany(const TDaneOsoby* osoba)
+bool pokazany(const TDaneOsoby* osoba, bool zyjaceJakZastrzezone)
 {
-    return osoba && IsOsobaVisible(*osoba);
+    return osoba && IsOsobaVisible(*osoba, zyjaceJakZastrzezone);
 }
 
 } // namespace
@@ -48,7 +48,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
     const bool ukryty = CzyDaneZwiazkuUkryte(*zwiazek);
     const bool ukrytyCaly = CzyZwiazekUkryty(*zwiazek);
     QString monografia;
-    if (gGenerowanieSerwisu && p.MonografieZwiazki != 0 && Serwis.linkMonografii && !ukryty)
+    if (Serwis.kontekst && p.MonografieZwiazki != 0 && Serwis.linkMonografii && !ukryty)
         monografia = Serwis.linkMonografii(zwiazek->ID, zwiazek->GetMazName(&opisMalzonkow) + GetTekst(539) +
                                                             zwiazek->GetZonaName(&opisMalzonkow),
                                            2, QStringLiteral("../"));
@@ -79,11 +79,13 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
                     QStringLiteral("\">") + LinkDoStrony(nazwa, id, 3, linki, raport) + QStringLiteral("<BR>");
         if (o) {
             k += HtmlEscape(o->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
-                                                p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "))) +
+                                                p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "),
+                                                ZyjaceJakZastrzezone())) +
                  QStringLiteral("<BR>");
             if (o->Zmarla)
                 k += HtmlEscape(o->GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0,
-                                               p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" ")));
+                                               p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" "),
+                                               ZyjaceJakZastrzezone()));
         }
         return k + QStringLiteral("</td>");
     };
@@ -91,7 +93,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
     if (kolumnaSrodkowa)
         imiona += QStringLiteral("<td valign=\"top\" align=\"center\" width=\"40%\"> </td>");
     imiona += malzonek(zona, nazwaZony, zwiazek->Zona) + QStringLiteral("</td></tr></table>");
-    if (!p.UsunDaneZastrzezone || pokazany(maz) || pokazany(zona))
+    if (!p.UsunDaneZastrzezone || pokazany(maz, ZyjaceJakZastrzezone()) || pokazany(zona, ZyjaceJakZastrzezone()))
         h += imiona + QStringLiteral("</td></tr>");
     else
         h += QStringLiteral("&nbsp;") + QStringLiteral("</td></tr>");

@@ -9,6 +9,7 @@
 #include "../model/ModelTestSupport.h"
 #include "datafile/IdScope.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "model/KontekstSerwisu.h"
 #include "reports/ReportCanvas.h"
 #include "reports/TFormRaportGenearator.h"
 
@@ -82,6 +83,7 @@ protected:
     QTemporaryDir dir;
     FiltrDanych p;
     ReportCanvas canvas;
+    KontekstSerwisu serwis;
 
 private:
     QString m_config;
@@ -110,7 +112,7 @@ TEST_F(HtmlBodies, HiddenPersonPageHoldsOnlyItsHeading)
     TDaneOsoby* o = person(1, QStringLiteral("Adam"), QStringLiteral("Tajny"));
     o->Publikacja = QStringLiteral("+");
     o->Miejsceur = QStringLiteral("Kraków");
-    gGenerowanieSerwisu = true;
+    canvas.Serwis.kontekst = &serwis; // a website run
     canvas.Serwis.ikonyDrzew = [](const TDaneOsoby&) { return QStringLiteral("<a>I</a>"); };
     // Asking for the monograph link writes the monograph's page: a hidden
     // person's is never asked for.
@@ -294,7 +296,7 @@ TEST_F(HtmlBodies, RecordTextsAreEscapedOnEveryPage)
     p.OsobaNotatki = 1;
     p.KodAtrybutow = {302, 12};
     apply();
-    gGenerowanieSerwisu = true;
+    canvas.Serwis.kontekst = &serwis; // a website run
     scope({1, 2, 3, 10});
     const QStringList strony = {canvas.OpisOsobyWWW(ojciec, false, true, false),
                                 canvas.OpisOsobyWWW(baza.FindOsoba(3), false, true, false),
@@ -418,7 +420,7 @@ TEST_F(HtmlBodies, MonographIconComesFromTheWebsite)
     // Outside a website run no icon is asked for.
     EXPECT_FALSE(canvas.OpisOsobyWWW(o, false, true, false).contains(QStringLiteral("monografie")));
     EXPECT_TRUE(asked.isEmpty());
-    gGenerowanieSerwisu = true;
+    canvas.Serwis.kontekst = &serwis; // a website run
     EXPECT_TRUE(canvas.OpisOsobyWWW(o, false, true, false)
                     .contains(QStringLiteral("<H1>Jan Kowal   <a href=\"../monografie/m_1.html\">M</a> </H1>")));
     EXPECT_EQ(asked, (QList<int>{1, 1}));

@@ -1,7 +1,9 @@
 // The websites of royal92.ged, kennedy.ged (with its photos) and the fixture
 // family, compared file by file with the manifests of the sites they gave
 // before the run's settings became one value handed down (tests/website/data:
-// a SHA-256 and a path a line).
+// a SHA-256 and a path a line). Runs of two databases one after the other,
+// with a report's texts drawn in the middle of the first, give each its own
+// site, and the report its report's texts.
 //
 // ORMA_WRITE_WEBSITE_MANIFESTS=1 writes the manifests anew instead of
 // comparing (only ever from a build whose sites are known to be right).
@@ -189,4 +191,36 @@ TEST_F(WebsiteGolden, EachSiteEqualsItsManifestFileByFile)
         const QString folder = root.filePath(QStringLiteral("www-") + n);
         compare(n, site(n, folder));
     }
+}
+
+TEST_F(WebsiteGolden, TwoDatabasesOneAfterTheOtherWithAReportInTheMiddle)
+{
+    // The report's texts of a living person with a birth date and of a
+    // picture of kennedy, drawn as the report draws them: no website option
+    // (the living kept back, the picture's own page) reaches them.
+    TDaneOsoby* zyjacy = nullptr;
+    for (int i = 0; i < kennedy.GetOsobaCount(false) && !zyjacy; ++i) {
+        TDaneOsoby* o = kennedy.GetOsobaItem(i, false);
+        if (!o->Zmarla && !o->Dataur.IsEmpty() && o->Publikacja.isEmpty())
+            zyjacy = o;
+    }
+    ASSERT_NE(zyjacy, nullptr);
+    const TZdjecie* zdjecie = nullptr;
+    for (const auto& z : kennedy.Zdjecia)
+        if (z->Typ == TZdjecie::TypZdjecie && !zdjecie)
+            zdjecie = z.get();
+    ASSERT_NE(zdjecie, nullptr);
+    const auto raport = [&] {
+        return QStringList{zyjacy->GetUrodzenieText(0, 0, true, true, QStringLiteral("*"), QStringLiteral(" ")),
+                           QString::number(IsOsobaVisible(*zyjacy)), zdjecie->GetWebHtml(true, 100, false)};
+    };
+    const QStringList przed = raport();
+    ASSERT_FALSE(przed[0].isEmpty());
+    QStringList wTrakcie;
+    const QStringList k =
+        site(QStringLiteral("kennedy"), root.filePath(QStringLiteral("www-k")), [&] { wTrakcie = raport(); });
+    EXPECT_EQ(wTrakcie, przed);
+    const QStringList r = site(QStringLiteral("royal92"), root.filePath(QStringLiteral("www-r")));
+    compare(QStringLiteral("kennedy"), k);
+    compare(QStringLiteral("royal92"), r);
 }
