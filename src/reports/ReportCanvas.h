@@ -133,12 +133,6 @@ public:
     // option, never a report's.
     bool ZyjaceJakZastrzezone() const;
 
-    // The website's page bodies (the "OSOBA" and "ZWIAZEK" tags) and the
-    // entries the page producer calls, with their flags in its order.
-    QString OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport);
-    QString OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool linki, bool raport);
-    QString StronaOsobyWWW(TDaneOsoby* osoba, bool linki, bool raport, bool kopiujMedia);
-    QString StronaZwiazkuWWW(TRodzina* zwiazek, bool linki, bool raport, bool kopiujMedia);
     // The blocks of the HTML description pages.
     QString OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport);
     QString OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, bool linki, bool raport);

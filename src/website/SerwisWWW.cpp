@@ -1,4 +1,5 @@
 #include "website/SerwisWWW.h"
+#include "website/WebsiteRecordPages.h"
 
 #include "chart/TrybWyjscia.h"
 #include "datafile/FiltrDanych.h"
@@ -458,9 +459,9 @@ QString SerwisWWW::PageProducerOsobyHTMLTag(const QString& tag)
     if (tag == QLatin1String("TOP_M"))
         return QStringLiteral("../");
     if (tag == QLatin1String("OSOBA"))
-        return QStringLiteral("<BR>") + m_canvas.StronaOsobyWWW(BiezacaOsoba, true, false, m_u.CheckBoxKopiuj);
+        return QStringLiteral("<BR>") + OpisOsobyWWW(m_canvas, BiezacaOsoba, m_u.CheckBoxKopiuj, true, false);
     if (tag == QLatin1String("ZWIAZEK"))
-        return QStringLiteral("<BR>") + m_canvas.StronaZwiazkuWWW(BiezacyZwiazek, true, false, m_u.CheckBoxKopiuj);
+        return QStringLiteral("<BR>") + OpisZwiazkuWWW(m_canvas, BiezacyZwiazek, m_u.CheckBoxKopiuj, true, false);
     return {};
 }
 
