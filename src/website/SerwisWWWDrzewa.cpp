@@ -24,7 +24,6 @@
 #include "model/TZdjecie.h"
 #include "model/TZrodlo.h"
 #include "model/TZrodloOdwolanie.h"
-#include "model/WebMediaContext.h"
 #include "model/ZG_Zdjecie.h"
 #include "model/PersonTexts.h"
 #include "reports/PlacesMapPage.h"
@@ -32,6 +31,7 @@
 #include "treewindow/EksportWidoku.h"
 
 #include <QBuffer>
+#include <utility>
 #include <QHash>
 #include <QFile>
 #include <QImage>
@@ -110,12 +110,28 @@ QString czytajPlik(const QString& sciezka, bool* ok)
 
 // ---- trees -----------------------------------------------------------------------
 
+QString LinkiDrzewOsoby(const TDaneOsoby& osoba, const IdList& idWidokow, const QStringList& nazwyWidokow,
+                        const KVBaza& baza)
+{
+    QString html;
+    for (qsizetype i = 0; i < idWidokow.size(); ++i) {
+        const int id = idWidokow[i];
+        if (!baza.IsInZakres(id))
+            continue;
+        const QString nazwa = i < nazwyWidokow.size() ? nazwyWidokow[i] : QString();
+        html += QStringLiteral("<a href=\"../drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html#")
+                + QString::number(osoba.Id) + QStringLiteral("\"><img border=\"0\" src=\"../media/drzewo.gif\" title=\"")
+                + TextToHtml(nazwa) + QStringLiteral("\"></a> ");
+    }
+    return html;
+}
+
 QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
 {
     const auto it = m_widokiOsob.constFind(osoba.Id);
     if (it == m_widokiOsob.cend())
         return {};
-    return GetOsobaWidokiLinksHtml(osoba, it->id, it->nazwy);
+    return LinkiDrzewOsoby(osoba, it->id, it->nazwy, m_baza);
 }
 
 bool SerwisWWW::korzenUkryty(const TWidok& widok) const
@@ -172,6 +188,7 @@ QString SerwisWWW::StronaDrzewa()
     // A working copy: the saved view is never changed.
     TWidokChart widok(*zapisany, &m_baza);
     widok.ZnajdzZdjecie = [this](int id) { return zdjecie(id); };
+    widok.Serwis = &m_kontekst;
     widok.SetBitmapSize(100, 100);
     TUstawiniaWidoku& u = widok.Widok.Ustawienia;
     // The website shows a fan as the ancestors tree of its person.
@@ -196,7 +213,7 @@ QString SerwisWWW::StronaDrzewa()
             w.id.append(id);
             w.nazwy.append(podpisWidoku);
         }
-        return !usun || IsOsobaVisible(osoba);
+        return !usun || IsOsobaVisible(osoba, m_kontekst.zyjaceJakZastrzezone);
     });
     widok.ApplyZestawParametrow(u.IDZestaw);
     profilDoWidoku(u.Zestaw, p);
@@ -418,7 +435,7 @@ QString SerwisWWW::OpisHistorii()
                    HtmlEscape(z->Nazwa) + QStringLiteral("</td>") + kKomorka +
                    HtmlEscape(z->Data.ToDisplayText(false, true)) + QStringLiteral("</td>");
         m_baza.AddToZakres(z->ID);
-        const QString web = z->GetWebHtml(true, gRozmiarMiniaturHtml, m_u.CheckBoxKopiuj);
+        const QString web = z->GetWebHtml(true, gRozmiarMiniaturHtml, m_u.CheckBoxKopiuj, &m_kontekst);
         if (z->Typ == TZdjecie::TypZdjecie)
             wiersze += kKomorka + QStringLiteral("<table width=\"400\"><td width=\"100\" valign=\"top\">") + web +
                        QStringLiteral("</td><td valign=\"top\">") + TextToHtml(z->Opis) +
@@ -722,10 +739,9 @@ QString SerwisWWW::TrescMapyMiejsc()
     };
     u.linkMonografii = [this](const TMiejsce& m) { return LinkMonografii(m.ID, m.Nazwa, 5, QString()); };
     // The page lies in the website's root: its pictures' addresses too.
-    const bool mapa = gWebMediaContext.placesMap;
-    gWebMediaContext.placesMap = true;
+    const bool mapa = std::exchange(m_kontekst.stronaWKorzeniu, true);
     const QString tresc = GenerujMapeMiejsc(m_baza, u);
-    gWebMediaContext.placesMap = mapa;
+    m_kontekst.stronaWKorzeniu = mapa;
     const QString tytul = HtmlEscape(GetTekst(566));
     return QStringLiteral("<BR><CENTER> <b>") + tytul + QStringLiteral("</b><BR></CENTER><HR><Title>") + tytul +
            QStringLiteral("</title>") + tresc;
