@@ -1353,6 +1353,9 @@ void TFormSlownikDrzew::StartProgramu()
 void TFormSlownikDrzew::closeEvent(QCloseEvent* event)
 {
     if (m_zamknijBezPytan) {
+        // A start still waiting would open the last file and show the
+        // window again after it closed.
+        m_timerActivate->stop();
         event->accept();
         return;
     }
@@ -1380,6 +1383,7 @@ void TFormSlownikDrzew::closeEvent(QCloseEvent* event)
         gPolozenieOkien.SaveAll(QApplication::topLevelWidgets(), this);
     if (m_services.desktopBanners)
         m_services.desktopBanners();
+    m_timerActivate->stop();
     event->accept();
 }
 

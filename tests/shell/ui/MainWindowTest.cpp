@@ -31,6 +31,7 @@
 #include <QTableView>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1035,9 +1036,12 @@ TEST_F(ShellTest, OpenLeavesNoLoadingWindowAndClosingLeavesNoWindowShown)
     EXPECT_EQ(FormWczytywanieDanych, nullptr);
 
     // Closing the main window leaves nothing shown that would keep the
-    // program running.
+    // program running, also once the deferred start's time (1.5 s from the
+    // window's first activation) has passed: a start still waiting would
+    // open the last file and show the window again.
     EXPECT_TRUE(w.close());
-    QApplication::processEvents();
+    for (QDeadlineTimer czas(1700); !czas.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     for (const QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
     EXPECT_TRUE(orma::MessageScript::failures().isEmpty()) << orma::MessageScript::failures().join('\n').toStdString();
