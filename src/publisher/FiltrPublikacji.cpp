@@ -212,7 +212,7 @@ void UsunWzmianki(KVBaza& baza, const OpcjePublikacji& o)
             zwiazkiZastrzezone.insert(z->ID);
     }
     for (const auto& osoba : baza.Osoby) {
-        for (const auto [pole, tekst] : {std::pair{302, 304}, std::pair{303, 305}}) {
+        for (const auto& [pole, tekst] : {std::pair{302, 304}, std::pair{303, 305}}) {
             if (wstrzymane.contains(pole == 302 ? osoba->IdMatkaCh : osoba->IdOjciecCh)) {
                 osoba->SetAttributeText(pole, QStringLiteral("-1"));
                 osoba->SetAttributeText(tekst, QString());

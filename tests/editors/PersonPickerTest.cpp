@@ -272,8 +272,9 @@ TEST_F(PersonPickerTest, KeptOrderCheckedInParts)
         const QList<int> kept = uzyj(p);
         EXPECT_EQ(kept, nowy(p)) << c.name;
         EXPECT_FALSE(kept.isEmpty()) << c.name;
-        if (p.Osoby.nazwisko.isEmpty() && p.Osoby.kobiety)
+        if (p.Osoby.nazwisko.isEmpty() && p.Osoby.kobiety) {
             EXPECT_EQ(kept.size(), n) << c.name;
+        }
     }
 }
 

@@ -378,8 +378,9 @@ TEST(GedcomExport, TitlesGoIntoTheTitleFieldAndComeBack)
         // Written back on NPFX and TITL alike, and read back the same.
         GedcomExport ex(b, {});
         ex.WriteAll();
-        if (*c.title)
+        if (*c.title) {
             EXPECT_TRUE(ex.Lines.contains(u("1 TITL ") + u(c.title)));
+        }
         _Gedcom g2;
         gedtest::parse(g2, toBytes(ex.Lines));
         KVBaza b2;

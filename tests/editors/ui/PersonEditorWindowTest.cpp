@@ -163,8 +163,9 @@ TEST_F(PersonEditorWindow, UnsavedEditsAskBeforeClosingOrMoving)
         EXPECT_EQ(o->Grupa(), c.saved ? QStringLiteral("Rodzina") : QString());
         EXPECT_EQ(e.isVisible(), c.open);
         EXPECT_EQ(e.result(), c.result);
-        if (c.open)
+        if (c.open) {
             EXPECT_EQ(e.LabelID->text().contains(QString::number(c.loadedId)), true) << e.LabelID->text().toStdString();
+        }
         e.hide();
     }
 }
