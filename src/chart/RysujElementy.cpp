@@ -90,7 +90,7 @@ void byForm(ChartScene& scene, bool curves, Draw draw)
 void drawLabelText(ChartScene& scene, const TUstawiniaWidoku& u, const TUstawieniaElementu& s, int x, int y, int w,
                    int hAlign, const QString& text, double size)
 {
-    RysujTekst(scene, x, y, u.SkalaRysowania, hAlign, 1, s.ElementCzcionkaStyl, s.ElementCzcionkaKolor, size, text,
+    RysujTekst(scene, x, y, 1, hAlign, 1, s.ElementCzcionkaStyl, s.ElementCzcionkaKolor, size, text,
                s.ElementCzcionka, true, w, u.WysWierszRob);
 }
 
@@ -194,7 +194,7 @@ void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement&
     // 6. Small zoom: the short name only.
     if (uproszczony) {
         if (out.SkalaTresci >= 10)
-            RysujTekst(scene, b.left, b.top, u.SkalaRysowania, 1, 1, 0, 0, b.Height() * 0.2,
+            RysujTekst(scene, b.left, b.top, 1, 1, 1, 0, 0, b.Height() * 0.2,
                        czesc.GetNazwaSkrocona(), QStringLiteral("Tahoma"), true, b.Width(), b.Height());
         return;
     }
@@ -222,11 +222,11 @@ void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement&
         const auto bandText = [&](const QString& t, int top, int lineHeight, double size) {
             {
                 const ChartScene::TargetScope painted(scene, SceneTarget::Painted);
-                RysujTekst(scene, pasek.left, top, u.SkalaRysowania, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor,
+                RysujTekst(scene, pasek.left, top, 1, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor,
                            size, t, s5.TytulCzcionka, true, w, lineHeight);
             }
             const ChartScene::TargetScope flat(scene, SceneTarget::Flat);
-            RysujTekst(scene, pasek.left, top, u.SkalaRysowania, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor, 12,
+            RysujTekst(scene, pasek.left, top, 1, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor, 12,
                        t, s5.TytulCzcionka, true, w, lineHeight, false, true, false, false, lineHeight);
         };
         if (u.OpisZwLiczbaLinii == 1) {
@@ -283,7 +283,7 @@ void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement&
         const ChartScene::TargetScope bezHtml(scene, SceneTarget::Painted | SceneTarget::Svg);
         const double rozmiarTytulu = hTytul * 0.95;
         const size_t przed = scene.items.size();
-        const double th = RysujTekst(scene, textLeft, top, u.SkalaRysowania, hAlign, 0, czesc.Styl.TytulCzcionkaStyl,
+        const double th = RysujTekst(scene, textLeft, top, 1, hAlign, 0, czesc.Styl.TytulCzcionkaStyl,
                                      czesc.Styl.TytulCzcionkaKolor, rozmiarTytulu, czesc.Tytul,
                                      czesc.Styl.TytulCzcionka, true, textWidth, r.Height(), false, true, true);
         const bool tytul = scene.items.size() > przed; // a blank title takes no room
@@ -291,7 +291,7 @@ void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement&
             std::get<SceneText>(scene.items.back()).pdfDy = 4;
         const int y = toInt(top + th + 2);
         const size_t przedOpisem = scene.items.size();
-        RysujTekst(scene, textLeft, y, u.SkalaRysowania, hAlign, 0, czesc.Styl.ElementCzcionkaStyl,
+        RysujTekst(scene, textLeft, y, 1, hAlign, 0, czesc.Styl.ElementCzcionkaStyl,
                    czesc.Styl.ElementCzcionkaKolor, hOpis * 0.95, czesc.Opis.trimmed(), czesc.Styl.ElementCzcionka,
                    true, textWidth, r.Height(), false, true, true);
         if (scene.items.size() > przedOpisem) {
@@ -312,7 +312,7 @@ void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement&
         const int ly = wiersze ? r.top - (g + hOpis + 2) : r.top + 4;
         RysujRamke(scene, lx, ly, lx + lw, ly + hOpis, 1, k.frame, k.fill, 1, &u, false, 0, k.fillEnd, k.gradient,
                    true, wyroznienie);
-        RysujTekst(scene, lx, ly, u.SkalaRysowania, 1, 1, czesc.Styl.ElementCzcionkaStyl,
+        RysujTekst(scene, lx, ly, 1, 1, 1, czesc.Styl.ElementCzcionkaStyl,
                    czesc.Styl.ElementCzcionkaKolor, hOpis * 0.8, etykietaWspolmalzonka, czesc.Styl.ElementCzcionka,
                    true, lw, hOpis);
     }
@@ -339,7 +339,7 @@ void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement&
             const int bx = r.right + 5;
             const int by = r.top + E / 2 - bh / 2;
             RysujRamke(scene, bx, by, bx + 22, by + bh, 1, 0, 0xFFFFFF, 0, &u, false, 0, -1, 1, true);
-            RysujTekst(scene, bx, by, u.SkalaRysowania, 1, 1, czesc.Styl.ElementCzcionkaStyl, 0, hOpis * 0.95,
+            RysujTekst(scene, bx, by, 1, 1, 1, czesc.Styl.ElementCzcionkaStyl, 0, hOpis * 0.95,
                        QStringLiteral(" %1 ").arg(n), czesc.Styl.ElementCzcionka, true, 22, bh);
         }
     }
@@ -363,7 +363,7 @@ void RysujZnakZgonu(ChartScene& scene, const TWidokChart& widok, const ObiektGra
         // "V" is not at hand); HTML and SVG write the shadowed cross for
         // both, as "&#10014;" (the output escaping turns the character into it).
         const auto znak = [&](char16_t c, const QString& font) {
-            RysujTekst(scene, x, b.top, u.SkalaRysowania, 1, 1, 0, z.KolorZ, 2 * h * 0.7, QString(QChar(c)), font,
+            RysujTekst(scene, x, b.top, 1, 1, 1, 0, z.KolorZ, 2 * h * 0.7, QString(QChar(c)), font,
                        true, toInt(1.5 * h), 2 * h);
         };
         if (z.TypWZ == 5) {
@@ -966,7 +966,7 @@ void RysujLinieDoRodzicowPionowo(ChartScene& scene, TWidokChart& widok, ChartOut
     TElement& k = widok.Korzen;
     TWidokLinesToParents& grupy = widok.LinieDoRodzicow;
     grupy.clear();
-    const int w = toInt(z.GruboscPrzodki * u.SkalaRysowania);
+    const int w = z.GruboscPrzodki;
     const int s = u.PrzesuniecieLinii;
     const int X = k.Osoba.GetLeft() - ox;
     const int Y = k.Osoba.GetTop() - oy;
@@ -1033,7 +1033,7 @@ void RysujLinieDoRodzicowPoziomo(ChartScene& scene, TWidokChart& widok, ChartOut
     TElement& k = widok.Korzen;
     TWidokLinesToParents& grupy = widok.LinieDoRodzicow;
     grupy.clear();
-    const int w = toInt(z.GruboscPrzodki * u.SkalaRysowania);
+    const int w = z.GruboscPrzodki;
     const int s = u.PrzesuniecieLinii;
     const int X = k.Osoba.GetLeft() - ox;
     const int Y = k.Osoba.GetTop() - oy;
