@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "FamilyBuilder.h"
 #include "GedcomTestSupport.h"
 #include "TestSupport.h"
 #include "foundation/Clock.h"
@@ -46,13 +47,8 @@ QString normalizedNotes(const QString& s)
 
 TDaneOsoby* newPerson(KVBaza& b, int plec, const char* imie, const char* nazwisko, const char* rodowe)
 {
-    auto* o = new TDaneOsoby;
-    o->Id = b.NextId();
-    o->Plec = plec;
-    o->ImiePierwsze = u(imie);
-    o->Nazwisko = u(nazwisko);
+    TDaneOsoby* o = orma::test::Osoba(b, b.NextId(), u(nazwisko), u(imie), plec);
     o->Rodowe = u(rodowe);
-    b.AddOsoba(o);
     return o;
 }
 

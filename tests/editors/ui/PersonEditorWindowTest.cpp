@@ -26,23 +26,14 @@
 #include "shell/PreviewPages.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "EditorMainWindow.h"
+#include "FamilyBuilder.h"
 
 namespace {
 
 using orma::Button;
 using orma::MessageAnswer;
 using orma::MessageScript;
-
-TDaneOsoby* Osoba(KVBaza& b, int id, const char* nazwisko, const char* imie, int plec)
-{
-    auto* o = new TDaneOsoby;
-    o->Id = id;
-    o->Nazwisko = QString::fromUtf8(nazwisko);
-    o->ImiePierwsze = QString::fromUtf8(imie);
-    o->Plec = plec;
-    b.AddOsoba(o);
-    return o;
-}
+using orma::test::Osoba;
 
 class PersonEditorWindow : public ::testing::Test
 {
