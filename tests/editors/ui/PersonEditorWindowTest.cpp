@@ -31,7 +31,6 @@
 namespace {
 
 using orma::Button;
-using orma::MessageAnswer;
 using orma::MessageScript;
 using orma::test::Osoba;
 
