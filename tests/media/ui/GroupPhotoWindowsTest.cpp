@@ -23,7 +23,6 @@
 #include "model/PersonTexts.h"
 
 using orma::Button;
-using orma::MessageAnswer;
 using orma::MessageScript;
 
 namespace {
