@@ -107,6 +107,155 @@ void TWidokChart::RefreshZwiazekElement(TElement& element, TRodzina* zwiazek)
     BuildOpisCzesci(element.Para.Obiekt, element, Baza ? Baza->FindOsoba(z->Zona) : nullptr, -1);
 }
 
+namespace {
+
+// The title of a part in the set's layout (z.Tytul), the given names G
+// first or last, the maiden name where the layout asks for it.
+QString tytulWgUkladu(const ZestawParametrow& z, const TDaneOsoby& P, const ObiektGraficzny& czesc, const QString& G)
+{
+    const QString X = z.PokazPrzyrostek ? trimRight(QLatin1Char(' ') + P.Sufiks()) : QString();
+    const QString S = FormatNazwisko(P.Nazwisko, true);
+    const QString M = GetRodoweText(P);
+    const QString N = GetZdTekst(true);
+    const bool maRodowe = !P.Rodowe.isEmpty();
+    const bool inneRodowe = HasInneRodowe(P);
+
+    QString tytul;
+    switch (z.Tytul) {
+    case 0:
+        tytul = G + X;
+        break;
+    case 1:
+        tytul = G + QLatin1Char(' ') + S + X;
+        break;
+    case 2:
+        tytul = G + QLatin1Char(' ') + (maRodowe ? M : S) + X;
+        break;
+    case 3:
+        tytul = G + QLatin1Char(' ') + S + X;
+        if (inneRodowe)
+            tytul += QLatin1Char(' ') + N + M;
+        break;
+    case 4:
+        tytul = S + X;
+        break;
+    case 5:
+        tytul = S + QLatin1Char(' ') + G + X;
+        break;
+    case 6:
+        tytul = (maRodowe ? M : S) + QLatin1Char(' ') + G + X;
+        break;
+    case 7:
+        tytul = S + QLatin1Char(' ') + G + X;
+        if (inneRodowe)
+            tytul += QLatin1Char(' ') + N + M;
+        break;
+    case 8:
+        tytul = (maRodowe ? M : S) + X;
+        break;
+    case 9:
+        tytul = maRodowe ? QString(G + QLatin1Char(' ') + N + M + X) : QString(G + QLatin1Char(' ') + S + X);
+        break;
+    case 10:
+        tytul = onTwoLines(G, S + X);
+        break;
+    case 11:
+        tytul = onTwoLines(G, czesc.InneRodowe.isEmpty() ? QString(S + X) : QString(M + X));
+        break;
+    case 12:
+        tytul = onTwoLines(G, inneRodowe ? QString(N + M + X) : QString(S + X));
+        break;
+    default:
+        break;
+    }
+    return tytul;
+}
+
+// The description lines of a part and the description they make; a
+// restricted person keeps only the name fields, when names are shown.
+void linieOpisu(ObiektGraficzny& czesc, TUstawiniaWidoku& u, TDaneOsoby& P, bool zastrzezony, bool imiona,
+                const QString& wiek)
+{
+    const ZestawParametrow& z = u.Zestaw;
+    const bool zeSlownika = z.Z_ShowMscFromMiejsce != 0;
+    const auto fieldText = [&](int pole) -> QString {
+        switch (pole) {
+        case 7:
+            return P.GetUrodzenieText(z.dataUrZyjacy, z.dataUrZmarly, false, false, QString(), QStringLiteral(" "));
+        case 10:
+            return P.GetZgonText(z.dataUrZgon, false, false, false, QString(), QStringLiteral(" ")) + wiek;
+        default:
+            return TDaneOsoby::GetFieldText(&P, pole, false, zeSlownika);
+        }
+    };
+    for (size_t i = 0; i < czesc.Linie.size(); ++i) {
+        const DescriptionLine& d = z.LinieOpisu[i];
+        QString t1 = fieldText(d.attribute1);
+        QString t2 = fieldText(d.attribute2);
+        if (zastrzezony) {
+            if (!(imiona && isNameField(d.attribute1)))
+                t1.clear();
+            if (!(imiona && isNameField(d.attribute2)))
+                t2.clear();
+        }
+        QString p = d.prefix;
+        if (i > 0 && !czesc.Linie[i - 1].isEmpty() && p == z.LinieOpisu[i - 1].prefix)
+            p.clear();
+        QString linia = t1.isEmpty() ? QString() : p + t1;
+        if (!t2.isEmpty()) {
+            if (!linia.isEmpty())
+                linia += d.separator.isEmpty() ? QStringLiteral(" ") : d.separator;
+            linia += d.prefix2 + t2;
+        }
+        czesc.Linie[i] = TrimBlanksAndControls(linia);
+    }
+    const int n = std::min(u.CountLinieOpisu(), static_cast<int>(czesc.Linie.size()));
+    for (int i = 0; i < n; ++i)
+        czesc.Opis += czesc.Linie[static_cast<size_t>(i)] + QLatin1Char('\n');
+
+}
+
+} // namespace
+
+// The one or two union lines of a part: the couple box's union or the
+// entry's, or the restriction mark alone.
+void TWidokChart::BuildOpisZwiazkuCzesci(ObiektGraficzny& czesc, TRodzina* zwiazek)
+{
+    const ZestawParametrow& z = Widok.Ustawienia.Zestaw;
+    const TUstawiniaWidoku& u = Widok.Ustawienia;
+    const bool usun = z.usunDaneZas;
+    const bool zyjace = Serwis && Serwis->zyjaceJakZastrzezone;
+    const bool zeSlownika = z.Z_ShowMscFromMiejsce != 0;
+    czesc.OpisZwiazku1.clear();
+    czesc.OpisZwiazku2.clear();
+    if (!zwiazek)
+        return;
+    QString& l1 = czesc.OpisZwiazku1;
+    QString& l2 = czesc.OpisZwiazku2;
+    if (u.OpisZwLiczbaLinii == 2) {
+        const bool miejsca = z.Z_ZwiazkiMiejsce != 0;
+        l1 = zwiazek->GetSlubText(4, z.datyOpisuZwiazku, miejsca, usun, zeSlownika);
+        l2 = zwiazek->GetZakonczenieText(3, z.datyOpisuZwiazku, miejsca, usun, zeSlownika);
+    } else if (u.OpisZwLiczbaLinii == 1) {
+        const QString slub = zwiazek->GetSlubText(4, z.datyOpisuZwiazku, false, usun, zeSlownika);
+        const QString koniec = zwiazek->GetZakonczenieText(3, z.datyOpisuZwiazku, false, usun, zeSlownika);
+        l1 = JoinTextTrim(slub, QStringLiteral(" | "), koniec);
+    }
+    if (z.Z_PokazIDZwiazku != 0)
+        l1 = (l1.isEmpty() ? QString() : QString(l1 + QLatin1Char(' '))) + QStringLiteral("ID:")
+             + QString::number(zwiazek->ID);
+    // A restricted union, or one with a spouse the set hides, shows the
+    // mark alone: its dates and places are that spouse's too.
+    const auto malzonekUkryty = [&](int id) {
+        const TDaneOsoby* o = id != -1 && Baza ? Baza->FindOsoba(id) : nullptr;
+        return o && IsOsobaHidden(*o, zyjace) && (WydrukTekstow || !z.usunDaneZasTylkoWydruk);
+    };
+    if (usun && (zwiazek->IsDaneZastrzezone() || malzonekUkryty(zwiazek->Maz) || malzonekUkryty(zwiazek->Zona))) {
+        l1 = QStringLiteral("0\u00AC");
+        l2.clear();
+    }
+}
+
 void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& element, TDaneOsoby* osoba,
                                   int indeksZwiazku)
 {
@@ -114,7 +263,6 @@ void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& elemen
     const ZestawParametrow& z = u.Zestaw;
     const bool usun = z.usunDaneZas;
     const bool zyjace = Serwis && Serwis->zyjaceJakZastrzezone;
-    const bool zeSlownika = z.Z_ShowMscFromMiejsce != 0;
 
     for (QString& l : czesc.Linie)
         l.clear();
@@ -139,34 +287,7 @@ void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& elemen
         zwiazek = element.Para.Zwiazek;
     else if (indeksZwiazku >= 0 && indeksZwiazku < static_cast<int>(element.Zwiazki.size()))
         zwiazek = element.Zwiazki[static_cast<size_t>(indeksZwiazku)].Zwiazek;
-    czesc.OpisZwiazku1.clear();
-    czesc.OpisZwiazku2.clear();
-    if (zwiazek) {
-        QString& l1 = czesc.OpisZwiazku1;
-        QString& l2 = czesc.OpisZwiazku2;
-        if (u.OpisZwLiczbaLinii == 2) {
-            const bool miejsca = z.Z_ZwiazkiMiejsce != 0;
-            l1 = zwiazek->GetSlubText(4, z.datyOpisuZwiazku, miejsca, usun, zeSlownika);
-            l2 = zwiazek->GetZakonczenieText(3, z.datyOpisuZwiazku, miejsca, usun, zeSlownika);
-        } else if (u.OpisZwLiczbaLinii == 1) {
-            const QString slub = zwiazek->GetSlubText(4, z.datyOpisuZwiazku, false, usun, zeSlownika);
-            const QString koniec = zwiazek->GetZakonczenieText(3, z.datyOpisuZwiazku, false, usun, zeSlownika);
-            l1 = JoinTextTrim(slub, QStringLiteral(" | "), koniec);
-        }
-        if (z.Z_PokazIDZwiazku != 0)
-            l1 = (l1.isEmpty() ? QString() : QString(l1 + QLatin1Char(' '))) + QStringLiteral("ID:")
-                 + QString::number(zwiazek->ID);
-        // A restricted union, or one with a spouse the set hides, shows the
-        // mark alone: its dates and places are that spouse's too.
-        const auto malzonekUkryty = [&](int id) {
-            const TDaneOsoby* o = id != -1 && Baza ? Baza->FindOsoba(id) : nullptr;
-            return o && IsOsobaHidden(*o, zyjace) && (WydrukTekstow || !z.usunDaneZasTylkoWydruk);
-        };
-        if (usun && (zwiazek->IsDaneZastrzezone() || malzonekUkryty(zwiazek->Maz) || malzonekUkryty(zwiazek->Zona))) {
-            l1 = QStringLiteral("0\u00AC");
-            l2.clear();
-        }
-    }
+    BuildOpisZwiazkuCzesci(czesc, zwiazek);
 
     if (!osoba)
         return;
@@ -232,61 +353,7 @@ void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& elemen
     if (z.WyswietlajDrugieImie && !P.ImieDrugie.isEmpty())
         G = P.GetImiona();
     QString T = z.PokazTytul ? trimLeft(P.Tytul() + QLatin1Char(' ')) : QString();
-    const QString X = z.PokazPrzyrostek ? trimRight(QLatin1Char(' ') + P.Sufiks()) : QString();
-    const QString S = FormatNazwisko(P.Nazwisko, true);
-    const QString M = GetRodoweText(P);
-    const QString N = GetZdTekst(true);
-    const bool maRodowe = !P.Rodowe.isEmpty();
-    const bool inneRodowe = HasInneRodowe(P);
-
-    QString tytul;
-    switch (z.Tytul) {
-    case 0:
-        tytul = G + X;
-        break;
-    case 1:
-        tytul = G + QLatin1Char(' ') + S + X;
-        break;
-    case 2:
-        tytul = G + QLatin1Char(' ') + (maRodowe ? M : S) + X;
-        break;
-    case 3:
-        tytul = G + QLatin1Char(' ') + S + X;
-        if (inneRodowe)
-            tytul += QLatin1Char(' ') + N + M;
-        break;
-    case 4:
-        tytul = S + X;
-        break;
-    case 5:
-        tytul = S + QLatin1Char(' ') + G + X;
-        break;
-    case 6:
-        tytul = (maRodowe ? M : S) + QLatin1Char(' ') + G + X;
-        break;
-    case 7:
-        tytul = S + QLatin1Char(' ') + G + X;
-        if (inneRodowe)
-            tytul += QLatin1Char(' ') + N + M;
-        break;
-    case 8:
-        tytul = (maRodowe ? M : S) + X;
-        break;
-    case 9:
-        tytul = maRodowe ? QString(G + QLatin1Char(' ') + N + M + X) : QString(G + QLatin1Char(' ') + S + X);
-        break;
-    case 10:
-        tytul = onTwoLines(G, S + X);
-        break;
-    case 11:
-        tytul = onTwoLines(G, czesc.InneRodowe.isEmpty() ? QString(S + X) : QString(M + X));
-        break;
-    case 12:
-        tytul = onTwoLines(G, inneRodowe ? QString(N + M + X) : QString(S + X));
-        break;
-    default:
-        break;
-    }
+    QString tytul = tytulWgUkladu(z, P, czesc, G);
     if (z.HideChildName && u.Tryb == 1 && element.CountZwiazki(false) == 0) {
         tytul = G;
         T.clear();
@@ -294,40 +361,7 @@ void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& elemen
     czesc.Tytul = T + TrimBlanksAndControls(tytul);
 
     // Description lines.
-    const auto fieldText = [&](int pole) -> QString {
-        switch (pole) {
-        case 7:
-            return P.GetUrodzenieText(z.dataUrZyjacy, z.dataUrZmarly, false, false, QString(), QStringLiteral(" "));
-        case 10:
-            return P.GetZgonText(z.dataUrZgon, false, false, false, QString(), QStringLiteral(" ")) + wiek;
-        default:
-            return TDaneOsoby::GetFieldText(&P, pole, false, zeSlownika);
-        }
-    };
-    for (size_t i = 0; i < czesc.Linie.size(); ++i) {
-        const DescriptionLine& d = z.LinieOpisu[i];
-        QString t1 = fieldText(d.attribute1);
-        QString t2 = fieldText(d.attribute2);
-        if (zastrzezony) {
-            if (!(imiona && isNameField(d.attribute1)))
-                t1.clear();
-            if (!(imiona && isNameField(d.attribute2)))
-                t2.clear();
-        }
-        QString p = d.prefix;
-        if (i > 0 && !czesc.Linie[i - 1].isEmpty() && p == z.LinieOpisu[i - 1].prefix)
-            p.clear();
-        QString linia = t1.isEmpty() ? QString() : p + t1;
-        if (!t2.isEmpty()) {
-            if (!linia.isEmpty())
-                linia += d.separator.isEmpty() ? QStringLiteral(" ") : d.separator;
-            linia += d.prefix2 + t2;
-        }
-        czesc.Linie[i] = TrimBlanksAndControls(linia);
-    }
-    const int n = std::min(u.CountLinieOpisu(), static_cast<int>(czesc.Linie.size()));
-    for (int i = 0; i < n; ++i)
-        czesc.Opis += czesc.Linie[static_cast<size_t>(i)] + QLatin1Char('\n');
+    linieOpisu(czesc, u, P, zastrzezony, imiona, wiek);
 
     if (!zastrzezony) {
         czesc.RokUrodzenia = yearOf(P.GetDataUrodzenia());

@@ -90,120 +90,113 @@ void byForm(ChartScene& scene, bool curves, Draw draw)
 void drawLabelText(ChartScene& scene, const TUstawiniaWidoku& u, const TUstawieniaElementu& s, int x, int y, int w,
                    int hAlign, const QString& text, double size)
 {
-    RysujTekst(scene, x, y, u.SkalaRysowania, hAlign, 1, s.ElementCzcionkaStyl, s.ElementCzcionkaKolor, size, text,
+    RysujTekst(scene, x, y, 1, hAlign, 1, s.ElementCzcionkaStyl, s.ElementCzcionkaKolor, size, text,
                s.ElementCzcionka, true, w, u.WysWierszRob);
 }
 
-void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement& e, ObiektGraficzny& czesc,
-              Part rodzaj, bool wyrozniony, ChartRect r, int textLeft, int wciecie, int wysokosc)
+// One part of a box being drawn (the person, the second of a couple, or a
+// union's entry): what its steps share. The box step moves the part's top
+// where the union band stands above it; the later steps see the moved top.
+struct PartDraw
 {
+    ChartScene& scene;
+    TWidokChart& widok;
+    ChartOutput& out;
+    TElement& e;
+    ObiektGraficzny& czesc;
+    Part rodzaj;
+    ChartRect r;
+    int wysokosc;
     TUstawiniaWidoku& u = widok.Widok.Ustawienia;
     const ZestawParametrow& z = u.Zestaw;
     const bool wiersze = rowLayout(u);
     const bool para = e.IsZwiazek();
-    const bool uproszczony = simplified(out);
     const int J = unionBandHeight(u, out);
     const int E = entryHeight(u);
     const int hOpis = u.WysWierszRob;
     const int hTytul = u.WysNagRob;
 
-    // 1. Labels.
-    QString etykieta;
-    if (z.ShowNumeracja == 2 && czesc.Osoba)
-        etykieta = GetOsobaIdText(*czesc.Osoba, true);
-    else if (z.ShowNumeracja == 1 && !IsBlankText(czesc.Numer))
-        etykieta = QStringLiteral("NG: ") + czesc.Numer;
-    QString etykietaDziecka;
-    if (rodzaj == Part::Person && !para && e.Rola != TElement::RolaKorzen && e.Rodzic
-        && e.Rodzic->CountZwiazki(false) >= 2 && z.TypWyrDzieci > 0) {
-        const QString zwiazek =
-            e.IndeksZwiazku == -1 ? QStringLiteral("?") : QString::number(e.IndeksZwiazku + 1);
-        etykietaDziecka = zwiazek + QLatin1Char('.') + QString::number(e.IndeksDziecka + 1);
-    }
-    QString etykietaWspolmalzonka;
-    if (rodzaj == Part::Entry && e.CountZwiazki(false) >= 2)
-        etykietaWspolmalzonka = OznaczenieZwiazku(e, czesc.IdZwiazku, z.TypWyrWsp);
+    struct Labels {
+        QString numer;        // the number of the chart's numbering
+        QString dziecka;      // a child of a parent with several unions: union.child
+        QString wspolmalzonek; // which union an entry is, when there are several
+    };
 
-    // 2. Colours.
-    const TUstawieniaElementu* styl = &czesc.Styl;
-    if (para && z.POKKOL == 0) {
-        const int kind = e.GetStylCzesci(u, false, czesc);
-        if (kind >= 0 && kind < static_cast<int>(z.Ustawienia.size()))
-            styl = &z.GetUstawieniaElementu(kind);
-    }
-    const PartColours k = coloursOf(*styl);
-    // A selected box is outlined in red on screen.
-    const int wyroznienie = wyrozniony ? 255 : -1;
-
-    // 3. The box.
-    ChartRect b{r.left, r.top, r.right, r.top + wysokosc};
-    if (wiersze)
-        b.bottom -= J;
-    if (para && !wiersze && rodzaj == Part::Person)
-        b.bottom -= J / 2;
-    if (para && !wiersze && rodzaj == Part::Second) {
-        b.top += J / 2;
-        r.top = b.top;
-    }
-    if (!para && !wiersze && rodzaj == Part::Entry) {
-        b.top += J;
-        r.top = b.top;
-    }
-    b.left += 1;
-    b.top += 1;
-    b.right -= 1;
-    b.bottom -= 1;
-
-    // 4. The union description band.
-    ChartRect pasek;
-    bool maPasek = false;
-    if (!uproszczony && u.OpisZwLiczbaLinii > 0) {
-        pasek = {b.left + 1, 0, b.right, 0};
-        if (para && wiersze && rodzaj == Part::Second) {
-            pasek.top = r.top + wysokosc - J + 1;
-            pasek.bottom = r.top + wysokosc - 1;
-            maPasek = true;
-        } else if (para && !wiersze && rodzaj == Part::Person) {
-            pasek.top = b.bottom + 2;
-            pasek.bottom = b.bottom + J;
-            maPasek = true;
-        } else if (!para && wiersze && rodzaj == Part::Entry) {
-            pasek.top = b.bottom + 2;
-            pasek.bottom = b.bottom + J;
-            maPasek = true;
-        } else if (!para && !wiersze && rodzaj == Part::Entry) {
-            pasek.top = b.top - J;
-            pasek.bottom = b.top - 2;
-            maPasek = true;
+    Labels labels() const
+    {
+        Labels l;
+        if (z.ShowNumeracja == 2 && czesc.Osoba)
+            l.numer = GetOsobaIdText(*czesc.Osoba, true);
+        else if (z.ShowNumeracja == 1 && !IsBlankText(czesc.Numer))
+            l.numer = QStringLiteral("NG: ") + czesc.Numer;
+        if (rodzaj == Part::Person && !para && e.Rola != TElement::RolaKorzen && e.Rodzic
+            && e.Rodzic->CountZwiazki(false) >= 2 && z.TypWyrDzieci > 0) {
+            const QString zwiazek =
+                e.IndeksZwiazku == -1 ? QStringLiteral("?") : QString::number(e.IndeksZwiazku + 1);
+            l.dziecka = zwiazek + QLatin1Char('.') + QString::number(e.IndeksDziecka + 1);
         }
-        // A couple's band in rows, and the first entry's, run under the person part too.
-        if ((para && wiersze && rodzaj == Part::Second) || (!para && wiersze && rodzaj == Part::Entry
-                                                             && czesc.PierwszyZwiazek))
-            pasek.left = r.left - e.Osoba.GetWidth(&u) + 1;
-    }
-    if (maPasek) {
-        const PartColours s5 = coloursOf(z.GetUstawieniaElementu(StylOpisuZwiazku));
-        RysujRamke(scene, pasek.left, pasek.top, pasek.right, pasek.bottom, 1, s5.frame, s5.fill, s5.shape, &u, true,
-                   ++out.LicznikRamek, s5.fillEnd, s5.gradient, true);
+        if (rodzaj == Part::Entry && e.CountZwiazki(false) >= 2)
+            l.wspolmalzonek = OznaczenieZwiazku(e, czesc.IdZwiazku, z.TypWyrWsp);
+        return l;
     }
 
-    // 5. The frame.
-    RysujRamke(scene, b.left, b.top, b.right, b.bottom, 1, k.frame, k.fill, k.shape, &u, true, ++out.LicznikRamek,
-               k.fillEnd, k.gradient, true, wyroznienie);
-
-    // 6. Small zoom: the short name only.
-    if (uproszczony) {
-        if (out.SkalaTresci >= 10)
-            RysujTekst(scene, b.left, b.top, u.SkalaRysowania, 1, 1, 0, 0, b.Height() * 0.2,
-                       czesc.GetNazwaSkrocona(), QStringLiteral("Tahoma"), true, b.Width(), b.Height());
-        return;
+    // The frame's rectangle inside the part, the union band's room left out.
+    ChartRect box()
+    {
+        ChartRect b{r.left, r.top, r.right, r.top + wysokosc};
+        if (wiersze)
+            b.bottom -= J;
+        if (para && !wiersze && rodzaj == Part::Person)
+            b.bottom -= J / 2;
+        if (para && !wiersze && rodzaj == Part::Second) {
+            b.top += J / 2;
+            r.top = b.top;
+        }
+        if (!para && !wiersze && rodzaj == Part::Entry) {
+            b.top += J;
+            r.top = b.top;
+        }
+        b.left += 1;
+        b.top += 1;
+        b.right -= 1;
+        b.bottom -= 1;
+        return b;
     }
 
-    // 7. The deceased mark.
-    RysujZnakZgonu(scene, widok, czesc, b);
+    // Where the union description band stands, if this part has one.
+    bool band(const ChartRect& b, ChartRect& pasek) const
+    {
+        bool maPasek = false;
+        if (!simplified(out) && u.OpisZwLiczbaLinii > 0) {
+            pasek = {b.left + 1, 0, b.right, 0};
+            if (para && wiersze && rodzaj == Part::Second) {
+                pasek.top = r.top + wysokosc - J + 1;
+                pasek.bottom = r.top + wysokosc - 1;
+                maPasek = true;
+            } else if (para && !wiersze && rodzaj == Part::Person) {
+                pasek.top = b.bottom + 2;
+                pasek.bottom = b.bottom + J;
+                maPasek = true;
+            } else if (!para && wiersze && rodzaj == Part::Entry) {
+                pasek.top = b.bottom + 2;
+                pasek.bottom = b.bottom + J;
+                maPasek = true;
+            } else if (!para && !wiersze && rodzaj == Part::Entry) {
+                pasek.top = b.top - J;
+                pasek.bottom = b.top - 2;
+                maPasek = true;
+            }
+            // A couple's band in rows, and the first entry's, run under the person part too.
+            if ((para && wiersze && rodzaj == Part::Second) || (!para && wiersze && rodzaj == Part::Entry
+                                                                 && czesc.PierwszyZwiazek))
+                pasek.left = r.left - e.Osoba.GetWidth(&u) + 1;
+        }
+        return maPasek;
+    }
 
-    // 8. Union description texts.
-    if (maPasek) {
+    // The band's one or two lines.
+    void bandTexts(const ChartRect& pasek)
+    {
         QString l1 = czesc.OpisZwiazku1;
         QString l2 = czesc.OpisZwiazku2;
         if (para && wiersze && rodzaj == Part::Second && !czesc.Osoba) {
@@ -222,11 +215,11 @@ void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement&
         const auto bandText = [&](const QString& t, int top, int lineHeight, double size) {
             {
                 const ChartScene::TargetScope painted(scene, SceneTarget::Painted);
-                RysujTekst(scene, pasek.left, top, u.SkalaRysowania, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor,
+                RysujTekst(scene, pasek.left, top, 1, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor,
                            size, t, s5.TytulCzcionka, true, w, lineHeight);
             }
             const ChartScene::TargetScope flat(scene, SceneTarget::Flat);
-            RysujTekst(scene, pasek.left, top, u.SkalaRysowania, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor, 12,
+            RysujTekst(scene, pasek.left, top, 1, 1, 1, s5.TytulCzcionkaStyl, s5.TytulCzcionkaKolor, 12,
                        t, s5.TytulCzcionka, true, w, lineHeight, false, true, false, false, lineHeight);
         };
         if (u.OpisZwLiczbaLinii == 1) {
@@ -247,104 +240,176 @@ void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement&
         }
     }
 
-    // 9. The text area.
-    const bool nadDanymi = u.WidokZdjec;
-    if (nadDanymi)
-        textLeft = r.left + wciecie;
-    const int szerokoscCzesci = rodzaj == Part::Person ? e.Osoba.GetWidth(&u) : r.Width();
-    const int textWidth = szerokoscCzesci - (textLeft - r.left) - wciecie;
-    const int top = nadDanymi ? r.top + u.SzerokoscPicture : r.top + 2;
-    const bool centruj = nadDanymi && u.CentrujOpisy;
-    const int hAlign = centruj ? 1 : 0;
+    // The title and the description: one HTML block, and the texts of the
+    // other outputs.
+    void texts(int textLeft, int wciecie)
+    {
+        const bool nadDanymi = u.WidokZdjec;
+        if (nadDanymi)
+            textLeft = r.left + wciecie;
+        const int szerokoscCzesci = rodzaj == Part::Person ? e.Osoba.GetWidth(&u) : r.Width();
+        const int textWidth = szerokoscCzesci - (textLeft - r.left) - wciecie;
+        const int top = nadDanymi ? r.top + u.SzerokoscPicture : r.top + 2;
+        const bool centruj = nadDanymi && u.CentrujOpisy;
+        const int hAlign = centruj ? 1 : 0;
 
-    // 10. HTML: one positioned block; its record texts are escaped and, on a
-    // website, the title links the person's page.
-    {
-        SceneHtmlBlock blok;
-        blok.rect = QRect(textLeft, centruj ? top : top - 2, textWidth, wysokosc);
-        blok.hAlign = hAlign;
-        blok.title = czesc.Tytul;
-        blok.titleFont = czesc.Styl.TytulCzcionka;
-        blok.titleSize = toInt(hTytul * 0.95);
-        blok.titleStyle = czesc.Styl.TytulCzcionkaStyl;
-        blok.titleColour = czesc.Styl.TytulCzcionkaKolor;
-        blok.description = czesc.Opis.trimmed();
-        blok.descriptionFont = czesc.Styl.ElementCzcionka;
-        blok.descriptionSize = toInt(hOpis * 0.95);
-        blok.descriptionStyle = czesc.Styl.ElementCzcionkaStyl;
-        blok.descriptionColour = czesc.Styl.ElementCzcionkaKolor;
-        blok.personId = czesc.Osoba ? czesc.Osoba->Id : -1;
-        scene.add(std::move(blok));
+        // 10. HTML: one positioned block; its record texts are escaped and, on a
+        // website, the title links the person's page.
+        {
+            SceneHtmlBlock blok;
+            blok.rect = QRect(textLeft, centruj ? top : top - 2, textWidth, wysokosc);
+            blok.hAlign = hAlign;
+            blok.title = czesc.Tytul;
+            blok.titleFont = czesc.Styl.TytulCzcionka;
+            blok.titleSize = toInt(hTytul * 0.95);
+            blok.titleStyle = czesc.Styl.TytulCzcionkaStyl;
+            blok.titleColour = czesc.Styl.TytulCzcionkaKolor;
+            blok.description = czesc.Opis.trimmed();
+            blok.descriptionFont = czesc.Styl.ElementCzcionka;
+            blok.descriptionSize = toInt(hOpis * 0.95);
+            blok.descriptionStyle = czesc.Styl.ElementCzcionkaStyl;
+            blok.descriptionColour = czesc.Styl.ElementCzcionkaKolor;
+            blok.personId = czesc.Osoba ? czesc.Osoba->Id : -1;
+            scene.add(std::move(blok));
+        }
+        // 11. The other outputs: the title, then the description under it. A PDF
+        // page stands both 4 lower; SVG places the description by the title's
+        // size rather than its lines.
+        {
+            const ChartScene::TargetScope bezHtml(scene, SceneTarget::Painted | SceneTarget::Svg);
+            const double rozmiarTytulu = hTytul * 0.95;
+            const size_t przed = scene.items.size();
+            const double th = RysujTekst(scene, textLeft, top, 1, hAlign, 0, czesc.Styl.TytulCzcionkaStyl,
+                                         czesc.Styl.TytulCzcionkaKolor, rozmiarTytulu, czesc.Tytul,
+                                         czesc.Styl.TytulCzcionka, true, textWidth, r.Height(), false, true, true);
+            const bool tytul = scene.items.size() > przed; // a blank title takes no room
+            if (tytul)
+                std::get<SceneText>(scene.items.back()).pdfDy = 4;
+            const int y = toInt(top + th + 2);
+            const size_t przedOpisem = scene.items.size();
+            RysujTekst(scene, textLeft, y, 1, hAlign, 0, czesc.Styl.ElementCzcionkaStyl,
+                       czesc.Styl.ElementCzcionkaKolor, hOpis * 0.95, czesc.Opis.trimmed(), czesc.Styl.ElementCzcionka,
+                       true, textWidth, r.Height(), false, true, true);
+            if (scene.items.size() > przedOpisem) {
+                SceneText& opis = std::get<SceneText>(scene.items.back());
+                opis.pdfDy = toInt(top + 4 + th + 2) - y;
+                opis.svgDy = toInt(top + (tytul ? rozmiarTytulu : 0) + 2) - y;
+            }
+        }
+
     }
-    // 11. The other outputs: the title, then the description under it. A PDF
-    // page stands both 4 lower; SVG places the description by the title's
-    // size rather than its lines.
+
+    void labelsRound(const Labels& l, const TUstawieniaElementu& styl, const PartColours& k, int wyroznienie)
     {
-        const ChartScene::TargetScope bezHtml(scene, SceneTarget::Painted | SceneTarget::Svg);
-        const double rozmiarTytulu = hTytul * 0.95;
-        const size_t przed = scene.items.size();
-        const double th = RysujTekst(scene, textLeft, top, u.SkalaRysowania, hAlign, 0, czesc.Styl.TytulCzcionkaStyl,
-                                     czesc.Styl.TytulCzcionkaKolor, rozmiarTytulu, czesc.Tytul,
-                                     czesc.Styl.TytulCzcionka, true, textWidth, r.Height(), false, true, true);
-        const bool tytul = scene.items.size() > przed; // a blank title takes no room
-        if (tytul)
-            std::get<SceneText>(scene.items.back()).pdfDy = 4;
-        const int y = toInt(top + th + 2);
-        const size_t przedOpisem = scene.items.size();
-        RysujTekst(scene, textLeft, y, u.SkalaRysowania, hAlign, 0, czesc.Styl.ElementCzcionkaStyl,
-                   czesc.Styl.ElementCzcionkaKolor, hOpis * 0.95, czesc.Opis.trimmed(), czesc.Styl.ElementCzcionka,
-                   true, textWidth, r.Height(), false, true, true);
-        if (scene.items.size() > przedOpisem) {
-            SceneText& opis = std::get<SceneText>(scene.items.back());
-            opis.pdfDy = toInt(top + 4 + th + 2) - y;
-            opis.svgDy = toInt(top + (tytul ? rozmiarTytulu : 0) + 2) - y;
+        const int g = std::max(styl.OpisGruboscRamka + 1, 3);
+        const int x0 = r.left;
+        if (!para && rodzaj == Part::Person && !l.numer.isEmpty())
+            drawLabelText(scene, u, czesc.Styl, x0, r.top - (g + hOpis + 2), r.Width(), 0, l.numer, hOpis * 0.95);
+        if (!l.wspolmalzonek.isEmpty()) {
+            const int lw = 2 * hOpis;
+            const int lx = wiersze ? x0 - 5 : x0 - (g + lw);
+            const int ly = wiersze ? r.top - (g + hOpis + 2) : r.top + 4;
+            RysujRamke(scene, lx, ly, lx + lw, ly + hOpis, 1, k.frame, k.fill, 1, &u, false, 0, k.fillEnd, k.gradient,
+                       true, wyroznienie);
+            RysujTekst(scene, lx, ly, 1, 1, 1, czesc.Styl.ElementCzcionkaStyl,
+                       czesc.Styl.ElementCzcionkaKolor, hOpis * 0.8, l.wspolmalzonek, czesc.Styl.ElementCzcionka,
+                       true, lw, hOpis);
+        }
+        if (!l.dziecka.isEmpty())
+            drawLabelText(scene, u, czesc.Styl, x0, r.top - (g + hOpis + 2), e.Osoba.GetWidth(&u), 2, l.dziecka,
+                          hOpis * 0.95);
+        if (para && !l.numer.isEmpty()) {
+            if (!wiersze) {
+                const int ly = rodzaj == Part::Person ? r.top - g - hOpis : r.top + wysokosc + g;
+                drawLabelText(scene, u, czesc.Styl, x0, ly, 100, 0, l.numer, hOpis * 0.95);
+            } else if (rodzaj == Part::Person) {
+                drawLabelText(scene, u, czesc.Styl, r.right - 10 - 100, r.top - g - hOpis, 100, 2, l.numer,
+                              hOpis * 0.95);
+            } else {
+                drawLabelText(scene, u, czesc.Styl, x0 + 10, r.top - g - hOpis, 100, 0, l.numer, hOpis * 0.95);
+            }
+        }
+
+    }
+
+    // The badge of a union shown more than once.
+    void repeatBadge()
+    {
+        if (czesc.IdZwiazku != -1) {
+            const int n = u.FindPowtorzonyZwiazek(czesc.IdZwiazku);
+            if (n != -1) {
+                const int bh = hTytul + 2;
+                const int bx = r.right + 5;
+                const int by = r.top + E / 2 - bh / 2;
+                RysujRamke(scene, bx, by, bx + 22, by + bh, 1, 0, 0xFFFFFF, 0, &u, false, 0, -1, 1, true);
+                RysujTekst(scene, bx, by, 1, 1, 1, czesc.Styl.ElementCzcionkaStyl, 0, hOpis * 0.95,
+                           QStringLiteral(" %1 ").arg(n), czesc.Styl.ElementCzcionka, true, 22, bh);
+            }
         }
     }
+};
+
+void drawPart(ChartScene& scene, TWidokChart& widok, ChartOutput& out, TElement& e, ObiektGraficzny& czesc,
+              Part rodzaj, bool wyrozniony, ChartRect r, int textLeft, int wciecie, int wysokosc)
+{
+    PartDraw d{scene, widok, out, e, czesc, rodzaj, r, wysokosc};
+    const TUstawiniaWidoku& u = d.u;
+    const ZestawParametrow& z = d.z;
+
+    // 1. Labels.
+    const PartDraw::Labels etykiety = d.labels();
+
+    // 2. Colours.
+    const TUstawieniaElementu* styl = &czesc.Styl;
+    if (d.para && z.POKKOL == 0) {
+        const int kind = e.GetStylCzesci(u, false, czesc);
+        if (kind >= 0 && kind < static_cast<int>(z.Ustawienia.size()))
+            styl = &z.GetUstawieniaElementu(kind);
+    }
+    const PartColours k = coloursOf(*styl);
+    // A selected box is outlined in red on screen.
+    const int wyroznienie = wyrozniony ? 255 : -1;
+
+    // 3. The box.
+    const ChartRect b = d.box();
+
+    // 4. The union description band.
+    ChartRect pasek;
+    const bool maPasek = d.band(b, pasek);
+    if (maPasek) {
+        const PartColours s5 = coloursOf(z.GetUstawieniaElementu(StylOpisuZwiazku));
+        RysujRamke(scene, pasek.left, pasek.top, pasek.right, pasek.bottom, 1, s5.frame, s5.fill, s5.shape, &u, true,
+                   ++out.LicznikRamek, s5.fillEnd, s5.gradient, true);
+    }
+
+    // 5. The frame.
+    RysujRamke(scene, b.left, b.top, b.right, b.bottom, 1, k.frame, k.fill, k.shape, &u, true, ++out.LicznikRamek,
+               k.fillEnd, k.gradient, true, wyroznienie);
+
+    // 6. Small zoom: the short name only.
+    if (simplified(out)) {
+        if (out.SkalaTresci >= 10)
+            RysujTekst(scene, b.left, b.top, 1, 1, 1, 0, 0, b.Height() * 0.2,
+                       czesc.GetNazwaSkrocona(), QStringLiteral("Tahoma"), true, b.Width(), b.Height());
+        return;
+    }
+
+    // 7. The deceased mark.
+    RysujZnakZgonu(scene, widok, czesc, b);
+
+    // 8. Union description texts.
+    if (maPasek)
+        d.bandTexts(pasek);
+
+    // 9.-11. The title and the description.
+    d.texts(textLeft, wciecie);
 
     // 12. Labels round the box.
-    const int g = std::max(styl->OpisGruboscRamka + 1, 3);
-    const int x0 = r.left;
-    if (!para && rodzaj == Part::Person && !etykieta.isEmpty())
-        drawLabelText(scene, u, czesc.Styl, x0, r.top - (g + hOpis + 2), r.Width(), 0, etykieta, hOpis * 0.95);
-    if (!etykietaWspolmalzonka.isEmpty()) {
-        const int lw = 2 * hOpis;
-        const int lx = wiersze ? x0 - 5 : x0 - (g + lw);
-        const int ly = wiersze ? r.top - (g + hOpis + 2) : r.top + 4;
-        RysujRamke(scene, lx, ly, lx + lw, ly + hOpis, 1, k.frame, k.fill, 1, &u, false, 0, k.fillEnd, k.gradient,
-                   true, wyroznienie);
-        RysujTekst(scene, lx, ly, u.SkalaRysowania, 1, 1, czesc.Styl.ElementCzcionkaStyl,
-                   czesc.Styl.ElementCzcionkaKolor, hOpis * 0.8, etykietaWspolmalzonka, czesc.Styl.ElementCzcionka,
-                   true, lw, hOpis);
-    }
-    if (!etykietaDziecka.isEmpty())
-        drawLabelText(scene, u, czesc.Styl, x0, r.top - (g + hOpis + 2), e.Osoba.GetWidth(&u), 2, etykietaDziecka,
-                      hOpis * 0.95);
-    if (para && !etykieta.isEmpty()) {
-        if (!wiersze) {
-            const int ly = rodzaj == Part::Person ? r.top - g - hOpis : r.top + wysokosc + g;
-            drawLabelText(scene, u, czesc.Styl, x0, ly, 100, 0, etykieta, hOpis * 0.95);
-        } else if (rodzaj == Part::Person) {
-            drawLabelText(scene, u, czesc.Styl, r.right - 10 - 100, r.top - g - hOpis, 100, 2, etykieta,
-                          hOpis * 0.95);
-        } else {
-            drawLabelText(scene, u, czesc.Styl, x0 + 10, r.top - g - hOpis, 100, 0, etykieta, hOpis * 0.95);
-        }
-    }
+    d.labelsRound(etykiety, *styl, k, wyroznienie);
 
     // 13. The badge of a union shown more than once.
-    if (czesc.IdZwiazku != -1) {
-        const int n = u.FindPowtorzonyZwiazek(czesc.IdZwiazku);
-        if (n != -1) {
-            const int bh = hTytul + 2;
-            const int bx = r.right + 5;
-            const int by = r.top + E / 2 - bh / 2;
-            RysujRamke(scene, bx, by, bx + 22, by + bh, 1, 0, 0xFFFFFF, 0, &u, false, 0, -1, 1, true);
-            RysujTekst(scene, bx, by, u.SkalaRysowania, 1, 1, czesc.Styl.ElementCzcionkaStyl, 0, hOpis * 0.95,
-                       QStringLiteral(" %1 ").arg(n), czesc.Styl.ElementCzcionka, true, 22, bh);
-        }
-    }
+    d.repeatBadge();
 }
-
 } // namespace
 
 // ---- element boxes ------------------------------------------------------------------------
@@ -363,7 +428,7 @@ void RysujZnakZgonu(ChartScene& scene, const TWidokChart& widok, const ObiektGra
         // "V" is not at hand); HTML and SVG write the shadowed cross for
         // both, as "&#10014;" (the output escaping turns the character into it).
         const auto znak = [&](char16_t c, const QString& font) {
-            RysujTekst(scene, x, b.top, u.SkalaRysowania, 1, 1, 0, z.KolorZ, 2 * h * 0.7, QString(QChar(c)), font,
+            RysujTekst(scene, x, b.top, 1, 1, 1, 0, z.KolorZ, 2 * h * 0.7, QString(QChar(c)), font,
                        true, toInt(1.5 * h), 2 * h);
         };
         if (z.TypWZ == 5) {
@@ -966,7 +1031,7 @@ void RysujLinieDoRodzicowPionowo(ChartScene& scene, TWidokChart& widok, ChartOut
     TElement& k = widok.Korzen;
     TWidokLinesToParents& grupy = widok.LinieDoRodzicow;
     grupy.clear();
-    const int w = toInt(z.GruboscPrzodki * u.SkalaRysowania);
+    const int w = z.GruboscPrzodki;
     const int s = u.PrzesuniecieLinii;
     const int X = k.Osoba.GetLeft() - ox;
     const int Y = k.Osoba.GetTop() - oy;
@@ -1033,7 +1098,7 @@ void RysujLinieDoRodzicowPoziomo(ChartScene& scene, TWidokChart& widok, ChartOut
     TElement& k = widok.Korzen;
     TWidokLinesToParents& grupy = widok.LinieDoRodzicow;
     grupy.clear();
-    const int w = toInt(z.GruboscPrzodki * u.SkalaRysowania);
+    const int w = z.GruboscPrzodki;
     const int s = u.PrzesuniecieLinii;
     const int X = k.Osoba.GetLeft() - ox;
     const int Y = k.Osoba.GetTop() - oy;

@@ -311,7 +311,7 @@ BlockFont blockFont(const TMetrykaItem& item)
 }
 
 // A text of the block at y in the column: its height as every output wraps it.
-double blockText(ChartScene& scene, const TUstawiniaWidoku& u, bool rysuj, const QString& text,
+double blockText(ChartScene& scene, bool rysuj, const QString& text,
                  const TMetrykaItem& item, int left, int right, double y)
 {
     const BlockFont f = blockFont(item);
@@ -319,7 +319,7 @@ double blockText(ChartScene& scene, const TUstawiniaWidoku& u, bool rysuj, const
     const QStringList linie = TextMeasurer::instance().wrap(text, f.name, f.style, f.size, szer);
     const double h = linie.size() * TextMeasurer::instance().metrics(f.name, f.style, f.size).lineHeight();
     if (rysuj)
-        RysujTekst(scene, left, toInt(y), u.SkalaRysowania, item.alignment, 0, f.style, f.colour, f.size, text,
+        RysujTekst(scene, left, toInt(y), 1, item.alignment, 0, f.style, f.colour, f.size, text,
                    f.name, true, szer, toInt(h) + 1);
     return h;
 }
@@ -360,7 +360,7 @@ double RysujMetryke(ChartScene& scene, TWidokChart& w, const ChartOutput& out, b
         if (IsBlankText(t))
             return;
         y += CmToPoints(item.offset);
-        y += blockText(scene, u, rysuj, t, item, left, right, y);
+        y += blockText(scene, rysuj, t, item, left, right, y);
         cokolwiek = true;
     };
     tekst(u.MetrykaTytul, m.ParamT);
@@ -399,7 +399,7 @@ void RysujNaglowek(ChartScene& scene, TWidokChart& w, const ChartOutput& out, in
     // On a PDF page the line stands on the page itself.
     const int px = pdf ? w.ScrollX : ox;
     const int py = pdf ? w.ScrollY : oy;
-    RysujTekst(scene, x - px, toInt(y - py), u.SkalaRysowania, u.NaglowekWY, 1, u.NaglowekFS, u.NaglowekFK,
+    RysujTekst(scene, x - px, toInt(y - py), 1, u.NaglowekWY, 1, u.NaglowekFS, u.NaglowekFK,
                u.NagSize, u.NaglowekT, u.NaglowekFN);
 }
 
@@ -418,7 +418,7 @@ void RysujStopke(ChartScene& scene, TWidokChart& w, const ChartOutput& out, int 
         y -= 35;
     const int px = pdf ? w.ScrollX : ox;
     const int py = pdf ? w.ScrollY : oy;
-    RysujTekst(scene, x - px, y - py, u.SkalaRysowania, u.StopkaWY, 2, u.StopkaFS, u.StopkaFK, u.StopkaSize,
+    RysujTekst(scene, x - px, y - py, 1, u.StopkaWY, 2, u.StopkaFS, u.StopkaFK, u.StopkaSize,
                GetStopkaText(w), u.StopkaFN);
 }
 

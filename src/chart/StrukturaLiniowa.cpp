@@ -65,7 +65,7 @@ SceneText* rowText(Linear& l, RowColour colour, double size, int x, int y, const
 {
     const int style = (bold ? 1 : 0) | (italic ? 2 : 0);
     const size_t before = l.scene.items.size();
-    RysujTekst(l.scene, x, y, l.u.SkalaRysowania, 0, 1, style, colour.colour, size, text, kFont, false, 0, 0, false,
+    RysujTekst(l.scene, x, y, 1, 0, 1, style, colour.colour, size, text, kFont, false, 0, 0, false,
                true, false, true);
     if (l.scene.items.size() == before)
         return nullptr;

@@ -178,6 +178,8 @@ public:
     KVDrzewo Graf;                       // the All-In-One graph of view type 5
 
 private:
+    // The part's union lines (BuildOpisCzesci's first step).
+    void BuildOpisZwiazkuCzesci(ObiektGraficzny& czesc, TRodzina* zwiazek);
     void styleElement(TElement& element);
     void collectUkryte(TElement& element, QString& tekst);
     void applyUkryte(TElement& element, bool rodzicWidoczny);

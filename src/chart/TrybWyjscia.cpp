@@ -67,30 +67,6 @@ void ChartOutput::AddPdfUsedChars(const QString& text)
         m_chars += text;
 }
 
-void ChartOutput::OtworzSesjePDF()
-{
-    SkalaPDF = 2.5;
-    LicznikRamek = 1;
-    RejestrCzcionekPDF.clear();
-    SetPdfMode();
-    MierzSzerokosci = true;
-}
-
-void ChartOutput::MeasureTextInches(int style, double size, const QString& text, const QString& fontName,
-                                    double& width, double& height)
-{
-    OstatniaSzerokoscTekstu = 0;
-    OstatniaWysokoscTekstu = 0;
-    if (IsPdfMode()) {
-        const TextExtent e = MeasureText(style, size, text, fontName, 10000, 10000, false);
-        if (MierzSzerokosci)
-            OstatniaSzerokoscTekstu = e.width;
-        OstatniaWysokoscTekstu = e.height;
-    }
-    width = OstatniaSzerokoscTekstu / 72.0;
-    height = OstatniaWysokoscTekstu / 72.0;
-}
-
 void PokazPostep(orma::Progress* panel, const QString& text, int position, int maximum)
 {
     if (!panel)

@@ -101,10 +101,7 @@ public:
     QStringList RejestrCzcionekPDF; // font keys of the PDF, as the painter meets them
     double SkalaPDF = 0.0;          // chart units to PDF page units
     int LicznikRamek = 1;           // makes gradient names unique in one PDF
-    bool MierzSzerokosci = false;   // MeasureTextInches measures widths
     bool PelnyZestawZnakow = false; // PDF fonts embed every character they have
-    double OstatniaSzerokoscTekstu = 0.0; // of the last MeasureTextInches
-    double OstatniaWysokoscTekstu = 0.0;
     double ScaleToPdf(double value) const { return value * SkalaPDF; }
 
     // The characters drawn, for PDF font subsets: a collecting pass of the
@@ -116,14 +113,6 @@ public:
     bool IsPdfFontSubset() const { return m_subset; }
     bool IsPdfCollectPass() const { return m_collectPass; }
     QString GetPdfUsedChars() const { return m_chars; }
-
-    // The measuring session of the All-In-One graph: PDF mode at scale 2.5.
-    void OtworzSesjePDF();
-    void ZamknijSesjePDF() { ClearOutputMode(); }
-    // Width and height in inches of a text, measured inside the session;
-    // both 0 outside the PDF mode.
-    void MeasureTextInches(int style, double size, const QString& text, const QString& fontName, double& width,
-                           double& height);
 
     // ---- what the drawing reads of its output
 

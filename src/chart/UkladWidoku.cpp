@@ -670,14 +670,13 @@ void UlozWidok(TWidokChart& w)
 void ZmierzTeksty(TWidokChart& w, ObiektGraficzny* czesc, int glebokosc)
 {
     TUstawiniaWidoku& u = settings(w);
-    const double f = u.SkalaRysowania;
     const TUstawieniaElementu* styl = czesc ? &czesc->Styl : nullptr;
     const QString fontOpisu = styl ? styl->ElementCzcionka : QStringLiteral("Tahoma");
     const int stylOpisu = styl ? styl->ElementCzcionkaStyl : 0;
-    const double rozmiarOpisu = u.WysWierszRob * 0.95 * f;
+    const double rozmiarOpisu = u.WysWierszRob * 0.95;
     const QString fontTytulu = styl ? styl->TytulCzcionka : QStringLiteral("Tahoma");
     const int stylTytulu = styl ? styl->TytulCzcionkaStyl : 0;
-    const double rozmiarTytulu = u.WysNagRob * 0.95 * f;
+    const double rozmiarTytulu = u.WysNagRob * 0.95;
     double szer = u.SzerokoscOrg < 0 ? 10000 : u.Szerokosc - 2 * u.MarginesTekstu;
     if (w.Widok.TypZob == 2)
         szer = 99999;

@@ -178,7 +178,7 @@ void ObliczWachlarz(TWidokChart& w)
 {
     const double s = w.SrodekWachlarza;
     double maxX = s, maxY = s, minX = s, minY = s;
-    forSegments(w, QPointF(s, s), w.Widok.Ustawienia.SkalaRysowania,
+    forSegments(w, QPointF(s, s), 1.0,
                 [&](int, qint64, qint64, const QString&, const QPainterPath& path, double, double, const Found&) {
                     const QRectF b = path.boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
                     maxX = std::max(maxX, b.right());
@@ -194,7 +194,9 @@ void RysujWachlarz(ChartScene& scene, TWidokChart& w, int x0, int y0, const QRec
     TUstawiniaWidoku& u = w.Widok.Ustawienia;
     if (w.GraniceWachlarza[0] == 0)
         ObliczWachlarz(w);
-    const double f = u.SkalaRysowania;
+    // The window and the page draw the fan at full size; the printout hands
+    // its own scale to RysujWachlarzHotPdf.
+    const double f = 1.0;
     double cx = toInt(u.MarginesDrzewaX * f + f * (w.SrodekWachlarza - w.GraniceWachlarza[2]) - f * x0);
     const double cy = toInt(u.GetGornyOdstep() * f + f * (w.SrodekWachlarza - w.GraniceWachlarza[3]) - f * y0);
     if (u.MetrykaPokaz)

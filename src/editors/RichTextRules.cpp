@@ -37,7 +37,7 @@ LinkOpening PlanLinkOpening(const QString& href, const QString& documentFolder)
     const QUrl url(text, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (scheme == u"http" || scheme == u"https" || scheme == u"mailto")
-        return url.isValid() && !url.host().isEmpty() || scheme == u"mailto"
+        return (url.isValid() && !url.host().isEmpty()) || scheme == u"mailto"
                    ? LinkOpening{LinkOpening::WebAddress, text}
                    : LinkOpening{};
     QString local;

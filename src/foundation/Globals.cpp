@@ -5,10 +5,7 @@ QList<int> SzerokosciKolumnOsob;
 
 bool gWersjaMobilna = false;
 bool gTrybPrzypomnien = false;
-QString gNazwaProgramuWSciezkach = QStringLiteral("kv");
 int gRozmiarMiniaturHtml = 90;
-QString gJednostkaCm = QStringLiteral(" cm");
-bool gRysowanieWszystkichWPdf = false;
 QString gFolderKolumn;
 QString gFolderFiltrow;
 QString gConfigFolder;

@@ -23,10 +23,7 @@ extern QList<int> SzerokosciKolumnOsob;
 // Edition and run-mode state (never kept in the settings file).
 extern bool gWersjaMobilna;                 // the portable edition is running
 extern bool gTrybPrzypomnien;               // started in the reminder mode ("checkCalendar")
-extern QString gNazwaProgramuWSciezkach;    // last folder of the configuration folder ("kv")
 extern int gRozmiarMiniaturHtml;            // picture and thumbnail size in generated HTML, pixels
-extern QString gJednostkaCm;                // unit shown behind lengths in the tree-view settings
-extern bool gRysowanieWszystkichWPdf;       // the all-in-one chart is being drawn into one PDF
 extern QString gFolderKolumn;               // folder of the saved column sets (ends with "/")
 extern QString gFolderFiltrow;              // folder of the person-filter presets (ends with "/")
 extern QString gConfigFolder;                // configuration folder (ends with "/"), set by the main window

@@ -119,7 +119,6 @@ public:
     int WysWierszOpisZ = 16;
 
     // ---- drawing, page grid and lifeline ----------------------------------------
-    double SkalaRysowania = 1.0;
     int MarginesTekstu = 6;
     int StronaSzerokosc = 0;
     int StronaWysokosc = 0;

@@ -222,36 +222,11 @@ KvViewResult KvViewJob::run()
     }
     m_monografie = IncludeTrailingSlash(m_monografie);
 
-    // The export's target, checked before anything is read: never over the
-    // open data file itself.
+    // The export's target, checked before anything is read.
     QString cel;
     QString folderMedia;
-    if (!portal && !pakiet) {
-        ExportNameOptions n = m_o.nazwa;
-        n.ograniczenie = m_o.mode == KvViewMode::EksportWidoku ? Ograniczenie::Widok : m_o.ograniczenie;
-        n.rodziny = m_o.rodziny;
-        n.wierszWidoku = m_o.wierszWidoku;
-        if (m_o.mode != KvViewMode::EksportKv)
-            n.nazwaRodziny = false;
-        if (m_o.mode != KvViewMode::EksportWidoku)
-            n.nazwaWidoku = false;
-        const QString nazwaOtwartego = m_plik.isEmpty() ? QStringLiteral("dane.kv") : m_plik;
-        cel = folder + exportTargetName(nazwaOtwartego, n, m_o.teraz);
-        if (!insideFolder(folder, cel)) {
-            r.komunikat = QStringLiteral("Nieprawidłowa nazwa pliku: %1").arg(cel);
-            return r;
-        }
-        if (!m_plik.isEmpty() &&
-            (QFileInfo(cel).absoluteFilePath() == QFileInfo(m_plik).absoluteFilePath() ||
-             (QFileInfo::exists(cel) && QFileInfo(cel).canonicalFilePath() == QFileInfo(m_plik).canonicalFilePath()))) {
-            r.komunikat = QStringLiteral("Eksport zastąpiłby otwarty plik danych. Wybierz inny folder lub "
-                                         "zaznacz dodanie nazwy albo daty do nazwy pliku.");
-            return r;
-        }
-        folderMedia = QStringLiteral("multimedia");
-        if (m_o.folderMultimediowZData)
-            folderMedia += QLatin1Char(' ') + dateTimeText(m_o.teraz);
-    }
+    if (!portal && !pakiet && !exportTarget(folder, cel, folderMedia, r.komunikat))
+        return r;
 
     if (!portal)
         QDir().mkpath(dane);
@@ -268,21 +243,8 @@ KvViewResult KvViewJob::run()
     }
     m_tmp = IncludeTrailingSlash(tmp.path());
     KVBaza kopia;
-    {
-        status(QStringLiteral("zapisywanie zmian do pliku ..."));
-        const QString migawka = m_tmp + QStringLiteral("kopia.kv");
-        TDM dm;
-        QString blad;
-        if (!dm.ZapiszKopieRobocza(m_otwarta, migawka, &blad)) {
-            r.komunikat = blad;
-            return r;
-        }
-        status(QStringLiteral("wczytywanie kopii danych ..."));
-        if (!dm.WczytajBaze(kopia, migawka, true, &blad)) {
-            r.komunikat = blad;
-            return r;
-        }
-    }
+    if (!readSnapshot(kopia, r.komunikat))
+        return r;
     if (stopped()) {
         r.przerwano = true;
         r.komunikat = QStringLiteral("Przerwano. Poprzednie pliki pozostały bez zmian.");
@@ -296,14 +258,7 @@ KvViewResult KvViewJob::run()
 
     bool ok = true;
     if (pakiet) {
-        status(QStringLiteral("kopiowanie plików przeglądarki ..."));
-        ok = viewerFiles(p) && !stopped();
-        ok = ok && viewerMedia(kopia, dane);
-        if (ok) {
-            status(QStringLiteral("kopiowanie danych do nowego pliku ..."));
-            ok = writeDatabase(kopia, dane + QStringLiteral("dane.xml"));
-        }
-        ok = ok && stageBytes(folder + QStringLiteral("start.sh"), viewerStartScript());
+        ok = viewerPackage(kopia, folder, p, dane);
         r.cel = p;
     } else if (portal) {
         ok = uploadPortalData(kopia, r.komunikat);
@@ -320,15 +275,7 @@ KvViewResult KvViewJob::run()
         ok = false;
     r.przerwano = m_przerwano;
     if (!ok) {
-        m_batch->Discard();
-        if (r.przerwano)
-            r.komunikat = portal ? QStringLiteral("Przerwano. Dane w serwisie nie zostały zaktualizowane.")
-                                 : QStringLiteral("Przerwano. Poprzednie pliki pozostały bez zmian.");
-        else if (r.komunikat.isEmpty())
-            r.komunikat = m_blad;
-        // The status line keeps what went wrong rather than a plain end.
-        const QString pierwszy = r.komunikat.section(QLatin1Char('\n'), 0, 0);
-        status(r.przerwano ? QStringLiteral("przerwano") : pierwszy.isEmpty() ? QStringLiteral("błąd") : pierwszy);
+        failed(r, portal);
         return r;
     }
     if (!portal) {
@@ -358,6 +305,86 @@ KvViewResult KvViewJob::run()
         r.komunikat = QStringLiteral("Operacja została wykonana pomyślnie!");
     status(QStringLiteral("zakończono"));
     return r;
+}
+
+// The export's target, checked before anything is read: never over the
+// open data file itself; false with `komunikat` when it cannot be used.
+bool KvViewJob::exportTarget(const QString& folder, QString& cel, QString& folderMedia, QString& komunikat)
+{
+    ExportNameOptions n = m_o.nazwa;
+    n.ograniczenie = m_o.mode == KvViewMode::EksportWidoku ? Ograniczenie::Widok : m_o.ograniczenie;
+    n.rodziny = m_o.rodziny;
+    n.wierszWidoku = m_o.wierszWidoku;
+    if (m_o.mode != KvViewMode::EksportKv)
+        n.nazwaRodziny = false;
+    if (m_o.mode != KvViewMode::EksportWidoku)
+        n.nazwaWidoku = false;
+    const QString nazwaOtwartego = m_plik.isEmpty() ? QStringLiteral("dane.kv") : m_plik;
+    cel = folder + exportTargetName(nazwaOtwartego, n, m_o.teraz);
+    if (!insideFolder(folder, cel)) {
+        komunikat = QStringLiteral("Nieprawidłowa nazwa pliku: %1").arg(cel);
+        return false;
+    }
+    if (!m_plik.isEmpty() &&
+        (QFileInfo(cel).absoluteFilePath() == QFileInfo(m_plik).absoluteFilePath() ||
+         (QFileInfo::exists(cel) && QFileInfo(cel).canonicalFilePath() == QFileInfo(m_plik).canonicalFilePath()))) {
+        komunikat = QStringLiteral("Eksport zastąpiłby otwarty plik danych. Wybierz inny folder lub "
+                                 "zaznacz dodanie nazwy albo daty do nazwy pliku.");
+        return false;
+    }
+    folderMedia = QStringLiteral("multimedia");
+    if (m_o.folderMultimediowZData)
+        folderMedia += QLatin1Char(' ') + dateTimeText(m_o.teraz);
+    return true;
+}
+
+// The copy, read from a snapshot of the open database written into the
+// job's temporary folder; false with `komunikat` when either step fails.
+bool KvViewJob::readSnapshot(KVBaza& kopia, QString& komunikat)
+{
+    status(QStringLiteral("zapisywanie zmian do pliku ..."));
+    const QString migawka = m_tmp + QStringLiteral("kopia.kv");
+    TDM dm;
+    QString blad;
+    if (!dm.ZapiszKopieRobocza(m_otwarta, migawka, &blad)) {
+        komunikat = blad;
+        return false;
+    }
+    status(QStringLiteral("wczytywanie kopii danych ..."));
+    if (!dm.WczytajBaze(kopia, migawka, true, &blad)) {
+        komunikat = blad;
+        return false;
+    }
+    return true;
+}
+
+// The viewer package: the viewer's files in `p`, the media and the data
+// file in `dane`, the start script in `folder`.
+bool KvViewJob::viewerPackage(KVBaza& kopia, const QString& folder, const QString& p, const QString& dane)
+{
+    status(QStringLiteral("kopiowanie plików przeglądarki ..."));
+    bool ok = viewerFiles(p) && !stopped();
+    ok = ok && viewerMedia(kopia, dane);
+    if (ok) {
+        status(QStringLiteral("kopiowanie danych do nowego pliku ..."));
+        ok = writeDatabase(kopia, dane + QStringLiteral("dane.xml"));
+    }
+    return ok && stageBytes(folder + QStringLiteral("start.sh"), viewerStartScript());
+}
+
+// A run that did not end well: nothing of it is put in place, and the
+// message and the status line say why.
+void KvViewJob::failed(KvViewResult& r, bool portal)
+{
+    m_batch->Discard();
+    if (r.przerwano)
+        r.komunikat = portal ? QStringLiteral("Przerwano. Dane w serwisie nie zostały zaktualizowane.")
+                             : QStringLiteral("Przerwano. Poprzednie pliki pozostały bez zmian.");
+    else if (r.komunikat.isEmpty())
+        r.komunikat = m_blad;
+    // The status line keeps what went wrong rather than a plain end.
+    const QString pierwszy = r.komunikat.section(QLatin1Char('\n'), 0, 0);
+    status(r.przerwano ? QStringLiteral("przerwano") : pierwszy.isEmpty() ? QStringLiteral("błąd") : pierwszy);
 }
 
 void KvViewJob::prune(KVBaza& kopia)
@@ -1079,47 +1106,72 @@ private:
 
 } // namespace
 
-QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
+namespace {
+
+// The portal's JSON of the pruned copy, part by part. A person is named under
+// each parent, partner and sibling, and a union's children under each parent
+// and each child: the names, the union each person is a child of, the
+// pictures by id and the children's lists are found once.
+class PortalJson
 {
-    const KV_OpisOsoby opis = ListaOpisowOsoby().GetOpis(profil.RodzajOpisu);
-    // A person is named under each parent, partner and sibling: whether the
-    // copy holds the id and the name ("N.N." for an id it does not hold) are
-    // found once.
+public:
+    PortalJson(KVBaza& kopia, const FiltrDanych& profil)
+        : m_kopia(kopia)
+        , m_profil(profil)
+        , m_opis(ListaOpisowOsoby().GetOpis(profil.RodzajOpisu))
+    {
+        m_nazwy.reserve(kopia.GetOsobaCount(false));
+        // The first union in list order, adopted children too.
+        m_rodzinaDziecka.reserve(kopia.GetOsobaCount(false));
+        for (const auto& z : kopia.Zwiazki)
+            for (const auto& d : z->Dzieci)
+                if (!m_rodzinaDziecka.contains(d->IdOsoby))
+                    m_rodzinaDziecka.insert(d->IdOsoby, z.get());
+        m_zdjecia.reserve(kopia.GetZdjecieCount(false));
+        for (const auto& z : kopia.Zdjecia)
+            m_zdjecia.insert(z->ID, z.get());
+    }
+
+    QByteArray write()
+    {
+        m_j.begin('{');
+        m_j.member("Version", 1);
+        const int zdjec = pictures();
+        desktop(zdjec);
+        m_j.key("PersonsList");
+        m_j.begin('[');
+        for (const auto& op : m_kopia.Osoby)
+            person(*op);
+        m_j.end(']');
+        m_j.end('}');
+        return m_j.take();
+    }
+
+private:
+    // Whether the copy holds the id, and the name ("N.N." for an id it does
+    // not hold).
     struct Nazwa {
         bool jest = false;
         QString tekst;
     };
-    std::unordered_map<int, Nazwa> nazwy;
-    nazwy.reserve(kopia.GetOsobaCount(false));
-    auto osoba = [&](int id) -> const Nazwa& {
-        auto it = nazwy.find(id);
-        if (it == nazwy.end()) {
-            TDaneOsoby* o = kopia.FindOsoba(id);
-            it = nazwy.emplace(id, Nazwa{o != nullptr, o ? o->GetDisplayName(opis) : QStringLiteral("N.N.")}).first;
+
+    const Nazwa& osoba(int id)
+    {
+        auto it = m_nazwy.find(id);
+        if (it == m_nazwy.end()) {
+            TDaneOsoby* o = m_kopia.FindOsoba(id);
+            it = m_nazwy.emplace(id, Nazwa{o != nullptr, o ? o->GetDisplayName(m_opis) : QStringLiteral("N.N.")}).first;
         }
         return it->second;
-    };
-    // The union each person is a child of (the first in list order, adopted
-    // children too), looked up once for the whole list.
-    QHash<int, TRodzina*> rodzinaDziecka;
-    rodzinaDziecka.reserve(kopia.GetOsobaCount(false));
-    for (const auto& z : kopia.Zwiazki)
-        for (const auto& d : z->Dzieci)
-            if (!rodzinaDziecka.contains(d->IdOsoby))
-                rodzinaDziecka.insert(d->IdOsoby, z.get());
-    QHash<int, TZdjecie*> zdjecia;
-    zdjecia.reserve(kopia.GetZdjecieCount(false));
-    for (const auto& z : kopia.Zdjecia)
-        zdjecia.insert(z->ID, z.get());
-    OrderedJson j;
+    }
+
     // The children of a union that the copy holds (a child the profile left
-    // out is not listed), in the union's order. The list stands under each
-    // parent and under each child as its siblings: it is written once and
-    // its bytes reused.
-    std::unordered_map<const TRodzina*, QByteArray> listyDzieci;
-    auto dzieci = [&](const TRodzina& r) {
-        auto it = listyDzieci.find(&r);
-        if (it == listyDzieci.end()) {
+    // out is not listed), in the union's order; written once, its bytes
+    // reused.
+    void dzieci(const TRodzina& r)
+    {
+        auto it = m_listyDzieci.find(&r);
+        if (it == m_listyDzieci.end()) {
             OrderedJson lista;
             lista.begin('[');
             for (const auto& d : r.Dzieci) {
@@ -1133,53 +1185,78 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
                 lista.end('}');
             }
             lista.end(']');
-            it = listyDzieci.emplace(&r, lista.take()).first;
+            it = m_listyDzieci.emplace(&r, lista.take()).first;
         }
-        j.raw(it->second);
-    };
-    j.begin('{');
-    j.member("Version", 1);
-    j.key("PicturesList");
-    j.begin('[');
-    int zdjec = 0;
-    for (const auto& z : kopia.Zdjecia) {
-        if (z->Typ != TZdjecie::TypZdjecie)
-            continue;
-        ++zdjec;
-        j.begin('{');
-        j.member("ID", z->ID);
-        j.member("Hash", z->Hash);
-        j.member("Name", z->Nazwa);
-        j.member("Desctiption", z->Opis);
-        j.end('}');
+        m_j.raw(it->second);
     }
-    j.end(']');
-    j.key("PulpitItems");
-    j.begin('[');
-    j.begin('{');
-    j.member("ID", QStringLiteral("osoby"));
-    j.member("Name", QStringLiteral("Osoby"));
-    j.member("Desctiption", QStringLiteral("Lista osób"));
-    j.member("Count", kopia.GetOsobaCount(false));
-    j.end('}');
-    j.begin('{');
-    j.member("ID", QStringLiteral("zdjecia"));
-    j.member("Name", QStringLiteral("Zdjęcia"));
-    j.member("Desctiption", QStringLiteral("Lista zdjęć"));
-    j.member("Count", zdjec);
-    j.end('}');
-    j.end(']');
-    j.key("PersonsList");
-    j.begin('[');
-    for (const auto& op : kopia.Osoby) {
-        TDaneOsoby& o = *op;
+
+    // The pictures (of the multimedia, only the pictures); their number.
+    int pictures()
+    {
+        OrderedJson& j = m_j;
+        j.key("PicturesList");
+        j.begin('[');
+        int zdjec = 0;
+        for (const auto& z : m_kopia.Zdjecia) {
+            if (z->Typ != TZdjecie::TypZdjecie)
+                continue;
+            ++zdjec;
+            j.begin('{');
+            j.member("ID", z->ID);
+            j.member("Hash", z->Hash);
+            j.member("Name", z->Nazwa);
+            j.member("Desctiption", z->Opis);
+            j.end('}');
+        }
+        j.end(']');
+        return zdjec;
+    }
+
+    // The portal's desktop: the persons' and the pictures' tiles.
+    void desktop(int zdjec)
+    {
+        OrderedJson& j = m_j;
+        j.key("PulpitItems");
+        j.begin('[');
         j.begin('{');
+        j.member("ID", QStringLiteral("osoby"));
+        j.member("Name", QStringLiteral("Osoby"));
+        j.member("Desctiption", QStringLiteral("Lista osób"));
+        j.member("Count", m_kopia.GetOsobaCount(false));
+        j.end('}');
+        j.begin('{');
+        j.member("ID", QStringLiteral("zdjecia"));
+        j.member("Name", QStringLiteral("Zdjęcia"));
+        j.member("Desctiption", QStringLiteral("Lista zdjęć"));
+        j.member("Count", zdjec);
+        j.end('}');
+        j.end(']');
+    }
+
+    void person(TDaneOsoby& o)
+    {
+        m_j.begin('{');
+        personData(o);
+        // The families come from the pruned copy: what the profile left out
+        // does not reach the portal.
+        parents(o);
+        families(o);
+        if (m_profil.Multimedia > 0)
+            multimedia(o);
+        attributes(o);
+        m_j.end('}');
+    }
+
+    // The id, sex, notes, picture, names, birth and death.
+    void personData(TDaneOsoby& o)
+    {
+        OrderedJson& j = m_j;
         j.member("ID", QString::number(o.Id));
         j.member("Sex", o.Plec);
-        if (profil.OsobaNotatki != 0)
+        if (m_profil.OsobaNotatki != 0)
             j.member("Notatki", o.Notatki);
         QString picture;
-        if (TZdjecie* z = zdjecia.value(o.IdZdjecieDomyslne); z && !z->Hash.isEmpty())
+        if (TZdjecie* z = m_zdjecia.value(o.IdZdjecieDomyslne); z && !z->Hash.isEmpty())
             picture = z->Hash;
         else if (o.Plec == 0)
             picture = QStringLiteral("avatarfemale");
@@ -1208,76 +1285,97 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
         j.member("Data pochówku", o.Datapoc.ToDisplayText());
         j.member("Miejsce pochówku", o.Miejscepochowku());
         j.end('}');
-        // The families come from the pruned copy: what the profile left out
-        // does not reach the portal.
-        if (TRodzina* r = rodzinaDziecka.value(o.Id); r && profil.Rodzice != 0) {
-            const Nazwa& ojciec = osoba(r->Maz);
-            const Nazwa& matka = osoba(r->Zona);
-            const int fid = ojciec.jest ? int(r->Maz) : -1;
-            const int mid = matka.jest ? int(r->Zona) : -1;
-            j.key("Parents");
+    }
+
+    // The parents and the siblings.
+    void parents(const TDaneOsoby& o)
+    {
+        OrderedJson& j = m_j;
+        TRodzina* r = m_rodzinaDziecka.value(o.Id);
+        if (!r || m_profil.Rodzice == 0)
+            return;
+        const Nazwa& ojciec = osoba(r->Maz);
+        const Nazwa& matka = osoba(r->Zona);
+        const int fid = ojciec.jest ? int(r->Maz) : -1;
+        const int mid = matka.jest ? int(r->Zona) : -1;
+        j.key("Parents");
+        j.begin('{');
+        j.member("FID", fid);
+        j.member("MID", mid);
+        j.member("Ojciec", ojciec.tekst);
+        j.member("Matka", matka.tekst);
+        j.member("Opis", QStringLiteral("Opis związku"));
+        j.end('}');
+        if (m_profil.Rodzenstwo != 0 && r->GetDzieckoCount() > 1) {
+            j.key("Siblings");
+            dzieci(*r);
+        }
+    }
+
+    // The unions with their spouse and children.
+    void families(const TDaneOsoby& o)
+    {
+        OrderedJson& j = m_j;
+        if (o.Zwiazki.isEmpty() || m_profil.Zwiazki == 0)
+            return;
+        j.key("Families");
+        j.begin('[');
+        for (int idZ : o.Zwiazki) {
+            TRodzina* z = m_kopia.FindZwiazek(idZ);
+            if (!z)
+                continue;
+            const int partner = int(z->Maz) == o.Id ? int(z->Zona) : int(z->Maz);
+            const Nazwa& wspolmalzonek = osoba(partner);
+            const int spouse = wspolmalzonek.jest ? partner : -1;
             j.begin('{');
-            j.member("FID", fid);
-            j.member("MID", mid);
-            j.member("Ojciec", ojciec.tekst);
-            j.member("Matka", matka.tekst);
+            j.member("ID", z->ID);
+            j.member("Spouse", spouse);
+            j.member("DaneWsp", wspolmalzonek.tekst);
             j.member("Opis", QStringLiteral("Opis związku"));
-            j.end('}');
-            if (profil.Rodzenstwo != 0 && r->GetDzieckoCount() > 1) {
-                j.key("Siblings");
-                dzieci(*r);
-            }
-        }
-        if (!o.Zwiazki.isEmpty() && profil.Zwiazki != 0) {
-            j.key("Families");
-            j.begin('[');
-            for (int idZ : o.Zwiazki) {
-                TRodzina* z = kopia.FindZwiazek(idZ);
-                if (!z)
-                    continue;
-                const int partner = int(z->Maz) == o.Id ? int(z->Zona) : int(z->Maz);
-                const Nazwa& wspolmalzonek = osoba(partner);
-                const int spouse = wspolmalzonek.jest ? partner : -1;
-                j.begin('{');
-                j.member("ID", z->ID);
-                j.member("Spouse", spouse);
-                j.member("DaneWsp", wspolmalzonek.tekst);
-                j.member("Opis", QStringLiteral("Opis związku"));
-                j.key("Childern");
-                if (profil.Dzieci != 0) {
-                    dzieci(*z);
-                } else {
-                    j.begin('[');
-                    j.end(']');
-                }
-                j.end('}');
-            }
-            j.end(']');
-        }
-        if (profil.Multimedia > 0) {
-            QList<int> pictures, documents, urls;
-            for (int idZ : o.Zdjecia) {
-                const TZdjecie* z = zdjecia.value(idZ);
-                if (!z)
-                    continue;
-                if (z->Typ == TZdjecie::TypZdjecie)
-                    pictures.append(idZ);
-                else if (z->Typ == TZdjecie::TypStronaWWW)
-                    urls.append(idZ);
-                else
-                    documents.append(idZ);
-            }
-            for (const auto& [k, a] : {std::pair{"Pictures", &pictures}, std::pair{"Documents", &documents},
-                                       std::pair{"Url", &urls}}) {
-                j.key(k);
+            j.key("Childern");
+            if (m_profil.Dzieci != 0) {
+                dzieci(*z);
+            } else {
                 j.begin('[');
-                for (const int v : std::as_const(*a))
-                    j.value(v);
                 j.end(']');
             }
+            j.end('}');
         }
+        j.end(']');
+    }
+
+    // The person's multimedia by kind: pictures, documents, web addresses.
+    void multimedia(const TDaneOsoby& o)
+    {
+        OrderedJson& j = m_j;
+        QList<int> pictures, documents, urls;
+        for (int idZ : o.Zdjecia) {
+            const TZdjecie* z = m_zdjecia.value(idZ);
+            if (!z)
+                continue;
+            if (z->Typ == TZdjecie::TypZdjecie)
+                pictures.append(idZ);
+            else if (z->Typ == TZdjecie::TypStronaWWW)
+                urls.append(idZ);
+            else
+                documents.append(idZ);
+        }
+        for (const auto& [k, a] : {std::pair{"Pictures", &pictures}, std::pair{"Documents", &documents},
+                                   std::pair{"Url", &urls}}) {
+            j.key(k);
+            j.begin('[');
+            for (const int v : std::as_const(*a))
+                j.value(v);
+            j.end(']');
+        }
+    }
+
+    // The profile's attributes that hold a value (the notes field aside).
+    void attributes(TDaneOsoby& o)
+    {
+        OrderedJson& j = m_j;
         QList<QPair<QString, QString>> atrybuty;
-        for (int id : profil.KodAtrybutow) {
+        for (int id : m_profil.KodAtrybutow) {
             if (id == 80)
                 continue;
             const QString text = TDaneOsoby::GetFieldText(&o, id, false, false);
@@ -1285,20 +1383,32 @@ QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
                 continue;
             atrybuty.append({TDaneOsoby::GetFieldName(id, true, &o), text});
         }
-        if (!atrybuty.isEmpty()) {
-            j.key("Attributes");
-            j.begin('{');
-            for (const auto& a : std::as_const(atrybuty)) {
-                j.key(a.first.toUtf8().constData());
-                j.value(a.second);
-            }
-            j.end('}');
+        if (atrybuty.isEmpty())
+            return;
+        j.key("Attributes");
+        j.begin('{');
+        for (const auto& a : std::as_const(atrybuty)) {
+            j.key(a.first.toUtf8().constData());
+            j.value(a.second);
         }
         j.end('}');
     }
-    j.end(']');
-    j.end('}');
-    return j.take();
+
+    KVBaza& m_kopia;
+    const FiltrDanych& m_profil;
+    const KV_OpisOsoby m_opis;
+    std::unordered_map<int, Nazwa> m_nazwy;
+    QHash<int, TRodzina*> m_rodzinaDziecka;
+    QHash<int, TZdjecie*> m_zdjecia;
+    std::unordered_map<const TRodzina*, QByteArray> m_listyDzieci;
+    OrderedJson m_j;
+};
+
+} // namespace
+
+QByteArray portalJson(KVBaza& kopia, const FiltrDanych& profil)
+{
+    return PortalJson(kopia, profil).write();
 }
 
 } // namespace orma::online

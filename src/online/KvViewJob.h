@@ -152,6 +152,10 @@ private:
     void status(const QString& tekst, int pozycja = 0, int maksimum = 0);
     bool stage(const QString& zrodlo, const QString& cel);
     bool stageBytes(const QString& cel, const QByteArray& bytes);
+    bool exportTarget(const QString& folder, QString& cel, QString& folderMedia, QString& komunikat);
+    bool readSnapshot(KVBaza& kopia, QString& komunikat);
+    bool viewerPackage(KVBaza& kopia, const QString& folder, const QString& p, const QString& dane);
+    void failed(KvViewResult& r, bool portal);
     void prune(KVBaza& kopia);
     void monografiePelnejKopii(KVBaza& kopia);
     bool viewerFiles(const QString& p);

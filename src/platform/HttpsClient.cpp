@@ -141,54 +141,49 @@ QByteArray MultipartBody::finish()
     return done;
 }
 
-HttpsReply SendHttps(const HttpsRequest& rq)
+namespace {
+
+// Why a request is not sent at all: an address other than https (http when
+// allowed), with a user name or password, or an unknown method; empty when
+// it may be sent.
+QString refusal(const HttpsRequest& rq)
 {
-    HttpsReply r;
     const QUrl& url = rq.url;
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() ||
-        !(scheme == QLatin1String("https") || (rq.allowHttp && scheme == QLatin1String("http")))) {
-        r.refused = true;
-        r.error = rq.allowHttp ? QStringLiteral("only http and https addresses are used")
-                               : QStringLiteral("only https addresses are used");
-        return r;
-    }
-    if (!url.userInfo().isEmpty()) {
-        r.refused = true;
-        r.error = QStringLiteral("an address with a user name or password is not used");
-        return r;
-    }
-    if (rq.method != "GET" && rq.method != "POST") {
-        r.refused = true;
-        r.error = QStringLiteral("unknown method");
-        return r;
-    }
+        !(scheme == QLatin1String("https") || (rq.allowHttp && scheme == QLatin1String("http"))))
+        return rq.allowHttp ? QStringLiteral("only http and https addresses are used")
+                            : QStringLiteral("only https addresses are used");
+    if (!url.userInfo().isEmpty())
+        return QStringLiteral("an address with a user name or password is not used");
+    if (rq.method != "GET" && rq.method != "POST")
+        return QStringLiteral("unknown method");
+    return {};
+}
 
-    std::unique_ptr<QSaveFile> file;
-    if (!rq.saveTo.isEmpty()) {
-        if (QFileInfo(rq.saveTo).isDir()) {
-            r.refused = true;
-            r.error = QStringLiteral("no file to save into");
-            return r;
-        }
-        QDir().mkpath(QFileInfo(rq.saveTo).absolutePath());
-        file = std::make_unique<QSaveFile>(rq.saveTo);
-        file->setDirectWriteFallback(false);
-        if (!file->open(QIODevice::WriteOnly)) {
-            r.refused = true;
-            r.error = file->errorString();
-            return r;
-        }
+// The file the reply is saved into, written beside it and put in place only
+// when the reply is whole; null with `error` set when it cannot be opened.
+std::unique_ptr<QSaveFile> openSaveFile(const QString& path, QString& error)
+{
+    if (QFileInfo(path).isDir()) {
+        error = QStringLiteral("no file to save into");
+        return nullptr;
     }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto file = std::make_unique<QSaveFile>(path);
+    file->setDirectWriteFallback(false);
+    if (!file->open(QIODevice::WriteOnly)) {
+        error = file->errorString();
+        return nullptr;
+    }
+    return file;
+}
 
-    QNetworkAccessManager manager;
-    KeptCookies* jar = nullptr;
-    if (rq.cookies) {
-        jar = new KeptCookies; // the manager owns it
-        jar->setAllCookies(*rq.cookies);
-        manager.setCookieJar(jar);
-    }
-    QNetworkRequest request(url);
+// The request with its redirect rule, no HTTP/2, no cache, the content type
+// and the certificates trusted besides the system's, the peer verified.
+QNetworkRequest makeRequest(const HttpsRequest& rq)
+{
+    QNetworkRequest request(rq.url);
     if (rq.followRedirects) {
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -205,43 +200,35 @@ HttpsReply SendHttps(const HttpsRequest& rq)
         ssl.addCaCertificates(rq.extraTrustedCa);
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
     request.setSslConfiguration(ssl);
+    return request;
+}
 
-    std::unique_ptr<BodyReadOnce> once;
-    QNetworkReply* reply = nullptr;
-    if (rq.method == "POST" && rq.sendOnce) {
-        once = std::make_unique<BodyReadOnce>(rq.body);
-        request.setHeader(QNetworkRequest::ContentLengthHeader, rq.body.size());
-        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        reply = manager.post(request, once.get());
-    } else {
-        reply = rq.method == "POST" ? manager.post(request, rq.body) : manager.get(request);
-    }
-    QEventLoop loop;
-    QTimer idle;
-    idle.setSingleShot(true);
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QTimer poll;
-    poll.setInterval(100);
+// One reply being received: its bytes go to the file or the reply's body,
+// and each way it can end early (stopped, too large, out of time, a failed
+// write) aborts it and is noted.
+struct Receiving
+{
+    const HttpsRequest& rq;
+    HttpsReply& r;
+    QSaveFile* file;
+    QNetworkReply* reply;
     qint64 received = 0;
     bool writeFailed = false;
-    const auto stop = [&] {
+
+    void stop()
+    {
         if (!r.stopped) {
             r.stopped = true;
             reply->abort();
         }
-    };
-    const auto fail = [&](bool& flag) {
+    }
+    void fail(bool& flag)
+    {
         flag = true;
         reply->abort();
-    };
-    QObject::connect(&idle, &QTimer::timeout, &loop, [&] { fail(r.timedOut); });
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { fail(r.timedOut); });
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (rq.stopRequested && rq.stopRequested())
-            stop();
-    });
-    const auto take = [&](const QByteArray& chunk) {
+    }
+    void take(const QByteArray& chunk)
+    {
         received += chunk.size();
         if (received > rq.maxReplyBytes) {
             fail(r.tooLarge);
@@ -253,26 +240,49 @@ HttpsReply SendHttps(const HttpsRequest& rq)
         } else {
             r.body += chunk;
         }
-    };
+    }
+    bool endedEarly() const { return r.stopped || r.tooLarge || r.timedOut || writeFailed; }
+};
+
+// Waits for the reply to finish, taking its bytes as they come; the idle
+// and total time-outs, the caller's stop question (asked every 100 ms and
+// at each progress) and the size limit end it early.
+void receive(Receiving& in)
+{
+    const HttpsRequest& rq = in.rq;
+    QNetworkReply* reply = in.reply;
+    QEventLoop loop;
+    QTimer idle;
+    idle.setSingleShot(true);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QTimer poll;
+    poll.setInterval(100);
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] { in.fail(in.r.timedOut); });
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { in.fail(in.r.timedOut); });
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (rq.stopRequested && rq.stopRequested())
+            in.stop();
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         idle.start(rq.idleTimeoutMs);
-        if (!r.tooLarge && !writeFailed && !r.stopped)
-            take(reply->readAll());
+        if (!in.r.tooLarge && !in.writeFailed && !in.r.stopped)
+            in.take(reply->readAll());
     });
     QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [&](qint64 sent, qint64 total) {
         idle.start(rq.idleTimeoutMs);
         if ((rq.uploadProgress && !rq.uploadProgress(sent, total)) || (rq.stopRequested && rq.stopRequested()))
-            stop();
+            in.stop();
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 got, qint64 total) {
         idle.start(rq.idleTimeoutMs);
         if (total > rq.maxReplyBytes) {
-            fail(r.tooLarge);
+            in.fail(in.r.tooLarge);
             return;
         }
         if ((rq.downloadProgress && !rq.downloadProgress(got, total)) ||
             (rq.stopRequested && rq.stopRequested()))
-            stop();
+            in.stop();
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     idle.start(rq.idleTimeoutMs);
@@ -284,27 +294,76 @@ HttpsReply SendHttps(const HttpsRequest& rq)
     poll.stop();
     idle.stop();
     deadline.stop();
+}
 
+// The finished reply's status and headers, its last bytes, and either that
+// a whole reply came or why not.
+void conclude(Receiving& in)
+{
+    HttpsReply& r = in.r;
+    QNetworkReply* reply = in.reply;
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     r.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     r.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     const QNetworkReply::NetworkError error = reply->error();
-    if (!r.stopped && !r.tooLarge && !r.timedOut && !writeFailed && !transportError(error))
-        take(reply->readAll());
+    if (!in.endedEarly() && !transportError(error))
+        in.take(reply->readAll());
     if (r.stopped)
         r.error = QStringLiteral("stopped");
     else if (r.tooLarge)
-        r.error = QStringLiteral("the reply is larger than %1 bytes").arg(rq.maxReplyBytes);
+        r.error = QStringLiteral("the reply is larger than %1 bytes").arg(in.rq.maxReplyBytes);
     else if (r.timedOut)
         r.error = QStringLiteral("no answer in time");
-    else if (writeFailed)
-        r.error = file->errorString();
+    else if (in.writeFailed)
+        r.error = in.file->errorString();
     else if (error == QNetworkReply::ContentReSendError)
         r.error = QStringLiteral("the connection closed before a reply came; the request is not sent again");
     else if (r.status <= 0 || transportError(error))
         r.error = reply->errorString();
     else
         r.replied = true;
+}
+
+} // namespace
+
+HttpsReply SendHttps(const HttpsRequest& rq)
+{
+    HttpsReply r;
+    r.error = refusal(rq);
+    if (!r.error.isEmpty()) {
+        r.refused = true;
+        return r;
+    }
+    std::unique_ptr<QSaveFile> file;
+    if (!rq.saveTo.isEmpty()) {
+        file = openSaveFile(rq.saveTo, r.error);
+        if (!file) {
+            r.refused = true;
+            return r;
+        }
+    }
+
+    QNetworkAccessManager manager;
+    KeptCookies* jar = nullptr;
+    if (rq.cookies) {
+        jar = new KeptCookies; // the manager owns it
+        jar->setAllCookies(*rq.cookies);
+        manager.setCookieJar(jar);
+    }
+    QNetworkRequest request = makeRequest(rq);
+    std::unique_ptr<BodyReadOnce> once;
+    QNetworkReply* reply = nullptr;
+    if (rq.method == "POST" && rq.sendOnce) {
+        once = std::make_unique<BodyReadOnce>(rq.body);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, rq.body.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        reply = manager.post(request, once.get());
+    } else {
+        reply = rq.method == "POST" ? manager.post(request, rq.body) : manager.get(request);
+    }
+    Receiving in{rq, r, file.get(), reply};
+    receive(in);
+    conclude(in);
     delete reply;
     if (jar)
         *rq.cookies = jar->allCookies();

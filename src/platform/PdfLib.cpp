@@ -316,7 +316,10 @@ bool SetDocumentInfo(const QString& path, const QMap<QString, QString>& info)
             trailer.replaceKey("/Info", dict);
         }
         for (auto it = info.cbegin(); it != info.cend(); ++it) {
-            const std::string key = "/" + it.key().toStdString();
+            // Appended rather than "/" + name: GCC 12 sees an impossible
+            // copy size in the inlined insert at the front and warns.
+            std::string key = "/";
+            key += it.key().toStdString();
             if (it.value().isEmpty())
                 dict.removeKey(key);
             else

@@ -212,7 +212,7 @@ void UsunWzmianki(KVBaza& baza, const OpcjePublikacji& o)
             zwiazkiZastrzezone.insert(z->ID);
     }
     for (const auto& osoba : baza.Osoby) {
-        for (const auto [pole, tekst] : {std::pair{302, 304}, std::pair{303, 305}}) {
+        for (const auto& [pole, tekst] : {std::pair{302, 304}, std::pair{303, 305}}) {
             if (wstrzymane.contains(pole == 302 ? osoba->IdMatkaCh : osoba->IdOjciecCh)) {
                 osoba->SetAttributeText(pole, QStringLiteral("-1"));
                 osoba->SetAttributeText(tekst, QString());
@@ -241,202 +241,237 @@ QString Opis510(KVBaza& baza, int id)
 
 } // namespace
 
-void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
-{
-    using Zbior = KVBaza::DeleteSet;
-    UsunWzmianki(baza, o);
-    {
-        Zbior s;
-        for (const auto& widok : baza.Widoki) {
-            const TDaneOsoby* korzen = baza.FindOsoba(widok->cIdOsoby);
-            if (!o.CheckBoxWidokiDrzewo || !CzyRodzinaWybrana(o, widok->Rodzina) || (korzen && Zastrzezona(*korzen)))
-                s.views.append(widok.get());
-        }
-        for (const auto& m : baza.Miejsca)
-            s.places.append(m.get());
-        if (!o.CheckBoxKartaGrobu) {
-            for (const auto& k : baza.KartyGrobow)
-                s.graveCards.append(k.get());
-        }
-        for (const auto& osoba : baza.Osoby) {
-            if (!CzyRodzinaWybrana(o, osoba->GetAttributeText(102)))
-                s.persons.append(osoba.get());
-        }
-        baza.DeleteRecords(s);
-    }
-    {
-        Zbior s;
-        for (const auto& z : baza.Zwiazki) {
-            if (!CzyRodzinaWybrana(o, z->GRUPA) || (z->Maz == -1 && z->Zona == -1))
-                s.unions.append(z.get());
-        }
-        for (const auto& zg : baza.ZdjeciaGrupowe) {
-            if (!o.CheckBoxZG || !CzyRodzinaWybrana(o, zg->Rodzina) ||
-                (o.ComboBoxZG == OpcjePublikacji::TylkoPubliczne && zg->Prywatne != kPubliczne))
-                s.groupPhotos.append(zg.get());
-        }
-        baza.DeleteRecords(s);
-    }
-    {
-        // Multimedia: excluded by the options, and every item of a restricted
-        // person or union.
-        QSet<int> ids;
-        for (const auto& z : baza.Zdjecia) {
-            if (!o.CheckBoxMultimedia ||
-                (o.ComboBoxMultimdia == OpcjePublikacji::TylkoPubliczne && z->Prywatne != kPubliczne))
-                ids.insert(z->ID);
-        }
-        for (const auto& osoba : baza.Osoby) {
-            if (Zastrzezona(*osoba))
-                ids.unite(QSet<int>(osoba->Zdjecia.begin(), osoba->Zdjecia.end()));
-        }
-        for (const auto& z : baza.Zwiazki) {
-            if (z->DaneZa != 0)
-                ids.unite(QSet<int>(z->Zdjecia.begin(), z->Zdjecia.end()));
-        }
-        Zbior s;
-        const Indeksy ix(baza);
-        for (int id : std::as_const(ids)) {
-            if (TZdjecie* z = ix.Zdjecie(id))
-                s.media.append(z);
-        }
-        baza.DeleteRecords(s);
-    }
-    {
-        const Indeksy ix(baza);
-        QSet<int> ids;
-        for (const auto& e : baza.Zdarzenia) {
-            if (!o.CheckBoxZdarzenia ||
-                (o.ComboBoxZdarzenia == OpcjePublikacji::TylkoPubliczne && e->Prywatne != kPubliczne)) {
-                ids.insert(e->ID);
-                continue;
-            }
-            e->Zdjecia = Multimedia(ix, e->Zdjecia, e->Dotyczy, e->Dotyczy == TZdarzenie::DotyczyHistoria ? e->ID : e->IDDotyczy,
-                                    e->Nazwa);
-        }
-        for (const auto& osoba : baza.Osoby) {
-            if (Zastrzezona(*osoba))
-                ids.unite(QSet<int>(osoba->Zdarzenia.begin(), osoba->Zdarzenia.end()));
-        }
-        for (const auto& z : baza.Zwiazki) {
-            if (z->DaneZa != 0)
-                ids.unite(QSet<int>(z->Zdarzenia.begin(), z->Zdarzenia.end()));
-        }
-        Zbior s;
-        for (int id : std::as_const(ids)) {
-            if (TZdarzenie* e = ix.Zdarzenie(id))
-                s.events.append(e);
-        }
-        baza.DeleteRecords(s);
-    }
-    {
-        // The family history: events of families not chosen go from the database.
-        IdList historia;
-        Zbior s;
-        const Indeksy ix(baza);
-        for (int id : std::as_const(baza.Historia)) {
-            TZdarzenie* e = ix.Zdarzenie(id);
-            if (!e)
-                continue;
-            if (!CzyRodzinaWybrana(o, e->Rodzina))
-                s.events.append(e);
-            else
-                historia.append(id);
-        }
-        baza.DeleteRecords(s);
-        baza.Historia = historia;
-    }
-    baza.Komentarze.Clear();
+namespace {
 
-    Indeksy ix(baza);
+using Zbior = KVBaza::DeleteSet;
+
+// The tree views, places, grave cards and persons outside the chosen
+// families and options.
+void UsunPozaWyborem(KVBaza& baza, const OpcjePublikacji& o)
+{
+    Zbior s;
+    for (const auto& widok : baza.Widoki) {
+        const TDaneOsoby* korzen = baza.FindOsoba(widok->cIdOsoby);
+        if (!o.CheckBoxWidokiDrzewo || !CzyRodzinaWybrana(o, widok->Rodzina) || (korzen && Zastrzezona(*korzen)))
+            s.views.append(widok.get());
+    }
+    for (const auto& m : baza.Miejsca)
+        s.places.append(m.get());
+    if (!o.CheckBoxKartaGrobu) {
+        for (const auto& k : baza.KartyGrobow)
+            s.graveCards.append(k.get());
+    }
+    for (const auto& osoba : baza.Osoby) {
+        if (!CzyRodzinaWybrana(o, osoba->GetAttributeText(102)))
+            s.persons.append(osoba.get());
+    }
+    baza.DeleteRecords(s);
+}
+
+// The unions outside the chosen families or without spouses, and the group
+// photos the options leave out.
+void UsunZwiazkiIZdjeciaGrupowe(KVBaza& baza, const OpcjePublikacji& o)
+{
+    Zbior s;
+    for (const auto& z : baza.Zwiazki) {
+        if (!CzyRodzinaWybrana(o, z->GRUPA) || (z->Maz == -1 && z->Zona == -1))
+            s.unions.append(z.get());
+    }
+    for (const auto& zg : baza.ZdjeciaGrupowe) {
+        if (!o.CheckBoxZG || !CzyRodzinaWybrana(o, zg->Rodzina) ||
+            (o.ComboBoxZG == OpcjePublikacji::TylkoPubliczne && zg->Prywatne != kPubliczne))
+            s.groupPhotos.append(zg.get());
+    }
+    baza.DeleteRecords(s);
+}
+
+// Multimedia: excluded by the options, and every item of a restricted
+// person or union.
+void UsunMultimediaWykluczone(KVBaza& baza, const OpcjePublikacji& o)
+{
+    QSet<int> ids;
+    for (const auto& z : baza.Zdjecia) {
+        if (!o.CheckBoxMultimedia ||
+            (o.ComboBoxMultimdia == OpcjePublikacji::TylkoPubliczne && z->Prywatne != kPubliczne))
+            ids.insert(z->ID);
+    }
+    for (const auto& osoba : baza.Osoby) {
+        if (Zastrzezona(*osoba))
+            ids.unite(QSet<int>(osoba->Zdjecia.begin(), osoba->Zdjecia.end()));
+    }
+    for (const auto& z : baza.Zwiazki) {
+        if (z->DaneZa != 0)
+            ids.unite(QSet<int>(z->Zdjecia.begin(), z->Zdjecia.end()));
+    }
+    Zbior s;
+    const Indeksy ix(baza);
+    for (int id : std::as_const(ids)) {
+        if (TZdjecie* z = ix.Zdjecie(id))
+            s.media.append(z);
+    }
+    baza.DeleteRecords(s);
+}
+
+// The events the options leave out and those of a restricted person or
+// union; the others keep only the multimedia that stay.
+void UsunZdarzeniaWykluczone(KVBaza& baza, const OpcjePublikacji& o)
+{
+    const Indeksy ix(baza);
+    QSet<int> ids;
+    for (const auto& e : baza.Zdarzenia) {
+        if (!o.CheckBoxZdarzenia ||
+            (o.ComboBoxZdarzenia == OpcjePublikacji::TylkoPubliczne && e->Prywatne != kPubliczne)) {
+            ids.insert(e->ID);
+            continue;
+        }
+        e->Zdjecia = Multimedia(ix, e->Zdjecia, e->Dotyczy, e->Dotyczy == TZdarzenie::DotyczyHistoria ? e->ID : e->IDDotyczy,
+                                e->Nazwa);
+    }
+    for (const auto& osoba : baza.Osoby) {
+        if (Zastrzezona(*osoba))
+            ids.unite(QSet<int>(osoba->Zdarzenia.begin(), osoba->Zdarzenia.end()));
+    }
+    for (const auto& z : baza.Zwiazki) {
+        if (z->DaneZa != 0)
+            ids.unite(QSet<int>(z->Zdarzenia.begin(), z->Zdarzenia.end()));
+    }
+    Zbior s;
+    for (int id : std::as_const(ids)) {
+        if (TZdarzenie* e = ix.Zdarzenie(id))
+            s.events.append(e);
+    }
+    baza.DeleteRecords(s);
+}
+
+// The family history: events of families not chosen go from the database.
+void ZawezHistorie(KVBaza& baza, const OpcjePublikacji& o)
+{
+    IdList historia;
+    Zbior s;
+    const Indeksy ix(baza);
+    for (int id : std::as_const(baza.Historia)) {
+        TZdarzenie* e = ix.Zdarzenie(id);
+        if (!e)
+            continue;
+        if (!CzyRodzinaWybrana(o, e->Rodzina))
+            s.events.append(e);
+        else
+            historia.append(id);
+    }
+    baza.DeleteRecords(s);
+    baza.Historia = historia;
+}
+
+// What the person and union steps share: the records left, and the
+// citations they leave out (deleted together afterwards).
+struct Przeglad
+{
+    explicit Przeglad(KVBaza& b) : baza(b), ix(b) {}
+    KVBaza& baza;
+    Indeksy ix;
     Zbior odwolaniaWykluczone;
     QSet<int> usuwaneOdwolania;
-    AttributeCatalog katalog;
-    TDaneOsoby::FillAttributeCatalog(katalog, true);
-    for (const auto& wsk : baza.Osoby) {
-        TDaneOsoby& osoba = *wsk;
-        const bool zastrzezona = Zastrzezona(osoba);
-        osoba.Komentarze.Clear();
-        if (!osoba.Zmarla) {
-            if (o.RadioButtonBezDUR)
-                osoba.Dataur = KVData();
-            else if (o.RadioButtonURTylkoRok)
-                DoRoku(osoba.Dataur);
-        } else if (o.CheckBoxRokUrodzeniaDlaZmarlych) {
+};
+
+// The dates the options shorten and the documentation they leave out.
+void ZawezDatyIDokumentacje(TDaneOsoby& osoba, const OpcjePublikacji& o)
+{
+    if (!osoba.Zmarla) {
+        if (o.RadioButtonBezDUR)
+            osoba.Dataur = KVData();
+        else if (o.RadioButtonURTylkoRok)
             DoRoku(osoba.Dataur);
-        }
-        if (o.CheckBoxTylkoRokZgonu)
-            DoRoku(osoba.Datazg);
-        for (int k = 1; k <= 7; ++k) {
-            const bool publiczny = osoba.GetAttributeText(60 + k) == QLatin1String("1");
-            if (!o.CheckBoxDokumentacja ||
-                (o.ComboBoxDokumentacjaOsoby == OpcjePublikacji::TylkoPubliczne && !publiczny)) {
-                osoba.SetAttributeText(50 + k, QString());
-                osoba.SetAttributeText(70 + k, QString());
-            }
-        }
-        for (int i = 0; i < katalog.Count(); ++i)
-            ClearOsobaField(osoba, katalog.Id(i), o.CheckBoxDaneZastrzezone);
-        osoba.Zdjecia = Multimedia(ix, osoba.Zdjecia, 1, osoba.Id, osoba.GetFormattedText(510, false));
-        if (zastrzezona) {
-            if (TZdjecie* z = ix.Zdjecie(osoba.IdZdjecieDomyslne)) {
-                ix.zdjecia.remove(z->ID);
-                baza.DeleteZdjecie(z);
-            }
-            osoba.IdZdjecieDomyslne = -1;
-        }
-        // The default picture by the name under which the publication sends it.
-        if (const TZdjecie* zd = ix.Zdjecie(osoba.IdZdjecieDomyslne)) {
-            SetZdjecieDomPublikacji(osoba, NazwaPliku(*zd));
-        } else {
-            SetZdjecieDomPublikacji(osoba, QString());
-            osoba.IdZdjecieDomyslne = -1;
-        }
-        osoba.Zdarzenia = Zdarzenia(ix, osoba.Zdarzenia);
-        osoba.Odwolania =
-            Odwolania(ix, osoba.Odwolania, o, odwolaniaWykluczone.citations, usuwaneOdwolania, zastrzezona);
+    } else if (o.CheckBoxRokUrodzeniaDlaZmarlych) {
+        DoRoku(osoba.Dataur);
     }
-
-    for (const auto& wsk : baza.Zwiazki) {
-        TRodzina& z = *wsk;
-        z.Komentarze.Clear();
-        if (!o.CheckBoxOpisZwiazku)
-            z.Opis.clear();
-        z.Notatki.clear();
-        if (z.DaneZa != 0) {
-            for (TCeremonial* c : {&z.Ceremonia1, &z.Ceremonia2}) {
-                c->DataCeremonii = KVData();
-                c->MiejsceCeremonii.clear();
-            }
-            z.END_D = KVData();
-            z.END_P.clear();
-            z.Opis.clear();
-            // The engagement, the witnesses and the union's own attributes
-            // go with the ceremonies.
-            z.ENGA_D = KVData();
-            z.ENGA_P.clear();
-            z.SwMID = -1;
-            z.SwZID = -1;
-            z.SwMTXT.clear();
-            z.SwZTXT.clear();
-            z.Atr1V.clear();
-            z.Atr2V.clear();
+    if (o.CheckBoxTylkoRokZgonu)
+        DoRoku(osoba.Datazg);
+    for (int k = 1; k <= 7; ++k) {
+        const bool publiczny = osoba.GetAttributeText(60 + k) == QLatin1String("1");
+        if (!o.CheckBoxDokumentacja ||
+            (o.ComboBoxDokumentacjaOsoby == OpcjePublikacji::TylkoPubliczne && !publiczny)) {
+            osoba.SetAttributeText(50 + k, QString());
+            osoba.SetAttributeText(70 + k, QString());
         }
-        const QString opis = Opis510(baza, z.Maz) + QStringLiteral("<BR>") + Opis510(baza, z.Zona);
-        z.Zdjecia = Multimedia(ix, z.Zdjecia, 2, z.ID, opis);
-        if (const TZdjecie* zd = ix.Zdjecie(z.IdZdjecieDom)) {
-            z.ZdjecieDom = NazwaPliku(*zd);
-        } else {
-            z.ZdjecieDom.clear();
-            z.IdZdjecieDom = -1;
-        }
-        z.Zdarzenia = Zdarzenia(ix, z.Zdarzenia);
-        z.Odwolania = Odwolania(ix, z.Odwolania, o, odwolaniaWykluczone.citations, usuwaneOdwolania, z.DaneZa != 0);
     }
+}
 
-    // Deleting the citations also takes them out of their sources' lists.
-    baza.DeleteRecords(odwolaniaWykluczone);
+void FiltrujOsobe(Przeglad& p, TDaneOsoby& osoba, const OpcjePublikacji& o, const AttributeCatalog& katalog)
+{
+    Indeksy& ix = p.ix;
+    const bool zastrzezona = Zastrzezona(osoba);
+    osoba.Komentarze.Clear();
+    ZawezDatyIDokumentacje(osoba, o);
+    for (int i = 0; i < katalog.Count(); ++i)
+        ClearOsobaField(osoba, katalog.Id(i), o.CheckBoxDaneZastrzezone);
+    osoba.Zdjecia = Multimedia(ix, osoba.Zdjecia, 1, osoba.Id, osoba.GetFormattedText(510, false));
+    if (zastrzezona) {
+        if (TZdjecie* z = ix.Zdjecie(osoba.IdZdjecieDomyslne)) {
+            ix.zdjecia.remove(z->ID);
+            p.baza.DeleteZdjecie(z);
+        }
+        osoba.IdZdjecieDomyslne = -1;
+    }
+    // The default picture by the name under which the publication sends it.
+    if (const TZdjecie* zd = ix.Zdjecie(osoba.IdZdjecieDomyslne)) {
+        SetZdjecieDomPublikacji(osoba, NazwaPliku(*zd));
+    } else {
+        SetZdjecieDomPublikacji(osoba, QString());
+        osoba.IdZdjecieDomyslne = -1;
+    }
+    osoba.Zdarzenia = Zdarzenia(ix, osoba.Zdarzenia);
+    osoba.Odwolania =
+        Odwolania(ix, osoba.Odwolania, o, p.odwolaniaWykluczone.citations, p.usuwaneOdwolania, zastrzezona);
+}
 
+// A restricted union keeps no ceremonies, end, engagement, witnesses or
+// attributes of its own.
+void WyczyscZastrzezonyZwiazek(TRodzina& z)
+{
+    for (TCeremonial* c : {&z.Ceremonia1, &z.Ceremonia2}) {
+        c->DataCeremonii = KVData();
+        c->MiejsceCeremonii.clear();
+    }
+    z.END_D = KVData();
+    z.END_P.clear();
+    z.Opis.clear();
+    // The engagement, the witnesses and the union's own attributes
+    // go with the ceremonies.
+    z.ENGA_D = KVData();
+    z.ENGA_P.clear();
+    z.SwMID = -1;
+    z.SwZID = -1;
+    z.SwMTXT.clear();
+    z.SwZTXT.clear();
+    z.Atr1V.clear();
+    z.Atr2V.clear();
+}
+
+void FiltrujZwiazek(Przeglad& p, TRodzina& z, const OpcjePublikacji& o)
+{
+    Indeksy& ix = p.ix;
+    z.Komentarze.Clear();
+    if (!o.CheckBoxOpisZwiazku)
+        z.Opis.clear();
+    z.Notatki.clear();
+    if (z.DaneZa != 0)
+        WyczyscZastrzezonyZwiazek(z);
+    const QString opis = Opis510(p.baza, z.Maz) + QStringLiteral("<BR>") + Opis510(p.baza, z.Zona);
+    z.Zdjecia = Multimedia(ix, z.Zdjecia, 2, z.ID, opis);
+    if (const TZdjecie* zd = ix.Zdjecie(z.IdZdjecieDom)) {
+        z.ZdjecieDom = NazwaPliku(*zd);
+    } else {
+        z.ZdjecieDom.clear();
+        z.IdZdjecieDom = -1;
+    }
+    z.Zdarzenia = Zdarzenia(ix, z.Zdarzenia);
+    z.Odwolania = Odwolania(ix, z.Odwolania, o, p.odwolaniaWykluczone.citations, p.usuwaneOdwolania, z.DaneZa != 0);
+}
+
+// The grave cards left without persons and the sources left without
+// citations; the cards keep only the multimedia that stay.
+void UsunPusteKartyIZrodla(KVBaza& baza, const Indeksy& ix)
+{
     Zbior s;
     for (const auto& k : baza.KartyGrobow) {
         k->Zdjecia = Multimedia(ix, k->Zdjecia, 3, -1, k->Nazwa);
@@ -448,4 +483,30 @@ void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
             s.sources.append(zr.get());
     }
     baza.DeleteRecords(s);
+}
+
+} // namespace
+
+void FiltrujDane(KVBaza& baza, const OpcjePublikacji& o)
+{
+    UsunWzmianki(baza, o);
+    UsunPozaWyborem(baza, o);
+    UsunZwiazkiIZdjeciaGrupowe(baza, o);
+    UsunMultimediaWykluczone(baza, o);
+    UsunZdarzeniaWykluczone(baza, o);
+    ZawezHistorie(baza, o);
+    baza.Komentarze.Clear();
+
+    Przeglad p(baza);
+    AttributeCatalog katalog;
+    TDaneOsoby::FillAttributeCatalog(katalog, true);
+    for (const auto& wsk : baza.Osoby)
+        FiltrujOsobe(p, *wsk, o, katalog);
+    for (const auto& wsk : baza.Zwiazki)
+        FiltrujZwiazek(p, *wsk, o);
+
+    // Deleting the citations also takes them out of their sources' lists.
+    baza.DeleteRecords(p.odwolaniaWykluczone);
+
+    UsunPusteKartyIZrodla(baza, p.ix);
 }

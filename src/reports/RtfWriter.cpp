@@ -38,8 +38,7 @@ void appendEscaped(QByteArray& out, const QString& text, const char* fallback)
 class Writer
 {
 public:
-    explicit Writer(double contentWidthPt)
-        : m_width(contentWidthPt)
+    Writer()
     {
         font(QStringLiteral("Tahoma"));
         colour(0x000000);
@@ -293,7 +292,6 @@ private:
         body += "\\pard\\plain\r\n";
     }
 
-    double m_width;
     QHash<QString, int> m_fonts;
     QStringList m_fontOrder;
     QHash<int, int> m_colours;
@@ -369,7 +367,7 @@ QByteArray RtfFooterBlock(const QString& text)
 QByteArray WriteReportRtf(const ReportDocument& document, const RtfPageBlocks& pageBlocks)
 {
     const ReportPageSetup setup = ReportPageSetup::a4(document.landscape);
-    Writer w(setup.contentRect().width());
+    Writer w;
     w.blocks(document.blocks, 0, setup.contentRect().width(), false);
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\r\n";
     out += w.tables();

@@ -280,8 +280,7 @@ bool SerwisWWW::generujIndeksyOsob()
         for (int i = 0; i < litery.size(); ++i) {
             BiezacaLitera = litery[i];
             RodzajIndeksu = 1;
-            if (!ZapiszStrone(RenderujStrone(4), QStringLiteral("indeksy/") + (imiona ? QStringLiteral("im") : QStringLiteral("ip")) +
-                                                     kody[i] + QStringLiteral(".html")))
+            if (!ZapiszStrone(RenderujStrone(4), QStringLiteral("indeksy/%1%2.html").arg(imiona ? u"im" : u"ip", kody[i])))
                 return koniec(false);
             if (m_ustawPostep)
                 m_ustawPostep((imiona ? 100 : 50) + i * 50 / 29);

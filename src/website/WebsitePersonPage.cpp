@@ -34,7 +34,7 @@ QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool 
         return {};
     const FiltrDanych& p = c.ProfilWyswietlania;
     const KV_OpisOsoby& opis = OpisOsobyRaportu;
-    const auto nazwa = [&opis](TDaneOsoby& o) -> QString { return HtmlEscape(o.GetDisplayName(opis)); };
+    const auto nazwa = [&](TDaneOsoby& o) -> QString { return HtmlEscape(o.GetDisplayName(opis)); };
     const auto linkOsoby = [&](TDaneOsoby& o) -> QString { return ReportCanvas::LinkDoStrony(nazwa(o), o.Id, 1, linki, raport); };
 
     QString h = QStringLiteral("<center><table width=\"") + c.SzerokoscDanychWWW +

@@ -177,15 +177,12 @@ TEST_F(DrawingTest, TheCollectorKeepsTextsOnlyWithBothFlagsOn)
     EXPECT_TRUE(out.GetPdfUsedChars().isEmpty());
 }
 
-TEST_F(DrawingTest, TheMeasuringSessionStartsAfreshEachTime)
+TEST_F(DrawingTest, APdfPageRegistersEachFontItMeetsOnce)
 {
-    out.RejestrCzcionekPDF << QStringLiteral("Tahoma");
-    out.LicznikRamek = 7;
-    out.OtworzSesjePDF();
+    out.SetPdfMode();
+    out.SkalaPDF = 2.5;
     EXPECT_TRUE(out.IsPdfMode());
-    EXPECT_DOUBLE_EQ(out.SkalaPDF, 2.5);
     EXPECT_DOUBLE_EQ(out.ScaleToPdf(4), 10);
-    // A PDF page registers each font it meets once.
     ChartScene scene;
     RysujTekst(scene, 0, 0, 1, 0, 0, 1, 0, 10, QStringLiteral("Jan"), QStringLiteral("Tahoma"));
     RysujTekst(scene, 0, 0, 1, 0, 0, 1, 0, 10, QStringLiteral("Anna"), QStringLiteral("Tahoma"));
@@ -195,11 +192,7 @@ TEST_F(DrawingTest, TheMeasuringSessionStartsAfreshEachTime)
         PainterSink(painter, out).paint(scene);
     }
     EXPECT_EQ(out.RejestrCzcionekPDF, QStringList{QStringLiteral("Tahoma [Bold]")});
-    out.OtworzSesjePDF();
-    EXPECT_TRUE(out.RejestrCzcionekPDF.isEmpty());
-    EXPECT_EQ(out.LicznikRamek, 1);
-    EXPECT_TRUE(out.MierzSzerokosci);
-    out.ZamknijSesjePDF();
+    out.ClearOutputMode();
     EXPECT_FALSE(out.IsExportMode());
 }
 
@@ -573,19 +566,10 @@ TEST_F(DrawingTest, NegativeSizesAskPaperForATextHeight)
     EXPECT_TRUE(scene.dump(SceneTarget::Pdf).contains(QStringLiteral("size=%1").arg(num(size))));
 }
 
-TEST_F(DrawingTest, MeasureTextInchesWorksInTheMeasuringSessionOnly)
+TEST_F(DrawingTest, MeasureTextInchesGivesTheMeasurersWidthAndLineHeight)
 {
-    double w = -1, h = -1;
-    out.MeasureTextInches(0, 10, QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), w, h);
-    EXPECT_EQ(w, 0);
-    EXPECT_EQ(h, 0);
-    out.OtworzSesjePDF();
-    out.MeasureTextInches(0, 10, QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), w, h);
-    out.ZamknijSesjePDF();
-    double w2 = 0, h2 = 0;
-    MeasureTextInches(0, 10, QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), w2, h2);
-    EXPECT_EQ(w2, w);
-    EXPECT_EQ(h2, h);
+    double w = 0, h = 0;
+    MeasureTextInches(0, 10, QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), w, h);
     TextMeasurer& m = TextMeasurer::instance();
     EXPECT_NEAR(w * 72, m.width(QStringLiteral("Jan Kowalski"), QStringLiteral("Tahoma"), 0, 10), 1e-9);
     EXPECT_NEAR(h * 72, m.metrics(QStringLiteral("Tahoma"), 0, 10).lineHeight(), 1e-9);

@@ -334,12 +334,9 @@ TEST_F(KVDrzewoTest, PersonNodesShareTheTallestHeightAndFitTheirLabels)
             // The label's longest line measured as the drawing measures it.
             const double width = l.section(QStringLiteral("width="), 1).section(QLatin1Char(','), 0, 0).toDouble();
             double w = 0, h = 0;
-            ChartOutput sesja;
-            sesja.OtworzSesjePDF();
             FontInfo f;
             ParseFontInfo(f, QStringLiteral("Arial, 10pt"), 0, QStringLiteral("Tahoma"), 12);
-            sesja.MeasureTextInches(f.GetStyle(), f.Size, baza.FindOsoba(Jan)->ImiePierwsze, f.Name, w, h);
-            sesja.ZamknijSesjePDF();
+            MeasureTextInches(f.GetStyle(), f.Size, baza.FindOsoba(Jan)->ImiePierwsze, f.Name, w, h);
             EXPECT_GT(width, w + 0.1);
         }
     }

@@ -132,10 +132,11 @@ TEST_F(UkladWidokuTest, AncestorsTurnOverAndMirror)
         const int root = rows ? w.Korzen.Osoba.GetTop() : w.Korzen.Osoba.GetLeft();
         SCOPED_TRACE(c.orientacja);
         SCOPED_TRACE(c.lustro);
-        if (c.lustro)
+        if (c.lustro) {
             EXPECT_EQ(root, lo);
-        else
+        } else {
             EXPECT_EQ(root, hi);
+        }
         // Everything starts at the margins.
         EXPECT_EQ(lo, rows ? u.GetGornyOdstep() : u.MarginesDrzewaX);
     }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../editors/UnionFixtures.h"
+#include "FamilyBuilder.h"
 #include "commands/BulkEdits.h"
 #include "commands/CommandHost.h"
 #include "datafile/KV_ColumnsSettings.h"
@@ -14,7 +14,7 @@
 using orma::Button;
 using orma::MessageScript;
 using namespace orma::commands;
-using namespace union_fixtures;
+using namespace orma::test;
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../editors/UnionFixtures.h"
+#include "FamilyBuilder.h"
 #include "commands/DataCorrections.h"
 #include "model/KVBaza.h"
 
 using namespace orma::commands;
-using namespace union_fixtures;
+using namespace orma::test;
 
 namespace {
 

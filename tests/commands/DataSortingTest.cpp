@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../editors/UnionFixtures.h"
+#include "FamilyBuilder.h"
 #include "commands/CommandHost.h"
 #include "commands/DataSorting.h"
 #include "datafile/KV_ColumnsSettings.h"
@@ -12,7 +12,7 @@
 
 using orma::commands::SortowanieDanych;
 using orma::commands::SortujListe;
-using namespace union_fixtures;
+using namespace orma::test;
 
 namespace {
 

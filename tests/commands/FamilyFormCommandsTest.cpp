@@ -10,7 +10,7 @@
 #include "model/KVBaza.h"
 
 using namespace orma::commands;
-using namespace union_fixtures;
+using namespace orma::test;
 
 namespace {
 

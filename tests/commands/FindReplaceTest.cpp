@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../editors/UnionFixtures.h"
+#include "FamilyBuilder.h"
 #include "commands/FindReplace.h"
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
@@ -11,7 +11,7 @@
 
 using orma::MessageScript;
 using namespace orma::commands;
-using namespace union_fixtures;
+using namespace orma::test;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../editors/UnionFixtures.h"
+#include "FamilyBuilder.h"
 #include "commands/CommandHost.h"
 #include "commands/PersonCommands.h"
 #include "commands/SourceCommands.h"
@@ -19,7 +19,7 @@
 
 using orma::Button;
 using orma::MessageScript;
-using namespace union_fixtures;
+using namespace orma::test;
 using namespace orma::commands;
 
 namespace {

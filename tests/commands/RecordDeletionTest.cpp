@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../editors/UnionFixtures.h"
+#include "FamilyBuilder.h"
 #include "commands/CommandHost.h"
 #include "commands/RecordDeletion.h"
 #include "datafile/KV_ColumnsSettings.h"
@@ -14,7 +14,7 @@
 
 using orma::Button;
 using orma::MessageScript;
-using namespace union_fixtures;
+using namespace orma::test;
 using orma::commands::DeleteRecordsAsked;
 using orma::commands::DeleteSelected;
 

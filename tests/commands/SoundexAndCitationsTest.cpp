@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../editors/UnionFixtures.h"
+#include "FamilyBuilder.h"
 #include "foundation/Soundex.h"
 #include "model/KVBaza.h"
 #include "model/TZrodloOdwolanie.h"
 
-using namespace union_fixtures;
+using namespace orma::test;
 
 TEST(Soundex, CodesOfTheTable)
 {

@@ -18,7 +18,7 @@
 using orma::Button;
 using orma::MessageScript;
 using namespace orma::commands;
-using namespace union_fixtures;
+using namespace orma::test;
 
 namespace {
 

@@ -34,7 +34,11 @@ public:
         const int display = !listing && !xvfb.isEmpty() ? start(xvfb.toStdString()) : -1;
         if (display >= 0) {
             m_display = true;
-            setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+            // Appended rather than ":" + number: GCC 12 sees an impossible
+            // copy size in the inlined insert at the front and warns.
+            std::string name = ":";
+            name += std::to_string(display);
+            setenv("DISPLAY", name.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
         } else {
             setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTextDocument>
 
+#include "FamilyBuilder.h"
 #include "datafile/MonografieRegistry.h"
 #include "model/KVBaza.h"
 #include "model/KVTodoItem.h"
@@ -72,30 +73,14 @@ inline TekstyUkrytych DodajRodzinePrywatnosci(KVBaza& baza, const QString& folde
         return d;
     };
     const auto osoba = [&](int id, const char* imie, const char* nazwisko, int plec, bool zmarla) {
-        auto* o = new TDaneOsoby;
-        o->Id = id;
-        o->ImiePierwsze = QString::fromLatin1(imie);
-        o->Nazwisko = QString::fromLatin1(nazwisko);
-        o->Plec = plec;
+        TDaneOsoby* o = orma::test::Osoba(baza, id, QString::fromLatin1(nazwisko), QString::fromLatin1(imie), plec);
         o->Zmarla = zmarla;
-        baza.AddOsoba(o);
         return o;
     };
     const auto zwiazek = [&](int id, TDaneOsoby* maz, TDaneOsoby* zona) {
-        auto* z = new TRodzina;
-        z->ID = id;
-        z->Maz = maz->Id;
-        z->Zona = zona->Id;
-        baza.AddZwiazek(z);
-        maz->Zwiazki.append(id);
-        zona->Zwiazki.append(id);
-        return z;
+        return orma::test::Zwiazek(baza, id, maz->Id, zona->Id);
     };
-    const auto dziecko = [](TRodzina* z, int id) {
-        auto* d = new TDziecko;
-        d->IdOsoby = id;
-        z->AddDziecko(d);
-    };
+    const auto dziecko = [](TRodzina* z, int id) { orma::test::Dziecko(*z, id); };
     const auto obraz = [&](const char* nazwa) {
         const QString plik = folderZdjec + QLatin1Char('/') + QString::fromLatin1(nazwa);
         QImage img(60, 40, QImage::Format_RGB32);

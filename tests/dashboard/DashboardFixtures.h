@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "FamilyBuilder.h"
 #include "TestSupport.h"
 #include "commands/CommandHost.h"
 #include "foundation/Clock.h"
@@ -131,27 +132,9 @@ protected:
     // A person added to the database: id, surname, first name, sex.
     TDaneOsoby* Osoba(int id, const char* nazwisko, const char* imie = "Jan", int plec = 1)
     {
-        auto* o = new TDaneOsoby;
-        o->Id = id;
-        o->Nazwisko = QString::fromUtf8(nazwisko);
-        o->ImiePierwsze = QString::fromUtf8(imie);
-        o->Plec = plec;
-        baza().AddOsoba(o);
-        return o;
+        return orma::test::Osoba(baza(), id, QString::fromUtf8(nazwisko), QString::fromUtf8(imie), plec);
     }
-    TRodzina* Zwiazek(int id, int maz, int zona)
-    {
-        auto* z = new TRodzina;
-        z->ID = id;
-        z->Maz = maz;
-        z->Zona = zona;
-        baza().AddZwiazek(z);
-        z->ResolveSpouses(&baza());
-        for (int o : {maz, zona})
-            if (TDaneOsoby* osoba = baza().FindOsoba(o))
-                osoba->AddZwiazek(id);
-        return z;
-    }
+    TRodzina* Zwiazek(int id, int maz, int zona) { return orma::test::Zwiazek(baza(), id, maz, zona); }
 
     orma::MessageScriptScope m_script;
     QTemporaryDir m_root;

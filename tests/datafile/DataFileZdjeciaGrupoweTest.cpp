@@ -167,8 +167,8 @@ TEST_F(DataFileZdjeciaGrupowe, NumbersThatAreNoNumbersEndTheLoad)
     const char* bodies[] = {
         "<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"9\" Prywatne=\"\"/></ZdjeciaGrupowe>",
         "<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"x\"/></ZdjeciaGrupowe>",
-        "<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"9\"><Znaczniki><Znacznik X=\"1a\"/></Znaczniki></ZdjecieGrupowe>"
-        "</ZdjeciaGrupowe>",
+        ("<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"9\"><Znaczniki><Znacznik X=\"1a\"/></Znaczniki></ZdjecieGrupowe>"
+         "</ZdjeciaGrupowe>"),
     };
     for (const char* body : bodies) {
         SCOPED_TRACE(body);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UnionFixtures.h"
+#include "FamilyBuilder.h"
 #include "foundation/Globals.h"
 #include "foundation/ProgramState.h"
 #include "foundation/UstawieniaGlobalne.h"
@@ -20,7 +20,7 @@ struct Rodzina
 
 inline Rodzina Kowalscy(KVBaza& b)
 {
-    using namespace union_fixtures;
+    using namespace orma::test;
     Rodzina r;
     r.jan = Osoba(b, 11, "Kowalski", "Jan", 1);
     r.anna = Osoba(b, 12, "Nowak", "Anna", 0);

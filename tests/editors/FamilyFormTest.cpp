@@ -20,7 +20,7 @@ namespace {
 
 using orma::Button;
 using orma::MessageScript;
-using namespace union_fixtures;
+using namespace orma::test;
 namespace G = UstawieniaGlobalne;
 
 class FamilyFormTest : public ::testing::Test

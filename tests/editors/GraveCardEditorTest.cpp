@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FamilyBuilder.h"
 #include "editors/GraveCardEditor.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
@@ -42,13 +43,7 @@ protected:
         baza.AddKartaGrobu(k);
         return k;
     }
-    TDaneOsoby* osoba(int id)
-    {
-        auto* o = new TDaneOsoby;
-        o->Id = id;
-        baza.AddOsoba(o);
-        return o;
-    }
+    TDaneOsoby* osoba(int id) { return orma::test::Osoba(baza, id, {}); }
 
     orma::MessageScriptScope m_script;
     KVBaza baza;

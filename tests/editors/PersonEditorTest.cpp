@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "FamilyBuilder.h"
 #include "TestSupport.h"
 #include "datafile/EditorLookups.h"
 #include "editors/PersonClipboard.h"
@@ -21,17 +22,7 @@ namespace {
 
 using orma::Button;
 using orma::MessageScript;
-
-TDaneOsoby* Osoba(KVBaza& b, int id, const char* nazwisko, const char* imie, int plec)
-{
-    auto* o = new TDaneOsoby;
-    o->Id = id;
-    o->Nazwisko = QString::fromUtf8(nazwisko);
-    o->ImiePierwsze = QString::fromUtf8(imie);
-    o->Plec = plec;
-    b.AddOsoba(o);
-    return o;
-}
+using orma::test::Osoba;
 
 // The host a main window would be, recording what the editor asks of it.
 struct RecordingHost : PersonEditorHost

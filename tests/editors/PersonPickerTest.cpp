@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FamilyBuilder.h"
 #include "editors/PersonPicker.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
@@ -21,22 +22,11 @@ protected:
 
     TDaneOsoby* osoba(int id, const QString& nazwisko, const QString& imie, int plec = 2)
     {
-        auto* o = new TDaneOsoby;
-        o->Id = id;
-        o->Nazwisko = nazwisko;
-        o->ImiePierwsze = imie;
-        o->Plec = plec;
-        baza.AddOsoba(o);
-        return o;
+        return orma::test::Osoba(baza, id, nazwisko, imie, plec);
     }
     TRodzina* zwiazek(int id, int maz, int zona)
     {
-        auto* z = new TRodzina;
-        z->ID = id;
-        z->Maz = maz;
-        z->Zona = zona;
-        baza.AddZwiazek(z);
-        return z;
+        return orma::test::Zwiazek(baza, id, maz, zona, orma::test::Wpisy::TylkoWBazie);
     }
     QList<int> ids(const PersonPicker& p) const
     {
@@ -272,8 +262,9 @@ TEST_F(PersonPickerTest, KeptOrderCheckedInParts)
         const QList<int> kept = uzyj(p);
         EXPECT_EQ(kept, nowy(p)) << c.name;
         EXPECT_FALSE(kept.isEmpty()) << c.name;
-        if (p.Osoby.nazwisko.isEmpty() && p.Osoby.kobiety)
+        if (p.Osoby.nazwisko.isEmpty() && p.Osoby.kobiety) {
             EXPECT_EQ(kept.size(), n) << c.name;
+        }
     }
 }
 

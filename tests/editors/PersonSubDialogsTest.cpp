@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FamilyBuilder.h"
 #include "editors/PersonSubDialogs.h"
 #include "foundation/Clock.h"
 #include "foundation/DayNumber.h"
@@ -26,13 +27,7 @@ protected:
         Clock::UseSystemClock();
     }
 
-    TDaneOsoby* osoba(int id)
-    {
-        auto* o = new TDaneOsoby;
-        o->Id = id;
-        baza.AddOsoba(o);
-        return o;
-    }
+    TDaneOsoby* osoba(int id) { return orma::test::Osoba(baza, id, {}); }
 
     orma::MessageScriptScope m_script;
     KVBaza baza;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FamilyBuilder.h"
 #include "editors/CeremonyEditor.h"
 #include "editors/CitationEditor.h"
 #include "editors/CommentsList.h"
@@ -56,10 +57,8 @@ protected:
     }
     TDaneOsoby* osoba(int id, const QString& grupa = {})
     {
-        auto* o = new TDaneOsoby;
-        o->Id = id;
+        TDaneOsoby* o = orma::test::Osoba(baza, id, {});
         o->SetRareText(TDaneOsoby::PoleGrupa, grupa);
-        baza.AddOsoba(o);
         return o;
     }
     static void zapiszPlik(const QString& path, const QByteArray& bytes)

@@ -15,7 +15,7 @@
 #include "foundation/Messages.h"
 #include "foundation/ProgramState.h"
 #include "foundation/UstawieniaGlobalne.h"
-#include "UnionFixtures.h"
+#include "FamilyBuilder.h"
 #include "model/KVBaza.h"
 #include "model/TMiejsce.h"
 #include "model/TZdjecie.h"
@@ -27,7 +27,7 @@ namespace {
 using orma::Button;
 using orma::MessageScript;
 
-using namespace union_fixtures;
+using namespace orma::test;
 
 class UnionEditorTest : public ::testing::Test
 {

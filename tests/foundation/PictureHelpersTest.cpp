@@ -241,10 +241,11 @@ TEST(PictureHelpers, PictureCutToShapeIsTransparentOutside)
             EXPECT_EQ(qAlpha(out.pixel(30, 20)), 255);
             // The far corner lies outside both the ellipse and the frame rectangle.
             EXPECT_EQ(qAlpha(out.pixel(59, 39)), 0);
-            if (shape == 2)
+            if (shape == 2) {
                 EXPECT_EQ(qAlpha(out.pixel(1, 1)), 0) << "corner outside the ellipse";
-            else
+            } else {
                 EXPECT_GT(qAlpha(out.pixel(5, 5)), 200) << "inside the rectangle";
+            }
         }
     }
     EXPECT_FALSE(ZapiszZdjecieWKsztalcie(dir.filePath(QStringLiteral("no/such/folder.png")), 20, 20, 2,

@@ -248,12 +248,13 @@ TEST_F(UstawieniaGlobalneTest, WriteThenReadRoundTripsEveryHolder)
         SCOPED_TRACE(qPrintable(b.section + u'/' + b.key));
         const bool stored = b.written && !b.secret;
         EXPECT_EQ(ini.ValueExists(b.section, b.key), stored);
-        if (b.key == u"PokazPorady")
+        if (b.key == u"PokazPorady") {
             EXPECT_EQ(valueText(holderValue(b)), QStringLiteral("false"));  // always stored off
-        else if (stored)
+        } else if (stored) {
             EXPECT_EQ(valueText(holderValue(b)), valueText(written[k]));
-        else
+        } else {
             EXPECT_EQ(valueText(holderValue(b)), valueText(b.defaultValue));
+        }
     }
     EXPECT_EQ(ini.ReadString(QStringLiteral("Etykiety"), QStringLiteral("PrefixDataUr"), {}),
               QStringLiteral("#SPACE#*#SPACE#"));

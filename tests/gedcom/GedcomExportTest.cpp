@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "FamilyBuilder.h"
 #include "GedcomTestSupport.h"
 #include "TestSupport.h"
 #include "foundation/Clock.h"
@@ -46,13 +47,8 @@ QString normalizedNotes(const QString& s)
 
 TDaneOsoby* newPerson(KVBaza& b, int plec, const char* imie, const char* nazwisko, const char* rodowe)
 {
-    auto* o = new TDaneOsoby;
-    o->Id = b.NextId();
-    o->Plec = plec;
-    o->ImiePierwsze = u(imie);
-    o->Nazwisko = u(nazwisko);
+    TDaneOsoby* o = orma::test::Osoba(b, b.NextId(), u(nazwisko), u(imie), plec);
     o->Rodowe = u(rodowe);
-    b.AddOsoba(o);
     return o;
 }
 
@@ -378,8 +374,9 @@ TEST(GedcomExport, TitlesGoIntoTheTitleFieldAndComeBack)
         // Written back on NPFX and TITL alike, and read back the same.
         GedcomExport ex(b, {});
         ex.WriteAll();
-        if (*c.title)
+        if (*c.title) {
             EXPECT_TRUE(ex.Lines.contains(u("1 TITL ") + u(c.title)));
+        }
         _Gedcom g2;
         gedtest::parse(g2, toBytes(ex.Lines));
         KVBaza b2;

@@ -4,7 +4,6 @@
 #include "TestSupport.h"
 
 using gedtest::crlf;
-using gedtest::u;
 
 TEST(GedcomLine, LinesSplitInFileOrder)
 {

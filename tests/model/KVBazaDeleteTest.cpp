@@ -276,7 +276,7 @@ protected:
             o->OjciecChOsoba = baza.FindOsoba(o->IdOjciecCh);
         }
 
-        zwiazek(JanAnna, Jan, Anna, [this](TRodzina& z) {
+        zwiazek(JanAnna, Jan, Anna, [](TRodzina& z) {
             z.AddDziecko(dziecko(Piotr));
             z.AddDziecko(dziecko(Zofia, 1));
             z.Zdjecia = {ZdjJanAnna, ZdjJan}; // the picture of Jan has a second owner
@@ -286,7 +286,7 @@ protected:
             z.SwMID = Tomasz;
             z.Ceremonia1.MiejsceCeremonii = Krakow;
         });
-        zwiazek(PiotrEwa, Piotr, Ewa, [this](TRodzina& z) { z.AddDziecko(dziecko(Adam)); });
+        zwiazek(PiotrEwa, Piotr, Ewa, [](TRodzina& z) { z.AddDziecko(dziecko(Adam)); });
         zwiazek(KarolSam, Karol, -1, [](TRodzina& z) {
             z.Zdjecia = {ZdjKarol};
             z.Zdarzenia = {ZdKarola};
@@ -576,8 +576,8 @@ TEST_F(KVBazaDeleteTest, TakingAPersonOutOfItsUnions)
     zwiazek(10, 1, -1, [](TRodzina& z) { z.Zdjecia = {100}; });
     zwiazek(11, 1, -1);
     zwiazek(12, 1, 2);
-    zwiazek(13, 2, -1, [this](TRodzina& z) { z.AddDziecko(dziecko(1, 1)); });
-    zwiazek(14, -1, -1, [this](TRodzina& z) { z.AddDziecko(dziecko(1)); }); // neither spouse, before too
+    zwiazek(13, 2, -1, [](TRodzina& z) { z.AddDziecko(dziecko(1, 1)); });
+    zwiazek(14, -1, -1, [](TRodzina& z) { z.AddDziecko(dziecko(1)); }); // neither spouse, before too
     auto* m = new TZdjecie;
     m->ID = 100;
     baza.AddZdjecie(m);

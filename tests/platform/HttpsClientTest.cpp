@@ -97,8 +97,9 @@ TEST_F(HttpsClientTest, OnlyAWholeReplyCountsAsOne)
         server.responses.insert(QStringLiteral("/index.php"), c.answer);
         const HttpsReply r = SendHttps(post("text/plain", "x"));
         EXPECT_EQ(r.replied, c.replied) << c.what << " " << r.error.toStdString();
-        if (c.replied)
+        if (c.replied) {
             EXPECT_EQ(r.status, c.status) << c.what;
+        }
         EXPECT_EQ(r.error.isEmpty(), c.replied) << c.what;
     }
     server.responses.clear();

@@ -98,10 +98,11 @@ TEST_F(AktualizacjaOrmaweb, NewVersionOpensTheDownloadPageOfTheSettingsOnYesOnly
         EXPECT_EQ(MessageScript::records()[0].kind, orma::MessageKind::Question);
         EXPECT_EQ(MessageScript::records()[0].text, PytanieNowaWersja());
         EXPECT_TRUE(MessageScript::failures().isEmpty());
-        if (c.otwarto)
+        if (c.otwarto) {
             EXPECT_EQ(otwarte, QList<QUrl>{QUrl(QStringLiteral("https://pobieranie.example/update.php?id=RD"))});
-        else
+        } else {
             EXPECT_TRUE(otwarte.isEmpty());
+        }
     }
     // The reply's address is never fetched, and nothing is downloaded or written.
     EXPECT_EQ(server.received.size(), 3);

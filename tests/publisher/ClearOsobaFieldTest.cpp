@@ -88,10 +88,11 @@ TEST(ClearOsobaField, ARestrictedPersonKeepsOnlyWhatIdentifiesTheRecord)
         EXPECT_TRUE(changed.contains(9));
         for (int id : {3, 4, 5, 330, 331, 16})
             EXPECT_EQ(changed.contains(id), !keepNames) << id;
-        if (keepNames)
+        if (keepNames) {
             EXPECT_FALSE(changed.contains(2));
-        else
+        } else {
             EXPECT_EQ(changed.value(2), QString::fromUtf8(kDaneZastrzezone));
+        }
     }
 }
 

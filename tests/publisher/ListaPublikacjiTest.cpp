@@ -282,10 +282,11 @@ TEST_F(Lista, PicturesAreScaledInTheirOwnFormatOrSentAsTheyAre)
     };
     for (const Przypadek& p : przypadki) {
         const QString zrodlo = folder + QString::fromLatin1(p.nazwa);
-        if (p.format)
+        if (p.format) {
             ASSERT_TRUE(obraz(p.rozmiar.width(), p.rozmiar.height()).save(zrodlo, p.format));
-        else if (QByteArray(p.nazwa) == "uszkodzony.jpg")
+        } else if (QByteArray(p.nazwa) == "uszkodzony.jpg") {
             writeAll(zrodlo, "\xFF\xD8\xFF nie obraz");
+        }
         const QString cel = folder + QStringLiteral("wynik_") + QString::fromLatin1(p.nazwa);
         EXPECT_EQ(PrzeskalujZdjecie(zrodlo, cel, p.skaluj, 800), p.przeskalowano) << p.nazwa;
         if (p.przeskalowano) {

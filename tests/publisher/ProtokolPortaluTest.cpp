@@ -89,8 +89,9 @@ TEST(OdpowiedzPortalu, RowStateAfterACheckOrAnUpload)
         QString komunikat;
         EXPECT_EQ(StanPoOdpowiedzi(QString::fromUtf8(p.odpowiedz), p.sprawdzanie, &komunikat), p.stan)
             << p.odpowiedz << " " << p.sprawdzanie;
-        if (p.stan == StanPliku::Blad)
+        if (p.stan == StanPliku::Blad) {
             EXPECT_FALSE(komunikat.isEmpty()) << p.odpowiedz;
+        }
     }
     EXPECT_TRUE(CzyPlikNaSerwerze(QStringLiteral("..PLIK_VALID..")));
     EXPECT_FALSE(CzyPlikNaSerwerze(QStringLiteral("PLIK_INVALID")));

@@ -339,10 +339,12 @@ TEST_F(HtmlBodies, LabelledRows)
                                                      QString::fromUtf8(c.value), 3, QStringLiteral("30"), c.showEmpty,
                                                      QStringLiteral("."));
         EXPECT_EQ(w.count(QStringLiteral("<td")), c.cells);
-        if (c.cells)
+        if (c.cells) {
             EXPECT_EQ(w.contains(QStringLiteral(">.&nbsp;</td>")), c.separator);
-        if (c.cells)
+        }
+        if (c.cells) {
             EXPECT_TRUE(w.contains(QStringLiteral(">") + QString::fromUtf8(c.value) + QStringLiteral("</td></tr>")));
+        }
     }
     // Any other kind keeps the underlined style.
     EXPECT_EQ(ReportCanvas::WierszTabeli(QStringLiteral("a"), QStringLiteral("#"), QStringLiteral("b"), 9,

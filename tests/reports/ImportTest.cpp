@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "../model/ModelTestSupport.h"
+#include "FamilyBuilder.h"
 #include "ReportTestSupport.h"
 #include "datafile/MonografieRegistry.h"
 #include "datafile/TDM.h"
@@ -62,31 +63,16 @@ protected:
     {
         KVBaza z;
         const auto nowa = [&z](int id, const QString& imie, int plec) {
-            auto* o = new TDaneOsoby;
-            o->Id = id;
-            o->ImiePierwsze = imie;
-            o->Nazwisko = QStringLiteral("Nowak");
-            o->Plec = plec;
-            z.AddOsoba(o);
-            return o;
+            return orma::test::Osoba(z, id, QStringLiteral("Nowak"), imie, plec);
         };
         TDaneOsoby* jan = nowa(1, QStringLiteral("Jan"), 1);
         nowa(2, QStringLiteral("Anna"), 0);
         TDaneOsoby* ela = nowa(3, QStringLiteral("Ela"), 0);
         nowa(4, QStringLiteral("Piotr"), 1);
         ela->IdMatkaCh = 4;
-        auto* u = new TRodzina;
-        u->ID = 10;
-        u->Maz = 1;
-        u->Zona = 2;
+        TRodzina* u = orma::test::Zwiazek(z, 10, 1, 2);
         u->SwMID = 4;
-        auto* d = new TDziecko;
-        d->IdOsoby = 3;
-        u->AddDziecko(d);
-        z.AddZwiazek(u);
-        u->ResolveSpouses(&z);
-        jan->Zwiazki.append(10);
-        z.FindOsoba(2)->Zwiazki.append(10);
+        orma::test::Dziecko(*u, 3);
         const auto media = [&z](int id, const QString& sciezka) {
             auto* m = new TZdjecie;
             m->ID = id;

@@ -318,8 +318,9 @@ TEST(ReportColumnDialog, ChecksInOrderAndScopeRules)
         int w = 0;
         EXPECT_EQ(EdycjaPolaRaportu::Sprawdz(1, QString::fromUtf8(c.name), QString::fromUtf8(c.width), &w), c.text)
             << c.name << "/" << c.width;
-        if (c.text == 0)
+        if (c.text == 0) {
             EXPECT_EQ(w, 11);
+        }
     }
     EXPECT_EQ(EdycjaPolaRaportu::Sprawdz(2, QString(), QStringLiteral("x"), nullptr), 0);
 

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "../editors/UnionFixtures.h"
+#include "FamilyBuilder.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
 #include "model/KVBaza.h"
@@ -17,7 +17,7 @@
 #include "reports/PlacesMapPage.h"
 
 using namespace orma::commands;
-using namespace union_fixtures;
+using namespace orma::test;
 
 namespace {
 

@@ -29,8 +29,9 @@ TEST(PreviewLogic, ZoomText)
         SCOPED_TRACE(c.text);
         const Zoom z = PreviewLogic::ParseZoom(QString::fromUtf8(c.text));
         EXPECT_EQ(z.kind, c.kind);
-        if (c.kind == Zoom::Percent)
+        if (c.kind == Zoom::Percent) {
             EXPECT_EQ(z.percent, c.percent);
+        }
     }
 }
 

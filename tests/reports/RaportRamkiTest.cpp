@@ -176,10 +176,11 @@ TEST_F(RaportRamkiTest, CroppedPicturesTakeTheirBoxProportions)
         const QList<QSize> obrazy = pictureSizes(pdf);
         ASSERT_EQ(obrazy.size(), 1) << przytnij;
         const double ratio = double(obrazy[0].width()) / obrazy[0].height();
-        if (przytnij)
+        if (przytnij) {
             EXPECT_NEAR(ratio, ratioPola, 0.05);
-        else
+        } else {
             EXPECT_DOUBLE_EQ(ratio, 4.0);
+        }
     }
     // Nothing of the cropping stays behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"kadr.pdf", "szeroki.png"}));

@@ -386,8 +386,9 @@ TEST_F(Bodies, AnniversaryTableMarksAndColumns)
     EXPECT_TRUE(captions.contains(QStringLiteral("Marzec Ewa")));
     EXPECT_FALSE(captions.contains(QStringLiteral("Krotki ")));
     for (const auto& w : t.wiersze)
-        if (w.caption == QLatin1String("Marzec Ewa"))
+        if (w.caption == QLatin1String("Marzec Ewa")) {
             EXPECT_EQ(w.sub.value(5).mid(2), QStringLiteral("X"));
+        }
     // The report: the group rows span the whole table.
     RaportWydruk opis;
     opis.SetTytul(QStringLiteral("Rocznice"));

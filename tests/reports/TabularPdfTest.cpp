@@ -93,10 +93,11 @@ TEST(TabularPdf, EverySecondRowOfAGroupIsBanded)
         for (const auto& op : layout.pages[0])
             if (op.kind == TabularLayout::Op::Band)
                 banded << op.row + 1;
-        if (colour == -1)
+        if (colour == -1) {
             EXPECT_TRUE(banded.isEmpty());
-        else
+        } else {
             EXPECT_EQ(banded, (QList<int>{2, 4, 6, 2, 4}));
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "FamilyBuilder.h"
 #include "TestSupport.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
@@ -39,29 +40,12 @@ protected:
         m_temp = FolderTemp();
         KVBaza& b = ProgramDatabase();
         b.Clear();
-        auto osoba = [&b](int id, const char* nazwisko, const char* imie, int plec) {
-            auto* o = new TDaneOsoby;
-            o->Id = id;
-            o->Nazwisko = QString::fromUtf8(nazwisko);
-            o->ImiePierwsze = QString::fromUtf8(imie);
-            o->Plec = plec;
-            b.AddOsoba(o);
-            return o;
-        };
-        osoba(11, "Kowalski", "Adam", 1);
-        osoba(12, "Nowak", "Ewa", 0);
-        TDaneOsoby* syn = osoba(17, "<Jan> & Syn", "Piotr", 1);
+        using orma::test::Osoba;
+        Osoba(b, 11, "Kowalski", "Adam", 1);
+        Osoba(b, 12, "Nowak", "Ewa", 0);
+        TDaneOsoby* syn = Osoba(b, 17, "<Jan> & Syn", "Piotr", 1);
         syn->IdZdjecieDomyslne = 5;
-        auto* r = new TRodzina;
-        r->ID = 20;
-        r->Maz = 11;
-        r->Zona = 12;
-        auto* d = new TDziecko;
-        d->IdOsoby = 17;
-        r->Dzieci.emplace_back(d);
-        b.AddZwiazek(r);
-        b.FindOsoba(11)->Zwiazki << 20;
-        b.FindOsoba(12)->Zwiazki << 20;
+        orma::test::Dziecko(*orma::test::Zwiazek(b, 20, 11, 12), 17);
         auto* z = new TZdjecie;
         z->ID = 5;
         z->Plik = m_root.filePath(QStringLiteral("portret.jpg"));

@@ -1,3 +1,4 @@
+#include "FamilyBuilder.h"
 #include "TestSupport.h"
 #include "datafile/KV_ColumnsSettings.h"
 #include "foundation/Globals.h"
@@ -20,19 +21,7 @@
 
 using namespace orma::lists;
 
-namespace {
-
-TDaneOsoby* AddPerson(KVBaza& b, int id, const QString& nazwisko, const QString& imie)
-{
-    auto* o = new TDaneOsoby;
-    o->Id = id;
-    o->Nazwisko = nazwisko;
-    o->ImiePierwsze = imie;
-    b.AddOsoba(o);
-    return o;
-}
-
-} // namespace
+using orma::test::Osoba;
 
 TEST(RecordListTexts, CaptionsStatusAndHeaderBar)
 {
@@ -94,8 +83,8 @@ TEST(RecordListSearch, SearchNarrowsAnActiveFilter)
 {
     KVBaza b;
     for (int i = 0; i < 10; ++i) {
-        TDaneOsoby* o = AddPerson(b, 100 + i, i < 4 ? QStringLiteral("Kowalski") : QStringLiteral("Nowak"),
-                                  QStringLiteral("Jan"));
+        TDaneOsoby* o =
+            Osoba(b, 100 + i, i < 4 ? QStringLiteral("Kowalski") : QStringLiteral("Nowak"), QStringLiteral("Jan"));
         o->Plec = i % 2; // even ids women
     }
     b.FiltrOsob.Men = false;
@@ -112,7 +101,7 @@ TEST(RecordListModelTest, RowsById_GoneRecordPaintsEmpty)
 {
     KVBaza b;
     for (int i = 0; i < 5; ++i)
-        AddPerson(b, 10 + i, QStringLiteral("N%1").arg(i), QStringLiteral("I"));
+        Osoba(b, 10 + i, QStringLiteral("N%1").arg(i), QStringLiteral("I"));
     b.Osoby.At(1)->Widoczna = false;
     b.Osoby.At(3)->SelectColor = 0x0000FF;
     RecordListModel m(ListaRodzaj::Osoby);
@@ -145,10 +134,10 @@ TEST(RecordListModelTest, RowsById_GoneRecordPaintsEmpty)
 TEST(RecordListModelTest, FixedDescriptionColumnFollowsThePersonsList)
 {
     KVBaza b;
-    AddPerson(b, 10, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
-    AddPerson(b, 11, QStringLiteral("Nowak"), QStringLiteral("Anna"))->SelectColor = 0x00FF00;
-    AddPerson(b, 12, QStringLiteral("Wójcik"), QStringLiteral("Piotr"));
-    AddPerson(b, 13, QStringLiteral("Zieliński"), QStringLiteral("Ewa"));
+    Osoba(b, 10, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    Osoba(b, 11, QStringLiteral("Nowak"), QStringLiteral("Anna"))->SelectColor = 0x00FF00;
+    Osoba(b, 12, QStringLiteral("Wójcik"), QStringLiteral("Piotr"));
+    Osoba(b, 13, QStringLiteral("Zieliński"), QStringLiteral("Ewa"));
     b.Osoby.At(0)->Widoczna = false;
     RecordListModel lista(ListaRodzaj::Osoby);
     lista.SetBaza(&b);
@@ -205,10 +194,10 @@ TEST(RecordListSort, SurnameThenGivenNameWhateverCameBefore)
     }
 
     KVBaza b;
-    AddPerson(b, 10, QStringLiteral("Nowak"), QStringLiteral("Zofia"));
-    AddPerson(b, 11, QStringLiteral("Kowalski"), QStringLiteral("Piotr"));
-    AddPerson(b, 12, QStringLiteral("Nowak"), QStringLiteral("Adam"));
-    AddPerson(b, 13, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    Osoba(b, 10, QStringLiteral("Nowak"), QStringLiteral("Zofia"));
+    Osoba(b, 11, QStringLiteral("Kowalski"), QStringLiteral("Piotr"));
+    Osoba(b, 12, QStringLiteral("Nowak"), QStringLiteral("Adam"));
+    Osoba(b, 13, QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     b.SortSettingsOsoby.Set(2, 1, 4, 1, -1, 0);
     SortujWgNazwiskaIImienia(b.SortSettingsOsoby);
     b.SortOsoby();
@@ -248,8 +237,8 @@ TEST(RecordListMarks, ColoursCodesAndMarking)
     EXPECT_FALSE(FiltrOznaczenia(2002, uzyte, field, wzor));
 
     KVBaza b;
-    AddPerson(b, 1, QStringLiteral("A"), QStringLiteral("B"));
-    AddPerson(b, 2, QStringLiteral("C"), QStringLiteral("D"));
+    Osoba(b, 1, QStringLiteral("A"), QStringLiteral("B"));
+    Osoba(b, 2, QStringLiteral("C"), QStringLiteral("D"));
     b.SetModified(false);
     // Nothing selected: nothing changes, the data stay unmodified.
     EXPECT_EQ(OznaczKolorem(b, ListaRodzaj::Osoby, {}, 255), 0);

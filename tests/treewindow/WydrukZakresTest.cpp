@@ -143,8 +143,9 @@ TEST_F(WydrukZakresTest, APictureLargerThanAnyPdfPageIsSaidToBeReduced)
         wybierzRozmiar(c.rozmiar);
         d.Przelicz(WydrukZakres::Zrodlo::Brak);
         EXPECT_EQ(d.UwagaRozmiaru.isEmpty(), !c.uwaga) << c.typ << " " << c.szer << "x" << c.wys << " " << c.rozmiar;
-        if (c.uwaga)
+        if (c.uwaga) {
             EXPECT_EQ(d.UwagaRozmiaru, GetTekst(96110));
+        }
     }
 }
 

@@ -138,8 +138,9 @@ TEST_F(ZestawyOperacjeTest, DeletingASetRemovesOnlyAPlainTextureCopyOfTheFolder)
         ListaZestawowParametrow.append(z);
         EXPECT_TRUE(UsunZestaw(105, folder)) << p.nazwa;
         EXPECT_TRUE(QFileInfo::exists(ustawienia)) << p.nazwa;
-        if (p.usuwa)
+        if (p.usuwa) {
             EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("105_wood.jpg")));
+        }
     }
     EXPECT_FALSE(UsunZestaw(105, folder));
     EXPECT_FALSE(ZwyklaNazwaPliku(QStringLiteral("..")));

@@ -20,6 +20,7 @@
 
 #include <functional>
 
+#include "FamilyBuilder.h"
 #include "TestSupport.h"
 #include "datafile/FiltrDanych.h"
 #include "datafile/MonografieRegistry.h"
@@ -44,14 +45,6 @@ inline QString picture(const QString& path, int w, int h, Qt::GlobalColor colour
     return path;
 }
 
-inline void child(TRodzina& z, int id, int adopcja = 0)
-{
-    auto* d = new TDziecko;
-    d->IdOsoby = id;
-    d->Adopcja = adopcja;
-    z.AddDziecko(d);
-}
-
 // The fixture family, written as "rodzina.kv" in the folder (its pictures and
 // monographs beside it) and read back into `baza`; the path of the file.
 //  1 Jan (texts full of markup), deceased, with five pictures, a document,
@@ -63,13 +56,7 @@ inline QString BudujRodzine(KVBaza& baza, const QString& folder)
 {
     KVBaza b;
     const auto osoba = [&b](int id, const QString& imie, const QString& nazwisko, int plec) {
-        auto* o = new TDaneOsoby;
-        o->Id = id;
-        o->ImiePierwsze = imie;
-        o->Nazwisko = nazwisko;
-        o->Plec = plec;
-        b.AddOsoba(o);
-        return o;
+        return orma::test::Osoba(b, id, nazwisko, imie, plec);
     };
     TDaneOsoby* jan = osoba(1, QStringLiteral("Jan"), kZnaki, 1);
     jan->Zmarla = true;
@@ -89,10 +76,7 @@ inline QString BudujRodzine(KVBaza& baza, const QString& folder)
     TDaneOsoby* zyjacy = osoba(10, QStringLiteral("Żyjący"), QStringLiteral("Chrzestny"), 1);
     zyjacy->Dataur.FromStoredText(QStringLiteral("1950"));
 
-    auto* z = new TRodzina;
-    z->ID = 100;
-    z->Maz = 1;
-    z->Zona = 2;
+    TRodzina* z = orma::test::Zwiazek(b, 100, 1, 2);
     z->SwMTXT = kZnaki;
     z->SwZTXT = QStringLiteral("Żyjący Chrzestny");
     z->SwZID = 10;
@@ -100,19 +84,10 @@ inline QString BudujRodzine(KVBaza& baza, const QString& folder)
     z->Ceremonia1.MiejsceCeremonii = kZnaki;
     z->Opis = kZnaki;
     for (int id = 3; id <= 7; ++id)
-        child(*z, id, id == 5 ? 1 : 0);
-    b.AddZwiazek(z);
-    jan->Zwiazki.append(100);
-    anna->Zwiazki.append(100);
-    auto* tajny = new TRodzina;
-    tajny->ID = 101;
-    tajny->Maz = 8;
-    tajny->Zona = 9;
+        orma::test::Dziecko(*z, id, id == 5 ? 1 : 0);
+    TRodzina* tajny = orma::test::Zwiazek(b, 101, 8, 9);
     tajny->DaneZa = 1;
     tajny->Opis = QStringLiteral("Tajny opis");
-    b.AddZwiazek(tajny);
-    b.FindOsoba(8)->Zwiazki.append(101);
-    b.FindOsoba(9)->Zwiazki.append(101);
 
     // Pictures: five of Jan's, one with signs a web address reads otherwise.
     const auto media = [&](int id, int typ, const QString& nazwa, const QString& plik) {

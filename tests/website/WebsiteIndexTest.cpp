@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include "FamilyBuilder.h"
 #include "TestSupport.h"
 #include "foundation/GenTeksty.h"
 #include "foundation/Globals.h"
@@ -96,22 +97,11 @@ class WebsiteUnionIndex : public ::testing::Test
 protected:
     TDaneOsoby* osoba(int id, const QString& nazwisko, int plec)
     {
-        auto* o = new TDaneOsoby;
-        o->Id = id;
-        o->ImiePierwsze = plec == 1 ? QStringLiteral("Jan") : QStringLiteral("Anna");
-        o->Nazwisko = nazwisko;
-        o->Plec = plec;
-        baza.AddOsoba(o);
-        return o;
+        return orma::test::Osoba(baza, id, nazwisko, plec == 1 ? QStringLiteral("Jan") : QStringLiteral("Anna"), plec);
     }
     TRodzina* zwiazek(int id, int maz, int zona)
     {
-        auto* z = new TRodzina;
-        z->ID = id;
-        z->Maz = maz;
-        z->Zona = zona;
-        baza.AddZwiazek(z);
-        return z;
+        return orma::test::Zwiazek(baza, id, maz, zona, orma::test::Wpisy::TylkoWBazie);
     }
     // Page n of the paged index.
     QString strona(SerwisWWW& run, int n)
@@ -239,12 +229,9 @@ TEST_F(WebsiteUnionIndex, BirthYearsFixTheIntervalsOfTheChronologicalIndex)
     for (const Przypadek& p : przypadki) {
         KVBaza b;
         const auto dodaj = [&b](int id, int rok) {
-            auto* o = new TDaneOsoby;
-            o->Id = id;
-            o->Nazwisko = QStringLiteral("Nowak");
+            TDaneOsoby* o = orma::test::Osoba(b, id, QStringLiteral("Nowak"));
             if (rok > 0)
                 o->Dataur.FromStoredText(QString::number(rok));
-            b.AddOsoba(o);
         };
         dodaj(1, p.od);
         dodaj(2, p.doRoku);

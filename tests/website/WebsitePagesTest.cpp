@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "FamilyBuilder.h"
 #include "WebsiteRunFixture.h"
 #include "foundation/Clock.h"
 #include "foundation/DateNames.h"
@@ -46,14 +47,9 @@ protected:
     }
     TDaneOsoby* person(int id, const QString& imie, const QString& nazwisko, const QString& urodzony = QString())
     {
-        auto* o = new TDaneOsoby;
-        o->Id = id;
-        o->ImiePierwsze = imie;
-        o->Nazwisko = nazwisko;
-        o->Plec = 1;
+        TDaneOsoby* o = orma::test::Osoba(baza, id, nazwisko, imie, 1);
         if (!urodzony.isEmpty())
             o->Dataur.FromStoredText(urodzony);
-        baza.AddOsoba(o);
         return o;
     }
     // The profile the run loads, changed by `zmien`.

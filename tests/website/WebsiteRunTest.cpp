@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include "FamilyBuilder.h"
 #include "WebsiteRunFixture.h"
 #include "chart/BudujWidok.h"
 #include "chart/DrzewoDoPdf.h"
@@ -282,12 +283,7 @@ TEST_F(WebsiteRun, StopHalfWayLeavesTheOldWebsite)
 TEST_F(WebsiteRun, PersonsAreIndexedUnderTheLettersOfTheirNames)
 {
     const auto osoba = [this](int id, const QString& imie, const QString& nazwisko) {
-        auto* o = new TDaneOsoby;
-        o->Id = id;
-        o->ImiePierwsze = imie;
-        o->Nazwisko = nazwisko;
-        o->Plec = 1;
-        baza.AddOsoba(o);
+        orma::test::Osoba(baza, id, nazwisko, imie, 1);
     };
     osoba(50, QStringLiteral("Łukasz"), QStringLiteral("Łoś"));
     osoba(51, QStringLiteral("Żaneta"), QStringLiteral("Żak"));

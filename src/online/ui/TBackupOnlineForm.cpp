@@ -71,7 +71,32 @@ TBackupOnlineForm::TBackupOnlineForm(QWidget* parent, BackupOnline* logika)
                    QLatin1Char(')'));
     setPositionRule(PositionRule::ScreenCenter);
 
-    // ---- the header.
+    QLayout* naglowek = zbudujNaglowek();
+    QWidget* kopia = zbudujKopie();
+    QWidget* odtwarzanie = zbudujOdtwarzanie();
+    QWidget* import = zbudujImport();
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->addTab(kopia, tr("Tworzenie pełnej kopii danych"));
+    PageControl->addTab(odtwarzanie, tr("Odtwarzanie pliku danych z kopii online"));
+    PageControl->addTab(import, tr("Importowanie brakujących plików multimedialnych z pełnej kopii online"));
+
+    QLayout* stopka = zbudujStopke();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(naglowek);
+    layout->addWidget(PageControl);
+    layout->addWidget(new QLabel(tr("Komunikacja z serwerem"), this));
+    layout->addWidget(ListBoxLog, 1);
+    layout->addLayout(stopka);
+    setMinimumSize(760, 620);
+
+    polaczZLogika();
+}
+
+// The header: the account's use, its files and its address.
+QLayout* TBackupOnlineForm::zbudujNaglowek()
+{
     LabelPojemnosc = etykieta(this, "LabelPojemnosc", QStringLiteral("-"));
     LabelPojemnoscSlash = etykieta(this, "LabelPojemnoscSlash", QStringLiteral(" / "));
     LabelPojemnoscMax = etykieta(this, "LabelPojemnoscMax", QStringLiteral("-"));
@@ -116,8 +141,13 @@ TBackupOnlineForm::TBackupOnlineForm(QWidget* parent, BackupOnline* logika)
     kontoLayout->addWidget(Button1);
     naglowek->addWidget(konto, 0, 2, 4, 1);
     naglowek->setColumnStretch(1, 1);
+    return naglowek;
+}
 
-    // ---- the copy tab.
+// The copy tab: the numbers of the data and media files, the copy's
+// options and its command.
+QWidget* TBackupOnlineForm::zbudujKopie()
+{
     auto* kopia = new QWidget(this);
     LabelOstatniaKopia = etykieta(kopia, "LabelOstatniaKopia", QStringLiteral("-"));
     LabelPlikDanych = etykieta(kopia, "LabelPlikDanych", QStringLiteral("?"));
@@ -170,8 +200,12 @@ TBackupOnlineForm::TBackupOnlineForm(QWidget* parent, BackupOnline* logika)
     tworz->addWidget(ButtonTworzKopie);
     kopiaLayout->addLayout(tworz);
     kopiaLayout->addStretch();
+    return kopia;
+}
 
-    // ---- the restore tab.
+// The restore tab: the account's copies and their commands.
+QWidget* TBackupOnlineForm::zbudujOdtwarzanie()
+{
     auto* odtwarzanie = new QWidget(this);
     m_kopie = new QStandardItemModel(0, 6, this);
     m_kopie->setHorizontalHeaderLabels(
@@ -191,8 +225,12 @@ TBackupOnlineForm::TBackupOnlineForm(QWidget* parent, BackupOnline* logika)
     odtworzPrzyciski->addWidget(ButtonUsun);
     odtworzPrzyciski->addWidget(ButtonWczytaj);
     odtwarzanieLayout->addLayout(odtworzPrzyciski);
+    return odtwarzanie;
+}
 
-    // ---- the import tab.
+// The import tab: the missing media files to take from the last copy.
+QWidget* TBackupOnlineForm::zbudujImport()
+{
     auto* import = new QWidget(this);
     GroupOpcjeImportu = new QGroupBox(tr(" Opcje "), import);
     CheckBoxImportujDoDomyslnegoFolderu =
@@ -214,14 +252,12 @@ TBackupOnlineForm::TBackupOnlineForm(QWidget* parent, BackupOnline* logika)
     importPrzyciski->addStretch();
     importPrzyciski->addWidget(ButtonOdtworzPliki);
     importLayout->addLayout(importPrzyciski);
+    return import;
+}
 
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->addTab(kopia, tr("Tworzenie pełnej kopii danych"));
-    PageControl->addTab(odtwarzanie, tr("Odtwarzanie pliku danych z kopii online"));
-    PageControl->addTab(import, tr("Importowanie brakujących plików multimedialnych z pełnej kopii online"));
-
-    // ---- the log and the footer.
+// The server log's model and the footer with the progress and Close.
+QLayout* TBackupOnlineForm::zbudujStopke()
+{
     m_log = new QStringListModel(this);
     ListBoxLog = new QListView(this);
     ListBoxLog->setObjectName(QStringLiteral("ListBoxLog"));
@@ -245,16 +281,12 @@ TBackupOnlineForm::TBackupOnlineForm(QWidget* parent, BackupOnline* logika)
     stopka->addWidget(PanelPostep, 1);
     stopka->addStretch();
     stopka->addWidget(Button3);
+    return stopka;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(naglowek);
-    layout->addWidget(PageControl);
-    layout->addWidget(new QLabel(tr("Komunikacja z serwerem"), this));
-    layout->addWidget(ListBoxLog, 1);
-    layout->addLayout(stopka);
-    setMinimumSize(760, 620);
-
-    // ---- the controls to the logic.
+// The controls to the logic, and the logic's calls back to the window.
+void TBackupOnlineForm::polaczZLogika()
+{
     connect(Button1, &QPushButton::clicked, this, [this] { m_logika.Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButtonPrzerwij, &QPushButton::clicked, this, [this] { m_logika.ButtonStopClick(); });

@@ -7,6 +7,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QLayout;
 class QListView;
 class QProgressBar;
 class QPushButton;
@@ -84,6 +85,12 @@ protected:
     void done(int result) override;
 
 private:
+    QLayout* zbudujNaglowek();
+    QWidget* zbudujKopie();
+    QWidget* zbudujOdtwarzanie();
+    QWidget* zbudujImport();
+    QLayout* zbudujStopke();
+    void polaczZLogika();
     void wypelnijKopie();
     void wypelnijImport();
 

@@ -83,6 +83,16 @@ TFormKvView::TFormKvView(QWidget* parent, Http_manager* http)
     PageControl->addTab(TabSheetStart, tr("Strona startowa"));
     top->addWidget(PageControl, 1);
 
+    zbudujOgolne();
+    zbudujStartowa();
+    zbudujStatus(top);
+    polacz();
+}
+
+// The general tab: the folder, the viewer's start page, the person's form
+// and what is added to the package and to the names.
+void TFormKvView::zbudujOgolne()
+{
     auto* g = new QVBoxLayout(TabSheetDanePodstawowe);
     QWidget* t = TabSheetDanePodstawowe;
     LabelFolder = new QLabel(t);
@@ -137,6 +147,14 @@ TFormKvView::TFormKvView(QWidget* parent, Http_manager* http)
                          CheckBoxAddToFolderMultimediaDateiCzas})
         g->addWidget(c);
 
+    zbudujOgraniczenieIProfil(g);
+}
+
+// The data's limitation, the export profile and the portal's account, at the
+// foot of the general tab.
+void TFormKvView::zbudujOgraniczenieIProfil(QVBoxLayout* g)
+{
+    QWidget* t = TabSheetDanePodstawowe;
     GroupBoxOgraniczenie = new QGroupBox(tr("  Ograniczenie danych "), t);
     auto* og = new QGridLayout(GroupBoxOgraniczenie);
     AdvComboBoxTypFiltru = new QComboBox(GroupBoxOgraniczenie);
@@ -185,6 +203,12 @@ TFormKvView::TFormKvView(QWidget* parent, Http_manager* http)
     g->addWidget(GroupBoxRD);
     g->addStretch(1);
 
+}
+
+// The start page tab: the page as the viewer shows it, its links followed
+// here.
+void TFormKvView::zbudujStartowa()
+{
     auto* st = new QVBoxLayout(TabSheetStart);
     RichView1 = new QTextBrowser(TabSheetStart);
     RichView1->setOpenLinks(false);
@@ -195,6 +219,11 @@ TFormKvView::TFormKvView(QWidget* parent, Http_manager* http)
             [this](const QUrl& url) { RichView1Jump(url.toString(QUrl::PrettyDecoded)); });
     st->addWidget(RichView1);
 
+}
+
+// The status line and the commands below the tabs.
+void TFormKvView::zbudujStatus(QVBoxLayout* top)
+{
     auto* status = new QHBoxLayout;
     Label1 = new QLabel(tr("Status:"), this);
     LabelKom = new QLabel(QStringLiteral("-"), this);
@@ -217,6 +246,10 @@ TFormKvView::TFormKvView(QWidget* parent, Http_manager* http)
     buttons->addWidget(BitBtnZamknij);
     top->addLayout(buttons);
 
+}
+
+void TFormKvView::polacz()
+{
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtnStop, &QPushButton::clicked, this, [this] { m_stop = true; });
     connect(BitBtnZamknij, &QPushButton::clicked, this, [this] { reject(); });

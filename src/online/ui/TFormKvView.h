@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QVBoxLayout;
 class Http_manager;
 class QCheckBox;
 class QComboBox;
@@ -140,6 +141,11 @@ protected:
     void done(int result) override;
 
 private:
+    void zbudujOgolne();
+    void zbudujOgraniczenieIProfil(QVBoxLayout* g);
+    void zbudujStartowa();
+    void zbudujStatus(QVBoxLayout* top);
+    void polacz();
     QString profileName() const;
     QString m_startPage; // the start page shown, whose folder its relative links name
     QString personText(int id) const;

@@ -164,8 +164,69 @@ void TFormPublikacja::zbudujOkno()
     auto* konfiguracja = new QWidget(strony);
     strony->addTab(konfiguracja, QStringLiteral("Konfiguracja"));
     auto* v = new QVBoxLayout(konfiguracja);
+    v->addLayout(zbudujPliki(konfiguracja));
 
-    // The data file and the work folder: set by their buttons only.
+    auto* srodkowy = new QHBoxLayout;
+    v->addLayout(srodkowy, 1);
+    QGroupBox* zakres = zbudujZakres(konfiguracja);
+    QGroupBox* zyjacy = nullptr;
+    QGroupBox* zmarli = nullptr;
+    zbudujDaty(konfiguracja, zyjacy, zmarli);
+    CheckBoxDaneZastrzezone =
+        Pole(konfiguracja, "CheckBoxDaneZastrzezone",
+             QStringLiteral("Dla danych zastrzeżonych wczytaj imię, nazwisko i nazwisko rodowe"), false);
+    srodkowy->addWidget(zakres, 3);
+    QTabWidget* listy = zbudujListy(konfiguracja);
+    // The birth and death dates beside the options, under the lists.
+    auto* prawa = new QVBoxLayout;
+    prawa->addWidget(listy, 1);
+    auto* daty = new QHBoxLayout;
+    daty->addWidget(zyjacy);
+    daty->addWidget(zmarli);
+    prawa->addLayout(daty);
+    srodkowy->addLayout(prawa, 2);
+
+    // Too long a caption for the options' column: a row of its own.
+    v->addWidget(CheckBoxDaneZastrzezone);
+
+    // The pictures' scaling and the commands.
+    auto* dol = new QHBoxLayout;
+    CheckBoxSkalujZdjecia = Pole(konfiguracja, "CheckBoxSkalujZdjecia",
+                                 QStringLiteral("Skaluj pliki graficzne do szerokości "), false);
+    AdvEditSkalujDo = new QSpinBox(konfiguracja);
+    AdvEditSkalujDo->setObjectName(QStringLiteral("AdvEditSkalujDo"));
+    AdvEditSkalujDo->setRange(1, 100000);
+    AdvEditSkalujDo->setValue(700);
+    dol->addWidget(CheckBoxSkalujZdjecia);
+    dol->addWidget(AdvEditSkalujDo);
+    dol->addStretch();
+    v->addLayout(dol);
+
+    auto* przyciski = new QHBoxLayout;
+    Button2 = new QPushButton(QStringLiteral("Pomoc"), konfiguracja);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    ButtonWersja = new QPushButton(QStringLiteral("Sprawdź, czy jest nowa wersja programu"), konfiguracja);
+    ButtonWersja->setObjectName(QStringLiteral("ButtonWersja"));
+    Button1 = new QPushButton(QStringLiteral("Dalej  >>"), konfiguracja);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    przyciski->addWidget(Button2);
+    przyciski->addWidget(ButtonWersja);
+    przyciski->addStretch();
+    przyciski->addWidget(Button1);
+    v->addLayout(przyciski);
+
+    auto* calosc = new QVBoxLayout(srodek);
+    calosc->setContentsMargins(4, 4, 4, 4);
+    calosc->addWidget(strony);
+    setFixedSize(705, 551);
+    setPositionRule(PositionRule::ScreenCenter);
+
+    polaczOkno();
+}
+
+// The data file and the work folder: set by their buttons only.
+QLayout* TFormPublikacja::zbudujPliki(QWidget* konfiguracja)
+{
     auto* pliki = new QGridLayout;
     AdvFileNameEditNazwaPliku = new QLineEdit(konfiguracja);
     AdvFileNameEditNazwaPliku->setObjectName(QStringLiteral("AdvFileNameEditNazwaPliku"));
@@ -189,12 +250,13 @@ void TFormPublikacja::zbudujOkno()
     pliki->addWidget(new QLabel(QStringLiteral("Folder na pliki tymczasowe"), konfiguracja), 1, 0);
     pliki->addWidget(AdvDirectoryEdit, 1, 1);
     pliki->addWidget(ButtonWskazKatalog, 1, 2);
-    v->addLayout(pliki);
+    return pliki;
 
-    auto* srodkowy = new QHBoxLayout;
-    v->addLayout(srodkowy, 1);
+}
 
-    // The scope and privacy options.
+// The scope and privacy options.
+QGroupBox* TFormPublikacja::zbudujZakres(QWidget* konfiguracja)
+{
     GroupBoxZakres = new QGroupBox(QStringLiteral(" Zakres wczytywanych danych "), konfiguracja);
     auto* z = new QGridLayout(GroupBoxZakres);
     int wiersz = 0;
@@ -223,7 +285,14 @@ void TFormPublikacja::zbudujOkno()
     z->addWidget(CheckBoxKartaGrobu, wiersz++, 0, 1, 2);
     z->addWidget(CheckBoxOpisZwiazku, wiersz++, 0, 1, 2);
 
-    auto* zyjacy = new QGroupBox(QStringLiteral("Dla osób żyjących"), konfiguracja);
+    z->setRowStretch(wiersz, 1);
+    return GroupBoxZakres;
+}
+
+// The birth and death dates of the living and of the dead.
+void TFormPublikacja::zbudujDaty(QWidget* konfiguracja, QGroupBox*& zyjacy, QGroupBox*& zmarli)
+{
+    zyjacy = new QGroupBox(QStringLiteral("Dla osób żyjących"), konfiguracja);
     auto* zv = new QVBoxLayout(zyjacy);
     zv->setContentsMargins(4, 4, 2, 4);
     RadioButtonBezDUR = new QRadioButton(QStringLiteral("Usuń datę urodzenia"), zyjacy);
@@ -236,7 +305,7 @@ void TFormPublikacja::zbudujOkno()
     zv->addWidget(RadioButtonBezDUR);
     zv->addWidget(RadioButtonURAll);
     zv->addWidget(RadioButtonURTylkoRok);
-    auto* zmarli = new QGroupBox(QStringLiteral(" Dla osób zmarłych "), konfiguracja);
+    zmarli = new QGroupBox(QStringLiteral(" Dla osób zmarłych "), konfiguracja);
     auto* mv = new QVBoxLayout(zmarli);
     mv->setContentsMargins(4, 4, 2, 4);
     CheckBoxTylkoRokZgonu = Pole(zmarli, "CheckBoxTylkoRokZgonu", QStringLiteral("Tylko rok zgonu"), false);
@@ -245,13 +314,11 @@ void TFormPublikacja::zbudujOkno()
     mv->addWidget(CheckBoxTylkoRokZgonu);
     mv->addWidget(CheckBoxRokUrodzeniaDlaZmarlych);
     mv->addStretch();
-    CheckBoxDaneZastrzezone =
-        Pole(konfiguracja, "CheckBoxDaneZastrzezone",
-             QStringLiteral("Dla danych zastrzeżonych wczytaj imię, nazwisko i nazwisko rodowe"), false);
-    z->setRowStretch(wiersz, 1);
-    srodkowy->addWidget(GroupBoxZakres, 3);
+}
 
-    // The families and the tree groups.
+// The families and the tree groups.
+QTabWidget* TFormPublikacja::zbudujListy(QWidget* konfiguracja)
+{
     auto* listy = new QTabWidget(konfiguracja);
     auto* rodziny = new QWidget(listy);
     auto* rv = new QVBoxLayout(rodziny);
@@ -301,50 +368,11 @@ void TFormPublikacja::zbudujOkno()
     gp->addWidget(ButtonUsunItem, 1, 2);
     wv->addLayout(gp);
     listy->addTab(widoki, QStringLiteral("Lista publikowanych widoków"));
-    // The birth and death dates beside the options, under the lists.
-    auto* prawa = new QVBoxLayout;
-    prawa->addWidget(listy, 1);
-    auto* daty = new QHBoxLayout;
-    daty->addWidget(zyjacy);
-    daty->addWidget(zmarli);
-    prawa->addLayout(daty);
-    srodkowy->addLayout(prawa, 2);
+    return listy;
+}
 
-    // Too long a caption for the options' column: a row of its own.
-    v->addWidget(CheckBoxDaneZastrzezone);
-
-    // The pictures' scaling and the commands.
-    auto* dol = new QHBoxLayout;
-    CheckBoxSkalujZdjecia = Pole(konfiguracja, "CheckBoxSkalujZdjecia",
-                                 QStringLiteral("Skaluj pliki graficzne do szerokości "), false);
-    AdvEditSkalujDo = new QSpinBox(konfiguracja);
-    AdvEditSkalujDo->setObjectName(QStringLiteral("AdvEditSkalujDo"));
-    AdvEditSkalujDo->setRange(1, 100000);
-    AdvEditSkalujDo->setValue(700);
-    dol->addWidget(CheckBoxSkalujZdjecia);
-    dol->addWidget(AdvEditSkalujDo);
-    dol->addStretch();
-    v->addLayout(dol);
-
-    auto* przyciski = new QHBoxLayout;
-    Button2 = new QPushButton(QStringLiteral("Pomoc"), konfiguracja);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    ButtonWersja = new QPushButton(QStringLiteral("Sprawdź, czy jest nowa wersja programu"), konfiguracja);
-    ButtonWersja->setObjectName(QStringLiteral("ButtonWersja"));
-    Button1 = new QPushButton(QStringLiteral("Dalej  >>"), konfiguracja);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    przyciski->addWidget(Button2);
-    przyciski->addWidget(ButtonWersja);
-    przyciski->addStretch();
-    przyciski->addWidget(Button1);
-    v->addLayout(przyciski);
-
-    auto* calosc = new QVBoxLayout(srodek);
-    calosc->setContentsMargins(4, 4, 4, 4);
-    calosc->addWidget(strony);
-    setFixedSize(705, 551);
-    setPositionRule(PositionRule::ScreenCenter);
-
+void TFormPublikacja::polaczOkno()
+{
     connect(ButtonWskazPlik, &QToolButton::clicked, this, [this] {
         if (!wybierzPlik)
             return;

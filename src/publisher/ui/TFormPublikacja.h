@@ -18,11 +18,13 @@ class ModelGrupDrzew;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTabWidget;
 class QToolButton;
 class QTreeView;
 
@@ -135,6 +137,11 @@ public Q_SLOTS:
 
 private:
     void zbudujOkno();
+    QLayout* zbudujPliki(QWidget* konfiguracja);
+    QGroupBox* zbudujZakres(QWidget* konfiguracja);
+    void zbudujDaty(QWidget* konfiguracja, QGroupBox*& zyjacy, QGroupBox*& zmarli);
+    QTabWidget* zbudujListy(QWidget* konfiguracja);
+    void polaczOkno();
     void pokazGrupy();
     void ustawPrzyciskiGrup(bool wszystkieWylaczone = false);
 

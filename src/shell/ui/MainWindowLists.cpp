@@ -155,6 +155,8 @@ void SelectField(QComboBox* box, int fieldId)
 
 // ---- building ------------------------------------------------------------------
 
+// A tab's list is built top to bottom: its title and search bar, the list
+// and the area round it, the bottom row of buttons, and then the signals.
 void TFormSlownikDrzew::BuildList(ListTab& t)
 {
     auto* layout = new QVBoxLayout(t.page);
@@ -167,7 +169,17 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
     t.naglowek->setStyleSheet(QStringLiteral("background-color: rgb(124,124,124); color: white; "
                                              "font-family: Tahoma; font-weight: bold; font-size: 16px; padding: 2px;"));
     layout->addWidget(t.naglowek);
+    BuildListSearchBar(t, layout);
+    BuildListView(t);
+    BuildListArea(t, layout);
+    BuildListBottom(t, layout);
+    ConnectList(t);
+}
 
+// The field to search, the text and its options, the clear button, and the
+// sort and filter buttons of the persons', unions' and multimedia lists.
+void TFormSlownikDrzew::BuildListSearchBar(ListTab& t, QVBoxLayout* layout)
+{
     auto* bar = new QHBoxLayout;
     t.pole = new QComboBox(t.page);
     t.pole->setObjectName(QStringLiteral("PolaWyszukiwania"));
@@ -245,7 +257,10 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
         bar->addWidget(t.filtruj);
     }
     layout->addLayout(bar);
+}
 
+void TFormSlownikDrzew::BuildListView(ListTab& t)
+{
     t.model = new RecordListModel(t.lista, this);
     t.model->SetArrows(Arrow(true), Arrow(false));
     t.view = new QTableView(t.page);
@@ -275,6 +290,12 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
+}
+
+// The list's area with the tab's own panels: the persons' fixed column, the
+// tiles, and the preview, details or record panel beside or below it.
+void TFormSlownikDrzew::BuildListArea(ListTab& t, QVBoxLayout* layout)
+{
     BuildPrzyciski(t);
     t.obszar = new QWidget(t.page);
     t.obszar->setObjectName(QStringLiteral("ObszarListy"));
@@ -296,7 +317,12 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
     case ListaRodzaj::Miejsca: layout->addWidget(BuildMiejsca(t, t.obszar), 1); break;
     default: layout->addWidget(t.obszar, 1); break;
     }
+}
 
+// The status line, the delete button, the reports of the tab, the chart and
+// "open in" buttons of the persons' list, and the refresh button.
+void TFormSlownikDrzew::BuildListBottom(ListTab& t, QVBoxLayout* layout)
+{
     auto* bottom = new QHBoxLayout;
     t.status = new QLabel(t.page);
     t.status->setObjectName(QStringLiteral("Status"));
@@ -339,71 +365,7 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
             bottom->addWidget(button);
         }
     }
-    {
-        // The summary reports of the tab, reached through the report engine's hooks.
-        struct Launcher {
-            QString caption;
-            const char* name;
-            std::function<void()> run;
-            bool enabled;
-        };
-        QList<Launcher> raporty;
-        if (t.lista == ListaRodzaj::Osoby) {
-            raporty.append({tr("Zestawienie ilościowe ..."), "SpeedButtonRapOsobyIlosc",
-                            [this] { m_services.summaryReport(this); }, static_cast<bool>(m_services.summaryReport)});
-            raporty.append({tr("Rocznice ..."), "SpeedButtonRapOsobyRocz",
-                            [this] { m_services.anniversariesReport(this); },
-                            static_cast<bool>(m_services.anniversariesReport)});
-            raporty.append({tr("Arkusze genealogiczne ..."), "SpeedButtonArkuszeOs",
-                            [this] { arkuszeZListy(true); }, static_cast<bool>(m_services.genealogicalSheets)});
-            raporty.append({tr("Rodzice chrzestni ..."), "SpeedButtonRodzChrzestniRaport",
-                            [this] { m_services.kinshipReport(this, -100, 2); },
-                            static_cast<bool>(m_services.kinshipReport)});
-            raporty.append({tr("Komentarze ..."), "SpeedButtonKomentarze",
-                            [this] { m_services.kinshipReport(this, -100, 3); },
-                            static_cast<bool>(m_services.kinshipReport)});
-            raporty.append({tr("Lista osób ..."), "SpeedButtonRapLisOsob",
-                            [this] { m_services.personListReport(this, 0); },
-                            static_cast<bool>(m_services.personListReport)});
-            raporty.append({tr("Kafelki ..."), "SpeedButtonKafelki", [this] { m_services.personListReport(this, 10); },
-                            static_cast<bool>(m_services.personListReport)});
-        } else if (t.lista == ListaRodzaj::Zwiazki) {
-            raporty.append({tr("Lista związków ..."), "SpeedButtonListaZwiazkow",
-                            [this] { m_services.unionListReport(this); },
-                            static_cast<bool>(m_services.unionListReport)});
-            raporty.append({tr("Rocznice ..."), "SpeedButtonZwiazkiRocznice",
-                            [this] { m_services.anniversariesReport(this); },
-                            static_cast<bool>(m_services.anniversariesReport)});
-            raporty.append({tr("Arkusze genealogiczne ..."), "SpeedButtonArkuszeZw",
-                            [this] { arkuszeZListy(false); }, static_cast<bool>(m_services.genealogicalSheets)});
-            raporty.append({tr("Komentarze ..."), "SpeedButtonKomentarze2",
-                            [this] { m_services.kinshipReport(this, -100, 3); },
-                            static_cast<bool>(m_services.kinshipReport)});
-        } else if (t.lista == ListaRodzaj::KartyGrobow) {
-            // The hub's grave-card page; the selected card serves its
-            // single-card choice (-1 when none or several are selected).
-            raporty.append({tr("Lista kart grobów ..."), "SpeedButton3",
-                            [this] { m_services.reportHubLoop(this, 8, m_idKG); },
-                            static_cast<bool>(m_services.reportHubLoop)});
-        } else if (t.lista == ListaRodzaj::Miejsca) {
-            raporty.append({tr("Lista miejsc ..."), "SpeedButton34",
-                            [this] {
-                                m_services.placesListReport(this, m_typMiejsca ? m_typMiejsca->currentData().toInt()
-                                                                    : TMiejsceOdw::KodWszystkie);
-                            },
-                            static_cast<bool>(m_services.placesListReport)});
-        }
-        for (const Launcher& l : std::as_const(raporty)) {
-            auto* button = new QPushButton(l.caption, t.page);
-            button->setObjectName(QLatin1String(l.name));
-            button->setEnabled(l.enabled);
-            // The sheets are not offered by the viewer edition.
-            if (QByteArray(l.name).startsWith("SpeedButtonArkusze"))
-                button->setVisible(!WersjaPrzegladarki());
-            connect(button, &QPushButton::clicked, this, l.run);
-            bottom->addWidget(button);
-        }
-    }
+    BuildListReports(t, bottom);
     if (t.lista == ListaRodzaj::Osoby) {
         // The kinds of chart for the selected person, in the tree window.
         auto* drzewo = new QPushButton(tr("Drzewo"), t.page);
@@ -427,7 +389,77 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
     }
     bottom->addWidget(t.odswiez);
     layout->addLayout(bottom);
+}
 
+// The summary reports of the tab, reached through the report engine's hooks.
+void TFormSlownikDrzew::BuildListReports(ListTab& t, QHBoxLayout* bottom)
+{
+    struct Launcher
+    {
+        QString caption;
+        const char* name;
+        std::function<void()> run;
+        bool enabled;
+    };
+    QList<Launcher> raporty;
+    if (t.lista == ListaRodzaj::Osoby) {
+        raporty.append({tr("Zestawienie ilościowe ..."), "SpeedButtonRapOsobyIlosc",
+                        [this] { m_services.summaryReport(this); }, static_cast<bool>(m_services.summaryReport)});
+        raporty.append({tr("Rocznice ..."), "SpeedButtonRapOsobyRocz", [this] { m_services.anniversariesReport(this); },
+                        static_cast<bool>(m_services.anniversariesReport)});
+        raporty.append({tr("Arkusze genealogiczne ..."), "SpeedButtonArkuszeOs", [this] { arkuszeZListy(true); },
+                        static_cast<bool>(m_services.genealogicalSheets)});
+        raporty.append({tr("Rodzice chrzestni ..."), "SpeedButtonRodzChrzestniRaport",
+                        [this] { m_services.kinshipReport(this, -100, 2); },
+                        static_cast<bool>(m_services.kinshipReport)});
+        raporty.append({tr("Komentarze ..."), "SpeedButtonKomentarze",
+                        [this] { m_services.kinshipReport(this, -100, 3); },
+                        static_cast<bool>(m_services.kinshipReport)});
+        raporty.append({tr("Lista osób ..."), "SpeedButtonRapLisOsob", [this] { m_services.personListReport(this, 0); },
+                        static_cast<bool>(m_services.personListReport)});
+        raporty.append({tr("Kafelki ..."), "SpeedButtonKafelki", [this] { m_services.personListReport(this, 10); },
+                        static_cast<bool>(m_services.personListReport)});
+    } else if (t.lista == ListaRodzaj::Zwiazki) {
+        raporty.append({tr("Lista związków ..."), "SpeedButtonListaZwiazkow",
+                        [this] { m_services.unionListReport(this); }, static_cast<bool>(m_services.unionListReport)});
+        raporty.append({tr("Rocznice ..."), "SpeedButtonZwiazkiRocznice",
+                        [this] { m_services.anniversariesReport(this); },
+                        static_cast<bool>(m_services.anniversariesReport)});
+        raporty.append({tr("Arkusze genealogiczne ..."), "SpeedButtonArkuszeZw", [this] { arkuszeZListy(false); },
+                        static_cast<bool>(m_services.genealogicalSheets)});
+        raporty.append({tr("Komentarze ..."), "SpeedButtonKomentarze2",
+                        [this] { m_services.kinshipReport(this, -100, 3); },
+                        static_cast<bool>(m_services.kinshipReport)});
+    } else if (t.lista == ListaRodzaj::KartyGrobow) {
+        // The hub's grave-card page; the selected card serves its
+        // single-card choice (-1 when none or several are selected).
+        raporty.append({tr("Lista kart grobów ..."), "SpeedButton3",
+                        [this] { m_services.reportHubLoop(this, 8, m_idKG); },
+                        static_cast<bool>(m_services.reportHubLoop)});
+    } else if (t.lista == ListaRodzaj::Miejsca) {
+        raporty.append({tr("Lista miejsc ..."), "SpeedButton34",
+                        [this] {
+                            m_services.placesListReport(this, m_typMiejsca ? m_typMiejsca->currentData().toInt()
+                                                                           : TMiejsceOdw::KodWszystkie);
+                        },
+                        static_cast<bool>(m_services.placesListReport)});
+    }
+    for (const Launcher& l : std::as_const(raporty)) {
+        auto* button = new QPushButton(l.caption, t.page);
+        button->setObjectName(QLatin1String(l.name));
+        button->setEnabled(l.enabled);
+        // The sheets are not offered by the viewer edition.
+        if (QByteArray(l.name).startsWith("SpeedButtonArkusze"))
+            button->setVisible(!WersjaPrzegladarki());
+        connect(button, &QPushButton::clicked, this, l.run);
+        bottom->addWidget(button);
+    }
+}
+
+// The signals of the list's header, selection, search boxes and buttons.
+void TFormSlownikDrzew::ConnectList(ListTab& t)
+{
+    QHeaderView* header = t.view->horizontalHeader();
     ListTab* tp = &t;
     connect(header, &QHeaderView::sectionClicked, this, [this, tp](int logical) { ListColumnClick(tp->lista, logical); });
     connect(header, &QHeaderView::sectionMoved, this, [this, tp] {

@@ -560,6 +560,47 @@ bool TFormSlownikDrzew::FormShortCut(QKeyEvent* key)
 
 // ---- the list popup --------------------------------------------------------------
 
+// The family form's items of the list popup: open the form of the selected
+// person or union (`id`, -1 none), an empty one, the printouts of the child's
+// view (a union's: of the husband and of the wife) and of the union's view.
+void TFormSlownikDrzew::UzupelnijFormularzRodzinny(QMenu* formularz, int lista, int id, const PozycjaPopupu& item)
+{
+    const KVBaza& baza = ProgramDatabase();
+    const bool osoby = lista == 2, zwiazki = lista == 4;
+    item(formularz, QT_TR_NOOP("Otwórz"), true, id != -1);
+    item(formularz, QT_TR_NOOP("Pusty formularz"), true, true);
+    QAction* dziecko = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok dziecka"), true, false);
+    QAction* maz = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok dziecka - mąż"), false, false);
+    QAction* zona = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok dziecka - żona"), false, false);
+    QAction* zwiazek = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok związku"), true, false);
+    // The printout's settings without printing anything.
+    item(formularz, QT_TR_NOOP("Ustawienia wydruku..."), true, true);
+    const QString widokDla = tr("Widok dziecka dla: ");
+    auto childOf = [&](QAction* a, int idOsoby) {
+        const TDaneOsoby* o = idOsoby == -1 ? nullptr : baza.FindOsoba(idOsoby);
+        a->setText(widokDla + (o ? GetOsobaNazwaPelna(*o) : QStringLiteral("?")));
+        a->setData(o ? idOsoby : -1);
+        a->setEnabled(o && baza.FindRodzinaByDziecko(idOsoby, false));
+    };
+    zwiazek->setData(-1);
+    if (osoby) {
+        childOf(dziecko, id);
+        if (const TDaneOsoby* o = id == -1 ? nullptr : baza.FindOsoba(id); o && !o->Zwiazki.isEmpty()) {
+            zwiazek->setData(o->Zwiazki.first());
+            zwiazek->setEnabled(true);
+        }
+    } else if (zwiazki) {
+        dziecko->setVisible(false);
+        maz->setVisible(true);
+        zona->setVisible(true);
+        const TRodzina* z = id == -1 ? nullptr : baza.FindZwiazek(id);
+        zwiazek->setData(id);
+        zwiazek->setEnabled(z != nullptr);
+        childOf(maz, z ? z->Maz : -1);
+        childOf(zona, z ? z->Zona : -1);
+    }
+}
+
 void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
 {
     const bool viewer = WersjaPrzegladarki();
@@ -611,39 +652,7 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
 
     // "Formularz rodzinny" for the one selected row.
     QMenu* formularz = submenu(QT_TR_NOOP("Formularz rodzinny"), osoby || zwiazki, true);
-    const int id = wybrane.size() == 1 ? wybrane[0] : -1;
-    item(formularz, QT_TR_NOOP("Otwórz"), true, id != -1);
-    item(formularz, QT_TR_NOOP("Pusty formularz"), true, true);
-    QAction* dziecko = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok dziecka"), true, false);
-    QAction* maz = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok dziecka - mąż"), false, false);
-    QAction* zona = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok dziecka - żona"), false, false);
-    QAction* zwiazek = item(formularz, QT_TR_NOOP("Wydruk PDF: Widok związku"), true, false);
-    // The printout's settings without printing anything.
-    item(formularz, QT_TR_NOOP("Ustawienia wydruku..."), true, true);
-    const QString widokDla = tr("Widok dziecka dla: ");
-    auto childOf = [&](QAction* a, int idOsoby) {
-        const TDaneOsoby* o = idOsoby == -1 ? nullptr : baza.FindOsoba(idOsoby);
-        a->setText(widokDla + (o ? GetOsobaNazwaPelna(*o) : QStringLiteral("?")));
-        a->setData(o ? idOsoby : -1);
-        a->setEnabled(o && baza.FindRodzinaByDziecko(idOsoby, false));
-    };
-    zwiazek->setData(-1);
-    if (osoby) {
-        childOf(dziecko, id);
-        if (const TDaneOsoby* o = id == -1 ? nullptr : baza.FindOsoba(id); o && !o->Zwiazki.isEmpty()) {
-            zwiazek->setData(o->Zwiazki.first());
-            zwiazek->setEnabled(true);
-        }
-    } else if (zwiazki) {
-        dziecko->setVisible(false);
-        maz->setVisible(true);
-        zona->setVisible(true);
-        const TRodzina* z = id == -1 ? nullptr : baza.FindZwiazek(id);
-        zwiazek->setData(id);
-        zwiazek->setEnabled(z != nullptr);
-        childOf(maz, z ? z->Maz : -1);
-        childOf(zona, z ? z->Zona : -1);
-    }
+    UzupelnijFormularzRodzinny(formularz, lista, wybrane.size() == 1 ? wybrane[0] : -1, item);
 
     item(menu, QT_TR_NOOP("Zamień ..."), !viewer, QList<int>{7, 2, 1, 5, 4, 6}.contains(lista));
     item(menu, QT_TR_NOOP("Dodaj do rodziny"), !wybrane.isEmpty() && QList<int>{2, 3, 4, 5, 7}.contains(lista),

@@ -197,109 +197,128 @@ private:
 
     void Rysuj(QPainter* p, const QRect& r, int id, int tlo) const
     {
-        KVBaza& b = ProgramDatabase();
         p->setFont(Czcionka());
         p->setPen(QColor(128, 128, 128));
-        const int th = p->fontMetrics().lineSpacing() + 2;
-        if (m_lista == ListaRodzaj::Osoby) {
-            TDaneOsoby* o = b.FindOsoba(id);
-            if (!o)
-                return;
-            const int rodzaj = o->IsKobieta() ? 3 : o->IsMezczyzna() ? 4 : 100;
-            Obraz(p, QRect(QPoint(r.left() + 6, r.top() + 5), QPoint(r.left() + 145, r.bottom() - 5)),
-                  PlikZdjecia(o->IdZdjecieDomyslne), tlo, true, rodzaj);
-            QStringList linie{o->Nazwisko, o->GetImiona()};
-            auto dodaj = [&linie](const QString& s) {
-                if (!s.trimmed().isEmpty())
-                    linie << s.trimmed();
-            };
-            dodaj(GetRodoweZdText(*o, QString()));
-            dodaj(o->GetUrodzenieText(1, 1, true, true, QStringLiteral("*"), QStringLiteral(" ")));
-            dodaj(o->GetZgonText(1, true, false, true, QStringLiteral("+"), QStringLiteral(" ")));
-            dodaj(o->GetWiekTextKafelek());
-            if (TRodzina* rodzice = b.FindRodzinaByDziecko(o->Id, true)) {
-                const KV_OpisOsoby opis = ListaOpisowOsoby().GetOpis(0);
-                QStringList imiona;
-                for (int idr : rodzice->SpouseIds())
-                    if (TDaneOsoby* r2 = b.FindOsoba(idr))
-                        imiona << r2->GetDisplayName(opis);
-                if (!imiona.isEmpty())
-                    dodaj(GetTekst(132) + QStringLiteral(": ") + imiona.join(QStringLiteral(", ")));
-            }
-            if (!o->Zwiazki.isEmpty())
-                dodaj(GetTekst(126) + QStringLiteral(": ") + QString::number(o->Zwiazki.size()));
-            if (!o->Zmarla) {
-                QStringList adres;
-                for (const QString& czesc : {o->Miejscowosc().trimmed(), GetUlicaText(*o, 0).trimmed()})
-                    if (!czesc.isEmpty())
-                        adres << czesc;
-                if (!adres.isEmpty())
-                    dodaj(QCoreApplication::translate("TFormSlownikDrzew", "Adres: ") + adres.join(QStringLiteral(", ")));
-            }
-            int y = r.top() + 15;
-            const int x = r.left() + 153, w = r.right() - 3 - x;
-            for (const QString& l : linie) {
-                if (y + 18 > r.bottom())
-                    break;
-                Linia(p, QRect(x, y, w, 18), l);
-                y += 18;
-            }
-            if (!o->OpisWidok().isEmpty() && y + 18 <= r.bottom())
-                p->drawText(QRect(x, y, w, std::min(40, r.bottom() - y)), Qt::AlignLeft | Qt::TextWordWrap,
-                            o->OpisWidok());
+        if (m_lista == ListaRodzaj::Osoby)
+            RysujOsobe(p, r, id, tlo);
+        else if (m_lista == ListaRodzaj::Zwiazki)
+            RysujZwiazek(p, r, id, tlo);
+        else
+            RysujObrazek(p, r, id, tlo);
+    }
+
+    // A person's tile: the picture at the left, the names, dates, parents,
+    // unions and address beside it, and the person's description below.
+    void RysujOsobe(QPainter* p, const QRect& r, int id, int tlo) const
+    {
+        KVBaza& b = ProgramDatabase();
+        TDaneOsoby* o = b.FindOsoba(id);
+        if (!o)
             return;
-        }
-        if (m_lista == ListaRodzaj::Zwiazki) {
-            TRodzina* z = b.FindZwiazek(id);
-            if (!z)
-                return;
+        const int rodzaj = o->IsKobieta() ? 3 : o->IsMezczyzna() ? 4 : 100;
+        Obraz(p, QRect(QPoint(r.left() + 6, r.top() + 5), QPoint(r.left() + 145, r.bottom() - 5)),
+              PlikZdjecia(o->IdZdjecieDomyslne), tlo, true, rodzaj);
+        QStringList linie{o->Nazwisko, o->GetImiona()};
+        auto dodaj = [&linie](const QString& s) {
+            if (!s.trimmed().isEmpty())
+                linie << s.trimmed();
+        };
+        dodaj(GetRodoweZdText(*o, QString()));
+        dodaj(o->GetUrodzenieText(1, 1, true, true, QStringLiteral("*"), QStringLiteral(" ")));
+        dodaj(o->GetZgonText(1, true, false, true, QStringLiteral("+"), QStringLiteral(" ")));
+        dodaj(o->GetWiekTextKafelek());
+        if (TRodzina* rodzice = b.FindRodzinaByDziecko(o->Id, true)) {
             const KV_OpisOsoby opis = ListaOpisowOsoby().GetOpis(0);
-            Linia(p, QRect(r.left() + 10, r.top() + 8, r.width() - 20, th), z->GetMazName(&opis));
-            Linia(p, QRect(r.left() + 10, r.top() + 8 + th, r.width() - 20, th), z->GetZonaName(&opis));
-            int y = r.top() + 8 + 2 * th + th / 2;
-            const int x = r.left() + 148, w = r.right() - 3 - x;
-            const QString typ = z->GetTypText();
-            if (typ.size() > 1) {
-                Linia(p, QRect(x, y, w, 18), GetTekst(190) + QStringLiteral(": ") + typ);
-                y += 18;
-            }
-            const QString slub = QString(z->GetDataSlubu().ToDisplayText() + QLatin1Char(' ') + z->GetMiejsceSlubu()).trimmed();
-            if (!slub.isEmpty()) {
-                Linia(p, QRect(x + 25, y, w - 25, 18), slub);
-                y += 18;
-            }
-            if (z->IsAnySpouseDeceased() || z->END != 0) {
-                const QString status = z->GetStatusText(1);
-                const QString koniec = QString(z->GetDataZakonczenia().ToDisplayText() + QLatin1Char(' ') +
-                                               (z->END != 0 ? z->END_P : QString()))
-                                           .trimmed();
-                if (status.size() > 1)
-                    Linia(p, QRect(x, y, w, 18), GetTekst(116) + QStringLiteral(": ") + status);
-                if (!koniec.isEmpty())
-                    Linia(p, QRect(x + 25, y + (status.size() > 1 ? 18 : 0), w - 25, 18), koniec);
-                if (status.size() > 1 || !koniec.isEmpty())
-                    y += (status.size() > 1 && !koniec.isEmpty()) ? 36 : 18;
-            }
-            const QString dzieci = z->GetDzieciText();
-            if (!dzieci.isEmpty() && y + 18 <= r.bottom())
-                p->drawText(QRect(x, y, w, r.bottom() - 3 - y), Qt::AlignLeft | Qt::TextWordWrap,
-                            GetTekst(67) + QStringLiteral(" {") + QString::number(z->GetDzieckoCount()) +
-                                QStringLiteral("}: ") + dzieci);
-            const int gora = r.top() + 2 * th + 5, dol = r.bottom() - 6;
-            if (z->IdZdjecieDom != -1 && b.FindZdjecie(z->IdZdjecieDom)) {
-                Obraz(p, QRect(QPoint(r.left() + 5, gora), QPoint(r.left() + 145, dol)), PlikZdjecia(z->IdZdjecieDom),
-                      tlo, true, 5);
-            } else {
-                TDaneOsoby* maz = b.FindOsoba(z->Maz);
-                TDaneOsoby* zona = b.FindOsoba(z->Zona);
-                Obraz(p, QRect(QPoint(r.left() + 2, gora), QPoint(r.left() + 74, dol)),
-                      maz ? PlikZdjecia(maz->IdZdjecieDomyslne) : QString(), tlo, true, 4);
-                Obraz(p, QRect(QPoint(r.left() + 76, gora), QPoint(r.left() + 148, dol)),
-                      zona ? PlikZdjecia(zona->IdZdjecieDomyslne) : QString(), tlo, true, 3);
-            }
-            return;
+            QStringList imiona;
+            for (int idr : rodzice->SpouseIds())
+                if (TDaneOsoby* r2 = b.FindOsoba(idr))
+                    imiona << r2->GetDisplayName(opis);
+            if (!imiona.isEmpty())
+                dodaj(GetTekst(132) + QStringLiteral(": ") + imiona.join(QStringLiteral(", ")));
         }
-        // Picture tiles: the caption at the bottom, the picture above it.
+        if (!o->Zwiazki.isEmpty())
+            dodaj(GetTekst(126) + QStringLiteral(": ") + QString::number(o->Zwiazki.size()));
+        if (!o->Zmarla) {
+            QStringList adres;
+            for (const QString& czesc : {o->Miejscowosc().trimmed(), GetUlicaText(*o, 0).trimmed()})
+                if (!czesc.isEmpty())
+                    adres << czesc;
+            if (!adres.isEmpty())
+                dodaj(QCoreApplication::translate("TFormSlownikDrzew", "Adres: ") + adres.join(QStringLiteral(", ")));
+        }
+        int y = r.top() + 15;
+        const int x = r.left() + 153, w = r.right() - 3 - x;
+        for (const QString& l : linie) {
+            if (y + 18 > r.bottom())
+                break;
+            Linia(p, QRect(x, y, w, 18), l);
+            y += 18;
+        }
+        if (!o->OpisWidok().isEmpty() && y + 18 <= r.bottom())
+            p->drawText(QRect(x, y, w, std::min(40, r.bottom() - y)), Qt::AlignLeft | Qt::TextWordWrap, o->OpisWidok());
+    }
+
+    // A union's tile: the spouses' names above, the pictures of the union or
+    // of both spouses at the left, its kind, wedding, end and children beside.
+    void RysujZwiazek(QPainter* p, const QRect& r, int id, int tlo) const
+    {
+        KVBaza& b = ProgramDatabase();
+        const int th = p->fontMetrics().lineSpacing() + 2;
+        TRodzina* z = b.FindZwiazek(id);
+        if (!z)
+            return;
+        const KV_OpisOsoby opis = ListaOpisowOsoby().GetOpis(0);
+        Linia(p, QRect(r.left() + 10, r.top() + 8, r.width() - 20, th), z->GetMazName(&opis));
+        Linia(p, QRect(r.left() + 10, r.top() + 8 + th, r.width() - 20, th), z->GetZonaName(&opis));
+        int y = r.top() + 8 + 2 * th + th / 2;
+        const int x = r.left() + 148, w = r.right() - 3 - x;
+        const QString typ = z->GetTypText();
+        if (typ.size() > 1) {
+            Linia(p, QRect(x, y, w, 18), GetTekst(190) + QStringLiteral(": ") + typ);
+            y += 18;
+        }
+        const QString slub =
+            QString(z->GetDataSlubu().ToDisplayText() + QLatin1Char(' ') + z->GetMiejsceSlubu()).trimmed();
+        if (!slub.isEmpty()) {
+            Linia(p, QRect(x + 25, y, w - 25, 18), slub);
+            y += 18;
+        }
+        if (z->IsAnySpouseDeceased() || z->END != 0) {
+            const QString status = z->GetStatusText(1);
+            const QString koniec = QString(z->GetDataZakonczenia().ToDisplayText() + QLatin1Char(' ') +
+                                           (z->END != 0 ? z->END_P : QString()))
+                                       .trimmed();
+            if (status.size() > 1)
+                Linia(p, QRect(x, y, w, 18), GetTekst(116) + QStringLiteral(": ") + status);
+            if (!koniec.isEmpty())
+                Linia(p, QRect(x + 25, y + (status.size() > 1 ? 18 : 0), w - 25, 18), koniec);
+            if (status.size() > 1 || !koniec.isEmpty())
+                y += (status.size() > 1 && !koniec.isEmpty()) ? 36 : 18;
+        }
+        const QString dzieci = z->GetDzieciText();
+        if (!dzieci.isEmpty() && y + 18 <= r.bottom())
+            p->drawText(QRect(x, y, w, r.bottom() - 3 - y), Qt::AlignLeft | Qt::TextWordWrap,
+                        GetTekst(67) + QStringLiteral(" {") + QString::number(z->GetDzieckoCount()) +
+                            QStringLiteral("}: ") + dzieci);
+        const int gora = r.top() + 2 * th + 5, dol = r.bottom() - 6;
+        if (z->IdZdjecieDom != -1 && b.FindZdjecie(z->IdZdjecieDom)) {
+            Obraz(p, QRect(QPoint(r.left() + 5, gora), QPoint(r.left() + 145, dol)), PlikZdjecia(z->IdZdjecieDom), tlo,
+                  true, 5);
+        } else {
+            TDaneOsoby* maz = b.FindOsoba(z->Maz);
+            TDaneOsoby* zona = b.FindOsoba(z->Zona);
+            Obraz(p, QRect(QPoint(r.left() + 2, gora), QPoint(r.left() + 74, dol)),
+                  maz ? PlikZdjecia(maz->IdZdjecieDomyslne) : QString(), tlo, true, 4);
+            Obraz(p, QRect(QPoint(r.left() + 76, gora), QPoint(r.left() + 148, dol)),
+                  zona ? PlikZdjecia(zona->IdZdjecieDomyslne) : QString(), tlo, true, 3);
+        }
+    }
+
+    // Picture tiles: the caption at the bottom, the picture above it.
+    void RysujObrazek(QPainter* p, const QRect& r, int id, int tlo) const
+    {
+        KVBaza& b = ProgramDatabase();
+        const int th = p->fontMetrics().lineSpacing() + 2;
         QString nazwa;
         QString plik;
         int rodzaj = 1;

@@ -401,7 +401,6 @@ TFormSlownikDrzew::TFormSlownikDrzew(MainWindowServices services, QWidget* paren
     ProgramWindow::setDateCalculator([this](QWidget* from) { PokazKalkulatorDat(from); });
 
     // Defaults before the settings are read.
-    gNazwaProgramuWSciezkach = QStringLiteral("kv");
     gBaza = &ProgramDatabase();
     KVBaza::CaptionRefresh = &RefreshCaption;
     gStanProgramu = 0;

@@ -485,6 +485,9 @@ public:
     void PolaczEdytoryRekordow();
     // Adds the rows of the list popup that follow the selection.
     void UzupelnijPopupListy(QMenu* menu, int lista);
+    // Makes an item of the list popup in a menu: caption, visible, enabled.
+    using PozycjaPopupu = std::function<QAction*(QMenu*, const char*, bool, bool)>;
+    void UzupelnijFormularzRodzinny(QMenu* formularz, int lista, int id, const PozycjaPopupu& item);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -494,6 +497,12 @@ private:
     struct ListTab;
     void BuildMenus();
     void BuildList(ListTab& t);
+    void BuildListSearchBar(ListTab& t, QVBoxLayout* layout);
+    void BuildListView(ListTab& t);
+    void BuildListArea(ListTab& t, QVBoxLayout* layout);
+    void BuildListBottom(ListTab& t, QVBoxLayout* layout);
+    void BuildListReports(ListTab& t, QHBoxLayout* bottom);
+    void ConnectList(ListTab& t);
     void BuildStalaKolumna(ListTab& t, QVBoxLayout* layout);
     void BuildListTabs();
     ListTab* Tab(int lista) const;

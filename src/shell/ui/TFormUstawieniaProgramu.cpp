@@ -141,230 +141,12 @@ TFormUstawieniaProgramu::TFormUstawieniaProgramu(QWidget* parent)
         tabs[i] = new QVBoxLayout(page);
         Zakladki->addTab(page, tr(captions[i]));
     }
-    auto addFlag = [&](const FlagEntry& e) {
-        auto* box = new QCheckBox(tr(e.caption), this);
-        box->setObjectName(QString::fromLatin1(e.name));
-        box->setVisible(!e.hidden);
-        m_flags.append({box, e.setting});
-        connect(box, &QCheckBox::toggled, this, [this] { LEAdresMiastoChange(); });
-        return box;
-    };
-    auto line = [this](const char* name) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(name));
-        connect(edit, &QLineEdit::textChanged, this, [this] { LEAdresMiastoChange(); });
-        return edit;
-    };
-    auto combo = [this](const char* name, const QStringList& items, bool editable) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(name));
-        c->addItems(items);
-        c->setEditable(editable);
-        connect(c, &QComboBox::currentTextChanged, this, [this] { LEAdresMiastoChange(); });
-        return c;
-    };
-
-    // ---- Ogólne
-    {
-        auto* grupy = new QHBoxLayout;
-        CheckBoxLiczbaGrupy = new QCheckBox(tr("Wyświetlaj osoby i związki na liście w grupach po "), this);
-        CheckBoxLiczbaGrupy->setObjectName(QStringLiteral("CheckBoxLiczbaGrupy"));
-        AdvEditLiczbaGrupy = new QLineEdit(QStringLiteral("100"), this);
-        AdvEditLiczbaGrupy->setObjectName(QStringLiteral("AdvEditLiczbaGrupy"));
-        connect(CheckBoxLiczbaGrupy, &QCheckBox::toggled, this, [this] { LEAdresMiastoChange(); });
-        connect(AdvEditLiczbaGrupy, &QLineEdit::textChanged, this, [this] { LEAdresMiastoChange(); });
-        grupy->addWidget(CheckBoxLiczbaGrupy);
-        grupy->addWidget(AdvEditLiczbaGrupy);
-        // Both stay hidden: the lists are not grouped by the user's choice.
-        CheckBoxLiczbaGrupy->setVisible(false);
-        AdvEditLiczbaGrupy->setVisible(false);
-        tabs[0]->addLayout(grupy);
-        CBAktualizujNaStarcie =
-            new QCheckBox(tr("Sprawdzaj przy uruchamianiu, czy jest nowa wersja programu"), this);
-        CBAktualizujNaStarcie->setObjectName(QStringLiteral("CBAktualizujNaStarcie"));
-        connect(CBAktualizujNaStarcie, &QCheckBox::toggled, this, [this] { LEAdresMiastoChange(); });
-        tabs[0]->addWidget(CBAktualizujNaStarcie);
-        for (const FlagEntry& e : kFlags)
-            if (e.tab == 0)
-                tabs[0]->addWidget(addFlag(e));
-        CheckBoxPulpitShowRoczniceFirst =
-            new QCheckBox(tr("Pulpit - Pokaż sekcję [Najbliższe rocznice] jako pierwszą"), this);
-        CheckBoxPulpitShowRoczniceFirst->setObjectName(QStringLiteral("CheckBoxPulpitShowRoczniceFirst"));
-        connect(CheckBoxPulpitShowRoczniceFirst, &QCheckBox::toggled, this, [this] { LEAdresMiastoChange(); });
-        tabs[0]->addWidget(CheckBoxPulpitShowRoczniceFirst);
-        auto* form = new QFormLayout;
-        AdvDirectoryEditPlikiDG = FolderPicker(this, 0, tr("Wskaż folder na pliki tymczasowe"));
-        AdvDirectoryEditPlikiDG->setObjectName(QStringLiteral("AdvDirectoryEditPlikiDG"));
-        auto* tmp = new QHBoxLayout;
-        tmp->addWidget(AdvDirectoryEditPlikiDG, 1);
-        tmp->addWidget(Przegladaj[0]);
-        form->addRow(tr("Folder na pliki tymczasowe"), tmp);
-        AdvComboBoxDomyslnaPlec = combo("AdvComboBoxDomyslnaPlec",
-                                        {tr("kobieta"), tr("mężczyzna"), tr("nieokreślona")}, false);
-        form->addRow(tr("Domyślna płeć dla nowych osób"), AdvComboBoxDomyslnaPlec);
-        AdvComboBoxPokazPulpit = combo("AdvComboBoxPokazPulpit",
-                                       {tr("zawsze"), tr("zawsze jako stronę startową"), tr("nigdy")}, false);
-        form->addRow(tr("Pokaż Pulpit"), AdvComboBoxPokazPulpit);
-        tabs[0]->addLayout(form);
-    }
-    // ---- Bezpieczeństwo danych
-    {
-        auto* form = new QFormLayout;
-        BackupPath = FolderPicker(this, 1, tr("Wskaż katalog na kopie pliku danych"));
-        BackupPath->setObjectName(QStringLiteral("BackupPath"));
-        auto* row = new QHBoxLayout;
-        row->addWidget(BackupPath, 1);
-        row->addWidget(Przegladaj[1]);
-        form->addRow(tr("Katalog na kopie zapasowe pliku danych"), row);
-        tabs[1]->addLayout(form);
-        for (const FlagEntry& e : kFlags)
-            if (e.tab == 1)
-                tabs[1]->addWidget(addFlag(e));
-        auto* auto_ = new QHBoxLayout;
-        CheckBoxAutoSave = new QCheckBox(tr("Automatycznie zapisuj dane co"), this);
-        CheckBoxAutoSave->setObjectName(QStringLiteral("CheckBoxAutoSave"));
-        connect(CheckBoxAutoSave, &QCheckBox::toggled, this, [this] { LEAdresMiastoChange(); });
-        AdvSpinEditAutoSaveValue = new QSpinBox(this);
-        AdvSpinEditAutoSaveValue->setObjectName(QStringLiteral("AdvSpinEditAutoSaveValue"));
-        AdvSpinEditAutoSaveValue->setRange(1, 100);
-        connect(AdvSpinEditAutoSaveValue, &QSpinBox::valueChanged, this, [this] { LEAdresMiastoChange(); });
-        LabelMin = new QLabel(tr("min"), this);
-        auto_->addWidget(CheckBoxAutoSave);
-        auto_->addWidget(AdvSpinEditAutoSaveValue);
-        auto_->addWidget(LabelMin);
-        auto_->addStretch(1);
-        tabs[1]->addLayout(auto_);
-    }
-    // ---- Etykiety
-    {
-        auto* form = new QFormLayout;
-        for (int i = 0; i < 4; ++i) {
-            NazwaPole[i] = line(QStringLiteral("NazwaPole%1").arg(i + 1).toLatin1().constData());
-            form->addRow(tr("Nazwa etykiety dla pola Pole %1").arg(i + 1), NazwaPole[i]);
-        }
-        AdvEditSymbolDataUr = line("AdvEditSymbolDataUr");
-        form->addRow(tr("Symbol dla daty urodzenia"), AdvEditSymbolDataUr);
-        AdvEditSymbolDataZg = line("AdvEditSymbolDataZg");
-        form->addRow(tr("Symbol dla daty zgonu"), AdvEditSymbolDataZg);
-        tabs[2]->addLayout(form);
-        for (const FlagEntry& e : kFlags)
-            if (e.tab == 2)
-                tabs[2]->addWidget((CheckBoxDatyPrefiksPrzedPo = addFlag(e)));
-    }
-    // ---- Konfiguracja
-    {
-        auto* pliki = new QGroupBox(tr("  Lokalizacja plików konfiguracyjnych "), this);
-        LabelPlikiKonfiguracyjne = new QLabel(pliki);
-        LabelPlikiKonfiguracyjne->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        (new QVBoxLayout(pliki))->addWidget(LabelPlikiKonfiguracyjne);
-        tabs[3]->addWidget(pliki);
-        auto* csv = new QGroupBox(tr("Eksport CSV"), this);
-        auto* csvForm = new QFormLayout(csv);
-        AdvComboBoxSeperator = new QComboBox(csv);
-        AdvComboBoxSeperator->setObjectName(QStringLiteral("AdvComboBoxSeperator"));
-        AdvComboBoxSeperator->addItems({QStringLiteral(";"), QStringLiteral(",")});
-        AdvComboBoxKodowanie = new QComboBox(csv);
-        AdvComboBoxKodowanie->setObjectName(QStringLiteral("AdvComboBoxKodowanie"));
-        AdvComboBoxKodowanie->addItems({QStringLiteral("UTF-8"), QStringLiteral("Ansi")});
-        csvForm->addRow(tr("Seperator"), AdvComboBoxSeperator);
-        csvForm->addRow(tr("Kodowanie"), AdvComboBoxKodowanie);
-        tabs[3]->addWidget(csv);
-        auto* klucze = new QGroupBox(tr("Klucze API"), this);
-        auto* kluczeForm = new QFormLayout(klucze);
-        LabeledEditLIQAPIKEY = new QLineEdit(klucze);
-        LabeledEditLIQAPIKEY->setObjectName(QStringLiteral("LabeledEditLIQAPIKEY"));
-        kluczeForm->addRow(tr("LocationIQ API Token"), LabeledEditLIQAPIKEY);
-        auto* opis = new QLabel(tr("<a href=\"https://locationiq.com/\">LocationIQ</a> - interfejs zamieniający "
-                                   "nazwy miejscowości na współrzędne geograficzne"),
-                                klucze);
-        opis->setOpenExternalLinks(true);
-        kluczeForm->addRow(opis);
-        tabs[3]->addWidget(klucze);
-        for (QComboBox* c : {AdvComboBoxSeperator, AdvComboBoxKodowanie})
-            connect(c, &QComboBox::currentIndexChanged, this, [this] { AdvComboBoxSeperatorChange(); });
-        connect(LabeledEditLIQAPIKEY, &QLineEdit::textChanged, this, [this] { AdvComboBoxSeperatorChange(); });
-    }
-    // ---- Multimedia
-    {
-        auto* form = new QFormLayout;
-        PicturePath = FolderPicker(this, 2, tr("Wskaż folder na pliki multimedialne"));
-        PicturePath->setObjectName(QStringLiteral("PicturePath"));
-        auto* row = new QHBoxLayout;
-        row->addWidget(PicturePath, 1);
-        row->addWidget(Przegladaj[2]);
-        form->addRow(tr("Domyślny folder na pliki multimedialne"), row);
-        tabs[4]->addLayout(form);
-        ButtonUsun = new QPushButton(tr("Usuń z tego folderu pliki do których nie ma odwołań"), this);
-        ButtonUsun->setObjectName(QStringLiteral("ButtonUsun"));
-        connect(ButtonUsun, &QPushButton::clicked, this, &TFormUstawieniaProgramu::ButtonUsunClick);
-        tabs[4]->addWidget(ButtonUsun);
-        RadioGroupKopiujMultimedia = new QGroupBox(tr("  Przy wstawianiu nowych plików  "), this);
-        auto* radios = new QVBoxLayout(RadioGroupKopiujMultimedia);
-        const char* radioCaptions[] = {
-            QT_TR_NOOP("Skopiuj przeciągnięty lub wstawiony plik do domyślnego folderu i utwórz łącze do pliku"),
-            QT_TR_NOOP("Utwórz łącze do przeciągniętego / wstawionego pliku"), QT_TR_NOOP("Pytaj za każdym razem")};
-        for (int i = 0; i < 3; ++i) {
-            RadioKopiujMultimedia[i] = new QRadioButton(tr(radioCaptions[i]), RadioGroupKopiujMultimedia);
-            radios->addWidget(RadioKopiujMultimedia[i]);
-            connect(RadioKopiujMultimedia[i], &QRadioButton::toggled, this, [this] { LEAdresMiastoChange(); });
-        }
-        tabs[4]->addWidget(RadioGroupKopiujMultimedia);
-        for (const FlagEntry& e : kFlags)
-            if (e.tab == 4)
-                tabs[4]->addWidget(addFlag(e));
-        auto* media = new QFormLayout;
-        AdvComboBoxMaxSzerokoscMiniaturek =
-            combo("AdvComboBoxMaxSzerokoscMiniaturek",
-                  {QStringLiteral("-"), QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200"),
-                   QStringLiteral("250")},
-                  true);
-        media->addRow(tr("Maksymalna szerokość miniaturek"), AdvComboBoxMaxSzerokoscMiniaturek);
-        AdvComboBoxRozdzielczoscZdjecia =
-            combo("AdvComboBoxRozdzielczoscZdjecia",
-                  {QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200"), QStringLiteral("250"),
-                   QStringLiteral("300")},
-                  true);
-        auto* roz = new QHBoxLayout;
-        roz->addWidget(AdvComboBoxRozdzielczoscZdjecia);
-        roz->addWidget(new QLabel(tr("[%] w stosunku do domyślnej wartości"), this));
-        media->addRow(tr("Rozdzielczość zdjęć na raportach"), roz);
-        tabs[4]->addLayout(media);
-        GroupWersjaMobilna = new QGroupBox(tr("Ustawienia dla wersji mobilnej"), this);
-        auto* mob = new QVBoxLayout(GroupWersjaMobilna);
-        auto mobileFlag = [&](const char* name, const char* caption, const char* info, bool* setting) {
-            mob->addWidget(addFlag({name, caption, 4, setting}));
-            auto* l = new QLabel(tr(info), GroupWersjaMobilna);
-            l->setWordWrap(true);
-            mob->addWidget(l);
-        };
-        mobileFlag("CheckBoxDzielPliki", QT_TR_NOOP("Przechowuj pliki multimedialne w oddzielnych folderach"),
-                   QT_TR_NOOP("Włączenie tej opcji spowoduje, że pliki multimedialne  będą umieszczane w "
-                              "podfolderach [zdjęcia, zdjęcia grupowe, źródła, inne]"),
-                   &WersjaMobilnaDzielPliki);
-        mobileFlag("CheckBoxZachowajStruktureFolderow", QT_TR_NOOP("Zachowaj strukturę folderów plików źródłowych"),
-                   QT_TR_NOOP("Włączenie tej opcji spowoduje, że dołączony plik zostanie zapisany w folderze "
-                              "multimedia z zachowaniem źródłowej struktury folderów "),
-                   &WersjaMobilnaZachowajStruktureFolderow);
-        tabs[4]->addWidget(GroupWersjaMobilna);
-    }
-    // ---- Raporty
-    {
-        auto* form = new QFormLayout;
-        AdvEditNaglowek = line("AdvEditNaglowek");
-        form->addRow(tr("Nagłówek raportu"), AdvEditNaglowek);
-        AdvEditStopka = line("AdvEditStopka");
-        form->addRow(tr("Stopka raportu (Do treści stopki można dołączyć tekst np. Data:)"), AdvEditStopka);
-        CheckBoxRaportStopkaDolaczDate = new QCheckBox(tr("Dołącz do treści stopki datę utworzenia raportu"), this);
-        CheckBoxRaportStopkaDolaczDate->setObjectName(QStringLiteral("CheckBoxRaportStopkaDolaczDate"));
-        connect(CheckBoxRaportStopkaDolaczDate, &QCheckBox::toggled, this,
-                [this] { CheckBoxRaportStopkaDolaczDateClick(); });
-        form->addRow(CheckBoxRaportStopkaDolaczDate);
-        AdvEditRaportStopkaFormatDaty = line("AdvEditRaportStopkaFormatDaty");
-        form->addRow(tr("Format daty"), AdvEditRaportStopkaFormatDaty);
-        AdvEditAutor = line("AdvEditAutor");
-        form->addRow(tr("Autor"), AdvEditAutor);
-        tabs[5]->addLayout(form);
-    }
+    BudujOgolne(tabs[0]);
+    BudujBezpieczenstwo(tabs[1]);
+    BudujEtykiety(tabs[2]);
+    BudujKonfiguracje(tabs[3]);
+    BudujMultimedia(tabs[4]);
+    BudujRaporty(tabs[5]);
     for (QVBoxLayout* l : tabs)
         l->addStretch(1);
 
@@ -380,6 +162,250 @@ TFormUstawieniaProgramu::TFormUstawieniaProgramu(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Zakladki);
     layout->addLayout(buttons);
+}
+
+// A yes/no setting's box; a change of it, as of every control of the form,
+// marks the form changed.
+QCheckBox* TFormUstawieniaProgramu::Flaga(const char* name, const char* caption, bool* setting, bool hidden)
+{
+    auto* box = new QCheckBox(tr(caption), this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setVisible(!hidden);
+    m_flags.append({box, setting});
+    connect(box, &QCheckBox::toggled, this, [this] { LEAdresMiastoChange(); });
+    return box;
+}
+
+// The yes/no settings of kFlags that lie on the tab.
+void TFormUstawieniaProgramu::DodajFlagi(QVBoxLayout* tab, int zakladka)
+{
+    for (const FlagEntry& e : kFlags)
+        if (e.tab == zakladka)
+            tab->addWidget(Flaga(e.name, e.caption, e.setting, e.hidden));
+}
+
+QLineEdit* TFormUstawieniaProgramu::Linia(const char* name)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(name));
+    connect(edit, &QLineEdit::textChanged, this, [this] { LEAdresMiastoChange(); });
+    return edit;
+}
+
+QComboBox* TFormUstawieniaProgramu::Lista(const char* name, const QStringList& items, bool editable)
+{
+    auto* c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    c->addItems(items);
+    c->setEditable(editable);
+    connect(c, &QComboBox::currentTextChanged, this, [this] { LEAdresMiastoChange(); });
+    return c;
+}
+
+// "Ogólne": the list groups (hidden), the update check, the general flags,
+// the temporary folder, the new persons' sex and the desktop.
+void TFormUstawieniaProgramu::BudujOgolne(QVBoxLayout* tab)
+{
+    auto* grupy = new QHBoxLayout;
+    CheckBoxLiczbaGrupy = new QCheckBox(tr("Wyświetlaj osoby i związki na liście w grupach po "), this);
+    CheckBoxLiczbaGrupy->setObjectName(QStringLiteral("CheckBoxLiczbaGrupy"));
+    AdvEditLiczbaGrupy = new QLineEdit(QStringLiteral("100"), this);
+    AdvEditLiczbaGrupy->setObjectName(QStringLiteral("AdvEditLiczbaGrupy"));
+    connect(CheckBoxLiczbaGrupy, &QCheckBox::toggled, this, [this] { LEAdresMiastoChange(); });
+    connect(AdvEditLiczbaGrupy, &QLineEdit::textChanged, this, [this] { LEAdresMiastoChange(); });
+    grupy->addWidget(CheckBoxLiczbaGrupy);
+    grupy->addWidget(AdvEditLiczbaGrupy);
+    // Both stay hidden: the lists are not grouped by the user's choice.
+    CheckBoxLiczbaGrupy->setVisible(false);
+    AdvEditLiczbaGrupy->setVisible(false);
+    tab->addLayout(grupy);
+    CBAktualizujNaStarcie = new QCheckBox(tr("Sprawdzaj przy uruchamianiu, czy jest nowa wersja programu"), this);
+    CBAktualizujNaStarcie->setObjectName(QStringLiteral("CBAktualizujNaStarcie"));
+    connect(CBAktualizujNaStarcie, &QCheckBox::toggled, this, [this] { LEAdresMiastoChange(); });
+    tab->addWidget(CBAktualizujNaStarcie);
+    DodajFlagi(tab, 0);
+    CheckBoxPulpitShowRoczniceFirst =
+        new QCheckBox(tr("Pulpit - Pokaż sekcję [Najbliższe rocznice] jako pierwszą"), this);
+    CheckBoxPulpitShowRoczniceFirst->setObjectName(QStringLiteral("CheckBoxPulpitShowRoczniceFirst"));
+    connect(CheckBoxPulpitShowRoczniceFirst, &QCheckBox::toggled, this, [this] { LEAdresMiastoChange(); });
+    tab->addWidget(CheckBoxPulpitShowRoczniceFirst);
+    auto* form = new QFormLayout;
+    AdvDirectoryEditPlikiDG = FolderPicker(this, 0, tr("Wskaż folder na pliki tymczasowe"));
+    AdvDirectoryEditPlikiDG->setObjectName(QStringLiteral("AdvDirectoryEditPlikiDG"));
+    auto* tmp = new QHBoxLayout;
+    tmp->addWidget(AdvDirectoryEditPlikiDG, 1);
+    tmp->addWidget(Przegladaj[0]);
+    form->addRow(tr("Folder na pliki tymczasowe"), tmp);
+    AdvComboBoxDomyslnaPlec =
+        Lista("AdvComboBoxDomyslnaPlec", {tr("kobieta"), tr("mężczyzna"), tr("nieokreślona")}, false);
+    form->addRow(tr("Domyślna płeć dla nowych osób"), AdvComboBoxDomyslnaPlec);
+    AdvComboBoxPokazPulpit =
+        Lista("AdvComboBoxPokazPulpit", {tr("zawsze"), tr("zawsze jako stronę startową"), tr("nigdy")}, false);
+    form->addRow(tr("Pokaż Pulpit"), AdvComboBoxPokazPulpit);
+    tab->addLayout(form);
+}
+
+// "Bezpieczeństwo danych": the backup folder, its flags and the autosave.
+void TFormUstawieniaProgramu::BudujBezpieczenstwo(QVBoxLayout* tab)
+{
+    auto* form = new QFormLayout;
+    BackupPath = FolderPicker(this, 1, tr("Wskaż katalog na kopie pliku danych"));
+    BackupPath->setObjectName(QStringLiteral("BackupPath"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(BackupPath, 1);
+    row->addWidget(Przegladaj[1]);
+    form->addRow(tr("Katalog na kopie zapasowe pliku danych"), row);
+    tab->addLayout(form);
+    DodajFlagi(tab, 1);
+    auto* auto_ = new QHBoxLayout;
+    CheckBoxAutoSave = new QCheckBox(tr("Automatycznie zapisuj dane co"), this);
+    CheckBoxAutoSave->setObjectName(QStringLiteral("CheckBoxAutoSave"));
+    connect(CheckBoxAutoSave, &QCheckBox::toggled, this, [this] { LEAdresMiastoChange(); });
+    AdvSpinEditAutoSaveValue = new QSpinBox(this);
+    AdvSpinEditAutoSaveValue->setObjectName(QStringLiteral("AdvSpinEditAutoSaveValue"));
+    AdvSpinEditAutoSaveValue->setRange(1, 100);
+    connect(AdvSpinEditAutoSaveValue, &QSpinBox::valueChanged, this, [this] { LEAdresMiastoChange(); });
+    LabelMin = new QLabel(tr("min"), this);
+    auto_->addWidget(CheckBoxAutoSave);
+    auto_->addWidget(AdvSpinEditAutoSaveValue);
+    auto_->addWidget(LabelMin);
+    auto_->addStretch(1);
+    tab->addLayout(auto_);
+}
+
+// "Etykiety": the names of the four free fields and the date symbols.
+void TFormUstawieniaProgramu::BudujEtykiety(QVBoxLayout* tab)
+{
+    auto* form = new QFormLayout;
+    for (int i = 0; i < 4; ++i) {
+        NazwaPole[i] = Linia(QStringLiteral("NazwaPole%1").arg(i + 1).toLatin1().constData());
+        form->addRow(tr("Nazwa etykiety dla pola Pole %1").arg(i + 1), NazwaPole[i]);
+    }
+    AdvEditSymbolDataUr = Linia("AdvEditSymbolDataUr");
+    form->addRow(tr("Symbol dla daty urodzenia"), AdvEditSymbolDataUr);
+    AdvEditSymbolDataZg = Linia("AdvEditSymbolDataZg");
+    form->addRow(tr("Symbol dla daty zgonu"), AdvEditSymbolDataZg);
+    tab->addLayout(form);
+    for (const FlagEntry& e : kFlags)
+        if (e.tab == 2)
+            tab->addWidget((CheckBoxDatyPrefiksPrzedPo = Flaga(e.name, e.caption, e.setting, e.hidden)));
+}
+
+// "Konfiguracja": where the settings files lie, the CSV export and the API key.
+void TFormUstawieniaProgramu::BudujKonfiguracje(QVBoxLayout* tab)
+{
+    auto* pliki = new QGroupBox(tr("  Lokalizacja plików konfiguracyjnych "), this);
+    LabelPlikiKonfiguracyjne = new QLabel(pliki);
+    LabelPlikiKonfiguracyjne->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    (new QVBoxLayout(pliki))->addWidget(LabelPlikiKonfiguracyjne);
+    tab->addWidget(pliki);
+    auto* csv = new QGroupBox(tr("Eksport CSV"), this);
+    auto* csvForm = new QFormLayout(csv);
+    AdvComboBoxSeperator = new QComboBox(csv);
+    AdvComboBoxSeperator->setObjectName(QStringLiteral("AdvComboBoxSeperator"));
+    AdvComboBoxSeperator->addItems({QStringLiteral(";"), QStringLiteral(",")});
+    AdvComboBoxKodowanie = new QComboBox(csv);
+    AdvComboBoxKodowanie->setObjectName(QStringLiteral("AdvComboBoxKodowanie"));
+    AdvComboBoxKodowanie->addItems({QStringLiteral("UTF-8"), QStringLiteral("Ansi")});
+    csvForm->addRow(tr("Seperator"), AdvComboBoxSeperator);
+    csvForm->addRow(tr("Kodowanie"), AdvComboBoxKodowanie);
+    tab->addWidget(csv);
+    auto* klucze = new QGroupBox(tr("Klucze API"), this);
+    auto* kluczeForm = new QFormLayout(klucze);
+    LabeledEditLIQAPIKEY = new QLineEdit(klucze);
+    LabeledEditLIQAPIKEY->setObjectName(QStringLiteral("LabeledEditLIQAPIKEY"));
+    kluczeForm->addRow(tr("LocationIQ API Token"), LabeledEditLIQAPIKEY);
+    auto* opis = new QLabel(tr("<a href=\"https://locationiq.com/\">LocationIQ</a> - interfejs zamieniający "
+                               "nazwy miejscowości na współrzędne geograficzne"),
+                            klucze);
+    opis->setOpenExternalLinks(true);
+    kluczeForm->addRow(opis);
+    tab->addWidget(klucze);
+    for (QComboBox* c : {AdvComboBoxSeperator, AdvComboBoxKodowanie})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { AdvComboBoxSeperatorChange(); });
+    connect(LabeledEditLIQAPIKEY, &QLineEdit::textChanged, this, [this] { AdvComboBoxSeperatorChange(); });
+}
+
+// "Multimedia": the media folder and its clean-up, how new files are taken,
+// the thumbnails, the pictures' resolution and the mobile edition.
+void TFormUstawieniaProgramu::BudujMultimedia(QVBoxLayout* tab)
+{
+    auto* form = new QFormLayout;
+    PicturePath = FolderPicker(this, 2, tr("Wskaż folder na pliki multimedialne"));
+    PicturePath->setObjectName(QStringLiteral("PicturePath"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(PicturePath, 1);
+    row->addWidget(Przegladaj[2]);
+    form->addRow(tr("Domyślny folder na pliki multimedialne"), row);
+    tab->addLayout(form);
+    ButtonUsun = new QPushButton(tr("Usuń z tego folderu pliki do których nie ma odwołań"), this);
+    ButtonUsun->setObjectName(QStringLiteral("ButtonUsun"));
+    connect(ButtonUsun, &QPushButton::clicked, this, &TFormUstawieniaProgramu::ButtonUsunClick);
+    tab->addWidget(ButtonUsun);
+    RadioGroupKopiujMultimedia = new QGroupBox(tr("  Przy wstawianiu nowych plików  "), this);
+    auto* radios = new QVBoxLayout(RadioGroupKopiujMultimedia);
+    const char* radioCaptions[] = {
+        QT_TR_NOOP("Skopiuj przeciągnięty lub wstawiony plik do domyślnego folderu i utwórz łącze do pliku"),
+        QT_TR_NOOP("Utwórz łącze do przeciągniętego / wstawionego pliku"), QT_TR_NOOP("Pytaj za każdym razem")};
+    for (int i = 0; i < 3; ++i) {
+        RadioKopiujMultimedia[i] = new QRadioButton(tr(radioCaptions[i]), RadioGroupKopiujMultimedia);
+        radios->addWidget(RadioKopiujMultimedia[i]);
+        connect(RadioKopiujMultimedia[i], &QRadioButton::toggled, this, [this] { LEAdresMiastoChange(); });
+    }
+    tab->addWidget(RadioGroupKopiujMultimedia);
+    DodajFlagi(tab, 4);
+    auto* media = new QFormLayout;
+    AdvComboBoxMaxSzerokoscMiniaturek = Lista("AdvComboBoxMaxSzerokoscMiniaturek",
+                                              {QStringLiteral("-"), QStringLiteral("100"), QStringLiteral("150"),
+                                               QStringLiteral("200"), QStringLiteral("250")},
+                                              true);
+    media->addRow(tr("Maksymalna szerokość miniaturek"), AdvComboBoxMaxSzerokoscMiniaturek);
+    AdvComboBoxRozdzielczoscZdjecia = Lista("AdvComboBoxRozdzielczoscZdjecia",
+                                            {QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("200"),
+                                             QStringLiteral("250"), QStringLiteral("300")},
+                                            true);
+    auto* roz = new QHBoxLayout;
+    roz->addWidget(AdvComboBoxRozdzielczoscZdjecia);
+    roz->addWidget(new QLabel(tr("[%] w stosunku do domyślnej wartości"), this));
+    media->addRow(tr("Rozdzielczość zdjęć na raportach"), roz);
+    tab->addLayout(media);
+    GroupWersjaMobilna = new QGroupBox(tr("Ustawienia dla wersji mobilnej"), this);
+    auto* mob = new QVBoxLayout(GroupWersjaMobilna);
+    auto mobileFlag = [&](const char* name, const char* caption, const char* info, bool* setting) {
+        mob->addWidget(Flaga(name, caption, setting));
+        auto* l = new QLabel(tr(info), GroupWersjaMobilna);
+        l->setWordWrap(true);
+        mob->addWidget(l);
+    };
+    mobileFlag("CheckBoxDzielPliki", QT_TR_NOOP("Przechowuj pliki multimedialne w oddzielnych folderach"),
+               QT_TR_NOOP("Włączenie tej opcji spowoduje, że pliki multimedialne  będą umieszczane w "
+                          "podfolderach [zdjęcia, zdjęcia grupowe, źródła, inne]"),
+               &WersjaMobilnaDzielPliki);
+    mobileFlag("CheckBoxZachowajStruktureFolderow", QT_TR_NOOP("Zachowaj strukturę folderów plików źródłowych"),
+               QT_TR_NOOP("Włączenie tej opcji spowoduje, że dołączony plik zostanie zapisany w folderze "
+                          "multimedia z zachowaniem źródłowej struktury folderów "),
+               &WersjaMobilnaZachowajStruktureFolderow);
+    tab->addWidget(GroupWersjaMobilna);
+}
+
+// "Raporty": the reports' header, footer, its date and the author.
+void TFormUstawieniaProgramu::BudujRaporty(QVBoxLayout* tab)
+{
+    auto* form = new QFormLayout;
+    AdvEditNaglowek = Linia("AdvEditNaglowek");
+    form->addRow(tr("Nagłówek raportu"), AdvEditNaglowek);
+    AdvEditStopka = Linia("AdvEditStopka");
+    form->addRow(tr("Stopka raportu (Do treści stopki można dołączyć tekst np. Data:)"), AdvEditStopka);
+    CheckBoxRaportStopkaDolaczDate = new QCheckBox(tr("Dołącz do treści stopki datę utworzenia raportu"), this);
+    CheckBoxRaportStopkaDolaczDate->setObjectName(QStringLiteral("CheckBoxRaportStopkaDolaczDate"));
+    connect(CheckBoxRaportStopkaDolaczDate, &QCheckBox::toggled, this,
+            [this] { CheckBoxRaportStopkaDolaczDateClick(); });
+    form->addRow(CheckBoxRaportStopkaDolaczDate);
+    AdvEditRaportStopkaFormatDaty = Linia("AdvEditRaportStopkaFormatDaty");
+    form->addRow(tr("Format daty"), AdvEditRaportStopkaFormatDaty);
+    AdvEditAutor = Linia("AdvEditAutor");
+    form->addRow(tr("Autor"), AdvEditAutor);
+    tab->addLayout(form);
 }
 
 QLineEdit* TFormUstawieniaProgramu::FolderPicker(QWidget* parent, int index, const QString& title)

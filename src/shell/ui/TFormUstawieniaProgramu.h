@@ -14,6 +14,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 
 // "Ustawienia programu": the program-wide settings not edited elsewhere. It
 // edits the settings in memory; the settings file receives them when the
@@ -102,6 +103,18 @@ private:
     QString m_separatorWczytany;
     QString m_kodowanieWczytane;
     QLineEdit* FolderPicker(QWidget* parent, int index, const QString& title);
+    // The form's controls, each marking the form changed when it changes.
+    QCheckBox* Flaga(const char* name, const char* caption, bool* setting, bool hidden = false);
+    void DodajFlagi(QVBoxLayout* tab, int zakladka);
+    QLineEdit* Linia(const char* name);
+    QComboBox* Lista(const char* name, const QStringList& items, bool editable);
+    // The tabs' pages, in the order of the tabs.
+    void BudujOgolne(QVBoxLayout* tab);
+    void BudujBezpieczenstwo(QVBoxLayout* tab);
+    void BudujEtykiety(QVBoxLayout* tab);
+    void BudujKonfiguracje(QVBoxLayout* tab);
+    void BudujMultimedia(QVBoxLayout* tab);
+    void BudujRaporty(QVBoxLayout* tab);
 };
 
 extern TFormUstawieniaProgramu* FormUstawieniaProgramu;

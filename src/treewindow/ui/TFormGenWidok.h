@@ -39,7 +39,7 @@ private:
 // "Ustawienia drzewa": creates a saved tree view or changes one. The dialog
 // shows GenWidokDane, which holds the rules; one table of its controls and
 // the values they show serves both directions (SettingsControls in the
-// source). It also carries the chart build's working state (Kontekst).
+// source).
 class TFormGenWidok : public ProgramDialog
 {
     Q_OBJECT
@@ -92,9 +92,6 @@ public:
     void KrokLiczby(QLineEdit* pole, bool wGore);
     // The picture file of the title page.
     void WybierzZdjecie();
-
-    // The chart build's working state (shared with the build).
-    ChartBuildContext Kontekst;
 
     // The person picker: the chosen person ids (first taken). Unset:
     // "Wybierz z listy" is disabled.

@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QTemporaryDir>
 
-#include "../../editors/UnionFixtures.h"
+#include "FamilyBuilder.h"
 #include "../../editors/ui/EditorMainWindow.h"
 #include "commands/ui/BulkEditCommands.h"
 #include "commands/ui/MainWindowCommands.h"
@@ -25,7 +25,7 @@
 #include "foundation/Messages.h"
 #include "model/KVBaza.h"
 
-using namespace union_fixtures;
+using namespace orma::test;
 
 TEST(SoundexWindow, ComputesOnTheButtonAndOnEnter)
 {

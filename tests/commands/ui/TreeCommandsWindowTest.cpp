@@ -166,7 +166,7 @@ TEST_F(TreeCommandsWindow, KindsMenuOffersAllInOneOnlyWithGraphviz)
 TEST_F(TreeCommandsWindow, PopupOpenOnTheUnionsTabCentresOnTheWife)
 {
     KVBaza& b = ProgramDatabase();
-    union_fixtures::Zwiazek(b, 22, -1, 41);
+    orma::test::Zwiazek(b, 22, -1, 41);
     m_window->OdswiezListeZwiazkow(22, true);
     ASSERT_EQ(m_window->SelectedIds(ListaRodzaj::Zwiazki), QList<int>{22});
     QMenu* menu = m_window->PopupListy(ListaRodzaj::Zwiazki);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "FamilyBuilder.h"
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/TFormAdresKontakt.h"
 #include "editors/ui/TFormDaneDodoatkowe.h"
@@ -68,12 +69,7 @@ protected:
 
     TDaneOsoby* osoba(int id, const QString& nazwisko, const QString& imie, int plec = 2)
     {
-        auto* o = new TDaneOsoby;
-        o->Id = id;
-        o->Nazwisko = nazwisko;
-        o->ImiePierwsze = imie;
-        o->Plec = plec;
-        baza.AddOsoba(o);
+        TDaneOsoby* o = orma::test::Osoba(baza, id, nazwisko, imie, plec);
         if (baza.ID < id)
             baza.ID = id;
         return o;

@@ -26,23 +26,13 @@
 #include "shell/PreviewPages.h"
 #include "shell/ui/TFormSlownikDrzew.h"
 #include "EditorMainWindow.h"
+#include "FamilyBuilder.h"
 
 namespace {
 
 using orma::Button;
-using orma::MessageAnswer;
 using orma::MessageScript;
-
-TDaneOsoby* Osoba(KVBaza& b, int id, const char* nazwisko, const char* imie, int plec)
-{
-    auto* o = new TDaneOsoby;
-    o->Id = id;
-    o->Nazwisko = QString::fromUtf8(nazwisko);
-    o->ImiePierwsze = QString::fromUtf8(imie);
-    o->Plec = plec;
-    b.AddOsoba(o);
-    return o;
-}
+using orma::test::Osoba;
 
 class PersonEditorWindow : public ::testing::Test
 {
@@ -163,8 +153,9 @@ TEST_F(PersonEditorWindow, UnsavedEditsAskBeforeClosingOrMoving)
         EXPECT_EQ(o->Grupa(), c.saved ? QStringLiteral("Rodzina") : QString());
         EXPECT_EQ(e.isVisible(), c.open);
         EXPECT_EQ(e.result(), c.result);
-        if (c.open)
+        if (c.open) {
             EXPECT_EQ(e.LabelID->text().contains(QString::number(c.loadedId)), true) << e.LabelID->text().toStdString();
+        }
         e.hide();
     }
 }

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "FamilyBuilder.h"
 #include "editors/ui/PersonDialogs.h"
 #include "editors/ui/RecordEditorsOpening.h"
 #include "editors/ui/TFormKomentarzeLista.h"
@@ -85,11 +86,7 @@ protected:
     }
     TDaneOsoby* osoba(int id, const QString& nazwisko = {}, int plec = 1)
     {
-        auto* o = new TDaneOsoby;
-        o->Id = id;
-        o->Nazwisko = nazwisko;
-        o->Plec = plec;
-        baza.AddOsoba(o);
+        TDaneOsoby* o = orma::test::Osoba(baza, id, nazwisko, {}, plec);
         baza.ID = std::max(baza.ID, id);
         return o;
     }

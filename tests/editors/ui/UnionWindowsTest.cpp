@@ -26,7 +26,7 @@
 #include "foundation/Globals.h"
 #include "foundation/Messages.h"
 #include "foundation/ProgramState.h"
-#include "UnionFixtures.h"
+#include "FamilyBuilder.h"
 #include "model/KVBaza.h"
 #include "model/TRodzina.h"
 #include "shell/PreviewPages.h"
@@ -39,7 +39,7 @@ using orma::Button;
 using orma::MessageAnswer;
 using orma::MessageScript;
 
-using namespace union_fixtures;
+using namespace orma::test;
 
 class UnionWindows : public ::testing::Test
 {

@@ -464,6 +464,7 @@ TEST(ListRowBoldTest, BoldRowsKeepTheSpacingOfPaths)
     // A family with a sound bold face keeps it.
     QFont dejavu(QStringLiteral("DejaVu Sans"));
     dejavu.setPixelSize(13);
-    if (QFontInfo(dejavu).family() == QLatin1String("DejaVu Sans"))
+    if (QFontInfo(dejavu).family() == QLatin1String("DejaVu Sans")) {
         EXPECT_EQ(QFontInfo(ListRowBold(dejavu)).styleName(), QStringLiteral("Bold"));
+    }
 }

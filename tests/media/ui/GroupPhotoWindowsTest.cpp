@@ -23,7 +23,6 @@
 #include "model/PersonTexts.h"
 
 using orma::Button;
-using orma::MessageAnswer;
 using orma::MessageScript;
 
 namespace {
@@ -155,8 +154,9 @@ TEST_F(GroupPhotoWindowsTest, ThePropertiesRefuseABadDateAndAcceptNN)
             d.Button2->click();
         }));
         EXPECT_EQ(wlasciwosci.exec() == QDialog::Accepted, c.accepted) << c.date;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(MessageScript::texts().last(), GetTekst(1)) << c.date;
+        }
     }
     // Checked is private (1), unchecked public (10), whatever it was.
     wlasciwosci.Wypelnij(v);

@@ -39,7 +39,6 @@
 #include <QUrl>
 
 using orma::Button;
-using orma::MessageAnswer;
 using orma::MessageScript;
 using A = orma::media::MultimediaAttachments;
 

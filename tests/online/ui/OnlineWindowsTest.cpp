@@ -33,7 +33,6 @@
 #include "treewindow/ui/TFormWidokDrzewa.h"
 #include "treewindow/ui/TFormWydrukZakres.h"
 
-using orma::Button;
 using orma::MessageAnswer;
 using orma::MessageScript;
 

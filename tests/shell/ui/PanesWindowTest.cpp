@@ -1,3 +1,4 @@
+#include "FamilyBuilder.h"
 #include "StoredListOrders.h"
 #include "TestSupport.h"
 #include "datafile/KV_ColumnsSettings.h"
@@ -47,32 +48,10 @@
 #include <memory>
 
 using namespace orma::lists;
+using orma::test::Osoba;
+using orma::test::Zwiazek;
 
 namespace {
-
-TDaneOsoby* Osoba(KVBaza& b, int id, const char* nazwisko, const char* imie, int plec)
-{
-    auto* o = new TDaneOsoby;
-    o->Id = id;
-    o->Nazwisko = QString::fromUtf8(nazwisko);
-    o->ImiePierwsze = QString::fromUtf8(imie);
-    o->Plec = plec;
-    b.AddOsoba(o);
-    return o;
-}
-
-TRodzina* Zwiazek(KVBaza& b, int id, int maz, int zona)
-{
-    auto* r = new TRodzina;
-    r->ID = id;
-    r->Maz = maz;
-    r->Zona = zona;
-    b.AddZwiazek(r);
-    for (int o : {maz, zona})
-        if (TDaneOsoby* p = b.FindOsoba(o))
-            p->Zwiazki << id;
-    return r;
-}
 
 class PanesWindow : public ::testing::Test
 {

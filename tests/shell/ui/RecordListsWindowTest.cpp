@@ -1139,8 +1139,9 @@ TEST_F(RecordListsWindow, BothCategoryMenusListTheSameCategories)
         EXPECT_EQ(wpisy(nalezace), QStringList{QString()} + doDodania) << stock;
         // "&" is shown, not taken as an accelerator.
         for (QAction* a : nalezace->actions())
-            if (a->property("kategoria").toString() == QStringLiteral("Zjazd & spotkanie"))
+            if (a->property("kategoria").toString() == QStringLiteral("Zjazd & spotkanie")) {
                 EXPECT_EQ(a->text(), QStringLiteral("Zjazd && spotkanie"));
+            }
     }
 
     // Choosing a category filters by it; at the next opening it and the submenu are checked.
