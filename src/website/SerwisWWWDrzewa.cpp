@@ -238,9 +238,29 @@ QString SerwisWWW::StronaDrzewa()
     if (m_obrazyDrzew.pictureBytes() > kObrazyDrzewBajtow)
         m_obrazyDrzew.clear();
     const int rodzaj = RodzajStrony;
-    m_trescBezposrednia = QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center><BR>") +
-                          out.ListaHTML.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
-                          out.ListaRysowania.join(QStringLiteral("\r\n"));
+    // The page's text is made once, in place, and the drawing's lines let
+    // go of: a tree of a hundred thousand boxes is held once, not three times.
+    {
+        qsizetype dlugosc = 0;
+        for (const QStringList* lista : {&out.ListaHTML, &out.ListaRysowania})
+            for (const QString& linia : *lista)
+                dlugosc += linia.size() + 2;
+        QString& t = m_trescBezposrednia;
+        t.clear();
+        t.reserve(dlugosc + nazwa.size() + 32);
+        t += QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center><BR>");
+        const auto dopisz = [&t](QStringList& lista) {
+            for (qsizetype i = 0; i < lista.size(); ++i) {
+                if (i > 0)
+                    t += QLatin1String("\r\n");
+                t += lista[i];
+            }
+            lista = QStringList();
+        };
+        dopisz(out.ListaHTML);
+        t += QLatin1String("\r\n");
+        dopisz(out.ListaRysowania);
+    }
     const QString strona = RenderujStrone(21);
     m_trescBezposrednia.clear();
     RodzajStrony = rodzaj;
