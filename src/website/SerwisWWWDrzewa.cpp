@@ -196,6 +196,9 @@ QString SerwisWWW::StronaDrzewa()
         u.Tryb = kTrybPrzodkow;
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
     ChartBuildContext kontekst;
+    // The run holds the database's index of the children's unions: a tree
+    // page does not index every union again for itself.
+    kontekst.RodzinaDzieckaZIndeksu = [this](int idOsoby) { return m_baza.FindRodzinaByDziecko(idOsoby, false); };
     BudujWidok(kontekst, widok);
     widok.ApplyZestawParametrow(u.IDZestaw);
     u.Skala = 100;
