@@ -1153,6 +1153,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     m_baza.ZakresAktywny = true;
     m_baza.GetZakres();
     m_widokiOsob.clear();
+    m_linkiDrzew.clear();
     m_zapisNieudany = false;
     if (m_u.CheckBoxWidoki) {
         BiezacyWidok = -1;

@@ -131,7 +131,26 @@ QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
     const auto it = m_widokiOsob.constFind(osoba.Id);
     if (it == m_widokiOsob.cend())
         return {};
-    return LinkiDrzewOsoby(osoba, it->id, it->nazwy, m_baza);
+    // The links of LinkiDrzewOsoby: a view's link differs from person to
+    // person only by the person's anchor, so its two halves (the title
+    // escaped) are made once a run, not once for every person it shows.
+    QString html;
+    const QString kotwica = QString::number(osoba.Id);
+    for (qsizetype i = 0; i < it->id.size(); ++i) {
+        const int id = it->id[i];
+        if (!m_baza.IsInZakres(id))
+            continue;
+        const QString nazwa = i < it->nazwy.size() ? it->nazwy[i] : QString();
+        LinkDrzewa& l = m_linkiDrzew[id];
+        if (l.przed.isNull() || l.nazwa != nazwa) {
+            l.nazwa = nazwa;
+            l.przed = QStringLiteral("<a href=\"../drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html#");
+            l.po = QStringLiteral("\"><img border=\"0\" src=\"../media/drzewo.gif\" title=\"") + TextToHtml(nazwa) +
+                   QStringLiteral("\"></a> ");
+        }
+        html += l.przed + kotwica + l.po;
+    }
+    return html;
 }
 
 bool SerwisWWW::korzenUkryty(const TWidok& widok) const
