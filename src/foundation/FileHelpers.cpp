@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 // Every line ended by CR LF: CR LF, LF and CR all end a line, and a text
@@ -107,14 +109,25 @@ bool TextFileBytesInParts(const QStringList& parts, const std::function<bool(con
 {
     if (!out(QByteArray("\xEF\xBB\xBF", 3)))
         return false;
+    // A part is encoded a slice at a time: a page of a hundred megabytes
+    // as one part would otherwise be held once more in UTF-8 and once more
+    // with its line ends mended. A slice never ends between the two halves
+    // of a surrogate pair, so the bytes are those of the whole part.
+    constexpr qsizetype kPlaster = qsizetype(1) << 20;
     CrLfBytes crlf;
     for (const QString& part : parts) {
-        const QByteArray utf8 = part.toUtf8();
-        QByteArray bytes;
-        bytes.reserve(utf8.size() + utf8.size() / 16 + 2);
-        crlf.append(utf8, bytes);
-        if (!bytes.isEmpty() && !out(bytes))
-            return false;
+        for (qsizetype od = 0; od < part.size();) {
+            qsizetype dlugosc = std::min(kPlaster, part.size() - od);
+            if (od + dlugosc < part.size() && part[od + dlugosc - 1].isHighSurrogate() && dlugosc > 1)
+                --dlugosc;
+            const QByteArray utf8 = QStringView(part).mid(od, dlugosc).toUtf8();
+            od += dlugosc;
+            QByteArray bytes;
+            bytes.reserve(utf8.size() + utf8.size() / 16 + 2);
+            crlf.append(utf8, bytes);
+            if (!bytes.isEmpty() && !out(bytes))
+                return false;
+        }
     }
     QByteArray end;
     crlf.finish(end);

@@ -309,6 +309,23 @@ public:
     // The first union (list order) whose children name the person, adopted
     // children counted only when asked; null for the id -1.
     TRodzina* FindRodzinaByDziecko(int idOsoby, bool zAdoptowanymi) const;
+    // While one is held, FindRodzinaByDziecko answers from an index of the
+    // unions' children made when it was taken, not by a walk over every
+    // union: for a run that reads the database a hundred thousand times and
+    // changes no union's children while it lasts (the website's pages and
+    // trees). Nested holders each make their own and give the previous back.
+    class IndeksDzieci
+    {
+    public:
+        explicit IndeksDzieci(KVBaza& baza);
+        ~IndeksDzieci();
+        IndeksDzieci(const IndeksDzieci&) = delete;
+        IndeksDzieci& operator=(const IndeksDzieci&) = delete;
+
+    private:
+        KVBaza& m_baza;
+        std::shared_ptr<const std::unordered_map<int, std::pair<TRodzina*, TRodzina*>>> m_poprzedni;
+    };
     // A monograph is registered for the object id (any record kind).
     bool HasMonografia(int idObiektu) const;
     // --- end filter ---
@@ -442,6 +459,9 @@ public:
     bool PulpitNieaktualny = false;
 
 private:
+    // By the child's id, the first union that names it (adopted or not) and
+    // the first that names it not adopted; held by an IndeksDzieci.
+    std::shared_ptr<const std::unordered_map<int, std::pair<TRodzina*, TRodzina*>>> m_indeksDzieci;
     SearchTexts& searchTexts();
     SearchKey searchKey(quint64 listChanges, int fieldId, quint64 otherChanges = 0) const;
 

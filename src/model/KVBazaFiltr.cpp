@@ -22,6 +22,12 @@ TRodzina* KVBaza::FindRodzinaByDziecko(int idOsoby, bool zAdoptowanymi) const
 {
     if (idOsoby == -1)
         return nullptr;
+    if (m_indeksDzieci) {
+        const auto it = m_indeksDzieci->find(idOsoby);
+        if (it == m_indeksDzieci->end())
+            return nullptr;
+        return zAdoptowanymi ? it->second.first : it->second.second;
+    }
     // A pass over every union's child entries, which lie apart in memory:
     // each union's entries are asked for some unions ahead of their turn.
     constexpr int Ahead = 8;
@@ -38,6 +44,30 @@ TRodzina* KVBaza::FindRodzinaByDziecko(int idOsoby, bool zAdoptowanymi) const
             return zwiazek;
     }
     return nullptr;
+}
+
+KVBaza::IndeksDzieci::IndeksDzieci(KVBaza& baza)
+    : m_baza(baza)
+    , m_poprzedni(baza.m_indeksDzieci)
+{
+    auto indeks = std::make_shared<std::unordered_map<int, std::pair<TRodzina*, TRodzina*>>>();
+    const int n = baza.Zwiazki.Count();
+    for (int i = 0; i < n; ++i) {
+        TRodzina* zwiazek = baza.Zwiazki.At(i);
+        for (const auto& d : zwiazek->Dzieci) {
+            auto& wpis = (*indeks)[d->IdOsoby];
+            if (!wpis.first)
+                wpis.first = zwiazek;
+            if (!wpis.second && d->Adopcja == 0)
+                wpis.second = zwiazek;
+        }
+    }
+    baza.m_indeksDzieci = std::move(indeks);
+}
+
+KVBaza::IndeksDzieci::~IndeksDzieci()
+{
+    m_baza.m_indeksDzieci = std::move(m_poprzedni);
 }
 
 bool KVBaza::HasMonografia(int idObiektu) const

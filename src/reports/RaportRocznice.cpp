@@ -191,7 +191,56 @@ void RaportRocznicLogika::GenerujRaport(OpcjeRocznic& o)
     c.PokazPodglad(false, QString(), true);
 }
 
-TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone)
+namespace {
+
+// The month of the date a record of the kind is listed by (births, deaths,
+// unions, name days as Budowa reads them); 0 when it has none, and then no
+// month lists it.
+int miesiacOsoby(TDaneOsoby& p, int rodzaj)
+{
+    int m = 0;
+    if (rodzaj == 1) {
+        m = p.GetDataUrodzenia().Part1.Month;
+    } else if (rodzaj == 2) {
+        m = p.Datazg.Part1.Month;
+    } else if (rodzaj == 4) {
+        const QString& s = p.Dataimienin();
+        bool ok = false;
+        m = s.size() == 5 ? s.mid(3, 2).toInt(&ok) : 0;
+        if (!ok)
+            m = 0;
+    }
+    return m >= 1 && m <= 12 ? m : 0;
+}
+
+} // namespace
+
+RocznicePoMiesiacach RaportRocznicLogika::PoMiesiacach(int rodzaj)
+{
+    RocznicePoMiesiacach r;
+    r.rodzaj = rodzaj;
+    if (rodzaj < 1 || rodzaj > 4 || !gBaza)
+        return r;
+    if (rodzaj == 3) {
+        const int n = gBaza->GetZwiazekCount(false);
+        for (int i = 0; i < n; ++i)
+            if (TRodzina* z = gBaza->GetZwiazekItem(i, false)) {
+                const int m = z->GetDataSlubu().Part1.Month;
+                if (m >= 1 && m <= 12)
+                    r.zwiazki[static_cast<size_t>(m)].push_back(z);
+            }
+        return r;
+    }
+    const int n = gBaza->GetOsobaCount(false);
+    for (int i = 0; i < n; ++i)
+        if (TDaneOsoby* p = gBaza->GetOsobaItem(i, false))
+            if (const int m = miesiacOsoby(*p, rodzaj))
+                r.osoby[static_cast<size_t>(m)].push_back(p);
+    return r;
+}
+
+TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone,
+                                             const RocznicePoMiesiacach* miesiace)
 {
     Budowa b;
     b.rok = rok;
@@ -208,17 +257,26 @@ TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, 
             const TDaneOsoby* o = id != -1 ? gBaza->FindOsoba(id) : nullptr;
             return o && !IsOsobaVisible(*o, zyjaceJakZastrzezone);
         };
+        const auto wezZwiazek = [&](TRodzina* z) {
+            if (z && gBaza->IsInZakres(z->ID) && !z->IsDaneZastrzezone() && !ukryty(z->Maz) && !ukryty(z->Zona))
+                b.zwiazek(*z);
+        };
+        if (miesiace && miesiace->rodzaj == rodzaj && miesiac >= 1 && miesiac <= 12) {
+            for (TRodzina* z : miesiace->zwiazki[static_cast<size_t>(miesiac)])
+                wezZwiazek(z);
+            return b.t;
+        }
         const int n = gBaza->GetZwiazekCount(false);
         for (int i = 0; i < n; ++i)
-            if (TRodzina* z = gBaza->GetZwiazekItem(i, false); z && gBaza->IsInZakres(z->ID) &&
-                                                                !z->IsDaneZastrzezone() && !ukryty(z->Maz) &&
-                                                                !ukryty(z->Zona))
-                b.zwiazek(*z);
+            wezZwiazek(gBaza->GetZwiazekItem(i, false));
         return b.t;
     }
-    const int n = gBaza->GetOsobaCount(false);
+    const bool poMiesiacach = miesiace && miesiace->rodzaj == rodzaj && miesiac >= 1 && miesiac <= 12;
+    const int n = poMiesiacach ? static_cast<int>(miesiace->osoby[static_cast<size_t>(miesiac)].size())
+                               : gBaza->GetOsobaCount(false);
     for (int i = 0; i < n; ++i) {
-        TDaneOsoby* p = gBaza->GetOsobaItem(i, false);
+        TDaneOsoby* p = poMiesiacach ? miesiace->osoby[static_cast<size_t>(miesiac)][static_cast<size_t>(i)]
+                                     : gBaza->GetOsobaItem(i, false);
         if (!p || !gBaza->IsInZakres(p->Id) || !IsOsobaVisible(*p, zyjaceJakZastrzezone))
             continue;
         if (rodzaj == 1)
@@ -246,9 +304,10 @@ QString RaportRocznicLogika::DomyslnySzablon()
 }
 
 QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
-                                        const QString& tytul, bool zyjaceJakZastrzezone)
+                                        const QString& tytul, bool zyjaceJakZastrzezone,
+                                        const RocznicePoMiesiacach* miesiace)
 {
-    TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj, zyjaceJakZastrzezone);
+    TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj, zyjaceJakZastrzezone, miesiace);
     if (t.wiersze.size() <= 1)
         return QString();
     std::stable_sort(t.wiersze.begin(), t.wiersze.end(), [](const TabelaRocznic::Wiersz& a, const TabelaRocznic::Wiersz& b) {

@@ -6,8 +6,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <vector>
+
 class RaportWydruk;
 class ReportCanvas;
+class TDaneOsoby;
+class TRodzina;
+
+// The records of the database that may have an anniversary of one kind, by
+// the month of their date (1-12), in the database's order: made once for a
+// run that writes every month of the kind, so that each month looks at its
+// own records and not at the whole database. A record is only named here;
+// a month still checks it as it would have checked it among all of them.
+struct RocznicePoMiesiacach {
+    int rodzaj = 0;
+    std::array<std::vector<TDaneOsoby*>, 13> osoby;
+    std::array<std::vector<TRodzina*>, 13> zwiazki;
+};
 
 // The intermediate table of the anniversaries report (what the window's
 // hidden list view holds): columns with captions and widths ("Opis",
@@ -54,10 +70,16 @@ public:
     // Record texts are escaped; only the program's own markup stays. With
     // zyjaceJakZastrzezone (a website run's option) the living are left out
     // as the restricted are.
+    // With `miesiace` (made by PoMiesiacach for the kind) the month's
+    // records are taken from it; the page is the same.
     static QString GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
-                               const QString& tytul = QString(), bool zyjaceJakZastrzezone = false);
+                               const QString& tytul = QString(), bool zyjaceJakZastrzezone = false,
+                               const RocznicePoMiesiacach* miesiace = nullptr);
     // The table of GenerujHtml before sorting and templating.
-    static TabelaRocznic TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone = false);
+    static TabelaRocznic TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone = false,
+                                    const RocznicePoMiesiacach* miesiace = nullptr);
+    // The database's records of the kind by the month of their date.
+    static RocznicePoMiesiacach PoMiesiacach(int rodzaj);
     // The seven lines of the built-in template.
     static QString DomyslnySzablon();
 };

@@ -25,7 +25,11 @@ namespace {
 const QString kPrefiksRoboczy = QStringLiteral(".ormadesk-serwis-nowy-");
 // The staged files are committed to the staging folder in batches of this
 // many, so that the waits for the disk stay few and the pending list short.
-constexpr int kWsad = 2000;
+// Each commit waits for the whole file system to reach the disk, which on a
+// busy disk costs a good part of a second whatever the batch holds: a site of
+// a hundred thousand pages makes a few of them, not seventy (the pending
+// entries of a batch are a few megabytes).
+constexpr int kWsad = 20000;
 // What the composing may run ahead of the disk: pages waiting to be written
 // hold at most about this many bytes.
 constexpr qint64 kKolejkaBajtow = 32 * 1024 * 1024;

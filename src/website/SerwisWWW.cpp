@@ -128,6 +128,7 @@ public:
         , m_opis(OpisOsobyRaportu)
         , m_powiazania(canvas.Serwis)
         , m_indeks(canvas)
+        , m_dzieci(baza)
     {
         gBaza = &baza;
     }
@@ -156,6 +157,7 @@ private:
     KV_OpisOsoby m_opis;
     ReportCanvas::PowiazaniaSerwisu m_powiazania;
     ReportCanvas::IndeksRodzin m_indeks; // the family lookups of the pages, for the run
+    KVBaza::IndeksDzieci m_dzieci;       // the parents' unions the tree pages look up, for the run
 };
 
 } // namespace
@@ -1151,6 +1153,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     m_baza.ZakresAktywny = true;
     m_baza.GetZakres();
     m_widokiOsob.clear();
+    m_linkiDrzew.clear();
     m_zapisNieudany = false;
     if (m_u.CheckBoxWidoki) {
         BiezacyWidok = -1;

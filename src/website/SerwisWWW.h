@@ -266,6 +266,14 @@ private:
     QString m_trescBezposrednia;
     bool m_zapisNieudany = false; // a page written by a producer could not be written
     QHash<int, WidokiOsoby> m_widokiOsob;
+    // The halves of a tree view's icon link around the person's anchor, by
+    // view, made the first time a person page links the view.
+    struct LinkDrzewa {
+        QString nazwa;
+        QString przed;
+        QString po;
+    };
+    mutable QHash<int, LinkDrzewa> m_linkiDrzew;
     // The pictures the tree pages have read (the portraits of the program
     // and of persons shown in several trees), shared by the run's tree pages
     // up to a bound.

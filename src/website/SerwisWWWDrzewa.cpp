@@ -131,7 +131,26 @@ QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
     const auto it = m_widokiOsob.constFind(osoba.Id);
     if (it == m_widokiOsob.cend())
         return {};
-    return LinkiDrzewOsoby(osoba, it->id, it->nazwy, m_baza);
+    // The links of LinkiDrzewOsoby: a view's link differs from person to
+    // person only by the person's anchor, so its two halves (the title
+    // escaped) are made once a run, not once for every person it shows.
+    QString html;
+    const QString kotwica = QString::number(osoba.Id);
+    for (qsizetype i = 0; i < it->id.size(); ++i) {
+        const int id = it->id[i];
+        if (!m_baza.IsInZakres(id))
+            continue;
+        const QString nazwa = i < it->nazwy.size() ? it->nazwy[i] : QString();
+        LinkDrzewa& l = m_linkiDrzew[id];
+        if (l.przed.isNull() || l.nazwa != nazwa) {
+            l.nazwa = nazwa;
+            l.przed = QStringLiteral("<a href=\"../drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html#");
+            l.po = QStringLiteral("\"><img border=\"0\" src=\"../media/drzewo.gif\" title=\"") + TextToHtml(nazwa) +
+                   QStringLiteral("\"></a> ");
+        }
+        html += l.przed + kotwica + l.po;
+    }
+    return html;
 }
 
 bool SerwisWWW::korzenUkryty(const TWidok& widok) const
@@ -196,6 +215,9 @@ QString SerwisWWW::StronaDrzewa()
         u.Tryb = kTrybPrzodkow;
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
     ChartBuildContext kontekst;
+    // The run holds the database's index of the children's unions: a tree
+    // page does not index every union again for itself.
+    kontekst.RodzinaDzieckaZIndeksu = [this](int idOsoby) { return m_baza.FindRodzinaByDziecko(idOsoby, false); };
     BudujWidok(kontekst, widok);
     widok.ApplyZestawParametrow(u.IDZestaw);
     u.Skala = 100;
@@ -238,9 +260,29 @@ QString SerwisWWW::StronaDrzewa()
     if (m_obrazyDrzew.pictureBytes() > kObrazyDrzewBajtow)
         m_obrazyDrzew.clear();
     const int rodzaj = RodzajStrony;
-    m_trescBezposrednia = QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center><BR>") +
-                          out.ListaHTML.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
-                          out.ListaRysowania.join(QStringLiteral("\r\n"));
+    // The page's text is made once, in place, and the drawing's lines let
+    // go of: a tree of a hundred thousand boxes is held once, not three times.
+    {
+        qsizetype dlugosc = 0;
+        for (const QStringList* lista : {&out.ListaHTML, &out.ListaRysowania})
+            for (const QString& linia : *lista)
+                dlugosc += linia.size() + 2;
+        QString& t = m_trescBezposrednia;
+        t.clear();
+        t.reserve(dlugosc + nazwa.size() + 32);
+        t += QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center><BR>");
+        const auto dopisz = [&t](QStringList& lista) {
+            for (qsizetype i = 0; i < lista.size(); ++i) {
+                if (i > 0)
+                    t += QLatin1String("\r\n");
+                t += lista[i];
+            }
+            lista = QStringList();
+        };
+        dopisz(out.ListaHTML);
+        t += QLatin1String("\r\n");
+        dopisz(out.ListaRysowania);
+    }
     const QString strona = RenderujStrone(21);
     m_trescBezposrednia.clear();
     RodzajStrony = rodzaj;

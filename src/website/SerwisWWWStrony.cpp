@@ -192,9 +192,11 @@ QStringList SerwisWWW::ListaRocznicCzesci()
     const QString szablony = m_sr.folderProgramu + QStringLiteral("HTMLSzablony/");
     QString odnosniki;
     QStringList bloki;
+    // The kind's records by month, once for all the months of the page.
+    const RocznicePoMiesiacach miesiace = RaportRocznicLogika::PoMiesiacach(RodzajRocznic);
     for (int n = 0; n < liczba; ++n) {
         const QString html = RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony, QString(),
-                                                              m_kontekst.zyjaceJakZastrzezone);
+                                                              m_kontekst.zyjaceJakZastrzezone, &miesiace);
         if (!html.isEmpty()) {
             const QString kotwica = QStringLiteral("miesiac_") + QString::number(n);
             odnosniki += QStringLiteral("<a href=\"#") + kotwica + QStringLiteral("\">") +

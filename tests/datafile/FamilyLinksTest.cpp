@@ -523,3 +523,34 @@ TEST_F(FamilyLinksLargeTest, ChecksAnswerAsPlainWalks)
     build(2);
     expectAsPlainWalks("another family");
 }
+
+// While an index of the children is held, the parents' union of every person
+// (adopted children counted or not) is the plain walk's; once it is let go,
+// a child added afterwards is found by the walk again.
+TEST_F(FamilyLinksLargeTest, HeldChildIndexAnswersAsThePlainWalk)
+{
+    build(3);
+    const auto differ = [this] {
+        int n = 0;
+        for (int i = 0; i < 2000; ++i)
+            for (bool adopted : {false, true})
+                n += baza.FindRodzinaByDziecko(base(i), adopted) != plainParents(baza, base(i), adopted) ? 1 : 0;
+        return n;
+    };
+    {
+        KVBaza::IndeksDzieci indeks(baza);
+        EXPECT_EQ(differ(), 0);
+        EXPECT_EQ(baza.FindRodzinaByDziecko(-1, true), nullptr);
+        EXPECT_EQ(baza.FindRodzinaByDziecko(999999, true), nullptr);
+        {
+            KVBaza::IndeksDzieci zagniezdzony(baza);
+            EXPECT_EQ(differ(), 0);
+        }
+        EXPECT_EQ(differ(), 0);
+    }
+    TRodzina* first = baza.GetZwiazekItem(0, false);
+    child(*first, 999999, true);
+    EXPECT_EQ(baza.FindRodzinaByDziecko(999999, true), first);
+    EXPECT_EQ(baza.FindRodzinaByDziecko(999999, false), nullptr);
+    EXPECT_EQ(differ(), 0);
+}

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -92,6 +94,29 @@ TEST(FileHelpers, TextInPartsGivesTheBytesOfTheWholeText)
         return calls < 2;
     }));
     EXPECT_EQ(calls, 2);
+}
+
+// A part of megabytes is encoded in slices: the bytes are still those of the
+// whole text wherever a slice ends (inside a surrogate pair, between CR and
+// LF), and no slice is larger than a few megabytes.
+TEST(FileHelpers, TextFileBytesInPartsOfALongPart)
+{
+    const qsizetype kMiB = qsizetype(1) << 20;
+    const QString para = QString::fromUcs4(U"\U0001F333", 1);
+    for (const qsizetype cut : {kMiB - 1, kMiB, kMiB + 1}) {
+        for (const QString& middle : {para, QStringLiteral("\r\n"), QString(QStringLiteral("\r") + para)}) {
+            const QString text = QString(cut - 1, QLatin1Char('a')) + middle + QString(kMiB + 5, QChar(0x17C)) + middle;
+            QByteArray joined;
+            qsizetype largest = 0;
+            ASSERT_TRUE(TextFileBytesInParts({text}, [&](const QByteArray& bytes) {
+                joined += bytes;
+                largest = std::max(largest, bytes.size());
+                return true;
+            }));
+            EXPECT_EQ(joined, TextFileBytes(text, false)) << "cut " << cut;
+            EXPECT_LE(largest, 3 * kMiB);
+        }
+    }
 }
 
 TEST(FileHelpers, WriteTextFileFailureLeavesTheOldFile)

@@ -426,6 +426,42 @@ TEST_F(Bodies, AnniversariesHtmlLinksEscapesAndTemplate)
     EXPECT_TRUE(unions.contains(QStringLiteral("<BR>")));
 }
 
+// The records of a kind by month, made once for a run's pages, give every
+// month the page of the walk over the whole database: dates with a month
+// only, with a day only, none, name days well and badly written, a person
+// out of the run's scope, the dead, a restricted person and a union.
+TEST_F(Bodies, AnniversariesByMonthGiveThePagesOfTheWholeWalk)
+{
+    person(1, QStringLiteral("Jan"), QStringLiteral("Kowal"), 1, QStringLiteral("12-05-1950"), QStringLiteral("03-05-2001"));
+    person(2, QStringLiteral("Anna"), QStringLiteral("Nowak"), 0, QStringLiteral("05-1952"));
+    person(3, QStringLiteral("Ewa"), QStringLiteral("Zima"), 0, QStringLiteral("1960"), QStringLiteral("11-2010"));
+    person(4, QStringLiteral("Adam"), QStringLiteral("Lato"), 1, QStringLiteral("30-12-1970"));
+    person(5, QStringLiteral("Olga"), QStringLiteral("Poza"), 0, QStringLiteral("12-05-1980"));
+    person(6, QStringLiteral("Piotr"), QStringLiteral("Tajny"), 1, QStringLiteral("01-05-1985"));
+    baza.FindOsoba(2)->SetRareText(TDaneOsoby::PoleDataimienin, QStringLiteral("26-07"));
+    baza.FindOsoba(4)->SetRareText(TDaneOsoby::PoleDataimienin, QStringLiteral("5-3"));
+    baza.FindOsoba(1)->SetRareText(TDaneOsoby::PoleDataimienin, QStringLiteral("xx-05"));
+    baza.FindOsoba(6)->Publikacja = QStringLiteral("+");
+    zwiazek(7, 1, 2, [](TRodzina& r) { r.Ceremonia1.DataCeremonii = data(QStringLiteral("20-05-1975")); });
+    zwiazek(8, 4, 3, [](TRodzina& r) { r.Ceremonia1.DataCeremonii = data(QStringLiteral("12-1990")); });
+    for (int id : {1, 2, 3, 4, 6, 7, 8})
+        baza.AddToZakres(id);
+    const QString folder = dir.path() + QStringLiteral("/HTMLSzablony");
+    int pages = 0;
+    for (int rodzaj = 1; rodzaj <= 4; ++rodzaj) {
+        const RocznicePoMiesiacach miesiace = RaportRocznicLogika::PoMiesiacach(rodzaj);
+        for (bool zyjace : {false, true})
+            for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+                const QString whole = RaportRocznicLogika::GenerujHtml(2024, miesiac, rodzaj, folder, QString(), zyjace);
+                EXPECT_EQ(RaportRocznicLogika::GenerujHtml(2024, miesiac, rodzaj, folder, QString(), zyjace, &miesiace),
+                          whole)
+                    << rodzaj << " " << miesiac << " " << zyjace;
+                pages += whole.isEmpty() ? 0 : 1;
+            }
+    }
+    EXPECT_GE(pages, 8);
+}
+
 TEST_F(Bodies, AnniversaryCalendarDropsPastRowsAndColumns)
 {
     PlanerRocznic p;
