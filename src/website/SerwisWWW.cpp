@@ -1112,6 +1112,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         m_zdjeciaPoId.clear();
         m_zdarzeniaPoId.clear();
         m_obrazyDrzew.clear();
+        m_obrazyPlikow.clear();
         m_ustawPostep = nullptr;
         m_przerwij = nullptr;
         if (!zapisane || Przerwano) {

@@ -34,11 +34,13 @@
 #include <QBuffer>
 #include <QHash>
 #include <QFile>
+#include <QRegularExpression>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -106,7 +108,283 @@ QString czytajPlik(const QString& sciezka, bool* ok)
     return QString::fromUtf8(b);
 }
 
+// The boxes of a tree page: its text blocks and pictures.
+int ramkiDrzewa(const QStringList& linie)
+{
+    int n = 0;
+    for (const QString& l : linie)
+        if (l.startsWith(QLatin1String("<div ")) || l.startsWith(QLatin1String("<img ")))
+            ++n;
+    return n;
+}
+
+// The box's left edge in a line of a tree page's elements: its "left:"
+// (the start of its style or after a ";"); INT_MIN when it has none.
+int lewaKrawedz(const QString& l)
+{
+    for (qsizetype p = l.indexOf(QLatin1String("left:")); p >= 0; p = l.indexOf(QLatin1String("left:"), p + 5)) {
+        if (p == 0 || (l[p - 1] != QLatin1Char(';') && l[p - 1] != QLatin1Char('"')))
+            continue;
+        bool ok = false;
+        const qsizetype od = p + 5;
+        const qsizetype koniec = l.indexOf(QLatin1String("px"), od);
+        const int x = koniec > od ? QStringView(l).mid(od, koniec - od).trimmed().toInt(&ok) : 0;
+        if (ok)
+            return x;
+    }
+    return INT_MIN;
+}
+
+// The same line with its left edge moved by `o` to the left.
+QString przesunLewa(const QString& l, int o)
+{
+    if (o == 0)
+        return l;
+    for (qsizetype p = l.indexOf(QLatin1String("left:")); p >= 0; p = l.indexOf(QLatin1String("left:"), p + 5)) {
+        if (p == 0 || (l[p - 1] != QLatin1Char(';') && l[p - 1] != QLatin1Char('"')))
+            continue;
+        const qsizetype od = p + 5;
+        const qsizetype koniec = l.indexOf(QLatin1String("px"), od);
+        bool ok = false;
+        const int x = koniec > od ? QStringView(l).mid(od, koniec - od).trimmed().toInt(&ok) : 0;
+        if (!ok)
+            continue;
+        QString w = l;
+        w.replace(od, koniec - od, QString::number(x - o));
+        return w;
+    }
+    return l;
+}
+
+// A drawing call of a tree page ("DrawLineView(x1,y1,x2,y2,...)" or
+// "DrawRectangleView(x,y,w,h,...)"): its first four numbers, false for
+// another line.
+bool liczbyRysowania(const QString& l, double (&v)[4], qsizetype (&od)[4], qsizetype (&dl)[4])
+{
+    const qsizetype nawias = l.indexOf(QLatin1Char('('));
+    if (nawias < 0 || !(l.startsWith(QLatin1String("DrawLineView(")) || l.startsWith(QLatin1String("DrawRectangleView("))))
+        return false;
+    qsizetype p = nawias + 1;
+    for (int i = 0; i < 4; ++i) {
+        const qsizetype k = l.indexOf(QLatin1Char(','), p);
+        if (k < 0)
+            return false;
+        bool ok = false;
+        v[i] = QStringView(l).mid(p, k - p).toDouble(&ok);
+        if (!ok)
+            return false;
+        od[i] = p;
+        dl[i] = k - p;
+        p = k + 1;
+    }
+    return true;
+}
+
 } // namespace
+
+void SerwisWWW::stylyJakoKlasy(QStringList& linie)
+{
+    static const QString kStyl = QStringLiteral(" style=\"");
+    static const QString kDane = QStringLiteral(" src=\"data:image/png;base64,");
+    static const QString kKlasaObrazu = QStringLiteral("<img class=\"img_tree\" ");
+    QHash<QString, int> klasy;
+    QString arkusz;
+    const auto klasa = [&](const QString& deklaracje) -> QString {
+        auto it = klasy.constFind(deklaracje);
+        if (it == klasy.constEnd()) {
+            it = klasy.insert(deklaracje, static_cast<int>(klasy.size()));
+            arkusz += QStringLiteral(".k") + QString::number(*it) + QLatin1Char('{') + deklaracje +
+                      QStringLiteral("}\r\n");
+        }
+        return QStringLiteral("k") + QString::number(*it);
+    };
+    // The canvas block (first) and its end (last) keep their own style.
+    for (qsizetype n = 1; n + 1 < linie.size(); ++n) {
+        QString& l = linie[n];
+        // A picture the tree shows again and again (the program's icons, a
+        // portrait in several trees) is written once, as a file beside the
+        // run's tree pages.
+        const qsizetype dane = l.indexOf(kDane);
+        if (dane >= 0) {
+            const qsizetype od = dane + kDane.size();
+            const qsizetype koniec = l.indexOf(QLatin1Char('"'), od);
+            if (koniec > od) {
+                const QString tresc = l.mid(od, koniec - od);
+                QString& plik = m_obrazyPlikow[tresc];
+                if (plik.isEmpty()) {
+                    plik = QStringLiteral("image/t") + QString::number(m_obrazyPlikow.size()) + QStringLiteral(".png");
+                    if (!m_pliki || !m_pliki->Zapisz(QStringLiteral("drzewa/") + plik, QByteArray::fromBase64(tresc.toLatin1())))
+                        m_zapisNieudany = true;
+                }
+                l.replace(dane, koniec + 1 - dane, QStringLiteral(" src=\"") + plik + QLatin1Char('"'));
+            }
+        }
+        // Each element's style: what boxes share becomes a class, the
+        // box's place stays with it.
+        bool obraz = l.startsWith(kKlasaObrazu);
+        for (qsizetype poz = l.indexOf(kStyl); poz >= 0; poz = l.indexOf(kStyl, poz)) {
+            const qsizetype od = poz + kStyl.size();
+            const qsizetype koniec = l.indexOf(QLatin1Char('"'), od);
+            if (koniec < 0)
+                break;
+            QString wspolne;
+            QString miejsce;
+            for (const QStringView d : QStringView(l).mid(od, koniec - od).split(QLatin1Char(';'))) {
+                const QStringView t = d.trimmed();
+                if (t.isEmpty())
+                    continue;
+                QString& cel = t.startsWith(QLatin1String("left:")) || t.startsWith(QLatin1String("top:")) ? miejsce : wspolne;
+                if (!cel.isEmpty())
+                    cel += QLatin1Char(';');
+                cel += t;
+            }
+            const QString k = klasa(wspolne);
+            QString zamiana;
+            if (obraz) {
+                // The picture's own class goes with the shared one.
+                obraz = false;
+                l.insert(kKlasaObrazu.size() - 2, QLatin1Char(' ') + k);
+                poz += k.size() + 1;
+                zamiana = miejsce.isEmpty() ? QString() : kStyl + miejsce + QLatin1Char('"');
+            } else {
+                zamiana = QStringLiteral(" class=\"") + k + QLatin1Char('"') +
+                          (miejsce.isEmpty() ? QString() : kStyl + miejsce + QLatin1Char('"'));
+            }
+            l.replace(poz, koniec + 1 - poz, zamiana);
+            poz += zamiana.size();
+        }
+    }
+    linie.prepend(QStringLiteral("<style type=\"text/css\">\r\n") + arkusz + QStringLiteral("</style>"));
+}
+
+void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const QString& nazwa, qint64 rozmiar)
+{
+    QStringList& html = out.ListaHTML;
+    QStringList& rys = out.ListaRysowania;
+    // The page's own lines: the style block, the canvas block's opening and
+    // its end; the boxes between.
+    qsizetype plotno = -1;
+    for (qsizetype i = 0; i < html.size() && plotno < 0; ++i)
+        if (html[i].startsWith(QLatin1String("<div id=\"canvas_view\"")))
+            plotno = i;
+    if (plotno < 0 || html.size() - plotno < 3)
+        plotno = 0;
+    // The cuts: the chart is split across its width where the boxes left of
+    // a cut hold an even share of the page.
+    std::vector<std::pair<int, qsizetype>> ramki; // left edge, line
+    qint64 bajtyRamek = 0;
+    for (qsizetype i = plotno + 1; i + 1 < html.size(); ++i) {
+        const int x = lewaKrawedz(html[i]);
+        ramki.emplace_back(x == INT_MIN ? 0 : x, i);
+        bajtyRamek += html[i].size();
+    }
+    std::stable_sort(ramki.begin(), ramki.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const qint64 cel = std::max<qint64>(1, m_sr.bajtowDrzewa * 3 / 4);
+    const int czesci = static_cast<int>(std::min<qint64>(std::max<size_t>(1, ramki.size()), (rozmiar + cel - 1) / cel));
+    std::vector<int> ciecia{INT_MIN};
+    qint64 suma = 0;
+    for (const auto& r : ramki) {
+        suma += html[r.second].size();
+        if (static_cast<int>(ciecia.size()) < czesci && suma * czesci >= bajtyRamek * static_cast<qint64>(ciecia.size()) &&
+            r.first > ciecia.back())
+            ciecia.push_back(r.first);
+    }
+    const int liczba = static_cast<int>(ciecia.size());
+    ciecia.push_back(INT_MAX);
+    // The canvas's width.
+    const QString& otwarcie = html[plotno];
+    double szerokosc = 0;
+    const qsizetype w = otwarcie.indexOf(QLatin1String(";width:"));
+    if (w >= 0)
+        szerokosc = QStringView(otwarcie).mid(w + 7, otwarcie.indexOf(QLatin1String("px"), w) - w - 7).toDouble();
+    const QString plik = QStringLiteral("drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html");
+    static const QRegularExpression kotwica(QStringLiteral("<a name=\"(\\d+)\"></a>"));
+    // A little of the part before it on the left of each part, so that a
+    // box cut off at the edge is still seen whole on one side.
+    constexpr int kZakladka = 40;
+    for (int c = 0; c < liczba; ++c) {
+        const int od = ciecia[size_t(c)];
+        const int doX = ciecia[size_t(c) + 1];
+        const int przesuniecie = c == 0 ? 0 : od - kZakladka;
+        QStringList linie;
+        for (qsizetype i = 0; i < plotno; ++i)
+            linie << html[i];
+        QString o = otwarcie;
+        if (w >= 0 && szerokosc > 0) {
+            const double prawa = c + 1 == liczba ? szerokosc : std::min<double>(szerokosc, double(doX) + 600);
+            const qsizetype koniec = o.indexOf(QLatin1String("px"), w);
+            o.replace(w + 7, koniec - w - 7, QString::number(static_cast<qint64>(prawa - przesuniecie)));
+        }
+        linie << o;
+        for (const auto& r : ramki) {
+            if (r.first < od || r.first >= doX)
+                continue;
+            const QString& l = html[r.second];
+            for (auto it = kotwica.globalMatch(l); it.hasNext();)
+                m_czesciDrzew.insert((qint64(id) << 32) | quint32(it.next().captured(1).toInt()), c);
+        }
+        // The boxes in their order on the page.
+        std::vector<qsizetype> wybrane;
+        for (const auto& r : ramki)
+            if (r.first >= od && r.first < doX)
+                wybrane.push_back(r.second);
+        std::sort(wybrane.begin(), wybrane.end());
+        for (qsizetype i : wybrane)
+            linie << przesunLewa(html[i], przesuniecie);
+        linie << html.constLast();
+        QStringList rysunki;
+        for (const QString& l : std::as_const(rys)) {
+            double v[4];
+            qsizetype poz[4];
+            qsizetype dl[4];
+            if (!liczbyRysowania(l, v, poz, dl)) {
+                rysunki << l;
+                continue;
+            }
+            const bool linia = l.startsWith(QLatin1String("DrawLineView("));
+            const double lewa = linia ? std::min(v[0], v[2]) : v[0];
+            const double prawa = linia ? std::max(v[0], v[2]) : v[0] + v[2];
+            if (prawa < double(od) - kZakladka || lewa >= double(doX) + 600)
+                continue;
+            QString t = l;
+            // From the last number, so the earlier places stay right.
+            for (int k : linia ? std::initializer_list<int>{2, 0} : std::initializer_list<int>{0})
+                t.replace(poz[k], dl[k], QString::number(v[k] - przesuniecie));
+            rysunki << t;
+        }
+        m_trescBezposrednia = QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center>") +
+                              CzesciStrony::Nawigacja(plik, c, liczba) + linie.join(QStringLiteral("\r\n")) +
+                              QStringLiteral("\r\n") + rysunki.join(QStringLiteral("\r\n"));
+        linie.clear();
+        rysunki.clear();
+        const QString strona = RenderujStrone(21);
+        m_trescBezposrednia.clear();
+        if (!ZapiszStrone(strona, CzesciStrony::Nazwa(plik, c)))
+            m_zapisNieudany = true;
+    }
+    m_czesciWidoku.insert(id, liczba);
+    // The tree list links the part of the view's person and names the parts.
+    const int czescKorzenia = czescDrzewa(id, idKorzenia);
+    const QString link = plik + QLatin1Char('#') + QString::number(idKorzenia) + QLatin1Char('"');
+    const qsizetype p = TekstDrzew.indexOf(link);
+    if (p >= 0) {
+        TekstDrzew.replace(p, link.size(), CzesciStrony::Nazwa(plik, czescKorzenia) + QLatin1Char('#') +
+                                               QString::number(idKorzenia) + QLatin1Char('"'));
+        const qsizetype a = TekstDrzew.indexOf(QLatin1String("</a>"), p);
+        if (a >= 0) {
+            QString lista = QStringLiteral(" <small>(") + HtmlEscape(GetTekst(340)) + QLatin1Char(':');
+            for (int c = 0; c < liczba; ++c)
+                lista += QStringLiteral(" <a href=\"") + CzesciStrony::Nazwa(plik, c) + QStringLiteral("\">") +
+                         QString::number(c + 1) + QStringLiteral("</a>");
+            TekstDrzew.insert(a + 4, lista + QStringLiteral(")</small>"));
+        }
+    }
+}
+
+int SerwisWWW::czescDrzewa(int idWidoku, int idOsoby) const
+{
+    return m_czesciDrzew.value((qint64(idWidoku) << 32) | quint32(idOsoby), 0);
+}
 
 // ---- trees -----------------------------------------------------------------------
 
@@ -115,7 +393,16 @@ QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
     const auto it = m_widokiOsob.constFind(osoba.Id);
     if (it == m_widokiOsob.cend())
         return {};
-    return GetOsobaWidokiLinksHtml(osoba, it->id, it->nazwy);
+    QString h = GetOsobaWidokiLinksHtml(osoba, it->id, it->nazwy);
+    // A tree page in parts: the link goes to the part that shows the person.
+    if (!m_czesciWidoku.isEmpty())
+        for (int widok : it->id)
+            if (const int c = czescDrzewa(widok, osoba.Id); c > 0) {
+                const QString plik = QStringLiteral("h_drzewo_") + QString::number(widok) + QStringLiteral(".html");
+                h.replace(plik + QLatin1Char('#') + QString::number(osoba.Id) + QLatin1Char('"'),
+                          CzesciStrony::Nazwa(plik, c) + QLatin1Char('#') + QString::number(osoba.Id) + QLatin1Char('"'));
+            }
+    return h;
 }
 
 bool SerwisWWW::korzenUkryty(const TWidok& widok) const
@@ -218,17 +505,30 @@ QString SerwisWWW::StronaDrzewa()
     out.Serwis = true;
     out.Obrazy.restartSharingPictures(m_obrazyDrzew);
     EksportHtmlGraficzny(out, widok, true);
+    // A tree of more boxes than a browser draws at once in good time: the
+    // boxes' styles as classes, each written once.
+    if (ramkiDrzewa(out.ListaHTML) > m_sr.ramekDrzewaInline)
+        stylyJakoKlasy(out.ListaHTML);
     if (m_obrazyDrzew.pictureBytes() > kObrazyDrzewBajtow)
         m_obrazyDrzew.clear();
     const int rodzaj = RodzajStrony;
-    m_trescBezposrednia = QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center><BR>") +
-                          out.ListaHTML.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
-                          out.ListaRysowania.join(QStringLiteral("\r\n"));
-    const QString strona = RenderujStrone(21);
-    m_trescBezposrednia.clear();
+    qint64 rozmiar = 0;
+    for (const QStringList* l : {&out.ListaHTML, &out.ListaRysowania})
+        for (const QString& linia : *l)
+            rozmiar += linia.size() + 2;
+    if (rozmiar > m_sr.bajtowDrzewa) {
+        // Still too large for a browser: parts of the chart side by side.
+        drzewoWCzesciach(out, id, zapisany->cIdOsoby, nazwa, rozmiar);
+    } else {
+        m_trescBezposrednia = QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center><BR>") +
+                              out.ListaHTML.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") +
+                              out.ListaRysowania.join(QStringLiteral("\r\n"));
+        const QString strona = RenderujStrone(21);
+        m_trescBezposrednia.clear();
+        if (!ZapiszStrone(strona, QStringLiteral("drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html")))
+            m_zapisNieudany = true;
+    }
     RodzajStrony = rodzaj;
-    if (!ZapiszStrone(strona, QStringLiteral("drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html")))
-        m_zapisNieudany = true;
 
     widok.ComputeStatystyka();
     wstawLiczbe(TekstDrzew, id, QString::number(widok.Widok.LiczbaOsobV));
