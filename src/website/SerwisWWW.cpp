@@ -1219,7 +1219,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     }
     if (m_u.CheckBoxMiejsca) {
         Top.clear();
-        if (!ZapiszStrone(RenderujStrone(40), QStringLiteral("indeks_miejsc.html")))
+        if (!zapiszWCzesciach(40, QStringLiteral("indeks_miejsc.html")))
             return koniec(false);
     }
     postep(400);

@@ -1021,12 +1021,65 @@ QString SerwisWWW::TrescMapyMiejsc()
         return m_canvas.ZdjeciaHtml(-1, m.Zdjecia, -1, m_u.CheckBoxKopiuj, true, false, 4);
     };
     u.linkMonografii = [this](const TMiejsce& m) { return LinkMonografii(m.ID, m.Nazwa, 5, QString()); };
+    // The places one by one: a large family's list goes on in parts, each
+    // with the map of its own places.
+    struct Miejsce {
+        QString wpis;
+        QString pozycja;
+        int uzycia;
+    };
+    std::vector<Miejsce> miejsca;
+    u.miejsce = [&miejsca](const QString& wpis, const QString& pozycja, int uzycia) {
+        miejsca.push_back({wpis, pozycja, uzycia});
+    };
     // The page lies in the website's root: its pictures' addresses too.
     const bool mapa = gWebMediaContext.placesMap;
     gWebMediaContext.placesMap = true;
-    const QString tresc = GenerujMapeMiejsc(m_baza, u);
+    GenerujMapeMiejsc(m_baza, u);
     gWebMediaContext.placesMap = mapa;
+    u.miejsce = nullptr;
+    // A page of the places [od, do): their markers numbered from 0.
+    static const QString kNumer = QStringLiteral("\x03K\x03");
+    const auto strona = [&](size_t od, size_t doMiejsca) -> QString {
+        QString lista;
+        QString pozycje;
+        int k = 0;
+        for (size_t i = od; i < doMiejsca; ++i) {
+            Miejsce& m = miejsca[i];
+            if (!m.pozycja.isEmpty()) {
+                const QString numer = QString::number(k++);
+                m.wpis.replace(kNumer, numer);
+                m.pozycja.replace(kNumer, numer);
+            }
+            lista += m.wpis;
+            pozycje += m.pozycja;
+            m.wpis.clear();
+            m.pozycja.clear();
+        }
+        return StronaMapyMiejsc(u, lista, pozycje);
+    };
     const QString tytul = HtmlEscape(GetTekst(566));
-    return QStringLiteral("<BR><CENTER> <b>") + tytul + QStringLiteral("</b><BR></CENTER><HR><Title>") + tytul +
-           QStringLiteral("</title>") + tresc;
+    QString naglowek = QStringLiteral("<BR><CENTER> <b>") + tytul + QStringLiteral("</b><BR></CENTER><HR><Title>") + tytul +
+                       QStringLiteral("</title>");
+    // A place's row and each of its uses (a line of its list) count.
+    const int limit = std::max(1, m_sr.wierszyNaStronie);
+    qint64 wierszy = 0;
+    for (const Miejsce& m : miejsca)
+        wierszy += 1 + m.uzycia;
+    if (!m_wCzesciach || wierszy <= limit)
+        return naglowek + strona(0, miejsca.size());
+    std::vector<std::pair<int, QString>> czesci;
+    size_t od = 0;
+    qint64 suma = 0;
+    for (size_t i = 0; i < miejsca.size(); ++i) {
+        const qint64 w = 1 + miejsca[i].uzycia;
+        if (i > od && suma + w > limit) {
+            czesci.emplace_back(-1, strona(od, i));
+            od = i;
+            suma = 0;
+        }
+        suma += w;
+    }
+    czesci.emplace_back(-1, strona(od, miejsca.size()));
+    return wierszeListy(std::move(naglowek), std::move(czesci), QString(), 1);
 }

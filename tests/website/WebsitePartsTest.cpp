@@ -14,6 +14,7 @@
 
 #include "WebsiteRunFixture.h"
 #include "foundation/Clock.h"
+#include "model/TMiejsce.h"
 #include "reports/ReportCanvas.h"
 #include "website/SerwisWWW.h"
 #include "website/StronyIndeksu.h"
@@ -273,6 +274,68 @@ TEST_F(WebsiteTreeClasses, ATreePageStillTooLargeGoesOnInPartsAcrossTheChart)
     const QString lista = read(QStringLiteral("drzewa.html"));
     for (const QString& c : czesci)
         EXPECT_TRUE(lista.contains(QLatin1Char('"') + c + QLatin1Char('"'))) << c.toStdString();
+    const WynikSprawdzenia w = SprawdzSerwis(site());
+    EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(WebsiteTreeClasses, ALongPlacesListGoesOnInPartsEachWithTheMapOfItsPlaces)
+{
+    // Beside the fixture's places: a village of two uses with coordinates
+    // and one of one use without them. A place counts its row and each of
+    // its uses, so a limit of 3 gives each place a part of its own.
+    auto* wies = new TMiejsce;
+    wies->ID = 802;
+    wies->Nazwa = QStringLiteral("Wieś");
+    wies->Szerokosc = QStringLiteral("50.1");
+    wies->Dlugosc = QStringLiteral("19.9");
+    wies->AddOdw(1, 2, -1);
+    wies->AddOdw(1, 3, -1);
+    baza.Miejsca.Append(wies);
+    auto* osada = new TMiejsce;
+    osada->ID = 803;
+    osada->Nazwa = QStringLiteral("Osada");
+    osada->AddOdw(1, 6, -1);
+    baza.Miejsca.Append(osada);
+
+    ASSERT_TRUE(generate()) << error.toStdString();
+    const QString calosc = read(QStringLiteral("indeks_miejsc.html"));
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("indeks_miejsc_2.html"))));
+    EXPECT_TRUE(calosc.contains(QLatin1String("items[1] = new adressInfo(")));
+
+    sr.wierszyNaStronie = 3;
+    ASSERT_TRUE(generate()) << error.toStdString();
+    // Every place of the whole page on a part of its own (none counts less
+    // than two rows), the parts in the list's order.
+    QStringList czesci{QStringLiteral("indeks_miejsc.html")};
+    for (int n = 1; QFile::exists(at(CzesciStrony::Nazwa(czesci.first(), n))); ++n)
+        czesci << CzesciStrony::Nazwa(czesci.first(), n);
+    static const QRegularExpression miejsce(QStringLiteral("<b><a name=\"(\\d+)\">"));
+    QStringList wszystkie;
+    for (auto it = miejsce.globalMatch(calosc); it.hasNext();)
+        wszystkie << it.next().captured(1);
+    EXPECT_EQ(czesci.size(), wszystkie.size());
+    EXPECT_TRUE(wszystkie.contains(QStringLiteral("802")) && wszystkie.contains(QStringLiteral("803")));
+    int zeZnacznikiem = 0;
+    QStringList nazwy; // the places listed, by id
+    for (int k = 0; k < czesci.size(); ++k) {
+        SCOPED_TRACE(czesci[k].toStdString());
+        const QString t = read(czesci[k]);
+        ASSERT_FALSE(t.isEmpty());
+        // One place a part, its marker (when it has coordinates) the part's
+        // first; each part links the others.
+        EXPECT_EQ(t.count(QLatin1String("class=\"nazwaMiejsca\" valign=\"top\" align=\"right\" width=\"30\"")), 1);
+        EXPECT_FALSE(t.contains(QLatin1String("items[1]")));
+        EXPECT_FALSE(t.contains(QLatin1Char('\x03')));
+        if (t.contains(QLatin1String("items[0] = new adressInfo(")))
+            ++zeZnacznikiem;
+        for (auto it = miejsce.globalMatch(t); it.hasNext();)
+            nazwy << it.next().captured(1);
+        for (int j = 0; j < czesci.size(); ++j)
+            if (j != k)
+                EXPECT_TRUE(t.contains(QStringLiteral("<A HREF=\"") + czesci[j] + QStringLiteral("\">")));
+    }
+    EXPECT_EQ(zeZnacznikiem, static_cast<int>(calosc.count(QLatin1String("new adressInfo("))));
+    EXPECT_EQ(nazwy, wszystkie);
     const WynikSprawdzenia w = SprawdzSerwis(site());
     EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
 }
