@@ -1159,6 +1159,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     m_baza.ZakresAktywny = true;
     m_baza.GetZakres();
     m_widokiOsob.clear();
+    m_ikonyDrzew.clear();
     m_zapisNieudany = false;
     if (m_u.CheckBoxWidoki) {
         BiezacyWidok = -1;
@@ -1171,8 +1172,10 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
             return koniec(false);
         TekstDrzew.clear();
         // Without the graphic pages no person page links into them.
-        if (!m_u.CheckBoxPlikGraficzny)
+        if (!m_u.CheckBoxPlikGraficzny) {
             m_widokiOsob.clear();
+            m_ikonyDrzew.clear();
+        }
     }
     zakres();
     if (m_u.CheckBoxKartyGrobow) {

@@ -41,6 +41,9 @@ struct SrodowiskoSerwisu {
     int wierszyNaStronie = 2000;
     int ramekDrzewaInline = 4000;
     qint64 bajtowDrzewa = 10 * 1000 * 1000;
+    // The elements (boxes' text blocks and pictures) one part of a tree page
+    // holds at most: a browser builds about eight thousand of them a second.
+    int elementowCzesciDrzewa = 12000;
     // The program's defaults: the running program's folders and data file.
     static SrodowiskoSerwisu Programu();
 };
@@ -244,6 +247,9 @@ public:
     struct WidokiOsoby {
         QList<int> id;
         QStringList nazwy;
+        // The part of each view's page that shows the person, for the views
+        // written in parts (none: the first part of every view).
+        QList<int> czesci;
     };
     const QHash<int, WidokiOsoby>& WidokiOsob() const { return m_widokiOsob; }
 
@@ -285,8 +291,8 @@ private:
     // number of parts of each such view.
     void drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const QString& nazwa, qint64 rozmiar);
     int czescDrzewa(int idWidoku, int idOsoby) const;
-    QHash<qint64, int> m_czesciDrzew;
-    QHash<int, int> m_czesciWidoku;
+    // The icon links of each person met since the last tree page.
+    mutable QHash<int, QString> m_ikonyDrzew;
     bool m_zapisNieudany = false; // a page written by a producer could not be written
     QHash<int, WidokiOsoby> m_widokiOsob;
     // The pictures the tree pages have read (the portraits of the program

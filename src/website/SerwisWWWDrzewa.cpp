@@ -280,7 +280,10 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
     }
     std::stable_sort(ramki.begin(), ramki.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const qint64 cel = std::max<qint64>(1, m_sr.bajtowDrzewa * 3 / 4);
-    const int czesci = static_cast<int>(std::min<qint64>(std::max<size_t>(1, ramki.size()), (rozmiar + cel - 1) / cel));
+    const qint64 naCzesc = std::max(1, m_sr.elementowCzesciDrzewa);
+    const int czesci = static_cast<int>(std::min<qint64>(
+        std::max<size_t>(1, ramki.size()),
+        std::max<qint64>((rozmiar + cel - 1) / cel, (static_cast<qint64>(ramki.size()) + naCzesc - 1) / naCzesc)));
     std::vector<int> ciecia{INT_MIN};
     qint64 suma = 0;
     for (const auto& r : ramki) {
@@ -298,71 +301,105 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
     if (w >= 0)
         szerokosc = QStringView(otwarcie).mid(w + 7, otwarcie.indexOf(QLatin1String("px"), w) - w - 7).toDouble();
     const QString plik = QStringLiteral("drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html");
-    static const QRegularExpression kotwica(QStringLiteral("<a name=\"(\\d+)\"></a>"));
     // A little of the part before it on the left of each part, so that a
     // box cut off at the edge is still seen whole on one side.
     constexpr int kZakladka = 40;
+    constexpr int kPrawyMargines = 600;
+    const auto czescX = [&ciecia, liczba](double x) {
+        // The last cut at or left of x.
+        int c = static_cast<int>(std::upper_bound(ciecia.begin() + 1, ciecia.begin() + liczba, x,
+                                                  [](double v, int cut) { return v < cut; }) -
+                                 ciecia.begin()) - 1;
+        return std::clamp(c, 0, liczba - 1);
+    };
+    // Each box to its part in one pass, in the page's order, and the
+    // persons it anchors.
+    std::vector<std::vector<qsizetype>> ramkiCzesci(static_cast<size_t>(liczba));
+    static const QString kKotwica = QStringLiteral("<a name=\"");
+    for (qsizetype i = plotno + 1; i + 1 < html.size(); ++i) {
+        const int x = lewaKrawedz(html[i]);
+        const int c = czescX(x == INT_MIN ? 0 : x);
+        ramkiCzesci[size_t(c)].push_back(i);
+        for (qsizetype p = html[i].indexOf(kKotwica); p >= 0; p = html[i].indexOf(kKotwica, p + 1)) {
+            const qsizetype od = p + kKotwica.size();
+            const qsizetype koniec = html[i].indexOf(QLatin1Char('"'), od);
+            bool ok = false;
+            const int osoba = koniec > od ? QStringView(html[i]).mid(od, koniec - od).toInt(&ok) : 0;
+            const auto wo = ok ? m_widokiOsob.find(osoba) : m_widokiOsob.end();
+            const qsizetype k = wo == m_widokiOsob.end() ? -1 : wo->id.lastIndexOf(id);
+            if (k >= 0) {
+                if (wo->czesci.size() <= k)
+                    wo->czesci.resize(k + 1);
+                wo->czesci[k] = c;
+            }
+        }
+    }
+    // Each drawing to every part it reaches.
+    struct Rysunek {
+        qsizetype linia;
+        int od;
+        int doCzesci;
+    };
+    std::vector<Rysunek> rysunki;
+    rysunki.reserve(static_cast<size_t>(rys.size()));
+    for (qsizetype i = 0; i < rys.size(); ++i) {
+        double v[4];
+        qsizetype poz[4];
+        qsizetype dl[4];
+        if (!liczbyRysowania(rys[i], v, poz, dl)) {
+            rysunki.push_back({i, 0, liczba - 1});
+            continue;
+        }
+        const bool linia = rys[i].startsWith(QLatin1String("DrawLineView("));
+        const double lewa = linia ? std::min(v[0], v[2]) : v[0];
+        const double prawa = linia ? std::max(v[0], v[2]) : v[0] + v[2];
+        rysunki.push_back({i, czescX(lewa - kPrawyMargines), czescX(prawa + kZakladka)});
+    }
     for (int c = 0; c < liczba; ++c) {
-        const int od = ciecia[size_t(c)];
         const int doX = ciecia[size_t(c) + 1];
-        const int przesuniecie = c == 0 ? 0 : od - kZakladka;
-        QStringList linie;
+        const int przesuniecie = c == 0 ? 0 : ciecia[size_t(c)] - kZakladka;
+        QString t = QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center>") +
+                    CzesciStrony::Nawigacja(plik, c, liczba);
+        t.reserve(static_cast<qsizetype>(rozmiar / liczba + rozmiar / 8));
         for (qsizetype i = 0; i < plotno; ++i)
-            linie << html[i];
+            t += html[i] + QStringLiteral("\r\n");
         QString o = otwarcie;
         if (w >= 0 && szerokosc > 0) {
-            const double prawa = c + 1 == liczba ? szerokosc : std::min<double>(szerokosc, double(doX) + 600);
+            const double prawa = c + 1 == liczba ? szerokosc : std::min<double>(szerokosc, double(doX) + kPrawyMargines);
             const qsizetype koniec = o.indexOf(QLatin1String("px"), w);
             o.replace(w + 7, koniec - w - 7, QString::number(static_cast<qint64>(prawa - przesuniecie)));
         }
-        linie << o;
-        for (const auto& r : ramki) {
-            if (r.first < od || r.first >= doX)
-                continue;
-            const QString& l = html[r.second];
-            for (auto it = kotwica.globalMatch(l); it.hasNext();)
-                m_czesciDrzew.insert((qint64(id) << 32) | quint32(it.next().captured(1).toInt()), c);
+        t += o;
+        for (qsizetype i : ramkiCzesci[size_t(c)]) {
+            t += QStringLiteral("\r\n");
+            t += przesunLewa(html[i], przesuniecie);
         }
-        // The boxes in their order on the page.
-        std::vector<qsizetype> wybrane;
-        for (const auto& r : ramki)
-            if (r.first >= od && r.first < doX)
-                wybrane.push_back(r.second);
-        std::sort(wybrane.begin(), wybrane.end());
-        for (qsizetype i : wybrane)
-            linie << przesunLewa(html[i], przesuniecie);
-        linie << html.constLast();
-        QStringList rysunki;
-        for (const QString& l : std::as_const(rys)) {
+        t += QStringLiteral("\r\n") + html.constLast();
+        for (const Rysunek& r : rysunki) {
+            if (c < r.od || c > r.doCzesci)
+                continue;
+            t += QStringLiteral("\r\n");
+            const QString& l = rys[r.linia];
             double v[4];
             qsizetype poz[4];
             qsizetype dl[4];
-            if (!liczbyRysowania(l, v, poz, dl)) {
-                rysunki << l;
+            if (przesuniecie == 0 || !liczbyRysowania(l, v, poz, dl)) {
+                t += l;
                 continue;
             }
-            const bool linia = l.startsWith(QLatin1String("DrawLineView("));
-            const double lewa = linia ? std::min(v[0], v[2]) : v[0];
-            const double prawa = linia ? std::max(v[0], v[2]) : v[0] + v[2];
-            if (prawa < double(od) - kZakladka || lewa >= double(doX) + 600)
-                continue;
-            QString t = l;
+            QString z = l;
             // From the last number, so the earlier places stay right.
-            for (int k : linia ? std::initializer_list<int>{2, 0} : std::initializer_list<int>{0})
-                t.replace(poz[k], dl[k], QString::number(v[k] - przesuniecie));
-            rysunki << t;
+            for (int k : l.startsWith(QLatin1String("DrawLineView(")) ? std::initializer_list<int>{2, 0}
+                                                                      : std::initializer_list<int>{0})
+                z.replace(poz[k], dl[k], QString::number(v[k] - przesuniecie));
+            t += z;
         }
-        m_trescBezposrednia = QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center>") +
-                              CzesciStrony::Nawigacja(plik, c, liczba) + linie.join(QStringLiteral("\r\n")) +
-                              QStringLiteral("\r\n") + rysunki.join(QStringLiteral("\r\n"));
-        linie.clear();
-        rysunki.clear();
+        m_trescBezposrednia = std::move(t);
         const QString strona = RenderujStrone(21);
         m_trescBezposrednia.clear();
         if (!ZapiszStrone(strona, CzesciStrony::Nazwa(plik, c)))
             m_zapisNieudany = true;
     }
-    m_czesciWidoku.insert(id, liczba);
     // The tree list links the part of the view's person and names the parts.
     const int czescKorzenia = czescDrzewa(id, idKorzenia);
     const QString link = plik + QLatin1Char('#') + QString::number(idKorzenia) + QLatin1Char('"');
@@ -383,7 +420,11 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
 
 int SerwisWWW::czescDrzewa(int idWidoku, int idOsoby) const
 {
-    return m_czesciDrzew.value((qint64(idWidoku) << 32) | quint32(idOsoby), 0);
+    const auto w = m_widokiOsob.constFind(idOsoby);
+    if (w == m_widokiOsob.cend())
+        return 0;
+    const qsizetype i = w->id.lastIndexOf(idWidoku);
+    return i >= 0 && i < w->czesci.size() ? w->czesci[i] : 0;
 }
 
 // ---- trees -----------------------------------------------------------------------
@@ -393,15 +434,20 @@ QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
     const auto it = m_widokiOsob.constFind(osoba.Id);
     if (it == m_widokiOsob.cend())
         return {};
+    // A person's icons stand on every list that names him and on his and
+    // his unions' pages: made once, after the tree pages.
+    const auto gotowe = m_ikonyDrzew.constFind(osoba.Id);
+    if (gotowe != m_ikonyDrzew.cend())
+        return *gotowe;
     QString h = GetOsobaWidokiLinksHtml(osoba, it->id, it->nazwy);
     // A tree page in parts: the link goes to the part that shows the person.
-    if (!m_czesciWidoku.isEmpty())
-        for (int widok : it->id)
-            if (const int c = czescDrzewa(widok, osoba.Id); c > 0) {
-                const QString plik = QStringLiteral("h_drzewo_") + QString::number(widok) + QStringLiteral(".html");
-                h.replace(plik + QLatin1Char('#') + QString::number(osoba.Id) + QLatin1Char('"'),
-                          CzesciStrony::Nazwa(plik, c) + QLatin1Char('#') + QString::number(osoba.Id) + QLatin1Char('"'));
-            }
+    for (qsizetype i = 0; i < it->czesci.size(); ++i)
+        if (const int c = it->czesci[i]; c > 0) {
+            const QString plik = QStringLiteral("h_drzewo_") + QString::number(it->id[i]) + QStringLiteral(".html");
+            h.replace(plik + QLatin1Char('#') + QString::number(osoba.Id) + QLatin1Char('"'),
+                      CzesciStrony::Nazwa(plik, c) + QLatin1Char('#') + QString::number(osoba.Id) + QLatin1Char('"'));
+        }
+    m_ikonyDrzew.insert(osoba.Id, h);
     return h;
 }
 
@@ -448,6 +494,7 @@ QString SerwisWWW::PageProducerBezposredniHTMLTag(const QString& tag) const
 
 QString SerwisWWW::StronaDrzewa()
 {
+    m_ikonyDrzew.clear();
     const TWidok* zapisany = m_baza.FindWidok(BiezacyWidok);
     if (!zapisany)
         return {};
@@ -516,8 +563,9 @@ QString SerwisWWW::StronaDrzewa()
     for (const QStringList* l : {&out.ListaHTML, &out.ListaRysowania})
         for (const QString& linia : *l)
             rozmiar += linia.size() + 2;
-    if (rozmiar > m_sr.bajtowDrzewa) {
-        // Still too large for a browser: parts of the chart side by side.
+    if (rozmiar > m_sr.bajtowDrzewa || out.ListaHTML.size() > qsizetype(m_sr.elementowCzesciDrzewa) + 3) {
+        // Still too large for a browser, or more elements than it builds in
+        // good time: parts of the chart side by side.
         drzewoWCzesciach(out, id, zapisany->cIdOsoby, nazwa, rozmiar);
     } else {
         m_trescBezposrednia = QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center><BR>") +
