@@ -32,7 +32,10 @@ public:
         m_options.useArguments = true;
     }
 
-    std::unique_ptr<TFormSlownikDrzew> Make() const { return std::make_unique<TFormSlownikDrzew>(nullptr, m_options); }
+    std::unique_ptr<TFormSlownikDrzew> Make() const
+    {
+        return std::make_unique<TFormSlownikDrzew>(MainWindowServices{}, nullptr, m_options);
+    }
 
     // The main window with the file open; null when the file was not opened.
     std::unique_ptr<TFormSlownikDrzew> Start() const

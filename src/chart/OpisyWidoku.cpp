@@ -113,6 +113,7 @@ void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& elemen
     TUstawiniaWidoku& u = Widok.Ustawienia;
     const ZestawParametrow& z = u.Zestaw;
     const bool usun = z.usunDaneZas;
+    const bool zyjace = Serwis && Serwis->zyjaceJakZastrzezone;
     const bool zeSlownika = z.Z_ShowMscFromMiejsce != 0;
 
     for (QString& l : czesc.Linie)
@@ -159,7 +160,7 @@ void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& elemen
         // mark alone: its dates and places are that spouse's too.
         const auto malzonekUkryty = [&](int id) {
             const TDaneOsoby* o = id != -1 && Baza ? Baza->FindOsoba(id) : nullptr;
-            return o && IsOsobaHidden(*o) && (WydrukTekstow || !z.usunDaneZasTylkoWydruk);
+            return o && IsOsobaHidden(*o, zyjace) && (WydrukTekstow || !z.usunDaneZasTylkoWydruk);
         };
         if (usun && (zwiazek->IsDaneZastrzezone() || malzonekUkryty(zwiazek->Maz) || malzonekUkryty(zwiazek->Zona))) {
             l1 = QStringLiteral("0\u00AC");
@@ -179,8 +180,10 @@ void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& elemen
         czesc.IdZdjecia = zwiazek->IdZdjecieDom;
     czesc.SciezkaZdjecia.clear();
 
-    const auto displayName = [&z, &P]() -> QString {
-        return P.GetDisplayName(ListaOpisowOsoby().GetOpisWidoku(z.FormatOpisu, z));
+    const auto displayName = [&z, &P, zyjace]() -> QString {
+        KV_OpisOsoby opis = ListaOpisowOsoby().GetOpisWidoku(z.FormatOpisu, z);
+        opis.hideLiving = zyjace;
+        return P.GetDisplayName(opis);
     };
     const auto picturePath = [this, &czesc]() {
         if (czesc.IdZdjecia == -1 || !Baza)
@@ -192,7 +195,7 @@ void TWidokChart::BuildOpisCzesci(ObiektGraficzny& czesc, const TElement& elemen
 
     // Restricted data: on screen the set may show everything and restrict
     // only printouts and exports.
-    const bool zastrzezony = usun && IsOsobaHidden(P) && (WydrukTekstow || !z.usunDaneZasTylkoWydruk);
+    const bool zastrzezony = usun && IsOsobaHidden(P, zyjace) && (WydrukTekstow || !z.usunDaneZasTylkoWydruk);
     const bool imiona = !zastrzezony || z.pokazTylkoTytul;
     if (zastrzezony) {
         czesc.Zastrzezony = true;

@@ -286,7 +286,7 @@ QString PodstawPolaMetryki(const QString& tekst, TWidokChart& widok, double skal
         {"#LICZBA_POKOLEN_POTOMKOW#", [&]() -> QString { return number(s.PokoleniaPotomkow); }},
         {"#NAJSTARSZA_OSOBA#", [&]() -> QString { return brak; }},
         {"#NAJMLODSZA_OSOBA#", [&]() -> QString { return brak; }},
-        {"#DANE_PROBANTA#", [&]() -> QString { return ParametrWidokuTekst(w, 100); }},
+        {"#DANE_PROBANTA#", [&]() -> QString { return ParametrWidokuTekst(w, 100, widok.Serwis); }},
         {"#TYP_DRZEWA#", [&]() -> QString { return GetTekst(318) + QLatin1Char(' ') + w.GetTypText(); }},
         {"#LICZBA_OSOB#", [&]() -> QString { return number(w.LiczbaOsobV); }},
         {"#LICZBA_KOBIET#", [&]() -> QString { return number(s.Kobiety); }},
@@ -294,7 +294,7 @@ QString PodstawPolaMetryki(const QString& tekst, TWidokChart& widok, double skal
         {"#LICZBA_ZYJACYCH#", [&]() -> QString { return number(s.Zyjacy); }},
         {"#LICZBA_ZMARLYCH#", [&]() -> QString { return number(w.LiczbaOsobV - s.Zyjacy); }},
         {"#AUTOR#", []() -> QString { return UstawieniaGlobalne::Autor; }},
-        {"#IMIE_NAZWISKO_PROBANTA#", [&]() -> QString { return ParametrWidokuTekst(w, 1001); }},
+        {"#IMIE_NAZWISKO_PROBANTA#", [&]() -> QString { return ParametrWidokuTekst(w, 1001, widok.Serwis); }},
         {"#SZEROKOSC#", [&]() -> QString { return centimetres(widok.SzerokoscWykresu); }},
         {"#WYSOKOSC#", [&]() -> QString { return centimetres(widok.WysokoscWykresu); }},
     };

@@ -11,6 +11,7 @@
 #include "chart/KVDrzewo.h"
 #include "chart/TElement.h"
 #include "chart/WidokStatystyka.h"
+#include "model/KontekstSerwisu.h"
 #include "model/TWidok.h"
 
 class KVBaza;
@@ -150,6 +151,9 @@ public:
     // ---- statistics and texts ------------------------------------------------------------
     WidokStatystyka Statystyka;
     bool WydrukTekstow = false;          // box texts built for a printout or export
+    // The website run the view is drawn for (its privacy option); none
+    // for the window, a printout or an export.
+    const KontekstSerwisu* Serwis = nullptr;
 
     // ---- layout, drawing and window state ------------------------------------------------
     std::array<int, TUstawiniaWidoku::LiczbaPokolen> Front{}; // per-generation frontier of the layout

@@ -27,10 +27,6 @@ extern QString gNazwaProgramuWSciezkach;    // last folder of the configuration 
 extern int gRozmiarMiniaturHtml;            // picture and thumbnail size in generated HTML, pixels
 extern QString gJednostkaCm;                // unit shown behind lengths in the tree-view settings
 extern bool gRysowanieWszystkichWPdf;       // the all-in-one chart is being drawn into one PDF
-extern bool gGenerowanieSerwisu;            // the website generator is running
-extern int gSerwisZyjaceJakZastrzezone;     // 1: the website treats living persons as restricted
-extern bool gSerwisNazwyPlikowZId;          // the website names copied media files by record id
-extern QString gSerwisSzablonWideo;         // video player template with "{FILE-NAME}"
 extern QString gFolderKolumn;               // folder of the saved column sets (ends with "/")
 extern QString gFolderFiltrow;              // folder of the person-filter presets (ends with "/")
 extern QString gConfigFolder;                // configuration folder (ends with "/"), set by the main window

@@ -585,9 +585,9 @@ void KVBaza::AddNazwyPlikow(const QStringList& sciezki)
     NazwyPlikow.AddAll(male);
 }
 
-QString KVBaza::GetNazwaPlikuWWW(int numer, const QString& sufiks, const QString& sciezka) const
+QString KVBaza::GetNazwaPlikuWWW(int numer, const QString& sufiks, const QString& sciezka, bool poId) const
 {
-    if (gSerwisNazwyPlikowZId)
+    if (poId)
         return QString::number(numer) + sufiks;
     const int k = NazwyPlikow.IndexOf(sciezka);
     // The file name of a path written on Windows or here.

@@ -277,7 +277,10 @@ public:
     bool AddNazwaPliku(const QString& sciezka);
     // AddNazwaPliku of every path, sorted once.
     void AddNazwyPlikow(const QStringList& sciezki);
-    QString GetNazwaPlikuWWW(int numer, const QString& sufiks, const QString& sciezka) const;
+    // The website's name of a copied file: the record's number with the
+    // suffix when the run names files by id (poId), else the file's own
+    // name with its place among the site's files.
+    QString GetNazwaPlikuWWW(int numer, const QString& sufiks, const QString& sciezka, bool poId = false) const;
 
     // ---- id scope -------------------------------------------------------------
     // A set beside the list answers for the ids added through AddToZakres

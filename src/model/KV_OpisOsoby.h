@@ -45,6 +45,7 @@ public:
     int deathDateStyle = DataPelna;
     bool hideRestricted = false;     // persons hidden by the privacy rules get a restricted line
     bool restrictedShowsName = false; // that line is the name with a mark, not "{dane zastrzeżone}"
+    bool hideLiving = false;          // the living are hidden as the restricted are (a website run's option)
 };
 
 // The person-description format of the display-scope dialog: the format of the

@@ -71,18 +71,16 @@ QString GetRelacjaText(const TDaneOsoby& osoba, int rodzaj, const QString& prefi
     return prefiks + slowo + sufiks;
 }
 
-bool IsOsobaHidden(const TDaneOsoby& osoba)
+bool IsOsobaHidden(const TDaneOsoby& osoba, bool zyjaceJakZastrzezone)
 {
     if (!osoba.Publikacja.isEmpty())
         return true;
-    // The website option counts only while the website is being generated;
-    // the flag itself outlives the generation.
-    return gGenerowanieSerwisu && gSerwisZyjaceJakZastrzezone == 1 && !osoba.Zmarla;
+    return zyjaceJakZastrzezone && !osoba.Zmarla;
 }
 
-bool IsOsobaVisible(const TDaneOsoby& osoba)
+bool IsOsobaVisible(const TDaneOsoby& osoba, bool zyjaceJakZastrzezone)
 {
-    return !IsOsobaHidden(osoba);
+    return !IsOsobaHidden(osoba, zyjaceJakZastrzezone);
 }
 
 double ComputeGQI(const TDaneOsoby& osoba)
@@ -220,24 +218,6 @@ QString GetZwiazekLabelGraphviz(const TRodzina& zwiazek)
 {
     const QString data = zwiazek.GetDataSlubu().ToDisplayText();
     return TrimBlanksAndControls(data.isEmpty() ? QStringLiteral("oo") : QStringLiteral("oo ") + data);
-}
-
-QString GetOsobaWidokiLinksHtml(const TDaneOsoby& osoba, const IdList& idWidokow, const QStringList& nazwyWidokow)
-{
-    if (!gGenerowanieSerwisu)
-        return QString();
-    const KVBaza* baza = gBaza;
-    QString html;
-    for (qsizetype i = 0; i < idWidokow.size(); ++i) {
-        const int id = idWidokow[i];
-        if (baza && !baza->IsInZakres(id))
-            continue;
-        const QString nazwa = i < nazwyWidokow.size() ? nazwyWidokow[i] : QString();
-        html += QStringLiteral("<a href=\"../drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html#")
-                + QString::number(osoba.Id) + QStringLiteral("\"><img border=\"0\" src=\"../media/drzewo.gif\" title=\"")
-                + TextToHtml(nazwa) + QStringLiteral("\"></a> ");
-    }
-    return html;
 }
 
 QString SetUlicaText(TDaneOsoby& osoba, int czesc, const QString& text)

@@ -42,10 +42,10 @@ QString GetRelacjaText(const TDaneOsoby& osoba, int rodzaj, const QString& prefi
 
 // ---- privacy --------------------------------------------------------------------
 
-// Hidden by the privacy rules: a restricted-data mark, or, while the website
-// generator runs with living persons treated as restricted, not deceased.
-bool IsOsobaHidden(const TDaneOsoby& osoba);
-bool IsOsobaVisible(const TDaneOsoby& osoba);
+// Hidden by the privacy rules: a restricted-data mark, or, where the living
+// are kept back as the restricted are (a website run's option), not deceased.
+bool IsOsobaHidden(const TDaneOsoby& osoba, bool zyjaceJakZastrzezone = false);
+bool IsOsobaVisible(const TDaneOsoby& osoba, bool zyjaceJakZastrzezone = false);
 
 // ---- data quality ---------------------------------------------------------------
 
@@ -85,14 +85,6 @@ QString GetZnakZodiaku(TDaneOsoby& osoba, int* kod = nullptr);
 QString GetOsobaLabelGraphviz(const TDaneOsoby& osoba);
 // "oo" and the wedding date when there is one.
 QString GetZwiazekLabelGraphviz(const TRodzina& zwiazek);
-
-// ---- website ------------------------------------------------------------------
-
-// While the website is generated: one icon link per tree view that shows the
-// person and lies in the export scope of the database in use, in the order
-// of the two parallel lists (view ids and view names, as the chart engine
-// records the views of a person); "" otherwise. The view names are escaped.
-QString GetOsobaWidokiLinksHtml(const TDaneOsoby& osoba, const IdList& idWidokow, const QStringList& nazwyWidokow);
 
 // ---- address --------------------------------------------------------------------
 

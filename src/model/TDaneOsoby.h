@@ -87,10 +87,12 @@ public:
     // waits on memory more than it works.
     void PrefetchLines() const;
     void PrefetchTexts() const;
+    // ukryjZastrzezone: nothing for a person the privacy rules hide, the
+    // living too with zyjaceJakZastrzezone (a website run's option).
     QString GetUrodzenieText(int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone,
-                             const QString& symbol, const QString& separator);
+                             const QString& symbol, const QString& separator, bool zyjaceJakZastrzezone = false);
     QString GetZgonText(int styl, bool miejsceZgonu, bool miejscePochowku, bool ukryjZastrzezone,
-                        const QString& symbol, const QString& separator);
+                        const QString& symbol, const QString& separator, bool zyjaceJakZastrzezone = false);
     QString GetFormattedText(int kod, bool rodowe);
     static QString GetDataMiejsceText(int styl, const KVData& data, const QString& miejsce);
     bool MatchesKind(int rodzaj) const;
@@ -112,6 +114,8 @@ public:
     // Age in whole years at a day (days since 30 December 1899), or Nieznany.
     int GetWiekNaDzien(double dzien, bool tylkoLata) const;
     static bool CheckDataUrodzeniaDziecka(TDaneOsoby* rodzic, TDaneOsoby* dziecko, QString& komunikat);
+    // The godparent's name: the person the id names in the format, else the
+    // stored text (the website makes a published godparent's name a link).
     QString GetMatkaChrzestnaLink(const KV_OpisOsoby& opis);
     QString GetOjciecChrzestnyLink(const KV_OpisOsoby& opis);
     QString GetWspolmalzonekText(int rodzaj, const KV_OpisOsoby& opis);

@@ -109,9 +109,9 @@ const QString kHtmlIndent = QStringLiteral("<BR>&nbsp;&nbsp;&nbsp;&nbsp;");
 // living or of the deceased, the place after the separator; nothing without
 // a date or a place.
 void birthInto(Line& out, const TDaneOsoby& p, int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone,
-               QStringView prefix, QStringView separator, bool ending)
+               bool zyjaceJakZastrzezone, QStringView prefix, QStringView separator, bool ending)
 {
-    if (ukryjZastrzezone && !IsOsobaVisible(p))
+    if (ukryjZastrzezone && !IsOsobaVisible(p, zyjaceJakZastrzezone))
         return;
     const QString date = dateWithStyle(p.GetDataUrodzenia(), p.Zmarla ? stylZmarly : stylZyjacy, ending);
     const bool place = miejsce && !p.Miejsceur.isEmpty();
@@ -130,9 +130,10 @@ void birthInto(Line& out, const TDaneOsoby& p, int stylZyjacy, int stylZmarly, b
 // alone), the date, the place after the separator, the burial place between
 // slashes.
 void deathInto(Line& out, const TDaneOsoby& p, int styl, bool miejsceZgonu, bool miejscePochowku,
-               bool ukryjZastrzezone, QStringView prefix, QStringView separator, bool ending)
+               bool ukryjZastrzezone, bool zyjaceJakZastrzezone, QStringView prefix, QStringView separator,
+               bool ending)
 {
-    if (!p.Zmarla || (ukryjZastrzezone && !IsOsobaVisible(p)))
+    if (!p.Zmarla || (ukryjZastrzezone && !IsOsobaVisible(p, zyjaceJakZastrzezone)))
         return;
     put(out, prefix);
     put(out, dateWithStyle(p.Datazg, styl, ending));
@@ -249,7 +250,8 @@ void writeTagged(UnitBuffer& out, const TDaneOsoby& p, const QString& t, bool en
 
 bool TDaneOsoby::AppendTaggedName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, UnitBuffer& out) const
 {
-    if (!opis.fieldList || !oneSignSeparator(opis.separator) || (!IsOsobaVisible(*this) && opis.hideRestricted))
+    if (!opis.fieldList || !oneSignSeparator(opis.separator) ||
+        (!IsOsobaVisible(*this, opis.hideLiving) && opis.hideRestricted))
         return false;
     // What the general steps make of it, in one pass: the ends trimmed (the
     // text begins with the separator, so only its end can be), blanks, "-"
@@ -321,7 +323,7 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
         }
     };
 
-    if (!IsOsobaVisible(*this) && opis.hideRestricted) {
+    if (!IsOsobaVisible(*this, opis.hideLiving) && opis.hideRestricted) {
         if (opis.restrictedShowsName) {
             Line n;
             name(n);
@@ -351,11 +353,11 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
         Line b;
         if (opis.birthDate || opis.birthPlace)
             birthInto(b, *this, opis.birthDateLiving, opis.birthDateDeceased, opis.birthPlace, opis.hideRestricted,
-                      UstawieniaGlobalne::PrefixDataUr, u" ", ending);
+                      opis.hideLiving, UstawieniaGlobalne::PrefixDataUr, u" ", ending);
         Line d;
         if (opis.deathDate || opis.deathPlace || opis.burialPlace) {
             deathInto(d, *this, opis.deathDateStyle, opis.deathPlace, opis.burialPlace, opis.hideRestricted,
-                      UstawieniaGlobalne::PrefixDataZg, u" ", ending);
+                      opis.hideLiving, UstawieniaGlobalne::PrefixDataZg, u" ", ending);
             if (Zmarla && view(d) == UstawieniaGlobalne::PrefixDataZg)
                 d.append(QLatin1Char('?'));
         }
@@ -407,19 +409,19 @@ QString TDaneOsoby::DisplayName(const KV_OpisOsoby& opis, bool bezKoncowkiDat, b
 }
 
 QString TDaneOsoby::GetUrodzenieText(int stylZyjacy, int stylZmarly, bool miejsce, bool ukryjZastrzezone,
-                                     const QString& symbol, const QString& separator)
+                                     const QString& symbol, const QString& separator, bool zyjaceJakZastrzezone)
 {
     Line line;
-    birthInto(line, *this, stylZyjacy, stylZmarly, miejsce, ukryjZastrzezone,
+    birthInto(line, *this, stylZyjacy, stylZmarly, miejsce, ukryjZastrzezone, zyjaceJakZastrzezone,
               symbol.isEmpty() ? QStringView() : QStringView(UstawieniaGlobalne::PrefixDataUr), separator, true);
     return text(line);
 }
 
 QString TDaneOsoby::GetZgonText(int styl, bool miejsceZgonu, bool miejscePochowku, bool ukryjZastrzezone,
-                                const QString& symbol, const QString& separator)
+                                const QString& symbol, const QString& separator, bool zyjaceJakZastrzezone)
 {
     Line line;
-    deathInto(line, *this, styl, miejsceZgonu, miejscePochowku, ukryjZastrzezone,
+    deathInto(line, *this, styl, miejsceZgonu, miejscePochowku, ukryjZastrzezone, zyjaceJakZastrzezone,
               symbol.isEmpty() ? QStringView() : QStringView(UstawieniaGlobalne::PrefixDataZg), separator, true);
     return text(line);
 }

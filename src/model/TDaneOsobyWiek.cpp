@@ -175,7 +175,7 @@ bool TDaneOsoby::CheckDataUrodzeniaDziecka(TDaneOsoby* rodzic, TDaneOsoby* dziec
 namespace {
 
 // The godparent text: the person of the database named by the id (looked up
-// once and remembered), or the free-text name.
+// once and remembered) in the format, or the free-text name.
 QString godparentLink(RefId& id, RefLink<TDaneOsoby>& osoba, const QString& tekst, const KV_OpisOsoby& opis)
 {
     if (!osoba) {
@@ -187,11 +187,7 @@ QString godparentLink(RefId& id, RefLink<TDaneOsoby>& osoba, const QString& teks
             return tekst;
         }
     }
-    const QString name = osoba->GetDisplayName(opis);
-    if (gGenerowanieSerwisu && gBaza && gBaza->IsInZakres(osoba->Id))
-        return QStringLiteral("<a href=\"os") + QString::number(osoba->Id) + QStringLiteral(".html\">")
-               + TextToHtml(name) + QStringLiteral("</a>");
-    return name;
+    return osoba->GetDisplayName(opis);
 }
 
 } // namespace

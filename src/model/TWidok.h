@@ -8,6 +8,8 @@
 #include "model/FieldLists.h"
 #include "model/TUstawiniaWidoku.h"
 
+struct KontekstSerwisu;
+
 // A saved tree view (chart) as the database keeps it in its list of views:
 // its name and labels, root person, generation limits, hidden branches, dates,
 // the counts of the last statistics pass and all its settings. A plain value
@@ -99,7 +101,9 @@ void KatalogParametrowWidoku(AttributeCatalog& lista, bool wyczysc);
 // the report's description format, 1001 in the default format ("Brak danych"
 // when missing), 101 the person's id text ("-" when missing), 270 the name of
 // the view's parameter set, 99999 the view id. Other ids: empty.
-QString ParametrWidokuTekst(TWidok& widok, int id);
+// A website run (serwis) whose profile hides the view's root shows no text
+// of the root.
+QString ParametrWidokuTekst(TWidok& widok, int id, const KontekstSerwisu* serwis = nullptr);
 
 // Caption of a column of the list of saved trees: the text table at 7800 + id;
 // "ID" for 99999.

@@ -15,6 +15,7 @@
 #include "model/DecimalText.h"
 #include "model/FieldTable.h"
 #include "model/KVBaza.h"
+#include "model/KontekstSerwisu.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/LineBreaks.h"
 #include "model/PersonTexts.h"
@@ -381,16 +382,16 @@ int TWidok::Compare(TWidok& inny, int fieldId, bool malejaco)
     return table().Compare(*this, inny, fieldId, malejaco);
 }
 
-QString ParametrWidokuTekst(TWidok& widok, int id)
+QString ParametrWidokuTekst(TWidok& widok, int id, const KontekstSerwisu* serwis)
 {
     // Ormaweb's tree pages carry no texts about the view's root person: the
     // root may be a person the publication leaves out.
     if (IsOrmaweb() && (id == 100 || id == 101 || id == 1001))
         return QString();
     // Nor do the website's, while the profile of the run hides the root.
-    if (gGenerowanieSerwisu && OpisOsobyRaportu.hideRestricted && (id == 100 || id == 101 || id == 1001)) {
+    if (serwis && OpisOsobyRaportu.hideRestricted && (id == 100 || id == 101 || id == 1001)) {
         const TDaneOsoby* korzen = osobaWidoku(widok);
-        if (korzen && IsOsobaHidden(*korzen))
+        if (korzen && IsOsobaHidden(*korzen, serwis->zyjaceJakZastrzezone))
             return QString();
     }
     return widok.GetFieldText(id);

@@ -9,6 +9,7 @@
 #include "model/ReportScope.h"
 
 class SortKey;
+struct KontekstSerwisu;
 class KVBaza;
 class KVFiltr;
 
@@ -96,9 +97,9 @@ public:
     // The picture of the anniversary page.
     QString GetHtmlImage(int wysokosc) const;
     // The item on the website, the HTML reports and the chart's HTML
-    // structure reports. While the website is generated it also writes the
-    // picture's own page (see WebMediaContext).
-    QString GetWebHtml(bool zLinkiem, int wysokosc, bool skopiowane) const;
+    // structure reports. For a website run (serwis) it also writes the
+    // picture's own page (see KontekstSerwisu).
+    QString GetWebHtml(bool zLinkiem, int wysokosc, bool skopiowane, const KontekstSerwisu* serwis = nullptr) const;
 
     // ---- data, in this order ---------------------------------------------------------
     QString Plik;            // path as stored: absolute, "[#]" relative, or a web address (type 4)

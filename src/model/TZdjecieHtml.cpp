@@ -14,6 +14,7 @@
 #include "foundation/PictureHelpers.h"
 #include "foundation/TextHelpers.h"
 #include "model/KVBaza.h"
+#include "model/KontekstSerwisu.h"
 #include "model/WebMediaContext.h"
 #include "platform/Folders.h"
 
@@ -95,10 +96,9 @@ int photoHeight(const QString& path, int height)
 // The website's page of one picture ("zdjecia/zdjecie_<id>.html" below the
 // website's folder, UTF-8 with a byte-order mark), from the page template.
 // `plik` is where the page finds the picture.
-void writePicturePage(const TZdjecie& z, const QString& strona, const QString& plik)
+void writePicturePage(const KontekstSerwisu& ctx, const TZdjecie& z, const QString& strona, const QString& plik)
 {
-    const WebMediaContext& ctx = gWebMediaContext;
-    if (ctx.websiteFolder.isEmpty() && !ctx.writePage)
+    if (ctx.folder.isEmpty() && !ctx.zapiszStrone)
         return;
     QString opis;
     if (!z.Data.IsEmpty())
@@ -108,14 +108,14 @@ void writePicturePage(const TZdjecie& z, const QString& strona, const QString& p
     if (!opis.isEmpty())
         opis += QStringLiteral("<BR>");
     opis += TextToHtml(z.Opis);
-    const QString page = fillTemplate(ctx.pictureTemplate, {{QStringLiteral("#ZDJECIE_NAZWA"), HtmlEscape(z.Nazwa)},
+    const QString page = fillTemplate(ctx.szablonZdjecia, {{QStringLiteral("#ZDJECIE_NAZWA"), HtmlEscape(z.Nazwa)},
                                                             {QStringLiteral("#ZDJECIE_OPIS"), opis},
                                                             {QStringLiteral("#ZDJECIE_PLIK"), HtmlEscape(plik)}});
-    if (ctx.writePage) {
-        ctx.writePage(strona, page);
+    if (ctx.zapiszStrone) {
+        ctx.zapiszStrone(strona, page);
         return;
     }
-    const QString folder = IncludeTrailingSlash(NormalizePath(ctx.websiteFolder));
+    const QString folder = IncludeTrailingSlash(NormalizePath(ctx.folder));
     QDir().mkpath(folder + QStringLiteral("zdjecia"));
     // A page that cannot be written leaves its link dead; the rest of the
     // website is still worth having.
@@ -154,13 +154,13 @@ QString TZdjecie::GetHtmlImage(int wysokosc) const
            + QString::number(photoHeight(p, wysokosc)) + QStringLiteral("\" border=\"0\">");
 }
 
-QString TZdjecie::GetWebHtml(bool zLinkiem, int wysokosc, bool skopiowane) const
+QString TZdjecie::GetWebHtml(bool zLinkiem, int wysokosc, bool skopiowane, const KontekstSerwisu* serwis) const
 {
-    const WebMediaContext& ctx = gWebMediaContext;
-    const bool serwis = gGenerowanieSerwisu;
+    const bool wKorzeniu = serwis && serwis->stronaWKorzeniu;
     const QString p = GetFilePath(false);
-    const QString n = gBaza ? gBaza->GetNazwaPlikuWWW(ID, QString(), p) : QString::number(ID);
-    const QString media = ctx.placesMap ? QStringLiteral("media/") : QStringLiteral("../media/");
+    const QString n =
+        gBaza ? gBaza->GetNazwaPlikuWWW(ID, QString(), p, serwis && serwis->nazwyPlikowZId) : QString::number(ID);
+    const QString media = wKorzeniu ? QStringLiteral("media/") : QStringLiteral("../media/");
 
     // b: the small picture; c: the full file (a picture's page on the website).
     QString b = p;
@@ -180,8 +180,9 @@ QString TZdjecie::GetWebHtml(bool zLinkiem, int wysokosc, bool skopiowane) const
 
         if (serwis) {
             const QString strona = QStringLiteral("zdjecia/zdjecie_") + QString::number(ID) + QStringLiteral(".html");
-            writePicturePage(*this, strona, skopiowane ? QStringLiteral("../media/") + n + lowerExtension(p) : fileUrl(b));
-            c = (ctx.placesMap ? QString() : QStringLiteral("../")) + strona;
+            writePicturePage(*serwis, *this, strona,
+                             skopiowane ? QStringLiteral("../media/") + n + lowerExtension(p) : fileUrl(b));
+            c = (wKorzeniu ? QString() : QStringLiteral("../")) + strona;
             return QStringLiteral("<a onclick=\"tt_show('") + HtmlEscape(c)
                    + QStringLiteral("')\" href=\"javascript:void(0);\"><img src=\"") + HtmlEscape(bUrl)
                    + QStringLiteral("\" title=\"") + HtmlEscape(Nazwa) + QStringLiteral("\" height=\"") + h
@@ -196,9 +197,9 @@ QString TZdjecie::GetWebHtml(bool zLinkiem, int wysokosc, bool skopiowane) const
         return HtmlEscape(p) + QStringLiteral("<BR>");
     c = slashes(c);
     const bool audioWideo = Typ == TypAudioWideo || Typ == TypAudioWideoNowe;
-    if (audioWideo && serwis && !gSerwisSzablonWideo.isEmpty()) {
+    if (audioWideo && serwis && !serwis->szablonWideo.isEmpty()) {
         return HtmlEscape(Nazwa) + QStringLiteral("<BR>")
-               + QString(gSerwisSzablonWideo).replace(QStringLiteral("{FILE-NAME}"), HtmlEscape(c));
+               + QString(serwis->szablonWideo).replace(QStringLiteral("{FILE-NAME}"), HtmlEscape(c));
     }
     if (Typ == TypStronaWWW)
         return webLink(QStringLiteral("<a target=\"_blank\" href=\""), c, Nazwa);

@@ -2,6 +2,7 @@
 // text, the cached name of the cited record and the citation's HTML.
 
 #include "model/TZrodloOdwolanie.h"
+#include "model/KontekstSerwisu.h"
 
 #include "foundation/GenTeksty.h"
 #include "foundation/MediaPaths.h"
@@ -195,7 +196,8 @@ bool TZrodloOdwolanie::UpdateObjectName()
     }
 }
 
-QString TZrodloOdwolanie::GetWebHtml(bool withLinks, bool plainWithoutLinks, bool copied) const
+QString TZrodloOdwolanie::GetWebHtml(bool withLinks, bool plainWithoutLinks, bool copied,
+                                     const KontekstSerwisu* serwis) const
 {
     const KVBaza* baza = gBaza;
     const TZrodlo* zrodlo = baza ? baza->FindZrodlo(IdZrodla) : nullptr;
@@ -227,7 +229,8 @@ QString TZrodloOdwolanie::GetWebHtml(bool withLinks, bool plainWithoutLinks, boo
         if (!withLinks && plainWithoutLinks) {
             d += TextToHtml(p);
         } else if (copied && FileExistsEx(p)) {
-            const QString name = baza->GetNazwaPlikuWWW(ID, QLatin1Char('_') + QString::number(numer), p);
+            const QString name = baza->GetNazwaPlikuWWW(ID, QLatin1Char('_') + QString::number(numer), p,
+                                                           serwis && serwis->nazwyPlikowZId);
             d += link(QStringLiteral("../media/") + name + extensionOf(p).toLower(), label);
         } else if (isSafeLinkTarget(p)) {
             d += link(p, label);

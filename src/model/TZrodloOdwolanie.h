@@ -6,6 +6,8 @@
 
 #include "foundation/KVData.h"
 
+struct KontekstSerwisu;
+
 // A citation: ties one person or one union to one source, with the page, the
 // record number, what the entry concerns, its reliability, a transcript, notes
 // and up to two scans (file paths or web addresses). The database owns every
@@ -56,8 +58,10 @@ public:
     // website and the HTML reports: the source's head, the transcript and
     // notes, and the scans as links (copied: to the website's media folder
     // when the file exists) or, with plainWithoutLinks and no links wanted,
-    // as plain paths. Every record text is escaped.
-    QString GetWebHtml(bool withLinks, bool plainWithoutLinks, bool copied) const;
+    // as plain paths; a website run (serwis) names the copies. Every record
+    // text is escaped.
+    QString GetWebHtml(bool withLinks, bool plainWithoutLinks, bool copied,
+                       const KontekstSerwisu* serwis = nullptr) const;
 
     // ---- data, in this order --------------------------------------------------
     QString Plik;  // first scan: a file path, the "[#]" form or a web address

@@ -6,8 +6,6 @@
 
 #include <QSize>
 
-WebMediaContext gWebMediaContext;
-
 double GetReportPhotoHeight(const QString& path, int height)
 {
     const int limit = parseIntBounded(UstawieniaGlobalne::MaksymalnaSzerokoscMiniaturek, 0);

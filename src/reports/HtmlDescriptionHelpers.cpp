@@ -12,6 +12,7 @@
 #include "foundation/Globals.h"
 #include "foundation/TextHelpers.h"
 #include "model/KVBaza.h"
+#include "model/KontekstSerwisu.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/PersonTexts.h"
 #include "model/ReportScope.h"
@@ -66,7 +67,7 @@ QString ReportCanvas::LinkDoStrony(const QString& tekst, int id, int rodzaj, boo
         return tekst;
     if (!raport && (rodzaj == 1 || rodzaj == 3) && gBaza && OpisOsobyRaportu.hideRestricted) {
         const TDaneOsoby* o = gBaza->FindOsoba(id);
-        if (o && IsOsobaHidden(*o))
+        if (o && IsOsobaHidden(*o, OpisOsobyRaportu.hideLiving))
             return tekst;
     }
     const QString numer = QString::number(id);
@@ -95,7 +96,8 @@ QString ReportCanvas::KomorkaZdjeciaOsoby(TDaneOsoby* osoba, bool kopiujMedia, b
                                           int szerokosc, bool ukryjZastrzezone)
 {
     const int id = osoba ? int(osoba->IdZdjecieDomyslne) : -1;
-    if (id != -1 && ukryjZastrzezone && IsOsobaHidden(*osoba) && ProfilWyswietlania.UsunDaneZastrzezone)
+    if (id != -1 && ukryjZastrzezone && IsOsobaHidden(*osoba, ZyjaceJakZastrzezone()) &&
+        ProfilWyswietlania.UsunDaneZastrzezone)
         return QStringLiteral("&nbsp;");
     return KomorkaZdjecia(id, kopiujMedia, linki, raport, rozmiar, szerokosc);
 }
@@ -109,7 +111,8 @@ QString ReportCanvas::KomorkaZdjecia(int idZdjecia, bool kopiujMedia, bool linki
         const TZdjecie* z = Zdjecie(idZdjecia);
         if (z && IsZdjecieIncluded(*z, ProfilWyswietlania.Multimedia, ProfilWyswietlania.LimitMultimediowMB) &&
             (!Serwis.plikMultimediow || Serwis.plikMultimediow(*z))) {
-            tekst = raport ? z->GetHtmlThumbnail(linki, rozmiar) : z->GetWebHtml(linki, rozmiar, kopiujMedia);
+            tekst = raport ? z->GetHtmlThumbnail(linki, rozmiar)
+                           : z->GetWebHtml(linki, rozmiar, kopiujMedia, Serwis.kontekst);
             jest = !tekst.isEmpty();
         }
     }
@@ -216,7 +219,7 @@ QString ReportCanvas::OdwolaniaHtml(const IdList& ids, bool linki, bool raport, 
     for (int id : ids) {
         const TZrodloOdwolanie* o = Odwolanie(id);
         if (o && CzyOdwolanieWZakresie(o))
-            odwolania << o->GetWebHtml(linki, raport, kopiujMedia);
+            odwolania << o->GetWebHtml(linki, raport, kopiujMedia, Serwis.kontekst);
     }
     return odwolania.join(QStringLiteral("<BR>"));
 }
@@ -251,7 +254,12 @@ bool ReportCanvas::CzyOdwolanieWZakresie(const TZrodloOdwolanie* odwolanie) cons
 
 bool ReportCanvas::CzyOsobaUkryta(const TDaneOsoby* osoba) const
 {
-    return ProfilWyswietlania.UsunDaneZastrzezone && osoba && IsOsobaHidden(*osoba);
+    return ProfilWyswietlania.UsunDaneZastrzezone && osoba && IsOsobaHidden(*osoba, ZyjaceJakZastrzezone());
+}
+
+bool ReportCanvas::ZyjaceJakZastrzezone() const
+{
+    return Serwis.kontekst && Serwis.kontekst->zyjaceJakZastrzezone;
 }
 
 namespace {
@@ -330,7 +338,7 @@ QString ReportCanvas::ZdjeciaHtml(int typ, const IdList& ids, int idDomyslne, bo
             continue;
         const auto html = [&] {
             return raport ? z->GetHtmlThumbnail(linki, gRozmiarMiniaturHtml)
-                          : z->GetWebHtml(linki, gRozmiarMiniaturHtml, kopiujMedia);
+                          : z->GetWebHtml(linki, gRozmiarMiniaturHtml, kopiujMedia, Serwis.kontekst);
         };
         if (z->Typ == TZdjecie::TypZdjecie) {
             if (typ != -1 && typ != 1)

@@ -191,7 +191,7 @@ void RaportRocznicLogika::GenerujRaport(OpcjeRocznic& o)
     c.PokazPodglad(false, QString(), true);
 }
 
-TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj)
+TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone)
 {
     Budowa b;
     b.rok = rok;
@@ -204,9 +204,9 @@ TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj)
     if (rodzaj == 3) {
         // As with the persons: nothing of a restricted union, nor of one
         // whose spouse the privacy rules hide.
-        const auto ukryty = [](int id) {
+        const auto ukryty = [zyjaceJakZastrzezone](int id) {
             const TDaneOsoby* o = id != -1 ? gBaza->FindOsoba(id) : nullptr;
-            return o && !IsOsobaVisible(*o);
+            return o && !IsOsobaVisible(*o, zyjaceJakZastrzezone);
         };
         const int n = gBaza->GetZwiazekCount(false);
         for (int i = 0; i < n; ++i)
@@ -219,7 +219,7 @@ TabelaRocznic RaportRocznicLogika::TabelaHtml(int rok, int miesiac, int rodzaj)
     const int n = gBaza->GetOsobaCount(false);
     for (int i = 0; i < n; ++i) {
         TDaneOsoby* p = gBaza->GetOsobaItem(i, false);
-        if (!p || !gBaza->IsInZakres(p->Id) || !IsOsobaVisible(*p))
+        if (!p || !gBaza->IsInZakres(p->Id) || !IsOsobaVisible(*p, zyjaceJakZastrzezone))
             continue;
         if (rodzaj == 1)
             b.urodziny(*p);
@@ -246,9 +246,9 @@ QString RaportRocznicLogika::DomyslnySzablon()
 }
 
 QString RaportRocznicLogika::GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
-                                        const QString& tytul)
+                                        const QString& tytul, bool zyjaceJakZastrzezone)
 {
-    TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj);
+    TabelaRocznic t = TabelaHtml(rok, miesiac, rodzaj, zyjaceJakZastrzezone);
     if (t.wiersze.size() <= 1)
         return QString();
     std::stable_sort(t.wiersze.begin(), t.wiersze.end(), [](const TabelaRocznic::Wiersz& a, const TabelaRocznic::Wiersz& b) {

@@ -51,11 +51,13 @@ public:
     // days) of the month from the template r_rocznice.htm of the folder
     // (written from the built-in default when missing); "" when the month
     // has no anniversary of the kind (the template is not read then).
-    // Record texts are escaped; only the program's own markup stays.
+    // Record texts are escaped; only the program's own markup stays. With
+    // zyjaceJakZastrzezone (a website run's option) the living are left out
+    // as the restricted are.
     static QString GenerujHtml(int rok, int miesiac, int rodzaj, const QString& folderSzablonow,
-                               const QString& tytul = QString());
+                               const QString& tytul = QString(), bool zyjaceJakZastrzezone = false);
     // The table of GenerujHtml before sorting and templating.
-    static TabelaRocznic TabelaHtml(int rok, int miesiac, int rodzaj);
+    static TabelaRocznic TabelaHtml(int rok, int miesiac, int rodzaj, bool zyjaceJakZastrzezone = false);
     // The seven lines of the built-in template.
     static QString DomyslnySzablon();
 };

@@ -12,6 +12,7 @@
 #include "reports/ReportDocument.h"
 #include "reports/ReportLayout.h"
 
+struct KontekstSerwisu;
 class TDaneOsoby;
 class TDziecko;
 class TKartaGrobu;
@@ -123,15 +124,15 @@ public:
         // Whether the item's file goes into the website: an item whose file
         // is missing (or is a folder) is left out, never linked. Unset: all.
         std::function<bool(const TZdjecie& zdjecie)> plikMultimediow;
+        // The run itself: its pages' texts differ from a report's (links to
+        // the website's pages, the living kept back when it asks).
+        const KontekstSerwisu* kontekst = nullptr;
     };
     PowiazaniaSerwisu Serwis;
+    // The living are kept back as the restricted are: the website run's
+    // option, never a report's.
+    bool ZyjaceJakZastrzezone() const;
 
-    // The website's page bodies (the "OSOBA" and "ZWIAZEK" tags) and the
-    // entries the page producer calls, with their flags in its order.
-    QString OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport);
-    QString OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool linki, bool raport);
-    QString StronaOsobyWWW(TDaneOsoby* osoba, bool linki, bool raport, bool kopiujMedia);
-    QString StronaZwiazkuWWW(TRodzina* zwiazek, bool linki, bool raport, bool kopiujMedia);
     // The blocks of the HTML description pages.
     QString OpisOsobyRaport(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport);
     QString OpisZwiazkuRaport(TRodzina* zwiazek, bool kopiujMedia, bool linki, bool raport);

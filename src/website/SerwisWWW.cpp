@@ -1,4 +1,5 @@
 #include "website/SerwisWWW.h"
+#include "website/WebsiteRecordPages.h"
 
 #include "chart/TrybWyjscia.h"
 #include "datafile/FiltrDanych.h"
@@ -15,7 +16,6 @@
 #include "model/KVBaza.h"
 #include "model/KV_OpisOsoby.h"
 #include "model/PersonTexts.h"
-#include "model/WebMediaContext.h"
 #include "platform/Folders.h"
 #include "platform/RichTextDocument.h"
 #include "reports/ReportCanvas.h"
@@ -112,8 +112,8 @@ bool nazwaStartowaPoprawna(const QString& nazwa)
 }
 
 // Everything the run changes of the program while it lasts, put back on
-// every way out: the website flags, the multimedia HTML's context, the id
-// scope, the display profile and the canvas's links to the run.
+// every way out: the id scope, the display profile and the canvas's links
+// to the run.
 class StanProgramu
 {
 public:
@@ -121,11 +121,6 @@ public:
         : m_baza(baza)
         , m_canvas(canvas)
         , m_gBaza(gBaza)
-        , m_generowanie(gGenerowanieSerwisu)
-        , m_zyjace(gSerwisZyjaceJakZastrzezone)
-        , m_nazwyZId(gSerwisNazwyPlikowZId)
-        , m_wideo(gSerwisSzablonWideo)
-        , m_media(gWebMediaContext)
         , m_zakres(baza.Zakres)
         , m_zakresAktywny(baza.ZakresAktywny)
         , m_profil(canvas.ProfilWyswietlania)
@@ -138,11 +133,6 @@ public:
     }
     ~StanProgramu()
     {
-        gGenerowanieSerwisu = m_generowanie;
-        gSerwisZyjaceJakZastrzezone = m_zyjace;
-        gSerwisNazwyPlikowZId = m_nazwyZId;
-        gSerwisSzablonWideo = m_wideo;
-        gWebMediaContext = m_media;
         m_baza.GetZakres();
         m_baza.Zakres = m_zakres;
         m_baza.ZakresAktywny = m_zakresAktywny;
@@ -159,11 +149,6 @@ private:
     KVBaza& m_baza;
     ReportCanvas& m_canvas;
     KVBaza* m_gBaza;
-    bool m_generowanie;
-    int m_zyjace;
-    bool m_nazwyZId;
-    QString m_wideo;
-    WebMediaContext m_media;
     IdList m_zakres;
     bool m_zakresAktywny;
     FiltrDanych m_profil;
@@ -474,9 +459,9 @@ QString SerwisWWW::PageProducerOsobyHTMLTag(const QString& tag)
     if (tag == QLatin1String("TOP_M"))
         return QStringLiteral("../");
     if (tag == QLatin1String("OSOBA"))
-        return QStringLiteral("<BR>") + m_canvas.StronaOsobyWWW(BiezacaOsoba, true, false, m_u.CheckBoxKopiuj);
+        return QStringLiteral("<BR>") + OpisOsobyWWW(m_canvas, BiezacaOsoba, m_u.CheckBoxKopiuj, true, false);
     if (tag == QLatin1String("ZWIAZEK"))
-        return QStringLiteral("<BR>") + m_canvas.StronaZwiazkuWWW(BiezacyZwiazek, true, false, m_u.CheckBoxKopiuj);
+        return QStringLiteral("<BR>") + OpisZwiazkuWWW(m_canvas, BiezacyZwiazek, m_u.CheckBoxKopiuj, true, false);
     return {};
 }
 
@@ -596,13 +581,15 @@ QString SerwisWWW::IndeksZwiazkow()
          QStringLiteral("</td><td  >") + HtmlEscape(GetTekst(166)) + QStringLiteral("</td><td  >") +
          HtmlEscape(GetTekst(109)) + QStringLiteral("</td><td  >") + HtmlEscape(GetTekst(110)) +
          QStringLiteral("</td><td  >&nbsp;</td></tr>");
-    const auto urodzenie = [&p](TDaneOsoby* o) {
+    const auto urodzenie = [this, &p](TDaneOsoby* o) {
         return HtmlEscape(o->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
-                                              p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" ")));
+                                              p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "),
+                                              m_kontekst.zyjaceJakZastrzezone));
     };
-    const auto zgon = [&p](TDaneOsoby* o) {
+    const auto zgon = [this, &p](TDaneOsoby* o) {
         return HtmlEscape(o->GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0,
-                                         p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" ")));
+                                         p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" "),
+                                         m_kontekst.zyjaceJakZastrzezone));
     };
     for (int i = od; i < doWpisu; ++i) {
         if (m_ustawPostep)
@@ -760,7 +747,7 @@ QString SerwisWWW::ListaMultimediow()
         for (int i = 0; i < m_baza.GetOsobaCount(false); ++i) {
             TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
             // An owner outside the scope has no page to link to.
-            if (!o || !m_baza.IsInZakres(o->Id) || (usun && !IsOsobaVisible(*o)))
+            if (!o || !m_baza.IsInZakres(o->Id) || (usun && !IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)))
                 continue;
             QList<const TZdjecie*> l = pozycje(o->Zdjecia);
             if (l.isEmpty())
@@ -808,7 +795,7 @@ QString SerwisWWW::ListaMultimediow()
              QStringLiteral("</td><td style=\"padding:3\" valign=\"top\" width=300>") + w.link +
              QStringLiteral("</td><td style=\"padding:3px;max-width:600px\" valign=\"top\">");
         for (const TZdjecie* z : w.pozycje) {
-            h += z->GetWebHtml(true, 70, m_u.CheckBoxKopiuj);
+            h += z->GetWebHtml(true, 70, m_u.CheckBoxKopiuj, &m_kontekst);
             if (rodzaj == 1)
                 h += QStringLiteral("&nbsp;");
         }
@@ -958,7 +945,7 @@ void SerwisWWW::zakres()
         if (!o || !m_u.CzyWybraneRodziny(o->Grupa()))
             continue;
         m_baza.AddToZakres(o->Id);
-        if (usun && !IsOsobaVisible(*o))
+        if (usun && !IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone))
             continue;
         for (int id : o->Zdjecia)
             AddToZakres(m_baza, id);
@@ -996,8 +983,10 @@ bool SerwisWWW::kopiujMedia()
         if (m_baza.IsInZakres(z->ID) && IsZdjecieIncluded(*z, p.Multimedia, p.LimitMultimediowMB)) {
             const QString plik = z->GetFilePath(false);
             if (FileExistsEx(plik)) {
-                const QString cel = QStringLiteral("media/") +
-                                    (m_baza.GetNazwaPlikuWWW(z->ID, QString(), plik) + rozszerzenie(plik)).toLower();
+                const QString cel =
+                    QStringLiteral("media/") +
+                    (m_baza.GetNazwaPlikuWWW(z->ID, QString(), plik, m_kontekst.nazwyPlikowZId) + rozszerzenie(plik))
+                        .toLower();
                 if (!m_pliki->Zawiera(cel) && m_pliki->Kopiuj(cel, plik) && z->Typ == TZdjecie::TypZdjecie)
                     MiniaturaWWW(plik, cel, -1);
                 if (!m_pliki->Blad().isEmpty())
@@ -1017,7 +1006,8 @@ bool SerwisWWW::kopiujMedia()
             if (plik.isEmpty() || !FileExistsEx(plik))
                 continue;
             const QString cel = QStringLiteral("media/") +
-                                (m_baza.GetNazwaPlikuWWW(o->ID, QLatin1Char('_') + QString::number(numer), plik) +
+                                (m_baza.GetNazwaPlikuWWW(o->ID, QLatin1Char('_') + QString::number(numer), plik,
+                                                         m_kontekst.nazwyPlikowZId) +
                                  rozszerzenie(plik))
                                     .toLower();
             if (!m_pliki->Zawiera(cel))
@@ -1080,18 +1070,21 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         applyFiltrPreset(profil, numer, false);
     m_canvas.UstawProfil(profil);
     m_canvas.SzerokoscDanychWWW = m_u.LabeledEditSzerokoscDancyhZwiazku;
-    gGenerowanieSerwisu = true;
-    gSerwisNazwyPlikowZId = m_u.CheckBoxKopiuj && m_u.CheckBoxTworzNazwyPoID;
-    gSerwisZyjaceJakZastrzezone = m_u.CheckBoxZyjaceJakZastrzezone ? 1 : 0;
-    gSerwisSzablonWideo = m_u.LabeledEditOdtwarzaniePlikuWideo.trimmed();
-    gWebMediaContext.websiteFolder = m_folder;
-    gWebMediaContext.pictureTemplate =
+    m_kontekst = KontekstSerwisu();
+    m_kontekst.nazwyPlikowZId = m_u.CheckBoxKopiuj && m_u.CheckBoxTworzNazwyPoID;
+    m_kontekst.zyjaceJakZastrzezone = m_u.CheckBoxZyjaceJakZastrzezone;
+    m_kontekst.szablonWideo = m_u.LabeledEditOdtwarzaniePlikuWideo.trimmed();
+    m_kontekst.folder = m_folder;
+    m_kontekst.szablonZdjecia =
         czytajTekst(m_sr.folderProgramu + szablonySerwisu() + QStringLiteral("zdjecie_www.htm"));
-    gWebMediaContext.placesMap = false;
-    gWebMediaContext.writePage = [this](const QString& nazwa, const QString& tekst) {
+    m_kontekst.zapiszStrone = [this](const QString& nazwa, const QString& tekst) {
         if (!m_pliki->Zawiera(nazwa))
             ZapiszStrone(tekst, nazwa);
     };
+    // The person-description format of the run's pages keeps the living
+    // back too when the run does.
+    OpisOsobyRaportu.hideLiving = m_kontekst.zyjaceJakZastrzezone;
+    m_canvas.Serwis.kontekst = &m_kontekst;
     m_canvas.Serwis.linkMonografii = [this](int id, const QString& nazwa, int rodzaj, const QString& prefiks) -> QString {
         return LinkMonografii(id, nazwa, rodzaj, prefiks);
     };

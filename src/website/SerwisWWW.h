@@ -14,6 +14,8 @@
 
 #include "chart/ChartScene.h"
 #include "foundation/TemplateTags.h"
+#include "model/IdLists.h"
+#include "model/KontekstSerwisu.h"
 #include "website/PlikiSerwisu.h"
 #include "website/StronyIndeksu.h"
 #include "website/UstawieniaSerwisuWWW.h"
@@ -47,6 +49,13 @@ struct SrodowiskoSerwisu {
     // The program's defaults: the running program's folders and data file.
     static SrodowiskoSerwisu Programu();
 };
+
+// The icon links of the tree pages that show the person: one per view of
+// the two parallel lists (view ids and view names, as the chart engine
+// records the views of a person) that lies in the database's id scope, its
+// name escaped.
+QString LinkiDrzewOsoby(const TDaneOsoby& osoba, const IdList& idWidokow, const QStringList& nazwyWidokow,
+                        const KVBaza& baza);
 
 // The checks before a run ("Generuj serwis").
 struct PrzygotowanieSerwisu {
@@ -319,6 +328,9 @@ private:
     KVBaza& m_baza;
     ReportCanvas& m_canvas;
     UstawieniaSerwisuWWW m_u;
+    // What the run's pages need of the run: made from the settings when the
+    // run starts, handed to the canvas and the model's texts.
+    KontekstSerwisu m_kontekst;
     SrodowiskoSerwisu m_sr;
     QString m_folder; // the website's folder, ends with "/"
     QString m_szablon;

@@ -24,7 +24,6 @@
 #include "model/TZdjecie.h"
 #include "model/TZrodlo.h"
 #include "model/TZrodloOdwolanie.h"
-#include "model/WebMediaContext.h"
 #include "model/ZG_Zdjecie.h"
 #include "model/PersonTexts.h"
 #include "reports/PlacesMapPage.h"
@@ -32,6 +31,7 @@
 #include "treewindow/EksportWidoku.h"
 
 #include <QBuffer>
+#include <utility>
 #include <QHash>
 #include <QFile>
 #include <QRegularExpression>
@@ -429,6 +429,22 @@ int SerwisWWW::czescDrzewa(int idWidoku, int idOsoby) const
 
 // ---- trees -----------------------------------------------------------------------
 
+QString LinkiDrzewOsoby(const TDaneOsoby& osoba, const IdList& idWidokow, const QStringList& nazwyWidokow,
+                        const KVBaza& baza)
+{
+    QString html;
+    for (qsizetype i = 0; i < idWidokow.size(); ++i) {
+        const int id = idWidokow[i];
+        if (!baza.IsInZakres(id))
+            continue;
+        const QString nazwa = i < nazwyWidokow.size() ? nazwyWidokow[i] : QString();
+        html += QStringLiteral("<a href=\"../drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html#")
+                + QString::number(osoba.Id) + QStringLiteral("\"><img border=\"0\" src=\"../media/drzewo.gif\" title=\"")
+                + TextToHtml(nazwa) + QStringLiteral("\"></a> ");
+    }
+    return html;
+}
+
 QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
 {
     const auto it = m_widokiOsob.constFind(osoba.Id);
@@ -439,7 +455,7 @@ QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
     const auto gotowe = m_ikonyDrzew.constFind(osoba.Id);
     if (gotowe != m_ikonyDrzew.cend())
         return *gotowe;
-    QString h = GetOsobaWidokiLinksHtml(osoba, it->id, it->nazwy);
+    QString h = LinkiDrzewOsoby(osoba, it->id, it->nazwy, m_baza);
     // A tree page in parts: the link goes to the part that shows the person.
     for (qsizetype i = 0; i < it->czesci.size(); ++i)
         if (const int c = it->czesci[i]; c > 0) {
@@ -506,6 +522,7 @@ QString SerwisWWW::StronaDrzewa()
     // A working copy: the saved view is never changed.
     TWidokChart widok(*zapisany, &m_baza);
     widok.ZnajdzZdjecie = [this](int id) { return zdjecie(id); };
+    widok.Serwis = &m_kontekst;
     widok.SetBitmapSize(100, 100);
     TUstawiniaWidoku& u = widok.Widok.Ustawienia;
     // The website shows a fan as the ancestors tree of its person.
@@ -530,7 +547,7 @@ QString SerwisWWW::StronaDrzewa()
             w.id.append(id);
             w.nazwy.append(podpisWidoku);
         }
-        return !usun || IsOsobaVisible(osoba);
+        return !usun || IsOsobaVisible(osoba, m_kontekst.zyjaceJakZastrzezone);
     });
     widok.ApplyZestawParametrow(u.IDZestaw);
     profilDoWidoku(u.Zestaw, p);
@@ -766,7 +783,7 @@ QString SerwisWWW::OpisHistorii()
                    HtmlEscape(z->Nazwa) + QStringLiteral("</td>") + kKomorka +
                    HtmlEscape(z->Data.ToDisplayText(false, true)) + QStringLiteral("</td>");
         m_baza.AddToZakres(z->ID);
-        const QString web = z->GetWebHtml(true, gRozmiarMiniaturHtml, m_u.CheckBoxKopiuj);
+        const QString web = z->GetWebHtml(true, gRozmiarMiniaturHtml, m_u.CheckBoxKopiuj, &m_kontekst);
         if (z->Typ == TZdjecie::TypZdjecie)
             wiersze += kKomorka + QStringLiteral("<table width=\"400\"><td width=\"100\" valign=\"top\">") + web +
                        QStringLiteral("</td><td valign=\"top\">") + TextToHtml(z->Opis) +
@@ -1081,10 +1098,9 @@ QString SerwisWWW::TrescMapyMiejsc()
         miejsca.push_back({wpis, pozycja, uzycia});
     };
     // The page lies in the website's root: its pictures' addresses too.
-    const bool mapa = gWebMediaContext.placesMap;
-    gWebMediaContext.placesMap = true;
+    const bool mapa = std::exchange(m_kontekst.stronaWKorzeniu, true);
     GenerujMapeMiejsc(m_baza, u);
-    gWebMediaContext.placesMap = mapa;
+    m_kontekst.stronaWKorzeniu = mapa;
     u.miejsce = nullptr;
     // A page of the places [od, do): their markers numbered from 0.
     static const QString kNumer = QStringLiteral("\x03K\x03");

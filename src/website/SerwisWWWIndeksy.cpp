@@ -90,7 +90,8 @@ const QString& SerwisWWW::KodyIndeksuLiter()
 bool SerwisWWW::CzyUkrytaWIndeksie(const TDaneOsoby& osoba) const
 {
     const FiltrDanych& p = m_canvas.ProfilWyswietlania;
-    return p.UsunDaneZastrzezone && IsOsobaHidden(osoba) && !p.DlaZastrzezonychPokazImieiNazwisko;
+    return p.UsunDaneZastrzezone && IsOsobaHidden(osoba, m_kontekst.zyjaceJakZastrzezone) &&
+           !p.DlaZastrzezonychPokazImieiNazwisko;
 }
 
 QString SerwisWWW::PageProducerIndeksAlfaHTMLTag(const QString& tag, const QMap<QString, QString>& parametry)
@@ -219,12 +220,14 @@ QString SerwisWWW::wierszOsoby(int i, TDaneOsoby& o, const KV_OpisOsoby& opis)
                 QString::number(o.Id) + QStringLiteral(".html\">") + HtmlEscape(nazwa) +
                 QStringLiteral("</A>&nbsp;</td><td >") +
                 HtmlEscape(o.GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
-                                              p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "))) +
+                                              p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "),
+                                              m_kontekst.zyjaceJakZastrzezone)) +
                 QStringLiteral("&nbsp;</td><td >") +
                 HtmlEscape(o.GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0,
-                                         p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" "))) +
+                                         p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" "),
+                                         m_kontekst.zyjaceJakZastrzezone)) +
                 QStringLiteral("&nbsp;</td><td width=\"80\" align=\"right\">");
-    if (IsOsobaVisible(o) || !p.UsunDaneZastrzezone)
+    if (IsOsobaVisible(o, m_kontekst.zyjaceJakZastrzezone) || !p.UsunDaneZastrzezone)
         h += LinkMonografii(o.Id, nazwa, 1, QStringLiteral("../"));
     // The tree pages that show the person: one lookup a row.
     h += IkonyDrzew(o);

@@ -102,7 +102,7 @@ QString SerwisWWW::StronaStatystyki()
     const int n = m_baza.GetOsobaCount(false);
     for (int i = 0; i < n; ++i) {
         TDaneOsoby* o = m_baza.GetOsobaItem(i, false);
-        if (o && m_baza.IsInZakres(o->Id) && IsOsobaVisible(*o)) {
+        if (o && m_baza.IsInZakres(o->Id) && IsOsobaVisible(*o, m_kontekst.zyjaceJakZastrzezone)) {
             for (int t = 0; t < 4; ++t) {
                 QString tekst = TDaneOsoby::GetFieldText(o, kPola[t], false, false);
                 if (t == 0 && m_u.CheckBoxScalajNazwisko)
@@ -203,7 +203,8 @@ std::vector<SerwisWWW::MiesiacRocznic> SerwisWWW::miesiaceRocznic()
     std::vector<MiesiacRocznic> miesiace;
     for (int n = 0; n < liczba; ++n) {
         miesiace.push_back({QStringLiteral("miesiac_") + QString::number(n), StandaloneMonthName(miesiac),
-                            RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony)});
+                            RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony, QString(),
+                                                             m_kontekst.zyjaceJakZastrzezone)});
         if (miesiac == 12) {
             miesiac = 1;
             ++rok;
@@ -419,7 +420,7 @@ QString SerwisWWW::ListaKartGrobow()
     const KV_OpisOsoby& opis = OpisOsobyRaportu;
     // The list lies in the website's root: the pictures and their pages are
     // linked from there, without the way up.
-    const bool korzen = std::exchange(gWebMediaContext.placesMap, true);
+    const bool korzen = std::exchange(m_kontekst.stronaWKorzeniu, true);
     int licznik = 0;
     for (int k = 0; k < m_baza.KartyGrobow.Count(); ++k) {
         TKartaGrobu* c = m_baza.KartyGrobow.At(k);
@@ -461,6 +462,6 @@ QString SerwisWWW::ListaKartGrobow()
              HtmlEscape(c->Nazwa) + QStringLiteral("</b>") + przelacznik + blok + QStringLiteral("<BR><BR><OL>") + osoby +
              QStringLiteral("</OL> </td></tr>");
     }
-    gWebMediaContext.placesMap = korzen;
+    m_kontekst.stronaWKorzeniu = korzen;
     return h + QStringLiteral("</table>");
 }

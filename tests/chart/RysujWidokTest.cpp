@@ -112,7 +112,6 @@ protected:
         ChartTest::SetUp();
         m_zawsze = UstawieniaGlobalne::ZawszeWyswietlajZdjecia;
         UstawieniaGlobalne::ZawszeWyswietlajZdjecia = false;
-        gGenerowanieSerwisu = false;
         // Basia gets two sisters and Olek a half-brother, so that each of
         // Jan's three unions has children side by side.
         person(128, 0, "Ula", "Kowalska", "", 1985);
@@ -131,7 +130,6 @@ protected:
     void TearDown() override
     {
         UstawieniaGlobalne::ZawszeWyswietlajZdjecia = m_zawsze;
-        gGenerowanieSerwisu = false;
         ChartTest::TearDown();
     }
 
@@ -436,7 +434,6 @@ TEST_F(RysujWidokTest, HtmlEscapesRecordTextsAndKeepsTheWebsiteLinks)
 {
     baza.FindOsoba(Jan)->ImiePierwsze = QStringLiteral("Jan <b>&amp;");
     for (const bool serwis : {false, true}) {
-        gGenerowanieSerwisu = serwis; // the record texts of a website
         TWidokChart& w = laidOut(1, 5);
         w.Widok.Ustawienia.RysujWszystko = true;
         const QString lista = written(w, SceneTarget::Html, serwis).ListaHTML.join(QLatin1Char('\n'));
@@ -832,7 +829,6 @@ TEST_F(StrukturaLiniowaTest, AncestorRowsStandRoundTheirChild)
 TEST_F(StrukturaLiniowaTest, WebsiteLinksOnlyInHtmlAndRecordTextsEscaped)
 {
     baza.FindOsoba(Jan)->ImiePierwsze = QStringLiteral("Jan <i>");
-    gGenerowanieSerwisu = true; // the record texts of a website
     TWidokChart& w = laidOut(1, 5, false, [](TWidok& v) { v.TypZob = 2; });
     w.Widok.Ustawienia.RysujWszystko = true;
     const QString lista = written(w, SceneTarget::Html, true).ListaHTML.join(QLatin1Char('\n'));

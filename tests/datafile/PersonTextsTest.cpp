@@ -293,27 +293,6 @@ TEST_F(PersonTextsTest, GraphLabels)
     EXPECT_EQ(GetZwiazekLabelGraphviz(z), QStringLiteral("oo 05-06-1925"));
 }
 
-TEST_F(PersonTextsTest, WebsiteTreeLinks)
-{
-    TDaneOsoby* p = osoba(10001, jan);
-    const IdList ids{201, 202, 203};
-    const QStringList names{QStringLiteral("Drzewo"), QStringLiteral("A & B <\"x\">"), QStringLiteral("Poza")};
-
-    gGenerowanieSerwisu = false;
-    EXPECT_EQ(GetOsobaWidokiLinksHtml(*p, ids, names), QString());
-
-    gGenerowanieSerwisu = true;
-    baza.ZakresAktywny = true;
-    baza.Zakres = {201, 202, 10001};
-    EXPECT_EQ(GetOsobaWidokiLinksHtml(*p, ids, names),
-              QStringLiteral("<a href=\"../drzewa/h_drzewo_201.html#10001\"><img border=\"0\" "
-                             "src=\"../media/drzewo.gif\" title=\"Drzewo\"></a> "
-                             "<a href=\"../drzewa/h_drzewo_202.html#10001\"><img border=\"0\" "
-                             "src=\"../media/drzewo.gif\" title=\"A &amp; B &lt;&quot;x&quot;&gt;\"></a> "));
-    baza.ZakresAktywny = false;
-    EXPECT_EQ(GetOsobaWidokiLinksHtml(*p, ids, names).count(QStringLiteral("<a ")), 3);
-}
-
 TEST_F(PersonTextsTest, Address)
 {
     TDaneOsoby p;

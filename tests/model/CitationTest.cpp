@@ -4,6 +4,7 @@
 
 #include "ModelTestSupport.h"
 
+#include "model/KontekstSerwisu.h"
 #include "model/TZrodloOdwolanie.h"
 
 #include <QDir>
@@ -19,14 +20,11 @@ protected:
     {
         ModelTest::SetUp();
         m_mobilna = gWersjaMobilna;
-        m_nazwyZId = gSerwisNazwyPlikowZId;
         gWersjaMobilna = false;
-        gSerwisNazwyPlikowZId = false;
     }
     void TearDown() override
     {
         gWersjaMobilna = m_mobilna;
-        gSerwisNazwyPlikowZId = m_nazwyZId;
         ModelTest::TearDown();
     }
 
@@ -43,7 +41,6 @@ protected:
 
 private:
     bool m_mobilna = false;
-    bool m_nazwyZId = false;
 };
 
 TEST_F(CitationTest, NewCitation)
@@ -257,14 +254,15 @@ TEST_F(CitationTest, HtmlScans)
         // A script address never becomes a link.
         {QStringLiteral("javascript:alert(1)"), {}, true, false, false, open + "javascript:alert(1)" + close},
     };
-    gSerwisNazwyPlikowZId = true;
+    KontekstSerwisu serwis;
+    serwis.nazwyPlikowZId = true;
     for (const auto& c : cases) {
         TZrodloOdwolanie o;
         o.ID = 800;
         o.IdZrodla = 500;
         o.Plik = c.plik;
         o.Plik2 = c.plik2;
-        EXPECT_EQ(o.GetWebHtml(c.withLinks, c.plain, c.copied), c.expected) << c.plik.toStdString();
+        EXPECT_EQ(o.GetWebHtml(c.withLinks, c.plain, c.copied, &serwis), c.expected) << c.plik.toStdString();
     }
 
     // With the detail, the scans follow it after a line break.
@@ -276,7 +274,7 @@ TEST_F(CitationTest, HtmlScans)
               open + "<I>wpis</I><BR><a href=\"" + missing + "\">akt 7</a>" + close);
 
     // Website names by file name: the position of the path among the site's files.
-    gSerwisNazwyPlikowZId = false;
+    serwis.nazwyPlikowZId = false;
     baza.ClearNazwyPlikow();
     baza.AddNazwaPliku(file);
     o.Plik = file;

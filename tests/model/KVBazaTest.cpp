@@ -322,8 +322,7 @@ TEST_F(KVBazaTest, WebsiteFileNames)
     EXPECT_EQ(baza.GetNazwaPlikuWWW(7, QString(), QStringLiteral("D:\\Zdjęcia\\Ślub.JPG")),
               QStringLiteral("slub_") + QString::number(k + 1));
     EXPECT_EQ(baza.GetNazwaPlikuWWW(7, QString(), QStringLiteral("/nie/ma.jpg")), QStringLiteral("ma_0"));
-    gSerwisNazwyPlikowZId = true;
-    EXPECT_EQ(baza.GetNazwaPlikuWWW(7, QStringLiteral("_2"), QStringLiteral("/x/m.png")), QStringLiteral("7_2"));
+    EXPECT_EQ(baza.GetNazwaPlikuWWW(7, QStringLiteral("_2"), QStringLiteral("/x/m.png"), true), QStringLiteral("7_2"));
     baza.ClearNazwyPlikow();
     EXPECT_EQ(baza.NazwyPlikow.Count(), 0);
 }

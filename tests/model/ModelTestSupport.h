@@ -41,7 +41,6 @@ public:
                   KVData::PlainSigns, KVData::AddYearEnding, KVData::AboutWord};
         m_opis = OpisOsobyRaportu;
         m_formatImienin = UstawieniaGlobalne::gFormatDatyImienin;
-        m_web = {gGenerowanieSerwisu, gSerwisZyjaceJakZastrzezone, gSerwisNazwyPlikowZId};
     }
     ~SettingsSnapshot()
     {
@@ -57,9 +56,6 @@ public:
         KVData::AboutWord = m_date.aboutWord;
         OpisOsobyRaportu = m_opis;
         UstawieniaGlobalne::gFormatDatyImienin = m_formatImienin;
-        gGenerowanieSerwisu = m_web.generowanie;
-        gSerwisZyjaceJakZastrzezone = m_web.zyjace;
-        gSerwisNazwyPlikowZId = m_web.nazwyZId;
     }
     SettingsSnapshot(const SettingsSnapshot&) = delete;
     SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
@@ -84,17 +80,10 @@ private:
         bool addYearEnding;
         QString aboutWord;
     };
-    struct WebSettings
-    {
-        bool generowanie;
-        int zyjace;
-        bool nazwyZId;
-    };
     QList<SettingBinding::Value> m_values;
     DateSettings m_date;
     KV_OpisOsoby m_opis;
     int m_formatImienin;
-    WebSettings m_web;
 };
 
 // A database in use (gBaza), the clock pinned at 15 June 2024, noon, and the

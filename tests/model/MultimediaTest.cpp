@@ -8,6 +8,7 @@
 #include "model/KVFiltr.h"
 #include "model/KVFiltrConditions.h"
 #include "model/TZdjecie.h"
+#include "model/KontekstSerwisu.h"
 #include "model/WebMediaContext.h"
 
 #include <QDir>
@@ -53,15 +54,11 @@ protected:
     {
         ModelTest::SetUp();
         m_mobile = gWersjaMobilna;
-        m_wideo = gSerwisSzablonWideo;
-        m_context = gWebMediaContext;
         gWersjaMobilna = false;
     }
     void TearDown() override
     {
         gWersjaMobilna = m_mobile;
-        gSerwisSzablonWideo = m_wideo;
-        gWebMediaContext = m_context;
         ModelTest::TearDown();
     }
 
@@ -77,8 +74,6 @@ protected:
 
 private:
     bool m_mobile = false;
-    QString m_wideo;
-    WebMediaContext m_context;
 };
 
 TEST_F(MultimediaTest, NewItemIsPrivateUnlessTheSettingSaysPublic)
@@ -569,10 +564,6 @@ protected:
         ASSERT_TRUE(QImage(200, 100, QImage::Format_RGB32).save(picture, "PNG"));
         UstawieniaGlobalne::MaksymalnaSzerokoscMiniaturek = QStringLiteral("300");
         KVData::AddYearEnding = false;
-        gGenerowanieSerwisu = false;
-        gSerwisNazwyPlikowZId = false;
-        gSerwisSzablonWideo.clear();
-        gWebMediaContext = WebMediaContext();
     }
 
     // The part of a file URL after "file:///".
@@ -645,10 +636,9 @@ TEST_F(MultimediaHtmlTest, LocalReportPicture)
 
 TEST_F(MultimediaHtmlTest, WebsitePictureWithItsPage)
 {
-    gGenerowanieSerwisu = true;
-    gWebMediaContext.pictureTemplate =
-        QStringLiteral("<h1>#ZDJECIE_NAZWA</h1>#ZDJECIE_OPIS<img src=\"#ZDJECIE_PLIK\">");
-    gWebMediaContext.websiteFolder = dir.path() + QStringLiteral("/www");
+    KontekstSerwisu serwis;
+    serwis.szablonZdjecia = QStringLiteral("<h1>#ZDJECIE_NAZWA</h1>#ZDJECIE_OPIS<img src=\"#ZDJECIE_PLIK\">");
+    serwis.folder = dir.path() + QStringLiteral("/www");
     baza.AddNazwaPliku(picture);
     TZdjecie z;
     z.ID = 10050;
@@ -658,7 +648,7 @@ TEST_F(MultimediaHtmlTest, WebsitePictureWithItsPage)
     z.Kategoria = QStringLiteral("Rodzinne & inne");
     z.Opis = QStringLiteral("Opis <b>\r\ndrugi");
 
-    EXPECT_EQ(z.GetWebHtml(true, 200, true),
+    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis),
               QStringLiteral("<a onclick=\"tt_show('../zdjecia/zdjecie_10050.html')\" href=\"javascript:void(0);\">"
                              "<img src=\"../media/portret_ab_1_min.bmp\" title=\"")
                   + nazwaHtml + QStringLiteral("\" height=\"150\" border=\"0\"  ></a>"));
@@ -671,7 +661,7 @@ TEST_F(MultimediaHtmlTest, WebsitePictureWithItsPage)
     EXPECT_EQ(readFile(page), expected);
 
     // Not copied: the page and the thumbnail point at the file itself.
-    EXPECT_EQ(z.GetWebHtml(false, 200, false),
+    EXPECT_EQ(z.GetWebHtml(false, 200, false, &serwis),
               QStringLiteral("<a onclick=\"tt_show('../zdjecia/zdjecie_10050.html')\" href=\"javascript:void(0);\">"
                              "<img src=\"")
                   + url(picture) + QStringLiteral("\" title=\"") + nazwaHtml
@@ -679,8 +669,8 @@ TEST_F(MultimediaHtmlTest, WebsitePictureWithItsPage)
     EXPECT_TRUE(readFile(page).contains(QStringLiteral("<img src=\"%1\">").arg(url(picture)).toUtf8()));
 
     // The places map page lies in the website's root folder.
-    gWebMediaContext.placesMap = true;
-    EXPECT_EQ(z.GetWebHtml(true, 200, true),
+    serwis.stronaWKorzeniu = true;
+    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis),
               QStringLiteral("<a onclick=\"tt_show('zdjecia/zdjecie_10050.html')\" href=\"javascript:void(0);\">"
                              "<img src=\"media/portret_ab_1_min.bmp\" title=\"")
                   + nazwaHtml + QStringLiteral("\" height=\"150\" border=\"0\"  ></a>"));
@@ -688,32 +678,32 @@ TEST_F(MultimediaHtmlTest, WebsitePictureWithItsPage)
 
 TEST_F(MultimediaHtmlTest, WebsiteOtherKinds)
 {
-    gGenerowanieSerwisu = true;
-    gSerwisNazwyPlikowZId = true;
+    KontekstSerwisu serwis;
+    serwis.nazwyPlikowZId = true;
     TZdjecie z;
     z.ID = 10051;
     z.Nazwa = nazwa;
     z.Typ = 2;
     z.Plik = folder + QStringLiteral("/Film.MP4");
 
-    EXPECT_EQ(z.GetWebHtml(true, 200, true), QStringLiteral("<a target=\"_blank\" href=\"../media/10051.mp4\">")
+    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis), QStringLiteral("<a target=\"_blank\" href=\"../media/10051.mp4\">")
                                                  + nazwaHtml + QStringLiteral("</a><BR>"));
-    gSerwisSzablonWideo = QStringLiteral("<video src=\"{FILE-NAME}\"></video>");
-    EXPECT_EQ(z.GetWebHtml(true, 200, true),
+    serwis.szablonWideo = QStringLiteral("<video src=\"{FILE-NAME}\"></video>");
+    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis),
               nazwaHtml + QStringLiteral("<BR><video src=\"../media/10051.mp4\"></video>"));
     // Without a link only the path is given.
-    EXPECT_EQ(z.GetWebHtml(false, 200, true), z.Plik + QStringLiteral("<BR>"));
+    EXPECT_EQ(z.GetWebHtml(false, 200, true, &serwis), z.Plik + QStringLiteral("<BR>"));
 
     z.Typ = 5;
-    EXPECT_EQ(z.GetWebHtml(true, 200, false), QStringLiteral("<a target=\"_blank\" href=\"") + url(z.Plik)
+    EXPECT_EQ(z.GetWebHtml(true, 200, false, &serwis), QStringLiteral("<a target=\"_blank\" href=\"") + url(z.Plik)
                                                   + QStringLiteral("\">") + nazwaHtml + QStringLiteral("</a><BR>"));
 
     z.Typ = 4;
     z.Plik = QStringLiteral("https://example.com/Strona");
-    EXPECT_EQ(z.GetWebHtml(true, 200, true), QStringLiteral("<a target=\"_blank\" href=\"https://example.com/Strona\">")
+    EXPECT_EQ(z.GetWebHtml(true, 200, true, &serwis), QStringLiteral("<a target=\"_blank\" href=\"https://example.com/Strona\">")
                                                  + nazwaHtml + QStringLiteral("</a><BR>"));
     z.Plik = QStringLiteral("javascript:alert(1)");
-    EXPECT_EQ(z.GetWebHtml(true, 200, false), nazwaHtml + QStringLiteral("<BR>"));
+    EXPECT_EQ(z.GetWebHtml(true, 200, false, &serwis), nazwaHtml + QStringLiteral("<BR>"));
     // Only pictures get a page.
     EXPECT_FALSE(QDir(dir.path() + QStringLiteral("/www")).exists());
 }

@@ -4,6 +4,7 @@
 #include "ModelTestSupport.h"
 
 #include "foundation/DayNumber.h"
+#include "model/PersonTexts.h"
 #include "model/TDaneOsoby.h"
 #include "model/TRodzina.h"
 
@@ -331,11 +332,11 @@ TEST_F(PersonFieldsTest, GodparentsAreLookedUpOnceAndGoneOnesForgotten)
     p->SetAttributeText(302, QStringLiteral("-1"));
     EXPECT_EQ(p->MatkaChOsoba, nullptr);
 
-    // While the website is generated, a godparent in scope is a link.
+    // The godparent is named as he stands, in the scope or out of it (the
+    // website makes a published godparent's name a link itself).
     p->SetAttributeText(302, QStringLiteral("10002"));
     matka->Nazwisko = QStringLiteral("<Lis>");
-    gGenerowanieSerwisu = true;
-    EXPECT_EQ(text(p, 302), QStringLiteral("<a href=\"os10002.html\">Ewa &lt;Lis&gt;</a>"));
+    EXPECT_EQ(text(p, 302), QStringLiteral("Ewa <Lis>"));
     baza.ZakresAktywny = true;
     EXPECT_EQ(text(p, 302), QStringLiteral("Ewa <Lis>"));
 }
@@ -371,12 +372,13 @@ TEST_F(PersonFieldsTest, RestrictedMarkFollowsThePrivacyRules)
     TDaneOsoby* zastrzezona = osoba(10003, [](TDaneOsoby& o) { o.Publikacja = QStringLiteral("+"); });
     EXPECT_EQ(text(zyjaca, 110), QString());
     EXPECT_EQ(text(zastrzezona, 110), QStringLiteral("+"));
-    gSerwisZyjaceJakZastrzezone = 1;
-    // The website option counts only while the website is generated.
-    EXPECT_EQ(text(zyjaca, 110), QString());
-    gGenerowanieSerwisu = true;
-    EXPECT_EQ(text(zyjaca, 110), QStringLiteral("+"));
+    // The website's option to keep the living back is the run's own: the
+    // field tells of the person's mark alone (the run's person page marks
+    // the living itself).
     EXPECT_EQ(text(zmarla, 110), QString());
+    EXPECT_TRUE(IsOsobaHidden(*zyjaca, true));
+    EXPECT_FALSE(IsOsobaHidden(*zmarla, true));
+    EXPECT_FALSE(IsOsobaHidden(*zyjaca));
 }
 
 TEST_F(PersonFieldsTest, ComparisonOfEveryOtherField)

@@ -9,8 +9,10 @@
 #include "../model/ModelTestSupport.h"
 #include "datafile/IdScope.h"
 #include "foundation/UstawieniaGlobalne.h"
+#include "model/KontekstSerwisu.h"
 #include "reports/ReportCanvas.h"
 #include "reports/TFormRaportGenearator.h"
+#include "website/WebsiteRecordPages.h"
 
 namespace {
 
@@ -82,6 +84,7 @@ protected:
     QTemporaryDir dir;
     FiltrDanych p;
     ReportCanvas canvas;
+    KontekstSerwisu serwis;
 
 private:
     QString m_config;
@@ -110,7 +113,7 @@ TEST_F(HtmlBodies, HiddenPersonPageHoldsOnlyItsHeading)
     TDaneOsoby* o = person(1, QStringLiteral("Adam"), QStringLiteral("Tajny"));
     o->Publikacja = QStringLiteral("+");
     o->Miejsceur = QStringLiteral("Kraków");
-    gGenerowanieSerwisu = true;
+    canvas.Serwis.kontekst = &serwis; // a website run
     canvas.Serwis.ikonyDrzew = [](const TDaneOsoby&) { return QStringLiteral("<a>I</a>"); };
     // Asking for the monograph link writes the monograph's page: a hidden
     // person's is never asked for.
@@ -122,14 +125,14 @@ TEST_F(HtmlBodies, HiddenPersonPageHoldsOnlyItsHeading)
     p.UsunDaneZastrzezone = true;
     p.DlaZastrzezonychPokazImieiNazwisko = false;
     apply();
-    EXPECT_EQ(canvas.OpisOsobyWWW(o, true, true, false),
+    EXPECT_EQ(OpisOsobyWWW(canvas, o, true, true, false),
               QStringLiteral("<center><table width=\"800\" border=\"0\"><tr><td><H1>{dane zastrzeżone} <a>I</a> </H1>"
                              "</td></tr></table></center>"));
 
     // With the name option the name stays, with the icons, and nothing else.
     p.DlaZastrzezonychPokazImieiNazwisko = true;
     apply();
-    EXPECT_EQ(canvas.OpisOsobyWWW(o, true, true, false),
+    EXPECT_EQ(OpisOsobyWWW(canvas, o, true, true, false),
               QStringLiteral("<center><table width=\"800\" border=\"0\"><tr><td><H1>Adam Tajny <a>I</a> </H1>"
                              "{dane zastrzeżone}</td></tr></table></center>"));
     EXPECT_EQ(monografie, 0);
@@ -137,7 +140,7 @@ TEST_F(HtmlBodies, HiddenPersonPageHoldsOnlyItsHeading)
     // Without the removal the page is whole, its monograph too.
     p.UsunDaneZastrzezone = false;
     apply();
-    const QString calosc = canvas.OpisOsobyWWW(o, true, true, false);
+    const QString calosc = OpisOsobyWWW(canvas, o, true, true, false);
     EXPECT_TRUE(calosc.contains(QStringLiteral("Kraków")));
     EXPECT_TRUE(calosc.contains(QStringLiteral("</a> M</H1>")));
     EXPECT_EQ(monografie, 1);
@@ -153,7 +156,7 @@ TEST_F(HtmlBodies, SiblingsAboveAndBelowThePerson)
         child(z, id);
     }
     TDaneOsoby* trzecie = baza.FindOsoba(5);
-    const QString www = canvas.OpisOsobyWWW(trzecie, false, true, true);
+    const QString www = OpisOsobyWWW(canvas, trzecie, false, true, true);
     EXPECT_EQ(between(www, QStringLiteral("<td width=40 align=\"right\">"), QStringLiteral(".</td>")),
               (QStringList{QStringLiteral("&uarr; 1"), QStringLiteral("&uarr; 2"), QStringLiteral("&darr; 3"),
                            QStringLiteral("&darr; 4")}));
@@ -223,7 +226,7 @@ TEST_F(HtmlBodies, RestrictedUnionKeepsOnlyItsBasicDataMark)
     child(z, 3);
     p.UsunDaneZastrzezone = true;
     apply();
-    const QString h = canvas.OpisZwiazkuWWW(z, false, true, false);
+    const QString h = OpisZwiazkuWWW(canvas, z, false, true, false);
     EXPECT_TRUE(h.endsWith(QStringLiteral("<tr><td style=\"padding-top:10px\">Dane podstawowe:<div  class=\"opisTekstowy\" >"
                                           "{dane zastrzeżone}</div></td></tr></table></center>")));
     for (const char* brak : {"Świadkowie", "Dzieci:", "Opis związku", "Syn Nowak"})
@@ -233,7 +236,7 @@ TEST_F(HtmlBodies, RestrictedUnionKeepsOnlyItsBasicDataMark)
     // Without the removal the restricted flag changes nothing.
     p.UsunDaneZastrzezone = false;
     apply();
-    const QString pelny = canvas.OpisZwiazkuWWW(z, false, true, false);
+    const QString pelny = OpisZwiazkuWWW(canvas, z, false, true, false);
     for (const char* jest : {"Świadkowie", "Dzieci:", "Opis związku", "Syn Nowak"})
         EXPECT_TRUE(pelny.contains(QString::fromUtf8(jest))) << jest;
 }
@@ -294,11 +297,11 @@ TEST_F(HtmlBodies, RecordTextsAreEscapedOnEveryPage)
     p.OsobaNotatki = 1;
     p.KodAtrybutow = {302, 12};
     apply();
-    gGenerowanieSerwisu = true;
+    canvas.Serwis.kontekst = &serwis; // a website run
     scope({1, 2, 3, 10});
-    const QStringList strony = {canvas.OpisOsobyWWW(ojciec, false, true, false),
-                                canvas.OpisOsobyWWW(baza.FindOsoba(3), false, true, false),
-                                canvas.OpisZwiazkuWWW(z, false, true, false),
+    const QStringList strony = {OpisOsobyWWW(canvas, ojciec, false, true, false),
+                                OpisOsobyWWW(canvas, baza.FindOsoba(3), false, true, false),
+                                OpisZwiazkuWWW(canvas, z, false, true, false),
                                 canvas.OpisOsobyRaport(ojciec, false, true, true),
                                 canvas.OpisZwiazkuRaport(z, false, true, true)};
     for (const QString& h : strony) {
@@ -416,10 +419,10 @@ TEST_F(HtmlBodies, MonographIconComesFromTheWebsite)
         return QStringLiteral(" <a href=\"") + prefix + QStringLiteral("monografie/m_1.html\">M</a> ");
     };
     // Outside a website run no icon is asked for.
-    EXPECT_FALSE(canvas.OpisOsobyWWW(o, false, true, false).contains(QStringLiteral("monografie")));
+    EXPECT_FALSE(OpisOsobyWWW(canvas, o, false, true, false).contains(QStringLiteral("monografie")));
     EXPECT_TRUE(asked.isEmpty());
-    gGenerowanieSerwisu = true;
-    EXPECT_TRUE(canvas.OpisOsobyWWW(o, false, true, false)
+    canvas.Serwis.kontekst = &serwis; // a website run
+    EXPECT_TRUE(OpisOsobyWWW(canvas, o, false, true, false)
                     .contains(QStringLiteral("<H1>Jan Kowal   <a href=\"../monografie/m_1.html\">M</a> </H1>")));
     EXPECT_EQ(asked, (QList<int>{1, 1}));
 }

@@ -345,7 +345,6 @@ TEST_F(WebsitePages, GraveCardListNamesPublishedPersonsFromTheRoot)
     EXPECT_TRUE(read(QStringLiteral("index.html")).contains(QStringLiteral("<a href=\"karty_grobow.html\">")));
     const WynikSprawdzenia w = SprawdzSerwis(site());
     EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(gWebMediaContext.placesMap);
 }
 
 TEST_F(WebsitePages, SourceAndHistoryListsShowOnlyWhatIsPublished)

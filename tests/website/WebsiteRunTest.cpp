@@ -146,13 +146,10 @@ TEST_F(WebsiteRun, FixtureFamilyIsPublishedAndEveryPageChecks)
     EXPECT_EQ(lista, files);
 
     // The program is as it was before the run.
-    EXPECT_FALSE(gGenerowanieSerwisu);
-    EXPECT_FALSE(gSerwisNazwyPlikowZId);
     EXPECT_FALSE(baza.ZakresAktywny);
     EXPECT_TRUE(baza.Zakres.isEmpty());
-    EXPECT_FALSE(gWebMediaContext.writePage);
-    EXPECT_TRUE(gWebMediaContext.websiteFolder.isEmpty());
     EXPECT_FALSE(canvas.Serwis.linkMonografii);
+    EXPECT_FALSE(canvas.Serwis.kontekst);
     EXPECT_EQ(canvas.SzerokoscDanychWWW, QStringLiteral("600"));
 }
 
@@ -273,7 +270,7 @@ TEST_F(WebsiteRun, StopHalfWayLeavesTheOldWebsite)
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(Zawartosc(site()), przed);
     EXPECT_TRUE(stagingFolders().isEmpty());
-    EXPECT_FALSE(gGenerowanieSerwisu);
+    EXPECT_FALSE(canvas.Serwis.kontekst);
     EXPECT_FALSE(baza.ZakresAktywny);
 
     // A first run stopped leaves no folder behind.
@@ -650,4 +647,25 @@ TEST_F(WebsiteRun, StopAmongTheTreePagesLeavesTheOldWebsite)
     EXPECT_LT(positions.last(), 50);
     EXPECT_EQ(Zawartosc(site()), przed);
     EXPECT_TRUE(stagingFolders().isEmpty());
+}
+
+// The tree icons of a person's page: one per view in the id scope, the
+// view's name escaped.
+TEST(WebsiteTreeLinks, OnePerViewInTheScope)
+{
+    KVBaza baza;
+    auto* p = new TDaneOsoby;
+    p->Id = 10001;
+    baza.AddOsoba(p);
+    const IdList ids{201, 202, 203};
+    const QStringList names{QStringLiteral("Drzewo"), QStringLiteral("A & B <\"x\">"), QStringLiteral("Poza")};
+    baza.ZakresAktywny = true;
+    baza.Zakres = {201, 202, 10001};
+    EXPECT_EQ(LinkiDrzewOsoby(*p, ids, names, baza),
+              QStringLiteral("<a href=\"../drzewa/h_drzewo_201.html#10001\"><img border=\"0\" "
+                             "src=\"../media/drzewo.gif\" title=\"Drzewo\"></a> "
+                             "<a href=\"../drzewa/h_drzewo_202.html#10001\"><img border=\"0\" "
+                             "src=\"../media/drzewo.gif\" title=\"A &amp; B &lt;&quot;x&quot;&gt;\"></a> "));
+    baza.ZakresAktywny = false;
+    EXPECT_EQ(LinkiDrzewOsoby(*p, ids, names, baza).count(QStringLiteral("<a ")), 3);
 }

@@ -1,7 +1,6 @@
 #include "commands/ui/FilterSortCommands.h"
 
 #include <QAbstractButton>
-#include <QPointer>
 #include <QTabWidget>
 
 #include "commands/DataSorting.h"
@@ -66,7 +65,7 @@ void PodlaczFiltrySortowanie(MainWindowCommands& polecenia)
     if (QTabWidget* karty = okno.PageControl())
         QObject::connect(karty, &QTabWidget::currentChanged, edytor, [edytor] { edytor->close(); });
 
-    TFormSlownikDrzew::filterEditor = [edytor](int rodzaj) {
+    okno.Services().filterEditor = [edytor](int rodzaj) {
         edytor->Presety().SetFolder(gFolderFiltrow);
         edytor->SetRodzaj(rodzaj);
         if (edytor->isVisible())
@@ -75,7 +74,7 @@ void PodlaczFiltrySortowanie(MainWindowCommands& polecenia)
         edytor->raise();
         edytor->activateWindow();
     };
-    TFormSlownikDrzew::filterPreset = [&okno, edytor](int rodzaj, const QString& sekcja) {
+    okno.Services().filterPreset = [&okno, edytor](int rodzaj, const QString& sekcja) {
         orma::commands::FilterPresets& p = edytor->Presety();
         p.SetFolder(gFolderFiltrow);
         edytor->SetRodzaj(rodzaj);
@@ -85,8 +84,4 @@ void PodlaczFiltrySortowanie(MainWindowCommands& polecenia)
         if (edytor->isVisible())
             edytor->FormActivate();
     };
-    QObject::connect(edytor, &QObject::destroyed, [] {
-        TFormSlownikDrzew::filterEditor = nullptr;
-        TFormSlownikDrzew::filterPreset = nullptr;
-    });
 }

@@ -10,6 +10,7 @@
 #include "shell/ui/TFormSlownikDrzew.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QAction>
 #include <QKeyEvent>
 #include <QListView>
@@ -82,6 +83,12 @@ void PodlaczKartyGrobowIMonografie(MainWindowCommands& polecenia)
     if (QAction* szukaj = okno.Akcja(QStringLiteral("Szukaj plików programu Ormadel ..."))) {
         auto* finder = new TFormSzukajPlikow(&okno);
         finder->setObjectName(QStringLiteral("FormSzukajPlikow"));
+        finder->openExternal = [&okno](const QUrl& adres) {
+            if (okno.Services().openExternal)
+                okno.Services().openExternal(adres);
+            else
+                QDesktopServices::openUrl(adres);
+        };
         szukaj->setEnabled(true);
         QObject::connect(szukaj, &QAction::triggered, &polecenia, [&okno, finder] {
             if (finder->exec() != TFormSzukajPlikow::WynikOtworz || finder->WybranyPlik().isEmpty())

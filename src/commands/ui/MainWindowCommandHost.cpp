@@ -201,7 +201,7 @@ void MainWindowCommandHost::OdswiezWierszZrodla(int idZrodla) { przerysujWiersz(
 
 bool MainWindowCommandHost::PokazZdjecie(const QString& plik)
 {
-    return TFormSlownikDrzew::pictureViewer && TFormSlownikDrzew::pictureViewer(plik);
+    return m_okno.Services().pictureViewer && m_okno.Services().pictureViewer(plik);
 }
 
 bool MainWindowCommandHost::OtworzPlik(const QString& plik)
@@ -258,17 +258,17 @@ bool MainWindowCommandHost::MapaMiejsc() const
 
 int MainWindowCommandHost::DodajKarteGrobu()
 {
-    return TFormSlownikDrzew::graveCardAdd ? TFormSlownikDrzew::graveCardAdd(&m_okno) : -1;
+    return m_okno.Services().graveCardAdd ? m_okno.Services().graveCardAdd(&m_okno) : -1;
 }
 
 bool MainWindowCommandHost::EdytujKarteGrobu(int idKarty)
 {
     const orma::lists::RecordListModel* model = m_okno.ModelListy(ListaRodzaj::KartyGrobow);
-    if (!TFormSlownikDrzew::graveCardEdit || !model)
+    if (!m_okno.Services().graveCardEdit || !model)
         return false;
     // Stepping to another card in the editor selects it in the list at once.
     const auto powiadom = [this](int, int id) { m_okno.OdswiezListeKartGrobow(id, false); };
-    return TFormSlownikDrzew::graveCardEdit(&m_okno, idKarty, model->RowOfId(idKarty), powiadom);
+    return m_okno.Services().graveCardEdit(&m_okno, idKarty, model->RowOfId(idKarty), powiadom);
 }
 
 int MainWindowCommandHost::OsobaKartyGrobu() const
@@ -302,8 +302,8 @@ void MainWindowCommandHost::OtworzOpisMonografii(int tryb, const QString& folder
 
 void MainWindowCommandHost::PokazWidokDrzewa(TWidokChart& widok)
 {
-    if (TFormSlownikDrzew::pokazWidokDrzewa)
-        TFormSlownikDrzew::pokazWidokDrzewa(widok, &m_okno);
+    if (m_okno.Services().pokazWidokDrzewa)
+        m_okno.Services().pokazWidokDrzewa(widok, &m_okno);
 }
 
 std::unique_ptr<TWidok> MainWindowCommandHost::NowyWidokZUstawien()

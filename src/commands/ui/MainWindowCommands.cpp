@@ -63,11 +63,8 @@ MainWindowCommands::~MainWindowCommands()
 {
     if (gCommands == this) {
         gCommands = nullptr;
-        TFormSlownikDrzew::polecenieListy = nullptr;
-        TFormSlownikDrzew::polecenieListyDostepne = nullptr;
-        TFormSlownikDrzew::polecenieDodaj = nullptr;
-        TFormSlownikDrzew::polecenieUsun = nullptr;
-        TFormSlownikDrzew::polecenieDrzew = {};
+        // The window's commands that lead here are the window's services and
+        // go with it (this object is its child).
         ReportJobs::TreeViewsJob = nullptr;
     }
 }
@@ -143,15 +140,15 @@ MainWindowCommands* InstallMainWindowCommands(TFormSlownikDrzew& okno)
 {
     auto* c = new MainWindowCommands(okno);
     gCommands = c;
-    TFormSlownikDrzew::polecenieListy = [](const QString& nazwa, int lista, int id) {
+    okno.Services().polecenieListy = [](const QString& nazwa, int lista, int id) {
         if (gCommands)
             gCommands->PozycjaListy(nazwa, lista, id);
     };
-    TFormSlownikDrzew::polecenieListyDostepne = [](const QString& nazwa) {
+    okno.Services().polecenieListyDostepne = [](const QString& nazwa) {
         return gCommands && gCommands->MaPozycjeListy(nazwa);
     };
-    TFormSlownikDrzew::polecenieDodaj = [](int lista) { return gCommands && gCommands->Dodaj(lista); };
-    TFormSlownikDrzew::polecenieUsun = [](int lista) { return gCommands && gCommands->Usun(lista); };
+    okno.Services().polecenieDodaj = [](int lista) { return gCommands && gCommands->Dodaj(lista); };
+    okno.Services().polecenieUsun = [](int lista) { return gCommands && gCommands->Usun(lista); };
 
     // Each group of commands ties its controls here.
     // ---- persons and unions ---------------------------------------------------

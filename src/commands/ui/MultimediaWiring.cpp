@@ -227,7 +227,7 @@ void PodlaczMultimedia(MainWindowCommands& polecenia)
             miejscePierwszeClick(baza(), host, id, inne);
         });
     }
-    TFormSlownikDrzew::dodajDoKategorii = [&host, baza](int lista, const QString& kategoria) {
+    okno.Services().dodajDoKategorii = [&host, baza](int lista, const QString& kategoria) {
         Pogrzeby1Click(baza(), host, lista, kategoria);
     };
 

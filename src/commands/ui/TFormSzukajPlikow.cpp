@@ -2,7 +2,6 @@
 
 #include "foundation/GenTeksty.h"
 #include "foundation/Messages.h"
-#include "shell/ui/TFormSlownikDrzew.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -256,8 +255,8 @@ void TFormSzukajPlikow::FolderClick()
         return;
     // A folder, never the file itself: the system shows it, it runs nothing.
     const QUrl adres = QUrl::fromLocalFile(QFileInfo(f->path).absolutePath());
-    if (TFormSlownikDrzew::openExternal)
-        TFormSlownikDrzew::openExternal(adres);
+    if (openExternal)
+        openExternal(adres);
     else
         QDesktopServices::openUrl(adres);
 }

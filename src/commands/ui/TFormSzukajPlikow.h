@@ -6,6 +6,8 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QUrl>
+#include <functional>
 
 #include "commands/DataFileFinder.h"
 #include "platform/FileWalk.h"
@@ -50,6 +52,9 @@ public:
     static constexpr int WynikOtworz = 5;
 
     explicit TFormSzukajPlikow(QWidget* parent = nullptr);
+
+    // Where "Folder" hands the folder (the system's opener when unset).
+    std::function<void(const QUrl& adres)> openExternal;
 
     // Appends a row for every data file matching the mask in the folder and,
     // when recursive, below it; nothing while a stop is requested. Does not

@@ -56,7 +56,7 @@ void PodlaczDrzewaIFormularz(MainWindowCommands& polecenia)
     CommandHost& host = polecenia.Host();
     const auto baza = [] () -> KVBaza& { return ProgramDatabase(); };
 
-    TFormSlownikDrzew::PoleceniaDrzew& h = TFormSlownikDrzew::polecenieDrzew;
+    PoleceniaDrzew& h = okno.Services().polecenieDrzew;
     h.otworzWidok = [&host, baza](int id) { OtworzWidok(baza(), host, id); };
     h.edytujWidok = [&host, baza] { edytujWidok(baza(), host); };
     h.pokazDrzewo = [&host, baza](int przycisk) { PokazDrzewo(baza(), host, przycisk); };
@@ -101,7 +101,7 @@ void PodlaczDrzewaIFormularz(MainWindowCommands& polecenia)
 
     // The tree buttons of the persons ("Drzewo", the shell's) and unions tabs.
     if (QAbstractButton* b = okno.Przycisk(QStringLiteral("BitBtn6")))
-        b->setEnabled(static_cast<bool>(TFormSlownikDrzew::pokazWidokDrzewa));
+        b->setEnabled(static_cast<bool>(okno.Services().pokazWidokDrzewa));
     polecenia.NaPrzycisk(QStringLiteral("BitBtnDrzewoMeza"), [&host, baza] { PokazDrzewo(baza(), host, 1); });
     polecenia.NaPrzycisk(QStringLiteral("BitBtnDrzewoZony"), [&host, baza] { PokazDrzewo(baza(), host, 2); });
 

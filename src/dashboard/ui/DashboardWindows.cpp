@@ -58,15 +58,15 @@ void InstallDashboard(MainWindowCommands& polecenia)
     // The main window keeps the settings the user applied.
     monitor->zastosowano = [glowne = &okno](const UstawieniaMonitora& u) { glowne->UstawPrzypomnienie(u); };
 
-    TFormSlownikDrzew::calendarRefresh = [] {
+    okno.Services().calendarRefresh = [] {
         if (TabKalendarz* k = TabKalendarz::instance())
             k->OdswiezKalendarz();
     };
-    TFormSlownikDrzew::calendarStop = [] {
+    okno.Services().calendarStop = [] {
         if (TabKalendarz* k = TabKalendarz::instance())
             k->PrzerwijWypelnianie();
     };
-    TFormSlownikDrzew::desktopBanners = [] { orma::pulpit::UtworzBaneryPulpitu(ProgramDatabase()); };
+    okno.Services().desktopBanners = [] { orma::pulpit::UtworzBaneryPulpitu(ProgramDatabase()); };
 
     // F5 on the desktop tab rebuilds the page, as its button says.
     if (QAction* odswiez = okno.Akcja(QStringLiteral("Odswież")))

@@ -81,7 +81,7 @@ TabPulpit::TabPulpit(TFormSlownikDrzew& okno, CommandHost& host, QWidget* parent
     uklad->addLayout(pasek);
     CppWebBrowserPulpit =
         browserFactory ? browserFactory(this)
-                       : CreateBrowser(this, TFormSlownikDrzew::previewBrowserFactory, BrowserKind::Desktop);
+                       : CreateBrowser(this, m_okno.Services().previewBrowserFactory, BrowserKind::Desktop);
     CppWebBrowserPulpit->setObjectName(QStringLiteral("CppWebBrowserPulpit"));
     CppWebBrowserPulpit->SetHandler([this](const QUrl& u) { return CppWebBrowserPulpitBeforeNavigate2(u); });
     uklad->addWidget(CppWebBrowserPulpit, 1);
@@ -160,12 +160,12 @@ TabPulpit::TabPulpit(TFormSlownikDrzew& okno, CommandHost& host, QWidget* parent
               [this, tag](int id) { Drzewoprzodkwipotomkw1Click(ProgramDatabase(), m_host, tag, id); });
     }
     dodaj(PopupMenuPulpit, "RaortFromPulpit", tr("Raport: Dane szczegółowe"), [this](int id) {
-        if (TFormSlownikDrzew::detailedReport && id != -1)
-            TFormSlownikDrzew::detailedReport(&m_okno, 1, 0, {id}, QString());
+        if (m_okno.Services().detailedReport && id != -1)
+            m_okno.Services().detailedReport(&m_okno, 1, 0, {id}, QString());
     });
     dodaj(PopupMenuPulpit, "UsuPersonFromPulpit", tr("Usuń osobę"),
           [this](int id) { BitBtnUsunOsobeClick(ProgramDatabase(), m_host, id); });
-    pozycja("RaortFromPulpit")->setEnabled(static_cast<bool>(TFormSlownikDrzew::detailedReport));
+    pozycja("RaortFromPulpit")->setEnabled(static_cast<bool>(m_okno.Services().detailedReport));
     pozycja("UsuPersonFromPulpit")->setVisible(!WersjaPrzegladarki());
     connect(PopupMenuPulpit, &QMenu::aboutToShow, this, &TabPulpit::PopupMenuPulpitPopup);
 

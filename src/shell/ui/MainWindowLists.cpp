@@ -220,26 +220,26 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
         t.filtruj->setPopupMode(QToolButton::MenuButtonPopup);
         auto* menu = new QMenu(t.filtruj);
         t.filtruj->setMenu(menu);
-        connect(t.filtruj, &QToolButton::clicked, this, [b = t.filtruj, rodzaj] {
-            if (filterEditor)
-                filterEditor(rodzaj);
+        connect(t.filtruj, &QToolButton::clicked, this, [this, b = t.filtruj, rodzaj] {
+            if (m_services.filterEditor)
+                m_services.filterEditor(rodzaj);
             else
                 b->showMenu();
         });
         connect(menu, &QMenu::aboutToShow, this, [this, menu, rodzaj] {
             menu->clear();
-            menu->addAction(tr("Dostosuj filtry..."), this, [rodzaj] {
-                    if (filterEditor)
-                        filterEditor(rodzaj);
-                })->setEnabled(bool(filterEditor));
+            menu->addAction(tr("Dostosuj filtry..."), this, [this, rodzaj] {
+                    if (m_services.filterEditor)
+                        m_services.filterEditor(rodzaj);
+                })->setEnabled(bool(m_services.filterEditor));
             menu->addSeparator();
             const IniFile ini(gFolderFiltrow + FiltrPresetFileName(rodzaj));
             for (const FiltrPreset& p : ReadFiltrPresets(ini)) {
                 const QString sekcja = p.sekcja;
-                menu->addAction(p.nazwa, this, [rodzaj, sekcja] {
-                        if (filterPreset)
-                            filterPreset(rodzaj, sekcja);
-                    })->setEnabled(bool(filterPreset));
+                menu->addAction(p.nazwa, this, [this, rodzaj, sekcja] {
+                        if (m_services.filterPreset)
+                            m_services.filterPreset(rodzaj, sekcja);
+                    })->setEnabled(bool(m_services.filterPreset));
             }
         });
         bar->addWidget(t.filtruj);
@@ -332,7 +332,7 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
         for (int i = 0; i < 2; ++i) {
             auto* button = new QPushButton(launchers[i].first, t.page);
             button->setObjectName(QString::fromLatin1(launchers[i].second));
-            button->setEnabled(static_cast<bool>(detailedReport));
+            button->setEnabled(static_cast<bool>(m_services.detailedReport));
             const bool wybrane = i == 0;
             connect(button, &QPushButton::clicked, this,
                     [this, lista, wybrane, button] { RaportSzczegolowy(lista, wybrane, button->text()); });
@@ -350,40 +350,48 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
         QList<Launcher> raporty;
         if (t.lista == ListaRodzaj::Osoby) {
             raporty.append({tr("Zestawienie ilościowe ..."), "SpeedButtonRapOsobyIlosc",
-                            [this] { summaryReport(this); }, static_cast<bool>(summaryReport)});
-            raporty.append({tr("Rocznice ..."), "SpeedButtonRapOsobyRocz", [this] { anniversariesReport(this); },
-                            static_cast<bool>(anniversariesReport)});
+                            [this] { m_services.summaryReport(this); }, static_cast<bool>(m_services.summaryReport)});
+            raporty.append({tr("Rocznice ..."), "SpeedButtonRapOsobyRocz",
+                            [this] { m_services.anniversariesReport(this); },
+                            static_cast<bool>(m_services.anniversariesReport)});
             raporty.append({tr("Arkusze genealogiczne ..."), "SpeedButtonArkuszeOs",
-                            [this] { arkuszeZListy(true); }, static_cast<bool>(genealogicalSheets)});
+                            [this] { arkuszeZListy(true); }, static_cast<bool>(m_services.genealogicalSheets)});
             raporty.append({tr("Rodzice chrzestni ..."), "SpeedButtonRodzChrzestniRaport",
-                            [this] { kinshipReport(this, -100, 2); }, static_cast<bool>(kinshipReport)});
-            raporty.append({tr("Komentarze ..."), "SpeedButtonKomentarze", [this] { kinshipReport(this, -100, 3); },
-                            static_cast<bool>(kinshipReport)});
-            raporty.append({tr("Lista osób ..."), "SpeedButtonRapLisOsob", [this] { personListReport(this, 0); },
-                            static_cast<bool>(personListReport)});
-            raporty.append({tr("Kafelki ..."), "SpeedButtonKafelki", [this] { personListReport(this, 10); },
-                            static_cast<bool>(personListReport)});
+                            [this] { m_services.kinshipReport(this, -100, 2); },
+                            static_cast<bool>(m_services.kinshipReport)});
+            raporty.append({tr("Komentarze ..."), "SpeedButtonKomentarze",
+                            [this] { m_services.kinshipReport(this, -100, 3); },
+                            static_cast<bool>(m_services.kinshipReport)});
+            raporty.append({tr("Lista osób ..."), "SpeedButtonRapLisOsob",
+                            [this] { m_services.personListReport(this, 0); },
+                            static_cast<bool>(m_services.personListReport)});
+            raporty.append({tr("Kafelki ..."), "SpeedButtonKafelki", [this] { m_services.personListReport(this, 10); },
+                            static_cast<bool>(m_services.personListReport)});
         } else if (t.lista == ListaRodzaj::Zwiazki) {
-            raporty.append({tr("Lista związków ..."), "SpeedButtonListaZwiazkow", [this] { unionListReport(this); },
-                            static_cast<bool>(unionListReport)});
-            raporty.append({tr("Rocznice ..."), "SpeedButtonZwiazkiRocznice", [this] { anniversariesReport(this); },
-                            static_cast<bool>(anniversariesReport)});
+            raporty.append({tr("Lista związków ..."), "SpeedButtonListaZwiazkow",
+                            [this] { m_services.unionListReport(this); },
+                            static_cast<bool>(m_services.unionListReport)});
+            raporty.append({tr("Rocznice ..."), "SpeedButtonZwiazkiRocznice",
+                            [this] { m_services.anniversariesReport(this); },
+                            static_cast<bool>(m_services.anniversariesReport)});
             raporty.append({tr("Arkusze genealogiczne ..."), "SpeedButtonArkuszeZw",
-                            [this] { arkuszeZListy(false); }, static_cast<bool>(genealogicalSheets)});
-            raporty.append({tr("Komentarze ..."), "SpeedButtonKomentarze2", [this] { kinshipReport(this, -100, 3); },
-                            static_cast<bool>(kinshipReport)});
+                            [this] { arkuszeZListy(false); }, static_cast<bool>(m_services.genealogicalSheets)});
+            raporty.append({tr("Komentarze ..."), "SpeedButtonKomentarze2",
+                            [this] { m_services.kinshipReport(this, -100, 3); },
+                            static_cast<bool>(m_services.kinshipReport)});
         } else if (t.lista == ListaRodzaj::KartyGrobow) {
             // The hub's grave-card page; the selected card serves its
             // single-card choice (-1 when none or several are selected).
             raporty.append({tr("Lista kart grobów ..."), "SpeedButton3",
-                            [this] { reportHubLoop(this, 8, m_idKG); }, static_cast<bool>(reportHubLoop)});
+                            [this] { m_services.reportHubLoop(this, 8, m_idKG); },
+                            static_cast<bool>(m_services.reportHubLoop)});
         } else if (t.lista == ListaRodzaj::Miejsca) {
             raporty.append({tr("Lista miejsc ..."), "SpeedButton34",
                             [this] {
-                                placesListReport(this, m_typMiejsca ? m_typMiejsca->currentData().toInt()
+                                m_services.placesListReport(this, m_typMiejsca ? m_typMiejsca->currentData().toInt()
                                                                     : TMiejsceOdw::KodWszystkie);
                             },
-                            static_cast<bool>(placesListReport)});
+                            static_cast<bool>(m_services.placesListReport)});
         }
         for (const Launcher& l : std::as_const(raporty)) {
             auto* button = new QPushButton(l.caption, t.page);
@@ -400,7 +408,7 @@ void TFormSlownikDrzew::BuildList(ListTab& t)
         // The kinds of chart for the selected person, in the tree window.
         auto* drzewo = new QPushButton(tr("Drzewo"), t.page);
         drzewo->setObjectName(QStringLiteral("BitBtn6"));
-        drzewo->setEnabled(static_cast<bool>(pokazWidokDrzewa));
+        drzewo->setEnabled(static_cast<bool>(m_services.pokazWidokDrzewa));
         m_menuDrzewa = new QMenu(drzewo);
         m_menuDrzewa->setObjectName(QStringLiteral("PopupMenuUtworzDrzewoOsoby"));
         connect(drzewo, &QPushButton::clicked, this, [this] { PokazDrzewo(); });
@@ -1456,11 +1464,11 @@ QList<int> TFormSlownikDrzew::SelectedIds(int lista) const
 
 void TFormSlownikDrzew::RaportSzczegolowy(int lista, bool wybrane, const QString& tytul)
 {
-    if (!detailedReport)
+    if (!m_services.detailedReport)
         return;
     const int profil = lista == ListaRodzaj::Osoby ? 1 : 2;
     if (!wybrane) {
-        detailedReport(this, profil, -1, {}, tytul);
+        m_services.detailedReport(this, profil, -1, {}, tytul);
         return;
     }
     const ListTab* t = Tab(lista);
@@ -1477,7 +1485,7 @@ void TFormSlownikDrzew::RaportSzczegolowy(int lista, bool wybrane, const QString
     }
     if (ids.isEmpty())
         return;
-    detailedReport(this, profil, 0, ids, tytul);
+    m_services.detailedReport(this, profil, 0, ids, tytul);
 }
 
 QMenu* TFormSlownikDrzew::PopupListy(int lista)
@@ -1555,9 +1563,9 @@ QMenu* TFormSlownikDrzew::PopupListy(int lista)
     // the list applies changed, and then the list takes it again.
     zestawy->addAction(GetTekst(WersjaPrzegladarki() ? 146 : 303) + QStringLiteral("..."), this, [this, lista] {
         const QString nazwa = ProgramColumnsSettings().GetColumn(lista).Nazwa;
-        if (columnSetEditor && columnSetEditor(this, lista, nazwa, GetListName(lista)))
+        if (m_services.columnSetEditor && m_services.columnSetEditor(this, lista, nazwa, GetListName(lista)))
             ZastosujZestawKolumn(lista, ProgramColumnsSettings().GetColumn(lista).Nazwa, true);
-    })->setEnabled(static_cast<bool>(columnSetEditor));
+    })->setEnabled(static_cast<bool>(m_services.columnSetEditor));
     zestawy->addSeparator();
     KV_ColumnsSettings& cs = ProgramColumnsSettings();
     ListColumnSets(cs, lista, GetListName(lista));

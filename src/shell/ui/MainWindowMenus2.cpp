@@ -134,8 +134,8 @@ QMenu* SubMenu(QMenu* parent, const QString& name, const QString& caption)
 
 void TFormSlownikDrzew::OtworzZewnetrznie(const QUrl& adres)
 {
-    if (openExternal)
-        openExternal(adres);
+    if (m_services.openExternal)
+        m_services.openExternal(adres);
     else if (!orma::MessageScript::testMode())
         QDesktopServices::openUrl(adres);
 }
@@ -150,13 +150,15 @@ void TFormSlownikDrzew::KonfigurujPowloke()
 {
     // The windows made once for the whole run.
     auto* ustawienia = new TFormUstawieniaProgramu(this);
-    new TFormAktualizacja(this);
-    new TOProgramie(this);
-    if (!TFormAktualizacja::openExternal)
-        TFormAktualizacja::openExternal = [](const QUrl& u) {
-            if (FormSlownikDrzew)
-                FormSlownikDrzew->OtworzZewnetrznie(u);
-        };
+    auto* aktualizacja = new TFormAktualizacja(this);
+    auto* oProgramie = new TOProgramie(this);
+    const auto otworz = [](const QUrl& u) {
+        if (FormSlownikDrzew)
+            FormSlownikDrzew->OtworzZewnetrznie(u);
+    };
+    aktualizacja->openExternal = otworz;
+    aktualizacja->pageAvailable = m_services.updatePageAvailable;
+    oProgramie->openExternal = otworz;
     // The backup copy without a backup folder offers the settings.
     if (!m_settingsDialog)
         m_settingsDialog = [this] { Ustawieniaprogramu1Click(); };
@@ -326,8 +328,8 @@ void TFormSlownikDrzew::Aktualizujprogram1Click(bool zMenu)
     check.portable = gWersjaMobilna;
     check.version = QLatin1String(WersjaProgramu);
     check.openUrl = [this](const QUrl& u) { OtworzZewnetrznie(u); };
-    if (updateCheckSetup)
-        updateCheckSetup(check);
+    if (m_services.updateCheckSetup)
+        m_services.updateCheckSetup(check);
     // The check shows the hourglass while it asks the server, not over its messages.
     check.Aktualizujprogram(zMenu);
 }
@@ -500,32 +502,32 @@ bool TFormSlownikDrzew::FormShortCut(QKeyEvent* key)
 
     if (k == Qt::Key_Insert && mods == Qt::NoModifier) {
         // The unions and monographs tabs add nothing by this key.
-        if (viewer || lista == 0 || lista == 4 || lista == 9 || !polecenieDodaj)
+        if (viewer || lista == 0 || lista == 4 || lista == 9 || !m_services.polecenieDodaj)
             return false;
-        return polecenieDodaj(lista);
+        return m_services.polecenieDodaj(lista);
     }
     if (k == Qt::Key_Delete && mods == Qt::NoModifier) {
-        if (viewer || lista == 0 || !polecenieUsun)
+        if (viewer || lista == 0 || !m_services.polecenieUsun)
             return false;
         // Typing in the tab's search fields deletes text, not records.
         if (lista != 9 && focus && (focus == PoleSzukaj(lista) || focus == PoleDane(lista)))
             return false;
-        return polecenieUsun(lista);
+        return m_services.polecenieUsun(lista);
     }
     if (k == Qt::Key_F8 && mods == Qt::NoModifier && (lista == 1 || lista == 5)) {
-        if (lista == 1 && multimediaViewer && ZapamietaneId(1) != -1) {
-            multimediaViewer(ZapamietaneId(1));
+        if (lista == 1 && m_services.multimediaViewer && ZapamietaneId(1) != -1) {
+            m_services.multimediaViewer(ZapamietaneId(1));
             return true;
         }
-        if (lista == 5 && groupPhotoViewer && ZapamietaneId(5) != -1) {
-            groupPhotoViewer();
+        if (lista == 5 && m_services.groupPhotoViewer && ZapamietaneId(5) != -1) {
+            m_services.groupPhotoViewer();
             return true;
         }
         return false;
     }
-    if (k == Qt::Key_Escape && mods == Qt::NoModifier && calendarStop) {
+    if (k == Qt::Key_Escape && mods == Qt::NoModifier && m_services.calendarStop) {
         // A calendar fill that is running stops at its next record.
-        calendarStop();
+        m_services.calendarStop();
         return false;
     }
     if (k == Qt::Key_F10 && mods == Qt::NoModifier) {
@@ -580,9 +582,9 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
             menu->insertAction(przed, a);
         else
             m->addAction(a);
-        connect(a, &QAction::triggered, this, [a, lista] {
-            if (polecenieListy)
-                polecenieListy(a->objectName(), lista, a->data().isValid() ? a->data().toInt() : -1);
+        connect(a, &QAction::triggered, this, [this, a, lista] {
+            if (m_services.polecenieListy)
+                m_services.polecenieListy(a->objectName(), lista, a->data().isValid() ? a->data().toInt() : -1);
         });
         return a;
     };
@@ -598,12 +600,13 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
     const bool osoby = lista == 2, zwiazki = lista == 4, multimedia = lista == 1;
 
     item(menu, QT_TR_NOOP("Zamień miejscami   [Maż <--> Żona]"), zwiazki && !viewer, !wybrane.isEmpty());
-    QAction* kalkulator = item(menu, QT_TR_NOOP("Kalkulator pokrewieństwa"), osoby, static_cast<bool>(kinshipCalculator));
+    QAction* kalkulator =
+        item(menu, QT_TR_NOOP("Kalkulator pokrewieństwa"), osoby, static_cast<bool>(m_services.kinshipCalculator));
     zHaka.pop_back(); // the calculator has a window of its own
-    connect(kalkulator, &QAction::triggered, this, [wybrane] {
+    connect(kalkulator, &QAction::triggered, this, [this, wybrane] {
         // The list's current person becomes the first person; the second stays.
-        if (kinshipCalculator)
-            kinshipCalculator(wybrane.isEmpty() ? -1 : wybrane.first(), false);
+        if (m_services.kinshipCalculator)
+            m_services.kinshipCalculator(wybrane.isEmpty() ? -1 : wybrane.first(), false);
     });
 
     // "Formularz rodzinny" for the one selected row.
@@ -704,7 +707,8 @@ void TFormSlownikDrzew::UzupelnijPopupListy(QMenu* menu, int lista)
         KorvexApps().BuildMenu(gDataFilePath, otworzW, ZapamietaneId(2), {});
 
     for (QAction* a : zHaka)
-        if (!polecenieListy || !polecenieListyDostepne || !polecenieListyDostepne(a->objectName()))
+        if (!m_services.polecenieListy || !m_services.polecenieListyDostepne ||
+            !m_services.polecenieListyDostepne(a->objectName()))
             a->setEnabled(false);
 
     if (viewer)

@@ -377,8 +377,8 @@ void TFormSlownikDrzew::BuildPrzyciski(ListTab& t)
         NowyPrzycisk(p, bar, "BitBtnKopiaDanych", tr("&Kopia"), false)->setVisible(!WersjaPrzegladarki());
         connect(NowyPrzycisk(p, bar, "SpeedButtonRapPok", tr("Pokrewieństwo ..."), false), &QPushButton::clicked,
                 this, [this] {
-                    if (kinshipReport && m_idOsoby != -1)
-                        kinshipReport(this, m_idOsoby, 1);
+                    if (m_services.kinshipReport && m_idOsoby != -1)
+                        m_services.kinshipReport(this, m_idOsoby, 1);
                 });
         // The family form: its command enables it.
         NowyPrzycisk(p, bar, "BitBtnWidokRodznyOsoby", tr("&Formularz"), false)->setToolTip(tr("Formularz rodzinny"));
@@ -539,7 +539,7 @@ void TFormSlownikDrzew::PoZaznaczeniu(ListTab& t)
     case ListaRodzaj::Widoki: {
         // The view commands act on the selected rows (editing on the first).
         const bool jest = !t.view->selectionModel()->selectedRows().isEmpty();
-        const bool polecenia = static_cast<bool>(polecenieDrzew.edytujWidok);
+        const bool polecenia = static_cast<bool>(m_services.polecenieDrzew.edytujWidok);
         for (const char* b : {"BitBtnEdytujWidok", "BitBtnUsunWidok", "BitBtnWidokWlasciwosci", "BitBtnOdwiezWidokiInfo"})
             UstawPrzycisk(b, jest && polecenia);
         break;
@@ -554,9 +554,9 @@ void TFormSlownikDrzew::ZaznaczenieOsob(ListTab& t)
     for (const char* b : {"BitBtnEdytujDaneOsoby", "BitBtnOtworzW", "BitBtnZwiazkiOsoby", "BitBtnRodziceOsoby",
                           "SpeedButtonRapPok", "BitBtnKopiaDanych"})
         UstawPrzycisk(b, n == 1);
-    UstawPrzycisk("SpeedButtonRapPok", n == 1 && kinshipReport);
+    UstawPrzycisk("SpeedButtonRapPok", n == 1 && m_services.kinshipReport);
     // The report launchers live with the list (they need the report engine).
-    UstawPrzycisk("SpeedButtonRapWybOsoba", n > 0 && detailedReport);
+    UstawPrzycisk("SpeedButtonRapWybOsoba", n > 0 && m_services.detailedReport);
     QAbstractButton* zwiazki = Przycisk(QStringLiteral("BitBtnZwiazkiOsoby"));
     zwiazki->setText(GetTekst(136));
     KVBaza& b = ProgramDatabase();
@@ -579,7 +579,7 @@ void TFormSlownikDrzew::ZaznaczenieOsob(ListTab& t)
 void TFormSlownikDrzew::ZaznaczenieZwiazkow(ListTab& t)
 {
     const int n = static_cast<int>(t.view->selectionModel()->selectedRows().size());
-    UstawPrzycisk("SpeedButtonWybranyZwiazek", n > 0 && detailedReport);
+    UstawPrzycisk("SpeedButtonWybranyZwiazek", n > 0 && m_services.detailedReport);
     TRodzina* u = m_idZwiazku != -1 ? ProgramDatabase().FindZwiazek(m_idZwiazku) : nullptr;
     const bool maz = u && ProgramDatabase().FindOsoba(u->Maz);
     const bool zona = u && ProgramDatabase().FindOsoba(u->Zona);
@@ -811,7 +811,7 @@ void TFormSlownikDrzew::BuildPodglad(ListTab& t, QWidget* obszar, QVBoxLayout* l
     p.panel->setMinimumWidth(1);
     auto* v = new QVBoxLayout(p.panel);
     v->setContentsMargins(0, 0, 0, 0);
-    p.browser = CreateBrowser(p.panel, previewBrowserFactory);
+    p.browser = CreateBrowser(p.panel, m_services.previewBrowserFactory);
     p.browser->setObjectName(k == 0 ? QStringLiteral("CppWebBrowserOsoba") : QStringLiteral("CppWebBrowserZw"));
     p.browser->SetHandler([this](const QUrl& u) { return ObsluzLinkPodgladu(u); });
     v->addWidget(p.browser);
@@ -932,13 +932,14 @@ void TFormSlownikDrzew::Podgladdanychosobyzwizkuwtrybiedowydruku1Click()
 bool TFormSlownikDrzew::ObsluzLinkPodgladu(const QUrl& adres)
 {
     preview::Okna okna;
-    okna.edytujOsobe = personEditor;
+    okna.edytujOsobe = m_services.personEditor;
     okna.poEdycjiOsoby = [this] { OtworzFormularzRodzinny(); };
-    okna.edytujZwiazek = unionEditor;
-    okna.edytujMiejsce = placeEditor;
-    okna.pokazMultimedium = multimediaViewer;
-    okna.pokazObraz = pictureViewer;
-    okna.otworzZewnetrznie = openExternal ? openExternal : [](const QUrl& u) { QDesktopServices::openUrl(u); };
+    okna.edytujZwiazek = m_services.unionEditor;
+    okna.edytujMiejsce = m_services.placeEditor;
+    okna.pokazMultimedium = m_services.multimediaViewer;
+    okna.pokazObraz = m_services.pictureViewer;
+    okna.otworzZewnetrznie = m_services.openExternal ? m_services.openExternal
+                                                     : [](const QUrl& u) { QDesktopServices::openUrl(u); };
     okna.pokazMiejsce = [this](int id) {
         PokazOdwolaniaMiejsca(ProgramDatabase().FindMiejsce(id));
     };
@@ -1163,9 +1164,9 @@ void TFormSlownikDrzew::BudujMenuKategorii(int tryb, QMenu* podmenu, int lista)
     if (tryb == 1) {
         for (const QString& k : kategorie) {
             QAction* a = dodaj(k);
-            connect(a, &QAction::triggered, this, [lista, k] {
-                if (dodajDoKategorii)
-                    dodajDoKategorii(lista, k);
+            connect(a, &QAction::triggered, this, [this, lista, k] {
+                if (m_services.dodajDoKategorii)
+                    m_services.dodajDoKategorii(lista, k);
             });
         }
         return;

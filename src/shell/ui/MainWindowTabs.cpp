@@ -374,10 +374,10 @@ void TFormSlownikDrzew::PokazPanelMapy(bool on)
 
 void TFormSlownikDrzew::PokazMapeMiejsc()
 {
-    if (!placesMapPage || !m_panelMapy || Foldery().WorkFolder.isEmpty())
+    if (!m_services.placesMapPage || !m_panelMapy || Foldery().WorkFolder.isEmpty())
         return;
     if (!m_przegladarkaMapy) {
-        m_przegladarkaMapy = CreateBrowser(m_panelMapy, previewBrowserFactory, BrowserKind::Map);
+        m_przegladarkaMapy = CreateBrowser(m_panelMapy, m_services.previewBrowserFactory, BrowserKind::Map);
         m_przegladarkaMapy->setObjectName(QStringLiteral("CppWebBrowserMapaMiejsc"));
         m_przegladarkaMapy->SetHandler([this](const QUrl& u) { return ObsluzLinkPodgladu(u); });
         m_panelMapy->layout()->addWidget(m_przegladarkaMapy);
@@ -386,7 +386,7 @@ void TFormSlownikDrzew::PokazMapeMiejsc()
     QDir().mkpath(folder);
     const QString plik = folder + QStringLiteral("mapa.html");
     const int typ = m_typMiejsca ? m_typMiejsca->currentData().toInt() : TMiejsceOdw::KodWszystkie;
-    if (placesMapPage(plik, typ, m_panelMapy->width(), m_panelMapy->height()))
+    if (m_services.placesMapPage(plik, typ, m_panelMapy->width(), m_panelMapy->height()))
         m_przegladarkaMapy->Navigate(QUrl::fromLocalFile(plik));
 }
 
@@ -735,18 +735,19 @@ void TFormSlownikDrzew::PolaczEdytoryRekordow()
 {
     // Sources, citations, places and grave cards are added and edited by
     // the commands library.
-    if (QAction* zadania = Akcja(QStringLiteral("Lista zadań do wykonania ...")); zadania && taskList) {
+    if (QAction* zadania = Akcja(QStringLiteral("Lista zadań do wykonania ...")); zadania && m_services.taskList) {
         zadania->setEnabled(true);
         zadania->setShortcut(Qt::Key_F9);
         connect(zadania, &QAction::triggered, this, [this] {
             if (!WersjaPrzegladarki())
-                taskList(this);
+                m_services.taskList(this);
         });
     }
-    if (QAction* wlasciwosci = Akcja(QStringLiteral("Właściwości pliku ...")); wlasciwosci && fileProperties) {
+    if (QAction* wlasciwosci = Akcja(QStringLiteral("Właściwości pliku ..."));
+        wlasciwosci && m_services.fileProperties) {
         wlasciwosci->setEnabled(true);
         connect(wlasciwosci, &QAction::triggered, this, [this] {
-            fileProperties(this);
+            m_services.fileProperties(this);
             UstawTytulOkna();
         });
     }

@@ -25,11 +25,11 @@ public:
     void UstawIdOsobyPolecenia(int idOsoby) override { m_okno.IdOsobyPolecenia = idOsoby; }
     bool MaFormularzRodzinny() const override
     {
-        return static_cast<bool>(TFormSlownikDrzew::polecenieDrzew.otworzFormularzRodzinny);
+        return static_cast<bool>(m_okno.Services().polecenieDrzew.otworzFormularzRodzinny);
     }
     bool MaDrzewoOsoby() const override
     {
-        return static_cast<bool>(TFormSlownikDrzew::polecenieDrzew.utworzDrzewoOsoby);
+        return static_cast<bool>(m_okno.Services().polecenieDrzew.utworzDrzewoOsoby);
     }
     void UtworzDrzewoOsoby(const QPoint& pozycja, int idOsoby) override
     {

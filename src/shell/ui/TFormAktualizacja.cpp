@@ -17,7 +17,7 @@ TFormAktualizacja::TFormAktualizacja(QWidget* parent)
 {
     FormAktualizacja = this;
     setWindowTitle(tr("Informacja o aktualnej wersji programu"));
-    WebBrowser1 = CreateBrowser(this, browserFactory);
+    WebBrowser1 = CreateBrowser(this, {});
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->SetHandler([this](const QUrl& u) { return WebBrowser1BeforeNavigate2(u); });
     CheckBoxPokaz = new QCheckBox(tr("Nie pokazuj tego okna ponownie"), this);

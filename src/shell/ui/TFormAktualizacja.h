@@ -36,13 +36,12 @@ public:
     QPushButton* Button1 = nullptr;
     PreviewBrowser* WebBrowser1 = nullptr;
 
-    // Hands an address to the system (the system browser by default).
-    static inline std::function<void(const QUrl&)> openExternal;
-    // At start: whether the page has something to show (by default it is
+    // Hands an address to the system (the system browser when unset; the
+    // main window hands its own opener).
+    std::function<void(const QUrl&)> openExternal;
+    // At start: whether the page has something to show (when unset it is
     // fetched once: StronaInformacjiDostepna).
-    static inline std::function<bool(const QUrl&)> pageAvailable;
-    // Makes the browser (the web engine by default; a recorder offscreen).
-    static inline std::function<PreviewBrowser*(QWidget*)> browserFactory;
+    std::function<bool(const QUrl&)> pageAvailable;
 
 private:
     QString m_plikUstawien;

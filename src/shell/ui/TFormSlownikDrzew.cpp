@@ -21,6 +21,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "program/ProgramFolders.h"
+#include "shell/DataFileOpenSave.h"
 #include "shell/KorvexApps.h"
 #include "shell/LanguageOverride.h"
 #include "program/SettingsFile.h"
@@ -333,20 +334,29 @@ bool FileExists(const QString& path)
 class SymbolPickerKey : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit SymbolPickerKey(TFormSlownikDrzew* okno)
+        : QObject(okno)
+        , m_okno(okno)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && TFormSlownikDrzew::symbolPicker && !WersjaPrzegladarki()) {
+        // Only a key press reaches the window: other events come here while
+        // the window is being destroyed too.
+        if (event->type() == QEvent::KeyPress && m_okno->Services().symbolPicker && !WersjaPrzegladarki()) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_F8 && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
-                TFormSlownikDrzew::symbolPicker(QApplication::focusWidget());
+                m_okno->Services().symbolPicker(QApplication::focusWidget());
                 return true;
             }
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    TFormSlownikDrzew* m_okno;
 };
 
 void RefreshCaption(KVBaza& baza)
@@ -362,8 +372,8 @@ void RefreshCaption(KVBaza& baza)
 
 // ---- construction ---------------------------------------------------------------
 
-TFormSlownikDrzew::TFormSlownikDrzew(QWidget* parent, StartOptions options)
-    : ProgramMainWindow(parent), m_options(std::move(options))
+TFormSlownikDrzew::TFormSlownikDrzew(MainWindowServices services, QWidget* parent, StartOptions options)
+    : ProgramMainWindow(parent), m_services(std::move(services)), m_options(std::move(options))
 {
     FormSlownikDrzew = this;
     if (m_options.programPath.isEmpty())
@@ -536,49 +546,49 @@ void TFormSlownikDrzew::BuildMenus()
             [this] { Import1Click(); });
     connect(Akcja(QStringLiteral("do pliku GEDCOM (*.ged) ... ")), &QAction::triggered, this,
             [this] { Export1Click(); });
-    if (displayScopeDialog) {
+    if (m_services.displayScopeDialog) {
         QAction* zakres = Akcja(QStringLiteral("Sposób i zakres wyświetlania danych"));
         zakres->setEnabled(true);
-        connect(zakres, &QAction::triggered, this, [this] { displayScopeDialog(this); });
+        connect(zakres, &QAction::triggered, this, [this] { m_services.displayScopeDialog(this); });
     }
     // The report hub's commands, when the report engine set them.
-    if (reportHubLoop) {
+    if (m_services.reportHubLoop) {
         QAction* weryfikacja = Akcja(QStringLiteral("Weryfikacja danych ..."));
         weryfikacja->setEnabled(true);
-        connect(weryfikacja, &QAction::triggered, this, [this] { reportHubLoop(this, 4, -1); });
+        connect(weryfikacja, &QAction::triggered, this, [this] { m_services.reportHubLoop(this, 4, -1); });
         QAction* duplikaty = Akcja(QStringLiteral("Wyszukiwanie duplikatów osób ..."));
         duplikaty->setEnabled(true);
-        connect(duplikaty, &QAction::triggered, this, [this] { reportHubLoop(this, 6, -1); });
+        connect(duplikaty, &QAction::triggered, this, [this] { m_services.reportHubLoop(this, 6, -1); });
     }
-    if (familyHistoryReport) {
+    if (m_services.familyHistoryReport) {
         QAction* historia = Akcja(QStringLiteral("Generuj raport ..."));
         historia->setEnabled(true);
-        connect(historia, &QAction::triggered, this, [this] { familyHistoryReport(this); });
+        connect(historia, &QAction::triggered, this, [this] { m_services.familyHistoryReport(this); });
     }
-    if (kvImport) {
+    if (m_services.kvImport) {
         QAction* import = Akcja(QStringLiteral("wybrany zakres danych z pliku KV (*.kv) ..."));
         import->setEnabled(true);
         connect(import, &QAction::triggered, this, [this] {
-            kvImport(this, [this] {
+            m_services.kvImport(this, [this] {
                 ProgramDatabase().RebuildMiejscaIfStale();
                 Odwie1Click(true);
             });
         });
     }
-    if (contactExport) {
+    if (m_services.contactExport) {
         const std::pair<const char*, int> eksporty[] = {{"do formatu vCard (*.vcf)", 5}, {"do formatu Graphviz", 50}};
         for (const auto& [caption, tryb] : eksporty) {
             QAction* a = Akcja(QString::fromUtf8(caption));
             a->setEnabled(true);
-            connect(a, &QAction::triggered, this, [this, tryb = tryb] { contactExport(this, tryb); });
+            connect(a, &QAction::triggered, this, [this, tryb = tryb] { m_services.contactExport(this, tryb); });
         }
     }
-    if (symbolPicker) {
+    if (m_services.symbolPicker) {
         QAction* tablica = Akcja(QStringLiteral("Tablica znaków UNICODE ..."));
         tablica->setEnabled(true);
-        connect(tablica, &QAction::triggered, this, [] {
+        connect(tablica, &QAction::triggered, this, [this] {
             orma::showMessage(GetTekst(396));
-            symbolPicker(QApplication::focusWidget());
+            m_services.symbolPicker(QApplication::focusWidget());
         });
         qApp->installEventFilter(new SymbolPickerKey(this));
     }
@@ -687,8 +697,8 @@ void TFormSlownikDrzew::WybierzJezyk(const QString& kod)
     if (!close())
         return;
     const QString program = m_options.programPath;
-    if (restartProgram)
-        restartProgram(program);
+    if (m_services.restartProgram)
+        m_services.restartProgram(program);
     else
         QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
 }
@@ -885,69 +895,38 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
 {
     Q_UNUSED(start);
     QString plik = plikWe;
-    // A missing file opens nothing; reporting success here would leave the
-    // caller believing a file is open.
-    if (!FileExists(plik))
-        return false;
-
     try {
-        if (rejestruj && QFileInfo(plik).suffix().toUpper() == QLatin1String("KV8") && !gTrybPrzypomnien) {
-            orma::showMessage(tr("Plik z poprzedniej wersji programu.\n\nProgram utworzy kopię pliku z "
-                                 "danymi.\n\nNowy plik będzie miał rozszerzenie [.kv] zamiast [.kv8]."));
-            const QString nowy = ZmienRozszerzenie(plik, QStringLiteral(".kv"));
-            if (QFileInfo::exists(nowy)) {
-                orma::showMessage(tr("Nie można zmienić rozszerzenia pliku. Plik z takim rozszerzeniem "
-                                     "już został utworzony."));
-                return false;
-            }
-            if (!QFile::copy(plik, nowy)) {
-                orma::showError(GetTekst(7) + nowy);
-                return false;
-            }
-            plik = nowy;
-        }
-
-        MiniaturyUnit::Instance().Clear(-1);
-        KVBaza& baza = ProgramDatabase();
-        baza.SetPulpitDirty(true);
-        QString blad;
-        TDM& dm = DataModule();
+        orma::shell::OpcjeOtwarcia opcje;
+        opcje.rejestruj = rejestruj;
+        opcje.trybPrzypomnien = gTrybPrzypomnien;
         // The loading window unless the user turned it off; the login
         // reminder shows no window but its alert.
-        if (!UstawieniaGlobalne::UkryjOknoWczytywania && !gTrybPrzypomnien)
-            dm.OtworzPostep = [] { return orma::openLoadProgress(); };
-        const bool wczytana = dm.WczytajBaze(baza, plik, true, &blad);
-        dm.OtworzPostep = nullptr;
-        // The loading window has done its work once the file is read or refused.
-        orma::closeLoadProgress();
-        if (!wczytana) {
-            orma::showError(GetTekst(7) + plik + QStringLiteral("\n\n") + blad);
+        opcje.oknoWczytywania = !UstawieniaGlobalne::UkryjOknoWczytywania && !gTrybPrzypomnien;
+        if (FileExists(plik) && orma::shell::JestStarymPlikiem(plik, opcje))
+            orma::showMessage(tr("Plik z poprzedniej wersji programu.\n\nProgram utworzy kopię pliku z "
+                                 "danymi.\n\nNowy plik będzie miał rozszerzenie [.kv] zamiast [.kv8]."));
+        const orma::shell::WynikPlikuDanych wynik =
+            orma::shell::OtworzPlikDanych(ProgramDatabase(), DataModule(), plik, opcje);
+        plik = wynik.plik;
+        switch (wynik.wynik) {
+        case orma::shell::WynikPlikuDanych::Wynik::Gotowe:
+            break;
+        case orma::shell::WynikPlikuDanych::Wynik::BrakPliku:
+            return false;
+        case orma::shell::WynikPlikuDanych::Wynik::Informacja:
+            orma::showMessage(wynik.komunikat);
+            return false;
+        case orma::shell::WynikPlikuDanych::Wynik::Blad:
+            orma::showError(wynik.komunikat);
             return false;
         }
-        // The names the file gives the user fields become the program's, and
-        // the open database is written with the program's names from now on
-        // (the settings dialog may change them).
-        if (dm.NazwyPol.present) {
-            UstawieniaGlobalne::Pole1 = dm.NazwyPol.names[0];
-            UstawieniaGlobalne::Pole2 = dm.NazwyPol.names[1];
-            UstawieniaGlobalne::Pole3 = dm.NazwyPol.names[2];
-            UstawieniaGlobalne::Pole4 = dm.NazwyPol.names[3];
-        }
-        baza.NazwyPol = {};
 
-        if (rejestruj) {
+        KVBaza& baza = ProgramDatabase();
+        if (rejestruj)
             OdswiezOstatnioUzywane(plik, false);
-            const QFileInfo fi(plik);
-            ProgramFolders& f = Foldery();
-            f.DataFileFolder = IncludeTrailingSlash(fi.absolutePath());
-            gDataFilePath = fi.absoluteFilePath();
-            f.MonographFolder = f.DataFileFolder + fi.completeBaseName() + QStringLiteral("_monografie/");
-        }
-
-        AfterDataLoaded(baza, DataArrival::Loaded);
         UzupelnijRozmiaryZdjecGrupowych();
-        if (familyFormClearHistory)
-            familyFormClearHistory();
+        if (m_services.familyFormClearHistory)
+            m_services.familyFormClearHistory();
 
         if (!gTrybPrzypomnien) {
             m_idOsoby = m_idZdjecia = m_idWidoku = m_idZwiazku = m_idZG = m_idZrodla = m_idMonografii = m_idKG =
@@ -958,7 +937,7 @@ bool TFormSlownikDrzew::OtworzPlikDanych(const QString& plikWe, int start, bool 
             WyczyscWyszukiwaniaPoOtwarciu();
             OdswiezWszystkieListy();
             m_pageControl->setVisible(true);
-            baza.SetModified(dm.IdsAssigned);
+            baza.SetModified(DataModule().IdsAssigned);
             UstawTytulOkna();
             const QString aktywna = m_pageControl->currentWidget()->objectName();
             if (aktywna == QLatin1String("TabSheetPulpit")) {
@@ -1014,11 +993,11 @@ void TFormSlownikDrzew::Zapisz1Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (KopiaPrzedZapisem)
         Twrzkopizapasowpliku1Click(false);
-    QString blad;
-    const bool ok = DataModule().ZapiszBaze(ProgramDatabase(), gDataFilePath, false, false, false, &blad);
+    const orma::shell::WynikPlikuDanych wynik =
+        orma::shell::ZapiszPlikDanych(ProgramDatabase(), DataModule(), gDataFilePath);
     QApplication::restoreOverrideCursor();
-    if (!ok)
-        orma::showError(blad);
+    if (!wynik.ok())
+        orma::showError(wynik.komunikat);
     UstawTytulOkna();
 }
 
@@ -1031,13 +1010,12 @@ void TFormSlownikDrzew::Zapiszjako1Click()
     if (plik.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString blad;
-    const bool ok = DataModule().ZapiszBaze(ProgramDatabase(), plik, false, false, false, &blad);
+    const orma::shell::WynikPlikuDanych wynik = orma::shell::ZapiszPlikDanych(ProgramDatabase(), DataModule(), plik);
     QApplication::restoreOverrideCursor();
-    if (!ok)
-        orma::showError(blad);
+    if (!wynik.ok())
+        orma::showError(wynik.komunikat);
     // A failed write leaves the open file the current one.
-    if (ok) {
+    if (wynik.ok()) {
         gDataFilePath = QFileInfo(plik).absoluteFilePath();
         OdswiezOstatnioUzywane(gDataFilePath, false);
     }
@@ -1357,17 +1335,17 @@ void TFormSlownikDrzew::StartProgramu()
     // The viewer edition opens on its own start page and person, never on
     // the start screen of the full editions.
     if (WersjaPrzegladarki()) {
-        if (viewerStartWindow)
-            viewerStartWindow(f.ProgramFolder + QStringLiteral("strona_start.rvf"));
-        if (UstawieniaGlobalne::gKVVIewFormularzIdOsoba != -1 && viewerFamilyForm) {
-            viewerFamilyForm(UstawieniaGlobalne::gKVVIewFormularzIdOsoba);
+        if (m_services.viewerStartWindow)
+            m_services.viewerStartWindow(f.ProgramFolder + QStringLiteral("strona_start.rvf"));
+        if (UstawieniaGlobalne::gKVVIewFormularzIdOsoba != -1 && m_services.viewerFamilyForm) {
+            m_services.viewerFamilyForm(UstawieniaGlobalne::gKVVIewFormularzIdOsoba);
             ComputeDaneDynamiczne(ProgramDatabase(), true, 1);
             Odwie1Click(false);
         }
         return;
     }
-    if (UstawieniaGlobalne::Autostart == 1 && !gTrybPrzypomnien && familyFormAtStart)
-        familyFormAtStart();
+    if (UstawieniaGlobalne::Autostart == 1 && !gTrybPrzypomnien && m_services.familyFormAtStart)
+        m_services.familyFormAtStart();
 }
 
 // ---- closing -------------------------------------------------------------------
@@ -1400,8 +1378,8 @@ void TFormSlownikDrzew::closeEvent(QCloseEvent* event)
     ZapiszUstawienia();
     if (gZapamietajPolozenieOkien)
         gPolozenieOkien.SaveAll(QApplication::topLevelWidgets(), this);
-    if (desktopBanners)
-        desktopBanners();
+    if (m_services.desktopBanners)
+        m_services.desktopBanners();
     event->accept();
 }
 

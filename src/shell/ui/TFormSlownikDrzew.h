@@ -11,6 +11,7 @@
 #include "foundation/ui/ProgramWindow.h"
 #include "program/SettingsFile.h"
 #include "shell/AutoSave.h"
+#include "shell/ui/MainWindowServices.h"
 
 class QAbstractButton;
 class QAction;
@@ -74,8 +75,13 @@ public:
     using FileChooser = std::function<QString(bool save, const QString& title, const QString& filter,
                                               const QString& folder, bool overwritePrompt)>;
 
-    explicit TFormSlownikDrzew(QWidget* parent = nullptr, StartOptions options = {});
+    // The services are what the window reaches above the shell; it keeps its
+    // own copy, which the program's wiring may fill further once the window
+    // exists (see MainWindowServices).
+    explicit TFormSlownikDrzew(MainWindowServices services, QWidget* parent = nullptr, StartOptions options = {});
     ~TFormSlownikDrzew() override;
+    // The window's services (not the maker's web services of Uslugi()).
+    MainWindowServices& Services() { return m_services; }
 
     // ---- edition and folders ------------------------------------------------
     void UstawFoldery();
@@ -91,8 +97,6 @@ public:
     void UstawMenuJezyka();
     // The stored choice, or the language in force when none is stored.
     QString WybranyJezyk() const;
-    // Starts the program anew after its window closed (a seam for tests).
-    static inline std::function<void(const QString& program)> restartProgram;
     QString EditionName() const { return m_options.editionName; }
 
     // ---- data file commands ---------------------------------------------------
@@ -204,11 +208,6 @@ public:
     // search is cleared, the filter becomes the database's filter of that
     // kind, the list is searched again.
     void ZastosujFiltr(int rodzaj, const KVFiltr& filtr);
-    // The filter editor for a kind ("Filtruj", "Dostosuj filtry..."), and a
-    // preset of the kind's drop-down applied; set by the filter commands
-    // (until then the items are disabled).
-    static inline std::function<void(int rodzaj)> filterEditor;
-    static inline std::function<void(int rodzaj, const QString& sekcja)> filterPreset;
     // The controls of a list's tab, for the shortcuts and tests.
     QLineEdit* PoleSzukaj(int lista) const;
     QLineEdit* PoleDane(int lista) const;
@@ -274,48 +273,21 @@ public:
     // The picture box of the multimedia (1) or group-photos (5) tab.
     QWidget* PodgladZdjecia(int lista) const;
 
-    // Windows of other parts of the program, set by them; unset, their links
-    // and buttons do nothing. The person and union editors are modal.
-    static inline std::function<void(int id)> personEditor;
-    static inline std::function<void(int id)> unionEditor;
-    static inline std::function<void(int id)> placeEditor;
-    // The Grave cards tab's "&Dodaj  (Ins)" (the new card's id, -1 when none
-    // was added) and "&Edytuj" (the row among the visible cards, the list's
-    // callback after a move; true when saved).
-    static inline std::function<int(QWidget* parent)> graveCardAdd;
-    static inline std::function<bool(QWidget* parent, int id, int row, const std::function<void(int, int)>& notify)>
-        graveCardEdit;
-    static inline std::function<void(int multimediaId)> multimediaViewer;
-    // F8 on the group-photo tab: the selected photo shown large.
-    static inline std::function<void()> groupPhotoViewer;
-    // The picture viewer on a file; false when it cannot show it.
-    static inline std::function<bool(const QString& file)> pictureViewer;
-    // Web and mail addresses of the panes (the system's browser by default).
-    static inline std::function<void(const QUrl& address)> openExternal;
-    // Makes the panes' browser (the embedded web engine by default; a plain
-    // recorder on the offscreen platform).
-    static inline std::function<PreviewBrowser*(QWidget* parent)> previewBrowserFactory;
-
     // ---- the desktop page and the anniversary calendar -------------------------
-    // Set by the dashboard at program start; unset, nothing is built or filled.
+    // Through the services the dashboard fills; unset, nothing is built or filled.
     // The desktop page: kind 0 the full page, 1 the empty panel, 2 the start
     // page; animA and animB animate the statistics bars.
-    static inline std::function<void(int rodzaj, bool animA, bool animB)> desktopPage;
     void GenerujPulpit(int rodzaj, bool animA, bool animB)
     {
-        if (desktopPage)
-            desktopPage(rodzaj, animA, animB);
+        if (m_services.desktopPage)
+            m_services.desktopPage(rodzaj, animA, animB);
     }
     // The calendar tab filled again; Escape asks a running fill to stop.
-    static inline std::function<void()> calendarRefresh;
-    static inline std::function<void()> calendarStop;
     void OdswiezKalendarz()
     {
-        if (calendarRefresh)
-            calendarRefresh();
+        if (m_services.calendarRefresh)
+            m_services.calendarRefresh();
     }
-    // The start page's banners made from the open data, when the window closes.
-    static inline std::function<void()> desktopBanners;
 
     // ---- tiles and the multimedia filter menu ----------------------------------
     // "Lista" (odd tags) and "Kafelki" (even tags) of the tabs: 1/2 multimedia,
@@ -363,11 +335,8 @@ public:
     void PokazMapeMiejsc();
     QWidget* PanelMapy() const { return m_panelMapy; }
     PreviewBrowser* PrzegladarkaMapy() const { return m_przegladarkaMapy; }
-    // The places map page written to the file for the kind filter and the
-    // panel's size; true when written. Set by the commands, which then call
-    // WlaczMapeMiejsc; until then "Mapa" stays disabled.
-    static inline std::function<bool(const QString& plik, int typMiejsc, int szerokosc, int wysokosc)>
-        placesMapPage;
+    // "Mapa" once the commands set the services' places map page and call
+    // this; until then it stays disabled.
     void WlaczMapeMiejsc();
     // Hands an address or a file to the desktop's opener (openExternal
     // instead when set; nothing in scripted test runs).
@@ -410,109 +379,46 @@ public:
     void SetSettingsDialog(std::function<void()> dialog) { m_settingsDialog = std::move(dialog); }
     // Ends the program from the start sequence (the closing does not run).
     void SetTerminate(std::function<void()> terminate) { m_terminate = std::move(terminate); }
-    // "Sposób i zakres wyświetlania danych": shows the display-scope dialog
-    // modally over the main window. The report engine sets it at program
-    // start, before the main window is made; without it the command stays
-    // disabled.
-    static inline std::function<void(QWidget* parent)> displayScopeDialog;
-    // The detailed report of persons (profile 1) or unions (2) over the
-    // listed ids (scope 0) or over all of them (scope -1), titled by the
-    // launching button's caption. Set by the report engine at program start;
-    // without it the four launchers stay disabled.
-    static inline std::function<void(QWidget* parent, int profil, int zakres, const QList<int>& ids,
-                                     const QString& tytul)>
-        detailedReport;
     // "Wybrane osoby", "Wszystkie osoby", "Wybrane związki", "Wszystkie związki".
     void RaportSzczegolowy(int lista, bool wybrane, const QString& tytul);
-    // The summary reports of the persons and unions tabs ("Zestawienie
-    // ilościowe ...", "Rocznice ...", "Lista związków ...") and the places
-    // list of the places tab (its argument the kind shown in the tab). Set by
-    // the report engine at program start; without them the buttons stay disabled.
-    static inline std::function<void(QWidget* parent)> summaryReport;
-    static inline std::function<void(QWidget* parent)> anniversariesReport;
-    static inline std::function<void(QWidget* parent)> unionListReport;
-    static inline std::function<void(QWidget* parent, int kindFilter)> placesListReport;
-    // The symbol picker for the focused control (F8 and "Tablica znaków
-    // UNICODE ..."); set at program start. Without it the command stays
-    // disabled and F8 does nothing.
-    static inline std::function<void(QWidget* focused)> symbolPicker;
-    // ---- the second share of the reports, set by the report engine at start ----
-    // The relationship calculator with a first person (-1 keeps the persons
-    // chosen before) and whether the second person is cleared; without it
-    // the calculator items stay disabled.
-    static inline std::function<void(int idOsoby, bool clearBoth)> kinshipCalculator;
-    // The report hub: the loop of the grave-card list (8), the data
-    // verification (4) and the duplicate search (6) with the selected grave
-    // card (-1 none); the family history report; the vCard (5) and Graphviz
-    // (50) exports. Without them their commands stay disabled.
-    static inline std::function<void(QWidget* parent, int tryb, int currentCard)> reportHubLoop;
-    static inline std::function<void(QWidget* parent)> familyHistoryReport;
-    static inline std::function<void(QWidget* parent, int tryb)> contactExport;
-    // The import from another data file; the main window's lists are
-    // refreshed through the second argument when something was imported.
-    static inline std::function<void(QWidget* parent, const std::function<void()>& refresh)> kvImport;
     // The genealogical sheets with the selected person and union (-1 none)
     // and whether the persons tab launched them.
-    static inline std::function<void(QWidget* parent, int idOsoby, int idZwiazku, bool zakladkaOsob)>
-        genealogicalSheets;
     void arkuszeZListy(bool zakladkaOsob)
     {
-        if (genealogicalSheets)
-            genealogicalSheets(this, SelectedIds(2).value(0, -1), SelectedIds(4).value(0, -1), zakladkaOsob);
+        if (m_services.genealogicalSheets)
+            m_services.genealogicalSheets(this, SelectedIds(2).value(0, -1), SelectedIds(4).value(0, -1),
+                                          zakladkaOsob);
     }
-    // The list reports and the column-set editor, set by the report engine at
-    // program start (unset, their buttons and the popup's editing entry stay
-    // disabled): "Lista osób ..." (mode 0) and "Kafelki ..." (mode 10); the
-    // kinship (1, with the person), godparents (2) and comments (3) form;
-    // "Dostosuj kolumny" of a list, true when the list's applied set changed.
-    static inline std::function<void(QWidget* parent, int tryb)> personListReport;
-    static inline std::function<void(QWidget* parent, int idOsoby, int tryb)> kinshipReport;
-    static inline std::function<bool(QWidget* parent, int lista, const QString& zestaw, const QString& nazwaListy)>
-        columnSetEditor;
 
     // ---- tree views, person trees and the family form ----------------------------
-    // The commands' library takes these over at start; unset, they do nothing.
-    struct PoleceniaDrzew
-    {
-        std::function<void(int idWidoku)> otworzWidok;
-        std::function<void()> edytujWidok;
-        // przycisk: 0 the persons tab's "Drzewo", 1 the husband's, 2 the wife's.
-        std::function<void(int przycisk)> pokazDrzewo;
-        std::function<void(const QPoint& pozycja, int idOsoby)> utworzDrzewoOsoby;
-        std::function<void(int tag)> drzewoOsoby;
-        std::function<bool()> otworzFormularzRodzinny;
-    };
-    static inline PoleceniaDrzew polecenieDrzew;
+    // Through the services' polecenieDrzew, which the commands' library
+    // fills; unset, they do nothing.
     // Opens a working copy of the stored view in the tree window; nothing
     // when no view has that id.
     void OtworzWidok(int idWidoku)
     {
-        if (polecenieDrzew.otworzWidok)
-            polecenieDrzew.otworzWidok(idWidoku);
+        if (m_services.polecenieDrzew.otworzWidok)
+            m_services.polecenieDrzew.otworzWidok(idWidoku);
     }
     // The selected view of the "Drzewa" list (double click, Enter).
     void edytujWidok()
     {
-        if (polecenieDrzew.edytujWidok)
-            polecenieDrzew.edytujWidok();
+        if (m_services.polecenieDrzew.edytujWidok)
+            m_services.polecenieDrzew.edytujWidok();
     }
     // The tree buttons of the persons and unions tabs: the kinds menu.
     void PokazDrzewo(int przycisk = 0)
     {
-        if (polecenieDrzew.pokazDrzewo)
-            polecenieDrzew.pokazDrzewo(przycisk);
+        if (m_services.polecenieDrzew.pokazDrzewo)
+            m_services.polecenieDrzew.pokazDrzewo(przycisk);
     }
     // A kind of the kinds menu by its tag.
     void Drzewoprzodkwipotomkw1Click(int tag)
     {
-        if (polecenieDrzew.drzewoOsoby)
-            polecenieDrzew.drzewoOsoby(tag);
+        if (m_services.polecenieDrzew.drzewoOsoby)
+            m_services.polecenieDrzew.drzewoOsoby(tag);
     }
     QMenu* MenuRodzajowDrzewa() const { return m_menuDrzewa; }
-    // Shows a built view in the tree window modally. The tree window's
-    // library sets it at program start; without it the tree commands stay
-    // disabled.
-    static inline std::function<void(TWidokChart& widok, QWidget* parent)> pokazWidokDrzewa;
 
     // ---- the person editor's follow-up (PersonEditorFollowUp.cpp) -------------
     // The person for whom the follow-up runs (-1 none), the tree kind chosen
@@ -524,26 +430,17 @@ public:
     // The tree-kind menu of the person at the screen position.
     void UtworzDrzewoOsoby(const QPoint& pozycja, int idOsoby)
     {
-        if (polecenieDrzew.utworzDrzewoOsoby)
-            polecenieDrzew.utworzDrzewoOsoby(pozycja, idOsoby);
+        if (m_services.polecenieDrzew.utworzDrzewoOsoby)
+            m_services.polecenieDrzew.utworzDrzewoOsoby(pozycja, idOsoby);
     }
     // Carries out the person editor's requests after its modal show until
     // none is left: 0 the family form, 1 the chosen tree. True when the
     // request found at the start was 0, or 1 with a kind chosen.
     bool OtworzFormularzRodzinny()
     {
-        return polecenieDrzew.otworzFormularzRodzinny && polecenieDrzew.otworzFormularzRodzinny();
+        const auto& otworz = m_services.polecenieDrzew.otworzFormularzRodzinny;
+        return otworz && otworz();
     }
-    // The family form's history is of the file it was made on: emptied after
-    // another data file was opened. The family form as the start screen,
-    // shown at the deferred start when [Ogolne] Autostart is 1.
-    static inline std::function<void()> familyFormClearHistory;
-    static inline std::function<void()> familyFormAtStart;
-    // The viewer edition's start: its start window on the package's start
-    // page (true when the page could be read and the window was shown), and
-    // the family form around the person the package names.
-    static inline std::function<bool(const QString& startPage)> viewerStartWindow;
-    static inline std::function<void(int idOsoby)> viewerFamilyForm;
 
     // ---- program settings, update check, help, keys, autosave, date formats
     // and backup copies (MainWindowMenus2.cpp) ----------------------------------
@@ -582,28 +479,9 @@ public:
     QString KodEdycji() const;
     QTimer* Timer1() const { return m_timer1; }
     const AutoSaveClock& ZegarAutoZapisu() const { return m_zegarZapisu; }
-    // The Add (Ins) and Delete (Del) commands of a list's tab, by list
-    // number; set by the commands' library. False: nothing was done.
-    static inline std::function<bool(int lista)> polecenieDodaj;
-    static inline std::function<bool(int lista)> polecenieUsun;
-    // Adjusts every update check before it runs (trusted authorities and
-    // addresses of a test server).
-    static inline std::function<void(UpdateCheck&)> updateCheckSetup;
-    // The list popup's items hand over here by their captions: item, list
-    // number, the item's record id. Set by the commands' library.
-    static inline std::function<void(const QString& item, int lista, int id)> polecenieListy;
-    // Whether a command takes the item of that name; items nobody takes stay
-    // disabled.
-    static inline std::function<bool(const QString& item)> polecenieListyDostepne;
-    // The command of one category of the list popup's "Dodaj do kategorii"
-    // (list number, category); set by the commands' library.
-    static inline std::function<void(int lista, const QString& kategoria)> dodajDoKategorii;
     // ---- the record editors' entries --------------------------------------------
-    // Set by the record editors at program start; unset, their commands stay
-    // disabled.
-    static inline std::function<void(QWidget* parent)> taskList;
-    static inline std::function<void(QWidget* parent)> fileProperties;
-    // Connects the entries above that are set (once, after they were set).
+    // Connects the task list and file properties entries whose services are
+    // set (once, after they were set); unset, they stay disabled.
     void PolaczEdytoryRekordow();
     // Adds the rows of the list popup that follow the selection.
     void UzupelnijPopupListy(QMenu* menu, int lista);
@@ -683,6 +561,7 @@ private:
     int m_sortOdwolan = -99999;
     int m_sortMonografii = 0;
     bool m_zaznaczanieWszystkich = false;
+    MainWindowServices m_services;
     StartOptions m_options;
     QTabWidget* m_pageControl = nullptr;
     QMenu* m_menuOstatnie = nullptr;

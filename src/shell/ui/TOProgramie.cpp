@@ -84,8 +84,8 @@ void TOProgramie::FormShow()
 void TOProgramie::Label1Click()
 {
     const QUrl url(kAdres);
-    if (TFormAktualizacja::openExternal)
-        TFormAktualizacja::openExternal(url);
+    if (openExternal)
+        openExternal(url);
     else
         QDesktopServices::openUrl(url);
 }

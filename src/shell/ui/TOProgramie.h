@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/ui/ProgramWindow.h"
+#include <QUrl>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -12,6 +14,9 @@ class TOProgramie : public ProgramDialog
 
 public:
     explicit TOProgramie(QWidget* parent = nullptr);
+
+    // Hands the maker's address to the system (the system browser when unset).
+    std::function<void(const QUrl&)> openExternal;
     void FormShow() override;
     // A click on the address: the system browser.
     void Label1Click();

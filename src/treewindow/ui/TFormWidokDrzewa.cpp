@@ -1111,9 +1111,9 @@ bool TFormWidokDrzewa::eventFilter(QObject* obiekt, QEvent* event)
 
 TFormWidokDrzewa* FormWidokDrzewa = nullptr;
 
-void InstallTreeWindow()
+void InstallTreeWindow(MainWindowServices& uslugi)
 {
-    TFormSlownikDrzew::pokazWidokDrzewa = [](TWidokChart& widok, QWidget*) {
+    uslugi.pokazWidokDrzewa = [](TWidokChart& widok, QWidget*) {
         if (FormWidokDrzewa)
             FormWidokDrzewa->Pokaz(widok);
     };

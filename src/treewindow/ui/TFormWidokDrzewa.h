@@ -23,6 +23,7 @@ class QTimer;
 class QToolButton;
 class QTreeView;
 class QWidget;
+struct MainWindowServices;
 class StructureTreeModel;
 class TWidokChart;
 class TFormGenWidok;
@@ -269,9 +270,9 @@ private:
 
 // The tree window once created (set by its constructor).
 extern TFormWidokDrzewa* FormWidokDrzewa;
-// Sets the main window's tree hooks to the tree window (program start,
-// before the main window is made).
-void InstallTreeWindow();
+// Fills the main window's tree services with the tree window (program
+// start, before the main window is made).
+void InstallTreeWindow(MainWindowServices& uslugi);
 // The parameter-set dialog's hooks into the tree window (called by
 // InstallTreeWindow).
 void InstallTreeSettingsWindows();

@@ -116,10 +116,10 @@ TEST_F(DataFileFinderWindow, DeleteAsksAndOpenChoosesTheSelectedFile)
 
     // "Folder" hands the file's folder, never the file, to the system.
     QList<QUrl> otwarte;
-    TFormSlownikDrzew::openExternal = [&](const QUrl& adres) { otwarte << adres; };
+    okno.openExternal = [&](const QUrl& adres) { otwarte << adres; };
     okno.ListView1->selectRow(0);
     okno.FolderClick();
-    TFormSlownikDrzew::openExternal = {};
+    okno.openExternal = {};
     EXPECT_EQ(otwarte, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
 
     okno.OtworzClick();

@@ -191,7 +191,7 @@ TEST_F(FilterSortWindows, SortButtonSortsTheListByTheDialogsKeys)
 
 TEST_F(FilterSortWindows, EditorControlsFollowTheRowsAndTheKind)
 {
-    TFormSlownikDrzew::filterEditor(2);
+    m_window->Services().filterEditor(2);
     TFormSzukajOsoby* e = EdytorFiltrow();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Ustawienia filtrowania: Związki"));

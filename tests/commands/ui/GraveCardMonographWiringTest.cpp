@@ -40,18 +40,18 @@ protected:
         }
         AddMonografia(b, 20, 5, 0); // no such place: the row still lists it
         AddMonografia(b, 21, 5, 0);
-        TFormSlownikDrzew::graveCardEdit = [this](QWidget*, int id, int, const std::function<void(int, int)>&) {
+        MainWindowServices uslugi;
+        uslugi.graveCardEdit = [this](QWidget*, int id, int, const std::function<void(int, int)>&) {
             edytowane << id;
             return false;
         };
-        m_window = MainWindowForEditors(m_root);
+        m_window = MainWindowForEditors(m_root, std::move(uslugi));
         m_commands = InstallMainWindowCommands(*m_window);
         m_window->OdswiezListeKartGrobow(-1, true);
         m_window->OdswiezListeMonografii(-1, true);
     }
     void TearDown() override
     {
-        TFormSlownikDrzew::graveCardEdit = {};
         m_window.reset();
         ProgramDatabase().Clear();
     }

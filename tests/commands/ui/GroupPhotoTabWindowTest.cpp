@@ -57,11 +57,12 @@ protected:
             kopia.AddElement(ZG_Element::Make(QStringLiteral("A"), {}, -1, 1, 1, 10, 10, 1, 2));
         };
         MainWindowCommandHost::wybierzZdjeciaGrupowe = [this] { return QStringList{picture(QStringLiteral("nowe.jpg"))}; };
-        TFormSlownikDrzew::pictureViewer = [this](const QString& plik) {
+        MainWindowServices uslugi;
+        uslugi.pictureViewer = [this](const QString& plik) {
             shown << plik;
             return true;
         };
-        okno = MainWindowForEditors(root);
+        okno = MainWindowForEditors(root, std::move(uslugi));
         InstallMainWindowCommands(*okno);
         okno->OdswiezListeZdjecGrupowych(-1, true);
     }
@@ -70,8 +71,6 @@ protected:
         okno.reset();
         MainWindowCommandHost::zdjeciaGrupowe = {};
         MainWindowCommandHost::wybierzZdjeciaGrupowe = nullptr;
-        TFormSlownikDrzew::pictureViewer = nullptr;
-        TFormSlownikDrzew::groupPhotoViewer = nullptr;
         UstawieniaGlobalne::PictureFolder = folder;
         UstawieniaGlobalne::PictureType = pictureType;
         ProgramDatabase().Clear();

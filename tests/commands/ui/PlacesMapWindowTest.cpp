@@ -43,14 +43,11 @@ protected:
         b.SetModified(false);
         m_window = MainWindowForEditors(m_root);
         InstallMainWindowCommands(*m_window);
-        TFormSlownikDrzew::openExternal = [this](const QUrl& u) { m_otwarte << u; };
-        TFormSlownikDrzew::placeEditor = [this](int id) { m_edytowane << id; };
+        m_window->Services().openExternal = [this](const QUrl& u) { m_otwarte << u; };
+        m_window->Services().placeEditor = [this](int id) { m_edytowane << id; };
     }
     void TearDown() override
     {
-        TFormSlownikDrzew::openExternal = {};
-        TFormSlownikDrzew::placeEditor = {};
-        TFormSlownikDrzew::placesMapPage = {};
         m_window.reset();
         ProgramDatabase().Clear();
     }

@@ -119,11 +119,11 @@ TEST_F(RecordTabCommandsWindow, DelOnThePersonsTabRunsTheDelete)
 
 TEST_F(RecordTabCommandsWindow, ThePopupsSwapItemIsTakenAndSwapsTheSpouses)
 {
-    ASSERT_TRUE(TFormSlownikDrzew::polecenieListyDostepne);
-    EXPECT_TRUE(TFormSlownikDrzew::polecenieListyDostepne(QStringLiteral("Zamień miejscami   [Maż <--> Żona]")));
+    ASSERT_TRUE(okno->Services().polecenieListyDostepne);
+    EXPECT_TRUE(okno->Services().polecenieListyDostepne(QStringLiteral("Zamień miejscami   [Maż <--> Żona]")));
     Zaznacz(ListaRodzaj::Zwiazki, {0});
     ASSERT_EQ(okno->ZapamietaneId(ListaRodzaj::Zwiazki), 20);
-    TFormSlownikDrzew::polecenieListy(QStringLiteral("Zamień miejscami   [Maż <--> Żona]"), ListaRodzaj::Zwiazki, -1);
+    okno->Services().polecenieListy(QStringLiteral("Zamień miejscami   [Maż <--> Żona]"), ListaRodzaj::Zwiazki, -1);
     const TRodzina* z = ProgramDatabase().FindZwiazek(20);
     EXPECT_EQ(z->Maz, -1);
     EXPECT_EQ(z->Zona, 1);

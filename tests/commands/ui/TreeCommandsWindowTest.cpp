@@ -52,17 +52,14 @@ protected:
         m_window = MainWindowForEditors(m_root);
         m_editor = std::make_unique<TFormDOsobowe>(m_window.get());
         InstallFamilyForm(m_window.get());
-        m_poprzedni = TFormSlownikDrzew::pokazWidokDrzewa;
-        TFormSlownikDrzew::pokazWidokDrzewa = [this](TWidokChart& w, QWidget*) {
+        m_window->Services().pokazWidokDrzewa = [this](TWidokChart& w, QWidget*) {
             pokazane.append(w.Widok);
         };
-        TFormSlownikDrzew::personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
+        m_window->Services().personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
         InstallMainWindowCommands(*m_window);
     }
     void TearDown() override
     {
-        TFormSlownikDrzew::pokazWidokDrzewa = m_poprzedni;
-        TFormSlownikDrzew::personEditor = {};
         delete TFormFormularzDanych::instance();
         m_editor.reset();
         m_window.reset();
@@ -91,7 +88,6 @@ protected:
     QTemporaryDir m_root;
     std::unique_ptr<TFormSlownikDrzew> m_window;
     std::unique_ptr<TFormDOsobowe> m_editor;
-    std::function<void(TWidokChart&, QWidget*)> m_poprzedni;
     QList<TWidok> pokazane;
 };
 

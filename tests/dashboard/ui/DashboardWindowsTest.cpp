@@ -57,10 +57,10 @@ protected:
         f.ConfigFolder = m_root.filePath(QStringLiteral("cfg")) + QLatin1Char('/');
         f.SettingsFile = f.ConfigFolder + QStringLiteral("kv8.ini");
         gConfigFolder = f.ConfigFolder;
-        TFormSlownikDrzew::openExternal = [this](const QUrl& u) { zewnetrzne << u; };
+        m_window->Services().openExternal = [this](const QUrl& u) { zewnetrzne << u; };
         m_polecenia = InstallMainWindowCommands(*m_window);
         InstallDashboard(*m_polecenia);
-        TFormSlownikDrzew::desktopPage = [this](int rodzaj, bool a, bool b) {
+        m_window->Services().desktopPage = [this](int rodzaj, bool a, bool b) {
             ++budowy;
             GenerujPulpitOkna(rodzaj, a, b);
         };
@@ -71,11 +71,6 @@ protected:
     }
     void TearDown() override
     {
-        TFormSlownikDrzew::desktopPage = {};
-        TFormSlownikDrzew::calendarRefresh = {};
-        TFormSlownikDrzew::calendarStop = {};
-        TFormSlownikDrzew::desktopBanners = {};
-        TFormSlownikDrzew::openExternal = {};
         TabPulpit::pokazMenu = {};
         m_window.reset();
         DashboardTest::TearDown();
@@ -241,7 +236,7 @@ TEST_F(DashboardWindows, ThePortableEditionHidesTheToolsMenusConfiguration)
     QDir().mkpath(QFileInfo(o.programPath).absolutePath());
     o.editionName = QStringLiteral("RUDEZIRO");
     o.useArguments = true;
-    TFormSlownikDrzew okno(nullptr, o);
+    TFormSlownikDrzew okno(MainWindowServices{}, nullptr, o);
     EXPECT_FALSE(okno.Akcja(QStringLiteral("Kalendarz rocznic - konfiguracja ..."))->isVisible());
     gWersjaMobilna = false;
 }
@@ -435,15 +430,17 @@ TEST_F(DashboardWindows, TheReminderStartModeRunsAndTheOtherSpellingStartsNormal
     o.editionName = QStringLiteral("ORMADESK");
     o.useArguments = true;
     o.arguments = {QStringLiteral("CheckCalendar")};
+    MainWindowServices uslugi;
+    uslugi.openExternal = [this](const QUrl& u) { zewnetrzne << u; };
     {
-        TFormSlownikDrzew okno(nullptr, o);
+        TFormSlownikDrzew okno(uslugi, nullptr, o);
         okno.SetTerminate([] {});
         EXPECT_FALSE(gTrybPrzypomnien) << "another letter case starts the program normally";
         EXPECT_EQ(MonitorRocznic(okno), 0);
     }
     m_window.reset();
     o.arguments = {QStringLiteral("checkCalendar")};
-    TFormSlownikDrzew okno(nullptr, o);
+    TFormSlownikDrzew okno(uslugi, nullptr, o);
     okno.SetTerminate([] {});
     ASSERT_TRUE(gTrybPrzypomnien);
     Foldery().ProgramFolder = QStringLiteral(ORMA_BIN_DIR "/");

@@ -59,11 +59,10 @@ protected:
         Osoba(b, 11, "Kowalski", "Jan", 1);
         Osoba(b, 17, "Kowalski", "Piotr", 1);
         b.ID = 1000;
-        TFormSlownikDrzew::personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
+        m_window->Services().personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
     }
     void TearDown() override
     {
-        TFormSlownikDrzew::personEditor = {};
         m_editor.reset();
         m_window.reset();
         ProgramDatabase().Clear();

@@ -55,7 +55,7 @@ protected:
         m_osoba = std::make_unique<TFormDOsobowe>(m_window.get());
         InstallUnionEditorWindows(m_window.get());
         // The program links the preview pane's "edzw" link to the editor.
-        TFormSlownikDrzew::unionEditor = [](int id) { EdytujZwiazek(id, true); };
+        m_window->Services().unionEditor = [](int id) { EdytujZwiazek(id, true); };
         Osoba(b, 11, "Kowalski", "Jan", 1);
         Osoba(b, 12, "Nowak", "Anna", 0);
         Osoba(b, 13, "Kowalski", "Adam", 1);
@@ -68,7 +68,6 @@ protected:
     }
     void TearDown() override
     {
-        TFormSlownikDrzew::unionEditor = {};
         m_osoba.reset();
         m_window.reset();
         ProgramDatabase().Clear();

@@ -270,11 +270,12 @@ TEST_F(KvViewWindowTest, ThePackageStartsAsTheViewer)
     const int osobaFormularza = UstawieniaGlobalne::gKVVIewFormularzIdOsoba;
     QStringList kolejnosc;
     QList<QUrl> otwarte;
-    TFormSlownikDrzew::viewerStartWindow = ShowViewerStartWindow;
-    TFormSlownikDrzew::viewerFamilyForm = [&kolejnosc](int id) {
+    MainWindowServices uslugi;
+    uslugi.viewerStartWindow = ShowViewerStartWindow;
+    uslugi.viewerFamilyForm = [&kolejnosc](int id) {
         kolejnosc << QStringLiteral("formularz %1").arg(id);
     };
-    TFormSlownikDrzew::familyFormAtStart = [&kolejnosc] { kolejnosc << QStringLiteral("ekran startowy"); };
+    uslugi.familyFormAtStart = [&kolejnosc] { kolejnosc << QStringLiteral("ekran startowy"); };
     TFormKvView::otworzLacze = [&otwarte](const QUrl& u) { otwarte << u; };
     {
         TFormKvView okno;
@@ -301,7 +302,7 @@ TEST_F(KvViewWindowTest, ThePackageStartsAsTheViewer)
         s.programPath = r.cel + QStringLiteral("KVView");
         s.editionName = QStringLiteral("KVVIEW");
         s.useArguments = true;
-        TFormSlownikDrzew w(nullptr, s);
+        TFormSlownikDrzew w(std::move(uslugi), nullptr, s);
         w.SetTerminate([] {});
         w.FormActivate();
         w.TimerActivateTimer();
@@ -314,9 +315,6 @@ TEST_F(KvViewWindowTest, ThePackageStartsAsTheViewer)
         EXPECT_EQ(kolejnosc, (QStringList{QStringLiteral("okno startowe"), QStringLiteral("formularz %1").arg(Ela)}));
         EXPECT_EQ(otwarte, QList<QUrl>{QUrl::fromLocalFile(r.cel + QStringLiteral("rodzina.pdf"))});
     }
-    TFormSlownikDrzew::viewerStartWindow = {};
-    TFormSlownikDrzew::viewerFamilyForm = {};
-    TFormSlownikDrzew::familyFormAtStart = {};
     TFormKvView::otworzLacze = {};
     UstawieniaGlobalne::Autostart = autostart;
     UstawieniaGlobalne::gKVVIewFormularzIdOsoba = osobaFormularza;

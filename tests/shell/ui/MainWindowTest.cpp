@@ -85,12 +85,11 @@ protected:
         QDir(AppDataFolder() + QStringLiteral("korvex")).removeRecursively();
         ForgetStoredListOrders();
         // The maker's page about the version is never fetched from here.
-        TFormAktualizacja::pageAvailable = [](const QUrl&) { return false; };
+        m_services.updatePageAvailable = [](const QUrl&) { return false; };
     }
 
     void TearDown() override
     {
-        TFormAktualizacja::pageAvailable = {};
         m_window.reset();
         ProgramDatabase().Clear();
         ProgramDatabase().SetModified(false);
@@ -110,7 +109,7 @@ protected:
         o.editionName = edition;
         o.arguments = args;
         o.useArguments = true;
-        m_window = std::make_unique<TFormSlownikDrzew>(nullptr, o);
+        m_window = std::make_unique<TFormSlownikDrzew>(m_services, nullptr, o);
         m_window->SetFileChooser([this](bool save, const QString&, const QString&, const QString&, bool) {
             m_dialogs << (save ? QStringLiteral("save") : QStringLiteral("open"));
             return m_chosen.isEmpty() ? QString() : m_chosen.takeFirst();
@@ -122,6 +121,8 @@ protected:
     QString Path(const QString& rel) const { return m_root.filePath(rel); }
 
     QTemporaryDir m_root;
+    // The services the next Start hands the window.
+    MainWindowServices m_services;
     std::unique_ptr<TFormSlownikDrzew> m_window;
     QStringList m_chosen;   // answers of the file dialogs, in order
     QStringList m_dialogs;  // which file dialogs were shown
@@ -540,7 +541,7 @@ TEST_F(ShellTest, StartOpensArgumentAndPortableCreatesFile)
         // The start ends with the page about the running version (when the
         // maker's page answers), closed at once.
         QList<QUrl> zapytane;
-        TFormAktualizacja::pageAvailable = [&zapytane](const QUrl& u) {
+        FormAktualizacja->pageAvailable = [&zapytane](const QUrl& u) {
             zapytane << u;
             return true;
         };
@@ -556,8 +557,6 @@ TEST_F(ShellTest, StartOpensArgumentAndPortableCreatesFile)
         // The settings file now exists, so the closing will write it.
         EXPECT_TRUE(QFileInfo::exists(Foldery().SettingsFile));
         m_window.reset();
-        // The list the hook fills ends with this block.
-        TFormAktualizacja::pageAvailable = [](const QUrl&) { return false; };
     }
     gDataFilePath.clear();
     {
@@ -655,7 +654,7 @@ TEST_F(ShellTest, EditionsEndWhenTheirFileCannotBeOpened)
 TEST_F(ShellTest, LanguageMenuStoresTheChoiceAndOffersARestart)
 {
     QStringList restarty;
-    TFormSlownikDrzew::restartProgram = [&restarty](const QString& program) { restarty << program; };
+    m_services.restartProgram = [&restarty](const QString& program) { restarty << program; };
     TFormSlownikDrzew& w = Start();
     const QString program = ProgramPath(QStringLiteral("ormadesk"));
     QAction* polski = w.Akcja(QStringLiteral("Polski"));
@@ -717,7 +716,6 @@ TEST_F(ShellTest, LanguageMenuStoresTheChoiceAndOffersARestart)
         EXPECT_TRUE(ProgramDatabase().IsModified());
         ProgramDatabase().SetModified(false);
     }
-    TFormSlownikDrzew::restartProgram = {};
 }
 
 // The report hub's duplicate search (menu "Narzędzia") and grave-card list
@@ -725,8 +723,7 @@ TEST_F(ShellTest, LanguageMenuStoresTheChoiceAndOffersARestart)
 TEST_F(ShellTest, DuplicatesSearchAndGraveCardListOpenTheReportHub)
 {
     QList<QPair<int, int>> petle;
-    const auto poprzednia = TFormSlownikDrzew::reportHubLoop;
-    TFormSlownikDrzew::reportHubLoop = [&petle](QWidget*, int tryb, int karta) { petle << qMakePair(tryb, karta); };
+    m_services.reportHubLoop = [&petle](QWidget*, int tryb, int karta) { petle << qMakePair(tryb, karta); };
     KVBaza& b = ProgramDatabase();
     for (int id : {301, 302}) {
         auto* k = new TKartaGrobu;
@@ -749,12 +746,51 @@ TEST_F(ShellTest, DuplicatesSearchAndGraveCardListOpenTheReportHub)
     w.ListaWgIndeksu(ListaRodzaj::KartyGrobow)->selectAll();
     lista->click();
     EXPECT_EQ(petle, (QList<QPair<int, int>>{{6, -1}, {8, 302}, {8, -1}}));
-    TFormSlownikDrzew::reportHubLoop = poprzednia;
     m_window.reset();
+    m_services.reportHubLoop = {};
     // Without the report engine both are there but do nothing.
     TFormSlownikDrzew& bez = Start();
     EXPECT_FALSE(bez.Akcja(QStringLiteral("Wyszukiwanie duplikatów osób ..."))->isEnabled());
     EXPECT_FALSE(bez.Przycisk(QStringLiteral("SpeedButton3"))->isEnabled());
+}
+
+// The window has only the services it is handed: a menu command whose
+// service is missing stays disabled, one whose service is there calls it.
+TEST_F(ShellTest, MenuCommandsFollowTheServicesTheWindowIsHanded)
+{
+    QStringList wywolane;
+    struct Case {
+        const char* action;
+        std::function<void(MainWindowServices&)> fake;
+    };
+    const Case cases[] = {
+        {"Sposób i zakres wyświetlania danych",
+         [&](MainWindowServices& s) { s.displayScopeDialog = [&](QWidget*) { wywolane << "zakres"; }; }},
+        {"Weryfikacja danych ...",
+         [&](MainWindowServices& s) {
+             s.reportHubLoop = [&](QWidget*, int tryb, int) { wywolane << QStringLiteral("hub %1").arg(tryb); };
+         }},
+        {"Generuj raport ...",
+         [&](MainWindowServices& s) { s.familyHistoryReport = [&](QWidget*) { wywolane << "historia"; }; }},
+        {"Tablica znaków UNICODE ...",
+         [&](MainWindowServices& s) { s.symbolPicker = [&](QWidget*) { wywolane << "symbole"; }; }},
+    };
+    const MainWindowServices poczatkowe = m_services;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        m_window.reset();
+        m_services = poczatkowe;
+        EXPECT_FALSE(Start().Akcja(QString::fromUtf8(c.action))->isEnabled());
+        m_window.reset();
+        c.fake(m_services);
+        wywolane.clear();
+        QAction* a = Start().Akcja(QString::fromUtf8(c.action));
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        EXPECT_EQ(wywolane.size(), 1);
+    }
+    m_window.reset();
+    m_services = poczatkowe;
 }
 
 TEST_F(ShellTest, LanguageFollowsTheTextTable)

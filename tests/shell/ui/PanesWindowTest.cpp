@@ -89,14 +89,14 @@ protected:
         UstawieniaGlobalne::PodgladSzczegolowOsobyWidth = 10;
         UstawieniaGlobalne::PodgladToPrint = false;
         // The report launchers follow the selection once the report engine is there.
-        m_previousReport = TFormSlownikDrzew::detailedReport;
-        TFormSlownikDrzew::detailedReport = [](QWidget*, int, int, const QList<int>&, const QString&) {};
+        MainWindowServices uslugi;
+        uslugi.detailedReport = [](QWidget*, int, int, const QList<int>&, const QString&) {};
         ShellStartOptions o;
         o.programPath = m_root.filePath(QStringLiteral("prog/bin/ormadesk"));
         QDir().mkpath(QFileInfo(o.programPath).absolutePath());
         o.editionName = QStringLiteral("ORMADESK");
         o.useArguments = true;
-        m_window = std::make_unique<TFormSlownikDrzew>(nullptr, o);
+        m_window = std::make_unique<TFormSlownikDrzew>(std::move(uslugi), nullptr, o);
         m_window->SetTerminate([] {});
         m_window->resize(1400, 900);
         m_window->show();
@@ -122,7 +122,6 @@ protected:
     void TearDown() override
     {
         m_window.reset();
-        TFormSlownikDrzew::detailedReport = m_previousReport;
         ForgetStoredListOrders();
         ProgramDatabase().Clear();
         gStanProgramu = 0;
@@ -158,7 +157,6 @@ protected:
 
     QTemporaryDir m_root;
     std::unique_ptr<TFormSlownikDrzew> m_window;
-    decltype(TFormSlownikDrzew::detailedReport) m_previousReport;
 };
 
 } // namespace
@@ -277,9 +275,9 @@ TEST_F(PanesWindow, PreviewPaneLoadsTogglesAndFollowsTheSplitter)
     EXPECT_EQ(orma::MessageScript::texts(), QStringList(GetTekst(29)));
     // Web addresses reach the system's browser only.
     QUrl zewnetrzny;
-    TFormSlownikDrzew::openExternal = [&](const QUrl& u) { zewnetrzny = u; };
+    w.Services().openExternal = [&](const QUrl& u) { zewnetrzny = u; };
     EXPECT_FALSE(w.ObsluzLinkPodgladu(QUrl(QStringLiteral("https://example.org/x"))));
-    TFormSlownikDrzew::openExternal = nullptr;
+    w.Services().openExternal = nullptr;
     EXPECT_EQ(zewnetrzny, QUrl(QStringLiteral("https://example.org/x")));
 
     // The clean-up of the preview pages looks in the same folder.

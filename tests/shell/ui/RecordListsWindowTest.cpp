@@ -106,7 +106,7 @@ protected:
         QDir().mkpath(QFileInfo(o.programPath).absolutePath());
         o.editionName = QStringLiteral("ORMADESK");
         o.useArguments = true;
-        m_window = std::make_unique<TFormSlownikDrzew>(nullptr, o);
+        m_window = std::make_unique<TFormSlownikDrzew>(MainWindowServices{}, nullptr, o);
         m_window->SetTerminate([] {});
         m_window->resize(1200, 800);
         m_window->show();
@@ -860,9 +860,10 @@ TEST(RecordListsLaunchers, DetailedReportOfSelectedAndAllPersons)
         QString tytul;
     };
     QList<Call> calls;
-    auto previous = TFormSlownikDrzew::detailedReport;
-    TFormSlownikDrzew::detailedReport = [&](QWidget*, int profil, int zakres, const QList<int>& ids,
-                                            const QString& tytul) { calls.append({profil, zakres, ids, tytul}); };
+    MainWindowServices uslugi;
+    uslugi.detailedReport = [&](QWidget*, int profil, int zakres, const QList<int>& ids, const QString& tytul) {
+        calls.append({profil, zakres, ids, tytul});
+    };
     {
         QTemporaryDir root;
         ProgramDatabase().Clear();
@@ -871,7 +872,7 @@ TEST(RecordListsLaunchers, DetailedReportOfSelectedAndAllPersons)
         o.programPath = root.filePath(QStringLiteral("prog/bin/ormadesk"));
         QDir().mkpath(QFileInfo(o.programPath).absolutePath());
         o.editionName = QStringLiteral("ORMADESK");
-        TFormSlownikDrzew w(nullptr, o);
+        TFormSlownikDrzew w(std::move(uslugi), nullptr, o);
         w.SetTerminate([] {});
         Fill120(ProgramDatabase());
         const QString plik = root.filePath(QStringLiteral("rodzina.kv"));
@@ -903,7 +904,6 @@ TEST(RecordListsLaunchers, DetailedReportOfSelectedAndAllPersons)
         ProgramDatabase().Clear();
         gDataFilePath.clear();
     }
-    TFormSlownikDrzew::detailedReport = previous;
 }
 
 // Place names written since the dictionary was built (an import, an

@@ -71,9 +71,6 @@ protected:
         gDataFilePath.clear();
         gWersjaMobilna = false;
         gStanProgramu = 0;
-        TFormSlownikDrzew::polecenieDodaj = {};
-        TFormSlownikDrzew::polecenieUsun = {};
-        TFormSlownikDrzew::openExternal = {};
         Clock::UseSystemClock();
         ForgetStoredListOrders();
     }
@@ -85,12 +82,12 @@ protected:
         QDir().mkpath(QFileInfo(o.programPath).absolutePath());
         o.editionName = edition;
         o.useArguments = true;
-        m_window = std::make_unique<TFormSlownikDrzew>(nullptr, o);
+        m_window = std::make_unique<TFormSlownikDrzew>(m_services, nullptr, o);
         m_window->SetFileChooser([this](bool, const QString&, const QString&, const QString&, bool) {
             return m_chosen.isEmpty() ? QString() : m_chosen.takeFirst();
         });
         m_window->SetTerminate([] {});
-        TFormSlownikDrzew::openExternal = [this](const QUrl& u) { m_opened << u; };
+        m_window->Services().openExternal = [this](const QUrl& u) { m_opened << u; };
         return *m_window;
     }
 
@@ -127,6 +124,8 @@ protected:
     }
 
     QTemporaryDir m_root;
+    // The services the next Start hands the window.
+    MainWindowServices m_services;
     std::unique_ptr<TFormSlownikDrzew> m_window;
     QStringList m_chosen;
     QList<QUrl> m_opened;
@@ -262,7 +261,7 @@ TEST_F(ShellCommands, NewVersionWindow)
     TFormAktualizacja& okno = *FormAktualizacja;
     int zapytania = 0;
     bool odpowiada = false;
-    TFormAktualizacja::pageAvailable = [&](const QUrl&) {
+    okno.pageAvailable = [&](const QUrl&) {
         ++zapytania;
         return odpowiada;
     };
@@ -319,7 +318,7 @@ TEST_F(ShellCommands, NewVersionWindow)
         okno.PokazInformacje(ini, QStringLiteral("1"), QStringLiteral("6.0.0"));
         EXPECT_TRUE(InformacjaOdrzucona(ini, QStringLiteral("6.0.0")));
     }
-    TFormAktualizacja::pageAvailable = {};
+    okno.pageAvailable = {};
 }
 
 TEST_F(ShellCommands, HelpAboutAndTheFirstUpdateCheck)
@@ -358,8 +357,8 @@ TEST_F(ShellCommands, KeysOfTheMainWindow)
     w.show();
     QApplication::setActiveWindow(&w);
     QList<int> dodane, usuniete;
-    TFormSlownikDrzew::polecenieDodaj = [&](int lista) { dodane << lista; return true; };
-    TFormSlownikDrzew::polecenieUsun = [&](int lista) { usuniete << lista; return true; };
+    w.Services().polecenieDodaj = [&](int lista) { dodane << lista; return true; };
+    w.Services().polecenieUsun = [&](int lista) { usuniete << lista; return true; };
     auto press = [&](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QKeyEvent e(QEvent::KeyPress, key, mods);
         return w.FormShortCut(&e);
@@ -402,8 +401,8 @@ TEST_F(ShellCommands, F8OnTheMultimediaTabShowsThePictureAndTheTabTakesNewItemsW
 {
     QList<int> pokazane;
     int symbole = 0;
-    TFormSlownikDrzew::symbolPicker = [&](QWidget*) { ++symbole; };
-    TFormSlownikDrzew::multimediaViewer = [&](int id) { pokazane << id; };
+    m_services.symbolPicker = [&](QWidget*) { ++symbole; };
+    m_services.multimediaViewer = [&](int id) { pokazane << id; };
     TFormSlownikDrzew& w = Start();
     auto* z = new TZdjecie;
     z->ID = 7;
@@ -436,8 +435,6 @@ TEST_F(ShellCommands, F8OnTheMultimediaTabShowsThePictureAndTheTabTakesNewItemsW
     w.Widoki1Click(3);
     EXPECT_EQ(w.ModelListy(1)->rowCount(), 2);
     EXPECT_FALSE(ProgramDatabase().ZmianyMultimediow);
-    TFormSlownikDrzew::symbolPicker = {};
-    TFormSlownikDrzew::multimediaViewer = {};
 }
 
 TEST_F(ShellCommands, DateFormats)
@@ -541,12 +538,8 @@ TEST_F(ShellCommands, ListPopupRules)
 {
     TFormSlownikDrzew& w = Start();
     // The rules below hold while the commands' hook takes the items.
-    TFormSlownikDrzew::polecenieListy = [](const QString&, int, int) {};
-    TFormSlownikDrzew::polecenieListyDostepne = [](const QString&) { return true; };
-    const auto bezHaka = qScopeGuard([] {
-        TFormSlownikDrzew::polecenieListy = {};
-        TFormSlownikDrzew::polecenieListyDostepne = {};
-    });
+    w.Services().polecenieListy = [](const QString&, int, int) {};
+    w.Services().polecenieListyDostepne = [](const QString&) { return true; };
     KVBaza& b = ProgramDatabase();
     for (int i = 0; i < 3; ++i) {
         auto* m = new TMiejsce;
@@ -607,12 +600,12 @@ TEST_F(ShellCommands, ListPopupRules)
     }
     // Without the hook nothing would take them: every such item is disabled,
     // the calculator, which has a window of its own, is not.
-    TFormSlownikDrzew::polecenieListy = {};
+    w.Services().polecenieListy = {};
     {
         std::unique_ptr<QMenu> menu(w.PopupListy(2));
         EXPECT_FALSE(find(menu.get(), QStringLiteral("Otwórz"))->isEnabled());
         EXPECT_FALSE(find(menu.get(), QStringLiteral("Dodaj do rodziny"))->isEnabled());
         EXPECT_EQ(find(menu.get(), QStringLiteral("Kalkulator pokrewieństwa"))->isEnabled(),
-                  static_cast<bool>(TFormSlownikDrzew::kinshipCalculator));
+                  static_cast<bool>(w.Services().kinshipCalculator));
     }
 }

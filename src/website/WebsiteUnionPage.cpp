@@ -1,5 +1,7 @@
 // The body of a union's page of the website (zwiazki/zw<ID>.html).
 
+#include "website/WebsiteRecordPages.h"
+
 #include "reports/BodyHelpers.h"
 #include "reports/ReportCanvas.h"
 
@@ -13,23 +15,18 @@
 namespace {
 
 // A spouse may be shown: present and not hidden by the privacy rules.
-bool pokazany(const TDaneOsoby* osoba)
+bool pokazany(const TDaneOsoby* osoba, bool zyjaceJakZastrzezone)
 {
-    return osoba && IsOsobaVisible(*osoba);
+    return osoba && IsOsobaVisible(*osoba, zyjaceJakZastrzezone);
 }
 
 } // namespace
 
-QString ReportCanvas::StronaZwiazkuWWW(TRodzina* zwiazek, bool linki, bool raport, bool kopiujMedia)
-{
-    return OpisZwiazkuWWW(zwiazek, kopiujMedia, linki, raport);
-}
-
-QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool linki, bool raport)
+QString OpisZwiazkuWWW(ReportCanvas& c, TRodzina* zwiazek, bool kopiujMedia, bool linki, bool raport)
 {
     if (!zwiazek || !gBaza)
         return {};
-    const FiltrDanych& p = ProfilWyswietlania;
+    const FiltrDanych& p = c.ProfilWyswietlania;
     // The spouses by the first-name-first form with the maiden name.
     KV_OpisOsoby opisMalzonkow = OpisOsobyRaportu;
     opisMalzonkow.InitByType(1);
@@ -38,23 +35,23 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
     const QString nazwaMeza = HtmlEscape(zwiazek->GetMazName(&opisMalzonkow));
     const QString nazwaZony = HtmlEscape(zwiazek->GetZonaName(&opisMalzonkow));
 
-    QString h = QStringLiteral("<center><table width=\"") + SzerokoscDanychWWW +
+    QString h = QStringLiteral("<center><table width=\"") + c.SzerokoscDanychWWW +
                 QStringLiteral("\" border=\"0\"><tr><td>");
     const QString tytul = nazwaMeza + body::tekstHtml(539) + nazwaZony;
     // A restricted union, and one whose spouse the profile hides, keep their
     // own data back: its picture and its monograph are not even asked for
     // (asking publishes them). The spouses' pictures go only when the union
     // is not hidden whole; a hidden spouse's cell is empty by itself.
-    const bool ukryty = CzyDaneZwiazkuUkryte(*zwiazek);
-    const bool ukrytyCaly = CzyZwiazekUkryty(*zwiazek);
+    const bool ukryty = c.CzyDaneZwiazkuUkryte(*zwiazek);
+    const bool ukrytyCaly = c.CzyZwiazekUkryty(*zwiazek);
     QString monografia;
-    if (gGenerowanieSerwisu && p.MonografieZwiazki != 0 && Serwis.linkMonografii && !ukryty)
-        monografia = Serwis.linkMonografii(zwiazek->ID, zwiazek->GetMazName(&opisMalzonkow) + GetTekst(539) +
+    if (c.Serwis.kontekst && p.MonografieZwiazki != 0 && c.Serwis.linkMonografii && !ukryty)
+        monografia = c.Serwis.linkMonografii(zwiazek->ID, zwiazek->GetMazName(&opisMalzonkow) + GetTekst(539) +
                                                             zwiazek->GetZonaName(&opisMalzonkow),
                                            2, QStringLiteral("../"));
     QString srodek;
     if (zwiazek->IdZdjecieDom != -1 && !ukryty)
-        srodek = KomorkaZdjecia(zwiazek->IdZdjecieDom, kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -100);
+        srodek = c.KomorkaZdjecia(zwiazek->IdZdjecieDom, kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -100);
     const bool kolumnaSrodkowa = !srodek.isEmpty();
     const QString szerokosc = kolumnaSrodkowa ? QStringLiteral("30%") : QStringLiteral("50%");
 
@@ -63,7 +60,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
     const auto zdjecieMalzonka = [&](TDaneOsoby* o) {
         h += QStringLiteral("<td valign=\"top\" align=\"center\" width=\"") + szerokosc + QStringLiteral("\">");
         if (!ukrytyCaly)
-            h += KomorkaZdjeciaOsoby(o, kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -1, true) +
+            h += c.KomorkaZdjeciaOsoby(o, kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -1, true) +
                  QStringLiteral("</td>");
     };
     zdjecieMalzonka(maz);
@@ -76,14 +73,16 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
     h += QStringLiteral("<tr><td>");
     const auto malzonek = [&](TDaneOsoby* o, const QString& nazwa, int id) -> QString {
         QString k = QStringLiteral("<td valign=\"top\" align=\"center\" width=\"") + szerokosc +
-                    QStringLiteral("\">") + LinkDoStrony(nazwa, id, 3, linki, raport) + QStringLiteral("<BR>");
+                    QStringLiteral("\">") + ReportCanvas::LinkDoStrony(nazwa, id, 3, linki, raport) + QStringLiteral("<BR>");
         if (o) {
             k += HtmlEscape(o->GetUrodzenieText(p.DataUrZyjacych, p.DataUrZmarlych, p.PokazMiejsceUr != 0,
-                                                p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "))) +
+                                                p.UsunDaneZastrzezone, QStringLiteral("*"), QStringLiteral(" "),
+                                                c.ZyjaceJakZastrzezone())) +
                  QStringLiteral("<BR>");
             if (o->Zmarla)
                 k += HtmlEscape(o->GetZgonText(p.DataZgonu, p.PokazMiejsceZg != 0, p.PokazMiejscePoch != 0,
-                                               p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" ")));
+                                               p.UsunDaneZastrzezone, QStringLiteral("+"), QStringLiteral(" "),
+                                               c.ZyjaceJakZastrzezone()));
         }
         return k + QStringLiteral("</td>");
     };
@@ -91,7 +90,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
     if (kolumnaSrodkowa)
         imiona += QStringLiteral("<td valign=\"top\" align=\"center\" width=\"40%\"> </td>");
     imiona += malzonek(zona, nazwaZony, zwiazek->Zona) + QStringLiteral("</td></tr></table>");
-    if (!p.UsunDaneZastrzezone || pokazany(maz) || pokazany(zona))
+    if (!p.UsunDaneZastrzezone || pokazany(maz, c.ZyjaceJakZastrzezone()) || pokazany(zona, c.ZyjaceJakZastrzezone()))
         h += imiona + QStringLiteral("</td></tr>");
     else
         h += QStringLiteral("&nbsp;") + QStringLiteral("</td></tr>");
@@ -133,13 +132,13 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
             s += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") + body::tekstHtml(etykieta) +
                  QStringLiteral(":") +
                  QStringLiteral("</td><td width=\"5\" valign=\"top\">&nbsp;</td><td align=\"left\" valign=\"top\">") +
-                 (id == -1 ? n : LinkDoStrony(n, id, 3, linki, raport)) + QStringLiteral("</td></tr>\r\n");
+                 (id == -1 ? n : ReportCanvas::LinkDoStrony(n, id, 3, linki, raport)) + QStringLiteral("</td></tr>\r\n");
         };
         // A witness who is a person the profile hides is named as the lists
         // name him (his stored text may say more), without a link.
         const auto swiadekOsoba = [&](int etykieta, const QString& nazwa, int id) {
             TDaneOsoby* o = id != -1 && !nazwa.isEmpty() ? gBaza->FindOsoba(id) : nullptr;
-            if (CzyOsobaUkryta(o))
+            if (c.CzyOsobaUkryta(o))
                 swiadek(etykieta, o->GetDisplayName(OpisOsobyRaportu), -1);
             else
                 swiadek(etykieta, nazwa, id);
@@ -161,8 +160,8 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
                 continue;
             s += QStringLiteral("<tr><td width=40 align=\"right\">") + QString::number(numer++) +
                  QStringLiteral(".</td><td width=\"5\"></td>") + QStringLiteral("<td align=\"left\">") +
-                 LinkDoStrony(HtmlEscape(dziecko->GetDisplayName(OpisOsobyRaportu)), dziecko->Id, 3, linki, raport) +
-                 ZnacznikiDziecka(*d) +
+                 ReportCanvas::LinkDoStrony(HtmlEscape(dziecko->GetDisplayName(OpisOsobyRaportu)), dziecko->Id, 3, linki, raport) +
+                 ReportCanvas::ZnacznikiDziecka(*d) +
                  HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}"))) +
                  QStringLiteral("</td></tr>");
         }
@@ -181,7 +180,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
         opisowy(68, TextToHtml(zwiazek->Opis));
 
     if (p.Zdarzenia != 0) {
-        const QString t = TabelaZdarzenHtml(zwiazek->Zdarzenia, kopiujMedia, linki, raport);
+        const QString t = c.TabelaZdarzenHtml(zwiazek->Zdarzenia, kopiujMedia, linki, raport);
         if (!t.isEmpty())
             h += QStringLiteral("<tr><td>") + body::tekstHtml(66) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") + t +
                  QStringLiteral("</div></td></tr>");
@@ -190,7 +189,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
     if (p.Multimedia != 0) {
         for (int typ : {1, 2, 4, 5}) {
             const QString m =
-                ZdjeciaHtml(typ, zwiazek->Zdjecia, zwiazek->IdZdjecieDom, kopiujMedia, linki, raport, 4);
+                c.ZdjeciaHtml(typ, zwiazek->Zdjecia, zwiazek->IdZdjecieDom, kopiujMedia, linki, raport, 4);
             if (!m.isEmpty())
                 h += QStringLiteral("<tr><td>") + HtmlEscape(TZdjecie::GetTypName(typ, true)) +
                      QStringLiteral(":<div  class=\"opisTekstowyTabela\" >") + m + QStringLiteral("</div>") +
@@ -202,7 +201,7 @@ QString ReportCanvas::OpisZwiazkuWWW(TRodzina* zwiazek, bool kopiujMedia, bool l
         opisowy(257, TextToHtml(zwiazek->Notatki));
 
     if (p.OdwolaniaZrodla != 0) {
-        const QString zrodla = OdwolaniaHtml(zwiazek->Odwolania, linki, raport, kopiujMedia);
+        const QString zrodla = c.OdwolaniaHtml(zwiazek->Odwolania, linki, raport, kopiujMedia);
         if (!zrodla.isEmpty())
             opisowy(286, zrodla);
     }

@@ -1,5 +1,7 @@
 // The body of a person's page of the website (osoby/os<ID>.html).
 
+#include "website/WebsiteRecordPages.h"
+
 #include "reports/BodyHelpers.h"
 #include "reports/ReportCanvas.h"
 
@@ -12,42 +14,40 @@
 
 namespace {
 
-// A godparent field (302, 303): the model links a published godparent by
-// itself, its name escaped; any other text is a plain name.
-QString rodzicChrzestny(TDaneOsoby& osoba, int pole, const QString& wartosc)
+// A godparent field (302, 303): on the website a published godparent's name
+// links to his page; any other text is a plain name.
+QString rodzicChrzestny(const ReportCanvas& canvas, TDaneOsoby& osoba, int pole, const QString& wartosc)
 {
     const int id = pole == 302 ? osoba.IdMatkaCh : osoba.IdOjciecCh;
-    const bool link = gGenerowanieSerwisu && id != -1 && gBaza && gBaza->FindOsoba(id) && gBaza->IsInZakres(id);
-    return link ? wartosc : HtmlEscape(wartosc);
+    const bool link = canvas.Serwis.kontekst && id != -1 && gBaza && gBaza->FindOsoba(id) && gBaza->IsInZakres(id);
+    if (!link)
+        return HtmlEscape(wartosc);
+    return QStringLiteral("<a href=\"os") + QString::number(id) + QStringLiteral(".html\">") + TextToHtml(wartosc) +
+           QStringLiteral("</a>");
 }
 
 } // namespace
 
-QString ReportCanvas::StronaOsobyWWW(TDaneOsoby* osoba, bool linki, bool raport, bool kopiujMedia)
-{
-    return OpisOsobyWWW(osoba, kopiujMedia, linki, raport);
-}
-
-QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport)
+QString OpisOsobyWWW(ReportCanvas& c, TDaneOsoby* osoba, bool kopiujMedia, bool linki, bool raport)
 {
     if (!osoba || !gBaza)
         return {};
-    const FiltrDanych& p = ProfilWyswietlania;
+    const FiltrDanych& p = c.ProfilWyswietlania;
     const KV_OpisOsoby& opis = OpisOsobyRaportu;
     const auto nazwa = [&opis](TDaneOsoby& o) -> QString { return HtmlEscape(o.GetDisplayName(opis)); };
-    const auto linkOsoby = [&](TDaneOsoby& o) -> QString { return LinkDoStrony(nazwa(o), o.Id, 1, linki, raport); };
+    const auto linkOsoby = [&](TDaneOsoby& o) -> QString { return ReportCanvas::LinkDoStrony(nazwa(o), o.Id, 1, linki, raport); };
 
-    QString h = QStringLiteral("<center><table width=\"") + SzerokoscDanychWWW +
+    QString h = QStringLiteral("<center><table width=\"") + c.SzerokoscDanychWWW +
                 QStringLiteral("\" border=\"0\"><tr><td>");
 
     // Icons of the heading: the tree pages that show the person, the
     // monograph. A hidden person's monograph is not asked for at all: asking
     // writes its page.
-    const QString ikony = Serwis.ikonyDrzew ? Serwis.ikonyDrzew(*osoba) : QString();
-    const bool ukryta = CzyOsobaUkryta(osoba);
+    const QString ikony = c.Serwis.ikonyDrzew ? c.Serwis.ikonyDrzew(*osoba) : QString();
+    const bool ukryta = c.CzyOsobaUkryta(osoba);
     QString monografia;
-    if (gGenerowanieSerwisu && Serwis.linkMonografii && !ukryta)
-        monografia = Serwis.linkMonografii(osoba->Id, osoba->GetDisplayName(opis), 1, QStringLiteral("../"));
+    if (c.Serwis.kontekst && c.Serwis.linkMonografii && !ukryta)
+        monografia = c.Serwis.linkMonografii(osoba->Id, osoba->GetDisplayName(opis), 1, QStringLiteral("../"));
 
     if (ukryta && !p.DlaZastrzezonychPokazImieiNazwisko)
         return h + QStringLiteral("<H1>{") + body::tekstHtml(329) + QStringLiteral("}") + QStringLiteral(" ") + ikony +
@@ -69,7 +69,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     h += QStringLiteral("<tr><td><table width=\"100%\" border=\"0\"><tr>");
     if (osoba->IdZdjecieDomyslne != -1)
         h += QStringLiteral("<td valign=\"top\" align=\"center\" width=150>") +
-             KomorkaZdjeciaOsoby(osoba, kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -1, true) +
+             c.KomorkaZdjeciaOsoby(osoba, kopiujMedia, linki, raport, gRozmiarMiniaturHtml, -1, true) +
              QStringLiteral("</td>");
     h += QStringLiteral("<td valign=\"top\">");
     const auto podpis = [](int id) -> QString {
@@ -88,9 +88,9 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
              QStringLiteral("&nbsp;</td></tr>") + podpis(518);
 
     // The wedding and end lines, unless the union's data are kept back.
-    const auto linieZwiazku = [this, &p](TRodzina& z) -> QString {
+    const auto linieZwiazku = [&c, &p](TRodzina& z) -> QString {
         QString s;
-        if (CzyDaneZwiazkuUkryte(z))
+        if (c.CzyDaneZwiazkuUkryte(z))
             return s;
         for (const QString& linia :
              {z.GetSlubText(1, p.DatyZwiazkow, p.ZwiazkiMiejsca != 0, p.UsunDaneZastrzezone, false),
@@ -100,15 +100,15 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
         return s;
     };
 
-    TRodzina* rodzice = RodzinaDziecka(osoba->Id);
+    TRodzina* rodzice = c.RodzinaDziecka(osoba->Id);
     if (rodzice && p.Rodzice) {
         t += QStringLiteral("<tr><td style=\"padding-top:10\">") + body::tekstHtml(132) +
              QStringLiteral(":<div class=\"opisTekstowy\"><table border=\"0\" width=\"100%\"><tr><td>") +
-             LinkDoStrony(HtmlEscape(rodzice->GetMazName(&opis)), rodzice->Maz, 1, linki, raport) +
+             ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetMazName(&opis)), rodzice->Maz, 1, linki, raport) +
              QStringLiteral("<br>") +
-             LinkDoStrony(HtmlEscape(rodzice->GetZonaName(&opis)), rodzice->Zona, 1, linki, raport) +
+             ReportCanvas::LinkDoStrony(HtmlEscape(rodzice->GetZonaName(&opis)), rodzice->Zona, 1, linki, raport) +
              linieZwiazku(*rodzice) + QStringLiteral("</td><td width=\"50\" valign=\"top\" align=\"center\">") +
-             (linki ? LinkDoStrony(QStringLiteral("(...)"), rodzice->ID, 2, linki, raport) : QString()) +
+             (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), rodzice->ID, 2, linki, raport) : QString()) +
              QStringLiteral("</td></tr></table></div></td></tr>");
     }
 
@@ -129,13 +129,13 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
                     TDaneOsoby* dziecko = gBaza->FindOsoba(d->IdOsoby);
                     if (!dziecko)
                         continue;
-                    t += QStringLiteral("<LI>") + linkOsoby(*dziecko) + ZnacznikiDziecka(*d) +
+                    t += QStringLiteral("<LI>") + linkOsoby(*dziecko) + ReportCanvas::ZnacznikiDziecka(*d) +
                          HtmlEscape(GetRelacjaText(*dziecko, 1, QStringLiteral(" {"), QStringLiteral("}")));
                 }
                 t += QStringLiteral("</OL>");
             }
             t += QStringLiteral("</td><td width=\"50px\" valign=\"top\" align=\"center\">") +
-                 (linki ? LinkDoStrony(QStringLiteral("(...)"), z->ID, 2, linki, raport) : QString()) +
+                 (linki ? ReportCanvas::LinkDoStrony(QStringLiteral("(...)"), z->ID, 2, linki, raport) : QString()) +
                  QStringLiteral("</td></tr>");
         }
         t += QStringLiteral("</table></div></td></tr>");
@@ -145,12 +145,12 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     const auto wierszRodzenstwa = [&](const QString& numer, TDaneOsoby& o, const TDziecko& d) -> QString {
         return QStringLiteral("<tr><td width=40 align=\"right\">") + numer +
                QStringLiteral(".</td><td width=\"5\"></td><td align=\"left\">") + linkOsoby(o) +
-               ZnacznikiDziecka(d) + HtmlEscape(GetRelacjaText(o, 2, QStringLiteral(" {"), QStringLiteral("}"))) +
+               ReportCanvas::ZnacznikiDziecka(d) + HtmlEscape(GetRelacjaText(o, 2, QStringLiteral(" {"), QStringLiteral("}"))) +
                QStringLiteral("</td></tr>");
     };
     if (p.Rodzenstwo && rodzice && rodzice->Dzieci.size() > 1) {
         QString s = QStringLiteral("<table width=\"100%\">");
-        Rodzenstwo(*osoba, *rodzice, [&](const QString& strzalka, int numer, TDaneOsoby& o, const TDziecko& d) {
+        c.Rodzenstwo(*osoba, *rodzice, [&](const QString& strzalka, int numer, TDaneOsoby& o, const TDziecko& d) {
             s += wierszRodzenstwa(strzalka + QString::number(numer), o, d);
         });
         h += QStringLiteral("<tr><td>") + body::tekstHtml(137) + QStringLiteral(":") +
@@ -160,7 +160,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
 
     if (p.RodzenstwoPrzyrodnie && rodzice) {
         QString wiersze;
-        RodzenstwoPrzyrodnie(*rodzice, [&](int numer, TDaneOsoby& o, const TDziecko& d) {
+        c.RodzenstwoPrzyrodnie(*rodzice, [&](int numer, TDaneOsoby& o, const TDziecko& d) {
             wiersze += wierszRodzenstwa(QString::number(numer), o, d);
         });
         if (!wiersze.isEmpty())
@@ -179,34 +179,37 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
         const TDaneOsoby* matka = rodzice ? osobaPola(rodzice->Zona) : nullptr;
         const auto malzonekUkryty = [&](bool slub) {
             osoba->GetWspolmalzonekText(2, opis); // finds the spouse the texts name
-            return CzyOsobaUkryta(osoba->WspOsoba) ||
-                   (slub && osoba->WspZwiazek && CzyDaneZwiazkuUkryte(*osoba->WspZwiazek));
+            return c.CzyOsobaUkryta(osoba->WspOsoba) ||
+                   (slub && osoba->WspZwiazek && c.CzyDaneZwiazkuUkryte(*osoba->WspZwiazek));
         };
         QString wiersze;
         for (int pole : p.KodAtrybutow) {
             if (pole == 80) // the notes have a section of their own
                 continue;
             QString wartosc = body::bezKreski(TDaneOsoby::GetFieldText(osoba, pole, false, false));
+            // The restricted mark: a run that keeps the living back marks them too.
+            if (pole == 110 && IsOsobaHidden(*osoba, c.ZyjaceJakZastrzezone()))
+                wartosc = QStringLiteral("+");
             TDaneOsoby* chrzestny = pole == 302 || pole == 304   ? osobaPola(osoba->IdMatkaCh)
                                     : pole == 303 || pole == 305 ? osobaPola(osoba->IdOjciecCh)
                                                                  : nullptr;
-            const bool chrzestnyUkryty = CzyOsobaUkryta(chrzestny);
+            const bool chrzestnyUkryty = c.CzyOsobaUkryta(chrzestny);
             if (chrzestnyUkryty && (pole == 302 || pole == 303))
                 wartosc = chrzestny->GetDisplayName(opis);
-            else if ((chrzestnyUkryty && (pole == 304 || pole == 305)) || (pole == 310 && CzyOsobaUkryta(ojciec)) ||
-                     ((pole == 311 || pole == 312) && CzyOsobaUkryta(matka)) ||
+            else if ((chrzestnyUkryty && (pole == 304 || pole == 305)) || (pole == 310 && c.CzyOsobaUkryta(ojciec)) ||
+                     ((pole == 311 || pole == 312) && c.CzyOsobaUkryta(matka)) ||
                      ((pole == 461 || pole == 462) && malzonekUkryty(pole == 462)))
                 wartosc.clear();
-            else if (pole == 310311 && (CzyOsobaUkryta(ojciec) || CzyOsobaUkryta(matka)))
-                wartosc = JoinTextTrim(CzyOsobaUkryta(ojciec) ? QString() : osoba->ImieOjca, QStringLiteral(", "),
-                                       CzyOsobaUkryta(matka) ? QString() : osoba->ImieMatki);
+            else if (pole == 310311 && (c.CzyOsobaUkryta(ojciec) || c.CzyOsobaUkryta(matka)))
+                wartosc = JoinTextTrim(c.CzyOsobaUkryta(ojciec) ? QString() : osoba->ImieOjca, QStringLiteral(", "),
+                                       c.CzyOsobaUkryta(matka) ? QString() : osoba->ImieMatki);
             if (wartosc.isEmpty() && !p.KodAtrybutowAll)
                 continue;
             QString html;
             if (chrzestnyUkryty && (pole == 302 || pole == 303))
                 html = HtmlEscape(wartosc);
             else
-                html = pole == 302 || pole == 303 ? rodzicChrzestny(*osoba, pole, wartosc) : TextToHtml(wartosc);
+                html = pole == 302 || pole == 303 ? rodzicChrzestny(c, *osoba, pole, wartosc) : TextToHtml(wartosc);
             wiersze += QStringLiteral("<tr><td align=\"right\" width=\"150\" valign=\"top\">") +
                        HtmlEscape(TDaneOsoby::GetFieldName(pole, true, osoba)) +
                        QStringLiteral("</td><td width=\"5\" valign=\"top\">:&nbsp;</td><td align=\"left\" "
@@ -220,7 +223,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     }
 
     if (p.Zdarzenia > 0) {
-        const QString zdarzenia = TabelaZdarzenHtml(osoba->Zdarzenia, kopiujMedia, linki, raport);
+        const QString zdarzenia = c.TabelaZdarzenHtml(osoba->Zdarzenia, kopiujMedia, linki, raport);
         if (!zdarzenia.isEmpty())
             h += QStringLiteral("<tr><td>") + body::tekstHtml(66) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +
                  zdarzenia + QStringLiteral("</div></td></tr>");
@@ -240,7 +243,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
 
     if (p.Multimedia > 0) {
         for (int typ : {1, 2, 4, 5}) {
-            const QString m = ZdjeciaHtml(typ, osoba->Zdjecia, osoba->IdZdjecieDomyslne, kopiujMedia, linki, raport, 4);
+            const QString m = c.ZdjeciaHtml(typ, osoba->Zdjecia, osoba->IdZdjecieDomyslne, kopiujMedia, linki, raport, 4);
             if (!m.isEmpty())
                 h += QStringLiteral("<tr><td>") + HtmlEscape(TZdjecie::GetTypName(typ, true)) +
                      QStringLiteral(":<div  class=\"opisTekstowyTabela\" >") + m + QStringLiteral("</div>") +
@@ -254,7 +257,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
              QStringLiteral("</td></tr>");
 
     if (p.OdwolaniaZrodla > 0) {
-        const QString zrodla = OdwolaniaHtml(osoba->Odwolania, linki, raport, kopiujMedia);
+        const QString zrodla = c.OdwolaniaHtml(osoba->Odwolania, linki, raport, kopiujMedia);
         if (!zrodla.isEmpty())
             h += QStringLiteral("<tr><td>") + body::tekstHtml(286) + QStringLiteral(":") +
                  QStringLiteral("<div  class=\"opisTekstowy\" >") + zrodla + QStringLiteral("</div>") +
@@ -262,7 +265,7 @@ QString ReportCanvas::OpisOsobyWWW(TDaneOsoby* osoba, bool kopiujMedia, bool lin
     }
 
     if (p.OsobaKartaGrobu > 0 && osoba->Zmarla) {
-        const QString karta = KartaGrobuHtml(KartaGrobuOsoby(osoba->Id), kopiujMedia, linki, raport,
+        const QString karta = c.KartaGrobuHtml(c.KartaGrobuOsoby(osoba->Id), kopiujMedia, linki, raport,
                                              false);
         if (!karta.isEmpty())
             h += QStringLiteral("<tr><td>") + body::tekstHtml(292) + QStringLiteral(": <div class=\"opisTekstowyTabela\">") +

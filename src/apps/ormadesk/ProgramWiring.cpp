@@ -1,0 +1,482 @@
+#include "apps/ormadesk/ProgramWiring.h"
+
+#include <QFileDialog>
+#include <QImage>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QUrl>
+#include <exception>
+#include <memory>
+#include "chart/KVDrzewo.h"
+#include "commands/ui/MainWindowCommands.h"
+#include "commands/ui/PlacesMapAndLaunchers.h"
+#include "commands/ui/OnlineWiring.h"
+#include "commands/ui/KvViewWiring.h"
+#include "dashboard/ui/DashboardWindows.h"
+#include "dashboard/ui/TabPulpit.h"
+#include "datafile/TDM.h"
+#include "editors/Geocoding.h"
+#include "editors/UnionEditor.h"
+#include "editors/ui/EditorOpenings.h"
+#include "editors/ui/PlacesOpening.h"
+#include "editors/ui/FamilyFormOpening.h"
+#include "editors/ui/UnionEditorOpening.h"
+#include "editors/ui/PersonDialogs.h"
+#include "editors/ui/PersonEditorOpening.h"
+#include "editors/ui/RecordEditorsOpening.h"
+#include "editors/ui/TFormListaOsob.h"
+#include "editors/ui/TFormDOsobowe.h"
+#include "editors/ui/TFormInsertSymbol.h"
+#include "foundation/DesktopOpen.h"
+#include "foundation/FontSetup.h"
+#include "foundation/GenTeksty.h"
+#include "foundation/InterfaceTranslation.h"
+#include "foundation/Messages.h"
+#include "foundation/ui/MessageWindows.h"
+#include "commands/ui/MainWindowCommandHost.h"
+#include "commands/GroupPhotoOutputCommands.h"
+#include "media/GroupPhotoCutout.h"
+#include "media/GroupPhotoOutput.h"
+#include "media/ui/TFormZdjecieGrupowe.h"
+#include "media/ui/GroupPhotoWindows.h"
+#include "media/ui/MediaWindows.h"
+#include "model/KVBaza.h"
+#include "online/BackupOnline.h"
+#include "online/Http_manager.h"
+#include "online/ui/OnlineWindows.h"
+#include "online/ui/TBackupOnlineForm.h"
+#include "online/ui/TFormZlecenieWydruku.h"
+#include "online/ui/TFormKvView.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "platform/ProcessSetup.h"
+#include "reports/ReportCanvas.h"
+#include "reports/TFormRaportGenearator.h"
+#include "reports/RaportyDanych.h"
+#include "reports/ui/ReportListsOpening.h"
+#include "reports/ui/TFormRaportListaOsob.h"
+#include "reports/ui/ReportWindows.h"
+#include "reports/ui/ReportsTwoOpening.h"
+#include "reports/ui/TFormArkuszeGenerator.h"
+#include "reports/ui/TFormKalkulatorPokre.h"
+#include "reports/ui/TFormRaportHistoriaRodziny.h"
+#include "reports/ui/SummaryReportWindows.h"
+#include "reports/ui/TFormDostep.h"
+#include "reports/ui/TFormRaportSzczegoly.h"
+#include "reports/KronikaRodzinna.h"
+#include "reports/ui/TFormKronika.h"
+#include "shell/PreviewPages.h"
+#include "program/ProgramFolders.h"
+#include "shell/ui/TFormKonfiguratorNarzedzi.h"
+#include "shell/LanguageOverride.h"
+#include "shell/ui/TFormSlownikDrzew.h"
+#include "shell/ui/TSelectFunkcja.h"
+#include "reports/RaportRamki.h"
+#include "chart/RegulaMultimediow.h"
+#include "chart/TWidokChart.h"
+#include "chart/WidokOperacje.h"
+#include "treewindow/ui/TFormWidokDrzewa.h"
+#include "chart/TeksturyWbudowane.h"
+#include "treewindow/ui/TFormGenWidok.h"
+#include "treewindow/ui/TFormZestawyParametrow.h"
+#include "treewindow/ui/TFormWydrukZakres.h"
+#include "website/ui/TFormSerwisWWW.h"
+
+namespace {
+
+// The person picker of the run, for the windows that ask for one person or several.
+QList<int> WybierzOsoby(bool jedna)
+{
+    TFormListaOsob& picker = FormListaOsob();
+    picker.SetupMode(1, jedna, QString());
+    picker.SetPlecFilter(true, true);
+    return picker.exec() == QDialog::Accepted ? picker.WybraneId() : QList<int>();
+}
+
+} // namespace
+
+OknaProgramu::OknaProgramu() = default;
+OknaProgramu::~OknaProgramu() = default;
+
+void UslugiRaportow(MainWindowServices& uslugi)
+{
+    // Chart boxes show the pictures the display profile's multimedia
+    // setting admits: every view made from now on asks it.
+    RegulaMultimediowNowychWidokow() = [](const TZdjecie& zdjecie) {
+        return ReportCanvas::instance().CzyMultimediaWZakresie(zdjecie);
+    };
+    // The report engine's command in the settings menu, and where its
+    // reports go; its windows are made once, owned by the main window.
+    uslugi.displayScopeDialog = [](QWidget* parent) { TFormDostep::Pokaz(parent); };
+    uslugi.detailedReport = [](QWidget* parent, int profil, int zakres, const QList<int>& ids,
+                               const QString& tytul) {
+        TFormRaportSzczegoly::PokazRaport(parent, profil, zakres, ids, tytul);
+    };
+    // The summary reports of the persons, unions and places tabs.
+    uslugi.summaryReport = [](QWidget* parent) { TFormRaportOsobyZestawien::Pokaz(parent); };
+    uslugi.anniversariesReport = [](QWidget* parent) { TFormRaportRocznice::Pokaz(parent); };
+    uslugi.unionListReport = [](QWidget* parent) { TFormRaportListaZwiazkow::Pokaz(parent); };
+    uslugi.placesListReport = [](QWidget*, int kindFilter) {
+        PokazListeMiejsc(kindFilter);
+        ReportCanvas::instance().WczytajProfil();
+    };
+    // The report hub's commands (the hub is made with the other windows below).
+    uslugi.reportHubLoop = [](QWidget* parent, int tryb, int karta) {
+        PetlaRaportowHubu(tryb, karta, parent);
+    };
+    uslugi.familyHistoryReport = [](QWidget* parent) { RaportHistoriiRodzinyZHubu(parent); };
+    uslugi.contactExport = [](QWidget* parent, int tryb) { EksportZHubu(tryb, parent); };
+    uslugi.kvImport = [](QWidget* parent, const std::function<void()>& refresh) {
+        ImportZHubu(parent, refresh);
+    };
+    uslugi.genealogicalSheets = [](QWidget* parent, int idOsoby, int idZwiazku, bool osoby) {
+        PokazArkusze(idOsoby, idZwiazku, osoby, parent);
+    };
+    // The person list, tiles and column sets; the tree window's person
+    // list covers the persons and unions of its view.
+    uslugi.personListReport = [](QWidget* parent, int tryb) { PokazListeOsob(parent, tryb); };
+    uslugi.kinshipReport = [](QWidget* parent, int idOsoby, int tryb) {
+        PokazRaportPokrewienstwa(parent, idOsoby, tryb);
+    };
+    TFormWidokDrzewa::raportPokrewienstwa = [](int idOsoby, QWidget* parent) {
+        PokazRaportPokrewienstwa(parent, idOsoby, 1);
+    };
+    // The tiles report draws its frames with the chart exports' renderer.
+    TFormRaportListaOsob::listaDoPdfJpeg = [](const RaportWydruk& opis, const QList<GrupaOsobRaportu>& grupy,
+                                              const UstawieniaKafelkow& u, bool pionowo) {
+        OpcjeRamekRaportu o;
+        o.podzial = u.podzial;
+        o.przytnijZdjecia = u.przytnijZdjecia;
+        o.ramkaZdjecia = u.ramkaZdjecia;
+        o.awatar = u.awatar;
+        o.skalujCzcionke = u.skalujCzcionke;
+        o.kolumny = u.kolumny;
+        o.wiersze = u.wiersze;
+        o.kolorKobiet = u.kolorKobiet;
+        o.kolorMezczyzn = u.kolorMezczyzn;
+        ParseFontInfo(o.czcionka, u.czcionka, u.kolorCzcionki, QStringLiteral("Tahoma"), 12);
+        QList<RaportWydruk> wiersze;
+        for (const TabularGroup& g : ListaOsob::DoTabeli(grupy))
+            wiersze.append(g.rows);
+        return RaportDoPdfJpeg(ProgramDatabase(), opis, wiersze, o, pionowo, QString(), true,
+                               ReportCanvas::reportsFolder ? ReportCanvas::reportsFolder() : QString())
+                   .wynik == WynikWydruku::Zapisano;
+    };
+    uslugi.columnSetEditor = [](QWidget* parent, int lista, const QString& zestaw, const QString& nazwaListy) {
+        return DostosujKolumny(parent, lista, zestaw, nazwaListy);
+    };
+    TFormWidokDrzewa::drukujListeOsob = [](const QString& tytul, const QStringList& naglowki,
+                                           const QList<QStringList>& wiersze, bool poziomo, QWidget* okno) {
+        // From the tree window the list itself is printed: its hidden
+        // columns keep the places that give the others their widths.
+        auto* drzewo = qobject_cast<TFormWidokDrzewa*>(okno);
+        if (drzewo && drzewo->ListViewOsoby())
+            DrukujListeOsobWidoku(tytul, *drzewo->ListViewOsoby(), poziomo);
+        else
+            DrukujListeOsob(tytul, naglowki, wiersze, poziomo);
+    };
+    TFormWidokDrzewa::raportListy = [](TWidokChart& widok, bool zwiazki, QWidget* parent) {
+        KVBaza& baza = ProgramDatabase();
+        baza.GetZakres();
+        baza.ZakresAktywny = true;
+        MarkOsobyWidoku(widok);
+        if (zwiazki) {
+            TFormRaportListaZwiazkow* f = TFormRaportListaZwiazkow::instance();
+            if (f) {
+                f->ZakresWidoku = true;
+                f->WypelnijOpisy(0);
+                f->exec();
+                f->ZakresWidoku = false;
+            }
+            ReportCanvas::instance().WczytajProfil();
+        } else {
+            PokazListeOsobWidoku(parent, widok.Widok.Nazwa);
+        }
+        baza.ZakresAktywny = false;
+    };
+    // The preview panes show the description pages of the report engine.
+    orma::preview::UstawProducentaStron([](int rodzaj, int id) {
+        if (!gBaza)
+            return QString();
+        return rodzaj == orma::preview::RodzajOsoba ? StronaOpisuOsoby(*gBaza, id)
+                                                     : StronaOpisuZwiazku(*gBaza, id);
+    });
+    ReportCanvas::reportsFolder = [] { return Foldery().WorkFolder; };
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { ReportCanvas::UsunPlikiTymczasowe(); });
+    // Descriptions of the editing kinds open in the rich-text editor; the
+    // viewer edition only shows them.
+    TFormDostep::openEditor = [](int kind, const QString& folder, const QString& title,
+                                 const QString& fileName, int ownerKind) {
+        return !WersjaPrzegladarki() &&
+               OtworzOpisWEdytorze(kind, folder, title, fileName, ownerKind, QApplication::activeWindow());
+    };
+}
+
+void UslugiEdytorow(MainWindowServices& uslugi)
+{
+    // The symbol picker lives for the whole run, reached by F8 and its
+    // menu command.
+    uslugi.symbolPicker = [](QWidget* focused) {
+        TFormInsertSymbol* picker = TFormInsertSymbol::instance();
+        if (picker && !picker->isVisible())
+            picker->ShowFor(focused);
+    };
+}
+
+void PodajUslugiSieciowe(TFormSlownikDrzew& mainWindow)
+{
+    // The maker's services as the settings file gave them, for the
+    // objects that send to them: the backup client, and the HTTP layer
+    // of the print order and the portal upload (the windows made below
+    // read them from it).
+    BackupApi().uslugi = mainWindow.Uslugi();
+    HttpManager().uslugi = mainWindow.Uslugi();
+}
+
+void PodlaczEdytory(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
+{
+    okna.symbole = std::make_unique<TFormInsertSymbol>(&mainWindow);
+    // The person editor, made once; the preview pane's "edos" link opens it.
+    okna.osoba = std::make_unique<TFormDOsobowe>(&mainWindow);
+    CreatePersonDialogs(&mainWindow);
+    InstallPersonEditorWindows();
+    // The place and grave-card editors from their tabs, the preview pane's "em"
+    // link (the other editors' place boxes once those are made, below).
+    mainWindow.Services().graveCardAdd = DodajKarteGrobuOkno;
+    mainWindow.Services().graveCardEdit = EdytujKarteGrobuZListy;
+    mainWindow.Services().placeEditor = [glowne = &mainWindow](int id) {
+        if (EdytujMiejsceId(glowne, id)) {
+            glowne->OdswiezListeMiejsc(id, false);
+            glowne->UstawTytulOkna();
+        }
+    };
+    InstallRecordEditorWindows();
+    // The main window's task list and file properties.
+    mainWindow.Services().taskList = [](QWidget*) { PokazZadania(0, -1); };
+    mainWindow.Services().fileProperties = [](QWidget* parent) { PokazWlasciwosciPliku(parent, QString()); };
+    mainWindow.PolaczEdytoryRekordow();
+    // The tree window and its settings dialog reach the person editor and
+    // the picker of the run.
+    TFormWidokDrzewa::pokazOsobe = [](int idOsoby, int kod, QWidget*) {
+        TFormDOsobowe* edytor = TFormDOsobowe::instance();
+        TDaneOsoby* osoba = ProgramDatabase().FindOsoba(idOsoby);
+        if (!edytor || !osoba)
+            return;
+        edytor->PokazOsobe(*osoba, kod, true, false);
+        edytor->exec();
+    };
+    TFormWidokDrzewa::wybierzOsoby = [](QWidget*) { return WybierzOsoby(false); };
+    TFormGenWidok::wybierzOsobe = [](QWidget*) { return WybierzOsoby(true); };
+    mainWindow.Services().personEditor = [](int id) { EdytujOsobeZPodgladu(id); };
+    InstallUnionEditorWindows(&mainWindow);
+    InstallPlaceWindows();
+    // Moving to another union selects it in the main window's union list;
+    // the preview pane's "edzw" link opens the union editor alone; the
+    // tree window moves through its unions.
+    UnionEditor::OdswiezListeZwiazkow = [glowne = &mainWindow](int id) { glowne->OdswiezListeZwiazkow(id, true); };
+    mainWindow.Services().unionEditor = [](int id) { EdytujZwiazek(id, true); };
+    TFormWidokDrzewa::zwiazkiOsoby = [](int idOsoby, QWidget*) { PokazZwiazkiOsoby(idOsoby); };
+    TFormWidokDrzewa::edycjaZwiazku = [](int idZwiazku, QWidget*) { EdytujZwiazek(idZwiazku, false); };
+    // The family form: the tree window's
+    // commands, the start screen, a new file's empty history.
+    InstallFamilyForm(&mainWindow);
+    mainWindow.Services().familyFormAtStart = [] { FormularzRodzinnyNaStart(); };
+    mainWindow.Services().familyFormClearHistory = [] { WyczyscHistorieFormularzaRodzinnego(); };
+    TFormWidokDrzewa::formularzRodzinny = [](int idOsoby, QWidget*) { return PokazFormularzRodzinny(idOsoby, -1); };
+    TFormWidokDrzewa::formularzDanych = [](int idOsoby, int idZwiazku, QWidget*) {
+        PokazFormularzRodzinny(idOsoby, idZwiazku);
+    };
+}
+
+void PodlaczOknaRaportow(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
+{
+    InstallReportWindows(&mainWindow);
+    InstallSummaryReportWindows(&mainWindow);
+    InstallReportsTwoWindows(&mainWindow);
+    // The relationship calculator and the hub's import page pick persons
+    // with the picker of the run; the calculator opens from the person
+    // editor (clearing the second person) and the persons list (keeping it).
+    TFormKalkulatorPokre::wybierzOsoby = [](QWidget*) { return WybierzOsoby(true); };
+    TFormRaportHistoriaRodziny::wybierzOsoby = [](QWidget*) { return WybierzOsoby(true); };
+    okna.osoba->Editor().Hooks.kalkulator = [](int idOsoby) { PokazKalkulator(idOsoby, true); };
+    okna.osoba->Editor().Hooks.arkusze = [](int idOsoby) { PokazArkuszeOsoby(idOsoby); };
+    mainWindow.Services().kinshipCalculator = [](int idOsoby, bool clearBoth) { PokazKalkulator(idOsoby, clearBoth); };
+    InstallReportListWindows(&mainWindow);
+}
+
+void PodlaczOknoDrzewa(TFormSlownikDrzew& mainWindow, OknaProgramu& okna)
+{
+    okna.drzewo = std::make_unique<TFormWidokDrzewa>(&mainWindow);
+    // The tree settings dialog and the parameter-set dialog live for the
+    // whole run; the users' texture copies lie in the folder of zestawy.xml.
+    okna.ustawieniaDrzewa = std::make_unique<TFormGenWidok>(&mainWindow);
+    okna.drzewo->OknoUstawien = okna.ustawieniaDrzewa.get();
+    okna.zestawyParametrow = std::make_unique<TFormZestawyParametrow>(&mainWindow);
+    UstawFolderTekstur(Foldery().ParameterSetFolder);
+    // A chart's file shown after it is made says so when the desktop has
+    // no program for its kind.
+    TFormWidokDrzewa::otworzPlik = [](const QString& path) { orma::desktop::PokazUtworzonyPlik(path); };
+    TFormWydrukZakres::otworzPlik = [](const QString& path) { orma::desktop::PokazUtworzonyPlik(path); };
+    okna.konfiguratorNarzedzi = std::make_unique<TFormKonfiguratorNarzedzi>(&mainWindow);
+    okna.wyborFunkcji = std::make_unique<TSelectFunkcja>(&mainWindow);
+}
+
+void PodlaczMultimedia(TFormSlownikDrzew& mainWindow)
+{
+    // The multimedia windows, for every editor's "Multimedia" and the
+    // picture viewer of the whole program; the main window's multimedia
+    // commands reach them through the commands' host.
+    InstallMediaWindows(&mainWindow);
+    mainWindow.Services().multimediaViewer = [glowne = &mainWindow](int idZdjecia) { PokazMultimedium(glowne, idZdjecia); };
+    mainWindow.Services().pictureViewer = [glowne = &mainWindow](const QString& plik) {
+        return PokazPlikZdjecia(glowne, plik);
+    };
+    MainWindowCommandHost::multimedia.edytujMultimedium = EdytujMultimediumZListy;
+    MainWindowCommandHost::multimedia.pokazMultimedium = [glowne = &mainWindow](int id) {
+        return PokazMultimedium(glowne, id);
+    };
+    MainWindowCommandHost::multimedia.aktualizujLacza = AktualizujLaczaOkno;
+    MainWindowCommandHost::multimedia.importWersjiStacjonarnej = ImportWersjiStacjonarnejOkno;
+    // The group-photo editor, its marker editor and the properties dialog,
+    // for the group-photo tab and the attachments window.
+    InstallGroupPhotoWindows(&mainWindow);
+    MainWindowCommandHost::zdjeciaGrupowe.edytor = [](ZG_Zdjecie& kopia, bool wstawianie) {
+        EdytujZdjecieGrupoweOkno(kopia, wstawianie, -1);
+    };
+    MainWindowCommandHost::zdjeciaGrupowe.wlasciwosci = WlasciwosciZdjeciaGrupowegoOkno;
+    MainWindowCommandHost::zdjeciaGrupowe.numeryZmienione = NumeryZmienioneOkna;
+    MainWindowCommandHost::zdjeciaGrupowe.ustawNumeryZmienione = UstawNumeryZmienioneOkna;
+    // The editor's own outputs and cut-out: the tab's outputs on the photo it edits.
+    TFormZdjecieGrupowe::zapiszHtml = [](QWidget* okno, ZG_Zdjecie& z, const QString& plik) {
+        if (!plik.isEmpty()) {
+            SaveHtml(z, plik);
+            return;
+        }
+        orma::commands::ZapiszStroneZdjecia(z, true, [okno](const QString& proponowany, const QString& filtr) {
+            return QFileDialog::getSaveFileName(okno, QString(), proponowany, filtr);
+        });
+    };
+    TFormZdjecieGrupowe::zapiszPdf = [](QWidget*, ZG_Zdjecie& z) { orma::commands::ZapiszZdjeciePdf(z); };
+    TFormZdjecieGrupowe::zapiszA4 = [](QWidget*, ZG_Zdjecie& z, int tag) { orma::commands::ZapiszZdjecieA4(z, tag); };
+    TFormZdjecieGrupowe::wytnijZdjecie = [](QWidget*, ZG_Zdjecie& z, int idZnacznika) {
+        if (gBaza)
+            UtworzZdjecieOsoby(*gBaza, z, idZnacznika, QImage(z.GetPlik(false)),
+                               [](int id, bool&) { return EdytujMultimediumZListy(id, -1, {}); });
+    };
+}
+
+void PodlaczOnline(TFormSlownikDrzew& mainWindow)
+{
+    // The online windows, made once: the backup window for the main
+    // window's online commands, the print order for the print dialog's
+    // "Zamów wydruk".
+    InstallOnlineWindows(&mainWindow);
+    OknaOnlineProgramu().kopia = &OknoKopiiOnline();
+    OknaOnlineProgramu().pokazKopie = [] {
+        if (TBackupOnlineForm* okno = TBackupOnlineForm::instance())
+            okno->exec();
+    };
+    TFormWydrukZakres::zamowienieWydruku = [](const QString& plik, int dlugoscCm) {
+        TFormZlecenieWydruku::Pokaz(plik, dlugoscCm);
+    };
+}
+
+void PodlaczKronike()
+{
+    // The family chronicle window of "Kronika rodzinna ...", and its
+    // data-scope button on the chronicle's profile 21.
+    KronikaRodzinna::pokaz = [](QWidget* parent) { TFormKronika::Pokaz(parent); };
+    TFormKronika::dostosujZakres = [](QWidget* parent) {
+        TFormRaportSzczegoly* form = TFormRaportSzczegoly::instance();
+        std::unique_ptr<TFormRaportSzczegoly> own;
+        if (!form) {
+            own = std::make_unique<TFormRaportSzczegoly>(parent);
+            form = own.get();
+        }
+        form->UstawProfil(21, -1);
+        form->exec();
+        ReportCanvas::instance().WczytajProfil();
+    };
+    // The chronicle's group-photo chapter: each photo through the group
+    // photos' own A4 output, its footer the chronicle's part label.
+    Kronika::zdjecieGrupowe = [](const ZG_Zdjecie& z, const Kronika::ZdjecieGrupowePdf& o, const QString& pdf) {
+        EksportZdjeciaOpcje e;
+        e.pdf = true;
+        e.uklad = o.polowaA4 ? UkladZdjecia::PionowyPolowa : UkladZdjecia::Pionowy;
+        e.plik = pdf;
+        e.otworz = false;
+        e.stopkaZawsze = true;
+        e.zachowajStopke = false;
+        e.prefiksStopki = o.stopka;
+        e.naglowek = o.naglowek;
+        e.lewyMm = o.marginesLewy;
+        e.prawyMm = o.marginesPrawy;
+        e.wysrodkuj = o.stopkaSrodek;
+        return ExportPdfJpeg(z, e);
+    };
+}
+
+void PodlaczPrzegladarke(TFormSlownikDrzew& mainWindow)
+{
+    // The viewer and export window, made once: the main window's
+    // viewer package, exports, full copy and portal upload, and the tree
+    // window's export of its view.
+    InstallKvViewWindow(&mainWindow);
+    TFormKvView::zakresWidoku = DodajWidokDoZakresu;
+    if (TFormKvView* okno = TFormKvView::instance())
+        okno->sources.profilWyswietlania = &ReportCanvas::instance().ProfilWyswietlania;
+    TFormKvView::dostosujProfil = [](int numer) {
+        if (TFormRaportSzczegoly* f = TFormRaportSzczegoly::instance()) {
+            f->UstawProfil(numer, -1);
+            f->exec();
+        }
+    };
+    TFormKvView::edytujStrone = [](const QString& plik, const QString& tytul) {
+        const QFileInfo fi(plik);
+        OtworzOpisWEdytorze(4, IncludeTrailingSlash(fi.absolutePath()), tytul, fi.fileName(), 0,
+                            TFormKvView::instance());
+    };
+    TFormKvView::otworz = [glowne = &mainWindow](const QString& cel) {
+        glowne->OtworzZewnetrznie(cel.contains(QStringLiteral("://")) ? QUrl(cel) : QUrl::fromLocalFile(cel));
+    };
+    OknoKvViewProgramu().pokaz = [](int tryb, int idWidoku, const QString& etykieta, const QString& tytul) {
+        TFormKvView* okno = TFormKvView::instance();
+        if (!okno)
+            return;
+        okno->exportViewId = idWidoku;
+        okno->setKvViewMode(tryb);
+        if (!etykieta.isEmpty())
+            okno->LabelFolder->setText(etykieta);
+        if (!tytul.isEmpty())
+            okno->setWindowTitle(tytul);
+        okno->exec();
+    };
+    // The viewer edition opens on the package's start page, then on the
+    // family form of the person the package names; start-page links go
+    // to the desktop only when they run nothing.
+    mainWindow.Services().viewerStartWindow = ShowViewerStartWindow;
+    mainWindow.Services().viewerFamilyForm = [](int idOsoby) { PokazFormularzRodzinny(idOsoby, -1); };
+    TFormKvView::otworzLacze = [glowne = &mainWindow](const QUrl& adres) { glowne->OtworzZewnetrznie(adres); };
+}
+
+void PodlaczPolecenia(TFormSlownikDrzew& mainWindow)
+{
+    // The tabs' commands, once every window they open exists.
+    MainWindowCommands* polecenia = InstallMainWindowCommands(mainWindow);
+    TFormKvView::wybierzOsobe = [polecenia] {
+        const QList<int> ids = polecenia->Host().WybierzZListy(1);
+        return ids.isEmpty() ? -1 : ids.first();
+    };
+    // The desktop page, the calendar and the reminders; the shell's and
+    // the commands' rebuilds of the desktop page reach it here.
+    InstallDashboard(*polecenia);
+    TabPulpit::kopiaOnline = [] { PelnaKopiaOnlineZPulpitu(); };
+    mainWindow.Services().desktopPage = [](int rodzaj, bool animA, bool animB) {
+        GenerujPulpitOkna(rodzaj, animA, animB);
+    };
+    // "Serwis WWW ..." and its form.
+    InstallWebsiteWindow(*polecenia);
+}
