@@ -1104,6 +1104,9 @@ QString SerwisWWW::TrescMapyMiejsc()
     u.miejsce = nullptr;
     // A page of the places [od, do): their markers numbered from 0.
     static const QString kNumer = QStringLiteral("\x03K\x03");
+    // The marker's hint is a text of the script: the mark stands there as
+    // the script writes it.
+    static const QString kNumerSkryptu = TextToJs(kNumer);
     const auto strona = [&](size_t od, size_t doMiejsca) -> QString {
         QString lista;
         QString pozycje;
@@ -1114,6 +1117,7 @@ QString SerwisWWW::TrescMapyMiejsc()
                 const QString numer = QString::number(k++);
                 m.wpis.replace(kNumer, numer);
                 m.pozycja.replace(kNumer, numer);
+                m.pozycja.replace(kNumerSkryptu, numer);
             }
             lista += m.wpis;
             pozycje += m.pozycja;

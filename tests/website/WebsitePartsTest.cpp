@@ -326,8 +326,15 @@ TEST_F(WebsiteTreeClasses, ALongPlacesListGoesOnInPartsEachWithTheMapOfItsPlaces
         EXPECT_EQ(t.count(QLatin1String("class=\"nazwaMiejsca\" valign=\"top\" align=\"right\" width=\"30\"")), 1);
         EXPECT_FALSE(t.contains(QLatin1String("items[1]")));
         EXPECT_FALSE(t.contains(QLatin1Char('\x03')));
-        if (t.contains(QLatin1String("items[0] = new adressInfo(")))
+        EXPECT_FALSE(t.contains(QLatin1String("\\x03")));
+        if (t.contains(QLatin1String("items[0] = new adressInfo("))) {
             ++zeZnacznikiem;
+            // The marker's hint points back to the list by the same number.
+            static const QRegularExpression wskazanie(QStringLiteral("clickElement\\(\\\\'p\\d+\\\\',\\\\'sp\\d+\\\\',(\\d+),"));
+            const auto m = wskazanie.match(t);
+            ASSERT_TRUE(m.hasMatch());
+            EXPECT_EQ(m.captured(1), QStringLiteral("0"));
+        }
         for (auto it = miejsce.globalMatch(t); it.hasNext();)
             nazwy << it.next().captured(1);
         for (int j = 0; j < czesci.size(); ++j)
