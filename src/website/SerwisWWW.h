@@ -43,9 +43,11 @@ struct SrodowiskoSerwisu {
     int wierszyNaStronie = 2000;
     int ramekDrzewaInline = 4000;
     qint64 bajtowDrzewa = 10 * 1000 * 1000;
-    // The elements (boxes' text blocks and pictures) one part of a tree page
-    // holds at most: a browser builds about eight thousand of them a second.
-    int elementowCzesciDrzewa = 12000;
+    // The elements (boxes' text blocks and pictures, and the lines and
+    // frames its script draws) one part of a tree page holds at most: a
+    // browser builds about eight thousand of them a second, fewer on a busy
+    // machine.
+    int elementowCzesciDrzewa = 8000;
     // The program's defaults: the running program's folders and data file.
     static SrodowiskoSerwisu Programu();
 };

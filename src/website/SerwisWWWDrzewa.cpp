@@ -281,9 +281,11 @@ void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const
     std::stable_sort(ramki.begin(), ramki.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const qint64 cel = std::max<qint64>(1, m_sr.bajtowDrzewa * 3 / 4);
     const qint64 naCzesc = std::max(1, m_sr.elementowCzesciDrzewa);
+    // The browser builds the drawings' lines as elements too.
+    const qint64 elementy = static_cast<qint64>(ramki.size()) + rys.size();
     const int czesci = static_cast<int>(std::min<qint64>(
         std::max<size_t>(1, ramki.size()),
-        std::max<qint64>((rozmiar + cel - 1) / cel, (static_cast<qint64>(ramki.size()) + naCzesc - 1) / naCzesc)));
+        std::max<qint64>((rozmiar + cel - 1) / cel, (elementy + naCzesc - 1) / naCzesc)));
     std::vector<int> ciecia{INT_MIN};
     qint64 suma = 0;
     for (const auto& r : ramki) {
@@ -580,7 +582,8 @@ QString SerwisWWW::StronaDrzewa()
     for (const QStringList* l : {&out.ListaHTML, &out.ListaRysowania})
         for (const QString& linia : *l)
             rozmiar += linia.size() + 2;
-    if (rozmiar > m_sr.bajtowDrzewa || out.ListaHTML.size() > qsizetype(m_sr.elementowCzesciDrzewa) + 3) {
+    if (rozmiar > m_sr.bajtowDrzewa ||
+        out.ListaHTML.size() + out.ListaRysowania.size() > qsizetype(m_sr.elementowCzesciDrzewa) + 3) {
         // Still too large for a browser, or more elements than it builds in
         // good time: parts of the chart side by side.
         drzewoWCzesciach(out, id, zapisany->cIdOsoby, nazwa, rozmiar);

@@ -278,6 +278,47 @@ TEST_F(WebsiteTreeClasses, ATreePageStillTooLargeGoesOnInPartsAcrossTheChart)
     EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(WebsiteTreeClasses, ATreeOfFewBoxesButManyDrawnLinesGoesOnInParts)
+{
+    // The browser builds the lines and frames the page's script draws as
+    // elements too: with the limit above the boxes alone, the drawings
+    // still take the page over it.
+    ASSERT_TRUE(generate()) << error.toStdString();
+    const QString caly = read(QStringLiteral("drzewa/h_drzewo_201.html"));
+    static const QRegularExpression ramka(QStringLiteral("^(?:<div  |<img class=\"img_tree\")"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression rysunek(QStringLiteral("^Draw(?:Line|Rectangle)View\\("),
+                                            QRegularExpression::MultilineOption);
+    const int ramki = static_cast<int>(caly.count(ramka));
+    const int rysunki = static_cast<int>(caly.count(rysunek));
+    ASSERT_GE(ramki, 3);
+    ASSERT_GE(rysunki, 10);
+    EXPECT_FALSE(QFile::exists(at(QStringLiteral("drzewa/h_drzewo_201_2.html"))));
+    static const QRegularExpression kotwica(QStringLiteral("<a name=\"(\\d+)\"></a>"));
+    QStringList osoby;
+    for (auto it = kotwica.globalMatch(caly); it.hasNext();)
+        osoby << it.next().captured(1);
+
+    sr.elementowCzesciDrzewa = ramki + rysunki / 2;
+    ASSERT_TRUE(generate()) << error.toStdString();
+    QStringList czesci{QStringLiteral("drzewa/h_drzewo_201.html")};
+    for (int n = 1; QFile::exists(at(CzesciStrony::Nazwa(czesci.first(), n))); ++n)
+        czesci << CzesciStrony::Nazwa(czesci.first(), n);
+    EXPECT_GE(czesci.size(), 2);
+    QStringList pokazane;
+    for (const QString& c : czesci) {
+        const QString t = read(c);
+        EXPECT_LE(t.count(ramka) + t.count(rysunek), ramki + rysunki) << c.toStdString();
+        for (auto it = kotwica.globalMatch(t); it.hasNext();)
+            pokazane << it.next().captured(1);
+    }
+    std::sort(osoby.begin(), osoby.end());
+    std::sort(pokazane.begin(), pokazane.end());
+    EXPECT_EQ(pokazane, osoby);
+    const WynikSprawdzenia w = SprawdzSerwis(site());
+    EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(WebsiteTreeClasses, ALongPlacesListGoesOnInPartsEachWithTheMapOfItsPlaces)
 {
     // Beside the fixture's places: a village of two uses with coordinates
