@@ -41,6 +41,10 @@ struct SrodowiskoSerwisu {
     // the boxes of a graphic tree page drawn with their styles inline, and
     // the bytes of a graphic tree page.
     int wierszyNaStronie = 2000;
+    // The text (characters) of the rows one part of a list in parts holds at
+    // most: rows of many cells (a line of anniversaries) make a part of a
+    // few thousand rows longer than a browser reads in good time.
+    qint64 znakowCzesciListy = 1500 * 1000;
     int ramekDrzewaInline = 4000;
     qint64 bajtowDrzewa = 10 * 1000 * 1000;
     // The elements (boxes' text blocks and pictures, and the lines and

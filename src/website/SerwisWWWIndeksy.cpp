@@ -501,7 +501,15 @@ bool SerwisWWW::zapiszCzesci(const QString& strona, const QString& nazwa)
     const QString ramkaPrzed = strona.left(znak);
     QString ramkaPo = strona.mid(znak + kZnakCzesci.size());
     ramkaPo.remove(kZnakCzesci);
-    const StronyIndeksu podzial = StronyIndeksu::Podziel(static_cast<int>(lista.wiersze.size()), lista.naCzesc);
+    // As many parts as the rows need, and as their text needs.
+    qint64 znaki = 0;
+    for (const auto& w : lista.wiersze)
+        znaki += w.second.size();
+    const qint64 wierszy = static_cast<qint64>(lista.wiersze.size());
+    const qint64 naTekst = std::max<qint64>(1, m_sr.znakowCzesciListy);
+    const qint64 czesciTekstu = std::clamp<qint64>((znaki + naTekst - 1) / naTekst, 1, wierszy);
+    const int naCzesc = static_cast<int>(std::min<qint64>(lista.naCzesc, (wierszy + czesciTekstu - 1) / czesciTekstu));
+    const StronyIndeksu podzial = StronyIndeksu::Podziel(static_cast<int>(wierszy), naCzesc);
     const int czesci = podzial.liczbaStron;
     const int ukosnik = nazwa.lastIndexOf(QLatin1Char('/'));
     const QString plik = ukosnik < 0 ? nazwa : nazwa.mid(ukosnik + 1);

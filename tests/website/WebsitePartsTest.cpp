@@ -153,6 +153,38 @@ TEST_F(WebsiteParts, LongListPagesGoOnInLinkedPartsWithinTheLimit)
     }
 }
 
+TEST_F(WebsiteParts, APartHoldsNoMoreRowsThanTheirTextAllows)
+{
+    // The rows' text limit at its default leaves the parts to the row
+    // limit; at a few characters, each part holds one row.
+    sr.wierszyNaStronie = 4;
+    const struct {
+        qint64 znakow;
+        int naCzesc;
+    } kPrzypadki[] = {{1500 * 1000, 4}, {1, 1}};
+    for (const auto& p : kPrzypadki) {
+        SCOPED_TRACE(p.znakow);
+        sr.znakowCzesciListy = p.znakow;
+        ASSERT_TRUE(generate()) << error.toStdString();
+        for (const char* strona : {"indeksy/ipn.html", "indeksy/ic1950.html"}) {
+            SCOPED_TRACE(strona);
+            const QStringList czesci = QStringList{QString::fromLatin1(strona)} + further(QString::fromLatin1(strona));
+            int razem = 0;
+            int najwiecej = 0;
+            for (const QString& c : czesci) {
+                const int r = rows(read(c));
+                razem += r;
+                najwiecej = std::max(najwiecej, r);
+            }
+            EXPECT_GE(razem, 7);
+            EXPECT_EQ(najwiecej, p.naCzesc);
+            EXPECT_EQ(czesci.size(), (razem + p.naCzesc - 1) / p.naCzesc);
+        }
+        const WynikSprawdzenia w = SprawdzSerwis(site());
+        EXPECT_TRUE(w.bledy.isEmpty()) << w.bledy.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(WebsiteParts, PagesWithinTheLimitHaveNoParts)
 {
     // The default limit, and a lowered one that the lists just fit (a row
