@@ -12,6 +12,17 @@
 //     starts Ormadesk offscreen without a file, imports the GEDCOM file FILE
 //     through the import window into the empty database, as a user does, and
 //     prints the same sizes for the import;
+//   orma_bench_tool write-royal92-file FILE
+//     imports royal92.ged and writes it as a family file, with one saved view
+//     of Queen Victoria's descendants for the tree pages;
+//   orma_bench_tool website FILE [FOLDER]
+//     starts Ormadesk offscreen with FILE as its argument, as a user starts
+//     it, writes the website of every option (the default public profile)
+//     into FOLDER (kept) or a folder beside FILE (removed at the end), closes
+//     the window and ends; prints the
+//     milliseconds of each step from the start of main (start, open, run,
+//     close) so that a caller timing the whole process sees where the time
+//     outside the run goes;
 //   orma_bench_tool bare-parse FILE
 //     for bench_datafile_load's BM_BareParse: prints "ready", waits for a
 //     line on its input, has the XML library read and parse FILE once in
@@ -19,6 +30,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -42,7 +54,14 @@
 #include "ProgramStart.h"
 #include "TemporaryHome.h"
 #include "foundation/Messages.h"
+#include "datafile/TDM.h"
+#include "foundation/Globals.h"
+#include "gedcom/GedcomImport.h"
+#include "gedcom/_Gedcom.h"
 #include "gedcom/ui/TFormGedcomImport.h"
+#include "model/TWidok.h"
+#include "reports/ReportCanvas.h"
+#include "website/SerwisWWW.h"
 #include "model/KVBaza.h"
 #include "platform/ProcessSetup.h"
 
@@ -152,17 +171,85 @@ bool writeGedcomFile(const QString& file)
            && out.write(orma::bench::generateGedcom(orma::bench::GeneratedPersons)) >= 0 && out.flush();
 }
 
+bool writeRoyal92File(const QString& file)
+{
+    KVBaza baza;
+    KVBaza* previous = gBaza;
+    gBaza = &baza;
+    _Gedcom gedcom;
+    bool ok = importGedcomFile(gedcom, baza, orma::bench::gedcomPath(orma::bench::GedcomFile::Royal92), false, {}).Ok;
+    for (const auto& o : baza.Osoby)
+        if (o->ImiePierwsze == QStringLiteral("Victoria") && o->Nazwisko == QStringLiteral("Hanover")) {
+            auto* w = new TWidok;
+            w->ID = 900001;
+            w->Nazwa = QStringLiteral("Potomkowie królowej Wiktorii");
+            w->cIdOsoby = o->Id;
+            w->Ustawienia.Tryb = 1;
+            baza.Widoki.Append(w);
+            break;
+        }
+    ok = ok && DataModule().ZapiszBaze(baza, file, false, false, false);
+    gBaza = previous;
+    return ok;
+}
+
+int website(const QString& file, const QString& folder, const QElapsedTimer& sinceMain)
+{
+    const qint64 started = sinceMain.elapsed();
+    const orma::bench::ProgramStart program(file);
+    auto window = program.Start();
+    if (!window) {
+        std::fprintf(stderr, "the file was not opened: %s\n", qPrintable(file));
+        return 1;
+    }
+    const qint64 opened = sinceMain.elapsed();
+    SrodowiskoSerwisu sr = SrodowiskoSerwisu::Programu();
+    // The templates lie beside the programs in bin/, this tool in bench/.
+    sr.folderProgramu = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath() +
+                        QLatin1Char('/');
+    UstawieniaSerwisuWWW u;
+    u.LUComboProfil = 0;
+    u.WWWKat = folder.isEmpty()
+                   ? QFileInfo(file).absolutePath() + QStringLiteral("/www-") + QFileInfo(file).completeBaseName()
+                   : QFileInfo(folder).absoluteFilePath();
+    QDir(u.WWWKat).removeRecursively();
+    int rc = 0;
+    {
+        SerwisWWW run(ProgramDatabase(), ReportCanvas::instance(), u, sr);
+        if (run.Sprawdz().stan == PrzygotowanieSerwisu::Odmowa || !run.GenerujStrony({}, {})) {
+            std::fprintf(stderr, "the website was not written: %s\n", qPrintable(run.Blad));
+            rc = 1;
+        } else {
+            std::printf("files %lld\n", static_cast<long long>(run.Pliki().size()));
+        }
+    }
+    const qint64 generated = sinceMain.elapsed();
+    orma::bench::ProgramStart::Close(std::move(window));
+    const qint64 closed = sinceMain.elapsed();
+    std::printf("before_start_ms %lld\n", static_cast<long long>(started));
+    std::printf("start_and_open_ms %lld\n", static_cast<long long>(opened - started));
+    std::printf("run_ms %lld\n", static_cast<long long>(generated - opened));
+    std::printf("close_ms %lld\n", static_cast<long long>(closed - generated));
+    std::fflush(stdout);
+    if (folder.isEmpty())
+        QDir(u.WWWKat).removeRecursively();
+    return rc;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
     const char* const commands[] = {"write-family-file", "open-memory", "write-gedcom-file", "import-memory",
-                                    "bare-parse"};
-    if (argc != 3 || std::none_of(std::begin(commands), std::end(commands),
+                                    "bare-parse", "write-royal92-file", "website"};
+    const bool folderGiven = argc == 4 && std::strcmp(argv[1], "website") == 0;
+    if ((argc != 3 && !folderGiven) || std::none_of(std::begin(commands), std::end(commands),
                                   [&](const char* c) { return std::strcmp(argv[1], c) == 0; })) {
         std::fprintf(stderr,
                      "usage: %s write-family-file FILE | open-memory FILE | write-gedcom-file FILE"
-                     " | import-memory FILE | bare-parse FILE\n",
+                     " | import-memory FILE | bare-parse FILE | write-royal92-file FILE | website FILE [FOLDER]\n",
                      argv[0]);
         return 2;
     }
@@ -183,6 +270,10 @@ int main(int argc, char** argv)
             rc = writeGedcomFile(file) ? 0 : 1;
         else if (command == "import-memory")
             rc = importMemory(file);
+        else if (command == "write-royal92-file")
+            rc = writeRoyal92File(file) ? 0 : 1;
+        else if (command == "website")
+            rc = website(file, folderGiven ? QFile::decodeName(argv[3]) : QString(), sinceMain);
         else
             rc = openMemory(file);
     }

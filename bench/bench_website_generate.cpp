@@ -7,7 +7,7 @@
 // the same per page), the whole time, the resident size when the run starts
 // (the database and the program) and the peak resident size during the run
 // (the peak is reset after the database is made). The brief run (CI) takes 2,000 persons; ORMA_BENCH_FULL=1 adds
-// 10,000 and 100,000 (the bound: under 60 s and 1.2 GiB for all 100,000).
+// 10,000 and 100,000 (the bound: under 45 s and 1.0 GiB for all 100,000; the largest HTML file is reported, at most 10 MB).
 //
 // BM_WriteSameFiles is the reference, measured on the same disk in the same
 // run: files of the same names and sizes as the site just generated, through
@@ -17,7 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QProcess>
 #include <QHash>
 #include <QTemporaryDir>
 
@@ -163,6 +165,7 @@ void BM_GenerateWebsite(benchmark::State& state)
     ReportCanvas canvas;
     int pages = 0;
     double seconds = 0;
+    qint64 largest = 0;
     int run = 0;
     for (auto _ : state) {
         u.WWWKat = d.dir.filePath(QStringLiteral("www%1").arg(++run));
@@ -180,6 +183,10 @@ void BM_GenerateWebsite(benchmark::State& state)
         std::vector<SiteFile> files = listFiles(u.WWWKat);
         if (static_cast<int>(files.size()) < pages)
             state.SkipWithError("files are missing");
+        largest = 0;
+        for (const SiteFile& f : files)
+            if (f.name.endsWith(QLatin1String(".html")))
+                largest = std::max(largest, f.size);
         sites()[n] = std::move(files);
         QDir(u.WWWKat).removeRecursively();
         state.ResumeTiming();
@@ -189,6 +196,7 @@ void BM_GenerateWebsite(benchmark::State& state)
     state.counters["seconds"] = seconds;
     state.counters["start_MiB"] = startMiB;
     state.counters["peak_MiB"] = statusMiB("VmHWM");
+    state.counters["largest_html_MB"] = static_cast<double>(largest) / 1e6;
 }
 
 // The rows of the index pages in a site: the person, first-name,
@@ -376,6 +384,58 @@ void BM_GenerateWebsiteRoyal92(benchmark::State& state)
     state.counters["seconds"] = seconds;
 }
 
+// royal92's site as a user waits for it: a whole process (orma_bench_tool
+// website) that starts Ormadesk with royal92's family file, writes the site
+// of every option and ends. The file is written once, before the first run.
+// Besides the wall time of the process, the steps the process reports: what
+// passes before its main reaches the start, the start with the open, the
+// run and the close; the rest of the wall time is the process's loading and
+// its exit after main.
+void BM_WebsiteRoyal92WholeProcess(benchmark::State& state)
+{
+    static QTemporaryDir dir;
+    const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/orma_bench_tool");
+    const QString file = dir.filePath(QStringLiteral("royal92.kv"));
+    if (!QFileInfo::exists(file)) {
+        QProcess write;
+        write.start(tool, {QStringLiteral("write-royal92-file"), file});
+        if (!write.waitForFinished(120000) || write.exitCode() != 0 || !QFileInfo::exists(file)) {
+            state.SkipWithError("royal92's family file could not be written");
+            return;
+        }
+    }
+    QHash<QString, double> steps;
+    double seconds = 0;
+    for (auto _ : state) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        const auto start = std::chrono::steady_clock::now();
+        p.start(tool, {QStringLiteral("website"), file});
+        const bool finished = p.waitForFinished(120000);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!finished || p.exitCode() != 0) {
+            state.SkipWithError(("the website process failed: " + p.readAllStandardError().toStdString()).c_str());
+            return;
+        }
+        steps.clear();
+        for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.trimmed().split(' ');
+            if (parts.size() == 2)
+                steps.insert(QString::fromLatin1(parts[0]), parts[1].toDouble());
+        }
+    }
+    state.counters["seconds"] = seconds;
+    double inside = 0;
+    for (auto it = steps.cbegin(); it != steps.cend(); ++it) {
+        state.counters[it.key().toStdString()] = it.value();
+        if (it.key().endsWith(QLatin1String("_ms")))
+            inside += it.value();
+    }
+    state.counters["after_main_ms"] = seconds * 1000 - inside;
+}
+
 void sizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(2000);
@@ -391,3 +451,4 @@ BENCHMARK(BM_GenerateWebsite)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_GenerateIndexes)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WriteSameFiles)->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GenerateWebsiteRoyal92)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WebsiteRoyal92WholeProcess)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -22,6 +22,7 @@ namespace orma::commands {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kZnakNumeruMiejsca = QStringLiteral("\x03K\x03");
 
 // Our own marker: a pin of 25 x 41 pixels in the colour, its tip at (12, 41).
 QString Znacznik(const char* kolor, const char* obrys)
@@ -421,6 +422,8 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         const QString fi = WspolrzednaMapy(m.Szerokosc, 90);
         const QString la = WspolrzednaMapy(m.Dlugosc, 180);
         const bool wspolrzedne = !fi.isEmpty() && !la.isEmpty();
+        // A caller taking the places one by one numbers their markers itself.
+        const QString kText = u.miejsce ? kZnakNumeruMiejsca : QString::number(k);
 
         QString monografia;
         if (u.trybWWW) {
@@ -432,7 +435,7 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
         QString komorkaNazwy;
         if (wspolrzedne)
             komorkaNazwy = QStringLiteral("<A HREF=\"#") + idText + QStringLiteral("\" onclick=\"return pokazPoz(") +
-                           QString::number(k) + QLatin1Char(',') + fi + QLatin1Char(',') + la + QStringLiteral(")\">") +
+                           kText + QLatin1Char(',') + fi + QLatin1Char(',') + la + QStringLiteral(")\">") +
                            nazwa + QStringLiteral("</A>");
         else
             komorkaNazwy = nazwa;
@@ -458,17 +461,19 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
                           QStringLiteral("\" href=\"#") + idText + QStringLiteral("\" onclick=\"showElement('p") +
                           iText + QStringLiteral("','sp") + iText + QStringLiteral("')\">[+]</a>");
 
+        QString wpis;
+        QString pozycja;
         if (!u.trybWWW || R > 0) {
-            lista += QStringLiteral("<table border=\"0\" width=\"100%\"><tr>"
+            wpis += QStringLiteral("<table border=\"0\" width=\"100%\"><tr>"
                                     "<td class=\"nazwaMiejsca\" valign=\"top\" align=\"right\" width=\"30\"><b>") +
                      QString::number(r) +
                      QStringLiteral("</b>. </td><td  valign=\"top\" class=\"nazwaMiejsca\"><b><a name=\"") + idText +
                      QStringLiteral("\">") + komorkaNazwy + QStringLiteral("</a></b><BR>") + szczegoly +
                      QStringLiteral("</td>");
             if (u.trybWWW)
-                lista += QStringLiteral("<td  width=\"20\" valign=\"top\" align=\"right\" class=\"nazwaMiejsca\">") +
+                wpis += QStringLiteral("<td  width=\"20\" valign=\"top\" align=\"right\" class=\"nazwaMiejsca\">") +
                          monografia + QStringLiteral("</td>");
-            lista += QStringLiteral("<td  width=\"30\" valign=\"top\" align=\"right\" class=\"nazwaMiejsca\"><b>") +
+            wpis += QStringLiteral("<td  width=\"30\" valign=\"top\" align=\"right\" class=\"nazwaMiejsca\"><b>") +
                      QString::number(R) +
                      QStringLiteral("</b></td><td  width=\"25\" valign=\"top\" align=\"center\" "
                                     "class=\"nazwaMiejsca\">") +
@@ -480,17 +485,31 @@ QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u)
             const QString podpowiedz = QStringLiteral("<div class=\"hintInfo\"><B>") + nazwa +
                                        QStringLiteral("</B><BR>") + liczbaOdwolan + QString::number(R) +
                                        QStringLiteral("<BR><BR><a href=\"#\" onClick=\"clickElement('p") + iText +
-                                       QStringLiteral("','sp") + iText + QStringLiteral("',") + QString::number(k) +
+                                       QStringLiteral("','sp") + iText + QStringLiteral("',") + kText +
                                        QLatin1Char(',') + idText + QStringLiteral(")\">") + wskaz +
                                        QStringLiteral("</a>");
-            pozycje += QStringLiteral("items[") + QString::number(k) + QStringLiteral("] = new adressInfo('") +
+            pozycja = QStringLiteral("items[") + kText + QStringLiteral("] = new adressInfo('") +
                        TextToJs(m.Nazwa) + QStringLiteral("','") + fi + QStringLiteral("','") + la +
                        QStringLiteral("','") + TextToJs(podpowiedz) + QStringLiteral("',") + QString::number(R) +
                        QStringLiteral(",0);") + kCrLf;
             ++k;
         }
+        if (u.miejsce) {
+            if (!wpis.isEmpty())
+                u.miejsce(wpis, pozycja, R);
+        } else {
+            lista += wpis;
+            pozycje += pozycja;
+        }
     }
+    if (u.miejsce)
+        return {};
 
+    return stronaMapy(u, lista, pozycje);
+}
+
+QString StronaMapyMiejsc(const UstawieniaStronyMapy& u, const QString& lista, const QString& pozycje)
+{
     return stronaMapy(u, lista, pozycje);
 }
 

@@ -51,6 +51,13 @@ struct UstawieniaStronyMapy {
     // and the monograph link of a place (unset: none).
     std::function<bool(const TMiejsceOdw&)> wZakresie;
     std::function<QString(const TMiejsce&)> linkMonografii;
+    // Website only: when set, each listed place goes here instead of into
+    // the page, as its list entry, its marker's script line (empty for a
+    // place without coordinates) and its number of uses, the marker's
+    // number in both standing as "\x03K\x03" for the caller to fill in; the
+    // page is then not made (StronaMapyMiejsc makes it of the caller's
+    // places).
+    std::function<void(const QString& wpis, const QString& pozycja, int uzycia)> miejsce;
 };
 
 // The text made safe inside a single- or double-quoted JavaScript string in
@@ -67,6 +74,9 @@ QString WspolrzednaMapy(const QString& tekst, double granica);
 // The whole page (GenerujMapeMiejsc). Places in name order; in the tab form
 // only those the quick search shows.
 QString GenerujMapeMiejsc(const KVBaza& baza, const UstawieniaStronyMapy& u);
+
+// The page of the list entries and marker lines a caller collected.
+QString StronaMapyMiejsc(const UstawieniaStronyMapy& u, const QString& lista, const QString& pozycje);
 
 // The page written in UTF-8 through a temporary file and a rename; false
 // with the reason in *error when it cannot be written (the old file stays).

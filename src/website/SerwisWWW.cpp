@@ -1107,6 +1107,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
         m_zdjeciaPoId.clear();
         m_zdarzeniaPoId.clear();
         m_obrazyDrzew.clear();
+        m_obrazyPlikow.clear();
         m_ustawPostep = nullptr;
         m_przerwij = nullptr;
         if (!zapisane || Przerwano) {
@@ -1153,7 +1154,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     m_baza.ZakresAktywny = true;
     m_baza.GetZakres();
     m_widokiOsob.clear();
-    m_linkiDrzew.clear();
+    m_ikonyDrzew.clear();
     m_zapisNieudany = false;
     if (m_u.CheckBoxWidoki) {
         BiezacyWidok = -1;
@@ -1166,8 +1167,10 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
             return koniec(false);
         TekstDrzew.clear();
         // Without the graphic pages no person page links into them.
-        if (!m_u.CheckBoxPlikGraficzny)
+        if (!m_u.CheckBoxPlikGraficzny) {
             m_widokiOsob.clear();
+            m_ikonyDrzew.clear();
+        }
     }
     zakres();
     if (m_u.CheckBoxKartyGrobow) {
@@ -1214,7 +1217,7 @@ bool SerwisWWW::GenerujStrony(const std::function<void(int)>& ustawPostep, const
     }
     if (m_u.CheckBoxMiejsca) {
         Top.clear();
-        if (!ZapiszStrone(RenderujStrone(40), QStringLiteral("indeks_miejsc.html")))
+        if (!zapiszWCzesciach(40, QStringLiteral("indeks_miejsc.html")))
             return koniec(false);
     }
     postep(400);

@@ -20,6 +20,7 @@
 #include "website/StronyIndeksu.h"
 #include "website/UstawieniaSerwisuWWW.h"
 
+class ChartOutput;
 class KVBaza;
 class KV_OpisOsoby;
 class ReportCanvas;
@@ -35,6 +36,22 @@ struct SrodowiskoSerwisu {
     QString folderKonfiguracji; // ends with "/"
     QString plikDanych;         // the open data file ("" when none)
     QString folderDomowy;       // the user's home folder
+    // Where a page is too long for a browser to open in time and goes on in
+    // parts: the rows of a list page (a row of several lines counts twice),
+    // the boxes of a graphic tree page drawn with their styles inline, and
+    // the bytes of a graphic tree page.
+    int wierszyNaStronie = 2000;
+    // The text (characters) of the rows one part of a list in parts holds at
+    // most: rows of many cells (a line of anniversaries) make a part of a
+    // few thousand rows longer than a browser reads in good time.
+    qint64 znakowCzesciListy = 1500 * 1000;
+    int ramekDrzewaInline = 4000;
+    qint64 bajtowDrzewa = 10 * 1000 * 1000;
+    // The elements (boxes' text blocks and pictures, and the lines and
+    // frames its script draws) one part of a tree page holds at most: a
+    // browser builds about eight thousand of them a second, fewer on a busy
+    // machine.
+    int elementowCzesciDrzewa = 8000;
     // The program's defaults: the running program's folders and data file.
     static SrodowiskoSerwisu Programu();
 };
@@ -198,6 +215,18 @@ public:
     QString ListaRocznic();
     // The same as parts: the month links, then each month's block.
     QStringList ListaRocznicCzesci();
+    // The month tables of the kind page being written: each month's anchor,
+    // name and table ("" for a month without anniversaries).
+    struct MiesiacRocznic {
+        QString kotwica;
+        QString nazwa;
+        QString html;
+    };
+    std::vector<MiesiacRocznic> miesiaceRocznic();
+    QStringList czesciRocznic(const std::vector<MiesiacRocznic>& miesiace);
+    // The months as a list in parts when their rows pass the limit (a row
+    // of anniversaries is a line of day cells: it counts twice), else "".
+    QString roczniceWCzesciach(std::vector<MiesiacRocznic>& miesiace);
     // The start page's list of the monographs met so far (tag
     // "MONOGRAFIA_LIST").
     QString ListaMonografii() const;
@@ -233,6 +262,9 @@ public:
     struct WidokiOsoby {
         QList<int> id;
         QStringList nazwy;
+        // The part of each view's page that shows the person, for the views
+        // written in parts (none: the first part of every view).
+        QList<int> czesci;
     };
     const QHash<int, WidokiOsoby>& WidokiOsob() const { return m_widokiOsob; }
 
@@ -264,16 +296,20 @@ private:
     // (the graphic tree page, a group photo's and a source's page).
     QString PageProducerBezposredniHTMLTag(const QString& tag) const;
     QString m_trescBezposrednia;
+    // The lines of a large tree page with the styles its elements share
+    // turned into classes of a style block ahead of them, and its embedded
+    // pictures as files in drzewa/image/, each distinct picture once a run.
+    void stylyJakoKlasy(QStringList& linie);
+    QHash<QString, QString> m_obrazyPlikow;
+    // A tree page too large even so, written in parts across the chart's
+    // width; which part shows each person (by view and person) and the
+    // number of parts of each such view.
+    void drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const QString& nazwa, qint64 rozmiar);
+    int czescDrzewa(int idWidoku, int idOsoby) const;
+    // The icon links of each person met since the last tree page.
+    mutable QHash<int, QString> m_ikonyDrzew;
     bool m_zapisNieudany = false; // a page written by a producer could not be written
     QHash<int, WidokiOsoby> m_widokiOsob;
-    // The halves of a tree view's icon link around the person's anchor, by
-    // view, made the first time a person page links the view.
-    struct LinkDrzewa {
-        QString nazwa;
-        QString przed;
-        QString po;
-    };
-    mutable QHash<int, LinkDrzewa> m_linkiDrzew;
     // The pictures the tree pages have read (the portraits of the program
     // and of persons shown in several trees), shared by the run's tree pages
     // up to a bound.
@@ -349,6 +385,29 @@ private:
     bool m_roczniceWCzesciach = false;
     QStringList m_czesciRocznic;
     bool m_osobyImionaGotowe = false;
+    // A list page that may go on in parts: while m_wCzesciach is set, a
+    // producer whose rows pass the limit keeps them here and puts a mark in
+    // the page; the writer then writes the page around the mark once for
+    // each part. Rows lie in groups (a month of anniversaries) whose opening
+    // and closing every part repeats around the group's rows it holds; in
+    // `przed`, "\x02" + a group's number + "\x02" stands for the file of the
+    // part where that group begins.
+    struct ListaWCzesciach {
+        QString przed;
+        QString po;
+        std::vector<std::pair<QString, QString>> grupy;
+        std::vector<std::pair<int, QString>> wiersze;
+        int naCzesc = 0;
+    };
+    bool m_wCzesciach = false;
+    ListaWCzesciach m_lista;
+    // The rows with their text around: one text when they fit one page (or
+    // the page is not written in parts), else the mark with the rows kept.
+    QString wierszeListy(QString przed, std::vector<std::pair<int, QString>>&& wiersze, QString po, int limit,
+                         std::vector<std::pair<QString, QString>>&& grupy = {});
+    // Renders page kind `rodzaj` that may go on in parts and writes it.
+    bool zapiszWCzesciach(int rodzaj, const QString& nazwa);
+    bool zapiszCzesci(const QString& strona, const QString& nazwa);
     // The kept list of the person group page being written.
     std::vector<const std::pair<QString, TDaneOsoby*>*> m_listaIndeksu;
     StronyIndeksu m_stronyIndeksu;

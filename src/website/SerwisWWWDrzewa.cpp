@@ -34,11 +34,13 @@
 #include <utility>
 #include <QHash>
 #include <QFile>
+#include <QRegularExpression>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -106,7 +108,326 @@ QString czytajPlik(const QString& sciezka, bool* ok)
     return QString::fromUtf8(b);
 }
 
+// The boxes of a tree page: its text blocks and pictures.
+int ramkiDrzewa(const QStringList& linie)
+{
+    int n = 0;
+    for (const QString& l : linie)
+        if (l.startsWith(QLatin1String("<div ")) || l.startsWith(QLatin1String("<img ")))
+            ++n;
+    return n;
+}
+
+// The box's left edge in a line of a tree page's elements: its "left:"
+// (the start of its style or after a ";"); INT_MIN when it has none.
+int lewaKrawedz(const QString& l)
+{
+    for (qsizetype p = l.indexOf(QLatin1String("left:")); p >= 0; p = l.indexOf(QLatin1String("left:"), p + 5)) {
+        if (p == 0 || (l[p - 1] != QLatin1Char(';') && l[p - 1] != QLatin1Char('"')))
+            continue;
+        bool ok = false;
+        const qsizetype od = p + 5;
+        const qsizetype koniec = l.indexOf(QLatin1String("px"), od);
+        const int x = koniec > od ? QStringView(l).mid(od, koniec - od).trimmed().toInt(&ok) : 0;
+        if (ok)
+            return x;
+    }
+    return INT_MIN;
+}
+
+// The same line with its left edge moved by `o` to the left.
+QString przesunLewa(const QString& l, int o)
+{
+    if (o == 0)
+        return l;
+    for (qsizetype p = l.indexOf(QLatin1String("left:")); p >= 0; p = l.indexOf(QLatin1String("left:"), p + 5)) {
+        if (p == 0 || (l[p - 1] != QLatin1Char(';') && l[p - 1] != QLatin1Char('"')))
+            continue;
+        const qsizetype od = p + 5;
+        const qsizetype koniec = l.indexOf(QLatin1String("px"), od);
+        bool ok = false;
+        const int x = koniec > od ? QStringView(l).mid(od, koniec - od).trimmed().toInt(&ok) : 0;
+        if (!ok)
+            continue;
+        QString w = l;
+        w.replace(od, koniec - od, QString::number(x - o));
+        return w;
+    }
+    return l;
+}
+
+// A drawing call of a tree page ("DrawLineView(x1,y1,x2,y2,...)" or
+// "DrawRectangleView(x,y,w,h,...)"): its first four numbers, false for
+// another line.
+bool liczbyRysowania(const QString& l, double (&v)[4], qsizetype (&od)[4], qsizetype (&dl)[4])
+{
+    const qsizetype nawias = l.indexOf(QLatin1Char('('));
+    if (nawias < 0 || !(l.startsWith(QLatin1String("DrawLineView(")) || l.startsWith(QLatin1String("DrawRectangleView("))))
+        return false;
+    qsizetype p = nawias + 1;
+    for (int i = 0; i < 4; ++i) {
+        const qsizetype k = l.indexOf(QLatin1Char(','), p);
+        if (k < 0)
+            return false;
+        bool ok = false;
+        v[i] = QStringView(l).mid(p, k - p).toDouble(&ok);
+        if (!ok)
+            return false;
+        od[i] = p;
+        dl[i] = k - p;
+        p = k + 1;
+    }
+    return true;
+}
+
 } // namespace
+
+void SerwisWWW::stylyJakoKlasy(QStringList& linie)
+{
+    static const QString kStyl = QStringLiteral(" style=\"");
+    static const QString kDane = QStringLiteral(" src=\"data:image/png;base64,");
+    static const QString kKlasaObrazu = QStringLiteral("<img class=\"img_tree\" ");
+    QHash<QString, int> klasy;
+    QString arkusz;
+    const auto klasa = [&](const QString& deklaracje) -> QString {
+        auto it = klasy.constFind(deklaracje);
+        if (it == klasy.constEnd()) {
+            it = klasy.insert(deklaracje, static_cast<int>(klasy.size()));
+            arkusz += QStringLiteral(".k") + QString::number(*it) + QLatin1Char('{') + deklaracje +
+                      QStringLiteral("}\r\n");
+        }
+        return QStringLiteral("k") + QString::number(*it);
+    };
+    // The canvas block (first) and its end (last) keep their own style.
+    for (qsizetype n = 1; n + 1 < linie.size(); ++n) {
+        QString& l = linie[n];
+        // A picture the tree shows again and again (the program's icons, a
+        // portrait in several trees) is written once, as a file beside the
+        // run's tree pages.
+        const qsizetype dane = l.indexOf(kDane);
+        if (dane >= 0) {
+            const qsizetype od = dane + kDane.size();
+            const qsizetype koniec = l.indexOf(QLatin1Char('"'), od);
+            if (koniec > od) {
+                const QString tresc = l.mid(od, koniec - od);
+                QString& plik = m_obrazyPlikow[tresc];
+                if (plik.isEmpty()) {
+                    plik = QStringLiteral("image/t") + QString::number(m_obrazyPlikow.size()) + QStringLiteral(".png");
+                    if (!m_pliki || !m_pliki->Zapisz(QStringLiteral("drzewa/") + plik, QByteArray::fromBase64(tresc.toLatin1())))
+                        m_zapisNieudany = true;
+                }
+                l.replace(dane, koniec + 1 - dane, QStringLiteral(" src=\"") + plik + QLatin1Char('"'));
+            }
+        }
+        // Each element's style: what boxes share becomes a class, the
+        // box's place stays with it.
+        bool obraz = l.startsWith(kKlasaObrazu);
+        for (qsizetype poz = l.indexOf(kStyl); poz >= 0; poz = l.indexOf(kStyl, poz)) {
+            const qsizetype od = poz + kStyl.size();
+            const qsizetype koniec = l.indexOf(QLatin1Char('"'), od);
+            if (koniec < 0)
+                break;
+            QString wspolne;
+            QString miejsce;
+            for (const QStringView d : QStringView(l).mid(od, koniec - od).split(QLatin1Char(';'))) {
+                const QStringView t = d.trimmed();
+                if (t.isEmpty())
+                    continue;
+                QString& cel = t.startsWith(QLatin1String("left:")) || t.startsWith(QLatin1String("top:")) ? miejsce : wspolne;
+                if (!cel.isEmpty())
+                    cel += QLatin1Char(';');
+                cel += t;
+            }
+            const QString k = klasa(wspolne);
+            QString zamiana;
+            if (obraz) {
+                // The picture's own class goes with the shared one.
+                obraz = false;
+                l.insert(kKlasaObrazu.size() - 2, QLatin1Char(' ') + k);
+                poz += k.size() + 1;
+                zamiana = miejsce.isEmpty() ? QString() : kStyl + miejsce + QLatin1Char('"');
+            } else {
+                zamiana = QStringLiteral(" class=\"") + k + QLatin1Char('"') +
+                          (miejsce.isEmpty() ? QString() : kStyl + miejsce + QLatin1Char('"'));
+            }
+            l.replace(poz, koniec + 1 - poz, zamiana);
+            poz += zamiana.size();
+        }
+    }
+    linie.prepend(QStringLiteral("<style type=\"text/css\">\r\n") + arkusz + QStringLiteral("</style>"));
+}
+
+void SerwisWWW::drzewoWCzesciach(ChartOutput& out, int id, int idKorzenia, const QString& nazwa, qint64 rozmiar)
+{
+    QStringList& html = out.ListaHTML;
+    QStringList& rys = out.ListaRysowania;
+    // The page's own lines: the style block, the canvas block's opening and
+    // its end; the boxes between.
+    qsizetype plotno = -1;
+    for (qsizetype i = 0; i < html.size() && plotno < 0; ++i)
+        if (html[i].startsWith(QLatin1String("<div id=\"canvas_view\"")))
+            plotno = i;
+    if (plotno < 0 || html.size() - plotno < 3)
+        plotno = 0;
+    // The cuts: the chart is split across its width where the boxes left of
+    // a cut hold an even share of the page.
+    std::vector<std::pair<int, qsizetype>> ramki; // left edge, line
+    qint64 bajtyRamek = 0;
+    for (qsizetype i = plotno + 1; i + 1 < html.size(); ++i) {
+        const int x = lewaKrawedz(html[i]);
+        ramki.emplace_back(x == INT_MIN ? 0 : x, i);
+        bajtyRamek += html[i].size();
+    }
+    std::stable_sort(ramki.begin(), ramki.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const qint64 cel = std::max<qint64>(1, m_sr.bajtowDrzewa * 3 / 4);
+    const qint64 naCzesc = std::max(1, m_sr.elementowCzesciDrzewa);
+    // The browser builds the drawings' lines as elements too.
+    const qint64 elementy = static_cast<qint64>(ramki.size()) + rys.size();
+    const int czesci = static_cast<int>(std::min<qint64>(
+        std::max<size_t>(1, ramki.size()),
+        std::max<qint64>((rozmiar + cel - 1) / cel, (elementy + naCzesc - 1) / naCzesc)));
+    std::vector<int> ciecia{INT_MIN};
+    qint64 suma = 0;
+    for (const auto& r : ramki) {
+        suma += html[r.second].size();
+        if (static_cast<int>(ciecia.size()) < czesci && suma * czesci >= bajtyRamek * static_cast<qint64>(ciecia.size()) &&
+            r.first > ciecia.back())
+            ciecia.push_back(r.first);
+    }
+    const int liczba = static_cast<int>(ciecia.size());
+    ciecia.push_back(INT_MAX);
+    // The canvas's width.
+    const QString& otwarcie = html[plotno];
+    double szerokosc = 0;
+    const qsizetype w = otwarcie.indexOf(QLatin1String(";width:"));
+    if (w >= 0)
+        szerokosc = QStringView(otwarcie).mid(w + 7, otwarcie.indexOf(QLatin1String("px"), w) - w - 7).toDouble();
+    const QString plik = QStringLiteral("drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html");
+    // A little of the part before it on the left of each part, so that a
+    // box cut off at the edge is still seen whole on one side.
+    constexpr int kZakladka = 40;
+    constexpr int kPrawyMargines = 600;
+    const auto czescX = [&ciecia, liczba](double x) {
+        // The last cut at or left of x.
+        int c = static_cast<int>(std::upper_bound(ciecia.begin() + 1, ciecia.begin() + liczba, x,
+                                                  [](double v, int cut) { return v < cut; }) -
+                                 ciecia.begin()) - 1;
+        return std::clamp(c, 0, liczba - 1);
+    };
+    // Each box to its part in one pass, in the page's order, and the
+    // persons it anchors.
+    std::vector<std::vector<qsizetype>> ramkiCzesci(static_cast<size_t>(liczba));
+    static const QString kKotwica = QStringLiteral("<a name=\"");
+    for (qsizetype i = plotno + 1; i + 1 < html.size(); ++i) {
+        const int x = lewaKrawedz(html[i]);
+        const int c = czescX(x == INT_MIN ? 0 : x);
+        ramkiCzesci[size_t(c)].push_back(i);
+        for (qsizetype p = html[i].indexOf(kKotwica); p >= 0; p = html[i].indexOf(kKotwica, p + 1)) {
+            const qsizetype od = p + kKotwica.size();
+            const qsizetype koniec = html[i].indexOf(QLatin1Char('"'), od);
+            bool ok = false;
+            const int osoba = koniec > od ? QStringView(html[i]).mid(od, koniec - od).toInt(&ok) : 0;
+            const auto wo = ok ? m_widokiOsob.find(osoba) : m_widokiOsob.end();
+            const qsizetype k = wo == m_widokiOsob.end() ? -1 : wo->id.lastIndexOf(id);
+            if (k >= 0) {
+                if (wo->czesci.size() <= k)
+                    wo->czesci.resize(k + 1);
+                wo->czesci[k] = c;
+            }
+        }
+    }
+    // Each drawing to every part it reaches.
+    struct Rysunek {
+        qsizetype linia;
+        int od;
+        int doCzesci;
+    };
+    std::vector<Rysunek> rysunki;
+    rysunki.reserve(static_cast<size_t>(rys.size()));
+    for (qsizetype i = 0; i < rys.size(); ++i) {
+        double v[4];
+        qsizetype poz[4];
+        qsizetype dl[4];
+        if (!liczbyRysowania(rys[i], v, poz, dl)) {
+            rysunki.push_back({i, 0, liczba - 1});
+            continue;
+        }
+        const bool linia = rys[i].startsWith(QLatin1String("DrawLineView("));
+        const double lewa = linia ? std::min(v[0], v[2]) : v[0];
+        const double prawa = linia ? std::max(v[0], v[2]) : v[0] + v[2];
+        rysunki.push_back({i, czescX(lewa - kPrawyMargines), czescX(prawa + kZakladka)});
+    }
+    for (int c = 0; c < liczba; ++c) {
+        const int doX = ciecia[size_t(c) + 1];
+        const int przesuniecie = c == 0 ? 0 : ciecia[size_t(c)] - kZakladka;
+        QString t = QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center>") +
+                    CzesciStrony::Nawigacja(plik, c, liczba);
+        t.reserve(static_cast<qsizetype>(rozmiar / liczba + rozmiar / 8));
+        for (qsizetype i = 0; i < plotno; ++i)
+            t += html[i] + QStringLiteral("\r\n");
+        QString o = otwarcie;
+        if (w >= 0 && szerokosc > 0) {
+            const double prawa = c + 1 == liczba ? szerokosc : std::min<double>(szerokosc, double(doX) + kPrawyMargines);
+            const qsizetype koniec = o.indexOf(QLatin1String("px"), w);
+            o.replace(w + 7, koniec - w - 7, QString::number(static_cast<qint64>(prawa - przesuniecie)));
+        }
+        t += o;
+        for (qsizetype i : ramkiCzesci[size_t(c)]) {
+            t += QStringLiteral("\r\n");
+            t += przesunLewa(html[i], przesuniecie);
+        }
+        t += QStringLiteral("\r\n") + html.constLast();
+        for (const Rysunek& r : rysunki) {
+            if (c < r.od || c > r.doCzesci)
+                continue;
+            t += QStringLiteral("\r\n");
+            const QString& l = rys[r.linia];
+            double v[4];
+            qsizetype poz[4];
+            qsizetype dl[4];
+            if (przesuniecie == 0 || !liczbyRysowania(l, v, poz, dl)) {
+                t += l;
+                continue;
+            }
+            QString z = l;
+            // From the last number, so the earlier places stay right.
+            for (int k : l.startsWith(QLatin1String("DrawLineView(")) ? std::initializer_list<int>{2, 0}
+                                                                      : std::initializer_list<int>{0})
+                z.replace(poz[k], dl[k], QString::number(v[k] - przesuniecie));
+            t += z;
+        }
+        m_trescBezposrednia = std::move(t);
+        const QString strona = RenderujStrone(21);
+        m_trescBezposrednia.clear();
+        if (!ZapiszStrone(strona, CzesciStrony::Nazwa(plik, c)))
+            m_zapisNieudany = true;
+    }
+    // The tree list links the part of the view's person and names the parts.
+    const int czescKorzenia = czescDrzewa(id, idKorzenia);
+    const QString link = plik + QLatin1Char('#') + QString::number(idKorzenia) + QLatin1Char('"');
+    const qsizetype p = TekstDrzew.indexOf(link);
+    if (p >= 0) {
+        TekstDrzew.replace(p, link.size(), CzesciStrony::Nazwa(plik, czescKorzenia) + QLatin1Char('#') +
+                                               QString::number(idKorzenia) + QLatin1Char('"'));
+        const qsizetype a = TekstDrzew.indexOf(QLatin1String("</a>"), p);
+        if (a >= 0) {
+            QString lista = QStringLiteral(" <small>(") + HtmlEscape(GetTekst(340)) + QLatin1Char(':');
+            for (int c = 0; c < liczba; ++c)
+                lista += QStringLiteral(" <a href=\"") + CzesciStrony::Nazwa(plik, c) + QStringLiteral("\">") +
+                         QString::number(c + 1) + QStringLiteral("</a>");
+            TekstDrzew.insert(a + 4, lista + QStringLiteral(")</small>"));
+        }
+    }
+}
+
+int SerwisWWW::czescDrzewa(int idWidoku, int idOsoby) const
+{
+    const auto w = m_widokiOsob.constFind(idOsoby);
+    if (w == m_widokiOsob.cend())
+        return 0;
+    const qsizetype i = w->id.lastIndexOf(idWidoku);
+    return i >= 0 && i < w->czesci.size() ? w->czesci[i] : 0;
+}
 
 // ---- trees -----------------------------------------------------------------------
 
@@ -131,26 +452,21 @@ QString SerwisWWW::IkonyDrzew(const TDaneOsoby& osoba) const
     const auto it = m_widokiOsob.constFind(osoba.Id);
     if (it == m_widokiOsob.cend())
         return {};
-    // The links of LinkiDrzewOsoby: a view's link differs from person to
-    // person only by the person's anchor, so its two halves (the title
-    // escaped) are made once a run, not once for every person it shows.
-    QString html;
-    const QString kotwica = QString::number(osoba.Id);
-    for (qsizetype i = 0; i < it->id.size(); ++i) {
-        const int id = it->id[i];
-        if (!m_baza.IsInZakres(id))
-            continue;
-        const QString nazwa = i < it->nazwy.size() ? it->nazwy[i] : QString();
-        LinkDrzewa& l = m_linkiDrzew[id];
-        if (l.przed.isNull() || l.nazwa != nazwa) {
-            l.nazwa = nazwa;
-            l.przed = QStringLiteral("<a href=\"../drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html#");
-            l.po = QStringLiteral("\"><img border=\"0\" src=\"../media/drzewo.gif\" title=\"") + TextToHtml(nazwa) +
-                   QStringLiteral("\"></a> ");
+    // A person's icons stand on every list that names him and on his and
+    // his unions' pages: made once, after the tree pages.
+    const auto gotowe = m_ikonyDrzew.constFind(osoba.Id);
+    if (gotowe != m_ikonyDrzew.cend())
+        return *gotowe;
+    QString h = LinkiDrzewOsoby(osoba, it->id, it->nazwy, m_baza);
+    // A tree page in parts: the link goes to the part that shows the person.
+    for (qsizetype i = 0; i < it->czesci.size(); ++i)
+        if (const int c = it->czesci[i]; c > 0) {
+            const QString plik = QStringLiteral("h_drzewo_") + QString::number(it->id[i]) + QStringLiteral(".html");
+            h.replace(plik + QLatin1Char('#') + QString::number(osoba.Id) + QLatin1Char('"'),
+                      CzesciStrony::Nazwa(plik, c) + QLatin1Char('#') + QString::number(osoba.Id) + QLatin1Char('"'));
         }
-        html += l.przed + kotwica + l.po;
-    }
-    return html;
+    m_ikonyDrzew.insert(osoba.Id, h);
+    return h;
 }
 
 bool SerwisWWW::korzenUkryty(const TWidok& widok) const
@@ -196,6 +512,7 @@ QString SerwisWWW::PageProducerBezposredniHTMLTag(const QString& tag) const
 
 QString SerwisWWW::StronaDrzewa()
 {
+    m_ikonyDrzew.clear();
     const TWidok* zapisany = m_baza.FindWidok(BiezacyWidok);
     if (!zapisany)
         return {};
@@ -257,19 +574,28 @@ QString SerwisWWW::StronaDrzewa()
     out.Serwis = true;
     out.Obrazy.restartSharingPictures(m_obrazyDrzew);
     EksportHtmlGraficzny(out, widok, true);
+    // A tree of more boxes than a browser draws at once in good time: the
+    // boxes' styles as classes, each written once.
+    if (ramkiDrzewa(out.ListaHTML) > m_sr.ramekDrzewaInline)
+        stylyJakoKlasy(out.ListaHTML);
     if (m_obrazyDrzew.pictureBytes() > kObrazyDrzewBajtow)
         m_obrazyDrzew.clear();
     const int rodzaj = RodzajStrony;
-    // The page's text is made once, in place, and the drawing's lines let
-    // go of: a tree of a hundred thousand boxes is held once, not three times.
-    {
-        qsizetype dlugosc = 0;
-        for (const QStringList* lista : {&out.ListaHTML, &out.ListaRysowania})
-            for (const QString& linia : *lista)
-                dlugosc += linia.size() + 2;
+    qint64 rozmiar = 0;
+    for (const QStringList* l : {&out.ListaHTML, &out.ListaRysowania})
+        for (const QString& linia : *l)
+            rozmiar += linia.size() + 2;
+    if (rozmiar > m_sr.bajtowDrzewa ||
+        out.ListaHTML.size() + out.ListaRysowania.size() > qsizetype(m_sr.elementowCzesciDrzewa) + 3) {
+        // Still too large for a browser, or more elements than it builds in
+        // good time: parts of the chart side by side.
+        drzewoWCzesciach(out, id, zapisany->cIdOsoby, nazwa, rozmiar);
+    } else {
+        // The page's text is made once, in place, and the drawing's lines
+        // let go of: a tree of many boxes is held once, not three times.
         QString& t = m_trescBezposrednia;
         t.clear();
-        t.reserve(dlugosc + nazwa.size() + 32);
+        t.reserve(rozmiar + nazwa.size() + 32);
         t += QStringLiteral("<BR><center>") + nazwa + QStringLiteral("</center><BR>");
         const auto dopisz = [&t](QStringList& lista) {
             for (qsizetype i = 0; i < lista.size(); ++i) {
@@ -282,12 +608,12 @@ QString SerwisWWW::StronaDrzewa()
         dopisz(out.ListaHTML);
         t += QLatin1String("\r\n");
         dopisz(out.ListaRysowania);
+        const QString strona = RenderujStrone(21);
+        m_trescBezposrednia.clear();
+        if (!ZapiszStrone(strona, QStringLiteral("drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html")))
+            m_zapisNieudany = true;
     }
-    const QString strona = RenderujStrone(21);
-    m_trescBezposrednia.clear();
     RodzajStrony = rodzaj;
-    if (!ZapiszStrone(strona, QStringLiteral("drzewa/h_drzewo_") + QString::number(id) + QStringLiteral(".html")))
-        m_zapisNieudany = true;
 
     widok.ComputeStatystyka();
     wstawLiczbe(TekstDrzew, id, QString::number(widok.Widok.LiczbaOsobV));
@@ -780,11 +1106,68 @@ QString SerwisWWW::TrescMapyMiejsc()
         return m_canvas.ZdjeciaHtml(-1, m.Zdjecia, -1, m_u.CheckBoxKopiuj, true, false, 4);
     };
     u.linkMonografii = [this](const TMiejsce& m) { return LinkMonografii(m.ID, m.Nazwa, 5, QString()); };
+    // The places one by one: a large family's list goes on in parts, each
+    // with the map of its own places.
+    struct Miejsce {
+        QString wpis;
+        QString pozycja;
+        int uzycia;
+    };
+    std::vector<Miejsce> miejsca;
+    u.miejsce = [&miejsca](const QString& wpis, const QString& pozycja, int uzycia) {
+        miejsca.push_back({wpis, pozycja, uzycia});
+    };
     // The page lies in the website's root: its pictures' addresses too.
     const bool mapa = std::exchange(m_kontekst.stronaWKorzeniu, true);
-    const QString tresc = GenerujMapeMiejsc(m_baza, u);
+    GenerujMapeMiejsc(m_baza, u);
     m_kontekst.stronaWKorzeniu = mapa;
+    u.miejsce = nullptr;
+    // A page of the places [od, do): their markers numbered from 0.
+    static const QString kNumer = QStringLiteral("\x03K\x03");
+    // The marker's hint is a text of the script: the mark stands there as
+    // the script writes it.
+    static const QString kNumerSkryptu = TextToJs(kNumer);
+    const auto strona = [&](size_t od, size_t doMiejsca) -> QString {
+        QString lista;
+        QString pozycje;
+        int k = 0;
+        for (size_t i = od; i < doMiejsca; ++i) {
+            Miejsce& m = miejsca[i];
+            if (!m.pozycja.isEmpty()) {
+                const QString numer = QString::number(k++);
+                m.wpis.replace(kNumer, numer);
+                m.pozycja.replace(kNumer, numer);
+                m.pozycja.replace(kNumerSkryptu, numer);
+            }
+            lista += m.wpis;
+            pozycje += m.pozycja;
+            m.wpis.clear();
+            m.pozycja.clear();
+        }
+        return StronaMapyMiejsc(u, lista, pozycje);
+    };
     const QString tytul = HtmlEscape(GetTekst(566));
-    return QStringLiteral("<BR><CENTER> <b>") + tytul + QStringLiteral("</b><BR></CENTER><HR><Title>") + tytul +
-           QStringLiteral("</title>") + tresc;
+    QString naglowek = QStringLiteral("<BR><CENTER> <b>") + tytul + QStringLiteral("</b><BR></CENTER><HR><Title>") + tytul +
+                       QStringLiteral("</title>");
+    // A place's row and each of its uses (a line of its list) count.
+    const int limit = std::max(1, m_sr.wierszyNaStronie);
+    qint64 wierszy = 0;
+    for (const Miejsce& m : miejsca)
+        wierszy += 1 + m.uzycia;
+    if (!m_wCzesciach || wierszy <= limit)
+        return naglowek + strona(0, miejsca.size());
+    std::vector<std::pair<int, QString>> czesci;
+    size_t od = 0;
+    qint64 suma = 0;
+    for (size_t i = 0; i < miejsca.size(); ++i) {
+        const qint64 w = 1 + miejsca[i].uzycia;
+        if (i > od && suma + w > limit) {
+            czesci.emplace_back(-1, strona(od, i));
+            od = i;
+            suma = 0;
+        }
+        suma += w;
+    }
+    czesci.emplace_back(-1, strona(od, miejsca.size()));
+    return wierszeListy(std::move(naglowek), std::move(czesci), QString(), 1);
 }

@@ -204,9 +204,11 @@ QString SerwisWWW::listaOsob(bool imiona)
 
     KV_OpisOsoby opis = OpisOsobyRaportu;
     opis.InitByType(imiona ? 1 : 2);
+    std::vector<std::pair<int, QString>> wiersze;
+    wiersze.reserve(static_cast<size_t>(std::max(0, doWpisu - od)));
     for (int i = od; i < doWpisu; ++i)
-        h += wierszOsoby(i, *lista[static_cast<size_t>(i)]->second, opis);
-    return h + QStringLiteral("</table>");
+        wiersze.emplace_back(-1, wierszOsoby(i, *lista[static_cast<size_t>(i)]->second, opis));
+    return wierszeListy(std::move(h), std::move(wiersze), QStringLiteral("</table>"), m_sr.wierszyNaStronie);
 }
 
 QString SerwisWWW::wierszOsoby(int i, TDaneOsoby& o, const KV_OpisOsoby& opis)
@@ -280,7 +282,7 @@ bool SerwisWWW::generujIndeksyOsob()
         for (int i = 0; i < litery.size(); ++i) {
             BiezacaLitera = litery[i];
             RodzajIndeksu = 1;
-            if (!ZapiszStrone(RenderujStrone(4), QStringLiteral("indeksy/%1%2.html").arg(imiona ? u"im" : u"ip", kody[i])))
+            if (!zapiszWCzesciach(4, QStringLiteral("indeksy/%1%2.html").arg(imiona ? u"im" : u"ip", kody[i])))
                 return koniec(false);
             if (m_ustawPostep)
                 m_ustawPostep((imiona ? 100 : 50) + i * 50 / 29);
@@ -289,7 +291,7 @@ bool SerwisWWW::generujIndeksyOsob()
         }
         if (imiona) {
             RodzajIndeksu = 13;
-            if (!ZapiszStrone(RenderujStrone(4), QStringLiteral("indeksy/imin.html")))
+            if (!zapiszWCzesciach(4, QStringLiteral("indeksy/imin.html")))
                 return koniec(false);
         } else {
             for (const Grupa& g : kGrupy)
@@ -391,9 +393,11 @@ QString SerwisWWW::ListaOsobLata()
          QStringLiteral("<BR><BR><table class=\"TabelaListaOsob\" width=100% cellspacing=0 cellpadding=0 border=0>");
     KV_OpisOsoby opis = OpisOsobyRaportu;
     opis.InitByType(2);
+    std::vector<std::pair<int, QString>> wiersze;
+    wiersze.reserve(lista.size());
     for (size_t i = 0; i < lista.size(); ++i)
-        h += wierszOsoby(static_cast<int>(i), *lista[i], opis);
-    return h + QStringLiteral("</table>");
+        wiersze.emplace_back(-1, wierszOsoby(static_cast<int>(i), *lista[i], opis));
+    return wierszeListy(std::move(h), std::move(wiersze), QStringLiteral("</table>"), m_sr.wierszyNaStronie);
 }
 
 bool SerwisWWW::generujIndeksChronologiczny()
@@ -430,7 +434,7 @@ bool SerwisWWW::generujIndeksChronologiczny()
     for (int s = RokOd; s <= RokDo; s += SkokLat) {
         PrzedzialOd = s;
         PrzedzialDo = std::min(s + SkokLat - 1, RokDo);
-        if (!ZapiszStrone(RenderujStrone(7), QStringLiteral("indeksy/ic") + QString::number(s) + QStringLiteral(".html")))
+        if (!zapiszWCzesciach(7, QStringLiteral("indeksy/ic") + QString::number(s) + QStringLiteral(".html")))
             return koniec(false);
         ++napisane;
         if (m_ustawPostep)
@@ -439,7 +443,114 @@ bool SerwisWWW::generujIndeksChronologiczny()
             return koniec(false);
     }
     PrzedzialOd = -1;
-    if (!ZapiszStrone(RenderujStrone(7), QStringLiteral("indeksy/icinne.html")))
+    if (!zapiszWCzesciach(7, QStringLiteral("indeksy/icinne.html")))
         return koniec(false);
     return koniec(true);
+}
+
+// ---- list pages in parts ------------------------------------------------------------
+
+namespace {
+// The mark of the rows of a list page being written in parts: a control
+// sign no template or record text brings in.
+const QString kZnakCzesci = QStringLiteral("\x01CZESCI\x01");
+
+QString znakGrupy(size_t g)
+{
+    return QLatin1Char('\x02') + QString::number(g) + QLatin1Char('\x02');
+}
+} // namespace
+
+QString SerwisWWW::wierszeListy(QString przed, std::vector<std::pair<int, QString>>&& wiersze, QString po, int limit,
+                                std::vector<std::pair<QString, QString>>&& grupy)
+{
+    if (!m_wCzesciach || static_cast<qsizetype>(wiersze.size()) <= std::max(1, limit)) {
+        qsizetype dlugosc = przed.size() + po.size();
+        for (const auto& w : wiersze)
+            dlugosc += w.second.size();
+        przed.reserve(dlugosc);
+        for (const auto& w : wiersze)
+            przed += w.second;
+        return przed + po;
+    }
+    m_lista.przed = std::move(przed);
+    m_lista.po = std::move(po);
+    m_lista.grupy = std::move(grupy);
+    m_lista.wiersze = std::move(wiersze);
+    m_lista.naCzesc = std::max(1, limit);
+    return kZnakCzesci;
+}
+
+bool SerwisWWW::zapiszWCzesciach(int rodzaj, const QString& nazwa)
+{
+    m_wCzesciach = true;
+    m_lista = {};
+    const QString strona = RenderujStrone(rodzaj);
+    m_wCzesciach = false;
+    return zapiszCzesci(strona, nazwa);
+}
+
+bool SerwisWWW::zapiszCzesci(const QString& strona, const QString& nazwa)
+{
+    const qsizetype znak = strona.indexOf(kZnakCzesci);
+    ListaWCzesciach lista = std::move(m_lista);
+    m_lista = {};
+    if (znak < 0 || lista.wiersze.empty())
+        return ZapiszStrone(strona, nazwa);
+    const QString ramkaPrzed = strona.left(znak);
+    QString ramkaPo = strona.mid(znak + kZnakCzesci.size());
+    ramkaPo.remove(kZnakCzesci);
+    // As many parts as the rows need, and as their text needs.
+    qint64 znaki = 0;
+    for (const auto& w : lista.wiersze)
+        znaki += w.second.size();
+    const qint64 wierszy = static_cast<qint64>(lista.wiersze.size());
+    const qint64 naTekst = std::max<qint64>(1, m_sr.znakowCzesciListy);
+    const qint64 czesciTekstu = std::clamp<qint64>((znaki + naTekst - 1) / naTekst, 1, wierszy);
+    const int naCzesc = static_cast<int>(std::min<qint64>(lista.naCzesc, (wierszy + czesciTekstu - 1) / czesciTekstu));
+    const StronyIndeksu podzial = StronyIndeksu::Podziel(static_cast<int>(wierszy), naCzesc);
+    const int czesci = podzial.liczbaStron;
+    const int ukosnik = nazwa.lastIndexOf(QLatin1Char('/'));
+    const QString plik = ukosnik < 0 ? nazwa : nazwa.mid(ukosnik + 1);
+    if (!lista.grupy.empty()) {
+        // Each group's mark names the part where the group begins.
+        std::vector<int> czescGrupy(lista.grupy.size(), 0);
+        for (int c = czesci - 1; c >= 0; --c)
+            for (int i = podzial.Od(c); i < podzial.Do(c); ++i) {
+                const int g = lista.wiersze[static_cast<size_t>(i)].first;
+                if (g >= 0 && static_cast<size_t>(g) < czescGrupy.size())
+                    czescGrupy[static_cast<size_t>(g)] = c;
+            }
+        for (size_t g = 0; g < czescGrupy.size(); ++g)
+            lista.przed.replace(znakGrupy(g), CzesciStrony::Nazwa(plik, czescGrupy[g]));
+    }
+    for (int c = 0; c < czesci; ++c) {
+        const QString pasek = CzesciStrony::Nawigacja(plik, c, czesci);
+        QString t;
+        t.reserve(ramkaPrzed.size() + ramkaPo.size() + lista.przed.size() + lista.po.size() + 2 * pasek.size() +
+                  (podzial.Do(c) - podzial.Od(c)) * 512);
+        t += ramkaPrzed;
+        t += lista.przed;
+        t += pasek;
+        int grupa = -1;
+        for (int i = podzial.Od(c); i < podzial.Do(c); ++i) {
+            const auto& w = lista.wiersze[static_cast<size_t>(i)];
+            if (w.first != grupa) {
+                if (grupa >= 0)
+                    t += lista.grupy[static_cast<size_t>(grupa)].second;
+                grupa = w.first;
+                if (grupa >= 0)
+                    t += lista.grupy[static_cast<size_t>(grupa)].first;
+            }
+            t += w.second;
+        }
+        if (grupa >= 0)
+            t += lista.grupy[static_cast<size_t>(grupa)].second;
+        t += lista.po;
+        t += pasek;
+        t += ramkaPo;
+        if (!ZapiszStrone(t, CzesciStrony::Nazwa(nazwa, c)))
+            return false;
+    }
+    return true;
 }

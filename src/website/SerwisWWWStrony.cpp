@@ -160,6 +160,16 @@ QString SerwisWWW::PageProducerRoczniceHTMLTag(const QString& tag)
             return QString();
         if (!m_roczniceWCzesciach)
             return ListaRocznic();
+        if (m_wCzesciach) {
+            // Counted before anything is joined: a long list goes on in
+            // parts, a short one is the page as it has always been.
+            std::vector<MiesiacRocznic> miesiace = miesiaceRocznic();
+            const QString czesci = roczniceWCzesciach(miesiace);
+            if (!czesci.isEmpty())
+                return czesci;
+            m_czesciRocznic = czesciRocznic(miesiace);
+            return kZnakRocznic;
+        }
         m_czesciRocznic = ListaRocznicCzesci();
         return kZnakRocznic;
     }
@@ -184,27 +194,19 @@ QString SerwisWWW::ListaRocznic()
     return ListaRocznicCzesci().join(QString());
 }
 
-QStringList SerwisWWW::ListaRocznicCzesci()
+std::vector<SerwisWWW::MiesiacRocznic> SerwisWWW::miesiaceRocznic()
 {
     int miesiac = m_u.LUComboRozpocznijOd + 1;
     int rok = Clock::Today().year();
     const int liczba = m_u.LUComboLiczbaMiesiecy + 1;
     const QString szablony = m_sr.folderProgramu + QStringLiteral("HTMLSzablony/");
-    QString odnosniki;
-    QStringList bloki;
+    std::vector<MiesiacRocznic> miesiace;
     // The kind's records by month, once for all the months of the page.
-    const RocznicePoMiesiacach miesiace = RaportRocznicLogika::PoMiesiacach(RodzajRocznic);
+    const RocznicePoMiesiacach poMiesiacach = RaportRocznicLogika::PoMiesiacach(RodzajRocznic);
     for (int n = 0; n < liczba; ++n) {
-        const QString html = RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony, QString(),
-                                                              m_kontekst.zyjaceJakZastrzezone, &miesiace);
-        if (!html.isEmpty()) {
-            const QString kotwica = QStringLiteral("miesiac_") + QString::number(n);
-            odnosniki += QStringLiteral("<a href=\"#") + kotwica + QStringLiteral("\">") +
-                         HtmlEscape(StandaloneMonthName(miesiac)) + QStringLiteral("</a> ");
-            bloki << QStringLiteral("<BR><a name=\"") + kotwica + QStringLiteral("\">") + html +
-                         QStringLiteral("<a href=\"#\" style=\"font-size=8pt;text-decoration:none\">&laquo;") +
-                         HtmlEscape(GetTekst(498)) + QStringLiteral("</a><BR>");
-        }
+        miesiace.push_back({QStringLiteral("miesiac_") + QString::number(n), StandaloneMonthName(miesiac),
+                            RaportRocznicLogika::GenerujHtml(rok, miesiac, RodzajRocznic, szablony, QString(),
+                                                             m_kontekst.zyjaceJakZastrzezone, &poMiesiacach)});
         if (miesiac == 12) {
             miesiac = 1;
             ++rok;
@@ -212,10 +214,82 @@ QStringList SerwisWWW::ListaRocznicCzesci()
             ++miesiac;
         }
     }
+    return miesiace;
+}
+
+namespace {
+QString doGory()
+{
+    return QStringLiteral("<a href=\"#\" style=\"font-size=8pt;text-decoration:none\">&laquo;") + HtmlEscape(GetTekst(498)) +
+           QStringLiteral("</a><BR>");
+}
+} // namespace
+
+QStringList SerwisWWW::ListaRocznicCzesci()
+{
+    return czesciRocznic(miesiaceRocznic());
+}
+
+QStringList SerwisWWW::czesciRocznic(const std::vector<MiesiacRocznic>& miesiace)
+{
+    QString odnosniki;
+    QStringList bloki;
+    for (const MiesiacRocznic& m : miesiace) {
+        if (m.html.isEmpty())
+            continue;
+        odnosniki += QStringLiteral("<a href=\"#") + m.kotwica + QStringLiteral("\">") + HtmlEscape(m.nazwa) +
+                     QStringLiteral("</a> ");
+        bloki << QStringLiteral("<BR><a name=\"") + m.kotwica + QStringLiteral("\">") + m.html + doGory();
+    }
     if (!odnosniki.isEmpty())
         odnosniki = QStringLiteral("<a name=\"miesiace\"><center>") + odnosniki + QStringLiteral("</center>");
     bloki.prepend(odnosniki);
     return bloki;
+}
+
+QString SerwisWWW::roczniceWCzesciach(std::vector<MiesiacRocznic>& miesiace)
+{
+    // A month's table: its heading, its rows (each a line ending its row)
+    // and what follows them. A template whose rows cannot be told apart
+    // keeps its month whole.
+    static const QString kWiersz = QStringLiteral("<tr class=\"Wiersz");
+    static const QString kKoniec = QStringLiteral("</tr>\n");
+    const int limit = std::max(1, m_sr.wierszyNaStronie / 2);
+    qsizetype liczba = 0;
+    for (const MiesiacRocznic& m : miesiace)
+        liczba += m.html.count(kWiersz);
+    if (liczba <= limit)
+        return {};
+    std::vector<std::pair<QString, QString>> grupy;
+    std::vector<std::pair<int, QString>> wiersze;
+    QString odnosniki;
+    for (MiesiacRocznic& m : miesiace) {
+        if (m.html.isEmpty())
+            continue;
+        const int g = static_cast<int>(grupy.size());
+        odnosniki += QStringLiteral("<a href=\"\x02") + QString::number(g) + QStringLiteral("\x02#") + m.kotwica +
+                     QStringLiteral("\">") + HtmlEscape(m.nazwa) + QStringLiteral("</a> ");
+        const QString otwarcie = QStringLiteral("<BR><a name=\"") + m.kotwica + QStringLiteral("\">");
+        qsizetype poz = m.html.indexOf(kWiersz);
+        if (poz < 0) {
+            grupy.emplace_back(otwarcie, doGory());
+            wiersze.emplace_back(g, std::move(m.html));
+            continue;
+        }
+        const QString glowa = m.html.left(poz);
+        while (m.html.mid(poz, kWiersz.size()) == kWiersz) {
+            const qsizetype e = m.html.indexOf(kKoniec, poz);
+            if (e < 0)
+                break;
+            wiersze.emplace_back(g, m.html.mid(poz, e + kKoniec.size() - poz));
+            poz = e + kKoniec.size();
+        }
+        grupy.emplace_back(otwarcie + glowa, m.html.mid(poz) + doGory());
+        m.html.clear();
+    }
+    if (!odnosniki.isEmpty())
+        odnosniki = QStringLiteral("<a name=\"miesiace\"><center>") + odnosniki + QStringLiteral("</center>");
+    return wierszeListy(std::move(odnosniki), std::move(wiersze), QString(), limit, std::move(grupy));
 }
 
 bool SerwisWWW::generujStronyRocznic()
@@ -229,13 +303,21 @@ bool SerwisWWW::generujStronyRocznic()
             continue;
         RodzajRocznic = rodzaj;
         m_roczniceWCzesciach = true;
+        m_wCzesciach = true;
+        m_lista = {};
         m_czesciRocznic.clear();
         QString tekst = RenderujStrone(13);
         m_roczniceWCzesciach = false;
+        m_wCzesciach = false;
         const QString nazwa = QStringLiteral("indeksy/") + NazwaRocznicy(rodzaj, false) + QStringLiteral(".html");
         const qsizetype znak = tekst.indexOf(kZnakRocznic);
         bool zapisana = false;
-        if (znak >= 0 && tekst.indexOf(kZnakRocznic, znak + 1) < 0) {
+        if (!m_lista.wiersze.empty()) {
+            // The rows stand in the page as one mark: the script goes into
+            // the frame around them once, and each part gets it.
+            tekst.replace(QStringLiteral("</BODY>"), kSkrypt, Qt::CaseSensitive);
+            zapisana = zapiszCzesci(tekst, nazwa);
+        } else if (znak >= 0 && tekst.indexOf(kZnakRocznic, znak + 1) < 0) {
             // The page around the list, and the list's parts, each with the
             // script before the body's end as the whole page would have.
             QStringList czesci = std::move(m_czesciRocznic);

@@ -1,6 +1,7 @@
 #include "website/StronyIndeksu.h"
 
 #include "foundation/GenTeksty.h"
+#include "foundation/TextHelpers.h"
 
 namespace {
 constexpr int kTekstStrona = 340;
@@ -41,4 +42,37 @@ QString StronyIndeksu::Odnosniki(const QString& plik, int numer, const QString& 
     if (numer + 1 < liczbaStron)
         l += odnosnik(numer + 1, "&gt;&gt; ");
     return l;
+}
+
+QString CzesciStrony::Nazwa(const QString& plik, int numer)
+{
+    if (numer <= 0)
+        return plik;
+    const int kropka = plik.lastIndexOf(QLatin1Char('.'));
+    const QString rdzen = kropka < 0 ? plik : plik.left(kropka);
+    return rdzen + QLatin1Char('_') + QString::number(numer + 1) + QStringLiteral(".html");
+}
+
+QString CzesciStrony::Nawigacja(const QString& plik, int numer, int liczba)
+{
+    if (liczba < 2)
+        return {};
+    const int ukosnik = plik.lastIndexOf(QLatin1Char('/'));
+    const QString nazwa = ukosnik < 0 ? plik : plik.mid(ukosnik + 1);
+    const QString strona = HtmlEscape(GetTekst(kTekstStrona));
+    const auto odnosnik = [&](int cel, const QString& tekst) -> QString {
+        return QStringLiteral("<A HREF=\"") + Nazwa(nazwa, cel) + QStringLiteral("\">") + tekst + QStringLiteral("</A>");
+    };
+    QString l = QStringLiteral("<BR><CENTER class=\"CzesciStrony\">");
+    if (numer >= 1)
+        l += odnosnik(numer - 1, QStringLiteral("&lt;&lt; ") + strona + QLatin1Char(' ') + QString::number(numer)) +
+             QStringLiteral("&nbsp;&nbsp;&nbsp;");
+    l += strona + QLatin1Char(':');
+    for (int i = 0; i < liczba; ++i)
+        l += QLatin1Char(' ') + (i == numer ? QString(QStringLiteral("<b>") + QString::number(i + 1) + QStringLiteral("</b>"))
+                                            : odnosnik(i, QString::number(i + 1)));
+    if (numer + 1 < liczba)
+        l += QStringLiteral("&nbsp;&nbsp;&nbsp;") +
+             odnosnik(numer + 1, strona + QLatin1Char(' ') + QString::number(numer + 2) + QStringLiteral(" &gt;&gt;"));
+    return l + QStringLiteral("</CENTER><BR>");
 }

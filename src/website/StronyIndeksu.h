@@ -36,6 +36,19 @@ struct StronyIndeksu {
     QString Odnosniki(const QString& plik, int numer, const QString& prefiks) const;
 };
 
+// A page too long for a browser to open at once goes on in parts beside it:
+// the first part keeps the page's name, so every link to the page reaches
+// its start; part n (counted from 0) adds "_" and n + 1 before ".html"
+// (ipk.html, ipk_2.html, ipk_3.html). Rows are spread evenly over the parts
+// as over the pages of a paged index.
+struct CzesciStrony {
+    static QString Nazwa(const QString& plik, int numer);
+    // The bar of part `numer` of `liczba`: the previous part, the list of the
+    // parts (this one in bold) and the next part, linked by file name (the
+    // parts lie in one folder); empty for a page of one part.
+    static QString Nawigacja(const QString& plik, int numer, int liczba);
+};
+
 // The row class of the row `i` of a whole list.
 inline QString KlasaWiersza(int i)
 {
