@@ -51,6 +51,7 @@
 
 #include "BenchFamilyFile.h"
 #include "BenchGedcom.h"
+#include "BenchRoyal92.h"
 #include "ProgramStart.h"
 #include "TemporaryHome.h"
 #include "foundation/Messages.h"
@@ -176,18 +177,7 @@ bool writeRoyal92File(const QString& file)
     KVBaza baza;
     KVBaza* previous = gBaza;
     gBaza = &baza;
-    _Gedcom gedcom;
-    bool ok = importGedcomFile(gedcom, baza, orma::bench::gedcomPath(orma::bench::GedcomFile::Royal92), false, {}).Ok;
-    for (const auto& o : baza.Osoby)
-        if (o->ImiePierwsze == QStringLiteral("Victoria") && o->Nazwisko == QStringLiteral("Hanover")) {
-            auto* w = new TWidok;
-            w->ID = 900001;
-            w->Nazwa = QStringLiteral("Potomkowie królowej Wiktorii");
-            w->cIdOsoby = o->Id;
-            w->Ustawienia.Tryb = 1;
-            baza.Widoki.Append(w);
-            break;
-        }
+    bool ok = orma::bench::LoadRoyal92WithVictoriasView(baza);
     ok = ok && DataModule().ZapiszBaze(baza, file, false, false, false);
     gBaza = previous;
     return ok;

@@ -30,6 +30,7 @@
 
 #include "BenchDatabase.h"
 #include "BenchGedcom.h"
+#include "BenchRoyal92.h"
 #include "ProcessStatus.h"
 #include "gedcom/GedcomImport.h"
 #include "gedcom/_Gedcom.h"
@@ -329,21 +330,10 @@ void BM_GenerateWebsiteRoyal92(benchmark::State& state)
     static KVBaza baza;
     static bool gotowa = false;
     if (!gotowa) {
-        _Gedcom gedcom;
-        if (!importGedcomFile(gedcom, baza, orma::bench::gedcomPath(orma::bench::GedcomFile::Royal92), false, {}).Ok) {
+        if (!orma::bench::LoadRoyal92WithVictoriasView(baza)) {
             state.SkipWithError("royal92.ged could not be read");
             return;
         }
-        for (const auto& o : baza.Osoby)
-            if (o->ImiePierwsze == QStringLiteral("Victoria") && o->Nazwisko == QStringLiteral("Hanover")) {
-                auto* w = new TWidok;
-                w->ID = 900001;
-                w->Nazwa = QStringLiteral("Potomkowie królowej Wiktorii");
-                w->cIdOsoby = o->Id;
-                w->Ustawienia.Tryb = 1;
-                baza.Widoki.Append(w);
-                break;
-            }
         baza.PlikDanych = dir.filePath(QStringLiteral("dane/royal92.kv"));
         gotowa = true;
     }
